@@ -1,0 +1,29 @@
+# Shared settings for the project's own targets.
+
+# Warnings are errors in our own code only; system headers come in as SYSTEM includes.
+function(kiv_strict_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A GoogleTest program run by ctest, one ctest entry per test case, each in its own process
+# (the engine starts once per process).
+#   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...])
+function(kiv_add_test)
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 60)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE kiv_test_support ${T_LIBS})
+  kiv_strict_warnings(${T_NAME})
+  set(labels)
+  if(T_LABELS)
+    set(labels LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_PLUGIN_SYSTEM_PATH_1_0=${KIV_PLUGIN_OUTPUT_DIR}:${GST_SYSTEM_PLUGIN_DIR};GST_REGISTRY_1_0=${CMAKE_BINARY_DIR}/gst-registry.bin")
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,107 @@
+#include "core/KivGstStreamCore.h"
+
+#include "core/KivGstFrameRate.h"
+#include "core/KivGstLog.h"
+#include "core/OperatingSystemVersion.h"
+#include "device/KivGstDeviceMonitor.h"
+#include "output/camengine/DeviceManager.h"
+#include "platform/KivPlatformElements.h"
+
+#include <QMetaType>
+
+#include <ges/ges.h>
+#include <gst/gst.h>
+
+#define KIV_LOG_MODULE "StreamCore"
+
+bool KivGstStreamCore::isInit = false;
+
+namespace {
+GThread* gthread = nullptr;
+GMainLoop* gloop = nullptr;
+KivGstLog* pLogger = nullptr;
+ZuririVEV::CamEngine::DeviceManager* pDeviceManager = nullptr;
+
+gpointer runMainLoop(gpointer)
+{
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    gloop = loop;
+    g_main_loop_run(loop);
+    g_main_loop_unref(loop);
+    gloop = nullptr;
+    return nullptr;
+}
+} // namespace
+
+void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type)
+{
+    init(level, type, QString());
+}
+
+void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
+{
+    if (isInit)
+        return;
+
+    qRegisterMetaType<VIDEO_FORMAT>("VIDEO_FORMAT");
+    qRegisterMetaType<KivGstFrameRate>("KivGstFrameRate");
+
+    startMainLoopThread();
+    ZuririVEV::AppleUtility::OperatingSystemVersion::init();
+
+    gst_init(nullptr, nullptr);
+    ges_init();
+
+    pLogger = new KivGstLog();
+    pLogger->start(QThread::InheritPriority);
+    KivGstLog::open(level, type, logPath);
+
+    KivPlatformElements::registerElements();
+    lowerAutoplugRanks();
+
+    KivGstDeviceMonitor::instance()->scan();
+    pDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
+
+    isInit = true;
+}
+
+void KivGstStreamCore::uninit()
+{
+    delete pDeviceManager;
+    pDeviceManager = nullptr;
+
+    KivGstLog::flush();
+    KivGstLog::close();
+    if (pLogger) {
+        pLogger->stop();
+        pLogger->wait();
+        delete pLogger;
+        pLogger = nullptr;
+    }
+
+    ges_deinit();
+    gst_deinit();
+}
+
+QString KivGstStreamCore::getVersion()
+{
+    return QStringLiteral("4.1.17.1");
+}
+
+void KivGstStreamCore::startMainLoopThread()
+{
+    gthread = g_thread_new(nullptr, runMainLoop, nullptr);
+}
+
+// Auto-plugging must not pick these; creating them by name still works.
+void KivGstStreamCore::lowerAutoplugRanks()
+{
+    GstRegistry* registry = gst_registry_get();
+    for (const char* name : {"vaapidecodebin", "srtserversrc"}) {
+        GstPluginFeature* feature = gst_registry_lookup_feature(registry, name);
+        if (!feature)
+            continue;
+        gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+        gst_object_unref(feature);
+    }
+}

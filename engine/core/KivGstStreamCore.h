@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <QString>
+
+class KivGstLog;
+
+namespace ZuririVEV::CamEngine {
+class DeviceManager;
+}
+
+// The engine's static entry point: init once at start, uninit once at the end.
+class KivGstStreamCore {
+public:
+    // Engine log lines go to Qt's message output.
+    static void init(LOG_LEVEL level, LOG_TYPE type);
+    // A non-empty path names the engine log file, created anew.
+    static void init(LOG_LEVEL level, LOG_TYPE type, QString logPath);
+    static void uninit();
+    static QString getVersion();
+
+    // Run-once guard: set as the last step of init and never reset.
+    static bool isInit;
+
+private:
+    static void startMainLoopThread();
+    static void lowerAutoplugRanks();
+};

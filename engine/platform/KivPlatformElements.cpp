@@ -1,0 +1,75 @@
+#include "platform/KivPlatformElements.h"
+
+#include "core/KivGstLog.h"
+
+#include <QByteArray>
+
+#define KIV_LOG_MODULE "PlatformElements"
+
+namespace {
+
+const KivPlatformElements::StandIn kStandIns[] = {
+    {"kivimagefreeze", "imagefreeze", nullptr},
+    {"kivtsmux", "mpegtsmux", nullptr},
+    {"kivrtmpsink", "rtmp2sink", nullptr},
+    {"kivcurlhttpsink", "curlhttpsink", nullptr},
+    {"ztk58enc", "x264enc", nullptr},
+};
+
+GType loadedElementType(const char* factoryName)
+{
+    GstElementFactory* factory = gst_element_factory_find(factoryName);
+    if (!factory)
+        return 0;
+    auto* loaded = GST_ELEMENT_FACTORY(gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory)));
+    gst_object_unref(factory);
+    if (!loaded)
+        return 0;
+    const GType type = gst_element_factory_get_element_type(loaded);
+    gst_object_unref(loaded);
+    return type;
+}
+
+gboolean registerStandIns(GstPlugin* plugin)
+{
+    for (const auto& standIn : kStandIns) {
+        const GType type = KivPlatformElements::standInType(standIn);
+        if (!type) {
+            KIVLOG(LOG_LEVEL_WARNING, "No %s element for %s", standIn.base, standIn.name);
+            continue;
+        }
+        gst_element_register(plugin, standIn.name, GST_RANK_NONE, type);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+GType KivPlatformElements::standInType(const StandIn& standIn)
+{
+    const QByteArray typeName = QByteArray("KivPlatform_") + standIn.name;
+    if (const GType existing = g_type_from_name(typeName.constData()))
+        return existing;
+
+    const GType parent = loadedElementType(standIn.base);
+    if (!parent)
+        return 0;
+    GTypeQuery query;
+    g_type_query(parent, &query);
+    GTypeInfo info{};
+    info.class_size = static_cast<guint16>(query.class_size);
+    info.instance_size = static_cast<guint16>(query.instance_size);
+    info.class_init = standIn.classInit;
+    return g_type_register_static(parent, typeName.constData(), &info, GTypeFlags(0));
+}
+
+void KivPlatformElements::registerElements()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    gst_plugin_register_static(GST_VERSION_MAJOR, GST_VERSION_MINOR, "kivplatform",
+                               "Platform elements of the engine", registerStandIns, "4.1.17.1",
+                               "LGPL", "kivstreamcore", "brevant-nova", "local");
+}

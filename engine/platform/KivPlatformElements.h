@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gst/gst.h>
+
+// The elements that the engine creates by name and that the platform provides elsewhere. On this
+// platform each name is registered over a standard element of the same kind, as a thin subclass
+// that may add what the engine's call sites expect.
+class KivPlatformElements {
+public:
+    struct StandIn {
+        const char* name;                  // the factory name the engine asks for
+        const char* base;                  // the standard factory it stands on
+        GClassInitFunc classInit;         // extra properties or signals; null for none
+    };
+
+    // Registers the static plug-in once per process; later calls do nothing.
+    static void registerElements();
+    // The type registered under that name, or 0 when its base element is missing.
+    static GType standInType(const StandIn& standIn);
+};

@@ -1,0 +1,99 @@
+#include "KivTestEngine.h"
+
+#include "core/KivGstLog.h"
+#include "core/KivGstStreamCore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+TEST(KivGstStreamCoreTest, VersionNeedsNoInit)
+{
+    EXPECT_EQ(KivGstStreamCore::getVersion().toStdString(), "4.1.17.1");
+    EXPECT_FALSE(KivGstStreamCore::isInit);
+}
+
+TEST(KivGstStreamCoreTest, SecondInitChangesNothing)
+{
+    const QString firstLog = KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    QTemporaryDir dir;
+    const QString secondLog = dir.filePath(QStringLiteral("second.log"));
+    KivGstStreamCore::init(LOG_LEVEL_DEBUG2, LOG_TYPE_QUEUED, secondLog);
+
+    EXPECT_TRUE(KivGstStreamCore::isInit);
+    EXPECT_FALSE(QFile::exists(secondLog));
+    // The first filter (warning) still holds and output is still immediate.
+    KivGstLog::writeLog("Again", LOG_LEVEL_INFO, "probe", 1, "dropped");
+    KivGstLog::writeLog("Again", LOG_LEVEL_WARNING, "probe", 2, "kept");
+    const QString text = KivTestEngine::logText();
+    EXPECT_FALSE(text.contains(QStringLiteral("dropped")));
+    EXPECT_TRUE(text.contains(QStringLiteral("kept")));
+}
+
+TEST(KivGstStreamCoreTest, InitAfterUninitDoesNothing)
+{
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    KivGstStreamCore::uninit();
+    QTemporaryDir dir;
+    const QString laterLog = dir.filePath(QStringLiteral("later.log"));
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, laterLog);
+    EXPECT_FALSE(QFile::exists(laterLog));
+}
+
+namespace {
+struct LoopProbe {
+    std::atomic<GThread*> idleThread{nullptr};
+    std::atomic<GThread*> busThread{nullptr};
+};
+
+gboolean recordIdleThread(gpointer data)
+{
+    static_cast<LoopProbe*>(data)->idleThread = g_thread_self();
+    return G_SOURCE_REMOVE;
+}
+
+gboolean recordBusThread(GstBus*, GstMessage* message, gpointer data)
+{
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS)
+        static_cast<LoopProbe*>(data)->busThread = g_thread_self();
+    return G_SOURCE_CONTINUE;
+}
+} // namespace
+
+TEST(KivGstStreamCoreTest, IdleCallbacksAndBusWatchesRunOnTheEngineLoopThread)
+{
+    KivTestEngine::start();
+    LoopProbe probe;
+    g_idle_add(recordIdleThread, &probe);
+
+    GstElement* pipeline = gst_parse_launch("fakesrc num-buffers=3 ! fakesink", nullptr);
+    ASSERT_NE(pipeline, nullptr);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    const guint watch = gst_bus_add_watch(bus, recordBusThread, &probe);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return probe.idleThread && probe.busThread; }));
+    EXPECT_NE(probe.idleThread.load(), g_thread_self());
+    EXPECT_EQ(probe.idleThread.load(), probe.busThread.load());
+
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    g_source_remove(watch);
+    gst_object_unref(bus);
+    gst_object_unref(pipeline);
+}
+
+TEST(KivGstStreamCoreTest, AutoplugRanksOfTwoFactoriesAreLowered)
+{
+    KivTestEngine::start();
+    for (const char* name : {"vaapidecodebin", "srtserversrc"}) {
+        GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), name);
+        if (!feature)
+            continue;
+        EXPECT_EQ(gst_plugin_feature_get_rank(feature), guint(GST_RANK_NONE)) << name;
+        gst_object_unref(feature);
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <QString>
+
+#include <functional>
+
+// Starts the engine once per test process and gives access to what it logged.
+namespace KivTestEngine {
+
+// Starts the engine with its log in a fresh temporary file; later calls return the same path.
+QString start(LOG_LEVEL level = LOG_LEVEL_DEBUG2, LOG_TYPE type = LOG_TYPE_IMMEDIATE);
+// The engine log written so far.
+QString logText();
+// Spins Qt's event loop until the condition holds or the time runs out.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+} // namespace KivTestEngine

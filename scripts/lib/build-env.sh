@@ -1,0 +1,11 @@
+# Configures and builds the project into $BUILD_DIR (default: build/) with ccache.
+BUILD_DIR=${BUILD_DIR:-$PWD/build}
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+
+kiv_build() {
+  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$BUILD_DIR" -- -j "$(nproc)"
+}
