@@ -1,6 +1,7 @@
 #include "platform/KivPlatformElements.h"
 
 #include "core/KivGstLog.h"
+#include "platform/KivPreviewSinkElements.h"
 
 #include <QByteArray>
 
@@ -40,6 +41,7 @@ gboolean registerStandIns(GstPlugin* plugin)
         }
         gst_element_register(plugin, standIn.name, GST_RANK_NONE, type);
     }
+    KivPreviewSinkElements::registerElements(plugin);
     return TRUE;
 }
 
