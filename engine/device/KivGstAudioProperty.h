@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <QList>
+
+// One audio format of a device: a sample format and rate with the channel counts offered.
+struct KivGstAudioProperty {
+    AUDIO_FORMAT format = AUDIO_FORMAT_UNKNOWN;
+    int sampleRate = -1;
+    QList<int> channels;
+};

@@ -1,0 +1,8 @@
+#include "device/KivGstDevice.h"
+
+KivGstDevice::~KivGstDevice() = default;
+
+bool KivGstDevice::checkDeviceAvailablibity(bool& /*available*/)
+{
+    return false;
+}
