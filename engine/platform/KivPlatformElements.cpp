@@ -1,7 +1,10 @@
 #include "platform/KivPlatformElements.h"
 
 #include "core/KivGstLog.h"
+#include "platform/KivCurlHttpSink.h"
 #include "platform/KivPreviewSinkElements.h"
+#include "platform/KivRtmpSink.h"
+#include "platform/KivZtk58Enc.h"
 
 #include <QByteArray>
 
@@ -12,9 +15,12 @@ namespace {
 const KivPlatformElements::StandIn kStandIns[] = {
     {"kivimagefreeze", "imagefreeze", nullptr},
     {"kivtsmux", "mpegtsmux", nullptr},
-    {"kivrtmpsink", "rtmp2sink", nullptr},
-    {"kivcurlhttpsink", "curlhttpsink", nullptr},
-    {"ztk58enc", "x264enc", nullptr},
+    {"kivrtmpsink", "rtmp2sink", KivRtmpSink::classInit},
+    {"kivcurlhttpsink", "curlhttpsink", KivCurlHttpSink::classInit},
+    {"ztk58enc", "x264enc", KivZtk58Enc::classInit},
+    {"ztk58enc_a", "x264enc", KivZtk58Enc::classInit},
+    // Pass-through video keeps its own timestamps: the stand-in passes buffers on untouched.
+    {"kivperfecttime", "identity", nullptr},
 };
 
 GType loadedElementType(const char* factoryName)

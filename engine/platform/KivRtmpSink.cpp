@@ -1,0 +1,134 @@
+#include "platform/KivRtmpSink.h"
+
+#include <gst/gst.h>
+
+#include <atomic>
+
+namespace {
+
+enum {
+    PROP_0,
+    PROP_STREAM_STATUS,
+    PROP_SENT_BITRATES,
+};
+
+struct State {
+    std::atomic<int> status{0};
+    std::atomic<bool> published{false};
+    guint64 lastBytes = 0;
+    gint64 lastTimeUs = 0;
+    double lastKbps = 0.0;
+};
+
+GstElementClass* sParentClass = nullptr;
+
+State* stateOf(GObject* object)
+{
+    static const GQuark key = g_quark_from_static_string("kiv-rtmpsink-state");
+    auto* state = static_cast<State*>(g_object_get_qdata(object, key));
+    if (!state) {
+        state = new State;
+        g_object_set_qdata_full(object, key, state,
+                                [](gpointer data) { delete static_cast<State*>(data); });
+    }
+    return state;
+}
+
+guint64 bytesSent(GObject* object)
+{
+    GstStructure* stats = nullptr;
+    g_object_get(object, "stats", &stats, nullptr);
+    guint64 bytes = 0;
+    if (stats)
+        gst_structure_get_uint64(stats, "out-bytes-total", &bytes);
+    if (stats)
+        gst_structure_free(stats);
+    return bytes;
+}
+
+// Kilobits (1024 bits) per second since the previous read; a read within the same millisecond
+// repeats the previous value.
+double sampleBitrate(GObject* object, State* state)
+{
+    const guint64 bytes = bytesSent(object);
+    const gint64 nowUs = g_get_monotonic_time();
+    const gint64 elapsedUs = nowUs - state->lastTimeUs;
+    if (state->lastTimeUs == 0 || bytes < state->lastBytes) {
+        state->lastKbps = 0.0;
+    } else if (elapsedUs >= 1000) {
+        state->lastKbps = double(bytes - state->lastBytes) * 8.0 / 1024.0
+                          / (double(elapsedUs) / 1000000.0);
+    } else {
+        return state->lastKbps;
+    }
+    state->lastBytes = bytes;
+    state->lastTimeUs = nowUs;
+    return state->lastKbps;
+}
+
+void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
+{
+    State* state = stateOf(object);
+    switch (id) {
+    case PROP_STREAM_STATUS:
+        g_value_set_int(value, state->status);
+        break;
+    case PROP_SENT_BITRATES:
+        g_value_set_double(value, state->status == 0 ? sampleBitrate(object, state) : 0.0);
+        break;
+    default:
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
+    }
+}
+
+// An error of the publisher becomes its stream status: a failure before data flowed is a
+// failed connection, one afterwards a lost connection.
+gboolean postMessage(GstElement* element, GstMessage* message)
+{
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR
+        && GST_MESSAGE_SRC(message) == GST_OBJECT_CAST(element)) {
+        State* state = stateOf(G_OBJECT(element));
+        state->status = state->published ? KivRtmpSink::kStatusConnectionLost
+                                         : KivRtmpSink::kStatusConnectFailed;
+    }
+    return sParentClass->post_message(element, message);
+}
+
+GstPadProbeReturn markPublished(GstPad*, GstPadProbeInfo*, gpointer element)
+{
+    stateOf(G_OBJECT(element))->published = true;
+    return GST_PAD_PROBE_REMOVE;
+}
+
+void constructed(GObject* object)
+{
+    auto* objectParent = G_OBJECT_CLASS(sParentClass);
+    if (objectParent->constructed)
+        objectParent->constructed(object);
+    GstPad* sink = gst_element_get_static_pad(GST_ELEMENT(object), "sink");
+    if (sink) {
+        gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BUFFER, markPublished, object, nullptr);
+        gst_object_unref(sink);
+    }
+}
+
+} // namespace
+
+void KivRtmpSink::classInit(gpointer klass, gpointer)
+{
+    sParentClass = GST_ELEMENT_CLASS(g_type_class_peek_parent(klass));
+    auto* objectClass = G_OBJECT_CLASS(klass);
+    objectClass->get_property = getProperty;
+    objectClass->constructed = constructed;
+    GST_ELEMENT_CLASS(klass)->post_message = postMessage;
+    const auto flags = GParamFlags(G_PARAM_READABLE | G_PARAM_STATIC_STRINGS);
+    g_object_class_install_property(
+        objectClass, PROP_STREAM_STATUS,
+        g_param_spec_int("stream-status", "Stream status", "0 while publishing, else an error code",
+                         G_MININT, G_MAXINT, 0, flags));
+    g_object_class_install_property(
+        objectClass, PROP_SENT_BITRATES,
+        g_param_spec_double("sent-bitrates", "Sent bit rate",
+                            "Kilobits per second sent since the previous read", 0, G_MAXDOUBLE, 0,
+                            flags));
+}

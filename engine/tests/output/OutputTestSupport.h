@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include <gst/gst.h>
+
+// Small helpers of the output tests: ports on loopback and short pipelines.
+namespace OutputTestSupport {
+
+// A TCP or UDP port on 127.0.0.1 that nothing listens on at the moment of asking.
+int freePort(bool udp = false);
+
+// Runs a gst-launch description until end of stream or error; the message type that ended it,
+// or GST_MESSAGE_UNKNOWN on time-out.
+GstMessageType runPipeline(const QString& description, int timeoutMs = 10000);
+
+// Pumps the engine's main loop's messages and Qt's events until the condition holds.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+} // namespace OutputTestSupport

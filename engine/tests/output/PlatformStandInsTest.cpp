@@ -1,0 +1,116 @@
+#include "KivTestEngine.h"
+#include "OutputTestSupport.h"
+
+#include "platform/KivRtmpSink.h"
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using OutputTestSupport::runPipeline;
+
+namespace {
+
+GstElement* make(const char* factory)
+{
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    EXPECT_NE(element, nullptr) << factory;
+    return element;
+}
+
+int intProperty(GstElement* element, const char* name)
+{
+    int value = 0;
+    g_object_get(element, name, &value, nullptr);
+    return value;
+}
+
+} // namespace
+
+TEST(PlatformStandInsTest, SoftwareEncoderTakesTheEngineSettings)
+{
+    KivTestEngine::start();
+    GstElement* encoder = make("ztk58enc");
+    ASSERT_NE(encoder, nullptr);
+    g_object_set(encoder, "target", 4, "quality", 1, "cabac", TRUE, "bitrate", 3000u,
+                 "max-keyframe-interval", 60u, "dct8x8", TRUE, "hdr-sei", TRUE, nullptr);
+    guint keyIntMax = 0;
+    guint bframes = 7;
+    gboolean hdrSei = FALSE;
+    g_object_get(encoder, "key-int-max", &keyIntMax, "bframes", &bframes, "hdr-sei", &hdrSei,
+                 nullptr);
+    EXPECT_EQ(keyIntMax, 60u);
+    EXPECT_EQ(bframes, 0u);
+    EXPECT_TRUE(hdrSei);
+    EXPECT_EQ(intProperty(encoder, "speed-preset"), 2); // superfast
+    gst_object_unref(encoder);
+}
+
+TEST(PlatformStandInsTest, SoftwareEncodersProduceEightAndTenBitH264)
+{
+    KivTestEngine::start();
+    EXPECT_EQ(runPipeline("videotestsrc num-buffers=10 ! video/x-raw,format=NV12,width=320,height=240"
+                          " ! ztk58enc ! video/x-h264,profile=main,stream-format=avc ! fakesink"),
+              GST_MESSAGE_EOS);
+    EXPECT_EQ(runPipeline("videotestsrc num-buffers=10 ! video/x-raw,format=I420_10LE,width=320,"
+                          "height=240 ! ztk58enc_a ! video/x-h264,profile=high-10 ! fakesink"),
+              GST_MESSAGE_EOS);
+    EXPECT_EQ(runPipeline("videotestsrc num-buffers=5 ! kivperfecttime ! fakesink"), GST_MESSAGE_EOS);
+}
+
+TEST(PlatformStandInsTest, RtmpPublisherReportsAFailedConnection)
+{
+    KivTestEngine::start();
+    const int port = OutputTestSupport::freePort();
+    GstElement* pipeline = gst_parse_launch(
+        QString("videotestsrc is-live=true ! x264enc ! flvmux streamable=true"
+                " ! kivrtmpsink name=rtmp location=rtmp://127.0.0.1:%1/live/key")
+            .arg(port).toUtf8().constData(),
+        nullptr);
+    ASSERT_NE(pipeline, nullptr);
+    GstElement* rtmp = gst_bin_get_by_name(GST_BIN(pipeline), "rtmp");
+    EXPECT_EQ(intProperty(rtmp, "stream-status"), 0);
+    double kbps = -1;
+    g_object_get(rtmp, "sent-bitrates", &kbps, nullptr);
+    EXPECT_EQ(kbps, 0.0);
+
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* error = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND, GST_MESSAGE_ERROR);
+    EXPECT_NE(error, nullptr);
+    EXPECT_EQ(intProperty(rtmp, "stream-status"), KivRtmpSink::kStatusConnectFailed);
+    if (error)
+        gst_message_unref(error);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(rtmp);
+    gst_object_unref(pipeline);
+}
+
+TEST(PlatformStandInsTest, HttpPushSinkNotifiesItsError)
+{
+    KivTestEngine::start();
+    const int port = OutputTestSupport::freePort();
+    GstElement* pipeline = gst_parse_launch(
+        QString("audiotestsrc num-buffers=20 ! mulawenc ! rtppcmupay ! rtpstreampay"
+                " ! kivcurlhttpsink name=http use-content-length=false location=http://127.0.0.1:%1/x")
+            .arg(port).toUtf8().constData(),
+        nullptr);
+    ASSERT_NE(pipeline, nullptr);
+    GstElement* http = gst_bin_get_by_name(GST_BIN(pipeline), "http");
+    static std::atomic<int> notified{0};
+    g_signal_connect(http, "error-notify", G_CALLBACK(+[](GstElement*, gpointer) { ++notified; }),
+                     nullptr);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* error = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND, GST_MESSAGE_ERROR);
+    EXPECT_NE(error, nullptr);
+    EXPECT_GE(notified.load(), 1);
+    if (error)
+        gst_message_unref(error);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(http);
+    gst_object_unref(pipeline);
+}
