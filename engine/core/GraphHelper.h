@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/ElementDescriptor.h"
+#include "core/KivGstFrameRate.h"
+#include "core/KivGstTypes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <gst/gst.h>
+
+// The engine's stateless GStreamer toolkit. Every failure is logged under "GraphHelper".
+class GraphHelper {
+public:
+    // ---- Formats and caps queries (GraphHelperCaps.cpp). Only the first caps structure counts.
+
+    // Raw format names only; caps names give -1.
+    static VIDEO_FORMAT getVideoFormatByString(const QString& name);
+    static QString getVideoFormatName(VIDEO_FORMAT format);
+    // "S16LE" for a value without a name.
+    static QString getAudioFormatName(AUDIO_FORMAT format);
+    // True when the caps name is not empty.
+    static bool getVideoFormatString(VIDEO_FORMAT format, QString& capsName, QString& formatName);
+
+    // The pad forms read the pad's negotiated caps.
+    static MEDIA_CODEC getPadCodec(GstPad* pad);
+    static MEDIA_CODEC getPadCodec(GstCaps* caps);
+    static KIV_MEDIA_TYPE getPadType(GstElement* element, const QString& padName);
+    static KIV_MEDIA_TYPE getPadType(GstPad* pad);
+    static KIV_MEDIA_TYPE getPadType(GstCaps* caps);
+    static VIDEO_FORMAT getPadVideoFormat(GstPad* pad);
+    static VIDEO_FORMAT getPadVideoFormat(GstCaps* caps);
+    // -1 x -1 when the pad has not negotiated.
+    static QSize getPadResolution(GstPad* pad);
+    // 0 x 0 when width or height is missing.
+    static QSize getCapsResolution(GstCaps* caps);
+    static QString getPadCaps(GstPad* pad);
+    static KivGstFrameRate getPadFrameRate(GstPad* pad);
+    static KivGstFrameRate getCapsFrameRate(GstCaps* caps);
+    static int getPadMemoryType(GstPad* pad);
+    static int getCapsMemoryType(GstCaps* caps);
+    static QString getPadStringProperty(GstPad* pad, const char* field);
+    // False, with interleaved untouched, when the caps have no structure.
+    static bool isInterleavedAudio(GstCaps* caps, bool& interleaved);
+
+    // ---- Graph building toolkit (GraphHelper.cpp). Builders take an output that must be null,
+    // release all they made on failure and write each created element into its descriptor.
+
+    // The bin to dump and the file's base name, for generateGraphDotFile.
+    struct DotFileData {
+        GstElement* bin = nullptr;
+        QByteArray fileName;
+    };
+
+    static GstElement* addElementToPipeline(GstElement* bin, const char* factoryName, const char* name);
+    static GstElement* addElementToPipeline(GstElement* bin, ElementDescriptor& descriptor);
+    static bool createElement(GstElement** element, ElementDescriptor& descriptor);
+    static bool setElementProperty(ElementDescriptor& descriptor);
+    static bool connectElementSignal(ElementDescriptor& descriptor);
+
+    static bool createBin(GstElement** bin, QList<ElementDescriptor>& list);
+    static bool createTransformBin(GstElement** bin, QList<ElementDescriptor>& list);
+    static bool createSinkBin(GstElement** bin, QList<ElementDescriptor>& list);
+    static bool createSourceBin(GstElement** bin, QList<ElementDescriptor>& list);
+    // One descriptor gives a bare element, any other count a bin.
+    static bool createTransformElement(GstElement** element, QList<ElementDescriptor>& list);
+    static bool createSinkElement(GstElement** element, QList<ElementDescriptor>& list);
+    static bool createSourceElement(GstElement** element, QList<ElementDescriptor>& list);
+    static bool createTransformPipeline(GstElement** pipeline, QList<ElementDescriptor>& list,
+                                        const char* name);
+    static GstElement* createFakeSinkBin();
+
+    static bool connect(GstPad* pad, GstElement* element);
+    static bool disconnect(GstPad* pad);
+    static bool addStaticGhostPadToBin(GstElement* bin, GstElement* element, const char* padName,
+                                       const char* ghostName);
+    static bool addGhostPadToBin(GstElement* bin, GstPad* pad, const char* name, bool activate);
+    static bool checkElementHasPadLinked(GstElement* element, const char* direction);
+    static bool isNoMoreSrcPad(GstElement* element);
+    static void releaseTeePad(GstPad* pad);
+    // New references; the caller releases them.
+    static GstElement* getBeforeElement(GstElement* element);
+    static GstElement* getAfterElement(GstElement* element);
+    // 1 video, 2 audio, 0 neither; the capsfilter that linked stays in the bin.
+    static int guessMediaType(GstElement* bin, GstPad* pad, GstElement** capsfilter);
+
+    static bool removeElement(GstElement* bin, GstElement** element);
+    static bool removeElement(GstElement** element);
+    // Waits up to 5 s for the change to complete.
+    static bool changePipelineState(GstElement* element, GstState state);
+    // The same on a worker thread, for callers that must not block their own pipeline.
+    static bool changePipelineStateByThread(GstElement* element, GstState state);
+    static bool isMainThread();
+    // data is a DotFileData; returns false so that it runs once as an idle callback.
+    static gboolean generateGraphDotFile(void* data);
+    // The dot text with every credential-like property value masked.
+    static QByteArray maskSecretsInDotText(const QByteArray& dot);
+};
