@@ -1,0 +1,96 @@
+#include "device/uvc/UvcLibuvcTransport.h"
+
+#include "core/KivGstLog.h"
+
+#include <libusb.h>
+#include <libuvc/libuvc.h>
+
+#define KIV_LOG_MODULE "UvcLibuvc"
+
+namespace {
+constexpr int kVideoClass = 14;
+constexpr int kVideoControlSubclass = 1;
+
+QByteArray videoControlOf(const libusb_config_descriptor* config)
+{
+    for (int i = 0; i < config->bNumInterfaces; ++i) {
+        const libusb_interface& interface = config->interface[i];
+        for (int a = 0; a < interface.num_altsetting; ++a) {
+            const libusb_interface_descriptor& d = interface.altsetting[a];
+            if (d.bInterfaceClass == kVideoClass && d.bInterfaceSubClass == kVideoControlSubclass)
+                return QByteArray(reinterpret_cast<const char*>(d.extra), d.extra_length);
+        }
+    }
+    return {};
+}
+} // namespace
+
+std::unique_ptr<UvcLibuvcTransport> UvcLibuvcTransport::adopt(void* deviceHandle)
+{
+    if (!deviceHandle)
+        return nullptr;
+    std::unique_ptr<UvcLibuvcTransport> transport(new UvcLibuvcTransport());
+    transport->mHandle = static_cast<uvc_device_handle*>(deviceHandle);
+    transport->readDescriptors();
+    return transport;
+}
+
+std::unique_ptr<UvcLibuvcTransport> UvcLibuvcTransport::open(int bus, int address)
+{
+    std::unique_ptr<UvcLibuvcTransport> transport(new UvcLibuvcTransport());
+    transport->mOwnsHandle = true;
+    if (uvc_init(&transport->mContext, nullptr) != UVC_SUCCESS) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to initialise libuvc");
+        return nullptr;
+    }
+    uvc_device** list = nullptr;
+    if (uvc_get_device_list(transport->mContext, &list) != UVC_SUCCESS)
+        return nullptr;
+    for (uvc_device** d = list; *d; ++d) {
+        if (uvc_get_bus_number(*d) == bus && uvc_get_device_address(*d) == address) {
+            transport->mDevice = *d;
+            uvc_ref_device(*d);
+            break;
+        }
+    }
+    uvc_free_device_list(list, 1);
+    if (!transport->mDevice || uvc_open(transport->mDevice, &transport->mHandle) != UVC_SUCCESS) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to open the USB device %d:%d", bus, address);
+        transport->mHandle = nullptr;
+        return nullptr;
+    }
+    transport->readDescriptors();
+    return transport;
+}
+
+UvcLibuvcTransport::~UvcLibuvcTransport()
+{
+    if (!mOwnsHandle)
+        return;
+    if (mHandle)
+        uvc_close(mHandle);
+    if (mDevice)
+        uvc_unref_device(mDevice);
+    if (mContext)
+        uvc_exit(mContext);
+}
+
+void UvcLibuvcTransport::readDescriptors()
+{
+    libusb_device_handle* usb = uvc_get_libusb_handle(mHandle);
+    libusb_config_descriptor* config = nullptr;
+    if (!usb || libusb_get_active_config_descriptor(libusb_get_device(usb), &config) != 0)
+        return;
+    mVideoControl = videoControlOf(config);
+    libusb_free_config_descriptor(config);
+}
+
+int UvcLibuvcTransport::transfer(UvcRequest& request)
+{
+    const auto unit = static_cast<uint8_t>(request.entityId());
+    const auto selector = static_cast<uint8_t>(request.selector());
+    if (request.isSet())
+        return uvc_set_ctrl(mHandle, unit, selector, request.data, request.length);
+    return uvc_get_ctrl(mHandle, unit, selector, request.data, request.length,
+                        static_cast<uvc_req_code>(request.request));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "device/uvc/UvcRequest.h"
+
+#include <QByteArray>
+#include <QMutex>
+
+// The way to one device's VideoControl interface. Requests on one transport never overlap: the
+// capture source's thread, the caller's thread and the main loop may all reach the same device.
+class UvcTransport {
+public:
+    virtual ~UvcTransport();
+
+    // Sends the request and sets its lengthDone; false when the device refused it.
+    bool send(UvcRequest& request);
+    // The class-specific VideoControl descriptors, from the header on; empty when unknown.
+    virtual QByteArray videoControlDescriptors() const = 0;
+
+protected:
+    // Returns the bytes moved, or -1.
+    virtual int transfer(UvcRequest& request) = 0;
+
+private:
+    QMutex mMutex;
+};
