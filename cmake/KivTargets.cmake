@@ -7,9 +7,12 @@ endfunction()
 
 # A GoogleTest program run by ctest, one ctest entry per test case, each in its own process
 # (the engine starts once per process).
-#   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...])
+#   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...]
+#                [RESOURCE_LOCK names...])
+# RESOURCE_LOCK keeps tests that share a machine-wide resource (the default audio sink, say)
+# from running at the same time.
 function(kiv_add_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
@@ -20,9 +23,13 @@ function(kiv_add_test)
   if(T_LABELS)
     set(labels LABELS "${T_LABELS}")
   endif()
+  set(locks)
+  if(T_RESOURCE_LOCK)
+    set(locks RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels}
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels} ${locks}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_PLUGIN_SYSTEM_PATH_1_0=${KIV_PLUGIN_OUTPUT_DIR}:${GST_SYSTEM_PLUGIN_DIR};GST_REGISTRY_1_0=${CMAKE_BINARY_DIR}/gst-registry.bin")
 endfunction()
 
