@@ -156,12 +156,15 @@ TEST_F(AudioDeviceTest, MuteOfASinkIsSetAndRead)
     ASSERT_TRUE(extra.isLoaded());
     AudioDevice sink(AudioDevice::DEVICE_TYPE_OUTPUT,
                      static_cast<unsigned int>(PulseTestServer::sinkIndex(extra.name())));
+    // The server remembers a sink's mute by name, so both directions are set and read.
     bool mute = true;
+    ASSERT_EQ(sink.setMute(false), 0);
     ASSERT_EQ(sink.getMute(mute), 0);
     EXPECT_FALSE(mute);
     ASSERT_EQ(sink.setMute(true), 0);
     ASSERT_EQ(sink.getMute(mute), 0);
     EXPECT_TRUE(mute);
+    EXPECT_EQ(sink.setMute(false), 0);
 }
 
 TEST_F(AudioDeviceTest, AliveListenerHearsTheDeviceGo)
