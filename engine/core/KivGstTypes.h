@@ -194,3 +194,61 @@ enum AUDIO_ENCODER {
     AUDIO_ENCODER_MP3 = 5,
     AUDIO_ENCODER_MF_AAC = 6,
 };
+
+// The container of a recording.
+enum FILE_FORMAT {
+    FILE_FORMAT_MKV = 0,
+    FILE_FORMAT_MP4 = 1,
+    FILE_FORMAT_FLV = 2,
+    FILE_FORMAT_TS = 3,
+    FILE_FORMAT_AVI = 4,
+    FILE_FORMAT_MOV = 5,
+};
+
+// The protocol of a live stream.
+enum STREAM_TYPE {
+    STREAM_TYPE_RTMP = 0,
+    STREAM_TYPE_FTL = 1,
+    STREAM_TYPE_RTP_OVER_UDP = 2,
+    STREAM_TYPE_RTP_OVER_HTTP = 3,
+    STREAM_TYPE_RTSP = 4,
+    STREAM_TYPE_SRT = 5,
+};
+
+// How RTP over HTTP is pushed; 1 pushes over HTTP to the location.
+enum HTTP_PUSH_METHOD {
+    HTTP_PUSH_METHOD_NONE = 0,
+    HTTP_PUSH_METHOD_HTTP = 1,
+};
+
+// How an H.264 stream is framed for its destination: length-prefixed ("avc") or a byte stream.
+// Handed around by pointer; no record at all also means a byte stream.
+enum H264InputFormat : int {
+    H264_INPUT_FORMAT_AVC = 0,
+    H264_INPUT_FORMAT_BYTE_STREAM = 1,
+};
+using InputFormat = H264InputFormat;
+
+// Colour conversion settings: even values studio-range, odd values full-range RGB.
+enum ITU_TYPE {
+    ITU_TYPE_BT601 = 0,
+    ITU_TYPE_BT601_FULL = 1,
+    ITU_TYPE_BT709 = 2,
+    ITU_TYPE_BT709_FULL = 3,
+    ITU_TYPE_BT2020 = 4,
+    ITU_TYPE_BT2020_FULL = 5,
+};
+
+// The kind of media a file holds, found from its content.
+enum MEDIA_FORMAT {
+    MEDIA_FORMAT_UNKNOWN = 0,
+    MEDIA_FORMAT_JPEG = 1,
+    MEDIA_FORMAT_PNG = 2,
+    MEDIA_FORMAT_BMP = 3,
+    MEDIA_FORMAT_MP4 = 4,
+    MEDIA_FORMAT_MKV = 5,
+    MEDIA_FORMAT_AVI = 6,
+    MEDIA_FORMAT_MOV = 7,
+    MEDIA_FORMAT_FLV = 8,
+    MEDIA_FORMAT_WAV = 9,
+};

@@ -1,0 +1,10 @@
+#include "core/param/KivGstOverlayParam.h"
+
+#include "core/KivGstLog.h"
+
+#define KIV_LOG_MODULE "OverlayParam"
+
+KivGstOverlayParam::KivGstOverlayParam()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+}
