@@ -3,6 +3,7 @@
 #include "core/ElementDescriptor.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
+#include "core/param/KivGstBackground.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,6 +11,15 @@
 #include <QString>
 
 #include <gst/gst.h>
+
+class KivGstEncodingProfile;
+class KivGstOverlayParam;
+class KivGstStreamParam;
+class QColor;
+namespace ZuririVEV::Encoder {
+class AudioEncodingProfile;
+class VideoEncodingProfile;
+} // namespace ZuririVEV::Encoder
 
 // The engine's stateless GStreamer toolkit. Every failure is logged under "GraphHelper".
 class GraphHelper {
@@ -97,4 +107,53 @@ public:
     static gboolean generateGraphDotFile(void* data);
     // The dot text with every credential-like property value masked.
     static QByteArray maskSecretsInDotText(const QByteArray& dot);
+
+    // ---- Video-output names and encoder rules (GraphHelperOutputRules.cpp). Any video output
+    // other than Vulkan takes the OpenGL element, except that VA-API has its own sink.
+
+    static QString getMixerUploadName(VIDEO_OUTPUT output);
+    static QString getMixerDownloadName(VIDEO_OUTPUT output);
+    static QString getMixerName(VIDEO_OUTPUT output);
+    // The caps feature of the mixer's memory, e.g. "memory:VulkanImage".
+    static QString getMixerMemoryName(VIDEO_OUTPUT output);
+    static VIDEO_FORMAT getMixerFormat(VIDEO_OUTPUT output);
+    static QString getVideoSinkName(VIDEO_OUTPUT output);
+    static QString getGpuColorConvertName(VIDEO_OUTPUT output);
+    static QString getBeautyfaceName(VIDEO_OUTPUT output);
+    static QString getOverlayName(VIDEO_OUTPUT output);
+    static QString getTransformationName(VIDEO_OUTPUT output);
+
+    // H.264 or H.265.
+    static bool isVideo(MEDIA_CODEC codec);
+    // AAC, mu-law, Opus or raw audio; MP3 is not counted.
+    static bool isAudio(MEDIA_CODEC codec);
+    static MEDIA_CODEC getVideoCodecByEncoder(VIDEO_ENCODER encoder);
+    static MEDIA_CODEC getAudioCodecByEncoder(AUDIO_ENCODER encoder);
+    static bool isVideoToolBoxEncoder(VIDEO_ENCODER encoder);
+    static bool isHdrEncode(ZuririVEV::Encoder::VideoEncodingProfile* profile);
+    // Whether the container takes the first video profile's codec (and FLV the MP3 rate).
+    static bool checkEncodeParam(const KivGstEncodingProfile& profile, FILE_FORMAT fileFormat);
+    // The raw format to feed the encoder with.
+    static VIDEO_FORMAT getEncoderPreferFormat(VIDEO_FORMAT input, VIDEO_ENCODER encoder);
+    // New caps of the encoder's output, owned by the caller; null when the encoder has none.
+    static GstCaps* getVideoCaps(ZuririVEV::Encoder::VideoEncodingProfile* profile);
+    static GstCaps* getAudioCaps(ZuririVEV::Encoder::AudioEncodingProfile* profile);
+    // The H.264 framing the destination needs, newly allocated for the caller; null for none.
+    static H264InputFormat* getInputFormat(FILE_FORMAT fileFormat, MEDIA_CODEC codec);
+    static H264InputFormat* getInputFormat(KivGstStreamParam& streamParam, MEDIA_CODEC codec);
+
+    // BT.601 (1) below 720 lines, BT.709 (3) otherwise.
+    static ITU_TYPE getItuType(QSize size);
+    static ITU_TYPE getItuRRecommendation(ITU_TYPE type);
+    // The video mixer's "background" value for a background colour.
+    static int getBackgroundColorValue(ZuririVEV::KivGstBackground::COLOR color);
+    // A new "custom-colors" structure for the mixer; the caller frees it.
+    static GstStructure* getBackgroundColorCustomValue(const QColor& color);
+    static bool needRotate(const KivGstOverlayParam& param);
+    static bool needFlip(const KivGstOverlayParam& param);
+    static bool needCrop(const KivGstOverlayParam& param);
+
+    // A capture that delivers video and audio together as a transport stream.
+    static bool isVideoAudioCapture(VIDEO_FORMAT format);
+    static bool isImage(MEDIA_FORMAT format);
 };
