@@ -11,6 +11,9 @@
 #include <cstring>
 
 #define KIV_LOG_MODULE "GraphHelper"
+// Helpers log under the name of the public function they serve.
+#define KIVLOG_FOR(function, ...) \
+    KivGstLog::writeLogf(KIV_LOG_MODULE, LOG_LEVEL_ERROR, function, __LINE__, __VA_ARGS__)
 
 namespace {
 
@@ -82,7 +85,7 @@ bool setStringProperties(GstElement* element, const QHash<QString, QString>& pro
 }
 
 // Adds every descriptor's element to the container and links each to the one before it.
-bool addAndLinkAll(GstElement* container, QList<ElementDescriptor>& list)
+bool addAndLinkAll(GstElement* container, QList<ElementDescriptor>& list, const char* function)
 {
     GstElement* previous = nullptr;
     for (ElementDescriptor& descriptor : list) {
@@ -90,7 +93,7 @@ bool addAndLinkAll(GstElement* container, QList<ElementDescriptor>& list)
         if (!element)
             return false;
         if (previous && !gst_element_link(previous, element)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to link %s to %s", elementName(previous), elementName(element));
+            KIVLOG_FOR(function, "failed to link %s to %s", elementName(previous), elementName(element));
             return false;
         }
         previous = element;
@@ -98,18 +101,18 @@ bool addAndLinkAll(GstElement* container, QList<ElementDescriptor>& list)
     return true;
 }
 
-bool checkBinOutput(GstElement** bin, const QList<ElementDescriptor>& list)
+bool checkBinOutput(GstElement** bin, const QList<ElementDescriptor>& list, const char* function)
 {
     if (!bin) {
-        KIVLOG(LOG_LEVEL_ERROR, "bin cannot be nullptr");
+        KIVLOG_FOR(function, "bin cannot be nullptr");
         return false;
     }
     if (*bin) {
-        KIVLOG(LOG_LEVEL_ERROR, "bin pointer must be nullptr");
+        KIVLOG_FOR(function, "bin pointer must be nullptr");
         return false;
     }
     if (list.isEmpty()) {
-        KIVLOG(LOG_LEVEL_ERROR, "a bin must contain at least one element");
+        KIVLOG_FOR(function, "a bin must contain at least one element");
         return false;
     }
     return true;
@@ -124,21 +127,22 @@ void discardContainer(GstElement** container)
 enum GhostSides { GHOST_SINK = 1, GHOST_SRC = 2 };
 
 // createBin, then the ghost pads that the bin's role asks for.
-bool createGhostedBin(GstElement** bin, QList<ElementDescriptor>& list, int sides, const char* srcFailure)
+bool createGhostedBin(GstElement** bin, QList<ElementDescriptor>& list, int sides, const char* srcFailure,
+                      const char* function)
 {
     if (!GraphHelper::createBin(bin, list)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create bin");
+        KIVLOG_FOR(function, "failed to create bin");
         return false;
     }
     GstElement* first = list.first().getElement();
     GstElement* last = list.last().getElement();
     if ((sides & GHOST_SINK) && !GraphHelper::addStaticGhostPadToBin(*bin, first, "sink", "sink")) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
+        KIVLOG_FOR(function, "failed to add sink ghost pad");
         discardContainer(bin);
         return false;
     }
     if ((sides & GHOST_SRC) && !GraphHelper::addStaticGhostPadToBin(*bin, last, "src", "src")) {
-        KIVLOG(LOG_LEVEL_ERROR, "%s", srcFailure);
+        KIVLOG_FOR(function, "%s", srcFailure);
         discardContainer(bin);
         return false;
     }
@@ -147,17 +151,17 @@ bool createGhostedBin(GstElement** bin, QList<ElementDescriptor>& list, int side
 
 bool createSingleOrBin(GstElement** element, QList<ElementDescriptor>& list,
                        bool (*createBinOfRole)(GstElement**, QList<ElementDescriptor>&),
-                       const char* binFailure)
+                       const char* binFailure, const char* function)
 {
     if (list.size() == 1) {
         if (GraphHelper::createElement(element, list.first()))
             return true;
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", list.first().getPluginName().toUtf8().constData());
+        KIVLOG_FOR(function, "failed to create %s", list.first().getPluginName().toUtf8().constData());
         return false;
     }
     if (createBinOfRole(element, list))
         return true;
-    KIVLOG(LOG_LEVEL_ERROR, "%s", binFailure);
+    KIVLOG_FOR(function, "%s", binFailure);
     return false;
 }
 
@@ -292,14 +296,14 @@ bool GraphHelper::connectElementSignal(ElementDescriptor& descriptor)
 
 bool GraphHelper::createBin(GstElement** bin, QList<ElementDescriptor>& list)
 {
-    if (!checkBinOutput(bin, list))
+    if (!checkBinOutput(bin, list, __func__))
         return false;
     *bin = gst_bin_new(nullptr);
     if (!*bin) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create bin");
         return false;
     }
-    if (!addAndLinkAll(*bin, list)) {
+    if (!addAndLinkAll(*bin, list, __func__)) {
         discardContainer(bin);
         return false;
     }
@@ -308,32 +312,32 @@ bool GraphHelper::createBin(GstElement** bin, QList<ElementDescriptor>& list)
 
 bool GraphHelper::createTransformBin(GstElement** bin, QList<ElementDescriptor>& list)
 {
-    return createGhostedBin(bin, list, GHOST_SINK | GHOST_SRC, "failed to add src sink pad");
+    return createGhostedBin(bin, list, GHOST_SINK | GHOST_SRC, "failed to add src sink pad", __func__);
 }
 
 bool GraphHelper::createSinkBin(GstElement** bin, QList<ElementDescriptor>& list)
 {
-    return createGhostedBin(bin, list, GHOST_SINK, nullptr);
+    return createGhostedBin(bin, list, GHOST_SINK, nullptr, __func__);
 }
 
 bool GraphHelper::createSourceBin(GstElement** bin, QList<ElementDescriptor>& list)
 {
-    return createGhostedBin(bin, list, GHOST_SRC, "failed to add src ghost pad");
+    return createGhostedBin(bin, list, GHOST_SRC, "failed to add src ghost pad", __func__);
 }
 
 bool GraphHelper::createTransformElement(GstElement** element, QList<ElementDescriptor>& list)
 {
-    return createSingleOrBin(element, list, createTransformBin, "failed to create transform bin");
+    return createSingleOrBin(element, list, createTransformBin, "failed to create transform bin", __func__);
 }
 
 bool GraphHelper::createSinkElement(GstElement** element, QList<ElementDescriptor>& list)
 {
-    return createSingleOrBin(element, list, createSinkBin, "failed to create sink bin");
+    return createSingleOrBin(element, list, createSinkBin, "failed to create sink bin", __func__);
 }
 
 bool GraphHelper::createSourceElement(GstElement** element, QList<ElementDescriptor>& list)
 {
-    return createSingleOrBin(element, list, createSourceBin, "failed to create source bin");
+    return createSingleOrBin(element, list, createSourceBin, "failed to create source bin", __func__);
 }
 
 bool GraphHelper::createTransformPipeline(GstElement** pipeline, QList<ElementDescriptor>& list,
@@ -356,7 +360,7 @@ bool GraphHelper::createTransformPipeline(GstElement** pipeline, QList<ElementDe
         KIVLOG(LOG_LEVEL_ERROR, "failed to create pipeline");
         return false;
     }
-    if (!addAndLinkAll(*pipeline, list)) {
+    if (!addAndLinkAll(*pipeline, list, __func__)) {
         discardContainer(pipeline);
         return false;
     }

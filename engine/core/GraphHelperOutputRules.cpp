@@ -105,12 +105,9 @@ QList<VIDEO_FORMAT> sinkPadFormats(const char* factoryName)
     return formats;
 }
 
+// NV12, else I420, else YUY2, else the first listed.
 VIDEO_FORMAT preferredOf(const QList<VIDEO_FORMAT>& formats)
 {
-    if (formats.isEmpty()) {
-        KIVLOG(LOG_LEVEL_ERROR, "no video format found");
-        return VIDEO_FORMAT_UNKNOWN;
-    }
     for (VIDEO_FORMAT preferred : {VIDEO_FORMAT_NV12, VIDEO_FORMAT_I420, VIDEO_FORMAT_YUY2}) {
         if (formats.contains(preferred))
             return preferred;
@@ -227,11 +224,15 @@ VIDEO_FORMAT GraphHelper::getEncoderPreferFormat(VIDEO_FORMAT input, VIDEO_ENCOD
         const bool kept = isOneOf(input, {VIDEO_FORMAT_I420, VIDEO_FORMAT_YV12, VIDEO_FORMAT_NV12});
         return kept ? input : VIDEO_FORMAT_NV12;
     }
-    if (encoder == VIDEO_ENCODER_MF_HARDWARE_H264)
-        return preferredOf(sinkPadFormats("mfh264enchw"));
-    if (encoder == VIDEO_ENCODER_MF_SOFTWARE_H264)
-        return preferredOf(sinkPadFormats("mfh264enc"));
-    return VIDEO_FORMAT_NV12;
+    if (encoder != VIDEO_ENCODER_MF_HARDWARE_H264 && encoder != VIDEO_ENCODER_MF_SOFTWARE_H264)
+        return VIDEO_FORMAT_NV12;
+    const QList<VIDEO_FORMAT> formats =
+        sinkPadFormats(encoder == VIDEO_ENCODER_MF_HARDWARE_H264 ? "mfh264enchw" : "mfh264enc");
+    if (formats.isEmpty()) {
+        KIVLOG(LOG_LEVEL_ERROR, "no video format found");
+        return VIDEO_FORMAT_UNKNOWN;
+    }
+    return preferredOf(formats);
 }
 
 GstCaps* GraphHelper::getVideoCaps(ZuririVEV::Encoder::VideoEncodingProfile* profile)

@@ -95,7 +95,8 @@ TEST(GraphHelperBuildTest, IncompatibleNeighboursAreNamedAndTheBinIsGone)
     EXPECT_FALSE(GraphHelper::createTransformBin(&bin, list));
     EXPECT_EQ(bin, nullptr);
     EXPECT_TRUE(logHas("failed to link tone to convert"));
-    EXPECT_TRUE(logHas("GraphHelper:createGhostedBin:"));
+    EXPECT_TRUE(logHas("GraphHelper:createTransformBin:"));
+    EXPECT_TRUE(logHas("GraphHelper:createBin:"));
 }
 
 TEST(GraphHelperBuildTest, RefusesBadOutputsAndEmptyLists)
