@@ -1,0 +1,273 @@
+#pragma once
+
+#include "core/KivGstFrameRate.h"
+#include "core/KivGstTypes.h"
+#include "core/graph/KivGstGraph.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QSemaphore>
+#include <QSize>
+#include <QWaitCondition>
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <memory>
+
+class KivGstDeviceMonitor;
+class KivGstQWidgetRenderer;
+class KivGstRenderer;
+class KivGstSourceInfo;
+class KivThread;
+class Source;
+struct KivGstGraphGuard;
+struct LiveElementChange;
+
+// The common body of every capture graph: one pipeline with its sources, audio mixer, video and
+// audio tees, preview branch, encoders and sinks. The graph variants supply how sources are joined
+// into one video and one audio stream and how a source enters or leaves a running pipeline.
+class KivGstBaseGraph : public KivGstGraph {
+    Q_OBJECT
+
+public:
+    // A completion of a live element change: whether the change was made, and the caller's data.
+    using ElementChangeCallback = void (*)(bool, void*);
+
+    ~KivGstBaseGraph() override;
+
+    // ---- Lifecycle
+    virtual bool runGraph(KivGstRenderer* renderer);
+    virtual bool runGraph();
+    bool isGraphRunning();
+    void startPreview();
+    void stopPreview();
+    bool setPreviewResolution(QSize size);
+    bool setPreviewLatency(qint64 ms);
+    virtual void stopGraph();
+    static int stopPreviewThread(void* graph);
+
+    // ---- Live element changes in a playing pipeline
+    void insertElement(GstElement* upstream, GstElement* element, GstElement* bin,
+                       ElementChangeCallback callback, void* data);
+    void replaceElement(GstElement* element, GstElement* replacement, GstElement* bin,
+                        ElementChangeCallback callback, void* data);
+    void insertElementDirectly(GstElement* upstream, GstElement* element, GstElement* bin,
+                               ElementChangeCallback callback, void* data);
+    void removeElementDirectly(GstElement* element, GstElement* bin,
+                               ElementChangeCallback callback, void* data);
+    static GstElement* getNextElementBySrcPad(GstPad* pad);
+    // How long a change waits for its branch before it gives up; tests shorten it.
+    void setElementChangeTimeout(int ms) { mElementChangeTimeoutMs = ms; }
+
+    // ---- Audio mixer
+    void setAudioMixerOutputProperty(int sampleRate, int channels);
+
+    GstElement* getPipeline() const { return mPipeline; }
+
+Q_SIGNALS:
+    void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
+    void deleteSinkStatus(DELETE_SINK_STATUS status, int sinkId);
+    void createSourceStatus(SOURCE_STATUS status, int sourceId);
+    void removeSourceStatus(REMOVE_SOURCE_STATUS status, int sourceId);
+    void addSourceStatus(ADD_SOURCE_STATUS status, int sourceId);
+    void runGraphStatus(RUN_GRAPH_STATUS status);
+    void pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS status, int sourceId);
+    void stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS status, int sourceId);
+    void playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS status, int sourceId);
+    void filmEnd(int sourceId);
+    void takeSnapshotStatus(SNAPSHOT_STATUS status, int sourceId);
+    void mediaReady(int sourceId);
+    void clientStatus(int sourceId, SERVER_SOURCE_CLIENT_STATUS status);
+    void mediaSourceReady(int sourceId);
+    void glWindowMouseMove(int x, int y);
+    void sourceStopped(int sourceId);
+    void sourceError(int sourceId);
+    void sourceRecovery(int sourceId);
+    void windowNameChanged(int sourceId, QString name);
+
+protected:
+    KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
+
+    // ---- Supplied by the graph variants
+    virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
+    virtual bool getCaptureElement(GstElement* pipeline, GstElement** video, GstElement** audio) = 0;
+    virtual void updateSourceInfo() {}
+    virtual bool doPerfectTime() { return true; }
+    virtual void onHandleBusMessage(GstMessage* message, void* graph);
+    virtual void removeSourceData() {}
+
+    // ---- Lifecycle steps
+    bool createAndRunPipeline();
+    void playGraph();
+    bool waitForAsyncStart(GstStateChangeReturn change);
+    static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer graph);
+    void detachBusWatch();
+    void releasePreviewTap();
+    void forgetPipelineElements();
+    // Media sources (film, network, server) build their part one after another.
+    void startPendingMediaSources(bool started);
+    void deleteSources();
+    // Sinks, encoders and RTSP servers.
+    void deleteOutputs();
+
+    // ---- Bus
+    void onMessageElement(GstMessage* message);
+    void onForwardedMessage(GstMessage* forwarded);
+    virtual void onStreamSinkStopped(int sinkId);
+    virtual void updateAudioLevels(GstMessage* message, const GstStructure* structure);
+    static int sinkIdFromBinName(const QString& name);
+
+    // ---- Live element change protocol
+    static GstPadProbeReturn insertElementProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn removeElementProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn removeElementEventProbeCb(GstPad* pad, GstPadProbeInfo* info,
+                                                       gpointer data);
+    static GstPadProbeReturn removeFakeSinkCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn removeVideoTeeProbeCallback(GstPad* pad, GstPadProbeInfo* info,
+                                                         gpointer data);
+    static gboolean onElementChangeTimeout(gpointer data);
+    void startElementChange(LiveElementChange* change, GstPad* pad, GstPadProbeCallback probe);
+    void finishElementChange(LiveElementChange* change, bool done);
+    void cancelPendingElementChanges();
+    void completeReplacement(LiveElementChange* change);
+    void onRemoveVideoTee(int sinkId);
+
+    // ---- Preview sink bin and video fake sink
+    bool createVideoPreviewSinkBin();
+    bool createVideoFakeSinkBin();
+    bool connectVideoFakeSinkBin(GstElement* upstream);
+    bool failVideoFakeSinkBin(const char* reason);
+    void connectPreviewSinkSignals();
+    void dropPreviewBin();
+    void dropDrawQuad();
+    static gboolean onGlWindowResize(GstElement* sink, void* context, unsigned width,
+                                     unsigned height, void* graph);
+    static gboolean onVulkanWindowResize(GstElement* sink, void* graph);
+    static gboolean onGlMouseMove(GstElement* sink, unsigned x, unsigned y, void* graph);
+    void onWindownResize();
+    static GstPadProbeReturn videoFrameProbeCallback(GstPad* pad, GstPadProbeInfo* info,
+                                                     gpointer graph);
+
+    // ---- Source-graph assembly and tees
+    bool createSourceGraph();
+    bool connectPreviewSink();
+    bool connectVideoPreviewSink();
+    bool linkPreviewBin(GstElement* feeder);
+    bool connectDeferredMediaPreview();
+    bool connectAudioFakeSinkBin();
+    const char* buildAudioDrain();
+    virtual GstPad* getVideoTeeSrcPad(VIDEO_FORMAT format, bool hdr);
+    bool createAndConnectVideoTee(VIDEO_FORMAT format);
+    bool createVideoConvert(VIDEO_FORMAT from, VIDEO_FORMAT to, QSize size, GstElement** out);
+    QString getColorimetry(const QSize& size);
+    VIDEO_FORMAT getVideoTeeFormat(GstElement* tee);
+    GstPad* getAudioTeeSrcPad();
+    void removeVideoTee(int sinkId);
+
+    // ---- Audio mixer
+    virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
+    bool addSilentMixerInput(GstElement* pipeline);
+    bool connectAudioSourcesToMixer(GstElement* pipeline);
+    bool addMixerOutput(GstElement* pipeline, GstElement** audio);
+    bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
+    bool connectPadToAudioMixer(GstPad* pad, GstElement** convertBin);
+
+    // ---- State (see the class comment for who touches what)
+    QSize mGraphSize{1920, 1080};
+    bool mHasPreview = false;
+    GstElement* mPipeline = nullptr;
+    KivGstDeviceMonitor* mDeviceMonitor = nullptr;
+    KivThread* mRemoveSourceThread = nullptr;
+    KivThread* mFilmStartThread = nullptr;
+    KivThread* mAudioStartThread = nullptr;
+
+    // Created sources by kind, owned by the graph (WebRTC sources excepted); mSourcesInGraph
+    // holds the attached ones in attachment order.
+    QList<Source*> mVideoCaptureSources;
+    QList<Source*> mAudioCaptureSources;
+    QList<Source*> mImageSources;
+    QList<Source*> mTextSources;
+    QList<Source*> mText2Sources;
+    QList<Source*> mFilmSources;
+    QList<Source*> mNetworkSources;
+    QList<Source*> mServerSources;
+    QList<Source*> mSourcesInGraph;
+    QList<Source*> mWebrtcSources;
+    QList<Source*> mWindowSources;
+    QList<Source*> mScreenSources;
+    QList<Source*> mQWidgetSources;
+    QList<Source*> mVideoTestSources;
+    QList<Source*> mAvatarSources;
+    QList<Source*> mPendingMediaSources;
+
+    QRecursiveMutex mSourceLock;
+    QRecursiveMutex mGraphChangeLock;
+    QSemaphore mSyncSemaphore{1};
+    QSemaphore mElementChangeLock{1};
+    QSemaphore mSourceRemovalLock{1};
+
+    KivGstFrameRate mImageFrameRate{1, 1};
+    KivGstFrameRate mMixerFrameRate{30, 1};
+    bool mOutputInGlMemory = false;
+    bool mOutputInVulkanMemory = false;
+
+    GstElement* mAudioMixer = nullptr;
+    GstElement* mVideoTee = nullptr;
+    GstElement* mOutputTee = nullptr;
+    GstElement* mAudioTee = nullptr;
+    GstElement* mEncoderQueue = nullptr;
+    GstElement* mEncoderConvert = nullptr;
+    GstElement* mPreviewBin = nullptr;
+    GstElement* mVideoFakeSinkBin = nullptr;
+    bool mOwnsPreviewBin = false;
+    bool mOwnsVideoFakeSinkBin = false;
+    bool mHasAudioTee = false;
+    int mNextSourceId = 0;
+    VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
+    AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
+    int mAudioMixerRate = 44100;
+    int mAudioMixerChannels = 2;
+    std::atomic<bool> mRunning{false};
+    int mNextSinkId = 0;
+    KivGstSourceInfo* mSourceInfo = nullptr;
+    int mAudioTeeConsumers = 0;
+    int mNextEncoderId = 0;
+    int mNextRtspServerId = 0;
+
+    bool mAsyncDone = false;
+    QWaitCondition mAsyncDoneCondition;
+    QMutex mAsyncDoneMutex;
+
+    GstElement* mOverlayAnchor = nullptr;
+    KivGstQWidgetRenderer* mRenderer = nullptr;
+    QSize mPreviewResolution;
+    GstPad* mPreviewTeePad = nullptr;
+    gulong mPreviewResizeHandler = 0;
+    gulong mPreviewMouseHandler = 0;
+    QElapsedTimer mFpsTimer;
+    double mDisplayFps = 0.0;
+    gulong mFrameProbeId = 0;
+    std::atomic<qint64> mFrameCount{0};
+    qint64 mLastSeenFrames = -1;
+    GstPad* mFrameCountPad = nullptr;
+    GstElement* mVideoFakeSink = nullptr;
+    bool mDeferredMediaStart = false;
+    GstElement* mAudioFakeQueue = nullptr;
+    GstElement* mAudioFakeSink = nullptr;
+    qint64 mPreviewLatency = 0;
+    GstElement* mPreviewSink = nullptr;
+
+    GstBus* mBus = nullptr;
+    guint mBusWatchId = 0;
+    // Held while a bus message is handled, so that teardown never runs beside it.
+    QRecursiveMutex mBusCallbackLock;
+    bool mBusDetached = false;
+    std::atomic<bool> mDestroying{false};
+
+    // Lets pending probe and timer callbacks find out whether the graph still exists.
+    std::shared_ptr<KivGstGraphGuard> mGuard;
+    int mElementChangeTimeoutMs = 3000;
+};

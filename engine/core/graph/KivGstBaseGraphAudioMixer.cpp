@@ -1,0 +1,150 @@
+#include "core/graph/KivGstBaseGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+namespace {
+constexpr guint64 kMixerLatencyNs = 30000000;
+constexpr int kSilenceWave = 4;
+
+bool linkOrLog(GstElement* from, GstElement* to, const char* failure)
+{
+    if (gst_element_link(from, to))
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+    return false;
+}
+} // namespace
+
+bool KivGstBaseGraph::getAudioCaptureElement(GstElement* pipeline, GstElement** audio)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    mAudioMixer = GraphHelper::addElementToPipeline(pipeline, "audiomixer", nullptr);
+    if (!mAudioMixer) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audiomixer element");
+        return false;
+    }
+    g_object_set(mAudioMixer, "latency", kMixerLatencyNs, nullptr);
+    if (!addSilentMixerInput(pipeline))
+        return false;
+    if (!connectAudioSourcesToMixer(pipeline))
+        return false;
+    return addMixerOutput(pipeline, audio);
+}
+
+// A silent live input keeps the mixer running when no source brings audio.
+bool KivGstBaseGraph::addSilentMixerInput(GstElement* pipeline)
+{
+    GstElement* silence = GraphHelper::addElementToPipeline(pipeline, "audiotestsrc", nullptr);
+    if (!silence) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audiotestsrce element");
+        return false;
+    }
+    g_object_set(silence, "wave", kSilenceWave, "is-live", TRUE, nullptr);
+    GstElement* caps = GraphHelper::addElementToPipeline(pipeline, "capsfilter", nullptr);
+    if (!caps) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create capsfilter element");
+        return false;
+    }
+    GstCaps* filter = gst_caps_new_simple("audio/x-raw", "channels", G_TYPE_INT, mAudioMixerChannels,
+                                          "format", G_TYPE_STRING, "S16LE", "rate", G_TYPE_INT,
+                                          mAudioMixerRate, nullptr);
+    g_object_set(caps, "caps", filter, nullptr);
+    gst_caps_unref(filter);
+    return linkOrLog(silence, caps, "failed to link to capsfilter element")
+           && linkOrLog(caps, mAudioMixer, "failed to link to audiomixer element");
+}
+
+bool KivGstBaseGraph::addMixerOutput(GstElement* pipeline, GstElement** audio)
+{
+    GstElement* convert = GraphHelper::addElementToPipeline(pipeline, "audioconvert", nullptr);
+    if (!convert) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audioconvert element");
+        return false;
+    }
+    if (!linkOrLog(mAudioMixer, convert, "failed to link to audio mixer element"))
+        return false;
+    GstElement* caps = GraphHelper::addElementToPipeline(pipeline, "capsfilter", nullptr);
+    if (!caps) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create capsfilter element");
+        return false;
+    }
+    GstCaps* filter = gst_caps_new_simple("audio/x-raw", "channels", G_TYPE_INT, mAudioMixerChannels,
+                                          "rate", G_TYPE_INT, mAudioMixerRate, nullptr);
+    g_object_set(caps, "caps", filter, nullptr);
+    gst_caps_unref(filter);
+    if (!linkOrLog(convert, caps, "failed to link to capsfilter element"))
+        return false;
+    *audio = caps;
+    return true;
+}
+
+bool KivGstBaseGraph::connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin)
+{
+    if (!mAudioMixer) {
+        KIVLOG(LOG_LEVEL_ERROR, "audiomixer not created");
+        return false;
+    }
+    GstPad* feed = GST_PAD(gst_object_ref(pad));
+    if (convertBin) {
+        if (GST_BIN_NUMCHILDREN(convertBin) == 0
+            && !GraphHelper::createConvertAudioBin(convertBin, mAudioMixerRate, mAudioMixerChannels)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create audio convert bin");
+            gst_object_unref(feed);
+            return false;
+        }
+        if (!GST_OBJECT_PARENT(convertBin))
+            gst_bin_add(GST_BIN(mPipeline), convertBin);
+        if (!GraphHelper::connect(pad, convertBin)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio convert bin");
+            gst_object_unref(feed);
+            return false;
+        }
+        gst_element_sync_state_with_parent(convertBin);
+        gst_object_unref(feed);
+        feed = gst_element_get_static_pad(convertBin, "src");
+        if (!feed) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
+            return false;
+        }
+    }
+    GstPad* request = gst_element_request_pad_simple(mAudioMixer, "sink_%u");
+    if (!request)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad");
+    const bool linked = request && GST_PAD_LINK_SUCCESSFUL(gst_pad_link(feed, request));
+    gst_object_unref(feed);
+    if (!linked) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audiomixer element");
+        if (request) {
+            gst_element_release_request_pad(mAudioMixer, request);
+            gst_object_unref(request);
+        }
+        return false;
+    }
+    *mixerPad = request;
+    return true;
+}
+
+bool KivGstBaseGraph::connectPadToAudioMixer(GstPad* pad, GstElement** convertBin)
+{
+    if (!mAudioMixer) {
+        KIVLOG(LOG_LEVEL_ERROR, "audiomixer not created");
+        return false;
+    }
+    if (!GraphHelper::createConvertAudioBin(convertBin, mAudioMixerRate, mAudioMixerChannels, true)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio convert bin");
+        return false;
+    }
+    gst_bin_add(GST_BIN(mPipeline), *convertBin);
+    if (!GraphHelper::connect(pad, *convertBin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio convert bin");
+        return false;
+    }
+    if (!gst_element_link(*convertBin, mAudioMixer)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect audio convert bin to mixer");
+        return false;
+    }
+    return true;
+}
