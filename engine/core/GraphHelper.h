@@ -156,4 +156,15 @@ public:
     // A capture that delivers video and audio together as a transport stream.
     static bool isVideoAudioCapture(VIDEO_FORMAT format);
     static bool isImage(MEDIA_FORMAT format);
+
+    // ---- Convert and effect bins, sample conversion (GraphHelperAudioBins.cpp).
+
+    // Fills an empty bin: audioconvert, channels and S16LE, audioresample, rate.
+    static bool createConvertAudioBin(GstElement* bin, int sampleRate, int channels);
+    static bool createConvertAudioBin(GstElement** bin, int sampleRate, int channels, bool withQueue);
+    // Pitch and echo belong to the new bin; no extra reference is handed out.
+    static bool createAudioEffectBin(GstElement** bin, GstElement** pitch, GstElement** echo);
+    // A new sample in the asked caps; an invalid size keeps the frame's own size.
+    static GstSample* convertSample(GstSample* sample, const QSize& size, const QString& capsName,
+                                    const QString& format);
 };
