@@ -41,6 +41,7 @@ KivGstBaseGraph::KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     mGuard->graph = this;
+    mVideoMixerParam.frameRate.setFrameRate(30, 1);
     registerStatusTypes();
     mDeviceMonitor = KivGstDeviceMonitor::instance();
 }

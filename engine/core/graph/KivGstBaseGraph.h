@@ -3,6 +3,7 @@
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
 #include "core/graph/KivGstGraph.h"
+#include "core/param/KivGstVideoMixerParam.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -209,8 +210,8 @@ protected:
     QSemaphore mElementChangeLock{1};
     QSemaphore mSourceRemovalLock{1};
 
+    ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
     KivGstFrameRate mImageFrameRate{1, 1};
-    KivGstFrameRate mMixerFrameRate{30, 1};
     bool mOutputInGlMemory = false;
     bool mOutputInVulkanMemory = false;
 
