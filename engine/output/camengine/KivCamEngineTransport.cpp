@@ -1,0 +1,231 @@
+#include "output/camengine/KivCamEngineTransport.h"
+
+#include <QFile>
+#include <QVector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace KivVideoInterface;
+
+namespace {
+
+constexpr size_t kDescriptorStart = 28;
+
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (native.size() >= static_cast<int>(sizeof(address.sun_path)))
+        return false;
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), native.size());
+    return true;
+}
+
+// Walks the descriptors of a complex message: port descriptors are 12 bytes, out-of-line 16.
+template <typename Visit>
+bool forEachOutOfLine(mach_msg_header_t* message, size_t messageSize, Visit visit)
+{
+    if (!(message->bits & kComplex) || messageSize < kDescriptorStart)
+        return true;
+    auto* base = reinterpret_cast<unsigned char*>(message);
+    uint32_t count = 0;
+    std::memcpy(&count, base + 24, sizeof(count));
+    size_t offset = kDescriptorStart;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (offset + sizeof(KivMachPortDescriptor) > messageSize)
+            return false;
+        const uint8_t type = base[offset + 11];
+        if (type != kOolDescriptor) {
+            offset += sizeof(KivMachPortDescriptor);
+            continue;
+        }
+        if (offset + sizeof(KivMachOolDescriptor) > messageSize)
+            return false;
+        auto* ool = reinterpret_cast<KivMachOolDescriptor*>(base + offset);
+        if (!visit(ool))
+            return false;
+        offset += sizeof(KivMachOolDescriptor);
+    }
+    return true;
+}
+
+} // namespace
+
+KivCamEngineTransport::~KivCamEngineTransport()
+{
+    close();
+}
+
+bool KivCamEngineTransport::isServed(const QString& socketPath)
+{
+    sockaddr_un address{};
+    if (!socketAddress(socketPath, address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool served = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return served;
+}
+
+bool KivCamEngineTransport::listen(const QString& socketPath)
+{
+    sockaddr_un address{};
+    if (!socketAddress(socketPath, address))
+        return false;
+    // Nobody answers there (checked by the caller): a left-over socket file of a dead server.
+    ::unlink(address.sun_path);
+    mListenFd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (mListenFd < 0)
+        return false;
+    if (::bind(mListenFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(mListenFd, 16) != 0) {
+        ::close(mListenFd);
+        mListenFd = -1;
+        return false;
+    }
+    mSocketPath = socketPath;
+    return true;
+}
+
+void KivCamEngineTransport::close()
+{
+    for (auto it = mConnections.cbegin(); it != mConnections.cend(); ++it)
+        ::close(it.key());
+    mConnections.clear();
+    if (mListenFd >= 0) {
+        ::close(mListenFd);
+        ::unlink(QFile::encodeName(mSocketPath).constData());
+    }
+    mListenFd = -1;
+}
+
+bool KivCamEngineTransport::serveOnce(int timeoutMs, Demultiplexer demultiplexer)
+{
+    if (mListenFd < 0)
+        return false;
+    QVector<pollfd> fds;
+    fds.append(pollfd{mListenFd, POLLIN, 0});
+    for (auto it = mConnections.cbegin(); it != mConnections.cend(); ++it)
+        fds.append(pollfd{it.key(), POLLIN, 0});
+    if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), timeoutMs) <= 0)
+        return true;
+    for (const pollfd& entry : fds) {
+        if (!(entry.revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        if (entry.fd == mListenFd)
+            acceptClient();
+        else
+            serveClient(entry.fd, demultiplexer);
+    }
+    return true;
+}
+
+void KivCamEngineTransport::acceptClient()
+{
+    const int fd = ::accept4(mListenFd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0)
+        mConnections.insert(fd, kServicePort);
+}
+
+void KivCamEngineTransport::serveClient(int fd, Demultiplexer demultiplexer)
+{
+    QByteArray packet(kReceiveBufferSize + 64 * 1024, Qt::Uninitialized);
+    const ssize_t received = ::recv(fd, packet.data(), packet.size(), 0);
+    if (received <= 0) {
+        ::close(fd);
+        mConnections.remove(fd);
+        return;
+    }
+    packet.truncate(static_cast<int>(received));
+    QByteArray request;
+    if (!unpack(packet, request)) {
+        if (request.size() >= static_cast<int>(sizeof(mach_msg_header_t)))
+            releaseOutOfLine(reinterpret_cast<mach_msg_header_t*>(request.data()));
+        // A packet that does not hold what it announces: the peer does not speak our protocol.
+        ::close(fd);
+        mConnections.remove(fd);
+        return;
+    }
+    auto* in = reinterpret_cast<mach_msg_header_t*>(request.data());
+    in->localPort = mConnections.value(fd);
+    QByteArray replyBuffer(kReceiveBufferSize, '\0');
+    auto* out = reinterpret_cast<mach_msg_header_t*>(replyBuffer.data());
+    demultiplexer(in, out);
+    releaseOutOfLine(in);
+    // A successful Connect gives this connection its client port.
+    if (out->id == kFirstId + kReplyIdOffset && (out->bits & kComplex)) {
+        KivMachPortDescriptor port;
+        std::memcpy(&port, replyBuffer.constData() + kDescriptorStart, sizeof(port));
+        mConnections[fd] = port.name;
+    }
+    const QByteArray reply = pack(out);
+    releaseOutOfLine(out);
+    ::send(fd, reply.constData(), reply.size(), MSG_NOSIGNAL);
+}
+
+QByteArray KivCamEngineTransport::pack(const mach_msg_header_t* message)
+{
+    QByteArray packet(reinterpret_cast<const char*>(message), static_cast<int>(message->size));
+    auto* copy = reinterpret_cast<mach_msg_header_t*>(packet.data());
+    QByteArray regions;
+    forEachOutOfLine(copy, packet.size(), [&regions](KivMachOolDescriptor* ool) {
+        const void* data = reinterpret_cast<const void*>(static_cast<uintptr_t>(ool->address));
+        if (data && ool->size)
+            regions.append(static_cast<const char*>(data), static_cast<int>(ool->size));
+        else
+            ool->size = 0;
+        ool->address = 0;
+        return true;
+    });
+    return packet + regions;
+}
+
+bool KivCamEngineTransport::unpack(const QByteArray& packet, QByteArray& message)
+{
+    if (packet.size() < static_cast<int>(sizeof(mach_msg_header_t)))
+        return false;
+    uint32_t size = 0;
+    std::memcpy(&size, packet.constData() + 4, sizeof(size));
+    // The size field is checked by the stubs; here it only has to fit the packet.
+    if (size < sizeof(mach_msg_header_t) || size > static_cast<uint32_t>(packet.size()))
+        return false;
+    message = packet.left(static_cast<int>(size));
+    message.reserve(kReceiveBufferSize);
+    size_t offset = size;
+    auto* header = reinterpret_cast<mach_msg_header_t*>(message.data());
+    // Addresses on the wire mean nothing here: clear them all before any is filled in.
+    forEachOutOfLine(header, size, [](KivMachOolDescriptor* ool) {
+        ool->address = 0;
+        return true;
+    });
+    return forEachOutOfLine(header, size, [&](KivMachOolDescriptor* ool) {
+        if (offset + ool->size > static_cast<size_t>(packet.size())) {
+            ool->address = 0;
+            return false;
+        }
+        void* copy = ool->size ? std::malloc(ool->size) : nullptr;
+        if (copy)
+            std::memcpy(copy, packet.constData() + offset, ool->size);
+        ool->address = reinterpret_cast<uintptr_t>(copy);
+        offset += ool->size;
+        return true;
+    });
+}
+
+void KivCamEngineTransport::releaseOutOfLine(mach_msg_header_t* message)
+{
+    forEachOutOfLine(message, message->size, [](KivMachOolDescriptor* ool) {
+        std::free(reinterpret_cast<void*>(static_cast<uintptr_t>(ool->address)));
+        ool->address = 0;
+        return true;
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace CMIO::DPA::KIVVideo {
+
+// A POSIX shared-memory ring of video frames for one virtual device. The engine writes, the
+// camera clients map the same name read-only and follow the sequence number.
+class KivVideoFrameRing {
+public:
+    static constexpr uint32_t kMagic = 0x4b495652; // 'KIVR'
+    static constexpr uint32_t kSlotCount = 4;
+
+    struct Header {
+        uint32_t magic;
+        uint32_t slotCount;
+        uint64_t slotSize;
+        uint64_t sequence;    // frames written so far; slot = (sequence - 1) % slotCount
+        uint64_t frameSize[kSlotCount];
+    };
+
+    KivVideoFrameRing() = default;
+    ~KivVideoFrameRing();
+    KivVideoFrameRing(const KivVideoFrameRing&) = delete;
+    KivVideoFrameRing& operator=(const KivVideoFrameRing&) = delete;
+
+    // The shared-memory name of a device's ring, private to this user.
+    static QString nameFor(unsigned long long guid);
+
+    bool open(unsigned long long guid);
+    // Copies one frame into the next slot; larger frames grow the ring.
+    bool push(const void* data, size_t size);
+    uint64_t sequence() const;
+    QString name() const { return mName; }
+
+private:
+    bool map(size_t slotSize);
+    void unmap();
+
+    QString mName;
+    int mFd = -1;
+    void* mMemory = nullptr;
+    size_t mMappedSize = 0;
+};
+
+} // namespace CMIO::DPA::KIVVideo

@@ -1,0 +1,10 @@
+#include "output/camengine/VideoDevice.h"
+
+namespace ZuririVEV {
+
+void VideoDevice::addProperty(const VideoProperty& property)
+{
+    mProperty.addSupportedProperty(property);
+}
+
+} // namespace ZuririVEV

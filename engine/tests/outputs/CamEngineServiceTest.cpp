@@ -1,0 +1,407 @@
+#include "output/camengine/KIVVideoAssistantServer.h"
+#include "output/camengine/KivCamEngineTransport.h"
+#include "output/camengine/MacDevice.h"
+#include "output/camengine/MacDeviceManager.h"
+#include "KivTestEngine.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <mutex>
+
+using ZuririVEV::VideoProperty;
+using ZuririVEV::CamEngine::DeviceManager;
+using ZuririVEV::CamEngine::MacDeviceManager;
+using namespace KivVideoInterface;
+
+namespace {
+
+// One request or reply laid out byte by byte.
+class Message {
+public:
+    Message(int32_t id, uint32_t size, bool complex = false, uint32_t descriptors = 0)
+        : mBytes(static_cast<int>(size), '\0')
+    {
+        put<uint32_t>(0, complex ? kComplex : 0u);
+        put<uint32_t>(4, size);
+        put<int32_t>(20, id);
+        if (complex)
+            put<uint32_t>(24, descriptors);
+    }
+    explicit Message(QByteArray bytes) : mBytes(std::move(bytes)) {}
+
+    template <typename T>
+    void put(size_t offset, T value) { std::memcpy(mBytes.data() + offset, &value, sizeof(T)); }
+    template <typename T>
+    T get(size_t offset) const
+    {
+        T value{};
+        std::memcpy(&value, mBytes.constData() + offset, sizeof(T));
+        return value;
+    }
+    void port(size_t offset, uint32_t name, uint8_t disposition)
+    {
+        put(offset, KivMachPortDescriptor{name, 0, 0, disposition, kPortDescriptor});
+    }
+    void ool(size_t offset, void* data, uint32_t size)
+    {
+        put(offset, KivMachOolDescriptor{reinterpret_cast<uintptr_t>(data), 0, 1, 0,
+                                         kOolDescriptor, size});
+    }
+    mach_msg_header_t* header() { return reinterpret_cast<mach_msg_header_t*>(mBytes.data()); }
+    int32_t returnCode() const { return get<int32_t>(32); }
+    uint32_t size() const { return get<uint32_t>(4); }
+    int32_t id() const { return get<int32_t>(20); }
+
+    QByteArray mBytes;
+};
+
+// Runs a request through the server without a transport.
+Message serve(Message& request)
+{
+    Message reply(QByteArray(KivCamEngineTransport::kReceiveBufferSize, '\0'));
+    CMIODPAKIVVideoServer(request.header(), reply.header());
+    return reply;
+}
+
+// A camera client on the service socket.
+class CamClient {
+public:
+    ~CamClient()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    bool open()
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(MacDeviceManager::serviceSocketPath());
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        mFd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        return ::connect(mFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    // Sends one request; the reply with its out-of-line data copied into `data`.
+    Message call(Message& request, QByteArray* data = nullptr)
+    {
+        const QByteArray packet = KivCamEngineTransport::pack(request.header());
+        ::send(mFd, packet.constData(), packet.size(), 0);
+        QByteArray buffer(64 * 1024, '\0');
+        const ssize_t received = ::recv(mFd, buffer.data(), buffer.size(), 0);
+        buffer.truncate(received > 0 ? static_cast<int>(received) : 0);
+        Message reply(buffer);
+        if (data && buffer.size() > static_cast<int>(reply.size()))
+            *data = buffer.mid(static_cast<int>(reply.size()));
+        return reply;
+    }
+    uint32_t connect(int processId)
+    {
+        Message request(3419, 36);
+        request.put<int32_t>(32, processId);
+        Message reply = call(request);
+        return reply.get<KivMachPortDescriptor>(28).name;
+    }
+    int32_t startStream(unsigned long long guid)
+    {
+        Message request(3428, 64, true, 1);
+        request.port(28, 99, kMoveSend);
+        request.put<uint64_t>(48, guid);
+        return call(request).returnCode();
+    }
+    int32_t stopStream(unsigned long long guid)
+    {
+        Message request(3429, 48);
+        request.put<uint64_t>(32, guid);
+        return call(request).returnCode();
+    }
+
+private:
+    int mFd = -1;
+};
+
+MacDeviceManager* startedManager()
+{
+    KivTestEngine::start();
+    auto* manager = dynamic_cast<MacDeviceManager*>(DeviceManager::getInstance());
+    EXPECT_TRUE(manager->startService());
+    return manager;
+}
+
+QString createDevice(MacDeviceManager* manager, const QString& uniqueId)
+{
+    VideoProperty property;
+    property.addSupportedProperty(VIDEO_FORMAT_YUY2, QSize(1280, 720), KivGstFrameRate(30, 1));
+    property.addSupportedProperty(VIDEO_FORMAT_BGRA, QSize(640, 480), KivGstFrameRate(30, 1));
+    property.addSupportedProperty(VIDEO_FORMAT_BGRA, QSize(1920, 1080), KivGstFrameRate(60, 1));
+    QString deviceId;
+    EXPECT_TRUE(manager->createDevice(uniqueId, QStringLiteral("Nova Camera"), property, deviceId));
+    return deviceId;
+}
+
+unsigned long long guidOf(MacDeviceManager* manager, const QString& deviceId)
+{
+    return dynamic_cast<ZuririVEV::CamEngine::MacDevice*>(manager->getDeviceDetails(deviceId))
+        ->getGuid();
+}
+
+// Collects the manager's signals, which arrive on its server and watch threads.
+struct SignalLog {
+    std::mutex lock;
+    QStringList events;
+    void add(const QString& event)
+    {
+        std::lock_guard guard(lock);
+        events.append(event);
+    }
+    QStringList take()
+    {
+        std::lock_guard guard(lock);
+        return events;
+    }
+    void attach(MacDeviceManager* manager)
+    {
+        QObject::connect(manager, &DeviceManager::streamStart, manager,
+                         [this](QString id) { add("start " + id); }, Qt::DirectConnection);
+        QObject::connect(manager, &DeviceManager::streamStop, manager,
+                         [this](QString id) { add("stop " + id); }, Qt::DirectConnection);
+        QObject::connect(manager, &DeviceManager::formatChange, manager,
+                         [this](QString, VIDEO_FORMAT format, QSize size, KivGstFrameRate rate) {
+                             add(QStringLiteral("format %1 %2x%3 %4/%5")
+                                     .arg(format).arg(size.width()).arg(size.height())
+                                     .arg(rate.getFrameRateN()).arg(rate.getFrameRateD()));
+                         }, Qt::DirectConnection);
+    }
+};
+
+} // namespace
+
+TEST(CamEngineServiceTest, DevicesNeedTheRunningService)
+{
+    KivTestEngine::start();
+    DeviceManager* manager = DeviceManager::getInstance();
+    VideoProperty property;
+    property.addSupportedProperty(VIDEO_FORMAT_BGRA, QSize(640, 480), KivGstFrameRate(30, 1));
+    QString deviceId;
+    EXPECT_FALSE(manager->createDevice(QStringLiteral("abc"), QStringLiteral("Cam"), property, deviceId));
+    EXPECT_TRUE(KivTestEngine::logText().contains("The virtual video device service does not start yet."));
+}
+
+TEST(CamEngineServiceTest, CreatesDevicesOnceWithTheLastRecordAsCurrentFormat)
+{
+    MacDeviceManager* manager = startedManager();
+    const QString deviceId = createDevice(manager, QStringLiteral("1a2b"));
+    EXPECT_EQ(deviceId, QStringLiteral("0x1a2b0d5b0002"));
+
+    VIDEO_FORMAT format = VIDEO_FORMAT_UNKNOWN;
+    QSize size;
+    KivGstFrameRate rate;
+    ASSERT_TRUE(manager->getCurrentFormat(deviceId, format, size, rate));
+    EXPECT_EQ(format, VIDEO_FORMAT_BGRA);
+    EXPECT_EQ(size, QSize(1920, 1080));
+    EXPECT_EQ(rate, KivGstFrameRate(60, 1));
+
+    QString again;
+    EXPECT_FALSE(manager->createDevice(QStringLiteral("1a2b"), QStringLiteral("Cam"), VideoProperty(), again));
+    EXPECT_TRUE(KivTestEngine::logText().contains("The input unique 1a2b existed."));
+    EXPECT_TRUE(manager->destroyDevice(deviceId));
+    EXPECT_FALSE(manager->getCurrentFormat(deviceId, format, size, rate));
+    EXPECT_FALSE(manager->destroyDevice(deviceId));
+}
+
+TEST(CamEngineServiceTest, SecondServiceOnTheSameNameIsRefused)
+{
+    MacDeviceManager* manager = startedManager();
+    MacDeviceManager second;
+    EXPECT_FALSE(second.initialize());
+    EXPECT_TRUE(KivTestEngine::logText().contains("The service name \"com.kivora.zuririvev.camengine\" existed."));
+    manager->stopService();
+    EXPECT_FALSE(QFile::exists(MacDeviceManager::serviceSocketPath()));
+}
+
+TEST(CamEngineInterfaceTest, RefusesMessagesOutsideTheSubsystemOrOfTheWrongShape)
+{
+    startedManager();
+    Message unknown(3437, 24);
+    Message reply = serve(unknown);
+    EXPECT_EQ(reply.size(), 36u);
+    EXPECT_EQ(reply.id(), 3537);
+    EXPECT_EQ(reply.returnCode(), -303);
+    Message below(3418, 24);
+    EXPECT_EQ(serve(below).returnCode(), -303);
+
+    Message disconnect(3420, 28);
+    EXPECT_EQ(serve(disconnect).returnCode(), -304);
+
+    Message states(3421, 40, true, 1);
+    states.port(28, 5, kMoveSend);
+    EXPECT_EQ(serve(states).returnCode(), -300);
+}
+
+TEST(CamEngineInterfaceTest, Rs422CommandSizeMustMatchItsLength)
+{
+    startedManager();
+    for (uint32_t size : {53u, 54u, 56u}) {
+        Message command(3427, size);
+        command.put<uint32_t>(40, 5);
+        const int32_t code = serve(command).returnCode();
+        if (size == 56)
+            EXPECT_NE(code, -304) << size;
+        else
+            EXPECT_EQ(code, -304) << size;
+    }
+    Message tooLong(3427, 48 + 516);
+    tooLong.put<uint32_t>(40, 513);
+    EXPECT_EQ(serve(tooLong).returnCode(), -304);
+}
+
+TEST(CamEngineInterfaceTest, PropertyDataSizeMustMatchItsDescriptor)
+{
+    MacDeviceManager* manager = startedManager();
+    const QString deviceId = createDevice(manager, QStringLiteral("51"));
+    SignalLog log;
+    log.attach(manager);
+    auto* index = static_cast<uint32_t*>(std::malloc(4));
+    *index = 52 + 5; // YUY2 640x480
+    Message request(3423, 100, true, 2);
+    request.ool(28, nullptr, 0);
+    request.ool(44, index, 4);
+    request.put<uint64_t>(68, guidOf(manager, deviceId));
+    request.put<uint32_t>(80, 0x70667420);
+    request.put<uint32_t>(96, 8);
+    EXPECT_EQ(serve(request).returnCode(), -300);
+    EXPECT_TRUE(log.take().isEmpty());
+}
+
+TEST(CamEngineInterfaceTest, ClientsConnectAndListDevicesOverTheSocket)
+{
+    MacDeviceManager* manager = startedManager();
+    const QString deviceId = createDevice(manager, QStringLiteral("c0de"));
+    CamClient client;
+    ASSERT_TRUE(client.open());
+
+    Message connect(3419, 36);
+    connect.put<int32_t>(32, getpid());
+    Message reply = client.call(connect);
+    EXPECT_EQ(reply.size(), 40u);
+    EXPECT_EQ(reply.id(), 3519);
+    EXPECT_TRUE(reply.get<uint32_t>(0) & kComplex);
+    EXPECT_EQ(reply.get<KivMachPortDescriptor>(28).disposition, kMakeSend);
+
+    Message states(3421, 40, true, 1);
+    states.port(28, 7, kMoveSendOnce);
+    QByteArray data;
+    reply = client.call(states, &data);
+    ASSERT_EQ(reply.size(), 56u);
+    EXPECT_EQ(reply.get<uint32_t>(52), 1u);
+    ASSERT_EQ(data.size(), 520);
+    EXPECT_EQ(QString::fromUtf8(data.constData() + 8), deviceId);
+    EXPECT_EQ(QString::fromUtf8(data.constData() + 8 + 256), QStringLiteral("Nova Camera"));
+
+    Message disconnect(3420, 24);
+    EXPECT_EQ(client.call(disconnect).returnCode(), 0);
+}
+
+TEST(CamEngineInterfaceTest, FormatAndFrameRateChangesAreAnnouncedOnce)
+{
+    MacDeviceManager* manager = startedManager();
+    const QString deviceId = createDevice(manager, QStringLiteral("f0"));
+    const unsigned long long guid = guidOf(manager, deviceId);
+    SignalLog log;
+    log.attach(manager);
+    CamClient client;
+    ASSERT_TRUE(client.open());
+    client.connect(getpid());
+
+    auto setProperty = [&](uint32_t selector, const void* value, uint32_t size) {
+        QByteArray bytes(static_cast<const char*>(value), static_cast<int>(size));
+        Message request(3423, 100, true, 2);
+        request.ool(28, nullptr, 0);
+        request.ool(44, bytes.data(), size);
+        request.put<uint64_t>(68, guid);
+        request.put<uint32_t>(80, selector);
+        request.put<uint32_t>(96, size);
+        return client.call(request).returnCode();
+    };
+    const uint32_t sameFormat = 93 + 16; // BGRA 1920x1080, already current
+    const uint32_t smaller = 93 + 13;    // BGRA 1280x720
+    const double thirty = 30.0;
+    EXPECT_EQ(setProperty(0x70667420, &sameFormat, 4), 0);
+    EXPECT_EQ(setProperty(0x70667420, &smaller, 4), 0);
+    EXPECT_EQ(setProperty(0x6e667274, &thirty, 8), 0);
+    EXPECT_EQ(setProperty(0x6e667274, &thirty, 8), 0);
+    EXPECT_EQ(log.take(), (QStringList{"format 14 1280x720 60/1", "format 14 1280x720 30/1"}));
+}
+
+TEST(CamEngineInterfaceTest, StreamsOfTwoClientsStartAndStopTheDeviceOnce)
+{
+    MacDeviceManager* manager = startedManager();
+    const QString deviceId = createDevice(manager, QStringLiteral("55"));
+    const unsigned long long guid = guidOf(manager, deviceId);
+    SignalLog log;
+    log.attach(manager);
+    CamClient first;
+    CamClient second;
+    ASSERT_TRUE(first.open() && second.open());
+    first.connect(getpid());
+    second.connect(getpid());
+
+    EXPECT_EQ(first.startStream(guid), 0);
+    EXPECT_EQ(second.startStream(guid), 0);
+    EXPECT_EQ(first.stopStream(guid), 0);
+    EXPECT_EQ(log.take(), QStringList{"start " + deviceId});
+    EXPECT_EQ(second.stopStream(guid), 0);
+    EXPECT_EQ(log.take(), (QStringList{"start " + deviceId, "stop " + deviceId}));
+}
+
+TEST(CamEngineInterfaceTest, StreamOfAVanishedClientStopsWithinOneWatchPeriod)
+{
+    MacDeviceManager* manager = startedManager();
+    const QString deviceId = createDevice(manager, QStringLiteral("de"));
+    SignalLog log;
+    log.attach(manager);
+    QProcess viewer;
+    viewer.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(viewer.waitForStarted());
+    CamClient client;
+    ASSERT_TRUE(client.open());
+    client.connect(static_cast<int>(viewer.processId()));
+    ASSERT_EQ(client.startStream(guidOf(manager, deviceId)), 0);
+
+    viewer.kill();
+    viewer.waitForFinished();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return log.take().contains("stop " + deviceId); }, 3000));
+}
+
+TEST(CamEngineInterfaceTest, PushedFramesLandInTheDeviceRing)
+{
+    MacDeviceManager* manager = startedManager();
+    const unsigned long long guid = guidOf(manager, createDevice(manager, QStringLiteral("aa")));
+    auto* assistant = manager->getInternalManager();
+    const QByteArray frame(640 * 480 * 4, '\x7f');
+    ASSERT_TRUE(assistant->PushDataToDeviceInputStream(guid, frame.constData(), frame.size()));
+    EXPECT_FALSE(assistant->PushDataToDeviceInputStream(guid + 100, frame.constData(), frame.size()));
+
+    const std::string name = assistant->GetFrameRingName(guid);
+    const int fd = shm_open(name.c_str(), O_RDONLY, 0);
+    ASSERT_GE(fd, 0);
+    using Ring = CMIO::DPA::KIVVideo::KivVideoFrameRing;
+    const size_t total = sizeof(Ring::Header) + frame.size() * Ring::kSlotCount;
+    void* memory = mmap(nullptr, total, PROT_READ, MAP_SHARED, fd, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    const auto* header = static_cast<const Ring::Header*>(memory);
+    EXPECT_EQ(header->magic, Ring::kMagic);
+    EXPECT_EQ(header->sequence, 1u);
+    EXPECT_EQ(header->frameSize[0], static_cast<uint64_t>(frame.size()));
+    EXPECT_EQ(static_cast<const char*>(memory)[sizeof(Ring::Header) + 10], '\x7f');
+    munmap(memory, total);
+    ::close(fd);
+}
