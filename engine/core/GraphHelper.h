@@ -4,6 +4,7 @@
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
 #include "core/param/KivGstBackground.h"
+#include "device/KivGstDevice.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,6 +21,7 @@ namespace ZuririVEV::Encoder {
 class AudioEncodingProfile;
 class VideoEncodingProfile;
 } // namespace ZuririVEV::Encoder
+class KivGstDeviceMonitor;
 
 // The engine's stateless GStreamer toolkit. Every failure is logged under "GraphHelper".
 class GraphHelper {
@@ -167,4 +169,29 @@ public:
     // A new sample in the asked caps; an invalid size keeps the frame's own size.
     static GstSample* convertSample(GstSample* sample, const QSize& size, const QString& capsName,
                                     const QString& format);
+
+    // ---- Device paths and capture-element choice (GraphHelperDevice.cpp). A descriptor path is
+    // "&&"-separated decimal fields: PRODUCT, device index, vendor id, product id, location id
+    // for video; PRODUCT and device number for audio. A field that is not a number reads as 0.
+
+    // Exactly five fields; the outputs are untouched otherwise.
+    static bool getVideoDevicePath(const QString& path, KivGstDevice::PRODUCT& product, int& index,
+                                   int& vendorId, int& productId, unsigned int& locationId);
+    // At least five fields; the index is skipped.
+    static bool getDeviceInfoFromDevicePath(const QString& path, KivGstDevice::PRODUCT& product,
+                                            int& vendorId, int& productId, unsigned int& locationId);
+    static bool getAvfVideoSrcDeviceIndexFromDevicePath(const QString& path, int& index);
+    // Exactly two fields.
+    static bool getAudioDevicePath(const QString& path, KivGstDevice::PRODUCT& product, int& device);
+    static KivGstDevice::PRODUCT getProductFromDevicePath(const QString& path);
+    // Replace a device's path by its descriptor path; false, text unchanged, when none matches.
+    static bool getVideoDevicePath(KivGstDeviceMonitor* monitor, QString& path);
+    static bool getAudioDevicePath(KivGstDeviceMonitor* monitor, QString& path);
+    static bool isVideoDeviceBuiltIn(KivGstDeviceMonitor* monitor, const QString& path);
+    static bool isFaceTime(KivGstDeviceMonitor* monitor, const QString& path);
+    // Finds the same video device again after a rescan, whatever its new index.
+    static bool updateDevicePath(QString& path);
+    // Whether a camera is read through the engine's own UVC source element.
+    static bool isKivUvcSrcSource(const int& vendorId, const int& productId, const VIDEO_FORMAT& format);
+    static bool isKivUvcSrcSource(const int& vendorId, const int& productId);
 };

@@ -1,0 +1,135 @@
+#include "device/KivDeviceDetector.h"
+
+#include "core/KivGstLog.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <gst/gst.h>
+
+#include <atomic>
+
+#define KIV_LOG_MODULE "DeviceDetector"
+
+namespace {
+
+// One registration: a started GStreamer monitor of the capture classes whose bus reports to us.
+// Messages that its own start posts for the devices already present are not hot-plug.
+struct Registration {
+    GstDeviceMonitor* monitor = nullptr;
+    std::atomic<bool> armed{false};
+};
+
+enum class Change { Connected, Disconnected };
+
+class DeviceObserver {
+public:
+    void addObserver(void (*connected)(void*), void (*disconnected)(void*), void* context)
+    {
+        {
+            QMutexLocker locker(&mMutex);
+            mConnected = connected;
+            mDisconnected = disconnected;
+            mContext = context;
+        }
+        Registration* previous = mRegistration;
+        mRegistration = registerObserver();
+        unregister(previous);
+    }
+
+    void removeObserverCallback()
+    {
+        QMutexLocker locker(&mMutex);
+        mConnected = nullptr;
+        mDisconnected = nullptr;
+    }
+
+    // Runs on the main thread.
+    void notify(Change change)
+    {
+        void (*callback)(void*) = nullptr;
+        void* context = nullptr;
+        {
+            QMutexLocker locker(&mMutex);
+            callback = change == Change::Connected ? mConnected : mDisconnected;
+            context = mContext;
+        }
+        if (callback)
+            callback(context);
+    }
+
+private:
+    static Registration* registerObserver();
+    static void unregister(Registration* registration);
+    static GstBusSyncReply onMessage(GstBus* bus, GstMessage* message, gpointer data);
+
+    QMutex mMutex;
+    void (*mConnected)(void*) = nullptr;
+    void (*mDisconnected)(void*) = nullptr;
+    void* mContext = nullptr;
+    Registration* mRegistration = nullptr;
+};
+
+DeviceObserver deviceObserver;
+
+Registration* DeviceObserver::registerObserver()
+{
+    auto* registration = new Registration;
+    registration->monitor = gst_device_monitor_new();
+    gst_device_monitor_add_filter(registration->monitor, "Video/Source", nullptr);
+    gst_device_monitor_add_filter(registration->monitor, "Audio/Source", nullptr);
+    GstBus* bus = gst_device_monitor_get_bus(registration->monitor);
+    gst_bus_set_sync_handler(bus, onMessage, registration, nullptr);
+    gst_object_unref(bus);
+    // Starting lists the capture devices once; what it reports now is not a change.
+    if (!gst_device_monitor_start(registration->monitor))
+        KIVLOG(LOG_LEVEL_WARNING, "no capture device provider started; hot-plug is not reported");
+    registration->armed = true;
+    return registration;
+}
+
+void DeviceObserver::unregister(Registration* registration)
+{
+    if (!registration)
+        return;
+    registration->armed = false;
+    gst_device_monitor_stop(registration->monitor);
+    GstBus* bus = gst_device_monitor_get_bus(registration->monitor);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
+    gst_object_unref(registration->monitor);
+    delete registration;
+}
+
+GstBusSyncReply DeviceObserver::onMessage(GstBus*, GstMessage* message, gpointer data)
+{
+    auto* registration = static_cast<Registration*>(data);
+    const GstMessageType type = GST_MESSAGE_TYPE(message);
+    if (!registration->armed || (type != GST_MESSAGE_DEVICE_ADDED && type != GST_MESSAGE_DEVICE_REMOVED)) {
+        gst_message_unref(message);
+        return GST_BUS_DROP;
+    }
+    gst_message_unref(message);
+    const Change change = type == GST_MESSAGE_DEVICE_ADDED ? Change::Connected : Change::Disconnected;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        KIVLOG(LOG_LEVEL_WARNING, "no main thread to report a device change to");
+        return GST_BUS_DROP;
+    }
+    QMetaObject::invokeMethod(application, [change] { deviceObserver.notify(change); }, Qt::QueuedConnection);
+    return GST_BUS_DROP;
+}
+
+} // namespace
+
+void KivDeviceDetector::initDeviceHotPlug(void (*added)(void*), void (*removed)(void*), void* context)
+{
+    deviceObserver.addObserver(added, removed, context);
+}
+
+void KivDeviceDetector::removeCallback()
+{
+    deviceObserver.removeObserverCallback();
+}
