@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QMessageBox;
+
+// Pieces of the program's start-up that hold rules worth testing on their own.
+namespace AppStartup {
+
+// The main window's first placement on a screen of this size: a portrait 880 by 1240 window,
+// scaled down to fit, centred.
+QRect defaultMainWindowGeometry(const QSize& screen);
+// Our plug-in folder beside the program (../lib/gstreamer-1.0), then the system's plug-in folder.
+QString pluginSystemPath(const QString& executablePath);
+// The dark look of the start-up's message boxes.
+void styleMessageBox(QMessageBox& box);
+// The single-instance lock file, per user, in the temporary folder.
+QString lockFilePath();
+
+} // namespace AppStartup

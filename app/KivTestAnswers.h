@@ -1,0 +1,17 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// Lets tests drive a whole run of the program: when BREVANT_NOVA_TEST_ANSWERS is set, modal
+// dialogs are answered and the main window is closed as it says. Format:
+// "name=step+step;name=step", a step being a child button's object name to click, "accept" or
+// "reject"; "mainwindow=close" closes the main window once the event loop runs.
+namespace KivTestAnswers {
+
+// Runs the dialog modally, answering it first when the variable names it.
+int exec(QDialog& dialog, const char* name);
+// Arms the closing of the main window when the variable asks for it.
+void armMainWindow(QWidget* window);
+
+} // namespace KivTestAnswers

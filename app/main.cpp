@@ -1,0 +1,301 @@
+#include "AppLanguage.h"
+#include "AppStartup.h"
+#include "ApplicationLog.h"
+#include "KivTestAnswers.h"
+#include "SettingFiles.h"
+#include "core/KivGstStreamCore.h"
+#include "system/SystemInfo4Macos.h"
+#include "ui/DialogEndUserLicenseAgreement.h"
+#include "ui/KivMessageDialog.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const char* const kMain = "int main(int, char **)";
+const char* const kLicenseVersionKey = "check_License_agressment_version";
+const char* const kUserExperienceKey = "user_experience";
+const char* const kFinishedCloseKey = "finished_close";
+const char* const kRunningFailedKey = "is_running_failed";
+// No support host is published for this build: the FAQ link of the permission message resolves nowhere.
+const char* const kSupportFaqUrl = "https://support.brevant-nova.invalid/gaming/support_faq/brevant_nova#faq_part";
+constexpr int kLockWaitMs = 100;
+
+// Closes the log file on every way out of main.
+struct LogFileCloser {
+    ~LogFileCloser() { ApplicationLog::closeLogFile(); }
+};
+
+QString executablePath()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+void logLibraryDiagnostics(const char* argv0)
+{
+    qDebug() << "LIBRARIES LOADED: " << QCoreApplication::libraryPaths();
+    qDebug() << "PREFIX PATH" << QLibraryInfo::path(QLibraryInfo::PrefixPath);
+    qDebug() << "PLUGINS PATH" << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    qDebug() << "IMPORT PATH" << QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    qDebug() << "QML2IMPORT PATH" << QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    qDebug("argv[0]:%s", argv0);
+}
+
+// GStreamer finds our plug-ins beside the program and the standard ones in the system folder;
+// Qt keeps its library paths, since its plug-ins come from the system too.
+void setEngineEnvironment()
+{
+    const QString pluginPath = AppStartup::pluginSystemPath(executablePath());
+    qDebug() << "GST_PLUGIN_SYSTEM_PATH" << pluginPath;
+    qputenv("GST_PLUGIN_SYSTEM_PATH", pluginPath.toLatin1());
+}
+
+bool readLogFilter(QString& path)
+{
+    path = MainWindow::getLogLevelFilePath();
+    qDebug() << kMain << "log level file path:" << path;
+    return ApplicationLog::readFilter(path);
+}
+
+void openApplicationLog(bool ownsLock)
+{
+    if (ownsLock) {
+        const QString path = ApplicationLog::logFilePath();
+        qDebug() << kMain << "log file path:" << path;
+        if (QFileInfo::exists(path))
+            qDebug() << kMain << "remove old log file.";
+        ApplicationLog::openLogFile(path);
+    }
+    qInstallMessageHandler(kivMessageOutput);
+}
+
+void logStartFacts(bool filterRead, const QString& filterPath)
+{
+    qDebug() << kMain << "log level file read:" << int(filterRead) << filterPath;
+    qDebug() << kMain << "log level:" << logOutputFilter;
+    qInfo() << "[Detect OS Version] OS Major Version is" << getMacOSMajorVersion();
+    if (isArmBasedCpu())
+        qInfo() << "[Detect User Platform] is ARM64";
+    else
+        qInfo() << "[Detect User Platform] is Intel-based";
+}
+
+void configureApplication(QApplication& app)
+{
+    app.setStyleSheet(QStringLiteral("QToolTip {\n    color:#575757;\n    background-color:#ffffff;\n}\n"));
+    app.setApplicationVersion(QStringLiteral("v%1.%2.%3").arg(1).arg(2).arg(80));
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+}
+
+void showAlreadyRunning()
+{
+    QMessageBox box;
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(QObject::tr("LAB_FAIL_DETECT_APPLICATION"));
+    AppStartup::styleMessageBox(box);
+    KivTestAnswers::exec(box, "instance");
+}
+
+bool acceptAgreement(QSettings& settings)
+{
+    if (settings.value(kLicenseVersionKey, QStringLiteral("-1")).toInt() >= 1)
+        return true;
+    DialogEndUserLicenseAgreement dialog;
+    if (KivTestAnswers::exec(dialog, "agreement") != QDialog::Accepted)
+        return false;
+    const bool consent = dialog.isAcceptPrivacyPolicy();
+    qDebug() << kMain << "COMMON_SETTING_USER_EXPERIENCE:" << consent;
+    protectSettingFile(settings.fileName());
+    settings.setValue(kUserExperienceKey, consent);
+    settings.setValue(kLicenseVersionKey, 1);
+    return true;
+}
+
+QString permissionMessage()
+{
+    return QStringLiteral("<html><head/><body><p>") + QObject::tr("LAB_FAIL_DEVICE_MIC_CAMERA")
+        + QStringLiteral("</p><p>") + QObject::tr("LAB_FAIL_DES01")
+        + QStringLiteral("</p><p><a href=\"%1\"><span style=\"text-decoration: underline; color:#3caafc;\">")
+              .arg(QString::fromLatin1(kSupportFaqUrl))
+        + QObject::tr("LAB_FAIL_DES02") + QStringLiteral("</span></a></p></body></html>");
+}
+
+// The platform's permission prompts exist on macOS only; elsewhere nothing is checked.
+bool checkPermissions()
+{
+    const QString type = QSysInfo::productType();
+    if (type != QLatin1String("osx") && type != QLatin1String("macos"))
+        return true;
+    bool missing = false;
+    if (isCheckAccessVideoDevicePermission()) {
+        const int status = canAccessVideoDevice();
+        qDebug() << kMain << "can Access Video Device:" << status;
+        if (status != SystemInfo4Macos::AUTHORIZED) {
+            qWarning() << kMain << "isCheckAccessVideoDevicePermission" << status;
+            missing = true;
+        }
+    }
+    if (isCheckAccessAudioDevicePermission()) {
+        const int status = canAccessAudioDevice();
+        qDebug() << kMain << "can Access Audio Device:" << status;
+        if (status != SystemInfo4Macos::AUTHORIZED) {
+            qWarning() << kMain << "isCheckAccessAudioDevicePermission" << status;
+            missing = true;
+        }
+    }
+    if (isCheckCaptureScreenPermission()) {
+        const bool granted = canCaptureScreen();
+        qDebug() << kMain << "can Capture Screen:" << granted;
+        if (!granted) {
+            qWarning() << kMain << "isCheckCaptureScreenPermission" << granted;
+            missing = true;
+        }
+    }
+    if (!missing)
+        return true;
+    QMessageBox box;
+    box.setIcon(QMessageBox::Critical);
+    box.setText(permissionMessage());
+    AppStartup::styleMessageBox(box);
+    KivTestAnswers::exec(box, "permissions");
+    return false;
+}
+
+void recoverSettings(QSettings& settings)
+{
+    if (settings.value(kFinishedCloseKey, true).toBool())
+        return;
+    if (!hasBackupSettingFiles()) {
+        moveSettingFilesAside();
+        return;
+    }
+    KivMessageDialog dialog(KIV_MESSAGE_QUESTION, QObject::tr("LAB_RESET_TO_NORMAL_SETTING_TITLE"),
+                            QObject::tr("LAB_RESET_TO_NORMAL_SETTING_CONTENT"), QObject::tr("LAB_OK"),
+                            QObject::tr("LAB_CANCEL"), nullptr);
+    if (KivTestAnswers::exec(dialog, "recovery") == QDialog::Accepted)
+        restoreSettingFiles();
+}
+
+// Written at once, so that a crash from here on is noticed at the next start.
+void markRunStarted(QSettings& settings)
+{
+    protectSettingFile(settings.fileName());
+    settings.setValue(kFinishedCloseKey, false);
+    settings.setValue(kRunningFailedKey, false);
+    settings.sync();
+}
+
+void showMainWindow(MainWindow& window, QSettings& settings)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    qDebug() << kMain << "Screen Size:" << screen;
+    const QRect defaults = AppStartup::defaultMainWindowGeometry(screen.size());
+    window.setGeometry(settings.value("main_window_x", defaults.x()).toInt(),
+                       settings.value("main_window_y", defaults.y()).toInt(),
+                       settings.value("main_window_width", defaults.width()).toInt(),
+                       settings.value("main_window_height", defaults.height()).toInt());
+    window.setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    window.show();
+    KivTestAnswers::armMainWindow(&window);
+}
+
+void saveGeometry(const MainWindow& window, QSettings& settings)
+{
+    const QFileInfo common(MainWindow::getCommonSettingsFilePath());
+    if (!common.exists() || !common.isFile())
+        return;
+    const QRect geometry = window.geometry();
+    qDebug() << kMain << "Main Window Geometry" << geometry;
+    settings.setValue("main_window_width", geometry.width());
+    settings.setValue("main_window_height", geometry.height());
+    settings.setValue("main_window_x", geometry.x());
+    settings.setValue("main_window_y", geometry.y());
+}
+
+void shutDown(MainWindow& window, QSettings& settings)
+{
+    saveGeometry(window, settings);
+    window.hide();
+    releaseScreensaverLock();
+    KivGstStreamCore::uninit();
+
+    // Other parts of the program write the run markers through settings objects of their own.
+    settings.sync();
+    if (settings.value(kRunningFailedKey, false).toBool()) {
+        qDebug() << kMain << "graph is running failed!";
+        settings.setValue(kFinishedCloseKey, false);
+    } else {
+        qDebug() << kMain << "backup configuration file!";
+        backupSettingFiles();
+        settings.setValue(kFinishedCloseKey, true);
+    }
+    settings.sync();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The engine's loop owns GLib's default context; Qt must not dispatch on it.
+    qputenv("QT_NO_GLIB", "1");
+    logLibraryDiagnostics(argv[0]);
+    setEngineEnvironment();
+
+    QString filterPath;
+    const bool filterRead = readLogFilter(filterPath);
+    QLockFile instanceLock(AppStartup::lockFilePath());
+    const bool ownsLock = instanceLock.tryLock(kLockWaitMs);
+    LogFileCloser logFileCloser;
+    openApplicationLog(ownsLock);
+    logStartFacts(filterRead, filterPath);
+
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    // The bundle gave the application its name on macOS; the executable here is brevant-nova.
+    QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
+    QApplication app(argc, argv);
+    configureApplication(app);
+    QTranslator translator;
+    if (translator.load(getAppLanguageFile()))
+        app.installTranslator(&translator);
+
+    if (!ownsLock) {
+        showAlreadyRunning();
+        return 0;
+    }
+
+    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    if (!acceptAgreement(settings))
+        return 0;
+    qDebug() << kMain << "OS Version:" << QSysInfo::productVersion();
+    qDebug() << kMain << "OS Type:" << QSysInfo::productType();
+    if (!checkPermissions())
+        return 0;
+
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_QUEUED);
+    qDebug() << kMain << "SDK Version:" << KivGstStreamCore::getVersion();
+    disableScreensaver();
+    recoverSettings(settings);
+    markRunStarted(settings);
+
+    auto window = std::make_unique<MainWindow>();
+    showMainWindow(*window, settings);
+    const int result = app.exec();
+
+    shutDown(*window, settings);
+    ApplicationLog::closeLogFile();
+    window.reset();
+    return result;
+}

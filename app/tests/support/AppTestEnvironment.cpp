@@ -1,0 +1,39 @@
+#include "support/AppTestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+AppTestEnvironment::AppTestEnvironment()
+{
+    for (const QString& folder : {configFolder(), dataFolder(), tempFolder(), root() + "/home", root() + "/runtime"})
+        QDir().mkpath(folder);
+    QFile::setPermissions(root() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", QFile::encodeName(root() + "/home"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root() + "/runtime"));
+    qputenv("TMPDIR", QFile::encodeName(tempFolder()));
+    QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
+}
+
+QString AppTestEnvironment::configFolder() const { return root() + "/config"; }
+QString AppTestEnvironment::dataFolder() const { return root() + "/data"; }
+QString AppTestEnvironment::tempFolder() const { return root() + "/tmp"; }
+QString AppTestEnvironment::settingsFolder() const { return configFolder() + "/Brevant Nova"; }
+QString AppTestEnvironment::settingsFile(const QString& name) const { return settingsFolder() + "/" + name; }
+
+void AppTestEnvironment::writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+}
+
+QByteArray AppTestEnvironment::readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,58 @@
+#include "ui/DialogEndUserLicenseAgreement.h"
+
+#include "ui_DialogEndUserLicenseAgreement.h"
+
+namespace {
+
+// The agreement is shown in English whatever the interface language.
+const char* const kAgreementDocument =
+    "<html><body style=\"color:#ffffff; font-family:Helvetica; font-size:13pt;\">"
+    "<p align=\"center\"><b>End User License Agreement</b></p>"
+    "<p>By installing or using Brevant Nova you accept the terms of this agreement.</p>"
+    "</body></html>";
+
+} // namespace
+
+DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
+    : KivDialog(parent)
+    , ui(new Ui::DialogEndUserLicenseAgreement)
+{
+    ui->setupUi(this);
+    ui->TextLicenseAgreement->setHtml(QString::fromUtf8(kAgreementDocument));
+    connect(ui->btnOk, &QPushButton::clicked, this, &DialogEndUserLicenseAgreement::on_btnOkClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this,
+            &DialogEndUserLicenseAgreement::on_btnCancelClicked);
+    connect(ui->checkBoxAcceptEndUserLicenseAgressment, &QCheckBox::clicked, this,
+            &DialogEndUserLicenseAgreement::on_checkBoxAcceptEndUserLicenseAgressmenClicked);
+    ui->btnOk->setEnabled(false);
+}
+
+DialogEndUserLicenseAgreement::~DialogEndUserLicenseAgreement()
+{
+    delete ui;
+}
+
+bool DialogEndUserLicenseAgreement::isAcceptEndUserLicenseAgressment() const
+{
+    return ui->checkBoxAcceptEndUserLicenseAgressment->isChecked();
+}
+
+bool DialogEndUserLicenseAgreement::isAcceptPrivacyPolicy() const
+{
+    return ui->checkBoxAcceptPrivacyPolicy->isChecked();
+}
+
+void DialogEndUserLicenseAgreement::on_btnOkClicked()
+{
+    accept();
+}
+
+void DialogEndUserLicenseAgreement::on_btnCancelClicked()
+{
+    reject();
+}
+
+void DialogEndUserLicenseAgreement::on_checkBoxAcceptEndUserLicenseAgressmenClicked()
+{
+    ui->btnOk->setEnabled(ui->checkBoxAcceptEndUserLicenseAgressment->isChecked());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/KivDialog.h"
+
+namespace Ui {
+class DialogEndUserLicenseAgreement;
+}
+
+// The first-run licence agreement: OK only while the acceptance box is ticked; the second box
+// is the usage-data consent.
+class DialogEndUserLicenseAgreement : public KivDialog {
+    Q_OBJECT
+
+public:
+    explicit DialogEndUserLicenseAgreement(QWidget* parent = nullptr);
+    ~DialogEndUserLicenseAgreement() override;
+
+    bool isAcceptEndUserLicenseAgressment() const;
+    bool isAcceptPrivacyPolicy() const;
+
+    // Handlers of the buttons and the acceptance box, connected by the constructor.
+    void on_btnOkClicked();
+    void on_btnCancelClicked();
+    void on_checkBoxAcceptEndUserLicenseAgressmenClicked();
+
+private:
+    Ui::DialogEndUserLicenseAgreement* ui;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QMouseEvent;
+
+// Base of the frameless dialogs: dragged by the subclass's own title strip, never above the
+// menu bar.
+class KivDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit KivDialog(QWidget* parent = nullptr);
+
+    // True turns dragging off.
+    void fixPosition(bool fixed);
+
+    // The drag logic, public so that subclasses with mouse handlers of their own can forward.
+    void receiveMousePressEvent(QMouseEvent* event);
+    void receiveMouseMoveEvent(QMouseEvent* event);
+    void receiveMouseReleaseEvent(QMouseEvent* event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    // -1 while no drag is in progress.
+    int mPressOffsetX = -1;
+    int mPressOffsetY = -1;
+    bool mFixedPosition = false;
+    // The subclass's title strip, not owned; while null the dialog ignores the mouse.
+    QWidget* mTitleBar = nullptr;
+};
