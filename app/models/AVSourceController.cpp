@@ -1,0 +1,243 @@
+#include "models/AVSourceController.h"
+
+#include "SettingFiles.h"
+
+#include <QDebug>
+#include <QSettings>
+
+#include <functional>
+
+namespace {
+
+const QString kVersionKey = QStringLiteral("av_source_version");
+const QString kVersion1Array = QStringLiteral("pip_source");
+const QString kVersion2ArrayPrefix = QStringLiteral("pip_source_");
+
+// One stored key of a source: how it is written and read, and whether version 1 has it.
+struct SourceKey {
+    const char* key;
+    bool inVersion1;
+    std::function<QVariant(const AVSource&)> write;
+    std::function<void(AVSource&, const QVariant&)> read;
+};
+
+template <typename T>
+SourceKey plain(const char* key, bool inVersion1, T AVSource::*member)
+{
+    return {key, inVersion1, [member](const AVSource& s) { return QVariant::fromValue(s.*member); },
+            [member](AVSource& s, const QVariant& v) { s.*member = v.value<T>(); }};
+}
+
+template <typename E>
+SourceKey enumerated(const char* key, bool inVersion1, E AVSource::*member)
+{
+    return {key, inVersion1, [member](const AVSource& s) { return QVariant(int(s.*member)); },
+            [member](AVSource& s, const QVariant& v) { s.*member = E(v.toInt()); }};
+}
+
+SourceKey keyColor()
+{
+    return {"source_background_color_value", true,
+            [](const AVSource& s) { return QVariant(uint(0xFF000000u | (s.backgroundColor.rgb() & 0xFFFFFFu))); },
+            [](AVSource& s, const QVariant& v) {
+                const uint rgb = v.toUInt();
+                s.backgroundColor.setRgb(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF),
+                                         s.backgroundColor.alpha());
+            }};
+}
+
+SourceKey muteState()
+{
+    return {"source_is_mute", true, [](const AVSource& s) { return s.isMute == -1 ? QVariant() : QVariant(s.isMute); },
+            [](AVSource& s, const QVariant& v) { s.isMute = v.isValid() ? v.toInt() : -1; }};
+}
+
+// Written in this order; the order is part of the stored format.
+const QList<SourceKey>& sourceKeys()
+{
+    static const QList<SourceKey> keys = {
+        plain("source_type", true, &AVSource::type),
+        enumerated("source_audio_subtype", false, &AVSource::audioSubtype),
+        plain("source_created_time", true, &AVSource::createdTime),
+        plain("source_z_order", true, &AVSource::zOrder),
+        plain("source_title", true, &AVSource::title),
+        plain("source_device_id", true, &AVSource::deviceId),
+        plain("source_master_device_id", false, &AVSource::masterDeviceId),
+        plain("source_file_path", true, &AVSource::filePath),
+        plain("source_text", true, &AVSource::text),
+        plain("source_device_source_width", true, &AVSource::deviceSourceWidth),
+        plain("source_device_source_height", true, &AVSource::deviceSourceHeight),
+        plain("source_device_source_fps_d", true, &AVSource::deviceSourceFpsD),
+        plain("source_device_source_fps_n", true, &AVSource::deviceSourceFpsN),
+        plain("source_device_source_format", true, &AVSource::deviceSourceFormat),
+        plain("source_x", true, &AVSource::x),
+        plain("source_y", true, &AVSource::y),
+        plain("source_width", true, &AVSource::width),
+        plain("source_height", true, &AVSource::height),
+        plain("source_keep_aspect_ratio", true, &AVSource::keepAspectRatio),
+        plain("source_transparency", true, &AVSource::transparency),
+        plain("source_crop_top", true, &AVSource::cropTop),
+        plain("source_crop_bottom", true, &AVSource::cropBottom),
+        plain("source_crop_left", true, &AVSource::cropLeft),
+        plain("source_crop_right", true, &AVSource::cropRight),
+        enumerated("source_rotate_flip", true, &AVSource::rotateFlip),
+        plain("source_text_family", true, &AVSource::textFamily),
+        plain("source_font_size", true, &AVSource::fontSize),
+        plain("source_text_color", true, &AVSource::textColor),
+        plain("source_use_outline", true, &AVSource::useOutline),
+        plain("source_outline_color", true, &AVSource::outlineColor),
+        plain("source_outline_width", false, &AVSource::outlineWidth),
+        plain("source_is_border", true, &AVSource::isBorder),
+        plain("source_is_italic", true, &AVSource::isItalic),
+        plain("source_text_align_h", true, &AVSource::textAlignH),
+        plain("source_text_align_v", true, &AVSource::textAlignV),
+        plain("source_playback_mode", true, &AVSource::playbackMode),
+        plain("source_is_playback_at_loading", true, &AVSource::isPlaybackAtLoading),
+        plain("source_is_keying_effects", true, &AVSource::isKeyingEffects),
+        keyColor(),
+        plain("source_smoothRange_value", true, &AVSource::smoothRange),
+        plain("source_similarity_value", true, &AVSource::similarity),
+        plain("source_color_spill_value", false, &AVSource::colorSpill),
+        plain("source_volume", true, &AVSource::volume),
+        muteState(),
+        plain("source_audio_delay", true, &AVSource::audioDelay),
+        plain("source_is_automatic_add", false, &AVSource::isAutomaticAdd),
+        plain("source_is_monitor", false, &AVSource::isMonitor),
+        plain("source_face_effect_performance", false, &AVSource::faceEffectPerformance),
+        plain("source_face_effect_type", true, &AVSource::faceEffectType),
+        plain("source_face_effect_is_enable", true, &AVSource::faceEffectIsEnable),
+        plain("source_filter_is_enable", true, &AVSource::filterIsEnable),
+        plain("source_filter_softening_skin_value", true, &AVSource::filterSofteningSkinValue),
+        plain("source_filter_whitening_value", true, &AVSource::filterWhiteningValue),
+        plain("source_screen_capture_mode", false, &AVSource::screenCaptureMode),
+        plain("source_screen_capture_owner", false, &AVSource::screenCaptureOwner),
+        plain("source_screen_capture_name", false, &AVSource::screenCaptureName),
+        plain("source_screen_capture_is_hide_brevant", false, &AVSource::screenCaptureIsHideApp),
+        plain("source_screen_capture_keep_position", false, &AVSource::screenCaptureKeepPosition),
+        plain("source_screen_capture_full_id", false, &AVSource::screenCaptureFullId),
+        plain("source_screen_capture_full_name", false, &AVSource::screenCaptureFullName),
+        plain("source_screen_capture_full_width", false, &AVSource::screenCaptureFullWidth),
+        plain("source_screen_capture_full_height", false, &AVSource::screenCaptureFullHeight),
+        plain("source_chat_room_css_data", false, &AVSource::chatRoomCssData),
+        plain("source_chat_room_theme_index", false, &AVSource::chatRoomThemeIndex),
+    };
+    return keys;
+}
+
+AVSource readSource(const QSettings& settings, bool version1)
+{
+    AVSource source;
+    for (const SourceKey& key : sourceKeys()) {
+        if (!version1 || key.inVersion1)
+            key.read(source, settings.value(QLatin1String(key.key)));
+    }
+    // Version 1 stored the opacity.
+    if (version1)
+        source.transparency = 100 - source.transparency;
+    return source;
+}
+
+// Version 1 kept no subtype: a device's own sound and a film's are internal, other inputs external.
+void deriveAudioSubtypes(QList<AVSource>& sources)
+{
+    for (AVSource& source : sources) {
+        if (source.type == AVSource::FILM) {
+            source.audioSubtype = AVSource::AUDIO_SUBTYPE_INTERNAL;
+            continue;
+        }
+        if (source.type != AVSource::AUDIO_DEVICE)
+            continue;
+        const bool ownsVideo = std::any_of(sources.cbegin(), sources.cend(), [&](const AVSource& other) {
+            return other.type == AVSource::VIDEO_DEVICE && other.deviceId == source.deviceId;
+        });
+        source.audioSubtype = ownsVideo ? AVSource::AUDIO_SUBTYPE_INTERNAL : AVSource::AUDIO_SUBTYPE_EXTERNAL;
+    }
+}
+
+} // namespace
+
+AVSourceController::AVSourceController(const QString& path)
+    : mPath(path.isEmpty() ? BREvantNova::getCommonSettingsFilePath() : path)
+{
+    qDebug() << "AVSourceController::AVSourceController(const QString &)" << "Entry , path:" << path;
+}
+
+int AVSourceController::getAVSourcesVersion() const
+{
+    QSettings settings(mPath, QSettings::NativeFormat);
+    if (!settings.contains(kVersionKey))
+        return 1;
+    return settings.value(kVersionKey).toInt();
+}
+
+QList<AVSource> AVSourceController::loadAVSources(bool isMultipleMode, const QString& name) const
+{
+    switch (getAVSourcesVersion()) {
+    case 1:
+        return loadAVSourcesForVersion1(isMultipleMode);
+    case 2:
+        return loadAVSourcesForVersion2(name);
+    default:
+        return {};
+    }
+}
+
+QList<AVSource> AVSourceController::loadAVSourcesForVersion1(bool isMultipleMode) const
+{
+    if (!isMultipleMode)
+        return {};
+    QSettings settings(mPath, QSettings::NativeFormat);
+    const int count = settings.beginReadArray(kVersion1Array);
+    qDebug() << Q_FUNC_INFO << "load pip source, count:" << count;
+    QList<AVSource> sources;
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        sources.append(readSource(settings, true));
+    }
+    settings.endArray();
+    deriveAudioSubtypes(sources);
+    return sources;
+}
+
+QList<AVSource> AVSourceController::loadAVSourcesForVersion2(const QString& name) const
+{
+    if (name.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "name is empty!";
+        return {};
+    }
+    QSettings settings(mPath, QSettings::NativeFormat);
+    const int count = settings.beginReadArray(kVersion2ArrayPrefix + name);
+    qDebug() << Q_FUNC_INFO << "load pip source, count:" << count;
+    QList<AVSource> sources;
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        sources.append(readSource(settings, false));
+    }
+    settings.endArray();
+    return sources;
+}
+
+bool AVSourceController::saveAVSourcesByName(const QString& name, QList<AVSource> sources)
+{
+    if (name.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "name is empty!";
+        return false;
+    }
+    qDebug() << Q_FUNC_INFO << "Entry, name:" << name;
+    protectSettingFile(mPath);
+    QSettings settings(mPath, QSettings::NativeFormat);
+    settings.setValue(kVersionKey, QStringLiteral("2"));
+    const QString array = kVersion2ArrayPrefix + name;
+    settings.remove(array);
+    settings.beginWriteArray(array, int(sources.size()));
+    for (int i = 0; i < sources.size(); ++i) {
+        settings.setArrayIndex(i);
+        for (const SourceKey& key : sourceKeys()) {
+            const QVariant value = key.write(sources[i]);
+            if (value.isValid())
+                settings.setValue(QLatin1String(key.key), value);
+        }
+    }
+    settings.endArray();
+    return true;
+}
