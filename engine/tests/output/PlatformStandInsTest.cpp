@@ -106,7 +106,8 @@ TEST(PlatformStandInsTest, HttpPushSinkNotifiesItsError)
     GstBus* bus = gst_element_get_bus(pipeline);
     GstMessage* error = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND, GST_MESSAGE_ERROR);
     EXPECT_NE(error, nullptr);
-    EXPECT_GE(notified.load(), 1);
+    // The element signals right after posting, so the message can reach the bus first.
+    EXPECT_TRUE(KivTestEngine::waitFor([] { return notified.load() >= 1; }, 2000));
     if (error)
         gst_message_unref(error);
     gst_object_unref(bus);
