@@ -244,7 +244,7 @@ protected:
 
     GstElement* mOverlayAnchor = nullptr;
     KivGstQWidgetRenderer* mRenderer = nullptr;
-    QSize mPreviewResolution;
+    QSize mPreviewResolution{0, 0};
     GstPad* mPreviewTeePad = nullptr;
     gulong mPreviewResizeHandler = 0;
     gulong mPreviewMouseHandler = 0;

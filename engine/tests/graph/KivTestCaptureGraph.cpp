@@ -1,6 +1,9 @@
 #include "KivTestCaptureGraph.h"
 
+#include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
+
+#include <QThread>
 
 KivTestCaptureGraph::KivTestCaptureGraph(Video video, bool withAudio, bool hasPreview,
                                          GRAPH_TYPE type)
@@ -18,7 +21,7 @@ bool KivTestCaptureGraph::getGraphVideoSourceInfo(KivGstSourceInfo** info)
     *info = new KivGstSourceInfo();
     (*info)->setSize(videoSize);
     (*info)->setFrameRate(30, 1);
-    (*info)->setVideoFormat(VIDEO_FORMAT_RGBA);
+    (*info)->setVideoFormat(videoFormat);
     return true;
 }
 
@@ -43,8 +46,65 @@ bool KivTestCaptureGraph::buildVideo(GstElement* pipeline, GstElement** video)
     g_object_set(caps, "caps", filter, nullptr);
     gst_caps_unref(filter);
     GstElement* before = gst_element_factory_make("identity", "before");
-    GstElement* after = gst_element_factory_make("identity", "after");
+    GstElement* after = videoIsTee ? gst_element_factory_make("tee", "tee_video")
+                                   : gst_element_factory_make("identity", "after");
+    if (videoIsTee)
+        g_object_set(after, "allow-not-linked", TRUE, nullptr);
     gst_bin_add_many(GST_BIN(pipeline), source, caps, before, after, nullptr);
-    *video = after;
-    return gst_element_link_many(source, caps, before, after, nullptr);
+    if (!gst_element_link_many(source, caps, before, after, nullptr))
+        return false;
+    if (withOutputTee) {
+        mOutputTee = gst_element_factory_make("tee", "output");
+        gst_bin_add(GST_BIN(pipeline), mOutputTee);
+        if (!gst_element_link(after, mOutputTee))
+            return false;
+    }
+    *video = withOutputTee ? nullptr : after;
+    return true;
+}
+
+void KivTestCaptureGraph::onStreamSinkStopped(int sinkId)
+{
+    handlingSinkStop = true;
+    QThread::msleep(sinkStopDelayMs);
+    stoppedSinks << sinkId;
+    handlingSinkStop = false;
+}
+
+void KivTestCaptureGraph::setVideoOutput(VIDEO_OUTPUT output, bool inGl, bool inVulkan)
+{
+    mVideoOutput = output;
+    mOutputInGlMemory = inGl;
+    mOutputInVulkanMemory = inVulkan;
+}
+
+QStringList KivTestCaptureGraph::buildPreviewBin(KivGstRenderer* renderer)
+{
+    delete mRenderer;
+    mRenderer = new KivGstQWidgetRenderer(static_cast<KivGstQWidgetRenderer*>(renderer)->getView());
+    if (!createVideoPreviewSinkBin())
+        return {};
+    return factoriesOf(mPreviewBin);
+}
+
+// The bin's elements from its sink pad downstream.
+QStringList KivTestCaptureGraph::factoriesOf(GstElement* bin)
+{
+    QStringList names;
+    GstPad* ghost = gst_element_get_static_pad(bin, "sink");
+    GstPad* pad = gst_ghost_pad_get_target(GST_GHOST_PAD(ghost));
+    gst_object_unref(ghost);
+    while (pad) {
+        GstElement* element = gst_pad_get_parent_element(pad);
+        gst_object_unref(pad);
+        if (!element)
+            break; // the bin's own ghost pad
+        names << QString::fromUtf8(GST_OBJECT_NAME(gst_element_get_factory(element)));
+        GstPad* src = gst_element_get_static_pad(element, "src");
+        gst_object_unref(element);
+        pad = src ? gst_pad_get_peer(src) : nullptr;
+        if (src)
+            gst_object_unref(src);
+    }
+    return names;
 }

@@ -3,7 +3,10 @@
 #include "core/graph/KivGstBaseGraph.h"
 
 #include <QList>
+#include <QStringList>
 #include <QSize>
+
+#include <atomic>
 
 // A graph variant for the tests: its video is a test pattern built straight into the pipeline,
 // its audio the base graph's mixer.
@@ -21,12 +24,36 @@ public:
     // Elements of the video branch, in order: source, caps filter, "before", "after".
     GstElement* element(const char* name) const;
     QList<int> stoppedSinks;
+    // How long the handling of a sink's end of stream takes, and whether it is under way.
+    int sinkStopDelayMs = 0;
+    std::atomic<bool> handlingSinkStop{false};
     QSize videoSize{320, 240};
+    VIDEO_FORMAT videoFormat = VIDEO_FORMAT_RGBA;
+    // The variant builds an output tee behind its video, as a canvas graph does.
+    bool withOutputTee = false;
+    // The variant's video element is itself a tee.
+    bool videoIsTee = false;
+
+    // Builds the preview sink bin for a renderer and lists the factories in it, in order.
+    QStringList buildPreviewBin(KivGstRenderer* renderer);
+    void setVideoOutput(VIDEO_OUTPUT output, bool inGl = false, bool inVulkan = false);
+    static QStringList factoriesOf(GstElement* bin);
 
     using KivGstBaseGraph::mAudioMixer;
     using KivGstBaseGraph::mAudioTee;
     using KivGstBaseGraph::mBus;
     using KivGstBaseGraph::mElementChangeLock;
+    using KivGstBaseGraph::mEncoderConvert;
+    using KivGstBaseGraph::mEncoderQueue;
+    using KivGstBaseGraph::mFrameCountPad;
+    using KivGstBaseGraph::mOutputTee;
+    using KivGstBaseGraph::mOverlayAnchor;
+    using KivGstBaseGraph::mPreviewBin;
+    using KivGstBaseGraph::mAudioFakeSink;
+    using KivGstBaseGraph::mVideoFakeSinkBin;
+    using KivGstBaseGraph::createVideoConvert;
+    using KivGstBaseGraph::getVideoTeeSrcPad;
+    using KivGstBaseGraph::connectPadToAudioMixer;
     using KivGstBaseGraph::mFrameCount;
     using KivGstBaseGraph::mPreviewSink;
     using KivGstBaseGraph::mVideoTee;
@@ -37,7 +64,7 @@ public:
 protected:
     bool getGraphVideoSourceInfo(KivGstSourceInfo** info) override;
     bool getCaptureElement(GstElement* pipeline, GstElement** video, GstElement** audio) override;
-    void onStreamSinkStopped(int sinkId) override { stoppedSinks << sinkId; }
+    void onStreamSinkStopped(int sinkId) override;
 
 private:
     bool buildVideo(GstElement* pipeline, GstElement** video);

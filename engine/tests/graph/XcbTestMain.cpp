@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// Tests that look at what was drawn into a real window run on the X server, not offscreen.
+int main(int argc, char** argv)
+{
+    setenv("QT_NO_GLIB", "1", 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (!getenv("DISPLAY")) {
+        std::fprintf(stderr, "no X display: the window tests are skipped\n");
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
