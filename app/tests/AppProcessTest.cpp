@@ -1,0 +1,229 @@
+#include "support/AppTestEnvironment.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString kAcceptAgreement =
+    "agreement=checkBoxAcceptEndUserLicenseAgressment+checkBoxAcceptPrivacyPolicy+btnOk";
+const QByteArray kEveryLevel = "debug_info_warning_critical";
+
+// Whole runs of the program in a private home, on the offscreen platform.
+class AppProcessTest : public testing::Test {
+protected:
+    void SetUp() override { writeLogLevel(kEveryLevel); }
+
+    void writeLogLevel(const QByteArray& words)
+    {
+        AppTestEnvironment::writeFile(env.settingsFile("log_level"), words);
+    }
+
+    void start(QProcess& program, const QString& answers)
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("HOME", env.root() + "/home");
+        variables.insert("XDG_CONFIG_HOME", env.configFolder());
+        variables.insert("XDG_DATA_HOME", env.dataFolder());
+        variables.insert("XDG_RUNTIME_DIR", env.root() + "/runtime");
+        variables.insert("TMPDIR", env.tempFolder());
+        variables.insert("QT_QPA_PLATFORM", "offscreen");
+        variables.insert("LANG", "C");
+        variables.remove("LC_ALL");
+        variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        variables.insert("BREVANT_NOVA_TEST_ANSWERS", answers);
+        program.setProcessEnvironment(variables);
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral(BREVANT_NOVA_PROGRAM), QStringList());
+        ASSERT_TRUE(program.waitForStarted(5000));
+    }
+
+    // Runs the program to its end and gives its exit code (-1 when it does not end in time).
+    int run(const QString& answers)
+    {
+        QProcess program;
+        start(program, answers);
+        if (!program.waitForFinished(30000)) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    // Starts the program and waits until its main window is up.
+    void startRunning(QProcess& program)
+    {
+        QFile::remove(logPath());
+        start(program, QString());
+        ASSERT_TRUE(waitForLog("Screen Size:")) << log().toStdString();
+    }
+
+    bool waitForLog(const QString& text)
+    {
+        QDeadlineTimer deadline(20000);
+        while (!log().contains(text)) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    QString log() const { return QString::fromUtf8(AppTestEnvironment::readFile(logPath())); }
+    QString logPath() const { return env.dataFolder() + "/Brevant Nova/logs/BrevantNova.log"; }
+
+    QVariant setting(const QString& key) const
+    {
+        return QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).value(key);
+    }
+
+    void acceptAgreementBeforehand()
+    {
+        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        common.setValue("check_License_agressment_version", 1);
+    }
+
+    AppTestEnvironment env;
+    QString mLastStderr;
+};
+
+} // namespace
+
+TEST_F(AppProcessTest, FirstStartShowsTheAgreementAndRecordsAcceptance)
+{
+    ASSERT_EQ(run(kAcceptAgreement + ";mainwindow=close"), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("test answers: agreement shown")) << log().toStdString();
+    EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
+    EXPECT_EQ(setting("user_experience").toBool(), true);
+    EXPECT_EQ(setting("user_language").toString(), QStringLiteral("en_US"));
+    EXPECT_TRUE(log().contains("int main(int, char **) COMMON_SETTING_USER_EXPERIENCE: true"));
+    EXPECT_FALSE(log().contains("recovery shown")) << "a first start is no unclean end";
+
+    // Accepted once, the agreement is not asked again; a refusal would end the run at once.
+    ASSERT_EQ(run("agreement=btnCancel;mainwindow=close"), 0);
+    EXPECT_FALSE(log().contains("agreement shown"));
+    EXPECT_TRUE(log().contains("Screen Size:"));
+}
+
+TEST_F(AppProcessTest, RefusingTheAgreementEndsTheRunWithoutMarkingIt)
+{
+    ASSERT_EQ(run("agreement=btnCancel"), 0);
+    EXPECT_TRUE(log().contains("agreement shown"));
+    EXPECT_FALSE(setting("check_License_agressment_version").isValid());
+    EXPECT_FALSE(setting("finished_close").isValid());
+    EXPECT_FALSE(log().contains("Screen Size:"));
+}
+
+TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
+{
+    acceptAgreementBeforehand();
+    AppTestEnvironment::writeFile(env.settingsFile("cdn_streaming"), "[General]\nCdnLoginKey=secret\n");
+
+    ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
+
+    EXPECT_EQ(setting("finished_close").toBool(), true);
+    EXPECT_EQ(setting("is_running_failed").toBool(), false);
+    EXPECT_EQ(setting("main_window_width").toInt() > 0, true);
+    EXPECT_TRUE(log().contains("int main(int, char **) backup configuration file!"));
+    for (const QString name : {"common_setting", "cdn_streaming"}) {
+        const QString backup = env.settingsFile(name + "_backup");
+        ASSERT_TRUE(QFileInfo(backup).isFile()) << name.toStdString();
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(backup).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << name.toStdString();
+    }
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming_backup")),
+              QByteArray("[General]\nCdnLoginKey=secret\n"));
+}
+
+TEST_F(AppProcessTest, KilledRunIsFollowedByTheOfferToRecover)
+{
+    acceptAgreementBeforehand();
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "good presets");
+    ASSERT_EQ(run("mainwindow=close"), 0);
+
+    QProcess crashing;
+    startRunning(crashing);
+    EXPECT_EQ(setting("finished_close").toBool(), false) << "a running program is marked unfinished";
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "damaged");
+    crashing.kill();
+    crashing.waitForFinished();
+
+    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("test answers: recovery shown")) << log().toStdString();
+    EXPECT_TRUE(log().contains("Restore setting files"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), QByteArray("good presets"));
+    EXPECT_EQ(setting("finished_close").toBool(), true);
+}
+
+TEST_F(AppProcessTest, KilledRunWithoutBackupsStartsFromDefaultsAndKeepsTheOldFilesAside)
+{
+    acceptAgreementBeforehand();
+    AppTestEnvironment::writeFile(env.settingsFile("cdn_streaming"), "accounts");
+    QProcess crashing;
+    startRunning(crashing);
+    crashing.kill();
+    crashing.waitForFinished();
+
+    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
+    EXPECT_FALSE(log().contains("recovery shown"));
+    const QStringList aside = QDir(env.settingsFolder()).entryList({"cdn_streaming_unclean_*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << QDir(env.settingsFolder()).entryList().join(' ').toStdString();
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile(aside.first())), QByteArray("accounts"));
+    EXPECT_FALSE(QFileInfo::exists(env.settingsFile("cdn_streaming")));
+}
+
+TEST_F(AppProcessTest, SecondInstanceEndsWithoutTouchingTheFirstOnesLog)
+{
+    acceptAgreementBeforehand();
+    QProcess first;
+    startRunning(first);
+    const QByteArray logBefore = AppTestEnvironment::readFile(logPath());
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(logPath()).constData(), &before), 0);
+
+    EXPECT_EQ(run("instance=accept"), 0);
+    EXPECT_TRUE(mLastStderr.contains("test answers: instance shown")) << mLastStderr.toStdString();
+
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(logPath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    const QByteArray logAfter = AppTestEnvironment::readFile(logPath());
+    EXPECT_TRUE(logAfter.startsWith(logBefore)) << logAfter.toStdString();
+    EXPECT_FALSE(logAfter.contains("instance shown")) << logAfter.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(setting("finished_close").toBool(), false);
+    first.kill();
+    first.waitForFinished();
+}
+
+TEST_F(AppProcessTest, LogLinesHaveTheirFormatAndFollowTheLevelFilter)
+{
+    acceptAgreementBeforehand();
+    ASSERT_EQ(run("mainwindow=close"), 0);
+    const QRegularExpression line(R"(^\[\d\d:\d\d:\d\d \d{3}\] \[(Debug|Info|Warning|Critical|Fatal)\] .*$)");
+    const QStringList lines = log().split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& text : lines)
+        EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(log().contains("[Debug] int main(int, char **) SDK Version: \"4.1.17.1\""));
+    EXPECT_FALSE(log().contains("virtual MainWindow::~MainWindow()")) << "the log is closed before the window goes";
+    EXPECT_TRUE(mLastStderr.contains("virtual MainWindow::~MainWindow() entry"));
+
+    QFile::remove(env.settingsFile("log_level"));
+    ASSERT_EQ(run("mainwindow=close"), 0);
+    EXPECT_FALSE(log().contains("[Debug]")) << log().toStdString();
+    EXPECT_FALSE(log().contains("[Info]"));
+    EXPECT_FALSE(log().contains("SDK Version")) << "the previous run's lines are gone";
+}
