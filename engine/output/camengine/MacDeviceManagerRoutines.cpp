@@ -1,26 +1,13 @@
 #include "output/camengine/MacDeviceManager.h"
 
 #include "core/KivGstLog.h"
-
-#include <QFile>
+#include "core/RunningApplicationHelper.h"
 
 #include <cstring>
 
 #define KIV_LOG_MODULE "CamEngine::MacDeviceManager"
 
 namespace ZuririVEV::CamEngine {
-
-namespace {
-
-QString processName(int processId)
-{
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(processId));
-    if (!comm.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(comm.readAll()).trimmed();
-}
-
-} // namespace
 
 int32_t MacDeviceManager::connect(int processId, unsigned int* clientPort)
 {
@@ -103,8 +90,8 @@ int32_t MacDeviceManager::startStream(unsigned int client, unsigned long long gu
     getDeviceId(guid, deviceId);
     int processId = 0;
     if (mAssistant->GetProcessId(client, processId)) {
-        const QString name = processName(processId);
-        if (!name.isEmpty())
+        QString name;
+        if (RunningApplicationHelper::getProcessName(processId, name) && !name.isEmpty())
             Q_EMIT clientConnect(deviceId, processId, name);
     }
     countStream(deviceId, 1);
