@@ -1,0 +1,130 @@
+#include "output/rtsp/KivGstRtspServer.h"
+
+#include "core/KivGstLog.h"
+
+#define KIV_LOG_MODULE "RtspServer"
+
+namespace {
+
+bool videoPart(MEDIA_CODEC codec, const QString& socketPath, QString& part)
+{
+    const char* names = nullptr;
+    if (codec == MEDIA_CODEC_H265)
+        names = "rtph265depay ! h265parse ! rtph265pay";
+    else if (codec == MEDIA_CODEC_H264)
+        names = "rtph264depay ! h264parse ! rtph264pay";
+    if (!names) {
+        KIVLOG(LOG_LEVEL_ERROR, "video codec not supported [codec: %d]", codec);
+        return false;
+    }
+    part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true ! "
+                          "application/x-rtp,clock-rate=90000 ! %2 name=pay%3 pt=96")
+               .arg(socketPath, QLatin1String(names))
+               .arg(0);
+    return true;
+}
+
+bool audioPart(MEDIA_CODEC codec, int clockRate, const QString& config, const QString& socketPath,
+               int payloader, QString& part)
+{
+    if (codec == MEDIA_CODEC_MULAW) {
+        part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
+                              "application/x-rtp, clock-rate=%2, encoding-name=PCMU! "
+                              "rtppcmudepay ! rtppcmupay name=pay%3 pt=0")
+                   .arg(socketPath)
+                   .arg(clockRate)
+                   .arg(payloader);
+        return true;
+    }
+    if (codec == MEDIA_CODEC_AAC) {
+        part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
+                              "application/x-rtp, clock-rate=%2,config=(string)%3 ! "
+                              "rtpmp4adepay ! aacparse ! rtpmp4apay name=pay%4 pt=97")
+                   .arg(socketPath)
+                   .arg(clockRate)
+                   .arg(config)
+                   .arg(payloader);
+        return true;
+    }
+    KIVLOG(LOG_LEVEL_ERROR, "audio codec not supported [codec: %d]", codec);
+    return false;
+}
+
+} // namespace
+
+KivGstRtspServer::KivGstRtspServer(int id, int port) : mId(id), mPort(port) {}
+
+KivGstRtspServer::~KivGstRtspServer()
+{
+    if (!mServer)
+        return;
+    GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(mServer);
+    for (auto it = mMounts.cbegin(); it != mMounts.cend(); ++it)
+        gst_rtsp_mount_points_remove_factory(mounts, it.key().toUtf8().constData());
+    g_object_unref(mounts);
+    if (mAttached)
+        g_source_remove(mSourceId);
+    g_object_unref(mServer);
+}
+
+bool KivGstRtspServer::startServer()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    mServer = gst_rtsp_server_new();
+    gst_rtsp_server_set_service(mServer, QByteArray::number(mPort).constData());
+    mSourceId = gst_rtsp_server_attach(mServer, nullptr);
+    mAttached = mSourceId != 0;
+    if (!mAttached)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to attach RTSP server to port %d", mPort);
+    return mAttached;
+}
+
+bool KivGstRtspServer::buildLaunchLine(bool hasVideo, MEDIA_CODEC videoCodec,
+                                       const QString& videoSocketPath, bool hasAudio,
+                                       MEDIA_CODEC audioCodec, int audioClockRate,
+                                       const QString& audioConfig, const QString& audioSocketPath,
+                                       QString& launchLine)
+{
+    QString video;
+    QString audio;
+    if (hasVideo && !videoPart(videoCodec, videoSocketPath, video))
+        return false;
+    if (hasAudio && !audioPart(audioCodec, audioClockRate, audioConfig, audioSocketPath,
+                               hasVideo ? 1 : 0, audio))
+        return false;
+    launchLine = QStringLiteral(" ( %1 )").arg(video + QLatin1Char(' ') + audio);
+    return true;
+}
+
+bool KivGstRtspServer::addStream(const QString& path, bool hasVideo, MEDIA_CODEC videoCodec,
+                                 const QString& videoSocketPath, bool hasAudio,
+                                 MEDIA_CODEC audioCodec, int audioClockRate,
+                                 const QString& audioConfig, const QString& audioSocketPath)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    QString launchLine;
+    if (!mServer || !buildLaunchLine(hasVideo, videoCodec, videoSocketPath, hasAudio, audioCodec,
+                                     audioClockRate, audioConfig, audioSocketPath, launchLine))
+        return false;
+    GstRTSPMediaFactory* factory = gst_rtsp_media_factory_new();
+    gst_rtsp_media_factory_set_launch(factory, launchLine.toUtf8().constData());
+    GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(mServer);
+    // The mount points take the factory's reference.
+    gst_rtsp_mount_points_add_factory(mounts, path.toUtf8().constData(), factory);
+    g_object_unref(mounts);
+    mMounts.insert(path, factory);
+    KIVLOG(LOG_LEVEL_DEBUG, "mounted %s: %s", qUtf8Printable(path), qUtf8Printable(launchLine));
+    return true;
+}
+
+void KivGstRtspServer::removeStream(const QString& path)
+{
+    auto it = mMounts.find(path);
+    if (it == mMounts.end() || !mServer)
+        return;
+    gst_rtsp_media_factory_set_eos_shutdown(it.value(), TRUE);
+    GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(mServer);
+    gst_rtsp_mount_points_remove_factory(mounts, path.toUtf8().constData());
+    g_object_unref(mounts);
+    mMounts.erase(it);
+}

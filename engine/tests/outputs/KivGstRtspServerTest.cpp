@@ -1,0 +1,126 @@
+#include "KivTestEngine.h"
+#include "output/rtsp/KivGstRtspServer.h"
+
+#include "../output/OutputTestSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kVideoPart = QStringLiteral(
+    "shmsrc socket-path=/s/v do-timestamp=true ! application/x-rtp,clock-rate=90000 ! "
+    "rtph264depay ! h264parse ! rtph264pay name=pay0 pt=96");
+
+// Encoded test media written into two shared-memory sockets, as an RTSP sink writes them.
+class ShmFeeder {
+public:
+    explicit ShmFeeder(const QString& videoSocket, const QString& audioSocket)
+    {
+        const QString description = QStringLiteral(
+            "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=30/1 ! "
+            "x264enc tune=zerolatency key-int-max=15 ! h264parse config-interval=-1 ! rtph264pay ! "
+            "shmsink socket-path=%1 wait-for-connection=false sync=false shm-size=10000000 "
+            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! rtppcmupay ! "
+            "shmsink socket-path=%2 wait-for-connection=false sync=false shm-size=10000000")
+                                        .arg(videoSocket, audioSocket);
+        mPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
+        if (mPipeline)
+            gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    }
+    ~ShmFeeder()
+    {
+        if (!mPipeline)
+            return;
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        gst_object_unref(mPipeline);
+    }
+    bool isValid() const { return mPipeline != nullptr; }
+
+private:
+    GstElement* mPipeline = nullptr;
+};
+
+} // namespace
+
+TEST(KivGstRtspServerTest, LaunchLinesFollowTheMountedBranches)
+{
+    KivTestEngine::start();
+    QString line;
+    ASSERT_TRUE(KivGstRtspServer::buildLaunchLine(true, MEDIA_CODEC_H264, "/s/v", false,
+                                                  MEDIA_CODEC_UNKNOWN, 0, {}, {}, line));
+    EXPECT_EQ(line, " ( " + kVideoPart + "  )");
+
+    ASSERT_TRUE(KivGstRtspServer::buildLaunchLine(false, MEDIA_CODEC_UNKNOWN, {}, true,
+                                                  MEDIA_CODEC_AAC, 44100, "1210", "/s/a", line));
+    EXPECT_EQ(line, QStringLiteral(" (  shmsrc socket-path=/s/a do-timestamp=true is-live=true ! "
+                                   "application/x-rtp, clock-rate=44100,config=(string)1210 ! "
+                                   "rtpmp4adepay ! aacparse ! rtpmp4apay name=pay0 pt=97 )"));
+
+    ASSERT_TRUE(KivGstRtspServer::buildLaunchLine(true, MEDIA_CODEC_H264, "/s/v", true,
+                                                  MEDIA_CODEC_MULAW, 8000, {}, "/s/a", line));
+    EXPECT_TRUE(line.contains("clock-rate=8000, encoding-name=PCMU! rtppcmudepay ! rtppcmupay name=pay1 pt=0"));
+
+    EXPECT_FALSE(KivGstRtspServer::buildLaunchLine(true, MEDIA_CODEC_RAW_VIDEO, "/s/v", false,
+                                                   MEDIA_CODEC_UNKNOWN, 0, {}, {}, line));
+    EXPECT_TRUE(KivTestEngine::logText().contains("video codec not supported [codec: 7]"));
+    EXPECT_FALSE(KivGstRtspServer::buildLaunchLine(false, MEDIA_CODEC_UNKNOWN, {}, true,
+                                                   MEDIA_CODEC_OPUS, 48000, {}, "/s/a", line));
+    EXPECT_TRUE(KivTestEngine::logText().contains("audio codec not supported [codec: 5]"));
+}
+
+TEST(KivGstRtspServerTest, MountsAndUnmountsPaths)
+{
+    KivTestEngine::start();
+    KivGstRtspServer server(0, OutputTestSupport::freePort());
+    ASSERT_TRUE(server.startServer());
+    EXPECT_TRUE(server.addStream("/live", true, MEDIA_CODEC_H264, "/s/v", false,
+                                 MEDIA_CODEC_UNKNOWN, 0, {}, {}));
+    EXPECT_TRUE(server.isStreamPathExist("/live"));
+    EXPECT_EQ(server.getStreamCount(), 1);
+    server.removeStream("/never");
+    EXPECT_EQ(server.getStreamCount(), 1);
+    server.removeStream("/live");
+    EXPECT_EQ(server.getStreamCount(), 0);
+}
+
+TEST(KivGstRtspServerTest, TakenPortIsReported)
+{
+    KivTestEngine::start();
+    const int port = OutputTestSupport::freePort();
+    KivGstRtspServer first(0, port);
+    ASSERT_TRUE(first.startServer());
+    KivGstRtspServer second(1, port);
+    EXPECT_FALSE(second.startServer());
+}
+
+TEST(KivGstRtspServerTest, ServesSharedMemoryStreamsToAnRtspClient)
+{
+    KivTestEngine::start();
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir folder;
+    const QString video = folder.filePath(QStringLiteral("video_0"));
+    const QString audio = folder.filePath(QStringLiteral("audio_0"));
+    ShmFeeder feeder(video, audio);
+    ASSERT_TRUE(feeder.isValid());
+    const int port = OutputTestSupport::freePort();
+    KivGstRtspServer server(0, port);
+    ASSERT_TRUE(server.startServer());
+    ASSERT_TRUE(server.addStream("/live", true, MEDIA_CODEC_H264, video, true, MEDIA_CODEC_MULAW,
+                                 8000, {}, audio));
+
+    QProcess probe;
+    probe.start(ffprobe, {"-v", "error", "-rtsp_transport", "tcp", "-show_entries",
+                          "stream=codec_name", "-of", "csv=p=0",
+                          QStringLiteral("rtsp://127.0.0.1:%1/live").arg(port)});
+    ASSERT_TRUE(probe.waitForFinished(20000));
+    const QString streams = QString::fromUtf8(probe.readAllStandardOutput());
+    EXPECT_TRUE(streams.contains("h264")) << qPrintable(streams + probe.readAllStandardError());
+    EXPECT_TRUE(streams.contains("pcm_mulaw")) << qPrintable(streams);
+}
