@@ -2,6 +2,7 @@
 #include "output/camengine/MacDevice.h"
 #include "output/camengine/MacDeviceManager.h"
 #include "KivTestEngine.h"
+#include "PrivateRuntimeFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 MacDeviceManager* platformManager()
 {
+    usePrivateRuntimeFolder();
     KivTestEngine::start();
     return dynamic_cast<MacDeviceManager*>(DeviceManager::getInstance());
 }

@@ -3,6 +3,7 @@
 #include "output/camengine/MacDevice.h"
 #include "output/camengine/MacDeviceManager.h"
 #include "KivTestEngine.h"
+#include "PrivateRuntimeFolder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -130,6 +131,7 @@ private:
 
 MacDeviceManager* startedManager()
 {
+    usePrivateRuntimeFolder();
     KivTestEngine::start();
     auto* manager = dynamic_cast<MacDeviceManager*>(DeviceManager::getInstance());
     EXPECT_TRUE(manager->startService());
@@ -186,6 +188,7 @@ struct SignalLog {
 
 TEST(CamEngineServiceTest, DevicesNeedTheRunningService)
 {
+    usePrivateRuntimeFolder();
     KivTestEngine::start();
     DeviceManager* manager = DeviceManager::getInstance();
     VideoProperty property;
