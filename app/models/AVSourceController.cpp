@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "SettingFiles.h"
 
 #include <QDebug>
-#include <QStandardPaths>
 #include <QWidget>
 
 namespace {
