@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivGstQWidgetRenderer.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -107,8 +108,11 @@ void KivGstBaseGraph::playGraph()
 bool KivGstBaseGraph::waitForAsyncStart(GstStateChangeReturn)
 {
     QMutexLocker locker(&mAsyncDoneMutex);
-    if (!mAsyncDone && mAsyncDoneCondition.wait(&mAsyncDoneMutex, kAsyncStartTimeoutMs)
-        && mAsyncDone)
+    const bool doneBeforeWaiting = mAsyncDone;
+    QDeadlineTimer deadline(kAsyncStartTimeoutMs);
+    while (!doneBeforeWaiting && !mAsyncDone && !deadline.hasExpired())
+        mAsyncDoneCondition.wait(&mAsyncDoneMutex, deadline);
+    if (!doneBeforeWaiting && mAsyncDone)
         return true;
     GstState current = GST_STATE_NULL;
     const GstStateChangeReturn query = gst_element_get_state(mPipeline, &current, nullptr, 0);
