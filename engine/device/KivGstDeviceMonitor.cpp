@@ -70,6 +70,10 @@ KivGstDeviceMonitor::KivGstDeviceMonitor()
     qRegisterMetaType<KivGstDevice::TYPE>("KivGstDevice::TYPE");
     KivDeviceProvider::registerProvider();
     mMonitor = gst_device_monitor_new();
+    // Every device of every provider. A GStreamer 1.22 provider reports changes only to the
+    // device monitor that took it last, so this one takes its providers before the hot-plug
+    // observer does.
+    gst_device_monitor_add_filter(mMonitor, nullptr, nullptr);
     KivDeviceDetector::initDeviceHotPlug(deviceAddedCallback, deviceRemovedCallback, this);
 }
 

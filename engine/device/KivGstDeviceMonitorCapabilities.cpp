@@ -1,5 +1,6 @@
 #include "device/KivGstDeviceMonitor.h"
 
+#include "core/CommonFrameRateList.h"
 #include "core/FormatHelper.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
@@ -25,16 +26,6 @@ struct CapsDeleter {
 };
 using CapsPtr = std::unique_ptr<GstCaps, CapsDeleter>;
 
-// The rates offered for a device that reports a range, highest first.
-const QList<KivGstFrameRate>& commonFrameRates()
-{
-    static const QList<KivGstFrameRate> rates = {
-        {240, 1}, {120, 1}, {60, 1}, {60000, 1001}, {50, 1}, {30, 1}, {30000, 1001},
-        {25, 1},  {24, 1},  {15, 1}, {10, 1},       {8, 1},  {5, 1},  {3, 1},
-    };
-    return rates;
-}
-
 KivGstFrameRate frameRateOf(const GValue* fraction)
 {
     const int numerator = gst_value_get_fraction_numerator(fraction);
@@ -56,7 +47,7 @@ void readFrameRates(const GValue* value, QList<KivGstFrameRate>& rates)
             return;
         const double lowest = rateOf(frameRateOf(low));
         const double highest = rateOf(frameRateOf(high));
-        for (const KivGstFrameRate& rate : commonFrameRates()) {
+        for (const KivGstFrameRate& rate : ZuririVEV::CommonFrameRateList::mCommonFrameRateList) {
             const double r = rateOf(rate);
             if (r >= lowest && r <= highest)
                 rates.append(rate);

@@ -1,0 +1,135 @@
+#include "KivTestDeviceProvider.h"
+#include "KivTestEngine.h"
+#include "PulseTestServer.h"
+#include "device/KivGstDeviceMonitor.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+using Change = std::tuple<int, int, QString>;
+
+// The id of the record whose element opens that PulseAudio index, searched in one list.
+QString idByDescriptor(int size, const std::function<KivGstAudioDevice(int)>& recordAt, int index)
+{
+    const QString descriptor = QStringLiteral("0&&%1").arg(index);
+    for (int i = 0; i < size; ++i) {
+        if (recordAt(i).descriptorPath == descriptor)
+            return recordAt(i).id;
+    }
+    return {};
+}
+
+QString outputId(KivGstDeviceMonitor* monitor, int sinkIndex)
+{
+    return idByDescriptor(monitor->audioOutputDeviceSize(), [monitor](int i) { return monitor->audioOutputDevice(i); },
+                          sinkIndex);
+}
+
+QString desktopId(KivGstDeviceMonitor* monitor, int sourceIndex)
+{
+    return idByDescriptor(monitor->desktopAudioDeviceSize(),
+                          [monitor](int i) { return monitor->desktopAudioDevice(i); }, sourceIndex);
+}
+
+} // namespace
+
+TEST(PulseDevicesTest, TheMonitorListsTheNullSinkAndItsMonitor)
+{
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "no PulseAudio server";
+    KivTestEngine::start();
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+
+    const int sink = PulseTestServer::sinkIndex(QStringLiteral("kiv_test_sink"));
+    const int source = PulseTestServer::sourceIndex(QStringLiteral("kiv_test_sink.monitor"));
+    ASSERT_GE(sink, 0);
+    ASSERT_GE(source, 0);
+
+    KivGstAudioDevice output;
+    ASSERT_TRUE(monitor->getAudioDeviceById(KivGstDevice::TYPE_AUDIO_SINK, outputId(monitor, sink), output));
+    EXPECT_EQ(output.type, KivGstDevice::TYPE_AUDIO_SINK);
+    EXPECT_TRUE(output.isVirtual);
+    EXPECT_EQ(output.id, QString::fromLatin1(
+                             QStringLiteral("-1--1-kiv_test_sink-%1").arg(output.name).toUtf8().toBase64()));
+    EXPECT_FALSE(output.properties.isEmpty());
+
+    KivGstAudioDevice desktop;
+    ASSERT_TRUE(monitor->getAudioDeviceById(KivGstDevice::TYPE_AUDIO_SOURCE, desktopId(monitor, source), desktop));
+    EXPECT_TRUE(desktop.isDesktopAudio());
+    EXPECT_EQ(desktop.getSupportedFormat().size(), 1);
+    EXPECT_TRUE(monitor->getAudioDeviceIdList(KivGstDevice::TYPE_AUDIO_SOURCE).contains(desktop.id));
+}
+
+TEST(PulseDevicesTest, LoadingANullSinkIsOneAddedDeviceAndItsMonitor)
+{
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "no PulseAudio server";
+    KivTestEngine::start();
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    QList<Change> changes;
+    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
+                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
+                         changes.append({int(event), int(type), id});
+                     });
+
+    const QString name = QStringLiteral("kiv_hotplug_%1").arg(QCoreApplication::applicationPid());
+    QString sinkId;
+    QString monitorId;
+    {
+        PulseTestServer::NullSink nullSink(name);
+        ASSERT_TRUE(nullSink.isLoaded());
+        const int sink = PulseTestServer::sinkIndex(name);
+        const int source = PulseTestServer::sourceIndex(nullSink.monitor());
+        ASSERT_TRUE(KivTestEngine::waitFor([&] {
+            sinkId = outputId(monitor, sink);
+            monitorId = desktopId(monitor, source);
+            return !sinkId.isEmpty() && !monitorId.isEmpty();
+        }));
+        KivTestEngine::waitFor([] { return false; }, 500); // no late duplicates
+        EXPECT_EQ(changes.count({0, 2, sinkId}), 1);
+        EXPECT_EQ(changes.count({0, 1, monitorId}), 1);
+        changes.clear();
+    }
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return changes.contains({1, 2, sinkId}); }));
+    KivTestEngine::waitFor([] { return false; }, 300);
+    EXPECT_EQ(changes.count({1, 2, sinkId}), 1);
+    EXPECT_EQ(changes.count({1, 1, monitorId}), 1);
+    EXPECT_EQ(outputId(monitor, PulseTestServer::sinkIndex(name)), QString());
+}
+
+TEST(PulseDevicesTest, TheRT62ReadsItsAudioFormatsFromTheDevice)
+{
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "no PulseAudio server";
+    KivTestDeviceProvider::prepare();
+    const int source = PulseTestServer::sourceIndex(QStringLiteral("kiv_test_sink.monitor"));
+    ASSERT_GE(source, 0);
+    const QString rt62 = QStringLiteral(
+        "p, transport=(guint64)1970496032, model-uid=(string)Grabix:2b6e:00a6, uid=(string)%1, "
+        "device.class=(string)sound, alsa.card=(string)3, alsa.device=(string)0");
+    KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
+        QStringLiteral("Grabix Flash (Digital Audio Interface)"), QStringLiteral("Audio/Source"), QString(),
+        rt62.arg(QStringLiteral("rt62")), QStringLiteral("pulsesrc"), QString::number(source)));
+    KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
+        QStringLiteral("RT62 without device"), QStringLiteral("Audio/Source"), QString(),
+        rt62.arg(QStringLiteral("rt62b")), QStringLiteral("pulsesrc"), QStringLiteral("99999")));
+    KivTestDeviceProvider::start();
+
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    ASSERT_EQ(monitor->audioDeviceSize(), 2);
+    const KivGstAudioDevice grabix = monitor->audioDevice(0);
+    EXPECT_EQ(grabix.product, KivGstDevice::PRODUCT_RT62);
+    EXPECT_TRUE(grabix.supportToDetectSourceSinal());
+    ASSERT_EQ(grabix.properties.size(), 1);
+    EXPECT_EQ(grabix.properties[0].format, AUDIO_FORMAT_F32LE);
+    EXPECT_EQ(grabix.properties[0].channels, QList<int>{2});
+
+    EXPECT_TRUE(monitor->audioDevice(1).properties.isEmpty());
+    EXPECT_FALSE(monitor->audioDevice(1).supportToDetectSourceSinal());
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Failed to get available stream format.")));
+}
