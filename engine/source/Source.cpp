@@ -1,0 +1,230 @@
+#include "source/Source.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+
+#define KIV_LOG_MODULE "Source"
+
+Source::Source(int id, SOURCE_TYPE type, bool isMultipleOutput, bool isDecodeSource)
+    : mIsMultipleOutput(isMultipleOutput), mIsDecodeSource(isDecodeSource), mType(type), mId(id)
+{
+}
+
+Source::~Source()
+{
+    if (mMixerSinkPad)
+        gst_object_unref(mMixerSinkPad);
+}
+
+bool Source::buildsOwnOutputs() const
+{
+    return mType == SOURCE_TYPE_FILM || mType == SOURCE_TYPE_NETWORK || mType == SOURCE_TYPE_SERVER;
+}
+
+bool Source::createGraph(GstElement* pipeline)
+{
+    mPipeline = pipeline;
+    GstElement* out = nullptr;
+    if (!onCreateGraph(&out)) {
+        if (mType == SOURCE_TYPE_SCREEN)
+            KIVLOG(LOG_LEVEL_WARNING, "Failed to create screen capture and will retry by itself");
+        else
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
+        return false;
+    }
+    if (buildsOwnOutputs())
+        return true;
+    if (mIsMultipleOutput && out && !connectSourceTee(out)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect source tee");
+        return false;
+    }
+    if (!mIsDecodeSource)
+        return true;
+
+    GstElement* decodeInput = out;
+    if (mIsMultipleOutput) {
+        if (!connectTeeQueue())
+            return false;
+        decodeInput = mTeeQueue;
+    }
+    if (!onDecodeSource(decodeInput)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to decode source");
+        return false;
+    }
+    return true;
+}
+
+bool Source::connectTeeQueue()
+{
+    mTeeQueue = GraphHelper::addElementToPipeline(mPipeline, "queue", nullptr);
+    if (!mTeeQueue) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
+        return false;
+    }
+    if (!mSourceTee || !gst_element_link(mSourceTee, mTeeQueue)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link queue element");
+        return false;
+    }
+    return true;
+}
+
+bool Source::connectSourceTee(GstElement* out)
+{
+    if (!mSourceElement) {
+        KIVLOG(LOG_LEVEL_ERROR, "source element is null");
+        return false;
+    }
+    mSourceTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
+    if (!mSourceTee) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
+        return false;
+    }
+    // Between the last consumer leaving and the fake sink coming back the tee has no linked
+    // pad; that must not stop the source.
+    g_object_set(mSourceTee, "allow-not-linked", TRUE, nullptr);
+    if (mIsDecodeSource) {
+        if (gst_element_link(out, mSourceTee))
+            return true;
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to fakesink tee element");
+        return false;
+    }
+    // Nothing decodes this stream: without a consumer the tee would stall, so a fake sink takes it.
+    if (!mFakeSinkBranch.add(mPipeline))
+        return false;
+    if (!gst_element_link(out, mSourceTee) || !mFakeSinkBranch.link(mSourceTee)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to fakesink tee element");
+        return false;
+    }
+    return true;
+}
+
+bool Source::onDecodeSource(GstElement*)
+{
+    return false;
+}
+
+bool Source::addSourceSink()
+{
+    ++mSinkCount;
+    if (!mFakeSinkBranch.queue())
+        return false;
+    return removeFakeSinkBin();
+}
+
+bool Source::removeFakeSinkBin()
+{
+    return mFakeSinkBranch.detachWhenFlowing(mPipeline);
+}
+
+bool Source::removeSourceSink()
+{
+    --mSinkCount;
+    if (mSinkCount != 0 || mIsDecodeSource || !mSourceTee)
+        return true;
+    // A detach that has not happened yet is called off: the branch is still on the tee.
+    if (mFakeSinkBranch.keep())
+        return true;
+    if (!mFakeSinkBranch.add(mPipeline))
+        return false;
+    if (!mFakeSinkBranch.syncStateWithParent() || !mFakeSinkBranch.link(mSourceTee)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to fakesink bin");
+        mFakeSinkBranch.discard(mPipeline);
+        return false;
+    }
+    return true;
+}
+
+bool Source::enableFreeze(bool)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "Unsupported.");
+    return false;
+}
+
+KivGstSourceInfo Source::getSourceInfo()
+{
+    return mSourceInfo;
+}
+
+void Source::setOverlayParam(const KivGstOverlayParam& param)
+{
+    QMutexLocker lock(&mOverlayLock);
+    mOverlayParam = param;
+}
+
+void Source::setMixerSinkPad(GstPad* pad)
+{
+    if (mMixerSinkPad)
+        gst_object_unref(mMixerSinkPad);
+    mMixerSinkPad = pad;
+}
+
+GstElement* Source::getElementBeforeVideoMixer() const
+{
+    if (!mMixerSinkPad)
+        return nullptr;
+    GstPad* peer = gst_pad_get_peer(mMixerSinkPad);
+    if (!peer)
+        return nullptr;
+    GstElement* element = gst_pad_get_parent_element(peer);
+    gst_object_unref(peer);
+    return element;
+}
+
+void Source::setBodyDetectElementInfo(GstElement* tap, VIDEO_FORMAT format, bool convert,
+                                      bool inSystemMemory)
+{
+    mBodyDetectElement = tap;
+    mBodyDetectFormat = format;
+    mBodyDetectConvert = convert;
+    mBodyDetectInSystemMemory = inSystemMemory;
+}
+
+bool Source::removeGraph(GstElement* pipeline)
+{
+    GraphHelper::removeElement(pipeline, &mSourceElement);
+    GraphHelper::removeElement(pipeline, &mSourceTee);
+    GraphHelper::removeElement(pipeline, &mDecoderElement);
+    GraphHelper::removeElement(pipeline, &mTeeQueue);
+    GraphHelper::removeElement(pipeline, &mFreezeElement);
+    mFakeSinkBranch.discard(pipeline);
+    GraphHelper::removeElement(pipeline, &mUploadElement);
+    GraphHelper::removeElement(pipeline, &mP010ConvertElement);
+    GraphHelper::removeElement(pipeline, &mKeystoneElement);
+    GraphHelper::removeElement(pipeline, &mVideoPreprocessorBin2);
+    GraphHelper::removeElement(pipeline, &mBeautyfaceElement);
+    mFaceLandmarkElement = nullptr;
+    mBodyDetectElement = nullptr;
+    mRotateElement = nullptr;
+    mFlipElement = nullptr;
+    mCropElement = nullptr;
+    setMixerSinkPad(nullptr);
+    mSinkCount = 0;
+    return true;
+}
+
+bool Source::syncRequired(GstElement* element)
+{
+    if (!element || gst_element_sync_state_with_parent(element))
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
+    return false;
+}
+
+bool Source::syncSourceWithGraph()
+{
+    for (GstElement* element : {mSourceElement, mSourceTee, mDecoderElement, mTeeQueue}) {
+        if (!syncRequired(element))
+            return false;
+    }
+    for (GstElement* element : {mFreezeElement, mUploadElement, mP010ConvertElement,
+                                mBeautyfaceElement, mVideoPreprocessorBin, mKeystoneElement,
+                                mVideoPreprocessorBin2}) {
+        if (element)
+            gst_element_sync_state_with_parent(element);
+    }
+    if (!mFakeSinkBranch.syncStateWithParent()) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
+        return false;
+    }
+    return true;
+}
