@@ -1,0 +1,113 @@
+#include "device/controllers/KivGstLB27DeviceController.h"
+
+#include "device/controllers/states/KivGstLB27States.h"
+
+#define KIV_LOG_MODULE "LB27DeviceCtrl"
+
+namespace {
+constexpr int kUnit = 3;
+
+const char* action(bool on)
+{
+    return on ? "enable" : "disable";
+}
+} // namespace
+
+KivGstLB27DeviceController::~KivGstLB27DeviceController() = default;
+
+void KivGstLB27DeviceController::close()
+{
+    KivGstLB2XDeviceController::close();
+    mModuleVersion1.clear();
+}
+
+bool KivGstLB27DeviceController::getDeviceStates(KivGstLB27States& states)
+{
+    BlockData data;
+    if (!readBlock({kUnit, 10, 8}, data, KIV_LOG_SITE, "Failed to query device states."))
+        return false;
+    states.setRunning(data.bytes[1] & 0x40);
+    parseVideoInput(data.bytes, &states);
+    if (!states.isLocked())
+        return true;
+    return decodeHdrInput(data.bytes, states, true, KIV_LOG_SITE, "Unknown color depth", "Unknown dynamic range");
+}
+
+bool KivGstLB27DeviceController::getVersion()
+{
+    return fillVersions({kUnit, 12, 28},
+                        {{&mFirmwareVersion, 22, VersionFormat::Dotted4}, {&mModuleVersion1, 14, VersionFormat::Dotted4}},
+                        KIV_LOG_SITE, "Failed to query version.");
+}
+
+bool KivGstLB27DeviceController::getFirmwareVersion(QString& version)
+{
+    return copyVersion(getVersion(), mFirmwareVersion, version, KIV_LOG_SITE, "Failed to get version");
+}
+
+bool KivGstLB27DeviceController::getModuleVersion1(QString& version)
+{
+    return copyVersion(getVersion(), mModuleVersion1, version, KIV_LOG_SITE, "Failed to get ITE 932x version");
+}
+
+bool KivGstLB27DeviceController::getHdcpMode(bool& on)
+{
+    BlockData data;
+    if (!readBlock({kUnit, 11, 20}, data, KIV_LOG_SITE, "Failed to query HDCP handshake mode."))
+        return false;
+    on = data.bytes[9] == 1;
+    return true;
+}
+
+bool KivGstLB27DeviceController::setHdcpMode(bool on)
+{
+    const QByteArray setText = kivText("Failed to %s HDCP handshake mode.", action(on));
+    return editBlock({kUnit, 11, 20}, {0, 0x10, {byteField(9, on ? 1 : 0)}, true}, KIV_LOG_SITE,
+                     {"Failed to query HDCP handshake mode.", setText.constData()});
+}
+
+bool KivGstLB27DeviceController::getHdrToSdrHwConvertionMode(bool& on)
+{
+    BlockData data;
+    if (!readBlock({kUnit, 11, 20}, data, KIV_LOG_SITE, "Failed to query HDR to SDR hw convertion mode."))
+        return false;
+    on = data.bytes[17] == 1;
+    return true;
+}
+
+bool KivGstLB27DeviceController::setHdrToSdrHwConvertionMode(bool on)
+{
+    const QByteArray setText = kivText("Failed to %s HDR to SDR hardware conversion mode.", action(on));
+    return editBlock({kUnit, 11, 20}, {15, 0x02, {byteField(17, on ? 1 : 0)}, true}, KIV_LOG_SITE,
+                     {"Failed to query HDR to SDR hardware conversion mode.", setText.constData()});
+}
+
+bool KivGstLB27DeviceController::getLed(LED& led)
+{
+    BlockData data;
+    if (!readBlock({kUnit, 11, 20}, data, KIV_LOG_SITE, "Failed to query LED."))
+        return false;
+    led = static_cast<LED>(data.bytes[1]);
+    return true;
+}
+
+bool KivGstLB27DeviceController::setLed(LED led)
+{
+    return editBlock({kUnit, 11, 20}, {0, 0x01, {byteField(1, led)}, true}, KIV_LOG_SITE,
+                     {"Failed to query LED.", "Failed to set LED."});
+}
+
+bool KivGstLB27DeviceController::getColorRange(COLOR_RANGE_FORMULA& formula)
+{
+    BlockData data;
+    if (!readBlock({kUnit, 16, 1}, data, KIV_LOG_SITE, "Failed to query color range."))
+        return false;
+    formula = static_cast<COLOR_RANGE_FORMULA>(data.bytes[0]);
+    return true;
+}
+
+bool KivGstLB27DeviceController::setColorRange(COLOR_RANGE_FORMULA formula)
+{
+    return editBlock({kUnit, 16, 1}, {-1, 0, {byteField(0, formula)}, true}, KIV_LOG_SITE,
+                     {"Failed to query color range.", "Failed to set color range."});
+}

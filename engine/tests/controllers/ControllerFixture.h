@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FakeUvcDevice.h"
+#include "KivTestEngine.h"
+
+#include "device/KivGstDevice.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+// A block of the given length, zero but for the bytes named.
+inline QByteArray block(int length, std::initializer_list<std::pair<int, int>> bytes = {})
+{
+    QByteArray out(length, '\0');
+    for (const auto& [index, value] : bytes)
+        out[index] = static_cast<char>(value);
+    return out;
+}
+
+// A fake device behind a pretended libuvc handle, as a capture element lends it to a controller:
+// a camera terminal, processing unit 2 and the given extension units.
+class FakeCamera {
+public:
+    explicit FakeCamera(std::initializer_list<int> extensionUnits = {3})
+    {
+        KivTestEngine::start();
+        device = factory.addHandle(handle());
+        VideoControlBuilder descriptors;
+        descriptors.cameraTerminal(1, bytes({0xFF, 0xFF, 0x03})).processingUnit(2, bytes({0xFF, 0xFF}));
+        for (int unit : extensionUnits)
+            descriptors.extensionUnit(unit);
+        device->videoControl = descriptors.build();
+    }
+
+    void* handle() { return &mHandle; }
+    // Requests since the last call.
+    QList<WireRequest> takeRequests() { return std::exchange(device->requests, {}); }
+
+    FakeUvcTransportFactory factory;
+    std::shared_ptr<FakeUvcDevice> device;
+
+private:
+    int mHandle = 0;
+};
+
+// The requests of one read-modify-write: the block read, then (when sent) the block written.
+inline QList<WireRequest> readThenWrite(int unit, int selector, const QByteArray& written)
+{
+    return {WireRequest::getCur(unit, selector, static_cast<int>(written.size())), WireRequest::setCur(unit, selector, written)};
+}
+
+inline bool logHas(const char* text)
+{
+    return KivTestEngine::logText().contains(QString::fromUtf8(text));
+}
