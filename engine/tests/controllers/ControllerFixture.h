@@ -39,7 +39,7 @@ public:
 
     void* handle() { return &mHandle; }
     // Requests since the last call.
-    QList<WireRequest> takeRequests() { return std::exchange(device->requests, {}); }
+    QList<WireRequest> takeRequests() { return device->take(); }
 
     FakeUvcTransportFactory factory;
     std::shared_ptr<FakeUvcDevice> device;

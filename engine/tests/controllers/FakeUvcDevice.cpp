@@ -1,8 +1,10 @@
 #include "FakeUvcDevice.h"
 
+#include <QMutexLocker>
 #include <QThread>
 
 #include <cstring>
+#include <utility>
 
 QByteArray bytes(std::initializer_list<int> values)
 {
@@ -50,22 +52,32 @@ void PrintTo(const WireRequest& r, std::ostream* out)
 
 void FakeUvcDevice::answer(int request, int entity, int selector, const QByteArray& reply)
 {
+    QMutexLocker lock(&mMutex);
     mReplies.insert({request, entity, selector}, reply);
     mRefused.removeAll(Key{request, entity, selector});
 }
 
 void FakeUvcDevice::refuse(int request, int entity, int selector)
 {
+    QMutexLocker lock(&mMutex);
     mRefused.append({request, entity, selector});
 }
 
 QByteArray FakeUvcDevice::current(int entity, int selector) const
 {
+    QMutexLocker lock(&mMutex);
     return mReplies.value({0x81, entity, selector});
+}
+
+QList<WireRequest> FakeUvcDevice::take()
+{
+    QMutexLocker lock(&mMutex);
+    return std::exchange(requests, {});
 }
 
 int FakeUvcDevice::count(int request) const
 {
+    QMutexLocker lock(&mMutex);
     int n = 0;
     for (const WireRequest& r : requests)
         n += r.request == request ? 1 : 0;
@@ -80,6 +92,7 @@ int FakeUvcDevice::transfer(UvcRequest& request)
     }
     if (delayMs > 0)
         QThread::msleep(delayMs);
+    QMutexLocker lock(&mMutex);
     const Key key{request.request, request.entityId(), request.selector()};
     const bool set = request.request == 0x01;
     WireRequest wire{request.request, request.entityId(), request.selector(), request.length, {}};
@@ -97,6 +110,7 @@ int FakeUvcDevice::transfer(UvcRequest& request)
         result = qMin<int>(reply.size(), request.length);
         memcpy(request.data, reply.constData(), result);
     }
+    lock.unlock();
     --inFlight;
     return result;
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
@@ -49,10 +50,14 @@ public:
     QByteArray current(int entity, int selector) const;
 
     int count(int request) const;
+    // The requests so far, which are then forgotten.
+    QList<WireRequest> take();
     int transfer(UvcRequest& request);
 
 private:
     using Key = std::tuple<int, int, int>;
+    // The main loop's deferred writes reach the device while the test reads it.
+    mutable QMutex mMutex;
     QMap<Key, QByteArray> mReplies;
     QList<Key> mRefused;
 };

@@ -1,0 +1,231 @@
+#include "ControllerFixture.h"
+
+#include "device/controllers/KivGstRD47DeviceController.h"
+#include "device/controllers/KivGstRD48DeviceController.h"
+#include "device/controllers/states/KivGstRD47States.h"
+
+#include <QSemaphore>
+#include <QThread>
+
+#include <glib.h>
+
+namespace {
+using RD4X = KivGstRD4XDeviceController;
+const QByteArray kVolumes = bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6});
+
+// Holds the engine's main loop busy until released, so that deferred writes wait for it.
+class MainLoopGate {
+public:
+    MainLoopGate()
+    {
+        g_idle_add(&MainLoopGate::hold, this);
+        mEntered.acquire();
+    }
+    ~MainLoopGate() { open(); }
+    void open()
+    {
+        if (!mOpened.exchange(true))
+            mRelease.release();
+    }
+
+private:
+    static gboolean hold(gpointer data)
+    {
+        auto* gate = static_cast<MainLoopGate*>(data);
+        gate->mEntered.release();
+        gate->mRelease.acquire();
+        return G_SOURCE_REMOVE;
+    }
+    QSemaphore mEntered;
+    QSemaphore mRelease;
+    std::atomic<bool> mOpened{false};
+};
+
+class RD4XControllerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        camera.device->hold(3, 13, kVolumes);
+        ASSERT_TRUE(controller->open(camera.handle(), KivGstDevice::PRODUCT_RD47));
+        EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::getCur(3, 13, 7)});
+    }
+
+    FakeCamera camera;
+    std::unique_ptr<KivGstRD47DeviceController> controller = std::make_unique<KivGstRD47DeviceController>();
+};
+} // namespace
+
+TEST_F(RD4XControllerTest, VolumeBurstsCoalesceIntoOneWrite)
+{
+    {
+        MainLoopGate gate;
+        EXPECT_TRUE(controller->setHeadphoneVolume(3));
+        EXPECT_TRUE(controller->setHeadphoneVolume(9));
+        EXPECT_TRUE(controller->setHeadphoneVolume(17));
+        EXPECT_TRUE(controller->setMicrophoneVolume(3));
+        int microphone = 0;
+        EXPECT_TRUE(controller->getMicrophoneVolume(microphone));
+        EXPECT_EQ(microphone, 3);
+        EXPECT_TRUE(camera.device->requests.isEmpty());
+    }
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return camera.device->count(0x01) == 1; }));
+    QThread::msleep(50);
+    EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::setCur(3, 13, bytes({0xA0, 10, 11, 3, 0xA4, 17, 0xA6}))});
+}
+
+TEST_F(RD4XControllerTest, VolumeRangesAreFixed)
+{
+    struct Case {
+        bool (RD4X::*range)(int&, int&, int&);
+        int maximum;
+    };
+    const Case cases[] = {{&RD4X::getHdmiVolumeSetting, 20}, {&RD4X::getLineInVolumeSetting, 20},
+                          {&RD4X::getMicrophoneVolumeSetting, 4}, {&RD4X::getHeadphoneVolumeSetting, 20}};
+    for (const Case& c : cases) {
+        int minimum = -1, maximum = -1, step = -1;
+        EXPECT_TRUE((controller.get()->*c.range)(minimum, maximum, step));
+        EXPECT_EQ((std::vector<int>{minimum, maximum, step}), (std::vector<int>{0, c.maximum, 1}));
+    }
+    int hdmi = 0, lineIn = 0;
+    EXPECT_TRUE(controller->getHdmiVolume(hdmi));
+    EXPECT_TRUE(controller->getLineInVolume(lineIn));
+    EXPECT_EQ(hdmi, 10);
+    EXPECT_EQ(lineIn, 11);
+}
+
+TEST_F(RD4XControllerTest, DestroyingSendsTheWaitingWriteWithoutTheMainLoop)
+{
+    MainLoopGate gate;
+    EXPECT_TRUE(controller->setHdmiVolume(15));
+    controller.reset();
+    EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::setCur(3, 13, bytes({0xA0, 15, 11, 2, 0xA4, 12, 0xA6}))});
+    gate.open();
+    QThread::msleep(50);
+    EXPECT_TRUE(camera.device->requests.isEmpty());
+}
+
+TEST_F(RD4XControllerTest, CloseSendsTheWaitingWriteAndKeepsTheCache)
+{
+    MainLoopGate gate;
+    EXPECT_TRUE(controller->setLineInVolume(4));
+    controller->close();
+    EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::setCur(3, 13, bytes({0xA0, 10, 4, 2, 0xA4, 12, 0xA6}))});
+    int lineIn = 0;
+    EXPECT_TRUE(controller->getLineInVolume(lineIn));
+    EXPECT_EQ(lineIn, 4);
+    // Opening again keeps the cache and reads nothing.
+    ASSERT_TRUE(controller->open(camera.handle(), KivGstDevice::PRODUCT_RD47));
+    EXPECT_TRUE(camera.takeRequests().isEmpty());
+}
+
+TEST_F(RD4XControllerTest, TheDeferredWriteAndTheCallerNeverShareTheDeviceAtOnce)
+{
+    camera.device->hold(3, 11, block(13));
+    camera.device->delayMs = 2;
+    for (int i = 0; i < 40; ++i) {
+        controller->setHdmiVolume(i % 20);
+        bool hdcp = false;
+        controller->getHdcpMode(hdcp);
+    }
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return camera.device->inFlight == 0; }));
+    controller.reset();
+    EXPECT_GE(camera.device->count(0x01), 1);
+    EXPECT_EQ(camera.device->maxInFlight, 1);
+}
+
+TEST(RD4XOpenTest, VolumesWithoutTheirBlockFail)
+{
+    FakeCamera camera;
+    camera.device->refuse(0x81, 3, 13);
+    KivGstRD48DeviceController controller;
+    EXPECT_FALSE(controller.open(camera.handle(), KivGstDevice::PRODUCT_RD48));
+    EXPECT_TRUE(logHas("failed to query volume data"));
+    int volume = 7;
+    EXPECT_FALSE(controller.getHeadphoneVolume(volume));
+    EXPECT_FALSE(controller.setHeadphoneVolume(3));
+    EXPECT_EQ(volume, 7);
+    EXPECT_TRUE(logHas("failed to query index data"));
+
+    EXPECT_FALSE(controller.open(nullptr, KivGstDevice::PRODUCT_RD48));
+    EXPECT_TRUE(logHas("failed to open RD4X device"));
+}
+
+TEST_F(RD4XControllerTest, SettingsBlockChanges)
+{
+    struct Case {
+        const char* name;
+        QByteArray held;
+        std::function<bool(RD4X&)> change;
+        QList<WireRequest> sent;
+    };
+    const Case cases[] = {
+        {"h264 quality", block(13, {{8, 0x02}, {12, 0x33}}), [](RD4X& c) { return c.setH264EncodeQuality(RD4X::QUALITY(1)); },
+         readThenWrite(3, 11, block(13, {{0, 0x04}, {8, 0x12}, {12, 0x33}}))},
+        {"mjpeg quality", block(13, {{0, 0x10}, {8, 0x10}}), [](RD4X& c) { return c.setMjpegEncodeQuality(RD4X::QUALITY(2)); },
+         readThenWrite(3, 11, block(13, {{0, 0x04}, {8, 0x12}}))},
+        {"hdcp already off", block(13), [](RD4X& c) { return c.setHdcpMode(false); }, {WireRequest::getCur(3, 11, 13)}},
+        {"hdcp on", block(13), [](RD4X& c) { return c.setHdcpMode(true); }, readThenWrite(3, 11, block(13, {{0, 0x10}, {9, 1}}))},
+        {"led", block(13, {{1, 9}}), [](RD4X& c) { return c.setLed(RD4X::LED(9)); }, readThenWrite(3, 11, block(13, {{0, 0x01}, {1, 9}}))},
+        {"clock", block(13), [](RD4X& c) { return c.setRtcDateTime(300, 1, 2, 3, 4, 5); },
+         readThenWrite(3, 11, block(13, {{0, 0x02}, {2, 44}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 5}}))},
+        {"colour range without reading", bytes({1}), [](RD4X& c) { return c.setColorRange(RD4X::COLOR_RANGE_FORMULA_1); },
+         {WireRequest::setCur(3, 16, bytes({1}))}},
+    };
+    for (const Case& c : cases) {
+        camera.device->hold(3, c.held.size() == 1 ? 16 : 11, c.held);
+        camera.takeRequests();
+        EXPECT_TRUE(c.change(*controller)) << c.name;
+        EXPECT_EQ(camera.takeRequests(), c.sent) << c.name;
+    }
+    EXPECT_FALSE(controller->setMjpegEncodeQuality(RD4X::QUALITY(16)));
+    EXPECT_TRUE(camera.takeRequests().isEmpty());
+
+    RD4X::QUALITY h264{}, mjpeg{};
+    camera.device->hold(3, 11, block(13, {{8, 0x12}}));
+    EXPECT_TRUE(controller->getEncodeQuality(h264, mjpeg));
+    EXPECT_EQ(h264, 1);
+    EXPECT_EQ(mjpeg, 2);
+}
+
+TEST_F(RD4XControllerTest, StatesCarryButtonsPlugsAndColourSpace)
+{
+    camera.device->hold(3, 10, bytes({0xC5, 0x3C, 0, 9}));
+    KivGstRD47States states;
+    EXPECT_TRUE(controller->getDeviceStates(states));
+    EXPECT_TRUE(states.isLocked());
+    EXPECT_EQ(states.getWidth(), 720);
+    EXPECT_EQ(states.getHeight(), 576);
+    EXPECT_FALSE(states.isProgressive());
+    EXPECT_TRUE(states.isRecordButtonClicked());
+    EXPECT_TRUE(states.isRecordButtonKeepingPressed());
+    EXPECT_TRUE(states.isLineInDetected());
+    EXPECT_TRUE(states.isMicrophoneDetected());
+    EXPECT_TRUE(states.isVolumeUpButtonClicked());
+    EXPECT_TRUE(states.isVolumeDownButtonClicked());
+    EXPECT_EQ(states.getInputColorSpace(), 9);
+
+    camera.device->hold(3, 10, bytes({0x45, 0x04, 0, 0}));
+    EXPECT_TRUE(controller->getDeviceStates(states));
+    EXPECT_TRUE(states.isRecordButtonClicked());
+    EXPECT_FALSE(states.isRecordButtonKeepingPressed());
+    EXPECT_TRUE(states.isLineInDetected());
+    EXPECT_FALSE(states.isMicrophoneDetected());
+    EXPECT_FALSE(states.isVolumeUpButtonClicked());
+}
+
+TEST(RD48VersionTest, VersionsIncludeTheSplitter)
+{
+    FakeCamera camera;
+    camera.device->hold(3, 13, kVolumes);
+    camera.device->hold(3, 12, block(30, {{14, 1}, {18, 2}, {22, 3}, {23, 1}, {26, 4}, {29, 9}}));
+    KivGstRD48DeviceController controller;
+    ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_RD48));
+    QString firmware, fx3, mcu, splitter;
+    EXPECT_TRUE(controller.getFirmwareVersion(firmware));
+    EXPECT_TRUE(controller.getFx3Version(fx3));
+    EXPECT_TRUE(controller.getMcuVersion(mcu));
+    EXPECT_TRUE(controller.getHdmiSplitterVersion(splitter));
+    EXPECT_EQ((QStringList{firmware, fx3, mcu, splitter}),
+              (QStringList{QStringLiteral("3.1.0.0"), QStringLiteral("1.0.0.0"), QStringLiteral("2.0.0.0"), QStringLiteral("4.0.0.9")}));
+    EXPECT_EQ(camera.device->count(0x81), 2);
+}
