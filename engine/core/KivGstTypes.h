@@ -205,6 +205,13 @@ enum FILE_FORMAT {
     FILE_FORMAT_MOV = 5,
 };
 
+// The file format of a snapshot; only JPEG and PNG are written.
+enum IMAGE_FORMAT {
+    IMAGE_FORMAT_JPEG = 1,
+    IMAGE_FORMAT_PNG = 2,
+    IMAGE_FORMAT_BMP = 3,
+};
+
 // The protocol of a live stream.
 enum STREAM_TYPE {
     STREAM_TYPE_RTMP = 0,

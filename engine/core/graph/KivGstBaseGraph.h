@@ -3,11 +3,14 @@
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
 #include "core/graph/KivGstGraph.h"
+#include "core/param/KivGstBackground.h"
+#include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
+#include <QRect>
 #include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QSize>
@@ -68,6 +71,24 @@ public:
 
     GstElement* getPipeline() const { return mPipeline; }
 
+    // ---- Snapshot, frame rate and canvas controls
+    bool takeSnapshot(int sourceId, IMAGE_FORMAT format, QString path);
+    // A canvas snapshot whose frame never comes is given up after this long; tests shorten it.
+    void setSnapshotTimeout(int ms) { mSnapshotTimeoutMs = ms; }
+    double getDisplayFps();
+    void drawImage(const QString& path, const QRect& rect, double alpha);
+    void updateImageOverlayParam(const QRect& rect, double alpha);
+    void stopDrawImage();
+    void getImageOverlayParam(QRect& rect, double& alpha);
+    virtual bool setOverlayInfo(int sourceId, const KivGstOverlayParam& param);
+    virtual KivGstOverlayParam getOverlayInfo(int sourceId);
+    bool updateVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
+    bool getVideoMixerBackground(ZuririVEV::KivGstBackground& background);
+    bool updateVideoMixerLatency(unsigned int ms);
+    bool getVideoMixerLatency(unsigned int& ms);
+    bool showGrid(bool show);
+    bool isShowGrid() const { return mGridShown; }
+
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
     void deleteSinkStatus(DELETE_SINK_STATUS status, int sinkId);
@@ -99,6 +120,26 @@ protected:
     virtual bool doPerfectTime() { return true; }
     virtual void onHandleBusMessage(GstMessage* message, void* graph);
     virtual void removeSourceData() {}
+
+    // ---- Canvas hooks that the canvas graph implements; the base refuses them
+    virtual bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
+    virtual bool getVideoMixerBackgroundSetting(ZuririVEV::KivGstBackground& background);
+    virtual bool setVideoMixerLatency(unsigned int ms);
+    virtual bool getVideoMixerLatencySetting(unsigned int& ms);
+    virtual bool setShowGrid(bool show);
+
+    // ---- Snapshot and frame counting
+    static GstPadProbeReturn snapshotProbeCallback(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
+    static int takeSnapshotCb(void* graph);
+    static gboolean snapshotTimeoutCb(gpointer job);
+    static gboolean snapshotIdleCb(gpointer job);
+    GstSample* downloadVulkanSampleToRgbSample(GstSample* sample);
+    bool saveSnapshotSample();
+    void finishSnapshot(bool saved);
+    void releaseSnapshot();
+    void onGetVideoFrame();
+    void updateFpsInfo();
+    void updateMarqueePosition();
 
     // ---- Lifecycle steps
     bool createAndRunPipeline();
@@ -249,10 +290,10 @@ protected:
     gulong mPreviewResizeHandler = 0;
     gulong mPreviewMouseHandler = 0;
     QElapsedTimer mFpsTimer;
-    double mDisplayFps = 0.0;
+    std::atomic<double> mDisplayFps{0.0};
     gulong mFrameProbeId = 0;
     std::atomic<qint64> mFrameCount{0};
-    qint64 mLastSeenFrames = -1;
+    std::atomic<qint64> mLastSeenFrames{-1};
     GstPad* mFrameCountPad = nullptr;
     GstElement* mVideoFakeSink = nullptr;
     bool mDeferredMediaStart = false;
@@ -267,6 +308,24 @@ protected:
     QRecursiveMutex mBusCallbackLock;
     bool mBusDetached = false;
     std::atomic<bool> mDestroying{false};
+
+    // Canvas snapshot: one at a time, from the request until it is saved, failed or timed out.
+    QMutex mSnapshotLock;
+    bool mSnapshotPending = false;
+    bool mSnapshotCaptured = false;
+    IMAGE_FORMAT mSnapshotFormat = IMAGE_FORMAT_PNG;
+    QString mSnapshotPath;
+    GstSample* mSnapshotSample = nullptr;
+    GstPad* mSnapshotPad = nullptr;
+    gulong mSnapshotProbeId = 0;
+    quint64 mSnapshotSerial = 0;
+    int mSnapshotTimeoutMs = 5000;
+    // Frame rate of the preview, measured over windows of at least a second.
+    qint64 mFrameCountAtFps = 0;
+    std::atomic<qint64> mFpsFrames{0};
+    std::atomic<qint64> mFpsTime{0};
+    bool mGridShown = false;
+    GstElement* mImageOverlay = nullptr;
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;

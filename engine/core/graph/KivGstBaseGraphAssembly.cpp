@@ -288,6 +288,6 @@ GstPad* KivGstBaseGraph::getAudioTeeSrcPad()
 
 GstPadProbeReturn KivGstBaseGraph::videoFrameProbeCallback(GstPad*, GstPadProbeInfo*, gpointer graph)
 {
-    ++static_cast<KivGstBaseGraph*>(graph)->mFrameCount;
+    static_cast<KivGstBaseGraph*>(graph)->onGetVideoFrame();
     return GST_PAD_PROBE_OK;
 }

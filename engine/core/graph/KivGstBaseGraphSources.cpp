@@ -12,9 +12,6 @@ void KivGstBaseGraph::deleteSources()
 {
 }
 
-void KivGstBaseGraph::deleteOutputs()
-{
-}
 
 bool KivGstBaseGraph::connectAudioSourcesToMixer(GstElement*)
 {
