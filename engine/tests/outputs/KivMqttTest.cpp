@@ -100,9 +100,11 @@ TEST(KivMqttTest, LostConnectionIsRequestedAgainAndReported)
     QByteArray connect = QByteArray::fromHex("00044d5154540402003c");
     connect.append(char(0)).append(char(id.size())).append(id);
     intruder.write(QByteArray(1, '\x10') + char(connect.size()) + connect);
-    intruder.waitForBytesWritten(1000);
-    intruder.disconnectFromHost();
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return subscriber.connected.count() >= 2; }, 5000));
+    // Once the broker acknowledged the intruder, the first session is gone; our client's own
+    // reconnection then takes the id back.
+    ASSERT_TRUE(intruder.waitForReadyRead(5000));
+    EXPECT_EQ(intruder.read(2), QByteArray::fromHex("2002"));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return subscriber.connected.count() >= 2; }, 10000));
     EXPECT_EQ(subscriber.connected.at(1).at(0).toBool(), false);
 }
 
