@@ -1,5 +1,6 @@
 #include "device/controllers/KivGstDeviceController.h"
 
+#include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/uvc/KivUvcControl.h"
@@ -136,9 +137,23 @@ bool KivGstDeviceController::open(const QString& path)
 
 bool KivGstDeviceController::resolveLocation(const QString& path)
 {
-    Q_UNUSED(path);
-    KIVLOG(LOG_LEVEL_ERROR, "failed to convert virtual path to real path");
-    return false;
+    QString descriptor = path;
+    if (!GraphHelper::getVideoDevicePath(mMonitor, descriptor)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to convert virtual path to real path");
+        return false;
+    }
+    KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE;
+    int index = 0;
+    int vendorId = 0;
+    int productId = 0;
+    unsigned int locationId = 0;
+    if (!GraphHelper::getVideoDevicePath(descriptor, product, index, vendorId, productId, locationId)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to parse device path");
+        return false;
+    }
+    mProduct = product;
+    mLocationId = locationId;
+    return true;
 }
 
 void KivGstDeviceController::close()

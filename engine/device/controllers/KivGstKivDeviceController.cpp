@@ -1,5 +1,6 @@
 #include "device/controllers/KivGstKivDeviceController.h"
 
+#include "device/UsbMacIoInfo.h"
 #include "device/controllers/states/KivGstHdrInputStates.h"
 #include "device/uvc/KivUvcControl.h"
 
@@ -194,6 +195,11 @@ bool KivGstKivDeviceController::fillVersions(const ExtensionBlock& block, const 
         *f.cache = formatVersion(data.bytes + f.offset, f.format);
     }
     return true;
+}
+
+bool KivGstKivDeviceController::getUsbDeviceVersion(QString& version)
+{
+    return UsbMacIoInfo().getDeviceVersion(static_cast<int>(getLocationId()), version);
 }
 
 bool KivGstKivDeviceController::copyVersion(bool filled, const QString& cached, QString& out, const KivLogSite& site,

@@ -89,6 +89,9 @@ protected:
     // Fills every cache from one read of the version block, unless all of them hold a version.
     bool fillVersions(const ExtensionBlock& block, const std::vector<VersionField>& fields, const KivLogSite& site,
                       const char* queryText);
+    // The release number of the USB device at the opened location, for models that keep their
+    // firmware version there.
+    bool getUsbDeviceVersion(QString& version);
     static bool copyVersion(bool filled, const QString& cached, QString& out, const KivLogSite& site, const char* text);
     static QString formatVersion(const unsigned char* bytes, VersionFormat format);
 

@@ -1,5 +1,6 @@
 #include "device/uvc/UvcDeviceLocator.h"
 
+#include "device/KivSysfs.h"
 #include "device/uvc/UvcDescriptors.h"
 
 #include <QDir>
@@ -8,13 +9,7 @@
 #include <functional>
 
 namespace {
-QString gSysfsRoot;
 QString gDevRoot;
-
-QString sysfsRoot()
-{
-    return gSysfsRoot.isEmpty() ? QStringLiteral("/sys") : gSysfsRoot;
-}
 
 QString devRoot()
 {
@@ -59,10 +54,8 @@ std::optional<UvcUsbDevice> readDevice(const QDir& dir)
     device.address = readNumber(dir.filePath(QStringLiteral("devnum")), 10);
     device.vendorId = readNumber(dir.filePath(QStringLiteral("idVendor")), 16);
     device.productId = readNumber(dir.filePath(QStringLiteral("idProduct")), 16);
-    const QString devpath = QString::fromLatin1(readFile(dir.filePath(QStringLiteral("devpath"))).trimmed());
-    if (device.bus < 0 || devpath.isEmpty())
+    if (!KivSysfs::readLocationId(device.sysfsPath, device.locationId))
         return std::nullopt;
-    device.locationId = UvcDeviceLocator::locationId(device.bus, devpath);
     device.videoControl = UvcDescriptors::videoControlFromDevice(readFile(dir.filePath(QStringLiteral("descriptors"))));
     if (device.videoControl.isEmpty())
         return std::nullopt;
@@ -72,7 +65,7 @@ std::optional<UvcUsbDevice> readDevice(const QDir& dir)
 
 std::optional<UvcUsbDevice> findDevice(const std::function<bool(const UvcUsbDevice&)>& matches)
 {
-    QDir devices(sysfsRoot() + QStringLiteral("/bus/usb/devices"));
+    QDir devices(KivSysfs::path(QStringLiteral("bus/usb/devices")));
     const QStringList names = devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         if (name.contains(QLatin1Char(':')))
@@ -93,24 +86,6 @@ std::optional<UvcUsbDevice> UvcDeviceLocator::findByLocation(unsigned int locati
 std::optional<UvcUsbDevice> UvcDeviceLocator::findByVendorProduct(int vendorId, int productId)
 {
     return findDevice([=](const UvcUsbDevice& d) { return d.vendorId == vendorId && d.productId == productId; });
-}
-
-unsigned int UvcDeviceLocator::locationId(int bus, const QString& devpath)
-{
-    unsigned int id = static_cast<unsigned int>(bus & 0xFF) << 24;
-    int shift = 20;
-    for (const QString& port : devpath.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
-        if (shift < 0)
-            break;
-        id |= static_cast<unsigned int>(port.toInt() & 0xF) << shift;
-        shift -= 4;
-    }
-    return id;
-}
-
-void UvcDeviceLocator::setSysfsRoot(const QString& root)
-{
-    gSysfsRoot = root;
 }
 
 void UvcDeviceLocator::setDevRoot(const QString& root)

@@ -19,16 +19,12 @@ struct UvcUsbDevice {
     QString videoNode;
 };
 
-// Finds USB video devices under /sys/bus/usb/devices.
+// Finds USB video devices under bus/usb/devices of the sysfs tree (KivSysfs).
 class UvcDeviceLocator {
 public:
     static std::optional<UvcUsbDevice> findByLocation(unsigned int locationId);
     static std::optional<UvcUsbDevice> findByVendorProduct(int vendorId, int productId);
 
-    // The 32-bit location id: bus number in the top byte, then one nibble per port of the path.
-    static unsigned int locationId(int bus, const QString& devpath);
-
-    // Tests point the locator at a tree of their own; empty restores the system's.
-    static void setSysfsRoot(const QString& root);
+    // Tests point the device nodes at a folder of their own; empty restores /dev.
     static void setDevRoot(const QString& root);
 };

@@ -63,6 +63,12 @@ void FakeUvcDevice::refuse(int request, int entity, int selector)
     mRefused.append({request, entity, selector});
 }
 
+void FakeUvcDevice::refuseValue(int entity, int selector, const QByteArray& value)
+{
+    QMutexLocker lock(&mMutex);
+    mRefusedValues.append({Key{0x01, entity, selector}, value});
+}
+
 QByteArray FakeUvcDevice::current(int entity, int selector) const
 {
     QMutexLocker lock(&mMutex);
@@ -100,7 +106,7 @@ int FakeUvcDevice::transfer(UvcRequest& request)
         wire.data = QByteArray(reinterpret_cast<const char*>(request.data), request.length);
     requests.append(wire);
     int result = -1;
-    if (mRefused.contains(key)) {
+    if (mRefused.contains(key) || (set && mRefusedValues.contains({key, wire.data}))) {
         result = -1;
     } else if (set) {
         mReplies.insert({0x81, request.entityId(), request.selector()}, wire.data);

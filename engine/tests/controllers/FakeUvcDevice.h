@@ -47,6 +47,8 @@ public:
     void answer(int request, int entity, int selector, const QByteArray& reply);
     void hold(int entity, int selector, const QByteArray& current) { answer(0x81, entity, selector, current); }
     void refuse(int request, int entity, int selector);
+    // A SET_CUR of exactly this value is refused and leaves the current value.
+    void refuseValue(int entity, int selector, const QByteArray& value);
     QByteArray current(int entity, int selector) const;
 
     int count(int request) const;
@@ -60,6 +62,7 @@ private:
     mutable QMutex mMutex;
     QMap<Key, QByteArray> mReplies;
     QList<Key> mRefused;
+    QList<std::pair<Key, QByteArray>> mRefusedValues;
 };
 
 class FakeUvcTransport : public UvcTransport {

@@ -1,6 +1,7 @@
 #include "FakeUvcDevice.h"
 #include "KivTestEngine.h"
 
+#include "device/KivSysfs.h"
 #include "device/uvc/KivUvcControl.h"
 #include "device/uvc/UvcDescriptors.h"
 #include "device/uvc/UvcDeviceLocator.h"
@@ -246,8 +247,6 @@ TEST(UvcDescriptorsTest, VideoControlIsCutFromTheDeviceDescriptors)
 TEST(UvcDeviceLocatorTest, FindsDevicesByLocationInSysfs)
 {
     KivTestEngine::start();
-    EXPECT_EQ(UvcDeviceLocator::locationId(1, QStringLiteral("2.3")), 0x01230000u);
-    EXPECT_EQ(UvcDeviceLocator::locationId(3, QStringLiteral("4")), 0x03400000u);
 
     QTemporaryDir sysfs;
     QDir root(sysfs.path());
@@ -267,7 +266,7 @@ TEST(UvcDeviceLocatorTest, FindsDevicesByLocationInSysfs)
     write(device + QStringLiteral("/descriptors"), bytes({9, 4, 0, 0, 1, 0x0E, 0x01, 0x00, 0}) + VideoControlBuilder().build());
     write(device + QStringLiteral("/1-2.3:1.0/video4linux/video4/index"), "0\n");
     write(device + QStringLiteral("/1-2.3:1.0/video4linux/video5/index"), "1\n");
-    UvcDeviceLocator::setSysfsRoot(sysfs.path());
+    KivSysfs::setRoot(sysfs.path());
 
     const auto found = UvcDeviceLocator::findByLocation(0x01230000);
     ASSERT_TRUE(found.has_value());
@@ -280,6 +279,6 @@ TEST(UvcDeviceLocatorTest, FindsDevicesByLocationInSysfs)
     UvcDeviceLocator::setDevRoot(sysfs.path());
     void* handle = nullptr;
     EXPECT_FALSE(KivUvcControl::open(0x01230000u, &handle));
-    UvcDeviceLocator::setSysfsRoot(QString());
+    KivSysfs::setRoot(QStringLiteral("/sys"));
     UvcDeviceLocator::setDevRoot(QString());
 }

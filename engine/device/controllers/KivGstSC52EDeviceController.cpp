@@ -1,0 +1,3 @@
+#include "device/controllers/KivGstSC52EDeviceController.h"
+
+KivGstSC52EDeviceController::~KivGstSC52EDeviceController() = default;

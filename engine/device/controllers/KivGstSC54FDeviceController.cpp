@@ -1,0 +1,3 @@
+#include "device/controllers/KivGstSC54FDeviceController.h"
+
+KivGstSC54FDeviceController::~KivGstSC54FDeviceController() = default;
