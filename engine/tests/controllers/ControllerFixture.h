@@ -22,6 +22,12 @@ inline QByteArray block(int length, std::initializer_list<std::pair<int, int>> b
     return out;
 }
 
+// The engine runs from construction on: a fixture's first member, so that the controllers made
+// after it may log.
+struct EngineRunning {
+    EngineRunning() { KivTestEngine::start(); }
+};
+
 // A fake device behind a pretended libuvc handle, as a capture element lends it to a controller:
 // a camera terminal, processing unit 2 and the given extension units.
 class FakeCamera {

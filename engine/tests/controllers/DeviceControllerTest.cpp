@@ -1,3 +1,4 @@
+#include "FakeSysfs.h"
 #include "PathDeviceFixture.h"
 
 #include "device/controllers/KivGstDeviceController.h"
@@ -214,4 +215,19 @@ TEST(DeviceControllerTest, TheSC54CapsItsExposureRange)
     camera.offerRange(1, 0x04, 4, 3, 1000, 500, 1);
     EXPECT_TRUE(controller.getExposureSetting(range[0], range[1], range[2], range[3]));
     EXPECT_EQ((std::vector<int>(range, range + 4)), (std::vector<int>{3, 1000, 500, 1}));
+}
+
+TEST(WebcamFirmwareTest, IsTheUsbReleaseNumberAtTheOpenedLocation)
+{
+    FakeSysfs sysfs;
+    sysfs.addUsbDevice({QStringLiteral("1-2"), 1, QStringLiteral("2"), 0x0D5B, 0x6E40, QStringLiteral("SN1"), QStringLiteral("0210")});
+    ListedCamera camera(0x0D5B, 0x6E40);
+    KivGstSC54DeviceController controller;
+    QString version = QStringLiteral("kept");
+    EXPECT_FALSE(controller.getFirmwareVersion(version));
+    EXPECT_EQ(version, QStringLiteral("kept"));
+    ASSERT_TRUE(controller.open(camera.path));
+    EXPECT_TRUE(controller.getFirmwareVersion(version));
+    EXPECT_EQ(version, QStringLiteral("2.10"));
+    EXPECT_TRUE(camera.takeRequests().isEmpty());
 }

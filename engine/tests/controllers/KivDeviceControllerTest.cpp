@@ -1,7 +1,26 @@
 #include "ControllerFixture.h"
 
+#include "device/controllers/KivGstDeviceControllerFactory.h"
 #include "device/controllers/KivGstKivDeviceController.h"
+#include "device/controllers/KivGstLB24DeviceController.h"
+#include "device/controllers/KivGstLB25DeviceController.h"
+#include "device/controllers/KivGstLB27DeviceController.h"
+#include "device/controllers/KivGstRD47DeviceController.h"
+#include "device/controllers/KivGstRD48DeviceController.h"
+#include "device/controllers/KivGstRM22DeviceController.h"
+#include "device/controllers/KivGstRT60BDeviceController.h"
+#include "device/controllers/KivGstRT61DeviceController.h"
+#include "device/controllers/KivGstRT62DeviceController.h"
+#include "device/controllers/KivGstSC52EDeviceController.h"
+#include "device/controllers/KivGstSC54DeviceController.h"
+#include "device/controllers/KivGstSC54FDeviceController.h"
+#include "device/controllers/KivGstSC56DeviceController.h"
+#include "device/controllers/KivGstSC74DeviceController.h"
+#include "device/controllers/KivGstSC76DeviceController.h"
+#include "device/controllers/KivGstWC07DeviceController.h"
 #include "device/controllers/states/KivGstLB24States.h"
+
+#include <typeinfo>
 
 TEST(SignalStatesTest, SignalCodesDecodeThroughTheTable)
 {
@@ -123,4 +142,28 @@ TEST(ExtensionUnitTest, AnAdoptedHandleIsOpenUntilClose)
     controller.close();
     EXPECT_FALSE(controller.isOpened());
     EXPECT_EQ(controller.getProduct(), KivGstDevice::PRODUCT_RM22);
+}
+
+TEST(ControllerFactoryTest, EachModelGetsItsControllerClass)
+{
+    KivTestEngine::start();
+    using P = KivGstDevice;
+    const std::pair<P::PRODUCT, const std::type_info*> cases[] = {
+        {P::PRODUCT_RT62, &typeid(KivGstRT62DeviceController)},   {P::PRODUCT_RM22, &typeid(KivGstRM22DeviceController)},
+        {P::PRODUCT_RT61, &typeid(KivGstRT61DeviceController)},   {P::PRODUCT_RD48, &typeid(KivGstRD48DeviceController)},
+        {P::PRODUCT_RD47, &typeid(KivGstRD47DeviceController)},   {P::PRODUCT_LB25, &typeid(KivGstLB25DeviceController)},
+        {P::PRODUCT_LB24, &typeid(KivGstLB24DeviceController)},   {P::PRODUCT_SC54, &typeid(KivGstSC54DeviceController)},
+        {P::PRODUCT_WC07, &typeid(KivGstWC07DeviceController)},   {P::PRODUCT_SC74, &typeid(KivGstSC74DeviceController)},
+        {P::PRODUCT_SC52E, &typeid(KivGstSC52EDeviceController)}, {P::PRODUCT_SC56, &typeid(KivGstSC56DeviceController)},
+        {P::PRODUCT_LB27, &typeid(KivGstLB27DeviceController)},   {P::PRODUCT_SC54F_L, &typeid(KivGstSC54FDeviceController)},
+        {P::PRODUCT_SC54F_R, &typeid(KivGstSC54FDeviceController)}, {P::PRODUCT_SC76, &typeid(KivGstSC76DeviceController)},
+        {P::PRODUCT_RT60B, &typeid(KivGstRT60BDeviceController)},
+    };
+    for (const auto& [product, type] : cases) {
+        const std::unique_ptr<KivGstDeviceController> controller = KivGstDeviceControllerFactory::create(product);
+        ASSERT_NE(controller, nullptr) << "product " << product;
+        EXPECT_EQ(typeid(*controller), *type) << "product " << product;
+    }
+    for (P::PRODUCT product : {P::PRODUCT_NONE, P::PRODUCT_WC16, P::PRODUCT_SC72, P::PRODUCT_VIRTUAL_CAMERA})
+        EXPECT_EQ(KivGstDeviceControllerFactory::create(product), nullptr) << "product " << product;
 }
