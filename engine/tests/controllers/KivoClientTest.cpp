@@ -113,3 +113,30 @@ TEST(KivoClientOpenTest, AMissingOrRefusingDriverIsNotPresent)
     EXPECT_FALSE(kivo_open(&service));
     KivoTransportFactory::setDeviceNode(nullptr);
 }
+
+TEST_F(KivoClientTest, FormatBlocksAndStreamCalls)
+{
+    video_set_format(service, 1, 2, 3, 4, 29.97f);
+    ASSERT_EQ(factory.driver->calls.size(), 1);
+    EXPECT_EQ(factory.driver->calls[0].selector, 1u);
+    EXPECT_EQ(factory.driver->calls[0].input.size(), 20);
+    unsigned int a = 0, b = 0, c = 0, d = 0;
+    float e = 0;
+    factory.driver->blocks.insert(2, factory.driver->calls[0].input);
+    video_get_format(service, &a, &b, &c, &d, &e);
+    EXPECT_EQ((std::vector<unsigned int>{a, b, c, d}), (std::vector<unsigned int>{1, 2, 3, 4}));
+    EXPECT_FLOAT_EQ(e, 29.97f);
+
+    factory.driver->calls.clear();
+    EXPECT_EQ(audio_set_format(service, 48000, 2, 16), 0);
+    EXPECT_EQ(video_streamon(service), 0);
+    EXPECT_EQ(audiomixer_streamoff(service), 0);
+    EXPECT_EQ(factory.driver->calls[0].input.size(), 12);
+    EXPECT_EQ(factory.driver->calls[1].selector, 3u);
+    EXPECT_EQ(factory.driver->calls[2].selector, 10u);
+
+    kivo_buffer buffer;
+    EXPECT_FALSE(video_querybuf(service, nullptr));
+    EXPECT_FALSE(video_querybuf(service, &buffer));
+    EXPECT_EQ(buffer.mapped, 0);
+}
