@@ -71,6 +71,17 @@ public:
 
     GstElement* getPipeline() const { return mPipeline; }
 
+    // ---- Output settings, control ranges and transformation rules
+    void setVideoOutput(VIDEO_OUTPUT output);
+    void setAudioInput(AUDIO_INPUT input);
+    void setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoMixerParam param);
+    // Lowest and highest accepted face-detection performance, its default and its step.
+    bool getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step);
+    static bool isPassThroughSupported(VIDEO_FORMAT format);
+    // The "method" / "flip-method" value of a source's flip or mixer pad.
+    static unsigned int getTransformationValue(const KivGstOverlayParam::SOURCE_ROTATE& rotate,
+                                               const KivGstOverlayParam::SOURCE_FLIP& flip);
+
     // ---- Snapshot, frame rate and canvas controls
     bool takeSnapshot(int sourceId, IMAGE_FORMAT format, QString path);
     // A canvas snapshot whose frame never comes is given up after this long; tests shorten it.
