@@ -3,6 +3,7 @@
 #include "core/ElementDescriptor.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
+#include "core/VideoMeta.h"
 #include "core/param/KivGstBackground.h"
 #include "device/KivGstDevice.h"
 
@@ -169,6 +170,14 @@ public:
     // A new sample in the asked caps; an invalid size keeps the frame's own size.
     static GstSample* convertSample(GstSample* sample, const QSize& size, const QString& capsName,
                                     const QString& format);
+    // Packed RGB24 of a mapped raw frame (GraphHelperSampleConversion.cpp): width and height
+    // rounded down to even, rows padded to 4 bytes; the caller releases it with delete[].
+    static unsigned char* convertYuy2ToRgb24(unsigned char* data, const VideoMeta& meta);
+    static unsigned char* convertNv12ToRgb24(unsigned char* data, const VideoMeta& meta);
+    static unsigned char* convertI420ToRgb24(unsigned char* data, const VideoMeta& meta);
+    static unsigned char* convertYv12ToRgb24(unsigned char* data, QSize size);
+    // PNG for IMAGE_FORMAT 2, JPEG for every other value; the buffer stays the caller's.
+    static bool saveRgb24ToImage(unsigned char* rgb, QSize size, IMAGE_FORMAT format, QString path);
 
     // ---- Device paths and capture-element choice (GraphHelperDevice.cpp). A descriptor path is
     // "&&"-separated decimal fields: PRODUCT, device index, vendor id, product id, location id
