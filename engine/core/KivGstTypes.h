@@ -259,10 +259,3 @@ enum MEDIA_FORMAT {
     MEDIA_FORMAT_FLV = 8,
     MEDIA_FORMAT_WAV = 9,
 };
-
-// Picture files; snapshots are written as JPEG or PNG only.
-enum IMAGE_FORMAT {
-    IMAGE_FORMAT_JPEG = 1,
-    IMAGE_FORMAT_PNG = 2,
-    IMAGE_FORMAT_BMP = 3,
-};

@@ -27,6 +27,10 @@ class KivGstRenderer;
 class KivGstSourceInfo;
 class KivThread;
 class Source;
+namespace ZuririVEV::System {
+class MacSystemAudioOutputMonitor;
+}
+struct DetachRequest;
 struct KivGstGraphGuard;
 struct LiveElementChange;
 
@@ -66,6 +70,38 @@ public:
     // How long a change waits for its branch before it gives up; tests shorten it.
     void setElementChangeTimeout(int ms) { mElementChangeTimeoutMs = ms; }
 
+    // ---- Attaching created sources to the pipeline
+    bool addSourceToGraphAsync(int id);
+    bool addSourceToGraphSync(int id);
+    bool removeSourceFromGraphAsync(int id);
+    bool removeSourceFromGraphSync(int id);
+    bool reconnectServerSourceFromGraph(int id);
+    Source* getSourceFromGraph(int id);
+
+    // ---- Source lookups; with take the source leaves its list and the caller owns it
+    Source* findVideoSource(int id, bool take);
+    Source* findAudioSource(int id, bool take);
+    Source* findImageSource(int id, bool take);
+    Source* findTextSource(int id, bool take);
+    Source* findTextSource2(int id, bool take);
+    Source* findFilmSource(int id, bool take);
+    Source* findNetworkSource(int id, bool take);
+    Source* findServerSource(int id, bool take);
+    Source* findWebrtcSource(int id, bool take);
+    Source* findWindowSource(int id, bool take);
+    Source* findScreenSource(int id, bool take);
+    Source* findQWidgetSource(int id, bool take);
+    Source* findVideoTestSource(int id, bool take);
+    Source* findAvatarSource(int id, bool take);
+
+    // ---- Avatar camera: the base graph has no avatar support
+    int setAvatarCamera(const int& id, const QString& path, const QSize& size,
+                        const VIDEO_FORMAT& format, const KivGstFrameRate& frameRate);
+    int getAvatarCamera(const int& id, QString& path, QSize& size, VIDEO_FORMAT& format,
+                        KivGstFrameRate& frameRate);
+    int enableAvatarCameraVirtualDevice(const int& id, const QString& deviceId);
+    int disableAvatarCameraVirtualDevice(const int& id);
+
     // ---- Audio mixer
     void setAudioMixerOutputProperty(int sampleRate, int channels);
 
@@ -100,6 +136,16 @@ public:
     bool showGrid(bool show);
     bool isShowGrid() const { return mGridShown; }
 
+    // Completion of a source detachment: status, source id, the requester's data.
+    using RemoveSourceCallback = void (*)(REMOVE_SOURCE_STATUS, int, void*);
+
+public Q_SLOTS:
+    void onServerSourceCreate(int id, ADD_SOURCE_STATUS status);
+    void onClientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status);
+    void onMediaSourceReady(int id, ADD_SOURCE_STATUS status);
+    void onNetworkSourceReady(int id, ADD_SOURCE_STATUS status);
+    void onSystemAudioChanged();
+
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
     void deleteSinkStatus(DELETE_SINK_STATUS status, int sinkId);
@@ -131,6 +177,26 @@ protected:
     virtual bool doPerfectTime() { return true; }
     virtual void onHandleBusMessage(GstMessage* message, void* graph);
     virtual void removeSourceData() {}
+    virtual bool addDynamicSource(int id, bool async) = 0;
+    virtual bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) = 0;
+    virtual bool onAddSourceToGraph(bool async, int id);
+    // Server sources keep account of their tracks on the mixers.
+    virtual void onDisconnectMixer(int id, KIV_MEDIA_TYPE type, GstPad* pad);
+    virtual bool isMixerConnected(int id);
+
+    // ---- Attaching and detaching
+    // Kind-specific steps before a source joins the graph; false refuses it.
+    virtual bool prepareSourceForGraph(Source* source, bool async);
+    bool removeSourceFromGraph(bool async, int id);
+    bool detachFromRunningGraph(bool async, int id);
+    Source* findCreatedSource(int id);
+    void attachSource(Source* source);
+    static void onRemoveSourceAsyncDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    static void onRemoveSourceSyncDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    static void onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    void resumeAfterRemoval();
+    Source* findSource(QList<Source*>& list, int id, bool take);
+    bool startDeferredPipeline();
 
     // ---- Canvas hooks that the canvas graph implements; the base refuses them
     virtual bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
@@ -163,6 +229,8 @@ protected:
     // Media sources (film, network, server) build their part one after another.
     void startPendingMediaSources(bool started);
     void deleteSources();
+    void deleteRtspServers();
+    void startNextPendingMediaSource();
     // Sinks, encoders and RTSP servers.
     void deleteOutputs();
 
@@ -224,6 +292,16 @@ protected:
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
     bool addSilentMixerInput(GstElement* pipeline);
     bool connectAudioSourcesToMixer(GstElement* pipeline);
+    bool connectSourceToAudioMixer(Source* source, GstElement* lastElement, GstElement* convertBin);
+    void disconnectSourceToAudioMixer(GstElement* pipeline, Source* source,
+                                      RemoveSourceCallback callback, void* data);
+    static GstPadProbeReturn mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
+                                                      gpointer data);
+    static int onRemoveSource(void* job);
+    GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
+    void startRemovalJob(GstPad* pad, DetachRequest* request);
+    // Whether the capture device of an audio capture source is still known to the device monitor.
+    bool isAudioDevicePresent(Source* source);
     bool addMixerOutput(GstElement* pipeline, GstElement** audio);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
     bool connectPadToAudioMixer(GstPad* pad, GstElement** convertBin);
@@ -259,6 +337,8 @@ protected:
     QRecursiveMutex mSourceLock;
     QRecursiveMutex mGraphChangeLock;
     QSemaphore mSyncSemaphore{1};
+    // What the completion of a synchronous detachment reported.
+    std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     QSemaphore mElementChangeLock{1};
     QSemaphore mSourceRemovalLock{1};
 
@@ -284,6 +364,9 @@ protected:
     int mAudioMixerRate = 44100;
     int mAudioMixerChannels = 2;
     std::atomic<bool> mRunning{false};
+    // Held from a server source's reconnection request until its callback has rebuilt it.
+    QSemaphore mReconnectHold{1};
+    ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
     int mNextSinkId = 0;
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;

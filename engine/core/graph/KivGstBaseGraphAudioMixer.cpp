@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "source/Source.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -146,5 +147,26 @@ bool KivGstBaseGraph::connectPadToAudioMixer(GstPad* pad, GstElement** convertBi
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect audio convert bin to mixer");
         return false;
     }
+    return true;
+}
+
+// The source's last audio element becomes the one that feeds the new mixer pad.
+bool KivGstBaseGraph::connectSourceToAudioMixer(Source* source, GstElement* lastElement,
+                                                GstElement* convertBin)
+{
+    GstPad* pad = lastElement ? gst_element_get_static_pad(lastElement, "src") : nullptr;
+    if (!pad) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
+        return false;
+    }
+    GstPad* mixerPad = nullptr;
+    const bool connected = connectPadToAudioMixer(pad, &mixerPad, convertBin);
+    gst_object_unref(pad);
+    if (!connected) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio mixer element");
+        return false;
+    }
+    source->setAudioSourceLastElement(convertBin ? convertBin : lastElement);
+    source->setMixerSinkPad(mixerPad);
     return true;
 }

@@ -107,15 +107,20 @@ void KivGstBaseGraph::playGraph()
 // The bus handler sets mAsyncDone when the pipeline has reached its state.
 bool KivGstBaseGraph::waitForAsyncStart(GstStateChangeReturn)
 {
-    QMutexLocker locker(&mAsyncDoneMutex);
-    const bool doneBeforeWaiting = mAsyncDone;
     QDeadlineTimer deadline(kAsyncStartTimeoutMs);
-    while (!doneBeforeWaiting && !mAsyncDone && !deadline.hasExpired())
-        mAsyncDoneCondition.wait(&mAsyncDoneMutex, deadline);
-    if (!doneBeforeWaiting && mAsyncDone)
-        return true;
+    bool doneWhileWaiting = false;
+    {
+        QMutexLocker locker(&mAsyncDoneMutex);
+        const bool doneBeforeWaiting = mAsyncDone;
+        while (!doneBeforeWaiting && !mAsyncDone && !deadline.hasExpired())
+            mAsyncDoneCondition.wait(&mAsyncDoneMutex, deadline);
+        doneWhileWaiting = !doneBeforeWaiting && mAsyncDone;
+    }
+    // After async-done the pipeline still moves its children on to playing; let it finish.
+    const GstClockTime settle =
+        doneWhileWaiting ? GstClockTime(deadline.remainingTime()) * GST_MSECOND : 0;
     GstState current = GST_STATE_NULL;
-    const GstStateChangeReturn query = gst_element_get_state(mPipeline, &current, nullptr, 0);
+    const GstStateChangeReturn query = gst_element_get_state(mPipeline, &current, nullptr, settle);
     return query == GST_STATE_CHANGE_SUCCESS && current == GST_STATE_PLAYING;
 }
 

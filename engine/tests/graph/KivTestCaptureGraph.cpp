@@ -2,7 +2,9 @@
 
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
+#include "source/Source.h"
 
+#include <QMutexLocker>
 #include <QThread>
 
 KivTestCaptureGraph::KivTestCaptureGraph(Video video, bool withAudio, bool hasPreview,
@@ -107,4 +109,36 @@ QStringList KivTestCaptureGraph::factoriesOf(GstElement* bin)
             gst_object_unref(src);
     }
     return names;
+}
+
+// Audio test sources join the running mixer and report readiness at once.
+bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
+{
+    Source* source = findAudioSource(id, false);
+    if (!source)
+        return true;
+    if (!source->createGraph(mPipeline))
+        return false;
+    if (!connectSourceToAudioMixer(source, source->getDecodeOutputElement(), gst_bin_new(nullptr)))
+        return false;
+    source->syncSourceWithGraph();
+    if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE)
+        return true; // the base graph attaches the other kinds itself
+    QMutexLocker locker(&mSourceLock);
+    mSourcesInGraph << source;
+    if (async)
+        Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
+    else
+        mSyncSemaphore.release();
+    return true;
+}
+
+bool KivTestCaptureGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)
+{
+    Source* source = getSourceFromGraph(id);
+    if (!source)
+        return false;
+    ++detachRequests;
+    disconnectSourceToAudioMixer(mPipeline, source, callback, data);
+    return true;
 }

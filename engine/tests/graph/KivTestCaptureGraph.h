@@ -61,8 +61,29 @@ public:
     using KivGstBaseGraph::getColorimetry;
     using KivGstBaseGraph::createVideoFakeSinkBin;
 
+    // Files a source in its kind's list under the next source id.
+    template <typename SourceClass, typename... Args>
+    SourceClass* addSource(QList<Source*>& list, Args... args)
+    {
+        auto* source = new SourceClass(mNextSourceId++, args...);
+        list << source;
+        return source;
+    }
+    // Detachments take the test sources off the audio mixer.
+    int detachRequests = 0;
+    int syncPermits() const { return mSyncSemaphore.available(); }
+
+    using KivGstBaseGraph::mAudioCaptureSources;
+    using KivGstBaseGraph::mFilmSources;
+    using KivGstBaseGraph::mNetworkSources;
+    using KivGstBaseGraph::mVideoTestSources;
+    using KivGstBaseGraph::mSourcesInGraph;
+    using KivGstBaseGraph::mDeferredMediaStart;
+
 protected:
     bool getGraphVideoSourceInfo(KivGstSourceInfo** info) override;
+    bool addDynamicSource(int id, bool async) override;
+    bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override;
     bool getCaptureElement(GstElement* pipeline, GstElement** video, GstElement** audio) override;
     void onStreamSinkStopped(int sinkId) override;
 

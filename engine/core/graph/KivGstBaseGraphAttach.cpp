@@ -1,0 +1,190 @@
+#include "core/graph/KivGstBaseGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "source/Source.h"
+
+#include <QMutexLocker>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+namespace {
+// Readiness of these kinds is reported later, which also attaches them.
+bool reportsReadinessLater(SOURCE_TYPE type)
+{
+    return type == SOURCE_TYPE_AUDIO_CAPTURE || type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK;
+}
+} // namespace
+
+bool KivGstBaseGraph::addSourceToGraphAsync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    return onAddSourceToGraph(true, id);
+}
+
+// The second take of the semaphore waits until the attachment has completed.
+bool KivGstBaseGraph::addSourceToGraphSync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    mSyncSemaphore.acquire();
+    const bool added = onAddSourceToGraph(false, id);
+    mSyncSemaphore.acquire();
+    mSyncSemaphore.release();
+    return added;
+}
+
+bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
+{
+    Source* source = findCreatedSource(id);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "Source id %d is not found.", id);
+        if (!async)
+            mSyncSemaphore.release();
+        return false;
+    }
+    if (!prepareSourceForGraph(source, async)) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", id);
+        if (!async)
+            mSyncSemaphore.release();
+        return false;
+    }
+    if (mRunning && !addDynamicSource(id, async)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to dynamic add the source %d to the graph.", id);
+        if (!async)
+            mSyncSemaphore.release();
+        return false;
+    }
+    if (mRunning && reportsReadinessLater(source->getType()))
+        return true;
+    attachSource(source);
+    if (async)
+        Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
+    else
+        mSyncSemaphore.release();
+    return true;
+}
+
+bool KivGstBaseGraph::removeSourceFromGraphAsync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    return removeSourceFromGraph(true, id);
+}
+
+// A detachment that the completion reports as failed is a failure of the call too.
+bool KivGstBaseGraph::removeSourceFromGraphSync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    mSyncSemaphore.acquire();
+    mSyncRemoveStatus = REMOVE_SOURCE_STATUS_SUCCESS;
+    const bool removed = removeSourceFromGraph(false, id);
+    mSyncSemaphore.acquire();
+    const bool completed = mSyncRemoveStatus == REMOVE_SOURCE_STATUS_SUCCESS;
+    mSyncSemaphore.release();
+    return removed && completed;
+}
+
+bool KivGstBaseGraph::removeSourceFromGraph(bool async, int id)
+{
+    bool removed = false;
+    {
+        QMutexLocker graphLocker(&mGraphChangeLock);
+        QMutexLocker sourceLocker(&mSourceLock);
+        removed = detachFromRunningGraph(async, id);
+    }
+    if (!removed && !async)
+        mSyncSemaphore.release();
+    return removed;
+}
+
+// Called with the graph-change and source locks held.
+bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
+{
+    Source* source = getSourceFromGraph(id);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d is not in graph", id);
+        return false;
+    }
+    if (!mRunning) {
+        mSourcesInGraph.removeOne(source);
+        if (async)
+            Q_EMIT removeSourceStatus(REMOVE_SOURCE_STATUS_SUCCESS, id);
+        else
+            mSyncSemaphore.release();
+        return true;
+    }
+    if (source->getType() == SOURCE_TYPE_VIDEO_CAPTURE) {
+        if (auto* object = dynamic_cast<QObject*>(source))
+            QObject::disconnect(object, SIGNAL(deviceStopped(int)), nullptr, nullptr);
+    }
+    const RemoveSourceCallback done = async ? onRemoveSourceAsyncDone : onRemoveSourceSyncDone;
+    if (!removeDynamicSource(id, done, this)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
+        return false;
+    }
+    mSourcesInGraph.removeOne(source);
+    return true;
+}
+
+// The detachment worker calls back here once the source has left the pipeline.
+void KivGstBaseGraph::onRemoveSourceAsyncDone(REMOVE_SOURCE_STATUS status, int id, void* data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    graph->resumeAfterRemoval();
+    Q_EMIT graph->removeSourceStatus(status, id);
+}
+
+void KivGstBaseGraph::onRemoveSourceSyncDone(REMOVE_SOURCE_STATUS status, int, void* data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    graph->resumeAfterRemoval();
+    graph->mSyncRemoveStatus = status;
+    graph->mSyncSemaphore.release();
+}
+
+void KivGstBaseGraph::resumeAfterRemoval()
+{
+    if (!GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING))
+        KIVLOG(LOG_LEVEL_ERROR, "failed to change state to playing");
+}
+
+// The hold lasts from the request until the callback has rebuilt the source.
+bool KivGstBaseGraph::reconnectServerSourceFromGraph(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    mReconnectHold.acquire();
+    QMutexLocker locker(&mGraphChangeLock);
+    Source* source = getSourceFromGraph(id);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d is not in graph", id);
+        mReconnectHold.release();
+        return false;
+    }
+    if (!mRunning) {
+        KIVLOG(LOG_LEVEL_ERROR, "pipeline is not running [source id: %d]", id);
+        mReconnectHold.release();
+        return false;
+    }
+    if (source->getType() != SOURCE_TYPE_SERVER) {
+        mReconnectHold.release();
+        return true;
+    }
+    if (!removeDynamicSource(id, onReconnectServerSourceDone, this)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
+        mReconnectHold.release();
+        return false;
+    }
+    return true;
+}
+
+void KivGstBaseGraph::onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, int id, void* data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    if (status == REMOVE_SOURCE_STATUS_SUCCESS) {
+        GraphHelper::changePipelineState(graph->mPipeline, GST_STATE_PLAYING);
+        if (Source* source = graph->getSourceFromGraph(id))
+            source->createGraph(graph->mPipeline);
+        else
+            KIVLOG(LOG_LEVEL_ERROR, "source %d is not in graph", id);
+    }
+    graph->mReconnectHold.release();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <gst/gst.h>
+
+class KivGstBaseGraph;
+class Source;
+
+// One branch of a source being taken off a mixer, from its request until its removal job has
+// called back. The graph variants' own detachments build the same record.
+struct DetachRequest {
+    KivGstBaseGraph* graph = nullptr;
+    GstElement* mixer = nullptr;
+    Source* source = nullptr;
+    void (*callback)(REMOVE_SOURCE_STATUS, int, void*) = nullptr;
+    void* callbackData = nullptr;
+    // The source's capture device is still known to the device monitor.
+    bool devicePresent = false;
+
+    // Tells the requester that the detachment ended without removing the source.
+    void fail() const;
+};
+
+// What the removal worker needs: the pad to give back to its element (may be null) and the
+// request it completes.
+struct RemovalJob {
+    GstPad* pad = nullptr;
+    DetachRequest* request = nullptr;
+};

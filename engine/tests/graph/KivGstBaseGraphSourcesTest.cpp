@@ -1,0 +1,231 @@
+#include "KivTestCaptureGraph.h"
+#include "KivTestEngine.h"
+#include "KivTestSources.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct StatusLog {
+    QList<QPair<int, int>> added;
+    QList<QPair<int, int>> removed;
+    QList<int> run;
+    QList<int> media;
+
+    explicit StatusLog(KivGstBaseGraph* graph)
+    {
+        QObject::connect(graph, &KivGstBaseGraph::addSourceStatus, graph,
+                         [this](ADD_SOURCE_STATUS s, int id) { added << qMakePair(int(s), id); },
+                         Qt::DirectConnection);
+        QObject::connect(graph, &KivGstBaseGraph::removeSourceStatus, graph,
+                         [this](REMOVE_SOURCE_STATUS s, int id) { removed << qMakePair(int(s), id); },
+                         Qt::DirectConnection);
+        QObject::connect(graph, &KivGstBaseGraph::runGraphStatus, graph,
+                         [this](RUN_GRAPH_STATUS s) { run << s; }, Qt::DirectConnection);
+        QObject::connect(graph, &KivGstBaseGraph::mediaReady, graph,
+                         [this](int id) { media << id; }, Qt::DirectConnection);
+    }
+};
+
+void unlinkFromMixer(Source* source)
+{
+    GstPad* feed = gst_pad_get_peer(source->getMixerSinkPad());
+    gst_pad_unlink(feed, source->getMixerSinkPad());
+    gst_object_unref(feed);
+}
+
+// runGraph returns at async-done; the pipeline may still be setting its children to playing.
+void waitUntilPlaying(KivGstBaseGraph& graph)
+{
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+}
+
+bool hasCaps(GstPad* pad)
+{
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (caps)
+        gst_caps_unref(caps);
+    return caps != nullptr;
+}
+} // namespace
+
+TEST(KivGstBaseGraphSourcesTest, FindersTakeSourcesOutOnce)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    QList<int> started;
+    Source* film = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
+    EXPECT_EQ(graph.findFilmSource(film->getId(), false), film);
+    EXPECT_EQ(graph.findNetworkSource(film->getId(), false), nullptr);
+    EXPECT_EQ(graph.findFilmSource(film->getId(), true), film);
+    EXPECT_EQ(graph.findFilmSource(film->getId(), true), nullptr);
+    delete film;
+}
+
+TEST(KivGstBaseGraphSourcesTest, AttachAndDetachWhileStopped)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    StatusLog log(&graph);
+    Source* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    const int id = tone->getId();
+
+    EXPECT_FALSE(graph.removeSourceFromGraphAsync(id));
+    EXPECT_TRUE(KivTestEngine::logText().contains(QString("source id %1 is not in graph").arg(id)));
+    EXPECT_FALSE(graph.removeSourceFromGraphSync(id));
+
+    EXPECT_TRUE(graph.addSourceToGraphAsync(id));
+    EXPECT_EQ(graph.getSourceFromGraph(id), tone);
+    EXPECT_TRUE(graph.removeSourceFromGraphAsync(id));
+    EXPECT_EQ(graph.getSourceFromGraph(id), nullptr);
+    EXPECT_EQ(log.added, (QList<QPair<int, int>>{{0, id}}));
+    EXPECT_EQ(log.removed, (QList<QPair<int, int>>{{0, id}}));
+
+    EXPECT_TRUE(graph.addSourceToGraphSync(id));
+    EXPECT_TRUE(graph.removeSourceFromGraphSync(id));
+    EXPECT_EQ(log.added.size(), 1);
+
+    EXPECT_FALSE(graph.addSourceToGraphSync(77));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Source id 77 is not found."));
+}
+
+// A tone joins the running mixer through a convert bin and leaves it again without stopping it.
+TEST(KivGstBaseGraphSourcesTest, ToneJoinsAndLeavesTheRunningMixer)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None);
+    StatusLog log(&graph);
+    std::atomic<bool> destroyed{false};
+    auto* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    tone->destroyed = &destroyed;
+    ASSERT_TRUE(graph.runGraph());
+    waitUntilPlaying(graph);
+
+    ASSERT_TRUE(graph.addSourceToGraphSync(tone->getId()));
+    GstPad* mixerPad = tone->getMixerSinkPad();
+    ASSERT_NE(mixerPad, nullptr);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return hasCaps(mixerPad); }));
+    GstElement* source = tone->getSourceElement();
+    gst_object_ref(source);
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(graph.removeSourceFromGraphSync(tone->getId()));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(GST_OBJECT_PARENT(source), nullptr);
+    EXPECT_EQ(graph.getSourceFromGraph(tone->getId()), nullptr);
+    gst_object_unref(source);
+    GstState state = GST_STATE_NULL;
+    gst_element_get_state(graph.getPipeline(), &state, nullptr, GST_SECOND);
+    EXPECT_EQ(state, GST_STATE_PLAYING);
+
+    // The detached source stays the graph's until it stops.
+    EXPECT_FALSE(destroyed);
+    graph.stopGraph();
+    EXPECT_TRUE(destroyed);
+}
+
+// A detachment that cannot start, or finds nothing to take off the mixer, still calls back.
+TEST(KivGstBaseGraphSourcesTest, RefusedAndAbortedDetachmentsDoNotHang)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None);
+    StatusLog log(&graph);
+    auto* pattern = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources, SOURCE_TYPE_VIDEO_TEST);
+    auto* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    ASSERT_TRUE(graph.runGraph());
+    waitUntilPlaying(graph);
+    ASSERT_TRUE(graph.addSourceToGraphSync(pattern->getId()));
+    ASSERT_TRUE(graph.addSourceToGraphSync(tone->getId()));
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(graph.removeSourceFromGraphSync(pattern->getId()));
+    EXPECT_TRUE(KivTestEngine::logText().contains("invalid source type [type: 1024]"));
+
+    // Unlinked from the mixer behind the graph's back: the detachment finds no peer.
+    unlinkFromMixer(tone);
+    EXPECT_FALSE(graph.removeSourceFromGraphSync(tone->getId()));
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    auto* other = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    ASSERT_TRUE(graph.addSourceToGraphSync(other->getId()));
+    unlinkFromMixer(other);
+    EXPECT_TRUE(graph.removeSourceFromGraphAsync(other->getId()));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !log.removed.isEmpty(); }));
+    EXPECT_EQ(log.removed.last(), qMakePair(int(REMOVE_SOURCE_STATUS_FAILURE), other->getId()));
+    // Every synchronous call gave the semaphore back exactly once.
+    EXPECT_EQ(graph.syncPermits(), 1);
+}
+
+TEST(KivGstBaseGraphSourcesTest, MediaSourcesStartOneAfterAnother)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    QList<int> started;
+    Source* first = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
+    Source* second = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
+    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    for (Source* source : {first, second, stream})
+        ASSERT_TRUE(graph.addSourceToGraphAsync(source->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_EQ(started, QList<int>{first->getId()});
+
+    // Each readiness starts the next pending source.
+    graph.onNetworkSourceReady(stream->getId(), ADD_SOURCE_STATUS_SUCCESS);
+    EXPECT_EQ(started, (QList<int>{first->getId(), second->getId()}));
+    graph.onNetworkSourceReady(stream->getId(), ADD_SOURCE_STATUS_SUCCESS);
+    EXPECT_EQ(started, (QList<int>{first->getId(), second->getId(), stream->getId()}));
+}
+
+// A simple graph whose only source is one network stream starts when the stream is ready.
+TEST(KivGstBaseGraphSourcesTest, SingleNetworkStreamDefersTheStart)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None, false);
+    StatusLog log(&graph);
+    QList<int> started;
+    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_TRUE(graph.mDeferredMediaStart);
+    EXPECT_TRUE(log.run.isEmpty());
+    EXPECT_FALSE(graph.isGraphRunning());
+
+    graph.onNetworkSourceReady(stream->getId(), ADD_SOURCE_STATUS_SUCCESS);
+    EXPECT_EQ(log.run, QList<int>{RUN_GRAPH_STATUS_SUCCESS});
+    EXPECT_EQ(log.media, QList<int>{stream->getId()});
+    EXPECT_EQ(log.added, (QList<QPair<int, int>>{{0, stream->getId()}}));
+    EXPECT_TRUE(graph.isGraphRunning());
+}
+
+TEST(KivGstBaseGraphSourcesTest, FailedNetworkStreamIsAttachedWithoutMedia)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    StatusLog log(&graph);
+    QList<int> started;
+    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    ASSERT_TRUE(graph.runGraph());
+    graph.onNetworkSourceReady(stream->getId(), ADD_SOURCE_STATUS_FAILURE);
+    EXPECT_EQ(log.added, (QList<QPair<int, int>>{{1, stream->getId()}}));
+    EXPECT_TRUE(log.media.isEmpty());
+    EXPECT_EQ(graph.getSourceFromGraph(stream->getId()), stream);
+}
+
+TEST(KivGstBaseGraphSourcesTest, AvatarCameraIsNotSupported)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    KivGstFrameRate rate(30, 1);
+    EXPECT_EQ(graph.setAvatarCamera(3, "cam", QSize(640, 480), VIDEO_FORMAT_NV12, rate), 0);
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        "Source ID: 3, device path: cam, resolution: 640x480, format: 4, framerate: 30.00 (30/1)"));
+    QString path = "unchanged";
+    QSize size;
+    VIDEO_FORMAT format = VIDEO_FORMAT_YUY2;
+    EXPECT_EQ(graph.getAvatarCamera(3, path, size, format, rate), 0);
+    EXPECT_EQ(path, "unchanged");
+    EXPECT_EQ(graph.enableAvatarCameraVirtualDevice(3, "dev"), 0);
+    EXPECT_EQ(graph.disableAvatarCameraVirtualDevice(3), 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "source/Source.h"
+
+#include <QList>
+
+#include <atomic>
+
+// A live tone of 22050 Hz mono, a format the graph's mixer has to convert.
+class KivTestToneSource : public Source {
+public:
+    explicit KivTestToneSource(int id, SOURCE_TYPE type = SOURCE_TYPE_AUDIO_CAPTURE);
+    ~KivTestToneSource() override;
+
+    bool removeGraph(GstElement* pipeline) override;
+    bool syncSourceWithGraph() override;
+
+    // Set when the object is destroyed.
+    std::atomic<bool>* destroyed = nullptr;
+
+protected:
+    bool onCreateGraph(GstElement** out) override;
+    bool onDecodeSource(GstElement* input) override;
+};
+
+// A film or network stream that only records when it was asked to build its part.
+class KivTestMediaSource : public Source {
+public:
+    KivTestMediaSource(int id, SOURCE_TYPE type, QList<int>* started);
+
+protected:
+    bool onCreateGraph(GstElement** out) override;
+
+private:
+    QList<int>* mStarted;
+};
