@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KivGstTypes.h"
+#include "core/VideoMeta.h"
 
 #include <QSize>
 #include <QString>
@@ -9,15 +10,6 @@
 
 #include <cstdint>
 
-// The layout of a raw frame as its buffer's video metadata gives it.
-struct VideoMeta {
-    uint32_t format = 0;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    uint32_t planes = 0;
-    uint64_t offset[4] = {};
-    int32_t stride[4] = {};
-};
 
 // Writers that turn a raw video sample into a JPEG or PNG file.
 class ImageHelper {
