@@ -32,10 +32,16 @@ public:
     bool isDeviceAvailableUvc(int vendorId, int productId, unsigned int locationId, bool& available);
     bool isDeviceAvailableCmio(bool& available);
 
+
     QList<KivGstVideoProperty> properties;
     QList<KivGstDevice::INPUT_SOURCE> inputSources;
     // The platform's unique id of the camera.
     QString uid;
     // How the application offers frame rates: 0 none, 1 capture card, 2 webcam or built-in camera.
     int frameRateMode = 0;
+
+private:
+    // Asks the camera's node; a built-in camera of an ARM machine is tried for real.
+    bool isIdleByElement(int index, bool& idle);
+    bool tryCapture();
 };
