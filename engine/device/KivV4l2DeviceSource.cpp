@@ -1,5 +1,6 @@
 #include "device/KivV4l2DeviceSource.h"
 
+#include "core/KivGstLog.h"
 #include "device/KivDevice.h"
 #include "device/KivV4l2Node.h"
 #include "device/KivV4l2NodeFacts.h"
@@ -8,6 +9,8 @@
 
 #include <glib-unix.h>
 #include <libudev.h>
+
+#define KIV_LOG_MODULE "V4l2Devices"
 
 namespace {
 
@@ -103,6 +106,8 @@ bool KivV4l2DeviceSource::start(Added added, Removed removed)
     if (mMonitor && udev_monitor_filter_add_match_subsystem_devtype(mMonitor, "video4linux", nullptr) >= 0
         && udev_monitor_enable_receiving(mMonitor) >= 0) {
         mWatch = g_unix_fd_add(udev_monitor_get_fd(mMonitor), G_IO_IN, onUdevEvent, this);
+    } else {
+        KIVLOG(LOG_LEVEL_WARNING, "no udev monitor: cameras that come and go are not reported");
     }
     rescan();
     return true;

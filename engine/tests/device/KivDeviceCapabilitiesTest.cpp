@@ -300,6 +300,22 @@ TEST(CapabilityTablesTest, ModelsWithAFixedAudioSet)
               QList<int>{44100});
 }
 
+TEST(CapabilityTablesTest, OneOutsideWebcamLosesItsSixtyAt720)
+{
+    KivTestEngine::start();
+    KivGstVideoDevice device;
+    KivGstVideoProperty mjpeg;
+    mjpeg.format = VIDEO_FORMAT_MJPG;
+    mjpeg.size = QSize(1280, 720);
+    mjpeg.frameRates = rates({{30, 1}, {60, 1}, {60, 1}});
+    device.properties = {mjpeg};
+
+    KivGstDeviceMonitor::addAdditionalVideoProperties(device, 0x1532, 0x0E04);
+    EXPECT_EQ(device.properties[0].frameRates.size(), 3);
+    KivGstDeviceMonitor::addAdditionalVideoProperties(device, 0x1532, 0x0E03);
+    EXPECT_EQ(device.properties[0].frameRates, rates({{30, 1}, {60, 1}}));
+}
+
 TEST(DeviceFormatListTest, JsonFormatsArePrependedInReverseOrder)
 {
     KivTestEngine::start();
