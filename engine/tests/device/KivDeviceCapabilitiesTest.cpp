@@ -205,6 +205,18 @@ TEST(CapabilityTablesTest, FrameRateModes)
     EXPECT_EQ(KivGstDeviceMonitor::getFrameRateMode(KivGstDevice::PRODUCT_NONE, true), 2);
 }
 
+TEST(CapabilityTablesTest, TheMakersOwnDevices)
+{
+    const QList<int> makers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 19, 20, 21, 22, 23, 24, 25};
+    for (int product = 0; product <= 26; ++product) {
+        const auto value = static_cast<KivGstDevice::PRODUCT>(product);
+        EXPECT_EQ(KivGstDeviceMonitor::isKivDevice(value), makers.contains(product)) << product;
+    }
+    EXPECT_TRUE(KivGstDeviceMonitor::isCamEngine(0x0D5B, 0x0002));
+    EXPECT_FALSE(KivGstDeviceMonitor::isCamEngine(0x0D5B, 0x0001));
+    EXPECT_TRUE(KivGstDeviceMonitor::isAudioEngine(0x0D5B, 0x0001));
+}
+
 TEST(CapabilityTablesTest, MonitorMergesCapsWithTheModelTables)
 {
     KivTestDeviceProvider::prepare();
