@@ -259,3 +259,9 @@ enum MEDIA_FORMAT {
     MEDIA_FORMAT_FLV = 8,
     MEDIA_FORMAT_WAV = 9,
 };
+
+// The picture asked of a test-pattern source, in GStreamer's numbering of test patterns.
+enum VIDEO_PATTERN {
+    VIDEO_PATTERN_SMPTE = 0,
+    VIDEO_PATTERN_SNOW = 1,
+};

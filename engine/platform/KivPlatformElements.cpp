@@ -1,6 +1,7 @@
 #include "platform/KivPlatformElements.h"
 
 #include "core/KivGstLog.h"
+#include "platform/KivAvfVideoSrc.h"
 #include "platform/KivCurlHttpSink.h"
 #include "platform/KivPreviewSinkElements.h"
 #include "platform/KivRtmpSink.h"
@@ -48,6 +49,7 @@ gboolean registerStandIns(GstPlugin* plugin)
         gst_element_register(plugin, standIn.name, GST_RANK_NONE, type);
     }
     KivPreviewSinkElements::registerElements(plugin);
+    KivAvfVideoSrc::registerElement(plugin);
     return TRUE;
 }
 
