@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/KivGstFrameRate.h"
+#include "core/KivGstTypes.h"
+#include "source/CaptureFrameRateMeter.h"
+#include "source/CaptureSource.h"
+#include "source/VideoCaptureSourcePlugin.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <gst/video/video.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+// A camera or capture card: capture element → source caps filter, then (through the source tee
+// for compressed pass-through) the decode stage. Measures the capture frame rate, rescales I420
+// frames of the models that deliver full range, notices the end of the device's stream and
+// saves snapshots of decoded frames.
+class VideoCaptureSource : public QObject, public CaptureSource {
+    Q_OBJECT
+public:
+    VideoCaptureSource(int id, bool isMultipleOutput, bool isDecodeSource,
+                       bool enableTransformation);
+    ~VideoCaptureSource() override;
+
+    void setDevicePath(QString path) override;
+    virtual bool enableDeviceExclusivity(bool enable);
+    virtual void setProperty(QSize size, VIDEO_FORMAT format, KivGstFrameRate rate);
+    bool removeGraph(GstElement* pipeline) override;
+    bool enableFreeze(bool enable) override;
+    bool syncSourceWithGraph() override;
+    virtual bool takeSnapshot(IMAGE_FORMAT format, QString path);
+    void setOverlayParam(const KivGstOverlayParam& param) override;
+
+    void setDecoder(VIDEO_DECODER decoder) { mDecoder = decoder; }
+    void setBuiltIn(bool builtIn) { mBuiltIn = builtIn; }
+    bool isBuiltIn() const { return mBuiltIn; }
+    bool setReferenceClock(GstElement* element);
+    VIDEO_FORMAT getVideoMediaFormat() const { return mCaptureFormat; }
+    double getSourceFps();
+    void resetFpsCounters();
+    // New caps the caller owns; null for a format without source caps.
+    GstCaps* getSourceCaps();
+    void onUpdateFpsInfo();
+    bool onRetimestamp(quint64& time);
+
+    // Rescaling to limited range is offered for the models that deliver full-range I420.
+    bool doYuvFullToLimited(bool enable);
+    bool isYuvFullToLimitedEnabled() const { return mYuvFullToLimited; }
+
+    ZuririVEV::VIDEO_CAPTURE_SOURCE_PLUGIN getSuitableSourcePlugin() const;
+    // A new capture element (in no bin), configured for the device; null when it cannot be made.
+    virtual GstElement* createCaptureElement();
+
+    // The capture-format value avfvideosrc is given for a requested format.
+    static int avfCaptureFormat(VIDEO_FORMAT requested);
+    // What avfvideosrc delivers for a requested format.
+    static VIDEO_FORMAT avfOutputFormat(VIDEO_FORMAT requested, bool bgraForVulkan);
+
+Q_SIGNALS:
+    void takeSnapshotStatus(SNAPSHOT_STATUS status, int id);
+    void takeBodyDetection(int id, QList<QRect> bodyList);
+    void deviceStopped(int id);
+
+protected:
+    bool onCreateGraph(GstElement** out) override;
+    bool onDecodeSource(GstElement* input) override;
+    virtual bool connectSourceCapsFilter();
+    virtual bool connectH264Decode(GstElement* input);
+    virtual bool onCreateSourceGraph();
+    bool connectJpegDecode(GstElement* input);
+    void updateSourcePluginOutputFormat();
+    // Installs the probes on the decode output: I420 range, end of stream.
+    void watchDecodeOutput();
+    void removeDecodeOutputProbes();
+
+    KivGstFrameRate mCaptureFrameRate;
+    QString mCapsName;
+    QString mFormatString;
+    VIDEO_FORMAT mCaptureFormat = VIDEO_FORMAT_YUY2;
+    VIDEO_DECODER mDecoder = VIDEO_DECODER_SOFTWARE;
+    bool mExclusivity = false;
+    bool mEnableTransformation;
+    int mDeviceIndex = 0;
+    int mVendorId = 0;
+    int mProductId = 0;
+    unsigned int mLocationId = 0;
+    ZuririVEV::VIDEO_CAPTURE_SOURCE_PLUGIN mPluginKind =
+        ZuririVEV::VIDEO_CAPTURE_SOURCE_PLUGIN_AVFVIDEOSRC;
+    VIDEO_FORMAT mRequestedCaptureFormat = VIDEO_FORMAT_UNKNOWN;
+    bool mBuiltIn = false;
+    GstElement* mReferenceElement = nullptr;
+    CaptureFrameRateMeter mFrameRateMeter;
+    GstPad* mCapturePad = nullptr;
+    gulong mFpsProbeId = 0;
+
+    GstPad* mDecodeOutputPad = nullptr;
+    gulong mI420ProbeId = 0;
+    gulong mEosProbeId = 0;
+    std::atomic<bool> mYuvFullToLimited{false};
+    GstElement* mDeinterlaceBin = nullptr;
+
+private:
+    // The layout of the decoded frames, taken once from the first buffer's video meta.
+    struct FrameLayout {
+        GstVideoFormat format = GST_VIDEO_FORMAT_UNKNOWN;
+        unsigned int width = 0;
+        unsigned int height = 0;
+        unsigned int planes = 0;
+        gsize offset[GST_VIDEO_MAX_PLANES] = {};
+        gint stride[GST_VIDEO_MAX_PLANES] = {};
+    };
+
+    // One snapshot request, from takeSnapshot to its status signal.
+    struct Snapshot {
+        std::mutex mutex;
+        IMAGE_FORMAT format = IMAGE_FORMAT_JPEG;
+        QString path;
+        GstSample* sample = nullptr;
+        std::atomic<gulong> probeId{0};
+        guint idleId = 0;
+    };
+
+    void recordSourcePlugin();
+    void configureCaptureElement(GstElement* element);
+    void dropFirstFrames(GstElement* element);
+    bool runsWorkaround(bool rt61);
+    void doRt61Nv12At1080Workaround();
+    void doArmH264Workaround();
+    bool readDeviceIndex(int& index);
+    void connectDeinterlace();
+    void removeSnapshotProbe();
+
+    static GstPadProbeReturn onCaptureFrame(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn onI420Frame(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn onDecodeOutputEvent(GstPad* pad, GstPadProbeInfo* info,
+                                                 gpointer data);
+    static GstPadProbeReturn onSnapshotFrame(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static gboolean onSaveSnapshot(gpointer data);
+
+    std::unique_ptr<FrameLayout> mFrameLayout;
+    std::unique_ptr<Snapshot> mSnapshot;
+};
