@@ -74,24 +74,29 @@ bool Source::connectSourceTee(GstElement* out)
         KIVLOG(LOG_LEVEL_ERROR, "source element is null");
         return false;
     }
-    mSourceTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
-    if (!mSourceTee) {
+    return linkTee(out, &mSourceTee, mFakeSinkBranch);
+}
+
+bool Source::linkTee(GstElement* out, GstElement** tee, FakeSinkBranch& fakeSinkBranch)
+{
+    *tee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
+    if (!*tee) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
         return false;
     }
     // Between the last consumer leaving and the fake sink coming back the tee has no linked
     // pad; that must not stop the source.
-    g_object_set(mSourceTee, "allow-not-linked", TRUE, nullptr);
+    g_object_set(*tee, "allow-not-linked", TRUE, nullptr);
     if (mIsDecodeSource) {
-        if (gst_element_link(out, mSourceTee))
+        if (gst_element_link(out, *tee))
             return true;
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to fakesink tee element");
         return false;
     }
     // Nothing decodes this stream: without a consumer the tee would stall, so a fake sink takes it.
-    if (!mFakeSinkBranch.add(mPipeline))
+    if (!fakeSinkBranch.add(mPipeline))
         return false;
-    if (!gst_element_link(out, mSourceTee) || !mFakeSinkBranch.link(mSourceTee)) {
+    if (!gst_element_link(out, *tee) || !fakeSinkBranch.link(*tee)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to fakesink tee element");
         return false;
     }

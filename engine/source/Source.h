@@ -91,6 +91,8 @@ protected:
 
     // Sources that build their own outputs and decoders in onCreateGraph.
     bool buildsOwnOutputs() const;
+    // A tee behind out; without a decode stage its fake-sink branch keeps it flowing.
+    bool linkTee(GstElement* out, GstElement** tee, FakeSinkBranch& fakeSinkBranch);
 
     QMutex mOverlayLock;
     GstElement* mPipeline = nullptr;

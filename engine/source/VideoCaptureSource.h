@@ -75,7 +75,9 @@ protected:
     virtual bool connectH264Decode(GstElement* input);
     virtual bool onCreateSourceGraph();
     bool connectJpegDecode(GstElement* input);
-    void updateSourcePluginOutputFormat();
+    virtual void updateSourcePluginOutputFormat();
+    // Refreshes the device path from the device monitor and reads the device index from it.
+    bool readDeviceIndex(int& index);
     // Installs the probes on the decode output: I420 range, end of stream.
     void watchDecodeOutput();
     void removeDecodeOutputProbes();
@@ -133,7 +135,6 @@ private:
     bool runsWorkaround(bool rt61);
     void doRt61Nv12At1080Workaround();
     void doArmH264Workaround();
-    bool readDeviceIndex(int& index);
     void connectDeinterlace();
     void removeSnapshotProbe();
 

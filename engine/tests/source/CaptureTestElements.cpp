@@ -25,11 +25,13 @@ const char* pipelineOf(Stream stream, int frames)
         description = video + " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=15";
         break;
     case Stream::Ts:
-        description = "mpegtsmux name=mux alignment=7 ! video/mpegts, systemstream=true "
+    case Stream::TsOpus:
+        description = "mpegtsmux name=mux alignment=7 ! capsfilter caps=video/mpegts,systemstream=true "
                       "videotestsrc is-live=true num-buffers=" + count
-            + " ! video/x-raw, width=320, height=240, framerate=30/1 ! valve name=valve"
+            + " ! video/x-raw,width=320,height=240,framerate=30/1 ! valve name=valve"
               " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=15 ! mux. "
-              "audiotestsrc is-live=true ! avenc_aac ! aacparse ! mux.";
+              "audiotestsrc is-live=true ! "
+            + (stream == Stream::Ts ? "avenc_aac ! aacparse" : "opusenc") + " ! mux.";
         break;
     case Stream::App:
         description = "appsrc name=app is-live=true format=time";
@@ -79,6 +81,15 @@ GstElement* TestDevice::makeReader()
         mAppSource = app;
     }
     return bin;
+}
+
+GstState TestDevice::readerState() const
+{
+    if (!mValve)
+        return GST_STATE_VOID_PENDING;
+    GstState state = GST_STATE_VOID_PENDING;
+    gst_element_get_state(mValve, &state, nullptr, 0);
+    return state;
 }
 
 void TestDevice::stall(bool stalled)

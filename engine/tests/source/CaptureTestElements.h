@@ -16,6 +16,7 @@ enum class Stream {
     Mjpeg, // the same through jpegenc
     H264,  // the same through x264enc
     Ts,    // H.264 and AAC in an MPEG transport stream
+    TsOpus, // H.264 and Opus in an MPEG transport stream
     App,   // an appsrc the test feeds itself
 };
 
@@ -31,6 +32,8 @@ public:
     int openings() const { return mOpenings; }
     // Stops and resumes the flow of frames, as a device that stalls.
     void stall(bool stalled);
+    // The state of the last reader made (NULL once its pipeline stopped).
+    GstState readerState() const;
     // The appsrc of an App device.
     GstElement* appSource() const { return mAppSource; }
 
