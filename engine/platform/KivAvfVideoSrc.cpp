@@ -252,8 +252,3 @@ void KivAvfVideoSrc::registerElement(GstPlugin* plugin)
 {
     gst_element_register(plugin, "avfvideosrc", GST_RANK_NONE, getType());
 }
-
-GstCaps* KivAvfVideoSrc::nativeCaps(int captureFormat)
-{
-    return gst_caps_from_string(nativeFormat(captureFormat).caps);
-}

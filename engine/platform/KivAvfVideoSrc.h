@@ -11,6 +11,4 @@ class KivAvfVideoSrc {
 public:
     static GType getType();
     static void registerElement(GstPlugin* plugin);
-    // The caps the device is asked for with a capture-format value.
-    static GstCaps* nativeCaps(int captureFormat);
 };
