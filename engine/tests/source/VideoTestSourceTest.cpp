@@ -108,3 +108,21 @@ TEST_F(VideoTestSourceTest, EveryPatternGivesSnowAndRemovalEmptiesThePipeline)
         EXPECT_EQ(source.getDecodeOutputElement(), nullptr);
     }
 }
+
+TEST_F(VideoTestSourceTest, SourceAddedToARunningPipelineFollowsItsState)
+{
+    GstElement* sink = GraphHelper::addElementToPipeline(mPipeline, "fakesink", nullptr);
+    g_object_set(sink, "async", FALSE, nullptr);
+    ASSERT_TRUE(GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING));
+
+    VideoTestSource source(6, VIDEO_OUTPUT_VAAPI);
+    source.setProperty(VIDEO_PATTERN_SNOW, QSize(64, 48), KivGstFrameRate(30, 1));
+    ASSERT_TRUE(source.createGraph(mPipeline));
+    ASSERT_TRUE(gst_element_link(source.getDecodeOutputElement(), sink));
+    EXPECT_EQ(GST_STATE(source.getSourceElement()), GST_STATE_NULL);
+    EXPECT_TRUE(source.syncSourceWithGraph());
+    GstPad* pad = gst_element_get_static_pad(sink, "sink");
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return gst_pad_has_current_caps(pad); }));
+    gst_object_unref(pad);
+    EXPECT_EQ(GST_STATE(source.getSourceElement()), GST_STATE_PLAYING);
+}
