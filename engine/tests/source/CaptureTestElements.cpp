@@ -33,6 +33,12 @@ const char* pipelineOf(Stream stream, int frames)
               "audiotestsrc is-live=true ! "
             + (stream == Stream::Ts ? "avenc_aac ! aacparse" : "opusenc") + " ! mux.";
         break;
+    case Stream::TsVideo:
+        description = "videotestsrc is-live=true num-buffers=" + count
+            + " ! video/x-raw,width=320,height=240,framerate=30/1 ! valve name=valve"
+              " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=15"
+              " ! mpegtsmux alignment=7";
+        break;
     case Stream::App:
         description = "appsrc name=app is-live=true format=time";
         break;

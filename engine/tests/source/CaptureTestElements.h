@@ -17,6 +17,7 @@ enum class Stream {
     H264,  // the same through x264enc
     Ts,    // H.264 and AAC in an MPEG transport stream
     TsOpus, // H.264 and Opus in an MPEG transport stream
+    TsVideo, // H.264 alone in an MPEG transport stream
     App,   // an appsrc the test feeds itself
 };
 

@@ -156,8 +156,8 @@ TEST_F(CaptureVariantsTest, TransportStreamCodecsAreFoundAndBothBranchesDecode)
 
 TEST_F(CaptureVariantsTest, ProbeReportsFailureWithoutBothCodecsOrReader)
 {
-    {
-        TestDevice videoOnly(Stream::H264); // not a transport stream at all
+    for (Stream stream : {Stream::TsVideo, Stream::H264}) { // no audio; no transport stream
+        TestDevice device(stream);
         TsSource source;
         source.setDevicePath(QStringLiteral("0&&0&&1&&1&&1"));
         source.setProperty(QSize(320, 240), VIDEO_FORMAT_MPEGTS, KivGstFrameRate(30, 1));
@@ -168,6 +168,7 @@ TEST_F(CaptureVariantsTest, ProbeReportsFailureWithoutBothCodecsOrReader)
         KivTestEngine::waitFor([] { return false; }, 300);
         EXPECT_EQ(parsed.count(), 1);
     }
+    EXPECT_TRUE(KivTestEngine::logText().contains("the stream lacks a video or an audio codec"));
     {
         TestDevice device(Stream::Ts);
         TsSource source;
