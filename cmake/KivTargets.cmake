@@ -6,7 +6,7 @@ function(kiv_strict_warnings target)
 endfunction()
 
 # A GoogleTest program run by ctest, one ctest entry per test case, each in its own process
-# (the engine starts once per process).
+# (the engine starts once per process). The shared test main sets the test environment.
 #   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...]
 #                [RESOURCE_LOCK names...])
 # RESOURCE_LOCK keeps tests that share a machine-wide resource (the default audio sink, say)
@@ -29,8 +29,7 @@ function(kiv_add_test)
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels} ${locks}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_PLUGIN_SYSTEM_PATH_1_0=${KIV_PLUGIN_OUTPUT_DIR}:${GST_SYSTEM_PLUGIN_DIR};GST_REGISTRY_1_0=${CMAKE_BINARY_DIR}/gst-registry.bin")
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels} ${locks})
 endfunction()
 
 include(GoogleTest)
