@@ -265,3 +265,10 @@ enum VIDEO_PATTERN {
     VIDEO_PATTERN_SMPTE = 0,
     VIDEO_PATTERN_SNOW = 1,
 };
+
+// The state of a live stream as its sink reports it; 3 is the normal publishing state.
+enum STREAM_STATUS {
+    STREAM_STATUS_STREAMING = 3,
+    STREAM_STATUS_FAILED = 5,
+    STREAM_STATUS_DISCONNECTED = 6,
+};

@@ -91,11 +91,12 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
     }
 }
 
-// A live encoder does not reorder frames, so that every buffer leaves with PTS equal to DTS order.
+// A capture encoder works in real time: no frame reordering and no look-ahead.
 void constructed(GObject* object)
 {
     if (sParentClass->constructed)
         sParentClass->constructed(object);
+    gst_util_set_object_arg(object, "tune", "zerolatency");
     g_object_set(object, "bframes", 0u, nullptr);
     applyQuality(object, settingsOf(object)->quality);
 }

@@ -1,0 +1,181 @@
+#include "output/encoder/KivGstAudioEncoderChain.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "output/encoder/AudioEncodingProfile.h"
+
+#define KIV_LOG_MODULE "Encoder"
+
+using ZuririVEV::Encoder::AudioEncodingProfile;
+
+namespace {
+
+enum class BitrateProperty {
+    None,
+    BitsPerSecond,
+    // "target" bit rate, constant, in kbit/s
+    Lame,
+};
+
+struct AudioEncoderElements {
+    AUDIO_ENCODER encoder;
+    const char* factory;
+    BitrateProperty bitrate;
+    const char* parser; // null: the encoder ends the bin
+};
+
+const AudioEncoderElements kAudioEncoders[] = {
+    {AUDIO_ENCODER_SOFTWARE_AAC, "voaacenc", BitrateProperty::BitsPerSecond, "aacparse"},
+    {AUDIO_ENCODER_ATENC_AAC, "ataacenc", BitrateProperty::BitsPerSecond, "aacparse"},
+    {AUDIO_ENCODER_OPUS, "opusenc", BitrateProperty::BitsPerSecond, "opusparse"},
+    {AUDIO_ENCODER_MULAW, "mulawenc", BitrateProperty::None, nullptr},
+    {AUDIO_ENCODER_MP3, "lamemp3enc", BitrateProperty::Lame, "mpegaudioparse"},
+    {AUDIO_ENCODER_MF_AAC, "mfaacenc", BitrateProperty::BitsPerSecond, "aacparse"},
+};
+
+const AudioEncoderElements* findElements(AUDIO_ENCODER encoder)
+{
+    for (const auto& row : kAudioEncoders) {
+        if (row.encoder == encoder)
+            return &row;
+    }
+    return nullptr;
+}
+
+void setBitrate(GstElement* encoder, BitrateProperty kind, int bitsPerSecond)
+{
+    switch (kind) {
+    case BitrateProperty::BitsPerSecond:
+        g_object_set(encoder, "bitrate", bitsPerSecond, nullptr);
+        break;
+    case BitrateProperty::Lame:
+        g_object_set(encoder, "target", 1, "cbr", TRUE, "bitrate", bitsPerSecond / 1000, nullptr);
+        break;
+    case BitrateProperty::None:
+        break;
+    }
+}
+
+// Holds the new bin until the pipeline holds it (or for good, when it never gets there).
+struct BinGuard {
+    GstElement* bin;
+    ~BinGuard()
+    {
+        if (bin)
+            gst_object_unref(bin);
+    }
+};
+
+} // namespace
+
+bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
+{
+    BinGuard guard{GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr)))};
+    GstElement* bin = guard.bin;
+    GstElement* queue = GraphHelper::addElementToPipeline(bin, "queue", nullptr);
+    if (!queue) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
+        return false;
+    }
+    if (!GraphHelper::addStaticGhostPadToBin(bin, queue, "sink", "sink")) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
+        return false;
+    }
+    if (!input.profile) {
+        KIVLOG(LOG_LEVEL_ERROR, "Audio encoding profile is empty.");
+        return false;
+    }
+    GstPad* queueSrc = gst_element_get_static_pad(queue, "src");
+    gst_pad_add_probe(queueSrc, GST_PAD_PROBE_TYPE_BUFFER, input.pauseProbe, input.probeData,
+                      nullptr);
+    gst_object_unref(queueSrc);
+
+    const AUDIO_ENCODER encoder = input.profile->getEncoder();
+    if (unsigned(encoder) > AUDIO_ENCODER_MF_AAC) {
+        KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [type: %d]", int(encoder));
+        return false;
+    }
+    if (encoder == AUDIO_ENCODER_PASS_THROUGH) {
+        if (!GraphHelper::addStaticGhostPadToBin(bin, queue, "src", "src")) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to add src ghost pad");
+            return false;
+        }
+    } else {
+        GstElement* feeder = input.convertAudio ? addConverter(bin, queue, input.profile) : queue;
+        if (!feeder || !addEncoder(bin, feeder, input.profile))
+            return false;
+    }
+    return attachToPipeline(input.pipeline, bin, output);
+}
+
+GstElement* KivGstAudioEncoderChain::addConverter(GstElement* bin, GstElement* queue,
+                                                  const AudioEncodingProfile* profile)
+{
+    GstElement* converter = gst_bin_new(nullptr);
+    gst_bin_add(GST_BIN(bin), converter);
+    if (!GraphHelper::createConvertAudioBin(converter, profile->getSampleRate(),
+                                            profile->getChannel())) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create convert audio bin");
+        return nullptr;
+    }
+    if (!gst_element_link(queue, converter))
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to convert audio bin");
+    return converter;
+}
+
+bool KivGstAudioEncoderChain::addEncoder(GstElement* bin, GstElement* feeder,
+                                         const AudioEncodingProfile* profile)
+{
+    const AudioEncoderElements* elements = findElements(profile->getEncoder());
+    GstElement* encoder = GraphHelper::addElementToPipeline(bin, elements->factory, nullptr);
+    if (!encoder) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio encoder %s", elements->factory);
+        return false;
+    }
+    setBitrate(encoder, elements->bitrate, profile->getBitrate());
+    if (!gst_element_link(feeder, encoder)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio encoder %s", elements->factory);
+        return false;
+    }
+    GstElement* last = encoder;
+    if (elements->parser) {
+        GstElement* parser = GraphHelper::addElementToPipeline(bin, elements->parser, nullptr);
+        if (!parser) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create audio parse element");
+            return false;
+        }
+        if (!gst_element_link(encoder, parser)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio parse element");
+            return false;
+        }
+        last = parser;
+    }
+    if (!GraphHelper::addStaticGhostPadToBin(bin, last, "src", "src")) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add src ghost pad");
+        return false;
+    }
+    return true;
+}
+
+bool KivGstAudioEncoderChain::attachToPipeline(GstElement* pipeline, GstElement* bin,
+                                               Output& output)
+{
+    GstElement* tee = GraphHelper::addElementToPipeline(pipeline, "tee", nullptr);
+    if (!tee) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
+        return false;
+    }
+    // A tee between two sinks must not stop its branch because no sink is linked yet.
+    g_object_set(tee, "allow-not-linked", TRUE, nullptr);
+    gst_bin_add(GST_BIN(pipeline), bin);
+    if (!gst_element_link(bin, tee)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to tee element");
+        GraphHelper::removeElement(pipeline, &tee);
+        GstElement* added = bin;
+        GraphHelper::removeElement(pipeline, &added);
+        return false;
+    }
+    output.bin = bin;
+    output.tee = tee;
+    return true;
+}

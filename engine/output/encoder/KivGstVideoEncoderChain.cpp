@@ -1,0 +1,325 @@
+#include "output/encoder/KivGstVideoEncoderChain.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/H265EncodingProfile.h"
+
+#define KIV_LOG_MODULE "Encoder"
+
+using namespace ZuririVEV::Encoder;
+
+namespace {
+
+ElementDescriptor capsFilter(const QString& caps)
+{
+    ElementDescriptor filter("capsfilter");
+    filter.addProperty("caps", caps.toUtf8().constData());
+    return filter;
+}
+
+// A rate without frames (0/0, 30/0) means what 0/1 means: keep the incoming rate.
+KivGstFrameRate effectiveRate(const VideoEncodingProfile* profile)
+{
+    const KivGstFrameRate rate = profile->getFrameRate();
+    if (rate.getFrameRateN() <= 0 || rate.getFrameRateD() <= 0)
+        return KivGstFrameRate(0, 1);
+    return rate;
+}
+
+bool keepsIncomingRate(const VideoEncodingProfile* profile)
+{
+    return effectiveRate(profile).getFrameRateN() == 0;
+}
+
+const H264EncodingProfile* asH264(const VideoEncodingProfile* profile)
+{
+    return dynamic_cast<const H264EncodingProfile*>(profile);
+}
+
+bool isHigh10(const VideoEncodingProfile* profile)
+{
+    const H264EncodingProfile* h264 = asH264(profile);
+    return h264 && GraphHelper::getVideoCodecByEncoder(profile->getEncoder()) == MEDIA_CODEC_H264
+           && h264->getProfile() == H264_PROFILE_HIGH_10;
+}
+
+QString h264ProfileName(H264_PROFILE profile)
+{
+    switch (profile) {
+    case H264_PROFILE_HIGH_10:
+        return "high-10";
+    case H264_PROFILE_HIGH:
+        return "high";
+    case H264_PROFILE_BASELINE:
+        return "baseline";
+    default:
+        return "main";
+    }
+}
+
+// The framing the encoder's own caps fix, or empty to leave it to the parser.
+QString chosenStreamFormat(VIDEO_ENCODER encoder, const InputFormat* format)
+{
+    if (!format)
+        return {};
+    const bool avc = *format == H264_INPUT_FORMAT_AVC;
+    switch (encoder) {
+    case VIDEO_ENCODER_VTENC_HARDWARE_H264:
+    case VIDEO_ENCODER_VTENC_SOFTWARE_H264:
+        return avc ? "avc" : QString();
+    case VIDEO_ENCODER_SOFTWARE_H264:
+        return avc ? "avc" : (*format == H264_INPUT_FORMAT_BYTE_STREAM ? "byte-stream" : QString());
+    default:
+        return {};
+    }
+}
+
+void addVtencProperties(ElementDescriptor& encoder, const VideoEncodingProfile* profile)
+{
+    encoder.addProperty("realtime", true);
+    encoder.addProperty("allow-frame-reordering", false);
+    encoder.addProperty("max-keyframe-interval", profile->getKeyFrameInterval());
+}
+
+ElementDescriptor softwareH264(const H264EncodingProfile* profile)
+{
+    ElementDescriptor encoder(isHigh10(profile) ? "ztk58enc_a" : "ztk58enc");
+    encoder.addProperty("target", 4);
+    encoder.addProperty("quality", 1);
+    encoder.addProperty("cabac", true);
+    encoder.addProperty("bitrate", profile->getBitrate());
+    encoder.addProperty("max-keyframe-interval", profile->getKeyFrameInterval());
+    encoder.addProperty("dct8x8", profile->getProfile() == H264_PROFILE_HIGH);
+    encoder.addProperty("hdr-sei", profile->getHdr());
+    return encoder;
+}
+
+ElementDescriptor vtencH264(const H264EncodingProfile* profile, const char* factory)
+{
+    ElementDescriptor encoder(factory);
+    addVtencProperties(encoder, profile);
+    // The platform encoder undershoots: ask 15 % more, truncated as the encoder takes it.
+    encoder.addProperty("bitrate", int(double(profile->getBitrate()) * 1.15));
+    return encoder;
+}
+
+template <typename QpType>
+void addVaapiRateControl(ElementDescriptor& encoder, VIDEO_RATE_CONTROL rateControl, QpType qp,
+                         unsigned int bitrate)
+{
+    if (rateControl == VIDEO_RATE_CONTROL_CQP) {
+        encoder.addProperty("rate-control", 1);
+        encoder.addProperty("init-qp", qp);
+        encoder.addProperty("min-qp", qp);
+    } else {
+        encoder.addProperty("rate-control", 2);
+        encoder.addProperty("bitrate", bitrate);
+    }
+}
+
+ElementDescriptor omxH264(const H264EncodingProfile* profile)
+{
+    ElementDescriptor encoder("omxh264enc");
+    encoder.addProperty("bitrate", profile->getBitrate() * 1000u);
+    int omxProfile = 1;
+    if (profile->getProfile() == H264_PROFILE_MAIN)
+        omxProfile = 2;
+    else if (profile->getProfile() == H264_PROFILE_HIGH)
+        omxProfile = 8;
+    encoder.addProperty("profile", omxProfile);
+    return encoder;
+}
+
+ElementDescriptor mfH264(const H264EncodingProfile* profile, const char* factory)
+{
+    ElementDescriptor encoder(factory);
+    encoder.addProperty("bitrate", profile->getBitrate());
+    encoder.addProperty("gop-size", profile->getKeyFrameInterval());
+    return encoder;
+}
+
+// The H.264 encoder element of a back end; false for a value without one.
+bool h264EncoderElement(const H264EncodingProfile* profile, ElementDescriptor& encoder)
+{
+    switch (profile->getEncoder()) {
+    case VIDEO_ENCODER_SOFTWARE_H264:
+        encoder = softwareH264(profile);
+        return true;
+    case VIDEO_ENCODER_VTENC_HARDWARE_H264:
+        encoder = vtencH264(profile, "vtenc_h264_hw");
+        return true;
+    case VIDEO_ENCODER_VTENC_SOFTWARE_H264:
+        encoder = vtencH264(profile, "vtenc_h264");
+        return true;
+    case VIDEO_ENCODER_VAAPI_H264:
+        encoder = ElementDescriptor("vaapih264enc");
+        addVaapiRateControl(encoder, profile->getRateControl(), profile->getQp(),
+                            profile->getBitrate());
+        return true;
+    case VIDEO_ENCODER_OMX_H264:
+        encoder = omxH264(profile);
+        return true;
+    case VIDEO_ENCODER_MF_HARDWARE_H264:
+        encoder = mfH264(profile, "mfh264enchw");
+        return true;
+    case VIDEO_ENCODER_MF_SOFTWARE_H264:
+        encoder = mfH264(profile, "mfh264enc");
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool h265EncoderElement(const H265EncodingProfile* profile, ElementDescriptor& encoder)
+{
+    switch (profile->getEncoder()) {
+    case VIDEO_ENCODER_VTENC_H265:
+        encoder = ElementDescriptor("vtenc_h265_hw");
+        encoder.addProperty("bitrate", profile->getBitrate());
+        addVtencProperties(encoder, profile);
+        return true;
+    case VIDEO_ENCODER_VAAPI_H265:
+        encoder = ElementDescriptor("vaapih265enc");
+        encoder.addProperty("keyframe-period", profile->getKeyFrameInterval());
+        addVaapiRateControl(encoder, profile->getRateControl(), profile->getQp(),
+                            profile->getBitrate());
+        return true;
+    case VIDEO_ENCODER_OMX_H265:
+        encoder = ElementDescriptor("omxh265enc");
+        encoder.addProperty("bitrate", profile->getBitrate() * 1000u);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool KivGstVideoEncoderChain::describe(const Input& input, QList<ElementDescriptor>& list,
+                                       int& probeIndex)
+{
+    probeIndex = -1;
+    if (!input.profile) {
+        KIVLOG(LOG_LEVEL_ERROR, "Video encoding profile is empty.");
+        return false;
+    }
+    list.append(ElementDescriptor("queue"));
+    if (input.profile->getEncoder() == VIDEO_ENCODER_PASS_THROUGH) {
+        list.append(ElementDescriptor("kivperfecttime"));
+        return true;
+    }
+    appendPreEncode(input, list, probeIndex);
+    if (!appendEncoder(input, list)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get video encoder graph");
+        return false;
+    }
+    return true;
+}
+
+void KivGstVideoEncoderChain::appendPreEncode(const Input& input, QList<ElementDescriptor>& list,
+                                              int& probeIndex)
+{
+    const VideoEncodingProfile* profile = input.profile;
+    const VIDEO_FORMAT preferred =
+        GraphHelper::getEncoderPreferFormat(input.inputFormat, profile->getEncoder());
+    QString caps;
+    if (input.inputFormat != preferred && input.inputFormat != VIDEO_FORMAT_P010_10LE
+        && !isHigh10(profile)) {
+        list << ElementDescriptor("glupload") << ElementDescriptor("glcolorconvert")
+             << ElementDescriptor("gldownload");
+        caps += QString(", format=%1").arg(GraphHelper::getVideoFormatName(preferred));
+    }
+    if (!input.source || profile->getResolution() != input.source->getSize()) {
+        list << ElementDescriptor("videoscale");
+        caps += QString(", width=%1, height=%2, pixel-aspect-ratio=1/1")
+                    .arg(profile->getResolution().width())
+                    .arg(profile->getResolution().height());
+    }
+    const KivGstFrameRate rate = effectiveRate(profile);
+    if (!input.source || !keepsIncomingRate(profile)) {
+        ElementDescriptor videorate("videorate");
+        videorate.addProperty("skip-to-first", true);
+        list << videorate;
+        caps += QString(", framerate=%1/%2").arg(rate.getFrameRateN()).arg(rate.getFrameRateD());
+    }
+    if (!caps.isEmpty())
+        list << capsFilter("video/x-raw" + caps);
+    if (!keepsIncomingRate(profile))
+        probeIndex = int(list.size()) - 1;
+}
+
+bool KivGstVideoEncoderChain::appendEncoder(const Input& input, QList<ElementDescriptor>& list)
+{
+    const VIDEO_ENCODER encoder = input.profile->getEncoder();
+    switch (GraphHelper::getVideoCodecByEncoder(encoder)) {
+    case MEDIA_CODEC_H264:
+        if (appendH264(input, list))
+            return true;
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get h264 encoder graph");
+        return false;
+    case MEDIA_CODEC_H265:
+        if (appendH265(input, list))
+            return true;
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to get H.265 encoder graph.");
+        return false;
+    default:
+        KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type %d", int(encoder));
+        return false;
+    }
+}
+
+bool KivGstVideoEncoderChain::appendH264(const Input& input, QList<ElementDescriptor>& list)
+{
+    const H264EncodingProfile* profile = asH264(input.profile);
+    ElementDescriptor encoder;
+    if (!profile || !h264EncoderElement(profile, encoder)) {
+        KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [encoder: %d]", int(input.profile->getEncoder()));
+        return false;
+    }
+    if (profile->getEncoder() == VIDEO_ENCODER_OMX_H264) {
+        ElementDescriptor parser("h264parse");
+        parser.addProperty("config-interval", -1);
+        list << encoder << parser;
+        getH264ParseCapsGraph(input.h264Format, list);
+        return true;
+    }
+    if (profile->getProfile() == H264_PROFILE_HIGH_10)
+        list << ElementDescriptor("videoconvert") << capsFilter("video/x-raw, format=I420_10LE");
+    else if (input.inputFormat == VIDEO_FORMAT_P010_10LE)
+        list << ElementDescriptor("videoconvert") << capsFilter("video/x-raw, format=NV12");
+    list << encoder;
+
+    const QString streamFormat = chosenStreamFormat(profile->getEncoder(), input.h264Format);
+    QString caps = QString("video/x-h264, profile=%1").arg(h264ProfileName(profile->getProfile()));
+    if (!streamFormat.isEmpty())
+        caps += QString(", stream-format=%1").arg(streamFormat);
+    list << capsFilter(caps);
+    if (!streamFormat.isEmpty())
+        return true;
+
+    ElementDescriptor parser("h264parse");
+    parser.addProperty("config-interval", -1);
+    list << parser;
+    getH264ParseCapsGraph(input.h264Format, list);
+    return true;
+}
+
+bool KivGstVideoEncoderChain::appendH265(const Input& input, QList<ElementDescriptor>& list)
+{
+    const auto* profile = dynamic_cast<const H265EncodingProfile*>(input.profile);
+    ElementDescriptor encoder;
+    if (!profile || !h265EncoderElement(profile, encoder)) {
+        KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [encoder: %d]", int(input.profile->getEncoder()));
+        return false;
+    }
+    list << encoder << ElementDescriptor("h265parse");
+    return true;
+}
+
+void KivGstVideoEncoderChain::getH264ParseCapsGraph(const InputFormat* format,
+                                                    QList<ElementDescriptor>& list)
+{
+    const bool avc = format && *format == H264_INPUT_FORMAT_AVC;
+    list << capsFilter(QString("video/x-h264, stream-format=%1").arg(avc ? "avc" : "byte-stream"));
+}

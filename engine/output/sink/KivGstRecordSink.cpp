@@ -1,0 +1,267 @@
+#include "output/sink/KivGstRecordSink.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "core/param/KivGstRecordParam.h"
+
+#define KIV_LOG_MODULE "RecordSink"
+
+namespace {
+
+struct Container {
+    FILE_FORMAT format;
+    const char* muxer;
+    const char* videoPad;
+    const char* audioPad;
+};
+
+const Container kContainers[] = {
+    {FILE_FORMAT_MKV, "matroskamux", "video_%u", "audio_%u"},
+    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u"},
+    {FILE_FORMAT_FLV, "flvmux", "video", "audio"},
+    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d"},
+    {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u"},
+    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u"},
+};
+
+const Container* findContainer(FILE_FORMAT format)
+{
+    for (const auto& row : kContainers) {
+        if (row.format == format)
+            return &row;
+    }
+    return nullptr;
+}
+
+// Five seconds of muxed data may wait for the disk; no buffer or byte limit.
+const guint64 kOutputQueueTime = 5000000000ULL;
+
+} // namespace
+
+KivGstRecordSink::KivGstRecordSink(int id, GstElement* pipeline, KivGstRecordParam* param,
+                                   SinkCallbackData* callbackData)
+    : KivGstSink(SINK_TYPE_RECORD, id, pipeline, callbackData),
+      mRecordType(param->getRecordType()), mOutputPath(param->getOutputPath())
+{
+}
+
+bool KivGstRecordSink::needParse(MEDIA_CODEC videoCodec) const
+{
+    if (!GraphHelper::isVideo(videoCodec) || !mInputFormat)
+        return true;
+    if (videoCodec == MEDIA_CODEC_H265)
+        return true;
+    std::unique_ptr<InputFormat> wanted(GraphHelper::getInputFormat(mRecordType, videoCodec));
+    return !wanted || *wanted != *mInputFormat;
+}
+
+bool KivGstRecordSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec,
+                                   const InputFormat* inputFormat)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    mHasVideo = videoCodec != MEDIA_CODEC_UNKNOWN;
+    mHasAudio = audioCodec != MEDIA_CODEC_UNKNOWN;
+    if (!mHasVideo && !mHasAudio) {
+        KIVLOG(LOG_LEVEL_ERROR, "no media");
+        return false;
+    }
+    dropBin();
+    mBin = newSinkBin();
+    GstElement* mux = nullptr;
+    if (!buildOutput(mux) || (mHasVideo && !buildVideoBranch(videoCodec, inputFormat, mux))
+        || (mHasAudio && !buildAudioBranch(audioCodec, mux))) {
+        discardBin();
+        return false;
+    }
+    if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add record sink bin");
+        discardBin();
+        return false;
+    }
+    gst_object_unref(mBin); // the pipeline holds it now
+    gst_element_sync_state_with_parent(mBin);
+    return true;
+}
+
+bool KivGstRecordSink::buildOutput(GstElement*& mux)
+{
+    const Container* container = findContainer(mRecordType);
+    mux = GraphHelper::addElementToPipeline(mBin, container ? container->muxer : "flvmux", nullptr);
+    if (!mux) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create mux element");
+        return false;
+    }
+    GstElement* queue = GraphHelper::addElementToPipeline(mBin, "queue", nullptr);
+    if (!queue) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
+        return false;
+    }
+    g_object_set(queue, "max-size-buffers", 0u, "max-size-bytes", 0u, "max-size-time",
+                 kOutputQueueTime, nullptr);
+    mFileSink = GraphHelper::addElementToPipeline(mBin, "filesink", nullptr);
+    if (!mFileSink) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create filesink element");
+        return false;
+    }
+    // Write errors are not ignored: a file that cannot be written fails the sink.
+    g_object_set(mFileSink, "location", mOutputPath.toUtf8().constData(), nullptr);
+    if (!gst_element_link_many(mux, queue, mFileSink, nullptr)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to filesink element");
+        return false;
+    }
+    return true;
+}
+
+bool KivGstRecordSink::buildVideoBranch(MEDIA_CODEC videoCodec, const InputFormat* inputFormat,
+                                        GstElement* mux)
+{
+    setVideoInputFormat(videoCodec, inputFormat);
+    mVideoQueue = GraphHelper::addElementToPipeline(mBin, "queue", nullptr);
+    if (!mVideoQueue) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
+        return false;
+    }
+    g_object_set(mVideoQueue, "flush-on-eos", TRUE, nullptr);
+    GstElement* last = mVideoQueue;
+    if (needParse(videoCodec)) {
+        const char* parserName = nullptr;
+        if (videoCodec == MEDIA_CODEC_H264)
+            parserName = "h264parse";
+        else if (videoCodec == MEDIA_CODEC_H265)
+            parserName = "h265parse";
+        if (!parserName) {
+            KIVLOG(LOG_LEVEL_ERROR, "unknown video codec %d", int(videoCodec));
+            return false;
+        }
+        GstElement* parser = GraphHelper::addElementToPipeline(mBin, parserName, nullptr);
+        if (!parser) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", parserName);
+            return false;
+        }
+        if (!gst_element_link(mVideoQueue, parser)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to link to parse element");
+            return false;
+        }
+        last = parser;
+    }
+    GstPad* muxPad = requestMuxPad(mux, true);
+    if (!muxPad || !linkToMux(last, muxPad, "failed to link to mux element"))
+        return false;
+    if (!addIsolatedGhostPad(mVideoQueue, "video_sink")) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
+        return false;
+    }
+    return true;
+}
+
+bool KivGstRecordSink::buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux)
+{
+    mAudioQueue = GraphHelper::addElementToPipeline(mBin, "queue", nullptr);
+    if (!mAudioQueue) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
+        return false;
+    }
+    g_object_set(mAudioQueue, "flush-on-eos", TRUE, nullptr);
+    GstElement* last = mAudioQueue;
+    if (audioCodec == MEDIA_CODEC_AAC) {
+        GstElement* parser = GraphHelper::addElementToPipeline(mBin, "aacparse", nullptr);
+        if (!parser) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", "aacparse");
+            return false;
+        }
+        if (!gst_element_link(mAudioQueue, parser)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to link to parse element");
+            return false;
+        }
+        last = parser;
+    }
+    GstPad* muxPad = requestMuxPad(mux, false);
+    if (!muxPad || !linkToMux(last, muxPad, "failed to link to mux"))
+        return false;
+    if (!addIsolatedGhostPad(mAudioQueue, "audio_sink")) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
+        return false;
+    }
+    return true;
+}
+
+GstPad* KivGstRecordSink::requestMuxPad(GstElement* mux, bool video)
+{
+    const Container* container = findContainer(mRecordType);
+    if (!container) {
+        KIVLOG(LOG_LEVEL_ERROR, "format %d not supported", int(mRecordType));
+        return nullptr;
+    }
+    const char* name = video ? container->videoPad : container->audioPad;
+    GstPad* pad = gst_element_request_pad_simple(mux, name);
+    if (!pad) {
+        if (QByteArray(name) == "sink_%d")
+            KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad");
+        else
+            KIVLOG(LOG_LEVEL_ERROR, video ? "failed to get video sink pad" : "failed to get audio sink pad");
+    }
+    return pad;
+}
+
+bool KivGstRecordSink::linkToMux(GstElement* last, GstPad* muxPad, const char* failure)
+{
+    GstPad* src = gst_element_get_static_pad(last, "src");
+    bool linked = false;
+    if (!src)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
+    else if (GST_PAD_LINK_FAILED(gst_pad_link(src, muxPad)))
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+    else
+        linked = true;
+    if (src)
+        gst_object_unref(src);
+    gst_object_unref(muxPad);
+    return linked;
+}
+
+bool KivGstRecordSink::linkTeePad(GstPad* teePad, const char* ghostName, const char* missingText)
+{
+    GstPad* ghost = mBin ? gst_element_get_static_pad(mBin, ghostName) : nullptr;
+    if (!ghost) {
+        KIVLOG(LOG_LEVEL_ERROR, "%s", missingText);
+        return false;
+    }
+    const bool linked = !GST_PAD_LINK_FAILED(gst_pad_link(teePad, ghost));
+    gst_object_unref(ghost);
+    if (!linked)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to record sink bin");
+    return linked;
+}
+
+bool KivGstRecordSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    const bool linked =
+        (!videoPad || linkTeePad(videoPad, "video_sink", "failed to get sink pad"))
+        && (!audioPad || linkTeePad(audioPad, "audio_sink", "failed to sink pad"));
+    // A file that cannot be opened fails the link: the recording is not added.
+    const bool started =
+        linked && gst_element_set_state(mFileSink, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (started) {
+        keepTeePads(videoPad, audioPad);
+        return true;
+    }
+    if (linked)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to open the record file");
+    for (GstPad* pad : {videoPad, audioPad}) {
+        GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
+        if (peer) {
+            gst_pad_unlink(pad, peer);
+            gst_object_unref(peer);
+        }
+    }
+    if (mReconnecting)
+        return false;
+    return reconnectGraph(videoPad, audioPad);
+}
+
+void KivGstRecordSink::stop()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    stopTeePads();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "output/sink/KivGstSink.h"
+
+class KivGstRecordParam;
+
+// Writes one encoder's output into one container file: per branch a queue and, where the
+// container needs one, a parser, then the muxer of the file format, a queue and a file sink.
+class KivGstRecordSink : public KivGstSink {
+    Q_OBJECT
+
+public:
+    KivGstRecordSink(int id, GstElement* pipeline, KivGstRecordParam* param,
+                     SinkCallbackData* callbackData);
+
+    bool createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec,
+                     const InputFormat* inputFormat) override;
+    // Links the encoder's tee pads; the sink takes over their references on success.
+    bool connectGraph(GstPad* videoPad, GstPad* audioPad) override;
+    void stop() override;
+    bool needParse(MEDIA_CODEC videoCodec) const;
+
+    FILE_FORMAT getRecordType() const { return mRecordType; }
+    QString getOutputPath() const { return mOutputPath; }
+
+private:
+    bool buildOutput(GstElement*& mux);
+    bool buildVideoBranch(MEDIA_CODEC videoCodec, const InputFormat* inputFormat, GstElement* mux);
+    bool buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux);
+    GstPad* requestMuxPad(GstElement* mux, bool video);
+    bool linkToMux(GstElement* last, GstPad* muxPad, const char* failure);
+    bool linkTeePad(GstPad* teePad, const char* ghostName, const char* missingText);
+
+    GstElement* mFileSink = nullptr;
+    FILE_FORMAT mRecordType;
+    QString mOutputPath;
+};

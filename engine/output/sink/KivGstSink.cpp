@@ -1,0 +1,316 @@
+#include "output/sink/KivGstSink.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "output/sink/KivGstSinkBin.h"
+
+#define KIV_LOG_MODULE "Sink"
+
+namespace {
+
+GQuark sinkQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("kiv-sink");
+    return quark;
+}
+
+// The name of the first caps structure the pad could carry, empty when there is none.
+QString allowedCapsName(GstPad* pad)
+{
+    GstCaps* caps = gst_pad_get_allowed_caps(pad);
+    QString name;
+    if (caps && !gst_caps_is_empty(caps) && !gst_caps_is_any(caps))
+        name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
+    if (caps)
+        gst_caps_unref(caps);
+    return name;
+}
+
+// The codec a pad carries, or, before its caps are settled, the one it can carry.
+MEDIA_CODEC padCodec(GstPad* pad)
+{
+    if (!pad)
+        return MEDIA_CODEC_UNKNOWN;
+    const MEDIA_CODEC current = GraphHelper::getPadCodec(pad);
+    if (current != MEDIA_CODEC_UNKNOWN)
+        return current;
+    GstCaps* caps = gst_pad_query_caps(pad, nullptr);
+    const MEDIA_CODEC possible = caps ? GraphHelper::getPadCodec(caps) : MEDIA_CODEC_UNKNOWN;
+    if (caps)
+        gst_caps_unref(caps);
+    return possible;
+}
+
+} // namespace
+
+KivGstSink::KivGstSink(SinkType type, int id, GstElement* pipeline, SinkCallbackData* callbackData)
+    : mType(type), mId(id), mCallbackData(callbackData), mPipeline(pipeline),
+      mName(QString("kivsink__%1").arg(id))
+{
+}
+
+KivGstSink::~KivGstSink()
+{
+    if (mVideoTeePad)
+        gst_object_unref(mVideoTeePad);
+    if (mAudioTeePad)
+        gst_object_unref(mAudioTeePad);
+}
+
+void KivGstSink::stop()
+{
+}
+
+bool KivGstSink::createGraph(MEDIA_CODEC, MEDIA_CODEC, const InputFormat*)
+{
+    return false;
+}
+
+void KivGstSink::onStopGraph()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    dropBin();
+}
+
+bool KivGstSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    keepTeePads(videoPad, audioPad);
+    GstPad* videoTarget = videoPad ? getVideoSinkPad() : nullptr;
+    const bool videoFailed =
+        videoTarget && GST_PAD_LINK_FAILED(gst_pad_link(videoPad, videoTarget));
+    if (videoTarget)
+        gst_object_unref(videoTarget);
+    if (videoFailed) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to video sink pad");
+        return false;
+    }
+    GstPad* audioTarget = audioPad ? getAudioSinkPad() : nullptr;
+    const bool audioFailed =
+        audioTarget && GST_PAD_LINK_FAILED(gst_pad_link(audioPad, audioTarget));
+    if (audioTarget)
+        gst_object_unref(audioTarget);
+    if (audioFailed) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio sink pad");
+        return false;
+    }
+    return true;
+}
+
+GstPad* KivGstSink::getVideoSinkPad()
+{
+    if (!mVideoQueue)
+        return nullptr;
+    GstPad* pad = gst_element_get_static_pad(mVideoQueue, "sink");
+    if (!pad)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad of queue element");
+    return pad;
+}
+
+GstPad* KivGstSink::getAudioSinkPad()
+{
+    if (!mAudioQueue)
+        return nullptr;
+    GstPad* pad = gst_element_get_static_pad(mAudioQueue, "sink");
+    if (!pad)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad of queue element");
+    return pad;
+}
+
+bool KivGstSink::reconnectGraph(GstPad* videoPad, GstPad* audioPad)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    mReconnecting = true;
+    const MEDIA_CODEC videoCodec = padCodec(videoPad);
+    if (!createGraph(videoCodec, MEDIA_CODEC_UNKNOWN, nullptr))
+        return false;
+    return connectGraph(videoPad, audioPad);
+}
+
+void KivGstSink::setVideoInputFormat(MEDIA_CODEC videoCodec, const InputFormat* format)
+{
+    mInputFormat.reset();
+    if (videoCodec == MEDIA_CODEC_H264 && format)
+        mInputFormat = std::make_unique<InputFormat>(*format);
+}
+
+void KivGstSink::keepTeePads(GstPad* videoPad, GstPad* audioPad)
+{
+    // The sink takes over the caller's references; the same pad handed again stays as it is.
+    if (mVideoTeePad != videoPad) {
+        if (mVideoTeePad)
+            gst_object_unref(mVideoTeePad);
+        mVideoTeePad = videoPad;
+    }
+    if (mAudioTeePad != audioPad) {
+        if (mAudioTeePad)
+            gst_object_unref(mAudioTeePad);
+        mAudioTeePad = audioPad;
+    }
+}
+
+GstElement* KivGstSink::newSinkBin()
+{
+    GstElement* bin = kiv_gst_sink_bin_new(mName.toUtf8().constData());
+    kiv_gst_sink_bin_set_error_func(KIV_GST_SINK_BIN(bin), onBinError, this);
+    return GST_ELEMENT(gst_object_ref_sink(bin));
+}
+
+void KivGstSink::dropBin()
+{
+    if (mBin) {
+        gst_element_set_locked_state(mBin, TRUE);
+        gst_element_set_state(mBin, GST_STATE_NULL);
+        if (mPipeline)
+            gst_bin_remove(GST_BIN(mPipeline), mBin);
+    }
+    mBin = nullptr;
+    mVideoQueue = nullptr;
+    mAudioQueue = nullptr;
+}
+
+void KivGstSink::discardBin()
+{
+    if (mBin)
+        gst_object_unref(mBin);
+    mBin = nullptr;
+    mVideoQueue = nullptr;
+    mAudioQueue = nullptr;
+}
+
+bool KivGstSink::addIsolatedGhostPad(GstElement* element, const char* ghostName)
+{
+    GstPad* target = gst_element_get_static_pad(element, "sink");
+    if (!target)
+        return false;
+    GstPad* ghost = gst_ghost_pad_new(ghostName, target);
+    gst_object_unref(target);
+    if (!ghost)
+        return false;
+    g_object_set_qdata(G_OBJECT(ghost), sinkQuark(), this);
+    gst_pad_set_chain_function(ghost, isolatedChain);
+    gst_pad_set_chain_list_function(ghost, isolatedChainList);
+    // Queries from inside the bin leave through the ghost pad's internal pad.
+    GstPad* internal = GST_PAD(gst_proxy_pad_get_internal(GST_PROXY_PAD(ghost)));
+    gst_pad_set_query_function(internal, orderedMuxingQuery);
+    gst_object_unref(internal);
+    return gst_element_add_pad(mBin, ghost);
+}
+
+// The muxer of an output orders its branches by their times, not by their arrival: told that its
+// input is not live, it waits for every branch (each carries media while it is linked) instead of
+// writing whatever arrived first when one branch runs a frame behind the other.
+gboolean KivGstSink::orderedMuxingQuery(GstPad* pad, GstObject* parent, GstQuery* query)
+{
+    const gboolean answered = gst_pad_query_default(pad, parent, query);
+    if (answered && GST_QUERY_TYPE(query) == GST_QUERY_LATENCY) {
+        gboolean live = FALSE;
+        GstClockTime min = 0;
+        GstClockTime max = GST_CLOCK_TIME_NONE;
+        gst_query_parse_latency(query, &live, &min, &max);
+        gst_query_set_latency(query, FALSE, min, max);
+    }
+    return answered;
+}
+
+GstFlowReturn KivGstSink::isolatedChain(GstPad* pad, GstObject* parent, GstBuffer* buffer)
+{
+    return isolate(pad, gst_proxy_pad_chain_default(pad, parent, buffer));
+}
+
+GstFlowReturn KivGstSink::isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list)
+{
+    return isolate(pad, gst_proxy_pad_chain_list_default(pad, parent, list));
+}
+
+// An output that failed, or ended before it was stopped, says so and drops its media: the
+// encoder's tee and the graph's branch behind it run on for the other outputs.
+GstFlowReturn KivGstSink::isolate(GstPad* pad, GstFlowReturn result)
+{
+    if (result != GST_FLOW_EOS && result > GST_FLOW_NOT_NEGOTIATED)
+        return result;
+    auto* sink = static_cast<KivGstSink*>(g_object_get_qdata(G_OBJECT(pad), sinkQuark()));
+    if (sink && !(result == GST_FLOW_EOS && sink->mStopping))
+        sink->markFailed();
+    return GST_FLOW_OK;
+}
+
+void KivGstSink::onBinError(gpointer sink)
+{
+    static_cast<KivGstSink*>(sink)->markFailed();
+}
+
+void KivGstSink::markFailed()
+{
+    if (mFailed.exchange(true))
+        return;
+    KIVLOG(LOG_LEVEL_ERROR, "sink %d failed", mId);
+    if (mStopping)
+        endFailedOutput();
+}
+
+void KivGstSink::onStopping()
+{
+    mStopping = true;
+    if (mFailed)
+        endFailedOutput();
+}
+
+// A failed output cannot pass end of stream to its last element: its bin ends in its place, so
+// that the graph still takes the sink down.
+void KivGstSink::endFailedOutput()
+{
+    GstElement* queue = mVideoQueue ? mVideoQueue : mAudioQueue;
+    if (!queue || mFailedEndPosted.exchange(true))
+        return;
+    gst_element_post_message(queue, gst_message_new_eos(GST_OBJECT(queue)));
+}
+
+void KivGstSink::stopTeePads()
+{
+    const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING);
+    if (mVideoQueue && mVideoTeePad)
+        gst_pad_add_probe(mVideoTeePad, type, padProbeCb, this, nullptr);
+    if (mAudioQueue && mAudioTeePad)
+        gst_pad_add_probe(mAudioTeePad, type, padProbeCb, this, nullptr);
+}
+
+GstPad* KivGstSink::stopTarget(bool video)
+{
+    switch (mType) {
+    case SINK_TYPE_RECORD:
+    case SINK_TYPE_STREAM:
+        if (mBin)
+            return gst_element_get_static_pad(mBin, video ? "video_sink" : "audio_sink");
+        return video ? getVideoSinkPad() : getAudioSinkPad();
+    case SINK_TYPE_PREVIEW:
+        if (video)
+            return mBin ? gst_element_get_static_pad(mBin, "sink") : nullptr;
+        return getAudioSinkPad();
+    default:
+        return video ? getVideoSinkPad() : getAudioSinkPad();
+    }
+}
+
+GstPadProbeReturn KivGstSink::padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    auto* sink = static_cast<KivGstSink*>(data);
+    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
+    const QString capsName = allowedCapsName(pad);
+    const bool video = capsName.startsWith("video/");
+    if (!video && !capsName.startsWith("audio/"))
+        return GST_PAD_PROBE_OK;
+    GstPad* target = sink->stopTarget(video);
+    if (!target) {
+        if (sink->mType == SINK_TYPE_RECORD || sink->mType == SINK_TYPE_STREAM)
+            KIVLOG(LOG_LEVEL_ERROR, video ? "failed to get video sink pad" : "failed to get audio sink pad");
+        return GST_PAD_PROBE_OK;
+    }
+    gst_pad_unlink(pad, target);
+    const bool ended = gst_pad_send_event(target, gst_event_new_eos());
+    gst_object_unref(target);
+    sink->onStopping();
+    if (!ended)
+        sink->markFailed();
+    return GST_PAD_PROBE_OK;
+}

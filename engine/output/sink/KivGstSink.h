@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <QObject>
+#include <QString>
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <memory>
+
+class KivGstBaseGraph;
+
+// The kind of an output sink, fixed at construction.
+enum SinkType {
+    SINK_TYPE_PREVIEW = 0,
+    SINK_TYPE_RECORD = 1,
+    SINK_TYPE_STREAM = 2,
+    SINK_TYPE_WEBRTC = 4,
+    SINK_TYPE_VIRTUAL_VIDEO = 5,
+};
+
+// What the graph keeps for each sink it creates; the graph allocates and frees it.
+struct SinkCallbackData {
+    KivGstBaseGraph* graph = nullptr;
+    int sinkId = -1;
+    int encoderId = -1; // -1: fed by the graph's own tee
+};
+
+// The base of every output of a capture graph. A sink owns one bin, named "kivsink__<id>", in the
+// graph's pipeline; it takes its media from the encoder's tee pads and is stopped by end of
+// stream, which its bin forwards to the graph's bus.
+class KivGstSink : public QObject {
+    Q_OBJECT
+
+public:
+    KivGstSink(SinkType type, int id, GstElement* pipeline, SinkCallbackData* callbackData);
+    ~KivGstSink() override;
+
+    SinkType getType() const { return mType; }
+    int getId() const { return mId; }
+    SinkCallbackData* getSinkCallbackData() const { return mCallbackData; }
+    QString getName() const { return mName; }
+    bool isStopPending() const { return mStopPending; }
+    void setStopPending(bool pending) { mStopPending = pending; }
+    // An element of the sink failed (a write error, a lost connection): its output is incomplete.
+    bool hasFailed() const { return mFailed; }
+
+    virtual void stop();
+    virtual bool createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec,
+                             const InputFormat* inputFormat);
+    virtual void onStopGraph();
+    virtual bool connectGraph(GstPad* videoPad, GstPad* audioPad);
+    virtual GstPad* getVideoSinkPad();
+    virtual GstPad* getAudioSinkPad();
+
+    // The one rebuild, with the video branch only, after a failed link.
+    bool reconnectGraph(GstPad* videoPad, GstPad* audioPad);
+    void setVideoInputFormat(MEDIA_CODEC videoCodec, const InputFormat* format);
+
+    static GstPadProbeReturn padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
+
+protected:
+    // A new sink bin named after the sink; it reports its elements' errors to this sink.
+    GstElement* newSinkBin();
+    // Sets the old bin to NULL and takes it out of the pipeline.
+    void dropBin();
+    // Unreferences a bin that failed to build and forgets it.
+    void discardBin();
+    // Adds a ghost pad on the element's "sink" pad; a failing output behind it no longer stops
+    // the graph's branch that feeds it, and the muxer behind it orders the branches by time.
+    bool addIsolatedGhostPad(GstElement* element, const char* ghostName);
+    // The stop protocol on the tee pads that feed the record and stream sinks.
+    void stopTeePads();
+    void keepTeePads(GstPad* videoPad, GstPad* audioPad);
+    // The target of a stopping tee pad, by media type and sink kind (a new reference or null).
+    GstPad* stopTarget(bool video);
+
+    SinkType mType;
+    int mId;
+    GstElement* mBin = nullptr;
+    GstElement* mVideoQueue = nullptr;
+    GstElement* mAudioQueue = nullptr;
+    GstPad* mVideoTeePad = nullptr;
+    GstPad* mAudioTeePad = nullptr;
+    SinkCallbackData* mCallbackData;
+    GstElement* mPipeline;
+    bool mHasVideo = false;
+    bool mHasAudio = false;
+    bool mReconnecting = false;
+    bool mStopPending = false;
+    QString mName;
+    std::unique_ptr<InputFormat> mInputFormat;
+
+private:
+    static void onBinError(gpointer sink);
+    static gboolean orderedMuxingQuery(GstPad* pad, GstObject* parent, GstQuery* query);
+    static GstFlowReturn isolatedChain(GstPad* pad, GstObject* parent, GstBuffer* buffer);
+    static GstFlowReturn isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list);
+    static GstFlowReturn isolate(GstPad* pad, GstFlowReturn result);
+    void markFailed();
+    void onStopping();
+    void endFailedOutput();
+
+    std::atomic<bool> mFailed{false};
+    std::atomic<bool> mStopping{false};
+    std::atomic<bool> mFailedEndPosted{false};
+};

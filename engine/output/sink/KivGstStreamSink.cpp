@@ -1,0 +1,417 @@
+#include "output/sink/KivGstStreamSink.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "core/param/KivGstFtlStreamParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
+#include "core/param/KivGstRtpOverHttpStreamParam.h"
+#include "core/param/KivGstRtpOverUdpStreamParam.h"
+#include "core/param/KivGstSrtStreamParam.h"
+
+#include <QDateTime>
+
+#define KIV_LOG_MODULE "StreamSink"
+
+namespace {
+
+// The code with which the RTMP publisher reports a lost connection.
+const int kRtmpConnectionLost = int(0xA00B0004);
+
+GstElement* addElement(GstElement* bin, const char* factory, const char* failure)
+{
+    GstElement* element = GraphHelper::addElementToPipeline(bin, factory, nullptr);
+    if (!element)
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+    return element;
+}
+
+bool linkSrcPad(GstPad* src, GstPad* sink)
+{
+    return sink && !GST_PAD_LINK_FAILED(gst_pad_link(src, sink));
+}
+
+} // namespace
+
+KivGstStreamSink::KivGstStreamSink(int id, GstElement* pipeline, KivGstStreamParam& param,
+                                   SinkCallbackData* callbackData, int backupSinkId)
+    : KivGstSink(SINK_TYPE_STREAM, id, pipeline, callbackData), mParam(param.copy()),
+      mBackupSinkId(backupSinkId)
+{
+}
+
+KivGstStreamSink::~KivGstStreamSink() = default;
+
+bool KivGstStreamSink::needParse(MEDIA_CODEC videoCodec) const
+{
+    if (!GraphHelper::isVideo(videoCodec) || !mInputFormat)
+        return true;
+    if (videoCodec == MEDIA_CODEC_H265)
+        return true;
+    std::unique_ptr<InputFormat> wanted(GraphHelper::getInputFormat(*mParam, videoCodec));
+    return !wanted || *wanted != *mInputFormat;
+}
+
+bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec,
+                                   const InputFormat* inputFormat)
+{
+    setVideoInputFormat(videoCodec, inputFormat);
+    return createGraph(videoCodec, audioCodec, false);
+}
+
+bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec, bool sync)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    mHasVideo = videoCodec != MEDIA_CODEC_UNKNOWN;
+    mHasAudio = audioCodec != MEDIA_CODEC_UNKNOWN;
+    if (!mHasVideo && !mHasAudio) {
+        KIVLOG(LOG_LEVEL_ERROR, "no media");
+        return false;
+    }
+    dropBin();
+    mMuxer = nullptr;
+    mNetworkSink = nullptr;
+    mBin = newSinkBin();
+    GstPad* videoSrc = mHasVideo ? buildBranch(true, videoCodec) : nullptr;
+    GstPad* audioSrc = mHasAudio && (!mHasVideo || videoSrc) ? buildBranch(false, audioCodec)
+                                                             : nullptr;
+    const bool built = (!mHasVideo || videoSrc) && (!mHasAudio || audioSrc)
+                       && buildDestination(videoSrc, audioSrc, sync);
+    for (GstPad* pad : {videoSrc, audioSrc}) {
+        if (pad)
+            gst_object_unref(pad);
+    }
+    if (!built) {
+        discardBin();
+        return false;
+    }
+    gst_bin_add(GST_BIN(mPipeline), mBin);
+    gst_object_unref(mBin); // the pipeline holds it now
+    gst_element_sync_state_with_parent(mBin);
+    return true;
+}
+
+GstPad* KivGstStreamSink::buildBranch(bool video, MEDIA_CODEC codec)
+{
+    GstElement* queue = addElement(mBin, "queue", "failed to create queue element");
+    if (!queue)
+        return nullptr;
+    (video ? mVideoQueue : mAudioQueue) = queue;
+    const char* parserName = nullptr;
+    if (video && needParse(codec)) {
+        if (codec == MEDIA_CODEC_H264)
+            parserName = "h264parse";
+        else if (codec == MEDIA_CODEC_H265)
+            parserName = "h265parse";
+        else {
+            KIVLOG(LOG_LEVEL_ERROR, "unknown codec %d", int(codec));
+            return nullptr;
+        }
+    } else if (!video && codec == MEDIA_CODEC_AAC) {
+        parserName = "aacparse";
+    }
+    GstElement* last = queue;
+    if (parserName) {
+        last = addElement(mBin, parserName, "failed to create parse element");
+        if (!last)
+            return nullptr;
+        if (!gst_element_link(queue, last)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to link to parse element");
+            return nullptr;
+        }
+    }
+    GstPad* src = gst_element_get_static_pad(last, "src");
+    if (!src)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
+    return src;
+}
+
+bool KivGstStreamSink::buildDestination(GstPad* videoSrc, GstPad* audioSrc, bool sync)
+{
+    switch (mParam->getStreamType()) {
+    case STREAM_TYPE_RTMP:
+        return connectRtmpSinkGraph(videoSrc, audioSrc);
+    case STREAM_TYPE_FTL:
+        return connectFtlSinkGraph(videoSrc, audioSrc);
+    case STREAM_TYPE_RTP_OVER_UDP:
+        return connectRtpSinkGraph(videoSrc, sync, audioSrc, HTTP_PUSH_METHOD_NONE);
+    case STREAM_TYPE_RTP_OVER_HTTP:
+        return connectRtpSinkGraph(
+            videoSrc, sync, audioSrc,
+            static_cast<const KivGstRtpOverHttpStreamParam&>(*mParam).getHttpMode());
+    case STREAM_TYPE_SRT:
+        return connectSrtSinkGraph(videoSrc, audioSrc);
+    default:
+        return false;
+    }
+}
+
+bool KivGstStreamSink::addGhostPads(GstPad* videoSrc, GstPad* audioSrc)
+{
+    const bool ok = (!videoSrc || !gst_pad_is_linked(videoSrc)
+                     || addIsolatedGhostPad(mVideoQueue, "video_sink"))
+                    && (!audioSrc || !gst_pad_is_linked(audioSrc)
+                        || addIsolatedGhostPad(mAudioQueue, "audio_sink"));
+    if (!ok)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
+    return ok;
+}
+
+bool KivGstStreamSink::linkToRequestPad(GstPad* src, GstElement* element, const char* padName,
+                                        const char* failure)
+{
+    GstPad* pad = gst_element_request_pad_simple(element, padName);
+    const bool linked = linkSrcPad(src, pad);
+    if (pad)
+        gst_object_unref(pad);
+    if (!linked)
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+    return linked;
+}
+
+bool KivGstStreamSink::connectRtmpSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
+{
+    mMuxer = addElement(mBin, "flvmux", "failed to create flvmux element");
+    if (!mMuxer)
+        return false;
+    mNetworkSink = addElement(mBin, "kivrtmpsink", "failed to create rtmp element");
+    if (!mNetworkSink)
+        return false;
+    const auto& rtmp = static_cast<const KivGstRtmpStreamParam&>(*mParam);
+    g_object_set(mNetworkSink, "sync", FALSE, "location", rtmp.getRtmpUrl().toUtf8().constData(),
+                 nullptr);
+    if (!gst_element_link(mMuxer, mNetworkSink)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to rtmp element");
+        return false;
+    }
+    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, "video", "failed to link to mux element"))
+        return false;
+    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "audio", "failed to link to mux element"))
+        return false;
+    return addGhostPads(videoSrc, audioSrc);
+}
+
+bool KivGstStreamSink::connectFtlSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
+{
+    mMuxer = addElement(mBin, "ftlsink", "failed to create ftlsink element");
+    if (!mMuxer)
+        return false;
+    const auto& ftl = static_cast<const KivGstFtlStreamParam&>(*mParam);
+    g_object_set(mMuxer, "server", ftl.getFtlServer().toUtf8().constData(), "streamkey",
+                 ftl.getFtlKey().toUtf8().constData(), nullptr);
+    mNetworkSink = addElement(mBin, "fakesink", "failed to create fakesink element");
+    if (!mNetworkSink)
+        return false;
+    g_object_set(mNetworkSink, "sync", FALSE, nullptr);
+    if (!gst_element_link(mMuxer, mNetworkSink)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to fakesink element");
+        return false;
+    }
+    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, "video", "failed to linkt to ftlsink element"))
+        return false;
+    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "audio", "failed to link to ftlsink element"))
+        return false;
+    return addGhostPads(videoSrc, audioSrc);
+}
+
+bool KivGstStreamSink::connectSrtSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
+{
+    mNetworkSink = addElement(mBin, "srtserversink", "failed to create srtserversink element");
+    if (!mNetworkSink)
+        return false;
+    const auto& srt = static_cast<const KivGstSrtStreamParam&>(*mParam);
+    const QString uri = QString("srt://%1:%2/").arg(srt.getSrtHost()).arg(srt.getSrtPort());
+    g_object_set(mNetworkSink, "uri", uri.toUtf8().constData(), nullptr);
+    mMuxer = addElement(mBin, "kivtsmux", "failed to create tsmux element");
+    if (!mMuxer)
+        return false;
+    if (!gst_element_link(mMuxer, mNetworkSink)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to sink element");
+        return false;
+    }
+    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, "sink_%d", "failed to link to mux element"))
+        return false;
+    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "sink_%d", "failed to link to mux"))
+        return false;
+    return addGhostPads(videoSrc, audioSrc);
+}
+
+bool KivGstStreamSink::createNetworkSink(int pushMethod, bool sync)
+{
+    if (pushMethod == HTTP_PUSH_METHOD_HTTP) {
+        const auto& http = static_cast<const KivGstRtpOverHttpStreamParam&>(*mParam);
+        mNetworkSink = addElement(mBin, "kivcurlhttpsink", "failed to create curlhttpsink element");
+        if (!mNetworkSink)
+            return false;
+        g_object_set(mNetworkSink, "location", http.getLocation().toUtf8().constData(),
+                     "use-content-length", FALSE, "sync", sync, nullptr);
+        g_signal_connect(mNetworkSink, "error-notify", G_CALLBACK(onHttpError), this);
+        return true;
+    }
+    // Any other push method sends over UDP, which needs the host and port of an RTP-over-UDP
+    // parameter.
+    if (mParam->getStreamType() != STREAM_TYPE_RTP_OVER_UDP) {
+        KIVLOG(LOG_LEVEL_ERROR, "push method %d needs a host and port", pushMethod);
+        return false;
+    }
+    const auto& udp = static_cast<const KivGstRtpOverUdpStreamParam&>(*mParam);
+    mNetworkSink = addElement(mBin, "udpsink", "failed to create udpsink element");
+    if (!mNetworkSink)
+        return false;
+    g_object_set(mNetworkSink, "host", udp.getRtpHost().toUtf8().constData(), "port",
+                 udp.getRtpPort(), "sync", sync, nullptr);
+    return true;
+}
+
+bool KivGstStreamSink::connectRtpSinkGraph(GstPad* videoSrc, bool sync, GstPad* audioSrc,
+                                           int pushMethod)
+{
+    if (!createNetworkSink(pushMethod, sync))
+        return false;
+    GstElement* framer = nullptr;
+    if (pushMethod == HTTP_PUSH_METHOD_HTTP) {
+        framer = addElement(mBin, "rtpstreampay", "failed to create rtpstreampay element");
+        if (!framer)
+            return false;
+    }
+    const auto& rtp = static_cast<const KivGstRtpStreamParam&>(*mParam);
+    const int payload = rtp.getPayloadType();
+    if (payload == KivGstRtpStreamParam::PAYLOAD_TYPE_MP2T) {
+        if (connectRtpTsGraph(videoSrc, audioSrc, rtp))
+            return true;
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect rtp ts graph");
+        return false;
+    }
+    const bool video = payload == KivGstRtpStreamParam::PAYLOAD_TYPE_H264;
+    GstPad* src = video ? videoSrc : audioSrc;
+    if (!src || (!video && payload != KivGstRtpStreamParam::PAYLOAD_TYPE_PCMU))
+        return false;
+    GstElement* payloader =
+        addElement(mBin, video ? "rtph264pay" : "rtppcmupay", "failed to create rtppay element");
+    if (!payloader)
+        return false;
+    GstPad* payloaderSink = gst_element_get_static_pad(payloader, "sink");
+    const bool linkedIn = linkSrcPad(src, payloaderSink);
+    if (payloaderSink)
+        gst_object_unref(payloaderSink);
+    if (!linkedIn) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to rtppay element");
+        return false;
+    }
+    const bool linked = framer ? gst_element_link_many(payloader, framer, mNetworkSink, nullptr)
+                               : gst_element_link(payloader, mNetworkSink);
+    if (!linked) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to sink element");
+        return false;
+    }
+    return addGhostPads(video ? videoSrc : nullptr, video ? nullptr : audioSrc);
+}
+
+bool KivGstStreamSink::connectRtpTsGraph(GstPad* videoSrc, GstPad* audioSrc,
+                                         const KivGstRtpStreamParam&)
+{
+    mMuxer = addElement(mBin, "kivtsmux", "failed to create tsmux element");
+    GstElement* payloader =
+        mMuxer ? addElement(mBin, "rtpmp2tpay", "failed to create rtppay element") : nullptr;
+    if (!payloader)
+        return false;
+    if (!gst_element_link_many(mMuxer, payloader, mNetworkSink, nullptr)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to sink element");
+        return false;
+    }
+    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, "sink_%d", "failed to link to mux element"))
+        return false;
+    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "sink_%d", "failed to link to mux"))
+        return false;
+    return addGhostPads(videoSrc, audioSrc);
+}
+
+void KivGstStreamSink::onHttpError(GstElement*, gpointer sink)
+{
+    auto* self = static_cast<KivGstStreamSink*>(sink);
+    Q_EMIT self->errorNotify(self->getId());
+}
+
+bool KivGstStreamSink::linkTeePad(GstPad* teePad, const char* ghostName, const char* failure)
+{
+    GstPad* ghost = mBin ? gst_element_get_static_pad(mBin, ghostName) : nullptr;
+    if (!ghost) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad");
+        return false;
+    }
+    const bool linked = !GST_PAD_LINK_FAILED(gst_pad_link(teePad, ghost));
+    gst_object_unref(ghost);
+    if (!linked)
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+    return linked;
+}
+
+bool KivGstStreamSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    const bool linked =
+        (!videoPad || linkTeePad(videoPad, "video_sink", "failed to link to video stream sink"))
+        && (!audioPad || linkTeePad(audioPad, "audio_sink", "failed to link to audio stream sink"));
+    if (linked) {
+        keepTeePads(videoPad, audioPad);
+        gst_element_set_state(mNetworkSink, GST_STATE_PLAYING);
+        return true;
+    }
+    for (GstPad* pad : {videoPad, audioPad}) {
+        GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
+        if (peer) {
+            gst_pad_unlink(pad, peer);
+            gst_object_unref(peer);
+        }
+    }
+    if (mReconnecting)
+        return false;
+    return reconnectGraph(videoPad, audioPad);
+}
+
+void KivGstStreamSink::stop()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    stopTeePads();
+}
+
+int KivGstStreamSink::getStreamingStatus()
+{
+    const STREAM_TYPE type = mParam->getStreamType();
+    if (type == STREAM_TYPE_RTMP && mNetworkSink) {
+        int code = 0;
+        g_object_get(mNetworkSink, "stream-status", &code, nullptr);
+        if (code == 0)
+            return STREAM_STATUS_STREAMING;
+        return code == kRtmpConnectionLost ? STREAM_STATUS_DISCONNECTED : STREAM_STATUS_FAILED;
+    }
+    if (type == STREAM_TYPE_FTL && mMuxer) {
+        int status = 0;
+        g_object_get(mMuxer, "stream-status", &status, nullptr);
+        return status;
+    }
+    return -1;
+}
+
+double KivGstStreamSink::getStreamingUploadBitrate()
+{
+    double kbps = 0.0;
+    switch (mParam->getStreamType()) {
+    case STREAM_TYPE_RTMP:
+        if (mNetworkSink)
+            g_object_get(mNetworkSink, "sent-bitrates", &kbps, nullptr);
+        return kbps;
+    case STREAM_TYPE_FTL:
+        if (mMuxer)
+            g_object_get(mMuxer, "sent-bitrates", &kbps, nullptr);
+        return kbps;
+    case STREAM_TYPE_RTP_OVER_UDP: {
+        if (!mNetworkSink)
+            return 0.0;
+        guint64 bytes = 0;
+        g_object_get(mNetworkSink, "bytes-served", &bytes, nullptr);
+        return mBitrateSampler.sample(bytes, QDateTime::currentMSecsSinceEpoch());
+    }
+    default:
+        return 0.0;
+    }
+}

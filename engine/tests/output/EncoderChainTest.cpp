@@ -1,0 +1,203 @@
+#include "KivTestEngine.h"
+
+#include "output/encoder/KivGstVideoEncoderChain.h"
+#include "output/encoder/OmxH265EncodingProfile.h"
+#include "output/encoder/PassThroughVideoEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/VaapiH264EncodingProfile.h"
+#include "output/encoder/VaapiH265EncodingProfile.h"
+#include "output/encoder/VtencH265EncodingProfile.h"
+#include "output/encoder/VtencHardwareH264EncodingProfile.h"
+
+#include <gtest/gtest.h>
+
+using namespace ZuririVEV::Encoder;
+
+namespace {
+
+struct Chain {
+    QStringList factories;
+    QList<ElementDescriptor> list;
+    int probeIndex = -1;
+    bool ok = false;
+};
+
+Chain describe(const VideoEncodingProfile& profile, VIDEO_FORMAT input, KivGstSourceInfo* source,
+               const InputFormat* h264Format)
+{
+    Chain chain;
+    chain.ok = KivGstVideoEncoderChain::describe({&profile, input, source, h264Format}, chain.list,
+                                                 chain.probeIndex);
+    for (const ElementDescriptor& element : chain.list)
+        chain.factories << element.getPluginName();
+    return chain;
+}
+
+KivGstSourceInfo source(QSize size, VIDEO_FORMAT format)
+{
+    KivGstSourceInfo info;
+    info.setSize(size);
+    info.setFrameRate(30, 1);
+    info.setVideoFormat(format);
+    return info;
+}
+
+QString caps(const Chain& chain, int index)
+{
+    return chain.list.value(index).getStringPropertyList().value("caps");
+}
+
+const InputFormat kAvc = H264_INPUT_FORMAT_AVC;
+const InputFormat kByteStream = H264_INPUT_FORMAT_BYTE_STREAM;
+
+} // namespace
+
+TEST(EncoderChainTest, MatchingSourceGetsOnlyRetiming)
+{
+    KivTestEngine::start();
+    SoftwareH264EncodingProfile profile;
+    profile.setFrameRate(KivGstFrameRate(30, 1));
+    KivGstSourceInfo info = source(QSize(1280, 720), VIDEO_FORMAT_NV12);
+    const Chain chain = describe(profile, VIDEO_FORMAT_NV12, &info, &kAvc);
+    ASSERT_TRUE(chain.ok);
+    EXPECT_EQ(chain.factories,
+              QStringList({"queue", "videorate", "capsfilter", "ztk58enc", "capsfilter"}));
+    EXPECT_EQ(caps(chain, 2), "video/x-raw, framerate=30/1");
+    EXPECT_EQ(chain.probeIndex, 2);
+    EXPECT_EQ(caps(chain, 4), "video/x-h264, profile=baseline, stream-format=avc");
+
+    profile.setFrameRate(KivGstFrameRate(0, 1));
+    const Chain keep = describe(profile, VIDEO_FORMAT_NV12, &info, &kAvc);
+    EXPECT_EQ(keep.factories, QStringList({"queue", "ztk58enc", "capsfilter"}));
+    EXPECT_EQ(keep.probeIndex, -1);
+}
+
+TEST(EncoderChainTest, PreEncodeConvertsScalesAndRetimesInOrder)
+{
+    KivTestEngine::start();
+    SoftwareH264EncodingProfile profile;
+    profile.setResolution(QSize(640, 360));
+    profile.setFrameRate(KivGstFrameRate(25, 1));
+    const Chain chain = describe(profile, VIDEO_FORMAT_YUY2, nullptr, nullptr);
+    ASSERT_TRUE(chain.ok);
+    EXPECT_EQ(chain.factories,
+              QStringList({"queue", "glupload", "glcolorconvert", "gldownload", "videoscale",
+                           "videorate", "capsfilter", "ztk58enc", "capsfilter", "h264parse",
+                           "capsfilter"}));
+    EXPECT_EQ(caps(chain, 6), "video/x-raw, format=NV12, width=640, height=360, "
+                              "pixel-aspect-ratio=1/1, framerate=25/1");
+    EXPECT_EQ(chain.probeIndex, 6);
+    EXPECT_EQ(caps(chain, 8), "video/x-h264, profile=baseline");
+    EXPECT_EQ(chain.list[9].getIntPropertyList().value("config-interval"), -1);
+    EXPECT_EQ(caps(chain, 10), "video/x-h264, stream-format=byte-stream");
+}
+
+TEST(EncoderChainTest, TenBitInputs)
+{
+    KivTestEngine::start();
+    SoftwareH264EncodingProfile main;
+    main.setProfile(H264_PROFILE_MAIN);
+    main.setFrameRate(KivGstFrameRate(0, 1));
+    KivGstSourceInfo info = source(QSize(1280, 720), VIDEO_FORMAT_P010_10LE);
+    const Chain eight = describe(main, VIDEO_FORMAT_P010_10LE, &info, &kByteStream);
+    EXPECT_EQ(eight.factories,
+              QStringList({"queue", "videoconvert", "capsfilter", "ztk58enc", "capsfilter"}));
+    EXPECT_EQ(caps(eight, 2), "video/x-raw, format=NV12");
+    EXPECT_EQ(caps(eight, 4), "video/x-h264, profile=main, stream-format=byte-stream");
+
+    SoftwareH264EncodingProfile high10;
+    high10.setProfile(H264_PROFILE_HIGH_10);
+    high10.setFrameRate(KivGstFrameRate(0, 1));
+    const Chain ten = describe(high10, VIDEO_FORMAT_P010_10LE, &info, &kAvc);
+    EXPECT_EQ(ten.factories,
+              QStringList({"queue", "videoconvert", "capsfilter", "ztk58enc_a", "capsfilter"}));
+    EXPECT_EQ(caps(ten, 2), "video/x-raw, format=I420_10LE");
+    EXPECT_EQ(caps(ten, 4), "video/x-h264, profile=high-10, stream-format=avc");
+}
+
+TEST(EncoderChainTest, EncoderPropertiesPerBackEnd)
+{
+    KivTestEngine::start();
+    KivGstSourceInfo info = source(QSize(1280, 720), VIDEO_FORMAT_NV12);
+    SoftwareH264EncodingProfile software;
+    software.setProfile(H264_PROFILE_HIGH);
+    software.setBitrate(6000);
+    software.setKeyFrameInterval(60);
+    software.setFrameRate(KivGstFrameRate(0, 1));
+    const ElementDescriptor x264 = describe(software, VIDEO_FORMAT_NV12, &info, &kAvc).list[1];
+    EXPECT_EQ(x264.getIntPropertyList().value("target"), 4);
+    EXPECT_EQ(x264.getIntPropertyList().value("quality"), 1);
+    EXPECT_EQ(x264.getUintPropertyList().value("bitrate"), 6000u);
+    EXPECT_EQ(x264.getUintPropertyList().value("max-keyframe-interval"), 60u);
+    EXPECT_TRUE(x264.getBoolPropertyList().value("dct8x8"));
+    EXPECT_FALSE(x264.getBoolPropertyList().value("hdr-sei"));
+
+    // The platform encoder asks 15 % more, truncated: 12000 gives 13799.
+    VtencHardwareH264EncodingProfile vtenc;
+    vtenc.setFrameRate(KivGstFrameRate(0, 1));
+    for (const auto& [rate, expected] : {std::pair{10000u, 11500}, std::pair{12000u, 13799}}) {
+        vtenc.setBitrate(rate);
+        const Chain chain = describe(vtenc, VIDEO_FORMAT_NV12, &info, &kAvc);
+        EXPECT_EQ(chain.factories, QStringList({"queue", "vtenc_h264_hw", "capsfilter"}));
+        EXPECT_EQ(chain.list[1].getIntPropertyList().value("bitrate"), expected);
+    }
+    VtencH265EncodingProfile vtencH265;
+    vtencH265.setBitrate(12000);
+    vtencH265.setFrameRate(KivGstFrameRate(0, 1));
+    const Chain h265 = describe(vtencH265, VIDEO_FORMAT_NV12, &info, nullptr);
+    EXPECT_EQ(h265.factories, QStringList({"queue", "vtenc_h265_hw", "h265parse"}));
+    EXPECT_EQ(h265.list[1].getUintPropertyList().value("bitrate"), 12000u);
+}
+
+TEST(EncoderChainTest, VaapiRateControl)
+{
+    KivTestEngine::start();
+    KivGstSourceInfo info = source(QSize(1280, 720), VIDEO_FORMAT_NV12);
+    VaapiH264EncodingProfile h264;
+    h264.setFrameRate(KivGstFrameRate(0, 1));
+    h264.setRateControl(VIDEO_RATE_CONTROL_CQP);
+    h264.setQp(20);
+    const ElementDescriptor cqp = describe(h264, VIDEO_FORMAT_NV12, &info, nullptr).list[1];
+    EXPECT_EQ(cqp.getPluginName(), "vaapih264enc");
+    EXPECT_EQ(cqp.getIntPropertyList().value("rate-control"), 1);
+    EXPECT_EQ(cqp.getUintPropertyList().value("init-qp"), 20u);
+
+    VaapiH265EncodingProfile h265;
+    h265.setFrameRate(KivGstFrameRate(0, 1));
+    const ElementDescriptor cbr = describe(h265, VIDEO_FORMAT_NV12, &info, nullptr).list[1];
+    EXPECT_EQ(cbr.getIntPropertyList().value("rate-control"), 2);
+    EXPECT_EQ(cbr.getUintPropertyList().value("keyframe-period"), 2u);
+}
+
+TEST(EncoderChainTest, PassThroughAndUnknownBackEnds)
+{
+    KivTestEngine::start();
+    PassThroughVideoEncodingProfile passThrough;
+    const Chain chain = describe(passThrough, VIDEO_FORMAT_UNKNOWN, nullptr, nullptr);
+    EXPECT_EQ(chain.factories, QStringList({"queue", "kivperfecttime"}));
+    EXPECT_EQ(chain.probeIndex, -1);
+
+    // OMX H.265 has no codec of its own in the encoder rules.
+    OmxH265EncodingProfile omx;
+    EXPECT_FALSE(describe(omx, VIDEO_FORMAT_NV12, nullptr, nullptr).ok);
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to get video encoder graph"));
+
+    int probe = 0;
+    QList<ElementDescriptor> list;
+    EXPECT_FALSE(KivGstVideoEncoderChain::describe({}, list, probe));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Video encoding profile is empty."));
+}
+
+TEST(EncoderChainTest, RateWithoutFramesKeepsTheIncomingRate)
+{
+    KivTestEngine::start();
+    SoftwareH264EncodingProfile profile;
+    profile.setFrameRate(KivGstFrameRate(0, 0));
+    KivGstSourceInfo info = source(QSize(1280, 720), VIDEO_FORMAT_NV12);
+    const Chain described = describe(profile, VIDEO_FORMAT_NV12, &info, &kAvc);
+    EXPECT_EQ(described.factories, QStringList({"queue", "ztk58enc", "capsfilter"}));
+    const Chain free = describe(profile, VIDEO_FORMAT_NV12, nullptr, &kAvc);
+    EXPECT_EQ(caps(free, 3), "video/x-raw, width=1280, height=720, pixel-aspect-ratio=1/1, "
+                             "framerate=0/1");
+    EXPECT_EQ(free.probeIndex, -1);
+}

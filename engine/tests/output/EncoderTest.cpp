@@ -1,0 +1,140 @@
+#include "KivTestEngine.h"
+#include "OutputTestRig.h"
+
+#include "output/encoder/KivGstEncoder.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace ZuririVEV::Encoder;
+
+namespace {
+
+KivGstEncodingProfile videoOnlyProfile()
+{
+    SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(320, 240));
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    return profile;
+}
+
+int childCount(GstElement* bin)
+{
+    return int(GST_BIN_NUMCHILDREN(GST_BIN(bin)));
+}
+
+} // namespace
+
+TEST(EncoderTest, BuildsOnceAndOnlyWhatIsWanted)
+{
+    KivTestEngine::start();
+    OutputTestGraph graph(QSize(320, 240), 30);
+    KivGstEncoder encoder(3, videoOnlyProfile());
+    EXPECT_EQ(encoder.getId(), 3);
+    EXPECT_EQ(encoder.getVideoEncoderType(), VIDEO_ENCODER_SOFTWARE_H264);
+    EXPECT_EQ(encoder.getAudioEncoderType(), -1);
+    EXPECT_FALSE(encoder.createGraph(nullptr, VIDEO_FORMAT_I420, false, false, nullptr, false,
+                                     graph.pipeline(), true));
+    EXPECT_EQ(encoder.getState(), KivGstEncoder::STATE_NO_BINS);
+
+    ASSERT_TRUE(encoder.createGraph(nullptr, VIDEO_FORMAT_I420, true, false, nullptr, false,
+                                    graph.pipeline(), true));
+    const int children = childCount(graph.pipeline());
+    EXPECT_TRUE(encoder.createGraph(nullptr, VIDEO_FORMAT_I420, true, false, nullptr, false,
+                                    graph.pipeline(), true));
+    EXPECT_EQ(childCount(graph.pipeline()), children);
+    EXPECT_TRUE(encoder.isReady());
+    EXPECT_EQ(encoder.getTeeSrcPad(KIV_MEDIA_TYPE_AUDIO), nullptr);
+    EXPECT_EQ(encoder.getInputFormat(KIV_MEDIA_TYPE_VIDEO), nullptr);
+    GstPad* video = encoder.getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO);
+    EXPECT_NE(video, nullptr);
+    gst_object_unref(video);
+}
+
+// The last sink of an encoder whose bins were never linked still finishes the removal, and the
+// destructor returns.
+TEST(EncoderTest, UnlinkedEncoderStillRemovesItself)
+{
+    KivTestEngine::start();
+    OutputTestGraph graph(QSize(320, 240), 30);
+    std::atomic<int> removed{-1};
+    {
+        KivGstEncoder encoder(0, videoOnlyProfile());
+        QObject::connect(&encoder, &KivGstEncoder::encoderRemoved, &encoder,
+                         [&](int sinkId) { removed = sinkId; }, Qt::DirectConnection);
+        ASSERT_TRUE(encoder.createGraph(nullptr, VIDEO_FORMAT_I420, true, false, nullptr, false,
+                                        graph.pipeline(), true));
+        const int children = childCount(graph.pipeline());
+        encoder.addSink(5);
+        encoder.removeSink(4); // not fed by this encoder: nothing happens
+        EXPECT_EQ(encoder.getState(), KivGstEncoder::STATE_READY);
+        encoder.removeSink(5);
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return removed == 5; }, 5000));
+        EXPECT_EQ(encoder.getState(), KivGstEncoder::STATE_NO_BINS);
+        EXPECT_EQ(childCount(graph.pipeline()), children - 2);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    KivGstEncoder* encoder = new KivGstEncoder(1, videoOnlyProfile());
+    ASSERT_TRUE(encoder->createGraph(nullptr, VIDEO_FORMAT_I420, true, false, nullptr, false,
+                                     graph.pipeline(), true));
+    encoder->addSink(9);
+    encoder->removeSink(9);
+    delete encoder; // waits for the scheduled deletion, which needs no pad
+    EXPECT_LT(timer.elapsed(), 3000);
+}
+
+TEST(EncoderTest, LastOfTwoSinksRemovesTheBins)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MKV, dir.filePath("a.mkv")), nullptr);
+    ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("b.mkv")), nullptr);
+    QThread::msleep(500);
+    ASSERT_TRUE(rig.removeSink(1));
+    EXPECT_EQ(rig.encoder().getState(), KivGstEncoder::STATE_READY);
+    EXPECT_EQ(rig.encoder().getSinkCount(), 1);
+    QThread::msleep(300);
+    ASSERT_TRUE(rig.removeSink(2));
+    EXPECT_EQ(rig.encoder().getState(), KivGstEncoder::STATE_NO_BINS);
+    EXPECT_FALSE(rig.encoder().isGraphConnected());
+    EXPECT_TRUE(rig.graph().errors().isEmpty());
+}
+
+// Pausing drops what comes in meanwhile and takes the paused time out of the recording.
+TEST(EncoderTest, PausedTimeLeavesTheRecording)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    const QString path = dir.filePath("paused.mp4");
+    ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MP4, path), nullptr);
+    QThread::msleep(1000);
+    rig.encoder().pause();
+    EXPECT_TRUE(rig.encoder().isEncoderPaused());
+    QThread::msleep(1000);
+    rig.encoder().resume();
+    QThread::msleep(1000);
+    ASSERT_TRUE(rig.removeSink(1));
+
+    const ProbedMedia media = probeMedia(path, true);
+    ASSERT_TRUE(media.ok);
+    EXPECT_NEAR(media.duration, 2.0, 0.5);
+    ASSERT_GT(media.framePts.size(), 30);
+    double largestGap = 0;
+    for (int i = 1; i < media.framePts.size(); ++i)
+        largestGap = std::max(largestGap, media.framePts[i] - media.framePts[i - 1]);
+    EXPECT_LE(largestGap, 2.0 / 30 + 0.001);
+}

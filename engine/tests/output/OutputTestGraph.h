@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <QList>
+#include <QMutex>
+#include <QSize>
+#include <QString>
+
+#include <gst/gst.h>
+
+// Plays the graph's part for the output tests: a running pipeline with a live test pattern and a
+// live tone behind a video tee and an audio tee, and a bus watch that notes the end of stream of
+// each sink bin ("kivsink__<id>") and every error.
+class OutputTestGraph {
+public:
+    OutputTestGraph(QSize size, int fps, bool audio = true, const char* format = "I420");
+    ~OutputTestGraph();
+
+    bool play();
+    GstElement* pipeline() const { return mPipeline; }
+    // New request pads of the graph's tees, owned by the caller.
+    GstPad* videoTeePad();
+    GstPad* audioTeePad();
+
+    bool waitForSinkStopped(int sinkId, int timeoutMs = 10000);
+    QStringList errors();
+    // Seconds of running time of the pipeline.
+    double runningSeconds() const;
+
+private:
+    static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer graph);
+    void onForwarded(GstMessage* message);
+
+    GstElement* mPipeline = nullptr;
+    GstElement* mVideoTee = nullptr;
+    GstElement* mAudioTee = nullptr;
+    guint mWatch = 0;
+    QMutex mLock;
+    QList<int> mStoppedSinks;
+    QStringList mErrors;
+};
+
+// What ffprobe reads from a media file.
+struct ProbedMedia {
+    bool ok = false;
+    QString formatName;
+    double duration = 0;
+    QString videoCodec;
+    int width = 0;
+    int height = 0;
+    QString frameRate;
+    QString audioCodec;
+    int audioChannels = 0;
+    // Presentation times of the video frames in seconds, when asked for.
+    QList<double> framePts;
+};
+
+ProbedMedia probeMedia(const QString& path, bool withFrames = false);

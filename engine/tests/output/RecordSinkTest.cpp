@@ -1,0 +1,197 @@
+#include "KivTestEngine.h"
+#include "OutputTestRig.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "output/sink/KivGstRecordSink.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Container {
+    FILE_FORMAT format;
+    const char* extension;
+    const char* ffprobeName;
+};
+
+const Container kContainers[] = {
+    {FILE_FORMAT_MKV, "mkv", "matroska,webm"}, {FILE_FORMAT_MP4, "mp4", "mov,mp4,m4a,3gp,3g2,mj2"},
+    {FILE_FORMAT_FLV, "flv", "flv"},           {FILE_FORMAT_TS, "ts", "mpegts"},
+    {FILE_FORMAT_AVI, "avi", "avi"},           {FILE_FORMAT_MOV, "mov", "mov,mp4,m4a,3gp,3g2,mj2"},
+};
+
+} // namespace
+
+// One encoder feeds a recording in every container at once; each file reads back as recorded.
+TEST(RecordSinkTest, EveryContainerReadsBack)
+{
+    KivTestEngine::start(LOG_LEVEL_DEBUG);
+    QTemporaryDir dir;
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    QElapsedTimer clock;
+    clock.start();
+    for (const Container& container : kContainers) {
+        const QString path = dir.filePath(QString("record.%1").arg(container.extension));
+        ASSERT_NE(rig.addRecord(container.format, container.format, path), nullptr) << container.extension;
+    }
+    QThread::msleep(2500);
+    const double recorded = clock.elapsed() / 1000.0;
+    for (const Container& container : kContainers)
+        ASSERT_TRUE(rig.removeSink(container.format)) << container.extension;
+    EXPECT_EQ(rig.encoder().getState(), KivGstEncoder::STATE_NO_BINS);
+
+    for (const Container& container : kContainers) {
+        SCOPED_TRACE(container.extension);
+        const ProbedMedia media = probeMedia(dir.filePath(QString("record.%1").arg(container.extension)));
+        ASSERT_TRUE(media.ok);
+        EXPECT_EQ(media.formatName, container.ffprobeName);
+        EXPECT_EQ(media.videoCodec, "h264");
+        EXPECT_EQ(media.audioCodec, "aac");
+        EXPECT_EQ(media.width, 320);
+        EXPECT_EQ(media.height, 240);
+        EXPECT_EQ(media.frameRate, "30/1");
+        EXPECT_NEAR(media.duration, recorded, 0.5);
+    }
+    EXPECT_TRUE(rig.graph().errors().isEmpty()) << rig.graph().errors().join("; ").toStdString();
+}
+
+namespace {
+
+// Factory names of the elements in a sink's bin.
+QStringList factoriesIn(GstElement* pipeline, const QString& binName)
+{
+    QStringList names;
+    GstElement* bin = gst_bin_get_by_name(GST_BIN(pipeline), binName.toUtf8().constData());
+    if (!bin)
+        return names;
+    for (GList* child = GST_BIN_CHILDREN(bin); child; child = child->next)
+        names << GST_OBJECT_NAME(gst_element_get_factory(GST_ELEMENT(child->data)));
+    gst_object_unref(bin);
+    names.sort();
+    return names;
+}
+
+bool hasPad(GstElement* pipeline, const QString& binName, const char* pad)
+{
+    GstElement* bin = gst_bin_get_by_name(GST_BIN(pipeline), binName.toUtf8().constData());
+    GstPad* found = bin ? gst_element_get_static_pad(bin, pad) : nullptr;
+    if (found)
+        gst_object_unref(found);
+    if (bin)
+        gst_object_unref(bin);
+    return found;
+}
+
+} // namespace
+
+TEST(RecordSinkTest, ParsersFollowTheContainerFraming)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    const InputFormat avc = H264_INPUT_FORMAT_AVC;
+    const struct {
+        FILE_FORMAT format;
+        MEDIA_CODEC video;
+        MEDIA_CODEC audio;
+        QStringList factories;
+    } table[] = {
+        {FILE_FORMAT_MP4, MEDIA_CODEC_H264, MEDIA_CODEC_AAC,
+         {"aacparse", "filesink", "mp4mux", "queue", "queue", "queue"}},
+        {FILE_FORMAT_TS, MEDIA_CODEC_H264, MEDIA_CODEC_AAC,
+         {"aacparse", "filesink", "h264parse", "kivtsmux", "queue", "queue", "queue"}},
+        {FILE_FORMAT_AVI, MEDIA_CODEC_H264, MEDIA_CODEC_MP3,
+         {"avimux", "filesink", "h264parse", "queue", "queue", "queue"}},
+        {FILE_FORMAT_MKV, MEDIA_CODEC_H265, MEDIA_CODEC_OPUS,
+         {"filesink", "h265parse", "matroskamux", "queue", "queue", "queue"}},
+    };
+    int id = 0;
+    for (const auto& row : table) {
+        KivGstRecordParam param(row.format, "/tmp/unused");
+        KivGstRecordSink sink(++id, pipeline, &param, nullptr);
+        ASSERT_TRUE(sink.createGraph(row.video, row.audio, &avc)) << id;
+        EXPECT_EQ(factoriesIn(pipeline, sink.getName()), row.factories) << id;
+        sink.onStopGraph();
+    }
+    gst_object_unref(pipeline);
+}
+
+TEST(RecordSinkTest, BuildRulesAndRefusals)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGstRecordParam audioOnly(FILE_FORMAT_MP4, QString::fromUtf8("/tmp/Aufnahme-\xC3\xA4\xC3\xB6.mp4"));
+    KivGstRecordSink sink(7, pipeline, &audioOnly, nullptr);
+    EXPECT_EQ(sink.getName(), "kivsink__7");
+    EXPECT_FALSE(sink.createGraph(MEDIA_CODEC_UNKNOWN, MEDIA_CODEC_UNKNOWN, nullptr));
+    EXPECT_TRUE(KivTestEngine::logText().contains("no media"));
+
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_UNKNOWN, MEDIA_CODEC_AAC, nullptr));
+    EXPECT_TRUE(hasPad(pipeline, "kivsink__7", "audio_sink"));
+    EXPECT_FALSE(hasPad(pipeline, "kivsink__7", "video_sink"));
+    GstElement* first = gst_bin_get_by_name(GST_BIN(pipeline), "kivsink__7");
+    // Building again replaces the bin.
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, nullptr));
+    GstElement* second = gst_bin_get_by_name(GST_BIN(pipeline), "kivsink__7");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(GST_OBJECT_PARENT(first), nullptr);
+    gst_object_unref(first);
+
+    GstIterator* sinks = gst_bin_iterate_sinks(GST_BIN(second));
+    GValue item = G_VALUE_INIT;
+    ASSERT_EQ(gst_iterator_next(sinks, &item), GST_ITERATOR_OK);
+    gchar* location = nullptr;
+    g_object_get(g_value_get_object(&item), "location", &location, nullptr);
+    EXPECT_STREQ(location, "/tmp/Aufnahme-\xC3\xA4\xC3\xB6.mp4");
+    g_free(location);
+    g_value_unset(&item);
+    gst_iterator_free(sinks);
+    gst_object_unref(second);
+    sink.onStopGraph();
+
+    KivGstRecordParam unknown(FILE_FORMAT(6), "/tmp/unused");
+    KivGstRecordSink bad(8, pipeline, &unknown, nullptr);
+    EXPECT_FALSE(bad.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, nullptr));
+    EXPECT_TRUE(KivTestEngine::logText().contains("format 6 not supported"));
+    gst_object_unref(pipeline);
+}
+
+// A file that can no longer be written fails its own sink, on the bus and in the sink's state;
+// the other recording of the same encoder runs on, and the failed one still ends when stopped.
+TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    QElapsedTimer clock;
+    clock.start();
+    KivGstSink* full = rig.addRecord(1, FILE_FORMAT_MKV, "/dev/full");
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("good.mkv")), nullptr);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return full->hasFailed(); }, 5000));
+    EXPECT_FALSE(rig.graph().errors().isEmpty());
+    QThread::msleep(1500);
+    const double recorded = clock.elapsed() / 1000.0;
+    EXPECT_TRUE(rig.removeSink(1));
+    EXPECT_TRUE(rig.removeSink(2));
+    const ProbedMedia media = probeMedia(dir.filePath("good.mkv"));
+    ASSERT_TRUE(media.ok);
+    EXPECT_NEAR(media.duration, recorded, 0.5);
+    EXPECT_TRUE(KivTestEngine::logText().contains("sink 1 failed"));
+}
+
+TEST(RecordSinkTest, FileInMissingFolderIsNotAdded)
+{
+    KivTestEngine::start();
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    EXPECT_EQ(rig.addRecord(1, FILE_FORMAT_MP4, "/nonexistent-folder/record.mp4"), nullptr);
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to open the record file"));
+    EXPECT_EQ(rig.encoder().getSinkCount(), 0);
+}

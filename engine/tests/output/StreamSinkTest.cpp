@@ -1,0 +1,241 @@
+#include "KivTestEngine.h"
+#include "OutputTestPeer.h"
+#include "OutputTestRig.h"
+#include "OutputTestSupport.h"
+
+#include "core/param/KivGstFtlStreamParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
+#include "core/param/KivGstRtpOverUdpStreamParam.h"
+#include "core/param/KivGstSrtStreamParam.h"
+#include "output/sink/KivGstBitrateSampler.h"
+#include "output/sink/KivGstStreamSink.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using OutputTestSupport::freePort;
+
+namespace {
+
+GstElement* elementOf(GstElement* pipeline, const QString& binName, const char* factory)
+{
+    GstElement* bin = gst_bin_get_by_name(GST_BIN(pipeline), binName.toUtf8().constData());
+    GstElement* found = nullptr;
+    for (GList* child = bin ? GST_BIN_CHILDREN(bin) : nullptr; child && !found; child = child->next) {
+        if (QByteArray(GST_OBJECT_NAME(gst_element_get_factory(GST_ELEMENT(child->data)))) == factory)
+            found = GST_ELEMENT(gst_object_ref(child->data));
+    }
+    if (bin)
+        gst_object_unref(bin);
+    return found;
+}
+
+QString stringProperty(GstElement* element, const char* name)
+{
+    gchar* value = nullptr;
+    g_object_get(element, name, &value, nullptr);
+    const QString text = QString::fromUtf8(value ? value : "");
+    g_free(value);
+    return text;
+}
+
+} // namespace
+
+TEST(StreamSinkTest, UploadBitrateBetweenTwoReads)
+{
+    KivGstBitrateSampler sampler;
+    EXPECT_EQ(sampler.sample(1000, 5000), 0.0);
+    EXPECT_EQ(sampler.sample(257000, 7000), 1000.0); // 256000 bytes in 2 s
+    // A second read in the same millisecond repeats the rate instead of dividing by zero.
+    EXPECT_EQ(sampler.sample(300000, 7000), 1000.0);
+    EXPECT_EQ(sampler.sample(100, 8000), 0.0); // the counter started again
+}
+
+TEST(StreamSinkTest, DestinationsAreBuiltAsAsked)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGstRtmpStreamParam rtmp;
+    rtmp.setRtmpStream("rtmp://live.example.net/app/", "key 1");
+    KivGstStreamSink rtmpSink(1, pipeline, rtmp, nullptr, -1);
+    const InputFormat avc = H264_INPUT_FORMAT_AVC;
+    ASSERT_TRUE(rtmpSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+    GstElement* publisher = elementOf(pipeline, "kivsink__1", "kivrtmpsink");
+    ASSERT_NE(publisher, nullptr);
+    EXPECT_EQ(stringProperty(publisher, "location"), "rtmp://live.example.net/app//key 1");
+    EXPECT_EQ(elementOf(pipeline, "kivsink__1", "h264parse"), nullptr); // avc already
+    EXPECT_EQ(rtmpSink.getStreamingStatus(), STREAM_STATUS_STREAMING);
+    gst_object_unref(publisher);
+    rtmpSink.onStopGraph();
+
+    KivGstSrtStreamParam srt;
+    srt.setSrtStream("0.0.0.0", 9000);
+    KivGstStreamSink srtSink(2, pipeline, srt, nullptr, 1);
+    EXPECT_EQ(srtSink.getBackupSinkId(), 1);
+    ASSERT_TRUE(srtSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+    GstElement* srtElement = elementOf(pipeline, "kivsink__2", "srtserversink");
+    ASSERT_NE(srtElement, nullptr);
+    EXPECT_EQ(stringProperty(srtElement, "uri"), "srt://0.0.0.0:9000/");
+    GstElement* parser = elementOf(pipeline, "kivsink__2", "h264parse");
+    EXPECT_NE(parser, nullptr); // a transport stream takes a byte stream
+    gst_object_unref(parser);
+    gst_object_unref(srtElement);
+    EXPECT_EQ(srtSink.getStreamingStatus(), -1);
+    EXPECT_EQ(srtSink.getStreamingUploadBitrate(), 0.0);
+    srtSink.onStopGraph();
+
+    // The FTL publisher comes with the media plug-ins; without it the stream cannot be built.
+    KivGstFtlStreamParam ftl;
+    ftl.setFtlStream("auto", "ftl-key");
+    KivGstStreamSink ftlSink(3, pipeline, ftl, nullptr, -1);
+    if (!gst_element_factory_find("ftlsink")) {
+        EXPECT_FALSE(ftlSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+        EXPECT_TRUE(KivTestEngine::logText().contains("failed to create ftlsink element"));
+    }
+    gst_object_unref(pipeline);
+}
+
+// nginx receives the RTMP stream and records H.264 with AAC; the stream key is never logged.
+TEST(StreamSinkTest, RtmpServerRecordsTheStream)
+{
+    KivTestEngine::start(LOG_LEVEL_DEBUG2);
+    OutputTestPeer server;
+    const int port = freePort();
+    ASSERT_TRUE(server.startRtmpServer(port));
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    const QString key = "kivTestStreamKey7731";
+    KivGstRtmpStreamParam param;
+    param.setRtmpStream(QString("rtmp://127.0.0.1:%1/live").arg(port), key);
+    auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
+    ASSERT_NE(sink, nullptr);
+    sink->getStreamingUploadBitrate();
+    QThread::msleep(2500);
+    EXPECT_EQ(sink->getStreamingStatus(), STREAM_STATUS_STREAMING);
+    EXPECT_GT(sink->getStreamingUploadBitrate(), 0.0);
+    ASSERT_TRUE(rig.removeSink(1));
+
+    const QString recording = server.recordDir() + "/" + key + ".flv";
+    QThread::msleep(500);
+    server.stop();
+    const ProbedMedia media = probeMedia(recording);
+    ASSERT_TRUE(media.ok) << recording.toStdString();
+    EXPECT_EQ(media.videoCodec, "h264");
+    EXPECT_EQ(media.audioCodec, "aac");
+    EXPECT_GT(media.duration, 1.5);
+    EXPECT_FALSE(KivTestEngine::logText().contains(key));
+}
+
+TEST(StreamSinkTest, RtmpServerMissingReadsAsFailed)
+{
+    KivTestEngine::start();
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    KivGstRtmpStreamParam param;
+    param.setRtmpStream(QString("rtmp://127.0.0.1:%1/live").arg(freePort()), "key");
+    auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
+    ASSERT_NE(sink, nullptr);
+    EXPECT_TRUE(KivTestEngine::waitFor(
+        [&] { return sink->getStreamingStatus() == STREAM_STATUS_FAILED; }, 5000));
+    // The failed stream does not stop the encoder: a recording of it still runs.
+    QTemporaryDir dir;
+    ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("beside.mkv")), nullptr);
+    QThread::msleep(1000);
+    EXPECT_TRUE(rig.removeSink(1));
+    EXPECT_TRUE(rig.removeSink(2));
+    EXPECT_GT(probeMedia(dir.filePath("beside.mkv")).duration, 0.5);
+}
+
+TEST(StreamSinkTest, SrtReceiverGetsTransportStream)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    OutputTestPeer receiver;
+    const int port = freePort(true);
+    const QString received = dir.filePath("received.ts");
+    ASSERT_TRUE(receiver.startSrtReceiver(port, received));
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    KivGstSrtStreamParam param;
+    param.setSrtStream("127.0.0.1", port);
+    ASSERT_NE(rig.addStream(1, param), nullptr);
+    QThread::msleep(2500);
+    ASSERT_TRUE(rig.removeSink(1));
+    receiver.stop();
+    const ProbedMedia media = probeMedia(received);
+    ASSERT_TRUE(media.ok);
+    EXPECT_EQ(media.formatName, "mpegts");
+    EXPECT_EQ(media.videoCodec, "h264");
+    EXPECT_EQ(media.audioCodec, "aac");
+}
+
+namespace {
+
+// A receiver of RTP H.264 on a loopback port, counting the frames it depayloads.
+struct RtpReceiver {
+    explicit RtpReceiver(int port)
+    {
+        const QString description =
+            QString("udpsrc address=127.0.0.1 port=%1 caps=\"application/x-rtp,media=video,"
+                    "encoding-name=H264,clock-rate=90000,payload=96\" ! rtph264depay ! h264parse"
+                    " ! fakesink name=out signal-handoffs=true")
+                .arg(port);
+        pipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
+        GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+        g_signal_connect(out, "handoff",
+                         G_CALLBACK(+[](GstElement*, GstBuffer*, GstPad*, gpointer counter) {
+                             ++*static_cast<std::atomic<int>*>(counter);
+                         }),
+                         &frames);
+        gst_object_unref(out);
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    }
+    ~RtpReceiver()
+    {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+    }
+    GstElement* pipeline;
+    std::atomic<int> frames{0};
+};
+
+} // namespace
+
+TEST(StreamSinkTest, RtpOverUdpReachesADepayloader)
+{
+    KivTestEngine::start();
+    const int port = freePort(true);
+    RtpReceiver receiver(port);
+    OutputTestRig::Settings settings;
+    settings.audio = false;
+    OutputTestRig rig(settings);
+    ASSERT_TRUE(rig.ready());
+    KivGstRtpOverUdpStreamParam param;
+    param.setRtpOverUdpStream(KivGstRtpStreamParam::PAYLOAD_TYPE_H264, "127.0.0.1", port);
+    auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(sink->getStreamingUploadBitrate(), 0.0);
+    QThread::msleep(2000);
+    EXPECT_GT(sink->getStreamingUploadBitrate(), 0.0);
+    EXPECT_GT(receiver.frames.load(), 30);
+    EXPECT_TRUE(rig.removeSink(1));
+}
+
+// RTP with the H.264 payload carries no audio: an encoder that also delivers audio cannot be
+// linked, and after its one rebuild the sink is reported as failed.
+TEST(StreamSinkTest, RtpVideoPayloadRefusesAudio)
+{
+    KivTestEngine::start();
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    KivGstRtpOverUdpStreamParam param;
+    param.setRtpOverUdpStream(KivGstRtpStreamParam::PAYLOAD_TYPE_H264, "127.0.0.1", freePort(true));
+    EXPECT_EQ(rig.addStream(1, param), nullptr);
+    EXPECT_EQ(KivTestEngine::logText().count("failed to get sink pad"), 2);
+    EXPECT_EQ(rig.encoder().getSinkCount(), 0);
+}
