@@ -8,12 +8,14 @@
 #include <QMutexLocker>
 #include <QProcess>
 
-OutputTestGraph::OutputTestGraph(QSize size, int fps, bool audio, const char* format)
+OutputTestGraph::OutputTestGraph(QSize size, int fps, bool audio, const char* format,
+                                 const char* pattern)
 {
-    const QString video = QString("videotestsrc is-live=true pattern=ball ! video/x-raw,format=%1,"
+    const QString video = QString("videotestsrc is-live=true pattern=%5 ! video/x-raw,format=%1,"
                                   "width=%2,height=%3,framerate=%4/1 ! tee name=vtee "
                                   "allow-not-linked=true")
-                              .arg(format).arg(size.width()).arg(size.height()).arg(fps);
+                              .arg(format).arg(size.width()).arg(size.height()).arg(fps)
+                              .arg(pattern);
     const QString tone = " audiotestsrc is-live=true wave=ticks ! audio/x-raw,format=S16LE,"
                          "rate=48000,channels=2 ! audioconvert ! tee name=atee allow-not-linked=true";
     mPipeline = gst_parse_launch((video + (audio ? tone : QString())).toUtf8().constData(), nullptr);

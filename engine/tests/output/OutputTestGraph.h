@@ -14,7 +14,8 @@
 // each sink bin ("kivsink__<id>") and every error.
 class OutputTestGraph {
 public:
-    OutputTestGraph(QSize size, int fps, bool audio = true, const char* format = "I420");
+    OutputTestGraph(QSize size, int fps, bool audio = true, const char* format = "I420",
+                    const char* pattern = "ball");
     ~OutputTestGraph();
 
     bool play();

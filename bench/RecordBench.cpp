@@ -1,0 +1,175 @@
+// Records N seconds of a 1920x1080 30 fps test pattern to MP4 with the software H.264 encoder,
+// once through the engine's encoder and record sink and once through the equivalent
+// gst-launch-1.0 pipeline, and prints the ratio of their CPU times (user + system).
+//
+//   kiv_record_bench [seconds]      (default 10)
+
+#include "core/KivGstStreamCore.h"
+#include "core/param/KivGstRecordParam.h"
+#include "output/encoder/KivGstEncoder.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/sink/KivGstRecordSink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+const int kWidth = 1920;
+const int kHeight = 1080;
+const int kFps = 30;
+const unsigned kKbps = 6000;
+const unsigned kKeyFrameInterval = 60;
+
+double cpuSeconds(const rusage& usage)
+{
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double selfCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return cpuSeconds(usage);
+}
+
+KivGstEncodingProfile h264Profile()
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(kWidth, kHeight));
+    video.setFrameRate(KivGstFrameRate(kFps, 1));
+    video.setBitrate(kKbps);
+    video.setKeyFrameInterval(kKeyFrameInterval);
+    video.setProfile(ZuririVEV::Encoder::H264_PROFILE_HIGH);
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    return profile;
+}
+
+// Waits on the bus for the end of stream that the record sink's bin forwards.
+bool waitForRecordEnd(GstElement* pipeline, int timeoutMs)
+{
+    GstBus* bus = gst_element_get_bus(pipeline);
+    QElapsedTimer timer;
+    timer.start();
+    bool ended = false;
+    while (!ended && timer.elapsed() < timeoutMs) {
+        GstMessage* message = gst_bus_timed_pop(bus, 100 * GST_MSECOND);
+        if (!message)
+            continue;
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ELEMENT
+            && gst_message_has_name(message, "GstBinForwarded")) {
+            GstMessage* inner = nullptr;
+            gst_structure_get(gst_message_get_structure(message), "message", GST_TYPE_MESSAGE,
+                              &inner, nullptr);
+            ended = inner && GST_MESSAGE_TYPE(inner) == GST_MESSAGE_EOS;
+            if (inner)
+                gst_message_unref(inner);
+        }
+        gst_message_unref(message);
+    }
+    gst_object_unref(bus);
+    return ended;
+}
+
+// The engine's road: a live test pattern into an encoder bin and an MP4 record sink.
+double recordThroughEngine(int seconds, const QString& path)
+{
+    const QString source = QString("videotestsrc is-live=true ! video/x-raw,format=I420,width=%1,"
+                                   "height=%2,framerate=%3/1 ! tee name=vtee allow-not-linked=true")
+                               .arg(kWidth).arg(kHeight).arg(kFps);
+    GstElement* pipeline = gst_parse_launch(source.toUtf8().constData(), nullptr);
+    GstElement* tee = gst_bin_get_by_name(GST_BIN(pipeline), "vtee");
+    const double start = selfCpuSeconds();
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+
+    KivGstEncoder encoder(0, h264Profile());
+    KivGstSourceInfo info;
+    info.setSize(QSize(kWidth, kHeight));
+    info.setFrameRate(kFps, 1);
+    info.setVideoFormat(VIDEO_FORMAT_I420);
+    const InputFormat avc = H264_INPUT_FORMAT_AVC;
+    encoder.createGraph(&info, VIDEO_FORMAT_I420, true, false, &avc, false, pipeline, true);
+    GstPad* teePad = gst_element_request_pad_simple(tee, "src_%u");
+    encoder.connectGraph(teePad, nullptr);
+    gst_object_unref(teePad);
+
+    KivGstRecordParam param(FILE_FORMAT_MP4, path);
+    KivGstRecordSink sink(1, pipeline, &param, nullptr);
+    sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN, encoder.getInputFormat(KIV_MEDIA_TYPE_VIDEO));
+    sink.connectGraph(encoder.getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO), nullptr);
+    encoder.addSink(1);
+
+    QThread::sleep(unsigned(seconds));
+    sink.stop();
+    if (!waitForRecordEnd(pipeline, 20000))
+        std::fprintf(stderr, "the engine's recording did not end\n");
+    const double cpu = selfCpuSeconds() - start;
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    sink.onStopGraph();
+    gst_object_unref(tee);
+    gst_object_unref(pipeline);
+    return cpu;
+}
+
+// The same elements with the same settings through gst-launch-1.0.
+double recordThroughGstLaunch(int seconds, const QString& path)
+{
+    const QString description =
+        QString("videotestsrc is-live=true num-buffers=%1 ! video/x-raw,format=I420,width=%2,"
+                "height=%3,framerate=%4/1 ! tee allow-not-linked=true ! queue"
+                " ! videorate skip-to-first=true ! video/x-raw,framerate=%4/1"
+                " ! x264enc tune=zerolatency bframes=0 speed-preset=superfast cabac=true"
+                " dct8x8=true bitrate=%5 key-int-max=%6 ! video/x-h264,profile=high,"
+                "stream-format=avc ! tee allow-not-linked=true ! queue flush-on-eos=true"
+                " ! mp4mux ! queue max-size-buffers=0 max-size-bytes=0 max-size-time=5000000000"
+                " ! filesink location=%7")
+            .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(kKbps)
+            .arg(kKeyFrameInterval).arg(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray text = description.toUtf8();
+        execlp("sh", "sh", "-c", ("exec gst-launch-1.0 -q -e " + text + " >/dev/null").constData(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "gst-launch-1.0 failed\n");
+    return cpuSeconds(usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_NO_GLIB", "1", 1);
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    QTemporaryDir dir;
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, dir.filePath("engine.log"));
+
+    std::printf("Recording %d s of %dx%d at %d fps to MP4, software H.264 at %u kbit/s\n", seconds,
+                kWidth, kHeight, kFps, kKbps);
+    const double bare = recordThroughGstLaunch(seconds, dir.filePath("bare.mp4"));
+    const double engine = recordThroughEngine(seconds, dir.filePath("engine.mp4"));
+    std::printf("CPU time, engine:         %.2f s\n", engine);
+    std::printf("CPU time, gst-launch-1.0: %.2f s\n", bare);
+    std::printf("ratio engine/bare:        %.3f (target at most 1.10)\n", engine / bare);
+    KivGstStreamCore::uninit();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "KivTestEngine.h"
+#include "OutputTestGraph.h"
+
+#include "core/KivGstQWidgetRenderer.h"
+#include "output/sink/PreviewSink.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using ZuririVEV::Sink::PreviewSink;
+
+namespace {
+// The share of the window's pixels that are not black.
+double litShare(QWidget& window)
+{
+    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
+    if (image.isNull())
+        return 0.0;
+    qint64 lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            lit += qGray(image.pixel(x, y)) > 16;
+    }
+    return double(lit) / (image.width() * image.height());
+}
+} // namespace
+
+// A further preview draws the graph's video into its widget and ends by end of stream.
+TEST(PreviewSinkWindowTest, DrawsIntoTheWidgetUntilStopped)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display";
+    KivTestEngine::start();
+    QWidget window;
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.setStyleSheet("background: black");
+    window.resize(320, 240);
+    window.show();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
+
+    OutputTestGraph graph(QSize(320, 240), 30, false, "RGBA", "white");
+    ASSERT_TRUE(graph.play());
+    GstPad* teePad = graph.videoTeePad();
+    GstCaps* caps = gst_caps_from_string("video/x-raw, format=RGBA, width=320, height=240");
+    KivGstQWidgetRenderer renderer(&window);
+    SinkCallbackData callbackData;
+    PreviewSink sink(4, graph.pipeline(), &renderer, VIDEO_OUTPUT_OPENGL, &callbackData);
+    ASSERT_TRUE(sink.createGraph(caps));
+    gst_caps_unref(caps);
+    ASSERT_TRUE(sink.connectGraph(teePad, nullptr));
+    gst_object_unref(teePad);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return litShare(window) > 0.5; }, 5000));
+
+    sink.stop();
+    EXPECT_TRUE(graph.waitForSinkStopped(4));
+    sink.onStopGraph();
+}
