@@ -5,6 +5,7 @@
 
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
+#include "core/param/KivGstRtpOverHttpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
 #include "output/sink/KivGstBitrateSampler.h"
@@ -238,4 +239,63 @@ TEST(StreamSinkTest, RtpVideoPayloadRefusesAudio)
     EXPECT_EQ(rig.addStream(1, param), nullptr);
     EXPECT_EQ(KivTestEngine::logText().count("failed to get sink pad"), 2);
     EXPECT_EQ(rig.encoder().getSinkCount(), 0);
+}
+
+TEST(StreamSinkTest, RtpChainsPerPayload)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    const InputFormat byteStream = H264_INPUT_FORMAT_BYTE_STREAM;
+
+    KivGstRtpOverUdpStreamParam mulaw;
+    mulaw.setRtpOverUdpStream(KivGstRtpStreamParam::PAYLOAD_TYPE_PCMU, "127.0.0.1", 5004);
+    KivGstStreamSink audioSink(1, pipeline, mulaw, nullptr, -1);
+    ASSERT_TRUE(audioSink.createGraph(MEDIA_CODEC_UNKNOWN, MEDIA_CODEC_MULAW, nullptr));
+    GstElement* payloader = elementOf(pipeline, "kivsink__1", "rtppcmupay");
+    EXPECT_NE(payloader, nullptr);
+    gst_object_unref(payloader);
+    GstElement* udp = elementOf(pipeline, "kivsink__1", "udpsink");
+    ASSERT_NE(udp, nullptr);
+    EXPECT_EQ(stringProperty(udp, "host"), "127.0.0.1");
+    gst_object_unref(udp);
+    audioSink.onStopGraph();
+
+    KivGstRtpOverUdpStreamParam ts;
+    ts.setRtpOverUdpStream(KivGstRtpStreamParam::PAYLOAD_TYPE_MP2T, "127.0.0.1", 5006);
+    KivGstStreamSink tsSink(2, pipeline, ts, nullptr, -1);
+    ASSERT_TRUE(tsSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &byteStream));
+    for (const char* factory : {"kivtsmux", "rtpmp2tpay", "udpsink"}) {
+        GstElement* element = elementOf(pipeline, "kivsink__2", factory);
+        EXPECT_NE(element, nullptr) << factory;
+        if (element)
+            gst_object_unref(element);
+    }
+    // The transport stream takes the byte stream the encoder already makes: no parser.
+    EXPECT_EQ(elementOf(pipeline, "kivsink__2", "h264parse"), nullptr);
+    tsSink.onStopGraph();
+
+    KivGstRtpOverHttpStreamParam http;
+    http.setRtpOverHttpStream(KivGstRtpStreamParam::PAYLOAD_TYPE_H264, HTTP_PUSH_METHOD_HTTP,
+                              "http://127.0.0.1:8080/push");
+    KivGstStreamSink httpSink(3, pipeline, http, nullptr, -1);
+    ASSERT_TRUE(httpSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN, &byteStream));
+    GstElement* push = elementOf(pipeline, "kivsink__3", "kivcurlhttpsink");
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(stringProperty(push, "location"), "http://127.0.0.1:8080/push");
+    gboolean contentLength = TRUE;
+    g_object_get(push, "use-content-length", &contentLength, nullptr);
+    EXPECT_FALSE(contentLength);
+    gst_object_unref(push);
+    GstElement* framer = elementOf(pipeline, "kivsink__3", "rtpstreampay");
+    EXPECT_NE(framer, nullptr);
+    gst_object_unref(framer);
+    httpSink.onStopGraph();
+
+    // An HTTP parameter that does not push over HTTP has no host or port to send to.
+    KivGstRtpOverHttpStreamParam other;
+    other.setRtpOverHttpStream(KivGstRtpStreamParam::PAYLOAD_TYPE_H264, HTTP_PUSH_METHOD_NONE,
+                               "http://127.0.0.1:8080/push");
+    KivGstStreamSink otherSink(4, pipeline, other, nullptr, -1);
+    EXPECT_FALSE(otherSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN, &byteStream));
+    gst_object_unref(pipeline);
 }
