@@ -312,5 +312,10 @@ GstPadProbeReturn KivGstSink::padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpo
     sink->onStopping();
     if (!ended)
         sink->markFailed();
+    sink->onTeePadStopped(pad);
     return GST_PAD_PROBE_OK;
+}
+
+void KivGstSink::onTeePadStopped(GstPad*)
+{
 }

@@ -76,6 +76,9 @@ protected:
     void keepTeePads(GstPad* videoPad, GstPad* audioPad);
     // The target of a stopping tee pad, by media type and sink kind (a new reference or null).
     GstPad* stopTarget(bool video);
+    // Called by the stop probe once a tee pad was unlinked and ended (streaming thread); the
+    // WebRTC sink reports its stop here.
+    virtual void onTeePadStopped(GstPad* teePad);
 
     SinkType mType;
     int mId;
