@@ -4,6 +4,8 @@
 #include "core/KivGstLog.h"
 #include "output/encoder/AudioEncodingProfile.h"
 
+#include <memory>
+
 #define KIV_LOG_MODULE "Encoder"
 
 using ZuririVEV::Encoder::AudioEncodingProfile;
@@ -70,6 +72,10 @@ struct BinGuard {
 
 bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
 {
+    // The probe's data is the probe's once it is attached; on an earlier failure it goes here.
+    std::unique_ptr<void, GDestroyNotify> probeData(input.probeData, input.probeDataFree);
+    if (!input.probeDataFree)
+        probeData.release();
     BinGuard guard{GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr)))};
     GstElement* bin = guard.bin;
     GstElement* queue = GraphHelper::addElementToPipeline(bin, "queue", nullptr);
@@ -86,8 +92,8 @@ bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
         return false;
     }
     GstPad* queueSrc = gst_element_get_static_pad(queue, "src");
-    gst_pad_add_probe(queueSrc, GST_PAD_PROBE_TYPE_BUFFER, input.pauseProbe, input.probeData,
-                      nullptr);
+    gst_pad_add_probe(queueSrc, GST_PAD_PROBE_TYPE_BUFFER, input.pauseProbe, probeData.release(),
+                      input.probeDataFree);
     gst_object_unref(queueSrc);
 
     const AUDIO_ENCODER encoder = input.profile->getEncoder();

@@ -17,6 +17,7 @@ public:
         bool convertAudio = false;
         GstPadProbeCallback pauseProbe = nullptr;
         gpointer probeData = nullptr;
+        GDestroyNotify probeDataFree = nullptr;
     };
     struct Output {
         GstElement* bin = nullptr; // in the pipeline

@@ -6,6 +6,7 @@
 #include "output/encoder/KivGstAudioEncoderChain.h"
 #include "output/encoder/KivGstVideoEncoderChain.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -59,22 +60,64 @@ void releaseRequestPad(GstPad* pad)
         GraphHelper::releaseTeePad(pad);
 }
 
+// How long a destructor waits for a removal that a stopped pipeline may never finish.
+const int kRemovalWaitMs = 5000;
+
 } // namespace
 
+struct KivGstEncoder::Lifeline {
+    QReadWriteLock lock;
+    KivGstEncoder* encoder = nullptr;
+};
+
 KivGstEncoder::KivGstEncoder(int id, const KivGstEncodingProfile& profile)
-    : mProfile(profile), mId(id)
+    : mProfile(profile), mId(id), mLifeline(std::make_shared<Lifeline>())
 {
+    mLifeline->encoder = this;
 }
 
 KivGstEncoder::~KivGstEncoder()
 {
-    // The deletion runs on the GLib main loop and still uses this object until it has finished.
-    while (mState == STATE_REMOVING || mDeleting)
+    // The deletion runs on the GLib main loop and still uses this object until it has finished;
+    // a pipeline that stopped meanwhile never lets it start.
+    QElapsedTimer waited;
+    waited.start();
+    while ((mState == STATE_REMOVING || mDeleting) && waited.elapsed() < kRemovalWaitMs)
         QThread::msleep(50);
+    if (mState == STATE_REMOVING || mDeleting)
+        KIVLOG(LOG_LEVEL_ERROR, "encoder %d deleted before its removal finished", mId);
+    {
+        QWriteLocker lock(&mLifeline->lock);
+        mLifeline->encoder = nullptr;
+    }
     removeVideoProbe();
     replacePad(mVideoUpstreamPad, nullptr);
     replacePad(mAudioUpstreamPad, nullptr);
 }
+
+gpointer KivGstEncoder::newLifelineShare() const
+{
+    return new std::shared_ptr<Lifeline>(mLifeline);
+}
+
+void KivGstEncoder::dropLifelineShare(gpointer share)
+{
+    delete static_cast<std::shared_ptr<Lifeline>*>(share);
+}
+
+// Holds the lifeline's read lock for one callback: the encoder, or null once it is gone.
+class KivGstEncoder::LifelineAccess {
+public:
+    explicit LifelineAccess(gpointer share)
+        : mLifeline(**static_cast<std::shared_ptr<Lifeline>*>(share)), mLocker(&mLifeline.lock)
+    {
+    }
+    KivGstEncoder* encoder() const { return mLifeline.encoder; }
+
+private:
+    Lifeline& mLifeline;
+    QReadLocker mLocker;
+};
 
 const VideoEncodingProfile* KivGstEncoder::videoProfile() const
 {
@@ -232,13 +275,15 @@ void KivGstEncoder::addVideoProbe(GstElement* element)
             KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad to do perfect time");
             return;
         }
-        mVideoProbeId = gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, modifyPts, this, nullptr);
+        mVideoProbeId = gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, modifyPts,
+                                          newLifelineShare(), dropLifelineShare);
     } else {
         mTimestamps.startRegularisation(false, videoProfile()->getFrameRate());
         if (!src)
             return;
         mVideoProbeId =
-            gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, pauseVideoStream, this, nullptr);
+            gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, pauseVideoStream,
+                              newLifelineShare(), dropLifelineShare);
     }
     mVideoProbePad = src;
 }
@@ -257,7 +302,8 @@ void KivGstEncoder::removeVideoProbe()
 bool KivGstEncoder::createAudioGraph(bool convertAudio, GstElement* pipeline)
 {
     const KivGstAudioEncoderChain::Input input{pipeline, audioProfile(), convertAudio,
-                                               pauseAudioStream, this};
+                                               pauseAudioStream, newLifelineShare(),
+                                               dropLifelineShare};
     KivGstAudioEncoderChain::Output output;
     if (!KivGstAudioEncoderChain::build(input, output))
         return false;
@@ -340,11 +386,13 @@ void KivGstEncoder::startRemoval()
     const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING);
     int probes = 0;
     if (mVideoBin && mVideoUpstreamPad) {
-        gst_pad_add_probe(mVideoUpstreamPad, type, disconnectProbe, this, nullptr);
+        gst_pad_add_probe(mVideoUpstreamPad, type, disconnectProbe, newLifelineShare(),
+                          dropLifelineShare);
         ++probes;
     }
     if (mAudioBin && mAudioUpstreamPad) {
-        gst_pad_add_probe(mAudioUpstreamPad, type, disconnectProbe, this, nullptr);
+        gst_pad_add_probe(mAudioUpstreamPad, type, disconnectProbe, newLifelineShare(),
+                          dropLifelineShare);
         ++probes;
     }
     // Bins that were never linked have no pad whose probe would finish the removal.
@@ -352,9 +400,11 @@ void KivGstEncoder::startRemoval()
         onUpstreamPadIdle(nullptr);
 }
 
-GstPadProbeReturn KivGstEncoder::disconnectProbe(GstPad* pad, GstPadProbeInfo*, gpointer encoder)
+GstPadProbeReturn KivGstEncoder::disconnectProbe(GstPad* pad, GstPadProbeInfo*, gpointer share)
 {
-    static_cast<KivGstEncoder*>(encoder)->onUpstreamPadIdle(pad);
+    LifelineAccess access(share);
+    if (KivGstEncoder* encoder = access.encoder())
+        encoder->onUpstreamPadIdle(pad);
     return GST_PAD_PROBE_REMOVE;
 }
 
@@ -370,12 +420,15 @@ void KivGstEncoder::onUpstreamPadIdle(GstPad* pad)
     if (isLinked(mVideoUpstreamPad) || isLinked(mAudioUpstreamPad) || mDeletionScheduled)
         return;
     mDeletionScheduled = true;
-    g_idle_add(deleteGraph, this);
+    g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, deleteGraph, newLifelineShare(), dropLifelineShare);
 }
 
-gboolean KivGstEncoder::deleteGraph(gpointer data)
+gboolean KivGstEncoder::deleteGraph(gpointer share)
 {
-    auto* encoder = static_cast<KivGstEncoder*>(data);
+    LifelineAccess access(share);
+    KivGstEncoder* encoder = access.encoder();
+    if (!encoder)
+        return G_SOURCE_REMOVE;
     encoder->removeBins();
     encoder->mTimestamps.clearPause();
     replacePad(encoder->mVideoUpstreamPad, nullptr);
@@ -411,25 +464,34 @@ bool KivGstEncoder::onPauseStream(KIV_MEDIA_TYPE type, GstBuffer* buffer)
     return mTimestamps.passBuffer(type, buffer);
 }
 
-GstPadProbeReturn KivGstEncoder::modifyPts(GstPad*, GstPadProbeInfo* info, gpointer data)
+GstPadProbeReturn KivGstEncoder::modifyPts(GstPad*, GstPadProbeInfo* info, gpointer share)
 {
-    auto* encoder = static_cast<KivGstEncoder*>(data);
+    LifelineAccess access(share);
+    KivGstEncoder* encoder = access.encoder();
+    if (!encoder)
+        return GST_PAD_PROBE_OK;
     GstBuffer* buffer = writableBuffer(info);
     encoder->onModifyPts(buffer);
     return encoder->onPauseStream(KIV_MEDIA_TYPE_VIDEO, buffer) ? GST_PAD_PROBE_OK
                                                                : GST_PAD_PROBE_DROP;
 }
 
-GstPadProbeReturn KivGstEncoder::pauseVideoStream(GstPad*, GstPadProbeInfo* info, gpointer data)
+GstPadProbeReturn KivGstEncoder::pauseVideoStream(GstPad*, GstPadProbeInfo* info, gpointer share)
 {
-    auto* encoder = static_cast<KivGstEncoder*>(data);
+    LifelineAccess access(share);
+    KivGstEncoder* encoder = access.encoder();
+    if (!encoder)
+        return GST_PAD_PROBE_OK;
     return encoder->onPauseStream(KIV_MEDIA_TYPE_VIDEO, writableBuffer(info)) ? GST_PAD_PROBE_OK
                                                                              : GST_PAD_PROBE_DROP;
 }
 
-GstPadProbeReturn KivGstEncoder::pauseAudioStream(GstPad*, GstPadProbeInfo* info, gpointer data)
+GstPadProbeReturn KivGstEncoder::pauseAudioStream(GstPad*, GstPadProbeInfo* info, gpointer share)
 {
-    auto* encoder = static_cast<KivGstEncoder*>(data);
+    LifelineAccess access(share);
+    KivGstEncoder* encoder = access.encoder();
+    if (!encoder)
+        return GST_PAD_PROBE_OK;
     return encoder->onPauseStream(KIV_MEDIA_TYPE_AUDIO, writableBuffer(info)) ? GST_PAD_PROBE_OK
                                                                              : GST_PAD_PROBE_DROP;
 }

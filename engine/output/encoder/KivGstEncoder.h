@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QReadWriteLock>
 
 #include <gst/gst.h>
 
@@ -75,6 +76,12 @@ Q_SIGNALS:
     void encoderRemoved(int sinkId);
 
 private:
+    struct Lifeline;
+    // A share of the lifeline for one probe or idle callback, and its release.
+    gpointer newLifelineShare() const;
+    static void dropLifelineShare(gpointer share);
+    class LifelineAccess;
+
     static GstPadProbeReturn modifyPts(GstPad* pad, GstPadProbeInfo* info, gpointer encoder);
     static GstPadProbeReturn pauseVideoStream(GstPad* pad, GstPadProbeInfo* info, gpointer encoder);
     static GstPadProbeReturn pauseAudioStream(GstPad* pad, GstPadProbeInfo* info, gpointer encoder);
@@ -116,4 +123,7 @@ private:
     bool mDeletionScheduled = false;
     // Set from the start of a removal until its deletion on the main loop has finished.
     std::atomic<bool> mDeleting{false};
+    // Callbacks on streaming threads and the main loop reach the encoder only through this, and
+    // only while the encoder exists.
+    std::shared_ptr<Lifeline> mLifeline;
 };
