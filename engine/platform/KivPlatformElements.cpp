@@ -3,8 +3,10 @@
 #include "core/KivGstLog.h"
 #include "platform/KivAvfVideoSrc.h"
 #include "platform/KivCurlHttpSink.h"
+#include "platform/KivGlTransformation.h"
 #include "platform/KivPreviewSinkElements.h"
 #include "platform/KivRtmpSink.h"
+#include "platform/KivVulkanTransformation.h"
 #include "platform/KivZtk58Enc.h"
 
 #include <QByteArray>
@@ -22,6 +24,7 @@ const KivPlatformElements::StandIn kStandIns[] = {
     {"ztk58enc_a", "x264enc", KivZtk58Enc::classInit},
     // Pass-through video keeps its own timestamps: the stand-in passes buffers on untouched.
     {"kivperfecttime", "identity", nullptr},
+    {"kivgltransformation", "gltransformation", KivGlTransformation::classInit},
 };
 
 GType loadedElementType(const char* factoryName)
@@ -50,6 +53,8 @@ gboolean registerStandIns(GstPlugin* plugin)
     }
     KivPreviewSinkElements::registerElements(plugin);
     KivAvfVideoSrc::registerElement(plugin);
+    gst_element_register(plugin, "kivvulkantransformation", GST_RANK_NONE,
+                         KIV_TYPE_VULKAN_TRANSFORMATION);
     return TRUE;
 }
 

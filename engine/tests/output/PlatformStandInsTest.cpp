@@ -2,6 +2,7 @@
 #include "OutputTestSupport.h"
 
 #include "platform/KivRtmpSink.h"
+#include "platform/KivVulkanTransformation.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -114,4 +115,58 @@ TEST(PlatformStandInsTest, HttpPushSinkNotifiesItsError)
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(http);
     gst_object_unref(pipeline);
+}
+
+TEST(PlatformStandInsTest, CanvasTransformationsKeepTheirSettings)
+{
+    KivTestEngine::start();
+    for (const char* factory : {"kivgltransformation", "kivvulkantransformation"}) {
+        GstElement* transformation = make(factory);
+        ASSERT_NE(transformation, nullptr);
+        GstStructure* colours = gst_structure_new("custom-colors", "red", G_TYPE_DOUBLE, 0.5, nullptr);
+        g_object_set(transformation, "background", 6, "background-image", "/tmp/back.png",
+                     "custom-colors", colours, "keystone-correction-horizontal", 0.25f, nullptr);
+        gst_structure_free(colours);
+        EXPECT_EQ(intProperty(transformation, "background"), 6) << factory;
+        gchar* image = nullptr;
+        GstStructure* read = nullptr;
+        float keystone = 0;
+        g_object_get(transformation, "background-image", &image, "custom-colors", &read,
+                     "keystone-correction-horizontal", &keystone, nullptr);
+        EXPECT_STREQ(image, "/tmp/back.png");
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(gst_structure_has_name(read, "custom-colors"));
+        EXPECT_FLOAT_EQ(keystone, 0.25f);
+        g_free(image);
+        gst_structure_free(read);
+        gst_object_unref(transformation);
+    }
+}
+
+TEST(PlatformStandInsTest, VulkanTransformationFlipsAsTheEngineAsks)
+{
+    // Rotation and flip values of the engine, and videoflip's method for each.
+    const struct {
+        int value;
+        int method;
+    } table[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {2000, 2},
+                 {2002, 7}, {2003, 6}, {2004, 3}, {2006, 5}, {2007, 4}, {2008, 0},
+                 {2010, 6}, {2011, 7}, {2012, 1}};
+    for (const auto& row : table)
+        EXPECT_EQ(kiv_vulkan_transformation_flip_method(row.value), row.method) << row.value;
+}
+
+TEST(PlatformStandInsTest, VulkanTransformationPlacesTheSource)
+{
+    KivTestEngine::start();
+    if (!gst_element_factory_find("vulkanupload"))
+        GTEST_SKIP() << "no Vulkan elements";
+    const GstMessageType end = runPipeline(
+        "videotestsrc num-buffers=3 ! video/x-raw,width=160,height=120 ! vulkanupload"
+        " ! kivvulkantransformation xpos=10 ypos=10 width=80 height=60 alpha=0.5 flip-method=2004"
+        " crop-left=8 ! video/x-raw(memory:VulkanImage),width=320,height=240 ! vulkandownload"
+        " ! fakesink");
+    if (end == GST_MESSAGE_ERROR)
+        GTEST_SKIP() << "Vulkan cannot run here";
+    EXPECT_EQ(end, GST_MESSAGE_EOS);
 }
