@@ -1,0 +1,182 @@
+#include "KivTestEngine.h"
+#include "MosquittoBroker.h"
+#include "output/webrtc/KivGstWebrtc.h"
+#include "output/webrtc/KivMqtt.h"
+
+#include "../output/OutputTestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The callee side of the signalling: what it hears from the caller, and a way to answer.
+struct Callee {
+    KivMqtt client;
+    QSignalSpy connected{&client, &KivMqtt::connected};
+    QSignalSpy heard{&client, &KivMqtt::messageArrived};
+    QString uuid;
+
+    bool start(const MosquittoBroker& broker, const QString& sessionUuid)
+    {
+        uuid = sessionUuid;
+        client.connect(broker.uri(), QStringLiteral("callee_%1").arg(uuid));
+        if (!KivTestEngine::waitFor([this] { return connected.count() == 1; }))
+            return false;
+        client.subscribe(QStringLiteral("to-callee/%1").arg(uuid));
+        return true;
+    }
+    void send(const QString& json) { client.publish(QStringLiteral("from-callee/%1").arg(uuid), json); }
+    QString request(int index) const
+    {
+        return QJsonDocument::fromJson(heard.at(index).at(0).toString().toUtf8())
+            .object().value("request").toString();
+    }
+};
+
+KivGstWebrtcParam sessionParam(const MosquittoBroker& broker, const QString& uuid)
+{
+    KivGstWebrtcParam param;
+    QString address = broker.uri();
+    QString id = uuid;
+    QString empty;
+    param.setBrokerAddress(address);
+    param.setUuid(id);
+    param.setStunServerAddress(empty);
+    param.setTurnServerAddress(empty);
+    param.setVideoSourceId(1);
+    param.setAudioSourceId(2);
+    param.setEncoderId(0);
+    return param;
+}
+
+#define START_BROKER(broker)                                    \
+    MosquittoBroker broker;                                     \
+    if (!broker.start())                                        \
+        GTEST_SKIP() << "mosquitto is not available";
+
+} // namespace
+
+TEST(KivGstWebrtcTest, CallerAnswersReadyAndAsksForMediaOnStart)
+{
+    KivTestEngine::start();
+    START_BROKER(broker);
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGstWebrtcParam param = sessionParam(broker, QStringLiteral("u1"));
+    KivGstWebrtc sink(3, pipeline, nullptr, param);
+    QSignalSpy connectSource(&sink, &KivGstWebrtc::connectSource);
+    Callee callee;
+    ASSERT_TRUE(callee.start(broker, QStringLiteral("u1")));
+    sink.connectMqttBroker();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return sink.getSendTopic() == "to-callee/u1"; }));
+    // The caller's subscription is in place once it answers; the callee repeats until then.
+    for (int attempt = 0; attempt < 20 && callee.heard.isEmpty(); ++attempt) {
+        callee.send(QStringLiteral("{\"request\":\"areyouready\"}"));
+        KivTestEngine::waitFor([&] { return !callee.heard.isEmpty(); }, 250);
+    }
+    ASSERT_FALSE(callee.heard.isEmpty());
+    EXPECT_EQ(callee.heard.at(0).at(0).toString(), QStringLiteral("{\"request\":\"ready\"}"));
+
+    callee.send(QStringLiteral("{\"request\":\"offer\",\"type\":1,\"sdp\":\"v=0\"}"));
+    callee.send(QStringLiteral("not json"));
+    callee.send(QStringLiteral("{\"request\":\"start\"}"));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return connectSource.count() == 1; }));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to parse json not json"));
+    EXPECT_EQ(sink.getWebrtcStatus(), 0);
+    EXPECT_FALSE(sink.padIsLinked());
+    gst_object_unref(pipeline);
+}
+
+TEST(KivGstWebrtcTest, UnreachableBrokerGivesStatusSeven)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGstWebrtcParam param;
+    QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(OutputTestSupport::freePort());
+    QString uuid = QStringLiteral("u2");
+    param.setBrokerAddress(address);
+    param.setUuid(uuid);
+    KivGstWebrtc sink(4, pipeline, nullptr, param);
+    sink.connectMqttBroker();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return sink.getWebrtcStatus() == 7; }));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to MQTT connect to broker"));
+    gst_object_unref(pipeline);
+}
+
+TEST(KivGstWebrtcTest, OnlyH264AndOpusBuildTheSinkBin)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGstWebrtcParam param;
+    KivGstWebrtc sink(5, pipeline, nullptr, param);
+    EXPECT_FALSE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN));
+    EXPECT_TRUE(KivTestEngine::logText().contains("unsupported audio codec"));
+    EXPECT_FALSE(sink.createGraph(MEDIA_CODEC_H265, MEDIA_CODEC_OPUS));
+    EXPECT_EQ(sink.getVideoSinkPad(), nullptr);
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_OPUS));
+    GstPad* video = sink.getVideoSinkPad();
+    GstPad* audio = sink.getAudioSinkPad();
+    EXPECT_NE(video, nullptr);
+    EXPECT_NE(audio, nullptr);
+    gst_object_unref(video);
+    gst_object_unref(audio);
+    // A second "start" rebuilds: the old bin leaves the pipeline.
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_OPUS));
+    EXPECT_EQ(GST_BIN_NUMCHILDREN(pipeline), 1);
+    sink.onStopGraph();
+    EXPECT_EQ(GST_BIN_NUMCHILDREN(pipeline), 0);
+    gst_object_unref(pipeline);
+}
+
+TEST(KivGstWebrtcTest, MediaFromEncoderTeesStartsTheOfferToTheCallee)
+{
+    KivTestEngine::start();
+    START_BROKER(broker);
+    GstElement* pipeline = gst_parse_launch(
+        "videotestsrc is-live=true ! video/x-raw,width=320,height=240 ! x264enc tune=zerolatency ! "
+        "h264parse ! tee name=v allow-not-linked=true "
+        "audiotestsrc is-live=true ! opusenc ! tee name=a allow-not-linked=true", nullptr);
+    ASSERT_NE(pipeline, nullptr);
+    KivGstWebrtcParam param = sessionParam(broker, QStringLiteral("u3"));
+    KivGstWebrtc sink(6, pipeline, nullptr, param);
+    Callee callee;
+    ASSERT_TRUE(callee.start(broker, QStringLiteral("u3")));
+    sink.connectMqttBroker();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return sink.getSendTopic() == "to-callee/u3"; }));
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_OPUS));
+    GstElement* videoTee = gst_bin_get_by_name(GST_BIN(pipeline), "v");
+    GstElement* audioTee = gst_bin_get_by_name(GST_BIN(pipeline), "a");
+    GstPad* videoPad = gst_element_request_pad_simple(videoTee, "src_%u");
+    GstPad* audioPad = gst_element_request_pad_simple(audioTee, "src_%u");
+    ASSERT_TRUE(sink.connectGraph(videoPad, audioPad));
+    EXPECT_TRUE(sink.padIsLinked());
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        for (int i = 0; i < callee.heard.count(); ++i) {
+            if (callee.request(i) == QStringLiteral("offer"))
+                return true;
+        }
+        return false;
+    }, 10000));
+    for (int i = 0; i < callee.heard.count(); ++i) {
+        if (callee.request(i) != QStringLiteral("offer"))
+            continue;
+        const QJsonObject offer = QJsonDocument::fromJson(callee.heard.at(i).at(0).toString().toUtf8()).object();
+        EXPECT_EQ(offer.value("type").toInt(), 1);
+        EXPECT_TRUE(offer.value("sdp").toString().contains("H264"));
+        EXPECT_TRUE(offer.value("sdp").toString().contains("OPUS"));
+    }
+    QSignalSpy stopped(&sink, &KivGstWebrtc::webrtcStopped);
+    sink.stop();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return stopped.count() == 1; }));
+    EXPECT_EQ(stopped.at(0).at(0).toInt(), 6);
+    EXPECT_FALSE(sink.padIsLinked());
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    // The sink took over the tee pads' references.
+    gst_object_unref(videoTee);
+    gst_object_unref(audioTee);
+    gst_object_unref(pipeline);
+}
