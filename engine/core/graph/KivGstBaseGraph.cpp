@@ -6,6 +6,7 @@
 #include "core/KivThread.h"
 #include "core/graph/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
+#include "source/audio/MacSystemAudioOutputMonitor.h"
 
 #include <QMetaType>
 #include <QPoint>
@@ -44,6 +45,10 @@ KivGstBaseGraph::KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview)
     mVideoMixerParam.frameRate.setFrameRate(30, 1);
     registerStatusTypes();
     mDeviceMonitor = KivGstDeviceMonitor::instance();
+    mSystemAudioMonitor = new ZuririVEV::System::MacSystemAudioOutputMonitor();
+    connect(mSystemAudioMonitor, &ZuririVEV::System::SystemAudioOutputMonitor::systemAudioChanged,
+            this, &KivGstBaseGraph::onSystemAudioChanged);
+    mSystemAudioMonitor->start();
 }
 
 KivGstBaseGraph::~KivGstBaseGraph()
@@ -56,6 +61,9 @@ KivGstBaseGraph::~KivGstBaseGraph()
     mRemoveSourceThread = nullptr;
     delete mFilmStartThread;
     mFilmStartThread = nullptr;
+    mSystemAudioMonitor->stop();
+    delete mSystemAudioMonitor;
+    mSystemAudioMonitor = nullptr;
     mOverlayAnchor = nullptr;
 
     cancelPendingElementChanges();

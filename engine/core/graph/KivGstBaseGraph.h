@@ -94,6 +94,12 @@ public:
     Source* findVideoTestSource(int id, bool take);
     Source* findAvatarSource(int id, bool take);
 
+    // ---- Checks before a capture source is made
+    bool checkAudioCaptureDeviceParam(const QString& path, int sampleRate, AUDIO_FORMAT format,
+                                      int channels);
+    bool checkVideoCaptureDeviceParam(const QString& path, const QSize& size, VIDEO_FORMAT format,
+                                      const KivGstFrameRate& frameRate);
+
     // ---- Avatar camera: the base graph has no avatar support
     int setAvatarCamera(const int& id, const QString& path, const QSize& size,
                         const VIDEO_FORMAT& format, const KivGstFrameRate& frameRate);
