@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ElementDescriptor.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
 #include "core/graph/KivGstGraph.h"
@@ -19,17 +20,24 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class KivGstDeviceMonitor;
 class KivGstQWidgetRenderer;
 class KivGstRenderer;
 class KivGstSourceInfo;
+class AudioCaptureSource;
 class KivThread;
 class Source;
-namespace ZuririVEV::System {
+class VideoAudioCaptureSource;
+class VideoCaptureSource;
+namespace ZuririVEV {
+class KivGstArAvatarParam;
+namespace System {
 class MacSystemAudioOutputMonitor;
 }
+} // namespace ZuririVEV
 struct DetachRequest;
 struct KivGstGraphGuard;
 struct LiveElementChange;
@@ -145,7 +153,34 @@ public:
     // Completion of a source detachment: status, source id, the requester's data.
     using RemoveSourceCallback = void (*)(REMOVE_SOURCE_STATUS, int, void*);
 
+    // ---- Creating sources; each returns the new id, or -1
+    int createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format,
+                                      KivGstFrameRate rate, VIDEO_DECODER decoder,
+                                      QString outputDevice, bool monitor);
+    int createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format,
+                                      KivGstFrameRate rate, bool transformation, bool exclusivity,
+                                      VIDEO_DECODER decoder, QString outputDevice, bool monitor);
+    int createVideoCaptureDeviceSync(QString path, QSize size, VIDEO_FORMAT format,
+                                     KivGstFrameRate rate, bool transformation, bool exclusivity,
+                                     VIDEO_DECODER decoder, QString outputDevice, bool monitor);
+    int createAudioCaptureDeviceAsync(QString path, QString outputDevice, bool monitor,
+                                      int sampleRate, AUDIO_FORMAT format, int channels);
+    int createAudioCaptureDeviceSync(QString path, QString outputDevice, bool monitor,
+                                     int sampleRate, AUDIO_FORMAT format, int channels);
+    int createDesktopAudioCaptureDeviceAsync(QString path, int sampleRate, AUDIO_FORMAT format,
+                                             int channels);
+    int createDesktopAudioCaptureDeviceSync(QString path, int sampleRate, AUDIO_FORMAT format,
+                                            int channels);
+    int createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size,
+                                   const KivGstFrameRate& rate);
+    int createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size,
+                                  const KivGstFrameRate& rate);
+    int createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam& param, const QSize& size,
+                               unsigned int interval);
+
 public Q_SLOTS:
+    void onAudioCaptureSourceReady(int id, bool ready);
+    void onFinishParsingMediaType(Source* source, SOURCE_STATUS status);
     void onServerSourceCreate(int id, ADD_SOURCE_STATUS status);
     void onClientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status);
     void onMediaSourceReady(int id, ADD_SOURCE_STATUS status);
@@ -203,6 +238,35 @@ protected:
     void resumeAfterRemoval();
     Source* findSource(QList<Source*>& list, int id, bool take);
     bool startDeferredPipeline();
+
+    // ---- Creation steps
+    int createSync(const std::function<int()>& worker);
+    int finishCreation(bool async, Source* source, QList<Source*>& list);
+    int refuseCreation(bool async);
+    int onCreateVideoCaptureDevice(bool async, QString path, QSize size, VIDEO_FORMAT format,
+                                   KivGstFrameRate rate, bool transformation, bool exclusivity,
+                                   VIDEO_DECODER decoder, QString outputDevice, bool monitor);
+    VideoCaptureSource* newVideoCaptureSource(const QString& path, VIDEO_FORMAT format,
+                                              bool transformation, const QString& outputDevice,
+                                              bool monitor);
+    int onCreateAudioCaptureDevice(bool async, QString path, QString outputDevice, bool monitor,
+                                   int sampleRate, AUDIO_FORMAT format, int channels);
+    int onCreateDesktopAudioCaptureDevice(bool async, QString path, int sampleRate,
+                                          AUDIO_FORMAT format, int channels);
+    int onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, const QSize& size,
+                                const KivGstFrameRate& rate);
+    void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
+                                  const KivGstFrameRate& rate, bool transformation,
+                                  bool exclusivity, VIDEO_DECODER decoder);
+    void logAudioCaptureArguments(const QString& path, int sampleRate, AUDIO_FORMAT format,
+                                  int channels);
+
+    // ---- Audio capture sources becoming ready
+    void onAudioCaptureSourceReadySync(Source* source);
+    void startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async);
+    static int onPlayAudioCaptureSource(void* request);
+    bool playAudioCaptureSource(AudioCaptureSource* source, bool ready);
+    bool checkCommitAudioFormatToSystem(AudioCaptureSource* source);
 
     // ---- Canvas hooks that the canvas graph implements; the base refuses them
     virtual bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
@@ -299,6 +363,11 @@ protected:
     bool addSilentMixerInput(GstElement* pipeline);
     bool connectAudioSourcesToMixer(GstElement* pipeline);
     bool connectSourceToAudioMixer(Source* source, GstElement* lastElement, GstElement* convertBin);
+    bool connectAudioCaptureToMixer(GstElement* pipeline, AudioCaptureSource* source);
+    bool connectCombinedAudioToMixer(GstElement* pipeline, VideoAudioCaptureSource* source);
+    bool connectConvertAudioBin(Source* source, GstElement* pipeline, GstPad* pad, GstElement** bin);
+    // The converters that bring a rate and channel count to the mixer's; empty when equal.
+    QList<ElementDescriptor> convertAudioChain(int rate, int channels) const;
     void disconnectSourceToAudioMixer(GstElement* pipeline, Source* source,
                                       RemoveSourceCallback callback, void* data);
     static GstPadProbeReturn mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,

@@ -3,6 +3,10 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "source/Source.h"
+#include "source/VideoAudioCaptureSource.h"
+#include "source/audio/AudioCaptureSource.h"
+
+#include <QMutexLocker>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -169,4 +173,123 @@ bool KivGstBaseGraph::connectSourceToAudioMixer(Source* source, GstElement* last
     source->setAudioSourceLastElement(convertBin ? convertBin : lastElement);
     source->setMixerSinkPad(mixerPad);
     return true;
+}
+
+// Every audio capture source, then the audio of combined video-and-audio captures.
+bool KivGstBaseGraph::connectAudioSourcesToMixer(GstElement* pipeline)
+{
+    QMutexLocker locker(&mSourceLock);
+    for (Source* source : std::as_const(mAudioCaptureSources)) {
+        auto* audio = dynamic_cast<AudioCaptureSource*>(source);
+        if (audio && !connectAudioCaptureToMixer(pipeline, audio))
+            return false;
+    }
+    for (Source* source : std::as_const(mVideoCaptureSources)) {
+        auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source);
+        if (!combined || !GraphHelper::isVideoAudioCapture(combined->getVideoMediaFormat()))
+            break;
+        if (!connectCombinedAudioToMixer(pipeline, combined))
+            return false;
+    }
+    return true;
+}
+
+bool KivGstBaseGraph::connectAudioCaptureToMixer(GstElement* pipeline, AudioCaptureSource* source)
+{
+    if (!source->createGraph(pipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio graph");
+        return false;
+    }
+    GstElement* output = source->getDecodeOutputElement();
+    if (!output) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
+        return false;
+    }
+    GstPad* pad = gst_element_get_static_pad(output, "src");
+    if (!pad) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
+        return false;
+    }
+    GstElement* bin = nullptr;
+    const bool converted = connectConvertAudioBin(source, pipeline, pad, &bin);
+    gst_object_unref(pad);
+    if (!converted)
+        return false;
+    if (bin)
+        source->setConvertAudioBin(bin);
+    GstElement* last = bin ? bin : output;
+    if (!linkOrLog(last, mAudioMixer, "failed to link to audiomixer element"))
+        return false;
+    GstPad* lastPad = gst_element_get_static_pad(last, "src");
+    source->setMixerSinkPad(gst_pad_get_peer(lastPad));
+    gst_object_unref(lastPad);
+    source->setAudioSourceLastElement(last);
+    return true;
+}
+
+// No mixer pad or last element is recorded for these.
+bool KivGstBaseGraph::connectCombinedAudioToMixer(GstElement* pipeline, VideoAudioCaptureSource* source)
+{
+    GstElement* output = source->getAudioDecodeOutputElement();
+    if (!output) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
+        return false;
+    }
+    GstPad* pad = gst_element_get_static_pad(output, "src");
+    if (!pad) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
+        return false;
+    }
+    GstElement* bin = nullptr;
+    const bool converted = connectConvertAudioBin(source, pipeline, pad, &bin);
+    gst_object_unref(pad);
+    return converted && linkOrLog(bin ? bin : output, mAudioMixer, "failed to link to audiomixer element");
+}
+
+// Only a source that differs from the mixer's format gets a bin: channels first, then the rate.
+bool KivGstBaseGraph::connectConvertAudioBin(Source* source, GstElement* pipeline, GstPad* pad,
+                                             GstElement** bin)
+{
+    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
+    const int rate = audio ? audio->getSampleRate() : mAudioMixerRate;
+    const int channels = audio ? audio->getChannel() : mAudioMixerChannels;
+    QList<ElementDescriptor> list = convertAudioChain(rate, channels);
+    if (list.isEmpty())
+        return true;
+    if (!GraphHelper::createTransformBin(bin, list)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create convert audio bin");
+        return false;
+    }
+    if (!gst_bin_add(GST_BIN(pipeline), *bin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "faild to add convert audio bin");
+        gst_object_unref(*bin);
+        *bin = nullptr;
+        return false;
+    }
+    if (!GraphHelper::connect(pad, *bin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio convert bin");
+        GraphHelper::removeElement(pipeline, bin);
+        return false;
+    }
+    gst_element_sync_state_with_parent(*bin);
+    return true;
+}
+
+QList<ElementDescriptor> KivGstBaseGraph::convertAudioChain(int rate, int channels) const
+{
+    QList<ElementDescriptor> list;
+    if (channels != mAudioMixerChannels) {
+        ElementDescriptor caps("capsfilter");
+        caps.addProperty("caps", QStringLiteral("audio/x-raw, channels=%1, format=S16LE")
+                                     .arg(mAudioMixerChannels)
+                                     .toUtf8()
+                                     .constData());
+        list << ElementDescriptor("audioconvert") << caps;
+    }
+    if (rate != mAudioMixerRate) {
+        ElementDescriptor caps("capsfilter");
+        caps.addProperty("caps", QStringLiteral("audio/x-raw, rate=%1").arg(mAudioMixerRate).toUtf8().constData());
+        list << ElementDescriptor("audioresample") << caps;
+    }
+    return list;
 }

@@ -4,7 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "core/graph/KivGstDetachRequest.h"
-#include "source/Source.h"
+#include "source/CaptureSource.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -142,7 +142,11 @@ int KivGstBaseGraph::onRemoveSource(void* data)
     return 0;
 }
 
-bool KivGstBaseGraph::isAudioDevicePresent(Source*)
+bool KivGstBaseGraph::isAudioDevicePresent(Source* source)
 {
-    return false;
+    auto* capture = dynamic_cast<CaptureSource*>(source);
+    if (!capture)
+        return false;
+    QString path = capture->getDevicePathInDeviceMonitor();
+    return GraphHelper::getAudioDevicePath(mDeviceMonitor, path);
 }

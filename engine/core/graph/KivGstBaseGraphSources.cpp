@@ -226,11 +226,6 @@ int KivGstBaseGraph::disableAvatarCameraVirtualDevice(const int& id)
     return 0;
 }
 
-bool KivGstBaseGraph::connectAudioSourcesToMixer(GstElement*)
-{
-    return true;
-}
-
 void KivGstBaseGraph::deleteRtspServers()
 {
 }
@@ -246,4 +241,10 @@ bool KivGstBaseGraph::isMixerConnected(int)
 
 void KivGstBaseGraph::onSystemAudioChanged()
 {
+}
+
+int KivGstBaseGraph::createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam&, const QSize&, unsigned int)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_INFO);
+    return -1;
 }

@@ -3,6 +3,7 @@
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
 #include "source/Source.h"
+#include "source/audio/AudioCaptureSource.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -111,12 +112,24 @@ QStringList KivTestCaptureGraph::factoriesOf(GstElement* bin)
     return names;
 }
 
-// Audio test sources join the running mixer and report readiness at once.
+// Audio capture sources start as the graph variants start them: their readiness signal (or, for
+// a synchronous attachment, the call right after building) hands them to the graph's audio start.
 bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
 {
     Source* source = findAudioSource(id, false);
     if (!source)
         return true;
+    if (auto* audio = dynamic_cast<AudioCaptureSource*>(source)) {
+        audio->setCreateGraphMode(async);
+        if (async)
+            connect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this,
+                    &KivGstBaseGraph::onAudioCaptureSourceReady, Qt::QueuedConnection);
+        if (!audio->createGraph(mPipeline))
+            return false;
+        if (!async)
+            onAudioCaptureSourceReadySync(audio);
+        return true;
+    }
     if (!source->createGraph(mPipeline))
         return false;
     if (!connectSourceToAudioMixer(source, source->getDecodeOutputElement(), gst_bin_new(nullptr)))
