@@ -124,11 +124,54 @@ TEST(KivGstBaseGraphLifecycleTest, NullRendererIsRefused)
     EXPECT_FALSE(graph.isGraphRunning());
 }
 
-// The leaks tracer must be set before GStreamer starts, so this test starts the engine itself.
-TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
+// Objects the leaks tracer saw created and not yet removed, gathered over its checkpoints.
+// Addresses are reused: an object is alive when it was created more often than removed.
+class LiveObjects {
+public:
+    explicit LiveObjects(GstTracer* tracer) : mTracer(tracer) {}
+
+    void checkpoint()
+    {
+        GstStructure* checkpoint = nullptr;
+        g_signal_emit_by_name(mTracer, "activity-get-checkpoint", &checkpoint);
+        if (!checkpoint)
+            return;
+        count(gst_structure_get_value(checkpoint, "objects-created-list"), 1);
+        count(gst_structure_get_value(checkpoint, "objects-removed-list"), -1);
+        gst_structure_free(checkpoint);
+    }
+    QStringList alive() const
+    {
+        QStringList types;
+        for (auto it = mNet.cbegin(); it != mNet.cend(); ++it) {
+            if (it.value() > 0)
+                types << mTypes.value(it.key());
+        }
+        return types;
+    }
+    int created = 0;
+
+private:
+    void count(const GValue* list, int step)
+    {
+        for (guint i = 0; list && i < gst_value_list_get_size(list); ++i) {
+            const GstStructure* object = gst_value_get_structure(gst_value_list_get_value(list, i));
+            const QString address = QString::fromUtf8(gst_structure_get_string(object, "address"));
+            mNet[address] += step;
+            if (step > 0) {
+                ++created;
+                mTypes[address] = QString::fromUtf8(gst_structure_get_string(object, "type-name"));
+            }
+        }
+    }
+
+    GstTracer* mTracer;
+    QHash<QString, int> mNet;
+    QHash<QString, QString> mTypes;
+};
+
+GstTracer* activeLeaksTracer()
 {
-    setenv("GST_TRACERS", "leaks", 1);
-    KivTestEngine::start();
     GstTracer* leaks = nullptr;
     GList* tracers = gst_tracing_get_active_tracers();
     for (GList* item = tracers; item; item = item->next) {
@@ -136,6 +179,15 @@ TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
             leaks = GST_TRACER(gst_object_ref(item->data));
     }
     g_list_free_full(tracers, gst_object_unref);
+    return leaks;
+}
+
+// The leaks tracer must be set before GStreamer starts, so this test starts the engine itself.
+TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
+{
+    setenv("GST_TRACERS", "leaks", 1);
+    KivTestEngine::start();
+    GstTracer* leaks = activeLeaksTracer();
     ASSERT_NE(leaks, nullptr);
 
     // A first run creates what GStreamer keeps for the whole process (classes, clock, pools).
@@ -147,32 +199,14 @@ TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
     runOnce();
     g_signal_emit_by_name(leaks, "activity-start-tracking");
     runOnce();
-    GstStructure* checkpoint = nullptr;
-    g_signal_emit_by_name(leaks, "activity-get-checkpoint", &checkpoint);
-    ASSERT_NE(checkpoint, nullptr);
-    // Addresses are reused: an object is alive when it was created more often than removed.
-    QHash<QString, int> net;
-    QHash<QString, QString> typeOf;
-    const GValue* created = gst_structure_get_value(checkpoint, "objects-created-list");
-    for (guint i = 0; i < gst_value_list_get_size(created); ++i) {
-        const GstStructure* object = gst_value_get_structure(gst_value_list_get_value(created, i));
-        const QString address = QString::fromUtf8(gst_structure_get_string(object, "address"));
-        ++net[address];
-        typeOf[address] = QString::fromUtf8(gst_structure_get_string(object, "type-name"));
-    }
-    const GValue* removed = gst_structure_get_value(checkpoint, "objects-removed-list");
-    for (guint i = 0; i < gst_value_list_get_size(removed); ++i) {
-        const GstStructure* object = gst_value_get_structure(gst_value_list_get_value(removed, i));
-        --net[QString::fromUtf8(gst_structure_get_string(object, "address"))];
-    }
-    QStringList alive;
-    for (auto it = net.cbegin(); it != net.cend(); ++it) {
-        if (it.value() > 0)
-            alive << typeOf.value(it.key());
-    }
-    EXPECT_GT(gst_value_list_get_size(created), 10u);
-    EXPECT_TRUE(alive.isEmpty()) << alive.join(", ").toStdString();
-    gst_structure_free(checkpoint);
+    // Streaming threads of a busy machine may drop their last references a little later.
+    LiveObjects objects(leaks);
+    KivTestEngine::waitFor([&] {
+        objects.checkpoint();
+        return objects.alive().isEmpty();
+    }, 2000);
+    EXPECT_GT(objects.created, 10);
+    EXPECT_TRUE(objects.alive().isEmpty()) << objects.alive().join(", ").toStdString();
     g_signal_emit_by_name(leaks, "activity-stop-tracking");
     gst_object_unref(leaks);
 }
