@@ -65,6 +65,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
     delete mSystemAudioMonitor;
     mSystemAudioMonitor = nullptr;
     mOverlayAnchor = nullptr;
+    dropDrawQuad();
 
     cancelPendingElementChanges();
     stopGraph();

@@ -28,11 +28,18 @@ class KivGstQWidgetRenderer;
 class KivGstRenderer;
 class KivGstSourceInfo;
 class AudioCaptureSource;
+class KivGstEncoder;
+class KivGstRtpStreamParam;
+class KivGstRtspServer;
+class KivGstRtspStreamParam;
+class KivGstSink;
+class KivGstStreamParam;
 class KivThread;
 class Source;
 class VideoAudioCaptureSource;
 class VideoCaptureSource;
 namespace ZuririVEV {
+class DrawQuad;
 class KivGstArAvatarParam;
 namespace System {
 class MacSystemAudioOutputMonitor;
@@ -101,6 +108,16 @@ public:
     Source* findQWidgetSource(int id, bool take);
     Source* findVideoTestSource(int id, bool take);
     Source* findAvatarSource(int id, bool take);
+
+    // ---- Output lookups and checks; the lists are read under the graph-change lock
+    KivGstSink* findSink(int id, bool take);
+    KivGstEncoder* findEncoder(int id, bool take);
+    KivGstSink* findSinkByBackupSinkId(int backupSinkId);
+    int getStreamingStatus(const int& sinkId);
+    int getWebrtcStatus(const int& sinkId);
+    double getStreamingUploadBitrate(const int& sinkId);
+    bool checkStreamParam(KivGstStreamParam& param, int encoderId);
+    bool checkRtspStreamParam(KivGstRtspStreamParam& param, KivGstRtspServer* server, int encoderId);
 
     // ---- Checks before a capture source is made
     bool checkAudioCaptureDeviceParam(const QString& path, int sampleRate, AUDIO_FORMAT format,
@@ -179,6 +196,7 @@ public:
                                unsigned int interval);
 
 public Q_SLOTS:
+    void onEncoderRemoved(int sinkId);
     void onAudioCaptureSourceReady(int id, bool ready);
     void onFinishParsingMediaType(Source* source, SOURCE_STATUS status);
     void onServerSourceCreate(int id, ADD_SOURCE_STATUS status);
@@ -334,6 +352,8 @@ protected:
     void connectPreviewSinkSignals();
     void dropPreviewBin();
     void dropDrawQuad();
+    void disconnectPreviewSinkSignals();
+    static GstPadProbeReturn onPreviewTeePadBlocked(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
     static gboolean onGlWindowResize(GstElement* sink, void* context, unsigned width,
                                      unsigned height, void* graph);
     static gboolean onVulkanWindowResize(GstElement* sink, void* graph);
@@ -357,6 +377,18 @@ protected:
     VIDEO_FORMAT getVideoTeeFormat(GstElement* tee);
     GstPad* getAudioTeeSrcPad();
     void removeVideoTee(int sinkId);
+    KivGstEncoder* connectEncoder(int encoderId, InputFormat* inputFormat);
+    bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
+    bool linkEncoderQueue();
+    bool encoderHasVideo(KivGstEncoder* encoder);
+    bool encoderHasAudio(KivGstEncoder* encoder);
+    VIDEO_FORMAT encoderInputFormat(KivGstEncoder* encoder);
+    int countVideoAudioCaptureSources();
+    // Stops, deletes and frees the callback record of a sink already out of the list.
+    void destroySink(KivGstSink* sink);
+    void deleteSinksAndEncoders();
+    bool checkRtpStreamParam(KivGstRtpStreamParam& param, KivGstEncoder* encoder);
+    bool checkFtlStreamParam(KivGstEncoder* encoder);
 
     // ---- Audio mixer
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
@@ -442,6 +474,11 @@ protected:
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
+    ZuririVEV::DrawQuad* mDrawQuad = nullptr;
+    // Outputs, owned by the graph.
+    QList<KivGstSink*> mSinks;
+    QList<KivGstEncoder*> mEncoders;
+    QList<KivGstRtspServer*> mRtspServers;
     int mNextSinkId = 0;
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;

@@ -78,10 +78,6 @@ int KivGstBaseGraph::sinkIdFromBinName(const QString& name)
     return ok ? id : 0;
 }
 
-void KivGstBaseGraph::onStreamSinkStopped(int)
-{
-}
-
 void KivGstBaseGraph::updateAudioLevels(GstMessage*, const GstStructure*)
 {
 }

@@ -210,14 +210,7 @@ void KivGstBaseGraph::releasePreviewTap()
 void KivGstBaseGraph::stopGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    if (mPreviewSink) {
-        if (mPreviewResizeHandler)
-            g_signal_handler_disconnect(mPreviewSink, mPreviewResizeHandler);
-        if (mPreviewMouseHandler)
-            g_signal_handler_disconnect(mPreviewSink, mPreviewMouseHandler);
-    }
-    mPreviewResizeHandler = 0;
-    mPreviewMouseHandler = 0;
+    disconnectPreviewSinkSignals();
     if (mPipeline)
         gst_element_set_state(mPipeline, GST_STATE_NULL);
     releasePreviewTap();
@@ -229,6 +222,7 @@ void KivGstBaseGraph::stopGraph()
         mPipeline = nullptr;
     }
     removeSourceData();
+    deleteSinksAndEncoders();
     deleteOutputs();
     forgetPipelineElements();
 }

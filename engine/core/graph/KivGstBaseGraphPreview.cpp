@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
+#include "effects/DrawQuad.h"
 
 #include <QWidget>
 
@@ -208,8 +209,60 @@ bool KivGstBaseGraph::connectVideoFakeSinkBin(GstElement* upstream)
 
 void KivGstBaseGraph::dropDrawQuad()
 {
+    delete mDrawQuad;
+    mDrawQuad = nullptr;
 }
 
+// The quad drawn over the preview follows the size of the preview window.
 void KivGstBaseGraph::onWindownResize()
 {
+    if (mDrawQuad && mRenderer)
+        mDrawQuad->update(mRenderer->getSize());
+}
+
+// Takes the preview branch off its tee at a blocked pad; the requester holds the element-change
+// lock, which the probe releases when the branch is gone.
+int KivGstBaseGraph::stopPreviewThread(void* data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    if (!graph->mPreviewTeePad) {
+        graph->mElementChangeLock.release();
+        return 0;
+    }
+    gst_pad_add_probe(graph->mPreviewTeePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, onPreviewTeePadBlocked,
+                      graph, nullptr);
+    return 0;
+}
+
+GstPadProbeReturn KivGstBaseGraph::onPreviewTeePadBlocked(GstPad* pad, GstPadProbeInfo*, gpointer data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    if (GstPad* peer = gst_pad_get_peer(pad)) {
+        gst_pad_unlink(pad, peer);
+        gst_object_unref(peer);
+    }
+    graph->disconnectPreviewSinkSignals();
+    graph->dropDrawQuad();
+    GstElement* bin = graph->mPreviewBin;
+    graph->mPreviewBin = nullptr;
+    graph->mPreviewSink = nullptr;
+    graph->mOverlayAnchor = nullptr;
+    GraphHelper::removeElement(graph->mPipeline, &bin);
+    GraphHelper::releaseTeePad(pad);
+    gst_object_unref(graph->mPreviewTeePad);
+    graph->mPreviewTeePad = nullptr;
+    graph->mElementChangeLock.release();
+    return GST_PAD_PROBE_REMOVE;
+}
+
+void KivGstBaseGraph::disconnectPreviewSinkSignals()
+{
+    if (mPreviewSink) {
+        if (mPreviewResizeHandler)
+            g_signal_handler_disconnect(mPreviewSink, mPreviewResizeHandler);
+        if (mPreviewMouseHandler)
+            g_signal_handler_disconnect(mPreviewSink, mPreviewMouseHandler);
+    }
+    mPreviewResizeHandler = 0;
+    mPreviewMouseHandler = 0;
 }

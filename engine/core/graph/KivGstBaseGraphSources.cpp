@@ -226,10 +226,6 @@ int KivGstBaseGraph::disableAvatarCameraVirtualDevice(const int& id)
     return 0;
 }
 
-void KivGstBaseGraph::deleteRtspServers()
-{
-}
-
 void KivGstBaseGraph::onDisconnectMixer(int, KIV_MEDIA_TYPE, GstPad*)
 {
 }

@@ -71,6 +71,8 @@ void KivTestCaptureGraph::onStreamSinkStopped(int sinkId)
     handlingSinkStop = true;
     QThread::msleep(sinkStopDelayMs);
     stoppedSinks << sinkId;
+    if (forwardSinkStops)
+        KivGstBaseGraph::onStreamSinkStopped(sinkId);
     handlingSinkStop = false;
 }
 

@@ -24,6 +24,10 @@ public:
     // Elements of the video branch, in order: source, caps filter, "before", "after".
     GstElement* element(const char* name) const;
     QList<int> stoppedSinks;
+    // The base graph's handling of a sink's end of stream.
+    void handleSinkStop(int sinkId) { KivGstBaseGraph::onStreamSinkStopped(sinkId); }
+    // Hands a sink's end of stream on to the base graph's handling as well.
+    bool forwardSinkStops = false;
     // How long the handling of a sink's end of stream takes, and whether it is under way.
     int sinkStopDelayMs = 0;
     std::atomic<bool> handlingSinkStop{false};
@@ -79,6 +83,10 @@ public:
     using KivGstBaseGraph::mVideoTestSources;
     using KivGstBaseGraph::mSourcesInGraph;
     using KivGstBaseGraph::mDeferredMediaStart;
+    using KivGstBaseGraph::mEncoders;
+    using KivGstBaseGraph::mSinks;
+    using KivGstBaseGraph::mGraphChangeLock;
+    using KivGstBaseGraph::connectEncoder;
 
 protected:
     bool getGraphVideoSourceInfo(KivGstSourceInfo** info) override;
