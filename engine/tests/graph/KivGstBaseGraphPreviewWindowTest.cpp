@@ -3,6 +3,7 @@
 
 #include "core/KivGstQWidgetRenderer.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -13,9 +14,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The share of pixels in the window that are not black.
+// The share of pixels in the window that are not black. Window tests share one X server, so the
+// window is raised first: what is grabbed is the screen's content under it.
 double litShare(QWidget& window)
 {
+    window.raise();
+    QCoreApplication::processEvents();
     const QImage image = window.screen()->grabWindow(window.winId()).toImage();
     if (image.isNull())
         return 0.0;
@@ -39,6 +43,9 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
     window.setAttribute(Qt::WA_NativeWindow);
     window.setStyleSheet("background: black");
     window.resize(320, 240);
+    // Apart from the windows of tests that run beside this one.
+    const int slot = int(QCoreApplication::applicationPid() % 12);
+    window.move((slot % 4) * 400, (slot / 4) * 300);
     window.show();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
 

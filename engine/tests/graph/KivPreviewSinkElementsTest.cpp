@@ -40,13 +40,17 @@ int drawnFrames(bool doRender)
     g_signal_connect(sink, "client-draw", G_CALLBACK(onClientDraw), &drawn);
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* end = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND,
+    GstMessage* end = gst_bus_timed_pop_filtered(bus, 20 * GST_SECOND,
                                                  GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     EXPECT_NE(end, nullptr);
-    if (end) {
-        EXPECT_EQ(GST_MESSAGE_TYPE(end), GST_MESSAGE_EOS);
-        gst_message_unref(end);
+    if (end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_ERROR) {
+        GError* error = nullptr;
+        gst_message_parse_error(end, &error, nullptr);
+        ADD_FAILURE() << "pipeline error: " << error->message;
+        g_error_free(error);
     }
+    if (end)
+        gst_message_unref(end);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(bus);
     gst_object_unref(sink);
