@@ -133,8 +133,12 @@ public:
     int enableAvatarCameraVirtualDevice(const int& id, const QString& deviceId);
     int disableAvatarCameraVirtualDevice(const int& id);
 
-    // ---- Audio mixer
+    // ---- Audio mixer and audio monitoring
     void setAudioMixerOutputProperty(int sampleRate, int channels);
+    bool removeAudioMonitor(int sourceId, int index);
+    bool getAudioMonitorState(int sourceId, int index, bool& monitoring);
+    // The audio-carrying source with this id, or null.
+    Source* getAudioSource(const int& id);
 
     GstElement* getPipeline() const { return mPipeline; }
 
@@ -196,6 +200,8 @@ public:
                                unsigned int interval);
 
 public Q_SLOTS:
+    void onFilmStart(int id, ADD_FILM_SOURCE_STATUS status);
+    void onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status);
     void onEncoderRemoved(int sinkId);
     void onAudioCaptureSourceReady(int id, bool ready);
     void onFinishParsingMediaType(Source* source, SOURCE_STATUS status);
@@ -242,6 +248,9 @@ protected:
     // Server sources keep account of their tracks on the mixers.
     virtual void onDisconnectMixer(int id, KIV_MEDIA_TYPE type, GstPad* pad);
     virtual bool isMixerConnected(int id);
+    virtual void connectFilmSignals(Source* film);
+    virtual void reconnectAudioEffect(Source* source);
+    static int onDeferredFilmStart(void* graph);
 
     // ---- Attaching and detaching
     // Kind-specific steps before a source joins the graph; false refuses it.

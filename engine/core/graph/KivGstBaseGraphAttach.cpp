@@ -48,6 +48,8 @@ bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
             mSyncSemaphore.release();
         return false;
     }
+    if (source->getType() == SOURCE_TYPE_FILM)
+        connectFilmSignals(source);
     if (mRunning && !addDynamicSource(id, async)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to dynamic add the source %d to the graph.", id);
         if (!async)

@@ -87,6 +87,7 @@ public:
     using KivGstBaseGraph::mSinks;
     using KivGstBaseGraph::mGraphChangeLock;
     using KivGstBaseGraph::connectEncoder;
+    using KivGstBaseGraph::reconnectAudioEffect;
 
 protected:
     bool getGraphVideoSourceInfo(KivGstSourceInfo** info) override;

@@ -55,3 +55,14 @@ bool KivTestMediaSource::onCreateGraph(GstElement**)
     *mStarted << getId();
     return true;
 }
+
+KivTestFilmSource::KivTestFilmSource(int id, QList<int>* started)
+    : Source(id, SOURCE_TYPE_FILM, false, true), mStarted(started)
+{
+}
+
+bool KivTestFilmSource::onCreateGraph(GstElement**)
+{
+    *mStarted << getId();
+    return true;
+}

@@ -3,6 +3,7 @@
 #include "source/Source.h"
 
 #include <QList>
+#include <QObject>
 
 #include <atomic>
 
@@ -27,6 +28,23 @@ protected:
 class KivTestMediaSource : public Source {
 public:
     KivTestMediaSource(int id, SOURCE_TYPE type, QList<int>* started);
+
+protected:
+    bool onCreateGraph(GstElement** out) override;
+
+private:
+    QList<int>* mStarted;
+};
+
+// A media file as the graph sees one: it builds nothing and reports through its signals.
+class KivTestFilmSource : public QObject, public Source {
+    Q_OBJECT
+public:
+    explicit KivTestFilmSource(int id, QList<int>* started);
+
+Q_SIGNALS:
+    void filmReady(int id, ADD_FILM_SOURCE_STATUS status);
+    void filmEnd(int id);
 
 protected:
     bool onCreateGraph(GstElement** out) override;
