@@ -4,6 +4,7 @@
 #include "device/controllers/states/KivGstHdrInputStates.h"
 #include "device/uvc/KivUvcControl.h"
 
+#include <algorithm>
 #include <cstring>
 
 #define KIV_LOG_MODULE "KivDeviceCtrl"
@@ -35,6 +36,21 @@ const SignalMode kSignalList[64] = {
     {1920, 1080, 14400, true}, {1920, 1080, 24000, true}, {2560, 1080, 3000, true},  {2560, 1440, 3000, true},
     {2560, 1080, 12000, true}, {2560, 1080, 14400, true}, {2560, 1440, 12000, true}, {2560, 1440, 14400, true},
 };
+
+// Where the capture cards keep their shared settings, and the select-byte value of each.
+constexpr int kSelectByte = 0;
+constexpr int kLedByte = 1;
+constexpr int kClockByte = 2;
+constexpr int kQualityByte = 8;
+constexpr int kHdcpByte = 9;
+constexpr int kSecondSelectByte = 15;
+constexpr int kHdrToSdrByte = 17;
+constexpr unsigned char kSelectLed = 0x01;
+constexpr unsigned char kSelectClock = 0x02;
+constexpr unsigned char kSelectQuality = 0x04;
+constexpr unsigned char kSelectHdcp = 0x10;
+constexpr unsigned char kSelectHdrToSdr = 0x02;
+const KivGstKivDeviceController::ExtensionBlock kColorRange = {3, 16, 1};
 } // namespace
 
 KivGstKivDeviceController::KivGstKivDeviceController() = default;
@@ -143,6 +159,13 @@ bool KivGstKivDeviceController::editBlock(const ExtensionBlock& block, const Blo
     BlockData data;
     if (!readBlock(block, data, site, texts.query))
         return false;
+    for (const BlockField& f : edit.fields) {
+        if (f.byte >= data.length || edit.selectByte >= data.length) {
+            KIVLOG(LOG_LEVEL_ERROR, "selector %d reports %d bytes, too few for byte %d", block.selector, data.length,
+                   std::max(f.byte, edit.selectByte));
+            return false;
+        }
+    }
     bool alreadySet = edit.skipWhenSet;
     for (const BlockField& f : edit.fields)
         alreadySet = alreadySet && (data.bytes[f.byte] & f.mask) == (f.value & f.mask);
@@ -157,6 +180,125 @@ bool KivGstKivDeviceController::editBlock(const ExtensionBlock& block, const Blo
         return false;
     }
     return true;
+}
+
+bool KivGstKivDeviceController::readByte(const ExtensionBlock& block, int byte, unsigned char& value,
+                                         const KivLogSite& site, const char* queryText)
+{
+    BlockData data;
+    if (!readBlock(block, data, site, queryText))
+        return false;
+    if (byte >= data.length) {
+        KIVLOG(LOG_LEVEL_ERROR, "selector %d reports %d bytes, too few for byte %d", block.selector, data.length, byte);
+        return false;
+    }
+    value = data.bytes[byte];
+    return true;
+}
+
+bool KivGstKivDeviceController::readHdcpHandshake(const ExtensionBlock& settings, bool& on, const KivLogSite& site,
+                                                  const char* queryText)
+{
+    unsigned char value = 0;
+    if (!readByte(settings, kHdcpByte, value, site, queryText))
+        return false;
+    on = value == 1;
+    return true;
+}
+
+bool KivGstKivDeviceController::writeHdcpHandshake(const ExtensionBlock& settings, bool on, const KivLogSite& site,
+                                                   const BlockTexts& texts)
+{
+    return editBlock(settings, {kSelectByte, kSelectHdcp, {byteField(kHdcpByte, on ? 1 : 0)}, true}, site, texts);
+}
+
+bool KivGstKivDeviceController::readLed(const ExtensionBlock& settings, unsigned char& led, const KivLogSite& site,
+                                        const char* queryText)
+{
+    return readByte(settings, kLedByte, led, site, queryText);
+}
+
+bool KivGstKivDeviceController::writeLed(const ExtensionBlock& settings, unsigned char led, bool skipWhenSet,
+                                         const KivLogSite& site, const BlockTexts& texts)
+{
+    return editBlock(settings, {kSelectByte, kSelectLed, {byteField(kLedByte, led)}, skipWhenSet}, site, texts);
+}
+
+bool KivGstKivDeviceController::readClock(const ExtensionBlock& settings, int& year, int& month, int& day, int& hour,
+                                          int& minute, int& second, const KivLogSite& site, const char* queryText)
+{
+    BlockData data;
+    if (!readBlock(settings, data, site, queryText))
+        return false;
+    int* fields[6] = {&year, &month, &day, &hour, &minute, &second};
+    for (int i = 0; i < 6; ++i)
+        *fields[i] = data.bytes[kClockByte + i];
+    return true;
+}
+
+bool KivGstKivDeviceController::writeClock(const ExtensionBlock& settings, int year, int month, int day, int hour,
+                                           int minute, int second, const KivLogSite& site, const BlockTexts& texts)
+{
+    const int values[6] = {year, month, day, hour, minute, second};
+    BlockEdit edit{kSelectByte, kSelectClock, {}, false};
+    for (int i = 0; i < 6; ++i)
+        edit.fields.push_back(byteField(kClockByte + i, values[i]));
+    return editBlock(settings, edit, site, texts);
+}
+
+bool KivGstKivDeviceController::readEncodeQuality(const ExtensionBlock& settings, unsigned char& h264,
+                                                  unsigned char& mjpeg, const KivLogSite& site, const char* queryText)
+{
+    unsigned char value = 0;
+    if (!readByte(settings, kQualityByte, value, site, queryText))
+        return false;
+    h264 = value >> 4;
+    mjpeg = value & 0x0F;
+    return true;
+}
+
+bool KivGstKivDeviceController::writeEncodeQuality(const ExtensionBlock& settings, bool h264, unsigned char quality,
+                                                   const KivLogSite& site, const BlockTexts& texts)
+{
+    const BlockField field = h264 ? BlockField{kQualityByte, 0xF0, static_cast<unsigned char>(quality << 4)}
+                                  : BlockField{kQualityByte, 0x0F, quality};
+    return editBlock(settings, {kSelectByte, kSelectQuality, {field}, false}, site, texts);
+}
+
+bool KivGstKivDeviceController::readHdrToSdr(const ExtensionBlock& settings, unsigned char& mode, const KivLogSite& site,
+                                             const char* queryText)
+{
+    return readByte(settings, kHdrToSdrByte, mode, site, queryText);
+}
+
+bool KivGstKivDeviceController::writeHdrToSdr(const ExtensionBlock& settings, bool on, const KivLogSite& site,
+                                              const BlockTexts& texts)
+{
+    // The conversion has its own select byte; byte 0 goes back as read.
+    return editBlock(settings, {kSecondSelectByte, kSelectHdrToSdr, {byteField(kHdrToSdrByte, on ? 1 : 0)}, true},
+                     site, texts);
+}
+
+bool KivGstKivDeviceController::readColorRange(COLOR_RANGE_FORMULA& formula, const KivLogSite& site,
+                                               const char* queryText)
+{
+    unsigned char value = 0;
+    if (!readByte(kColorRange, 0, value, site, queryText))
+        return false;
+    formula = static_cast<COLOR_RANGE_FORMULA>(value);
+    return true;
+}
+
+bool KivGstKivDeviceController::writeColorRange(COLOR_RANGE_FORMULA formula, bool compareFirst,
+                                                const KivLogSite& site, const BlockTexts& texts)
+{
+    if (compareFirst)
+        return editBlock(kColorRange, {-1, 0, {byteField(0, formula)}, true}, site, texts);
+    const unsigned char value = static_cast<unsigned char>(formula);
+    if (writeBlock(kColorRange, &value, 1))
+        return true;
+    site.error(texts.set);
+    return false;
 }
 
 QString KivGstKivDeviceController::formatVersion(const unsigned char* b, VersionFormat format)

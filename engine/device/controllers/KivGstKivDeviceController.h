@@ -86,6 +86,36 @@ protected:
     bool writeBlock(const ExtensionBlock& block, const unsigned char* bytes, int length);
     // Reads the whole block, changes the select byte and the fields, writes the whole block back.
     bool editBlock(const ExtensionBlock& block, const BlockEdit& edit, const KivLogSite& site, const BlockTexts& texts);
+    // One byte of a block, read whole.
+    bool readByte(const ExtensionBlock& block, int byte, unsigned char& value, const KivLogSite& site,
+                  const char* queryText);
+
+    // The settings that every capture card keeps at the same bytes of its settings block; each
+    // model names its block and its log texts.
+    bool readHdcpHandshake(const ExtensionBlock& settings, bool& on, const KivLogSite& site, const char* queryText);
+    bool writeHdcpHandshake(const ExtensionBlock& settings, bool on, const KivLogSite& site, const BlockTexts& texts);
+    bool readLed(const ExtensionBlock& settings, unsigned char& led, const KivLogSite& site, const char* queryText);
+    // With skipWhenSet nothing is written when the card already shows the code.
+    bool writeLed(const ExtensionBlock& settings, unsigned char led, bool skipWhenSet, const KivLogSite& site,
+                  const BlockTexts& texts);
+    bool readClock(const ExtensionBlock& settings, int& year, int& month, int& day, int& hour, int& minute,
+                   int& second, const KivLogSite& site, const char* queryText);
+    bool writeClock(const ExtensionBlock& settings, int year, int month, int day, int hour, int minute, int second,
+                    const KivLogSite& site, const BlockTexts& texts);
+    // The encoder qualities share one byte: H.264 in the high four bits, MJPEG in the low four.
+    bool readEncodeQuality(const ExtensionBlock& settings, unsigned char& h264, unsigned char& mjpeg,
+                           const KivLogSite& site, const char* queryText);
+    bool writeEncodeQuality(const ExtensionBlock& settings, bool h264, unsigned char quality, const KivLogSite& site,
+                            const BlockTexts& texts);
+    // The hardware HDR-to-SDR conversion byte as the card holds it.
+    bool readHdrToSdr(const ExtensionBlock& settings, unsigned char& mode, const KivLogSite& site,
+                      const char* queryText);
+    bool writeHdrToSdr(const ExtensionBlock& settings, bool on, const KivLogSite& site, const BlockTexts& texts);
+    // The colour-range control of unit 3; with compareFirst it is read and written only when it differs.
+    bool readColorRange(COLOR_RANGE_FORMULA& formula, const KivLogSite& site, const char* queryText);
+    bool writeColorRange(COLOR_RANGE_FORMULA formula, bool compareFirst, const KivLogSite& site,
+                         const BlockTexts& texts);
+
     // Fills every cache from one read of the version block, unless all of them hold a version.
     bool fillVersions(const ExtensionBlock& block, const std::vector<VersionField>& fields, const KivLogSite& site,
                       const char* queryText);

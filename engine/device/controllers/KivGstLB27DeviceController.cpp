@@ -6,11 +6,7 @@
 
 namespace {
 constexpr int kUnit = 3;
-
-const char* action(bool on)
-{
-    return on ? "enable" : "disable";
-}
+const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 20};
 } // namespace
 
 KivGstLB27DeviceController::~KivGstLB27DeviceController() = default;
@@ -52,62 +48,51 @@ bool KivGstLB27DeviceController::getModuleVersion1(QString& version)
 
 bool KivGstLB27DeviceController::getHdcpMode(bool& on)
 {
-    BlockData data;
-    if (!readBlock({kUnit, 11, 20}, data, KIV_LOG_SITE, "Failed to query HDCP handshake mode."))
-        return false;
-    on = data.bytes[9] == 1;
-    return true;
+    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, "Failed to query HDCP handshake mode.");
 }
 
 bool KivGstLB27DeviceController::setHdcpMode(bool on)
 {
-    const QByteArray setText = kivText("Failed to %s HDCP handshake mode.", action(on));
-    return editBlock({kUnit, 11, 20}, {0, 0x10, {byteField(9, on ? 1 : 0)}, true}, KIV_LOG_SITE,
-                     {"Failed to query HDCP handshake mode.", setText.constData()});
+    const QByteArray setText = kivText("Failed to %s HDCP handshake mode.", kivAction(on));
+    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {"Failed to query HDCP handshake mode.", setText.constData()});
 }
 
 bool KivGstLB27DeviceController::getHdrToSdrHwConvertionMode(bool& on)
 {
-    BlockData data;
-    if (!readBlock({kUnit, 11, 20}, data, KIV_LOG_SITE, "Failed to query HDR to SDR hw convertion mode."))
+    unsigned char mode = 0;
+    if (!readHdrToSdr(kSettings, mode, KIV_LOG_SITE, "Failed to query HDR to SDR hw convertion mode."))
         return false;
-    on = data.bytes[17] == 1;
+    on = mode == 1;
     return true;
 }
 
 bool KivGstLB27DeviceController::setHdrToSdrHwConvertionMode(bool on)
 {
-    const QByteArray setText = kivText("Failed to %s HDR to SDR hardware conversion mode.", action(on));
-    return editBlock({kUnit, 11, 20}, {15, 0x02, {byteField(17, on ? 1 : 0)}, true}, KIV_LOG_SITE,
-                     {"Failed to query HDR to SDR hardware conversion mode.", setText.constData()});
+    const QByteArray setText = kivText("Failed to %s HDR to SDR hardware conversion mode.", kivAction(on));
+    return writeHdrToSdr(kSettings, on, KIV_LOG_SITE,
+                         {"Failed to query HDR to SDR hardware conversion mode.", setText.constData()});
 }
 
 bool KivGstLB27DeviceController::getLed(LED& led)
 {
-    BlockData data;
-    if (!readBlock({kUnit, 11, 20}, data, KIV_LOG_SITE, "Failed to query LED."))
+    unsigned char code = 0;
+    if (!readLed(kSettings, code, KIV_LOG_SITE, "Failed to query LED."))
         return false;
-    led = static_cast<LED>(data.bytes[1]);
+    led = static_cast<LED>(code);
     return true;
 }
 
 bool KivGstLB27DeviceController::setLed(LED led)
 {
-    return editBlock({kUnit, 11, 20}, {0, 0x01, {byteField(1, led)}, true}, KIV_LOG_SITE,
-                     {"Failed to query LED.", "Failed to set LED."});
+    return writeLed(kSettings, led, true, KIV_LOG_SITE, {"Failed to query LED.", "Failed to set LED."});
 }
 
 bool KivGstLB27DeviceController::getColorRange(COLOR_RANGE_FORMULA& formula)
 {
-    BlockData data;
-    if (!readBlock({kUnit, 16, 1}, data, KIV_LOG_SITE, "Failed to query color range."))
-        return false;
-    formula = static_cast<COLOR_RANGE_FORMULA>(data.bytes[0]);
-    return true;
+    return readColorRange(formula, KIV_LOG_SITE, "Failed to query color range.");
 }
 
 bool KivGstLB27DeviceController::setColorRange(COLOR_RANGE_FORMULA formula)
 {
-    return editBlock({kUnit, 16, 1}, {-1, 0, {byteField(0, formula)}, true}, KIV_LOG_SITE,
-                     {"Failed to query color range.", "Failed to set color range."});
+    return writeColorRange(formula, true, KIV_LOG_SITE, {"Failed to query color range.", "Failed to set color range."});
 }

@@ -10,7 +10,6 @@ constexpr int kUnit = 3;
 const KivGstKivDeviceController::ExtensionBlock kStates = {kUnit, 10, 4};
 const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 13};
 const KivGstKivDeviceController::ExtensionBlock kVolumes = {kUnit, 13, 7};
-const KivGstKivDeviceController::ExtensionBlock kColorRange = {kUnit, 16, 1};
 
 // Bytes of the volume block and the range each volume offers.
 struct VolumeSlot {
@@ -114,32 +113,28 @@ bool KivGstRD4XDeviceController::readDeviceStates(KivGstRD4XStates& states, cons
 
 bool KivGstRD4XDeviceController::getHdcpMode(bool& on)
 {
-    BlockData data;
-    if (!readBlock(kSettings, data, KIV_LOG_SITE, nullptr))
-        return false;
-    on = data.bytes[9] == 1;
-    return true;
+    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, nullptr);
 }
 
 bool KivGstRD4XDeviceController::setHdcpMode(bool on)
 {
-    return editBlock(kSettings, {0, 0x10, {byteField(9, on ? 1 : 0)}, true}, KIV_LOG_SITE, {nullptr, nullptr});
+    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::getEncodeQuality(QUALITY& h264, QUALITY& mjpeg)
 {
-    BlockData data;
-    if (!readBlock(kSettings, data, KIV_LOG_SITE, nullptr))
+    unsigned char h264Step = 0;
+    unsigned char mjpegStep = 0;
+    if (!readEncodeQuality(kSettings, h264Step, mjpegStep, KIV_LOG_SITE, nullptr))
         return false;
-    h264 = static_cast<QUALITY>(data.bytes[8] >> 4);
-    mjpeg = static_cast<QUALITY>(data.bytes[8] & 0x0F);
+    h264 = static_cast<QUALITY>(h264Step);
+    mjpeg = static_cast<QUALITY>(mjpegStep);
     return true;
 }
 
 bool KivGstRD4XDeviceController::setH264EncodeQuality(QUALITY quality)
 {
-    return editBlock(kSettings, {0, 0x04, {{8, 0xF0, static_cast<unsigned char>(quality << 4)}}, false}, KIV_LOG_SITE,
-                     {nullptr, nullptr});
+    return writeEncodeQuality(kSettings, true, quality, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::setMjpegEncodeQuality(QUALITY quality)
@@ -147,7 +142,7 @@ bool KivGstRD4XDeviceController::setMjpegEncodeQuality(QUALITY quality)
     // Four bits on the wire: a larger step would spill into the H.264 quality.
     if (quality > 15)
         return false;
-    return editBlock(kSettings, {0, 0x04, {{8, 0x0F, quality}}, false}, KIV_LOG_SITE, {nullptr, nullptr});
+    return writeEncodeQuality(kSettings, false, quality, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::volume(int index, int& value)
@@ -185,44 +180,28 @@ bool KivGstRD4XDeviceController::setHeadphoneVolume(int value) { return setVolum
 
 bool KivGstRD4XDeviceController::getColorRange(COLOR_RANGE_FORMULA& formula)
 {
-    BlockData data;
-    if (!readBlock(kColorRange, data, KIV_LOG_SITE, nullptr))
-        return false;
-    formula = static_cast<COLOR_RANGE_FORMULA>(data.bytes[0]);
-    return true;
+    return readColorRange(formula, KIV_LOG_SITE, nullptr);
 }
 
 bool KivGstRD4XDeviceController::setColorRange(COLOR_RANGE_FORMULA formula)
 {
-    const unsigned char value = static_cast<unsigned char>(formula);
-    return writeBlock(kColorRange, &value, 1);
+    // The RD4X cards take the byte without a read first.
+    return writeColorRange(formula, false, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::getRtcDateTime(int& year, int& month, int& day, int& hour, int& minute, int& second)
 {
-    BlockData data;
-    if (!readBlock(kSettings, data, KIV_LOG_SITE, nullptr))
-        return false;
-    int* fields[6] = {&year, &month, &day, &hour, &minute, &second};
-    for (int i = 0; i < 6; ++i)
-        *fields[i] = data.bytes[2 + i];
-    return true;
+    return readClock(kSettings, year, month, day, hour, minute, second, KIV_LOG_SITE, nullptr);
 }
 
 bool KivGstRD4XDeviceController::setRtcDateTime(int year, int month, int day, int hour, int minute, int second)
 {
-    return editBlock(kSettings,
-                     {0, 0x02,
-                      {byteField(2, year), byteField(3, month), byteField(4, day), byteField(5, hour),
-                       byteField(6, minute), byteField(7, second)},
-                      false},
-                     KIV_LOG_SITE, {nullptr, nullptr});
+    return writeClock(kSettings, year, month, day, hour, minute, second, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::setLed(LED led)
 {
-    return editBlock(kSettings, {0, 0x01, {byteField(1, led)}, false}, KIV_LOG_SITE,
-                     {"failed to query index data", "failed to query index data"});
+    return writeLed(kSettings, led, false, KIV_LOG_SITE, {"failed to query index data", "failed to query index data"});
 }
 
 void KivGstRD4XDeviceController::parseAudioInput(unsigned char* block, KivGstRD4XStates* states)

@@ -9,12 +9,6 @@ constexpr int kUnit = 3;
 const KivGstKivDeviceController::ExtensionBlock kStates = {kUnit, 10, 9};
 const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 18};
 const KivGstKivDeviceController::ExtensionBlock kVersions = {kUnit, 12, 28};
-const KivGstKivDeviceController::ExtensionBlock kColorRange = {kUnit, 16, 1};
-
-const char* action(bool on)
-{
-    return on ? "enable" : "disable";
-}
 } // namespace
 
 KivGstRT61DeviceController::~KivGstRT61DeviceController() = default;
@@ -57,60 +51,49 @@ bool KivGstRT61DeviceController::getFpgaVersion(QString& version)
 
 bool KivGstRT61DeviceController::getHdcpMode(bool& on)
 {
-    BlockData data;
-    if (!readBlock(kSettings, data, KIV_LOG_SITE, "failed to query HDCP mode"))
-        return false;
-    on = data.bytes[9] == 1;
-    return true;
+    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, "failed to query HDCP mode");
 }
 
 bool KivGstRT61DeviceController::setHdcpMode(bool on)
 {
-    const QByteArray setText = kivText("failed to %s HDCP mode", action(on));
-    return editBlock(kSettings, {0, 0x10, {byteField(9, on ? 1 : 0)}, true}, KIV_LOG_SITE,
-                     {"failed to query HDCP mode", setText.constData()});
+    const QByteArray setText = kivText("failed to %s HDCP mode", kivAction(on));
+    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {"failed to query HDCP mode", setText.constData()});
 }
 
 bool KivGstRT61DeviceController::setLed(LED led)
 {
     const QByteArray setText = kivText("failed to set LED %d", static_cast<int>(led));
-    return editBlock(kSettings, {0, 0x01, {byteField(1, led)}, false}, KIV_LOG_SITE,
-                     {"failed to query LED status", setText.constData()});
+    return writeLed(kSettings, led, false, KIV_LOG_SITE, {"failed to query LED status", setText.constData()});
 }
 
 bool KivGstRT61DeviceController::getHdrToSdrHwConvertionMode(bool& on)
 {
-    BlockData data;
-    if (!readBlock(kSettings, data, KIV_LOG_SITE, "failed to query HDR to SDR hw convertion mode"))
+    unsigned char mode = 0;
+    if (!readHdrToSdr(kSettings, mode, KIV_LOG_SITE, "failed to query HDR to SDR hw convertion mode"))
         return false;
-    if (data.bytes[17] > 1) {
+    if (mode > 1) {
         KIVLOG(LOG_LEVEL_ERROR, "an unknown HDR to SDR hw convertion mode");
         return false;
     }
-    on = data.bytes[17] == 1;
+    on = mode == 1;
     return true;
 }
 
 bool KivGstRT61DeviceController::setHdrToSdrHwConvertionMode(bool on)
 {
-    const QByteArray setText = kivText("failed to %s HDR to SDR hw convertion mode", action(on));
-    return editBlock(kSettings, {15, 2, {byteField(17, on ? 1 : 0)}, true}, KIV_LOG_SITE,
-                     {"failed to query HDR to SDR hw convertion mode", setText.constData()});
+    const QByteArray setText = kivText("failed to %s HDR to SDR hw convertion mode", kivAction(on));
+    return writeHdrToSdr(kSettings, on, KIV_LOG_SITE,
+                         {"failed to query HDR to SDR hw convertion mode", setText.constData()});
 }
 
 bool KivGstRT61DeviceController::getColorRange(COLOR_RANGE_FORMULA& formula)
 {
-    BlockData data;
-    if (!readBlock(kColorRange, data, KIV_LOG_SITE, nullptr))
-        return false;
-    formula = static_cast<COLOR_RANGE_FORMULA>(data.bytes[0]);
-    return true;
+    return readColorRange(formula, KIV_LOG_SITE, nullptr);
 }
 
 bool KivGstRT61DeviceController::setColorRange(COLOR_RANGE_FORMULA formula)
 {
-    return editBlock(kColorRange, {-1, 0, {byteField(0, formula)}, true}, KIV_LOG_SITE,
-                     {"failed to query color range", "failed to set color range"});
+    return writeColorRange(formula, true, KIV_LOG_SITE, {"failed to query color range", "failed to set color range"});
 }
 
 bool KivGstRT61DeviceController::getDeviceStates(KivGstRT61States& states)

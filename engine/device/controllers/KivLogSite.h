@@ -33,3 +33,9 @@ inline QByteArray kivText(const char* format, ...)
     va_end(arguments);
     return text.toUtf8();
 }
+
+// The word a "%s" of a switch's log text takes.
+inline const char* kivAction(bool on)
+{
+    return on ? "enable" : "disable";
+}

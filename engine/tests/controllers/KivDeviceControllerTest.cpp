@@ -95,6 +95,17 @@ TEST(ExtensionUnitTest, ASingleExtensionUnitAnswersForAnyId)
     EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::getCur(6, 14, 1)});
 }
 
+TEST(ExtensionUnitTest, ADeviceWithoutExtensionUnitRefusesEveryTransfer)
+{
+    FakeCamera camera(std::initializer_list<int>{});
+    KivGstKivDeviceController controller;
+    ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_RM22));
+    unsigned char data[4] = {7, 7, 7, 7};
+    EXPECT_FALSE(controller.queryIndexData(3, 10, 0x81, data, 4));
+    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(data), 4), bytes({7, 7, 7, 7}));
+    EXPECT_TRUE(camera.takeRequests().isEmpty());
+}
+
 TEST(ExtensionUnitTest, FailedOrRefusedTransfersLeaveTheBuffer)
 {
     FakeCamera camera;

@@ -106,6 +106,18 @@ TEST_F(RT60BControllerTest, LengthFailuresAndOversizedControlsAreRefused)
     camera.device->answer(0x85, 3, 11, bytes({0x00, 0x01}));
     EXPECT_FALSE(controller.setHdcpMode(true));
     EXPECT_EQ(camera.device->count(0x81), 0);
+
+    // A block too short for the field is read but neither decoded nor written back.
+    camera.device->answer(0x85, 3, 11, bytes({12, 0}));
+    camera.device->hold(3, 11, block(12, {{9, 1}}));
+    camera.takeRequests();
+    EXPECT_FALSE(controller.setLinkMode(RT60B::LINK_MODE_SCALER));
+    RT60B::LINK_MODE mode = RT60B::LINK_MODE_SCALER;
+    EXPECT_FALSE(controller.getLinkMode(mode));
+    EXPECT_EQ(mode, RT60B::LINK_MODE_SCALER);
+    EXPECT_EQ(camera.takeRequests(), (QList<WireRequest>{getLen(11), WireRequest::getCur(3, 11, 12), getLen(11),
+                                                         WireRequest::getCur(3, 11, 12)}));
+    EXPECT_TRUE(logHas("selector 11 reports 12 bytes, too few for byte 21"));
 }
 
 TEST_F(RT60BControllerTest, StateDecodingTable)
