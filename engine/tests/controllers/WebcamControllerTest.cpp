@@ -148,3 +148,19 @@ TEST(UnavailableControllersTest, ReportNothingAndFail)
     EXPECT_EQ(wc16States.getProduct(), KivGstDevice::PRODUCT_WC16);
     EXPECT_TRUE(logHas("WC16States"));
 }
+
+TEST(UnavailableControllersTest, TheWC16PictureControlsAreTheCamerasOwn)
+{
+    FakeCamera camera;
+    KivGstWC16DeviceController controller;
+    ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_WC16));
+    camera.device->hold(2, 0x02, bytes({0x20, 0x00}));
+    int brightness = 0;
+    EXPECT_TRUE(controller.getBrightness(brightness));
+    EXPECT_EQ(brightness, 32);
+    EXPECT_TRUE(controller.setBrightness(40));
+    EXPECT_EQ(camera.takeRequests(), (QList<WireRequest>{WireRequest::getCur(2, 0x02, 2), WireRequest::setCur(2, 0x02, bytes({40, 0}))}));
+    KivGstWC16States states;
+    EXPECT_FALSE(controller.getDeviceStates(states));
+    EXPECT_FALSE(states.isLocked());
+}
