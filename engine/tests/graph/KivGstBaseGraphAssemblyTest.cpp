@@ -177,3 +177,26 @@ TEST(KivGstBaseGraphAssemblyTest, EncoderBranchBehindTheOutputTeeIsBuiltOnce)
     gst_object_unref(first);
     gst_object_unref(second);
 }
+
+// An output already in the asked format but in GPU memory only needs to come down from the GPU.
+TEST(KivGstBaseGraphAssemblyTest, EncoderBranchDownloadsAnOutputInVulkanMemory)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    graph.withOutputTee = true;
+    graph.setVideoOutput(VIDEO_OUTPUT_VULKAN, false, true);
+    ASSERT_TRUE(graph.runGraph());
+
+    GstPad* pad = graph.getVideoTeeSrcPad(VIDEO_FORMAT_RGBA, false);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(graph.mEncoderConvert, nullptr);
+    EXPECT_EQ(QString(GST_OBJECT_NAME(gst_element_get_factory(graph.mEncoderConvert))), "vulkandownload");
+    GstPad* convertSink = gst_element_get_static_pad(graph.mEncoderConvert, "sink");
+    GstPad* feed = gst_pad_get_peer(convertSink);
+    ASSERT_NE(feed, nullptr);
+    EXPECT_EQ(padOwner(feed), "queue");
+    gst_object_unref(feed);
+    gst_object_unref(convertSink);
+    gst_element_release_request_pad(graph.mVideoTee, pad);
+    gst_object_unref(pad);
+}

@@ -193,3 +193,41 @@ TEST(KivGstBaseGraphAudioMixerTest, NoMixerNoConnection)
     gst_object_unref(pad);
     gst_object_unref(gst_object_ref_sink(tone));
 }
+
+// What a source's audio passes on its way into the mixer: nothing when it already has the
+// mixer's format, otherwise the channels first and then the rate.
+TEST(KivGstBaseGraphAudioMixerTest, ConvertChainFollowsTheDifferences)
+{
+    KivTestEngine::start();
+    const QString toStereo = "audio/x-raw, channels=(int)2, format=(string)S16LE";
+    const QString toMono = "audio/x-raw, channels=(int)1, format=(string)S16LE";
+    const struct {
+        int mixerRate, mixerChannels, rate, channels;
+        QStringList chain;
+    } table[] = {
+        {44100, 2, 44100, 2, {}},
+        {44100, 2, 48000, 2, {"audioresample", "capsfilter", "audio/x-raw, rate=(int)44100"}},
+        {44100, 2, 44100, 1, {"audioconvert", "capsfilter", toStereo}},
+        {44100, 2, 22050, 1,
+         {"audioconvert", "capsfilter", "audioresample", "capsfilter", toStereo,
+          "audio/x-raw, rate=(int)44100"}},
+        {48000, 1, 48000, 1, {}},
+        {48000, 1, 44100, 2,
+         {"audioconvert", "capsfilter", "audioresample", "capsfilter", toMono,
+          "audio/x-raw, rate=(int)48000"}},
+    };
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None);
+    for (const auto& row : table) {
+        graph.setAudioMixerOutputProperty(row.mixerRate, row.mixerChannels);
+        QList<ElementDescriptor> chain = graph.convertAudioChain(row.rate, row.channels);
+        QStringList built;
+        if (!chain.isEmpty()) {
+            GstElement* bin = nullptr;
+            ASSERT_TRUE(GraphHelper::createTransformBin(&bin, chain));
+            built = describe(bin);
+            gst_object_unref(gst_object_ref_sink(bin));
+        }
+        EXPECT_EQ(built, row.chain) << row.rate << " Hz " << row.channels << " channels into "
+                                    << row.mixerRate << " Hz " << row.mixerChannels;
+    }
+}

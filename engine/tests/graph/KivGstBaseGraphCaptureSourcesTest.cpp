@@ -145,3 +145,36 @@ TEST(KivGstBaseGraphCaptureSourcesTest, DesktopAudioStartsAndStopsInARunningGrap
     EXPECT_LT(timer.elapsed(), 6000);
     EXPECT_EQ(graph.getSourceFromGraph(id), nullptr);
 }
+
+// An audio start fails at once when the device did not open, and after about half a second of
+// polling when the device never runs in the asked format.
+TEST(KivGstBaseGraphCaptureSourcesTest, AudioStartFailsWhenTheDeviceIsNotReady)
+{
+    KivTestEngine::start();
+    const QString path = desktopAudioPath();
+    if (path.isEmpty())
+        GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
+    AudioStreamBasicDescription running;
+    ASSERT_TRUE(runningFormat(path, running));
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None);
+    CreationLog log(&graph);
+    const int closed = graph.createDesktopAudioCaptureDeviceSync(path, 48000, AUDIO_FORMAT_S16LE, 2);
+    const int rate = running.mSampleRate == 8000.0 ? 11025 : 8000;
+    const int mismatched = graph.createDesktopAudioCaptureDeviceSync(path, rate, AUDIO_FORMAT_S16LE, 1);
+
+    QElapsedTimer timer;
+    timer.start();
+    graph.onAudioCaptureSourceReady(closed, false);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return log.added.size() == 1; }));
+    EXPECT_EQ(log.added.last(), qMakePair(int(ADD_SOURCE_STATUS_FAILURE), closed));
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        QString("Failed to create the audio capture source %1.").arg(closed)));
+
+    timer.restart();
+    graph.onAudioCaptureSourceReady(mismatched, true);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return log.added.size() == 2; }, 3000));
+    EXPECT_GE(timer.elapsed(), 450);
+    EXPECT_EQ(log.added.last(), qMakePair(int(ADD_SOURCE_STATUS_FAILURE), mismatched));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Failed to commit audio device format to system."));
+    EXPECT_EQ(graph.getSourceFromGraph(mismatched), nullptr);
+}

@@ -1,6 +1,8 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 
+#include "core/KivGstRenderer.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
@@ -122,6 +124,38 @@ TEST(KivGstBaseGraphLifecycleTest, NullRendererIsRefused)
     EXPECT_FALSE(graph.runGraph(nullptr));
     EXPECT_TRUE(KivTestEngine::logText().contains("Renderer is null."));
     EXPECT_FALSE(graph.isGraphRunning());
+}
+
+namespace {
+struct OtherRenderer : KivGstRenderer {
+    OtherRenderer() : KivGstRenderer(TYPE(1)) {}
+    void setVisible(bool) override {}
+    QSize getSize() override { return {}; }
+};
+} // namespace
+
+TEST(KivGstBaseGraphLifecycleTest, RendererOfAnotherKindIsRefused)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    OtherRenderer renderer;
+    EXPECT_FALSE(graph.runGraph(&renderer));
+    EXPECT_TRUE(KivTestEngine::logText().contains("unknown renderer type 1"));
+    EXPECT_EQ(graph.getPipeline(), nullptr);
+}
+
+// A pipeline with nothing to preroll reaches playing at once; the start does not wait.
+TEST(KivGstBaseGraphLifecycleTest, SynchronousStartReportsAtOnce)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None, false);
+    RunStatusCounter run(&graph);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(run.statuses, QList<int>{RUN_GRAPH_STATUS_SUCCESS});
+    EXPECT_TRUE(graph.isGraphRunning());
 }
 
 // Objects the leaks tracer saw created and not yet removed, gathered over its checkpoints.

@@ -58,6 +58,7 @@ public:
     using KivGstBaseGraph::createVideoConvert;
     using KivGstBaseGraph::getVideoTeeSrcPad;
     using KivGstBaseGraph::connectPadToAudioMixer;
+    using KivGstBaseGraph::convertAudioChain;
     using KivGstBaseGraph::mFrameCount;
     using KivGstBaseGraph::mPreviewSink;
     using KivGstBaseGraph::mVideoTee;
