@@ -238,6 +238,8 @@ void I420ToYUY2(unsigned char* y, unsigned char* chroma, unsigned char* dst, int
 void I420FullToLimited(unsigned char* src, unsigned char* dst, int height, int strideY,
                        int strideU, int strideV, int offsetY, int offsetU, int offsetV)
 {
+    if (!src || !dst)
+        return;
     const int rows = std::abs(height);
     const int chromaRows = (rows + 1) / 2;
     // 219/256 and 224/256 with the bias that maps 0 to 16 and keeps 128 in the middle.

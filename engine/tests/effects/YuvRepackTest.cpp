@@ -200,4 +200,9 @@ TEST(YuvRepack, NullPlanesWriteNothing)
     Bytes dst(16, 0xEE);
     I420ToYUY2(nullptr, y.data(), dst.data(), 4, 2, 4, 2, 8);
     EXPECT_EQ(dst, Bytes(16, 0xEE));
+
+    Bytes frame(12, 0xEE);
+    I420FullToLimited(nullptr, frame.data(), 2, 4, 2, 2, 0, 8, 10);
+    I420FullToLimited(frame.data(), nullptr, 2, 4, 2, 2, 0, 8, 10);
+    EXPECT_EQ(frame, Bytes(12, 0xEE));
 }

@@ -2,6 +2,7 @@
 
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
+#include "core/CpuArchitectureDetector.h"
 #include "core/GraphHelper.h"
 #include "core/OperatingSystemVersion.h"
 
@@ -351,6 +352,33 @@ TEST_F(VideoCaptureSourceTest, Rt61At1080OpensTheDeviceOnceAt720First)
         source.removeGraph(pipeline);
         gst_object_unref(pipeline);
     }
+}
+
+TEST_F(VideoCaptureSourceTest, Rd47H264OnArmOpensTheDeviceInMjpegFirst)
+{
+    using ZuririVEV::AppleUtility::CpuArchitectureDetector;
+    TestDevice device(Stream::Mjpeg);
+    const int savedArchitecture = CpuArchitectureDetector::g_CpuArchitecture;
+    // The temporary pipeline's is the only opening: avfvideosrc opens its device when it starts.
+    const std::tuple<int, int, VIDEO_FORMAT, int> rows[] = {
+        {CpuArchitectureDetector::ARM64, 12, VIDEO_FORMAT_H264, 1},
+        {CpuArchitectureDetector::X86_64, 12, VIDEO_FORMAT_H264, 0},
+        {CpuArchitectureDetector::ARM64, 12, VIDEO_FORMAT_MJPG, 0},
+    };
+    for (const auto& [architecture, major, format, openings] : rows) {
+        CpuArchitectureDetector::g_CpuArchitecture = architecture;
+        OperatingSystemVersion::mMajor = major;
+        GstElement* pipeline = gst_pipeline_new(nullptr);
+        const int before = device.openings();
+        VideoCaptureSource source(6, false, true, false);
+        source.setDevicePath(QStringLiteral("5&&0&&3419&&1&&5"));
+        source.setProperty(QSize(320, 240), format, KivGstFrameRate(30, 1));
+        EXPECT_TRUE(source.createGraph(pipeline));
+        EXPECT_EQ(device.openings() - before, openings) << architecture << " format " << format;
+        source.removeGraph(pipeline);
+        gst_object_unref(pipeline);
+    }
+    CpuArchitectureDetector::g_CpuArchitecture = savedArchitecture;
 }
 
 TEST_F(VideoCaptureSourceTest, EndOfTheDeviceStreamIsReported)
