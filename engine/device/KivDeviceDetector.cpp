@@ -34,9 +34,10 @@ public:
             mDisconnected = disconnected;
             mContext = context;
         }
-        Registration* previous = mRegistration;
+        // A provider reports to one monitor only, and letting go of any monitor silences it:
+        // the earlier observer goes before the new one takes the providers.
+        unregister(mRegistration);
         mRegistration = registerObserver();
-        unregister(previous);
     }
 
     void removeObserverCallback()

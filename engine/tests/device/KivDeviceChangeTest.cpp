@@ -198,3 +198,63 @@ TEST(DeviceHotPlugTest, APlatformNotificationReachesTheMainThreadAsOneChange)
     KivTestEngine::waitFor([] { return false; }, 300);
     EXPECT_TRUE(changes.isEmpty());
 }
+
+namespace {
+
+// Counts the calls of one pair of hot-plug callbacks and the context each was given.
+struct CallbackCounter {
+    int connected = 0;
+    int disconnected = 0;
+    QList<void*> contexts;
+
+    static void onConnected(void* context) { record(context, &CallbackCounter::connected); }
+    static void onDisconnected(void* context) { record(context, &CallbackCounter::disconnected); }
+    static void record(void* context, int CallbackCounter::*count)
+    {
+        auto* counter = static_cast<CallbackCounter*>(context);
+        ++(counter->*count);
+        counter->contexts.append(context);
+    }
+};
+
+} // namespace
+
+TEST(DeviceHotPlugTest, ALaterRegistrationReplacesTheEarlierOne)
+{
+    KivTestDeviceProvider::prepare();
+    KivTestDeviceProvider::start();
+    CallbackCounter first;
+    CallbackCounter second;
+    KivDeviceDetector::initDeviceHotPlug(CallbackCounter::onConnected, CallbackCounter::onDisconnected, &first);
+    KivDeviceDetector::initDeviceHotPlug(CallbackCounter::onConnected, CallbackCounter::onDisconnected, &second);
+
+    KivTestDeviceProvider::add(camera(QStringLiteral("Plugged"), QStringLiteral("P1")));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return second.connected > 0; }));
+    KivTestDeviceProvider::remove(QStringLiteral("Plugged"));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return second.disconnected > 0; }));
+    KivTestEngine::waitFor([] { return false; }, 300); // no second observer calls late
+
+    EXPECT_EQ(second.connected, 1);
+    EXPECT_EQ(second.disconnected, 1);
+    EXPECT_EQ(second.contexts, (QList<void*>{&second, &second}));
+    EXPECT_EQ(first.connected + first.disconnected, 0);
+    KivDeviceDetector::removeCallback();
+}
+
+TEST(DeviceHotPlugTest, ARecreatedMonitorStillHearsOfNewDevices)
+{
+    KivTestDeviceProvider::prepare();
+    KivTestDeviceProvider::start();
+    KivGstDeviceMonitor::destroyInstance();
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    ASSERT_TRUE(monitor->scan());
+    QList<Change> changes;
+    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
+                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
+                         changes.append({int(event), int(type), id});
+                     });
+
+    KivTestDeviceProvider::add(camera(QStringLiteral("Plugged"), QStringLiteral("P1")));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !changes.isEmpty(); }));
+    EXPECT_EQ(changes, (QList<Change>{{0, 0, cameraId(QStringLiteral("P1"))}}));
+}
