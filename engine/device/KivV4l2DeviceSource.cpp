@@ -28,28 +28,6 @@ quint32 transportOf(const KivV4l2NodeFacts& facts)
     return fourcc('b', 'l', 't', 'n');
 }
 
-// The keys that the engine's identification reads of a camera.
-GstStructure* propertiesOf(const KivV4l2NodeFacts& facts, const QString& node, const QString& card)
-{
-    GstStructure* s = gst_structure_new("v4l2deviceprovider", "device.path", G_TYPE_STRING,
-                                        node.toUtf8().constData(), "device.device-index", G_TYPE_INT,
-                                        facts.index, "device.uid", G_TYPE_STRING,
-                                        facts.uid().toUtf8().constData(), "device.transport", G_TYPE_UINT,
-                                        transportOf(facts), "device.built-in", G_TYPE_BOOLEAN,
-                                        gboolean(facts.builtIn), "v4l2.device.card", G_TYPE_STRING,
-                                        card.toUtf8().constData(), nullptr);
-    if (!facts.usb)
-        return s;
-    const QString location = QStringLiteral("%1").arg(facts.locationId, 8, 16, QLatin1Char('0'));
-    gst_structure_set(s, "device.vendor.id", G_TYPE_STRING,
-                      QStringLiteral("%1").arg(facts.vendorId, 4, 16, QLatin1Char('0')).toUtf8().constData(),
-                      "device.product.id", G_TYPE_STRING,
-                      QStringLiteral("%1").arg(facts.productId, 4, 16, QLatin1Char('0')).toUtf8().constData(),
-                      "device.locationId", G_TYPE_STRING, location.toUtf8().constData(), "device.uniqueid",
-                      G_TYPE_STRING, location.toUtf8().constData(), nullptr);
-    return s;
-}
-
 // One record per camera: a USB device's further capture nodes (an infrared sensor, a second
 // interface) would share its identity.
 QList<GstDevice*> listCameras()
@@ -68,7 +46,8 @@ QList<GstDevice*> listCameras()
         GstCaps* caps = KivV4l2Node::captureCaps(node);
         const QString name = card.isEmpty() ? facts.name : card;
         GstDevice* device = kiv_device_new(name.toUtf8().constData(), "Video/Source", caps,
-                                           propertiesOf(facts, node, card), "v4l2src", node.toUtf8().constData());
+                                           KivV4l2DeviceSource::propertiesOf(facts, node, card), "v4l2src",
+                                           node.toUtf8().constData());
         kiv_device_set_key(KIV_DEVICE(device), (node + QLatin1Char('|') + facts.uid()).toUtf8().constData());
         devices.append(device);
     }
@@ -81,6 +60,35 @@ QString keyOf(GstDevice* device)
 }
 
 } // namespace
+
+unsigned int KivV4l2DeviceSource::locationOf(const KivV4l2NodeFacts& facts)
+{
+    // Linux numbers its USB buses up to 64: no USB port sits on bus 127.
+    constexpr unsigned int kNoUsbBus = 0x7Fu << 24;
+    return facts.usb ? facts.locationId : kNoUsbBus | (unsigned(facts.index) & 0xFFFFFFu);
+}
+
+GstStructure* KivV4l2DeviceSource::propertiesOf(const KivV4l2NodeFacts& facts, const QString& node, const QString& card)
+{
+    // Every camera carries a location: it is what gives a camera its id, path and descriptor.
+    const QByteArray location = QStringLiteral("%1").arg(locationOf(facts), 8, 16, QLatin1Char('0')).toUtf8();
+    GstStructure* s = gst_structure_new("v4l2deviceprovider", "device.path", G_TYPE_STRING,
+                                        node.toUtf8().constData(), "device.device-index", G_TYPE_INT,
+                                        facts.index, "device.uid", G_TYPE_STRING,
+                                        facts.uid().toUtf8().constData(), "device.transport", G_TYPE_UINT,
+                                        transportOf(facts), "device.built-in", G_TYPE_BOOLEAN,
+                                        gboolean(facts.builtIn), "v4l2.device.card", G_TYPE_STRING,
+                                        card.toUtf8().constData(), "device.locationId", G_TYPE_STRING,
+                                        location.constData(), nullptr);
+    if (!facts.usb)
+        return s;
+    gst_structure_set(s, "device.vendor.id", G_TYPE_STRING,
+                      QStringLiteral("%1").arg(facts.vendorId, 4, 16, QLatin1Char('0')).toUtf8().constData(),
+                      "device.product.id", G_TYPE_STRING,
+                      QStringLiteral("%1").arg(facts.productId, 4, 16, QLatin1Char('0')).toUtf8().constData(),
+                      "device.uniqueid", G_TYPE_STRING, location.constData(), nullptr);
+    return s;
+}
 
 KivV4l2DeviceSource::~KivV4l2DeviceSource()
 {

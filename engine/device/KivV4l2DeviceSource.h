@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QStringList>
 
+struct KivV4l2NodeFacts;
 struct udev;
 struct udev_monitor;
 
@@ -15,6 +16,11 @@ public:
     QList<GstDevice*> probe() override;
     bool start(Added added, Removed removed) override;
     void stop() override;
+
+    // The keys that the engine's identification reads of a camera.
+    static GstStructure* propertiesOf(const KivV4l2NodeFacts& facts, const QString& node, const QString& card);
+    // The USB location of a camera on USB; for any other camera one that no USB port has.
+    static unsigned int locationOf(const KivV4l2NodeFacts& facts);
 
 private:
     static gboolean onUdevEvent(gint fd, GIOCondition condition, gpointer data);
