@@ -60,7 +60,12 @@ bool UsbMacIoInfo::getInfo(const QString& device, UsbDeviceInfo& info)
 
 bool UsbMacIoInfo::getSerialNumber(const QString& device, QString& serialNumber)
 {
-    return KivSysfs::readAttribute(device, QStringLiteral("serial"), serialNumber);
+    // An empty serial names no device: it would match every other empty one.
+    QString text;
+    if (!KivSysfs::readAttribute(device, QStringLiteral("serial"), text) || text.isEmpty())
+        return false;
+    serialNumber = text;
+    return true;
 }
 
 bool UsbMacIoInfo::getLocationId(const QString& device, int& locationId)

@@ -2,6 +2,9 @@
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
 #include "device/KivGstDeviceMonitor.h"
+#include "device/KivV4l2DeviceSource.h"
+#include "device/KivV4l2Node.h"
+#include "device/KivV4l2NodeFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,9 @@ const Identification kCases[] = {
      "p, transport=(guint64)1986622068, uid=(string)sink_one.monitor, device.class=(string)monitor", "pulsesrc", "5",
      "Monitor of Null Output", KivGstDevice::PRODUCT_NONE, "-1--1-sink_one.monitor-Monitor of Null Output",
      "-1--1-sink_one.monitor", "=id", "0&&5", -1, -1},
+    // Neither a serial nor a unique id: the name stands in for both.
+    {"Plain speaker", "Audio/Sink", "p, built-in=(boolean)false", "", "", "Plain speaker", KivGstDevice::PRODUCT_NONE,
+     "-1--1-Plain speaker-Plain speaker", "-1--1-Plain speaker", "=id", "", -1, -1},
     // Rejected: any "airpo", other classes, sources of an unknown kind, sources without a path.
     {"AIRPODS Pro", "Audio/Sink", "p, uid=(string)a", "", "", nullptr, KivGstDevice::PRODUCT_NONE, "", "", "", "", -1, -1},
     {"Screen", "Video/Sink", "p, uid=(string)b", "", "", nullptr, KivGstDevice::PRODUCT_NONE, "", "", "", "", -1, -1},
@@ -190,7 +196,7 @@ TEST_F(DeviceIdentificationTest, RejectedDevicesAreNotFiled)
     EXPECT_EQ(monitor->videoDeviceSize(), 15);
     EXPECT_EQ(monitor->audioDeviceSize(), 1);
     EXPECT_EQ(monitor->desktopAudioDeviceSize(), 1);
-    EXPECT_EQ(monitor->audioOutputDeviceSize(), 2);
+    EXPECT_EQ(monitor->audioOutputDeviceSize(), 3);
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("parsing AIRPODS Pro")));
 }
 
@@ -236,4 +242,49 @@ TEST_F(DeviceIdentificationTest, FlagsAndMappingIds)
     EXPECT_FALSE(camera.isVirtual);
     EXPECT_TRUE(KivTestEngine::logText().contains(
         QStringLiteral("Failed to query whether the device is virtual or physical.")));
+}
+
+TEST(CameraIdentificationTest, EveryCaptureNodeGetsAnIdAPathAndADescriptor)
+{
+    FakeSysfs sysfs;
+    sysfs.addUsbDevice({QStringLiteral("1-2"), 1, QStringLiteral("2"), 0x0d5b, 0x2a46, QStringLiteral("LB24SN")});
+    sysfs.addVideoNode(0, QStringLiteral("LB24"), QStringLiteral("1-2"));
+    sysfs.addVideoNode(5, QStringLiteral("Loopback"), QString());
+    sysfs.addVideoNode(6, QStringLiteral("Loopback"), QString());
+    KivTestDeviceProvider::prepare();
+    for (const KivV4l2NodeFacts& facts : KivV4l2NodeFacts::list()) {
+        GstStructure* properties =
+            KivV4l2DeviceSource::propertiesOf(facts, KivV4l2Node::nodePath(facts.index), facts.name);
+        g_autofree gchar* text = gst_structure_to_string(properties);
+        gst_structure_free(properties);
+        KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
+            QStringLiteral("%1 %2").arg(facts.name).arg(facts.index), QStringLiteral("Video/Source"), QString(),
+            QString::fromUtf8(text)));
+    }
+    KivTestDeviceProvider::start();
+
+    const struct {
+        const char* name;
+        const char* idText;
+        const char* masterIdText;
+        const char* descriptorPath;
+        const char* uid;
+    } cases[] = {
+        {"LB24 0", "3419-10822-LB24SN", "3419-10822-01200000", "7&&0&&3419&&10822&&18874368", "0x012000000d5b2a46"},
+        // Not on USB: a location that no USB port has tells the nodes apart.
+        {"Loopback 5", "-1--1-7f000005", "-1--1-7f000005", "0&&5&&-1&&-1&&2130706437", "v4l2:video5"},
+        {"Loopback 6", "-1--1-7f000006", "-1--1-7f000006", "0&&6&&-1&&-1&&2130706438", "v4l2:video6"},
+    };
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    ASSERT_EQ(monitor->videoDeviceSize(), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivGstVideoDevice camera;
+        ASSERT_TRUE(monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, b64(QString::fromUtf8(c.idText)), camera));
+        EXPECT_EQ(camera.name, QString::fromUtf8(c.name));
+        EXPECT_EQ(camera.path, camera.id);
+        EXPECT_EQ(camera.masterId, b64(QString::fromUtf8(c.masterIdText)));
+        EXPECT_EQ(camera.descriptorPath, QString::fromUtf8(c.descriptorPath));
+        EXPECT_EQ(camera.uid, QString::fromUtf8(c.uid));
+    }
 }

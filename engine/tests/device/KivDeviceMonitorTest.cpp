@@ -1,3 +1,4 @@
+#include "FakeKivoDriver.h"
 #include "FakeSysfs.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
@@ -231,4 +232,57 @@ TEST(DeviceAvailabilityTest, CameraLookupByUniqueId)
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Unable to get device availability.")));
     EXPECT_TRUE(available);
     KivV4l2Node::setDeviceRoot(QStringLiteral("/dev"));
+}
+
+TEST(DeviceAvailabilityTest, TheRT62AsksItsDriverForTheCardState)
+{
+    KivTestDeviceProvider::prepare();
+    KivTestDeviceProvider::add(camera(QStringLiteral("RT62"), located(QStringLiteral("2b6e"), QStringLiteral("00a6"), 6)));
+    KivTestDeviceProvider::start();
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    ASSERT_EQ(monitor->videoDeviceSize(), 1);
+    const QString id = monitor->videoDevice(0).id;
+
+    FakeKivoTransportFactory factory;
+    constexpr unsigned int kGetState = 18;
+    const struct {
+        unsigned long long state;
+        bool available;
+    } cases[] = {{0, true}, {1, false}, {3, false}};
+    for (const auto& c : cases) {
+        factory.driver->scalarReplies[{kGetState, 0}] = {c.state};
+        bool available = !c.available;
+        EXPECT_TRUE(monitor->isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, available)) << c.state;
+        EXPECT_EQ(available, c.available) << c.state;
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("%1 is busy").arg(id)));
+
+    factory.driver->refused.insert(kGetState);
+    bool available = true;
+    EXPECT_FALSE(monitor->isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, available));
+    EXPECT_TRUE(available);
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Failed to get state.")));
+}
+
+TEST(DeviceMonitorTest, CamerasWithoutAPathAreToldApartById)
+{
+    KivTestDeviceProvider::prepare();
+    KivTestDeviceProvider::add(camera(QStringLiteral("Left"), QStringLiteral("device.serial=(string)L1")));
+    KivTestDeviceProvider::add(camera(QStringLiteral("Right"), QStringLiteral("device.serial=(string)R1")));
+    KivTestDeviceProvider::start();
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    QList<Change> changes;
+    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
+                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
+                         changes.append({int(event), int(type), id});
+                     });
+
+    // The same camera reported twice is filed and reported once, as the later report.
+    KivTestDeviceProvider::add(camera(QStringLiteral("Right again"), QStringLiteral("device.serial=(string)R1")));
+    ASSERT_TRUE(monitor->scan());
+    ASSERT_EQ(monitor->videoDeviceSize(), 2);
+    EXPECT_TRUE(monitor->videoDevice(0).path.isEmpty());
+    EXPECT_EQ(monitor->videoDevice(0).name, QStringLiteral("Left"));
+    EXPECT_EQ(monitor->videoDevice(1).name, QStringLiteral("Right again"));
+    EXPECT_EQ(changes, (QList<Change>{{0, 0, b64(QStringLiteral("--L1"))}, {0, 0, b64(QStringLiteral("--R1"))}}));
 }

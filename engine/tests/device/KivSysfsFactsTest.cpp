@@ -64,6 +64,20 @@ TEST_F(SysfsFactsTest, UpdateListsDevicesWithSerialAndLocationOnly)
     EXPECT_EQ(list.size(), 2);
 }
 
+TEST_F(SysfsFactsTest, AnEmptySerialIsNoSerial)
+{
+    sysfs.addUsbDevice({QStringLiteral("4-1"), 4, QStringLiteral("1"), 0x0d5b, 0x9e34});
+    sysfs.writeFile(QStringLiteral("devices/pci0000:00/usb4/4-1/serial"), QString());
+
+    UsbMacIoInfo info;
+    QString serial = QStringLiteral("unchanged");
+    EXPECT_FALSE(info.getSerialNumber(sysfs.root() + QStringLiteral("/bus/usb/devices/4-1"), serial));
+    EXPECT_EQ(serial, QStringLiteral("unchanged"));
+    QList<UsbDeviceInfo> list;
+    ASSERT_TRUE(info.update(list));
+    EXPECT_EQ(list.size(), 2);
+}
+
 TEST_F(SysfsFactsTest, ReleaseNumbersByLocation)
 {
     UsbMacIoInfo info;
