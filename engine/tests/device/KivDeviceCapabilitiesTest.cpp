@@ -360,3 +360,25 @@ TEST(DeviceFormatListTest, JsonFormatsArePrependedInReverseOrder)
     EXPECT_FALSE(KivGstDeviceMonitor::parseDevicesFormats(QJsonArray(), device));
     EXPECT_EQ(device.properties.size(), 6);
 }
+
+TEST(CapabilityTablesTest, OlderReleasesAppendTheH264ModesAfterTheCaps)
+{
+    KivTestDeviceProvider::prepare();
+    addVideo(QStringLiteral("RD48"), kYuy2Modes,
+             QStringLiteral("p, device.vendor.id=(string)0d5b, device.product.id=(string)68c9, device.serial=(string)R"));
+    addVideo(QStringLiteral("RD47"), kYuy2Modes,
+             QStringLiteral("p, device.vendor.id=(string)0d5b, device.product.id=(string)68c2, device.serial=(string)S"));
+    KivTestDeviceProvider::start();
+    OperatingSystemVersion::mMajor = 11;
+    KivGstDeviceMonitor::instance()->scanDevice(false);
+    OperatingSystemVersion::mMajor = -1;
+
+    const KivGstVideoDevice rd48 = videoDeviceNamed(QStringLiteral("RD48"));
+    ASSERT_EQ(rd48.properties.size(), 3 + 5);
+    EXPECT_EQ(rd48.properties[2].format, VIDEO_FORMAT_MJPG);
+    EXPECT_EQ(rd48.properties[3].format, VIDEO_FORMAT_H264);
+    EXPECT_EQ(rd48.properties.last().size, QSize(640, 480));
+    const KivGstVideoDevice rd47 = videoDeviceNamed(QStringLiteral("RD47"));
+    ASSERT_EQ(rd47.properties.size(), 3 + 4);
+    EXPECT_EQ(rd47.properties.last().size, QSize(720, 480));
+}
