@@ -123,6 +123,9 @@ KivGstDeviceController::~KivGstDeviceController()
 bool KivGstDeviceController::open(const QString& path)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    // A second opening must not leave the first device open behind it.
+    if (isOpened())
+        close();
     if (!resolveLocation(path)) {
         close();
         return false;

@@ -29,6 +29,19 @@ TEST(DeviceControllerOpenTest, OpensTheListedDeviceByItsLocation)
     EXPECT_EQ(controller.getLocationId(), 0u);
 }
 
+TEST(DeviceControllerOpenTest, OpeningAgainReleasesTheFirstDevice)
+{
+    ListedCamera camera;
+    KivGstDeviceController controller;
+    const long unopened = camera.device.use_count();
+    ASSERT_TRUE(controller.open(camera.path));
+    ASSERT_TRUE(controller.open(camera.path));
+    EXPECT_EQ(camera.factory.opened, 2);
+    EXPECT_EQ(camera.device.use_count(), unopened + 1);
+    controller.close();
+    EXPECT_EQ(camera.device.use_count(), unopened);
+}
+
 TEST(DeviceControllerOpenTest, AListedDeviceThatIsNotThereFails)
 {
     ListedCamera camera;
