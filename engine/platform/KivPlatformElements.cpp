@@ -4,6 +4,7 @@
 #include "platform/KivAvfVideoSrc.h"
 #include "platform/KivCurlHttpSink.h"
 #include "platform/KivGlTransformation.h"
+#include "platform/KivImageFreeze.h"
 #include "platform/KivPreviewSinkElements.h"
 #include "platform/KivRtmpSink.h"
 #include "platform/KivVulkanTransformation.h"
@@ -16,7 +17,6 @@
 namespace {
 
 const KivPlatformElements::StandIn kStandIns[] = {
-    {"kivimagefreeze", "imagefreeze", nullptr},
     {"kivtsmux", "mpegtsmux", nullptr},
     {"kivrtmpsink", "rtmp2sink", KivRtmpSink::classInit},
     {"kivcurlhttpsink", "curlhttpsink", KivCurlHttpSink::classInit},
@@ -55,6 +55,8 @@ gboolean registerStandIns(GstPlugin* plugin)
     KivAvfVideoSrc::registerElement(plugin);
     gst_element_register(plugin, "kivvulkantransformation", GST_RANK_NONE,
                          KIV_TYPE_VULKAN_TRANSFORMATION);
+    // imagefreeze ends its upstream and restarts the times: a capture frozen by it cannot go on.
+    gst_element_register(plugin, "kivimagefreeze", GST_RANK_NONE, KIV_TYPE_IMAGE_FREEZE);
     return TRUE;
 }
 

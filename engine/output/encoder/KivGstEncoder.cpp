@@ -218,8 +218,12 @@ bool KivGstEncoder::createGraph(KivGstSourceInfo* source, VIDEO_FORMAT inputForm
         gst_element_sync_state_with_parent(mVideoTee);
     }
     if (hasAudio) {
-        if (!createAudioGraph(convertAudio, pipeline))
+        if (!createAudioGraph(convertAudio, pipeline)) {
+            // A half-built encoder leaves nothing behind: the next attempt builds both again.
+            mPipeline = pipeline;
+            removeBins();
             return false;
+        }
         gst_element_sync_state_with_parent(mAudioBin);
         gst_element_sync_state_with_parent(mAudioTee);
     }

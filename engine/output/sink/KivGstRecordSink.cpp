@@ -4,6 +4,8 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 
+#include <QFileInfo>
+
 #define KIV_LOG_MODULE "RecordSink"
 
 namespace {
@@ -263,5 +265,20 @@ bool KivGstRecordSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
 void KivGstRecordSink::stop()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    reportRemovedFile();
     stopTeePads();
+}
+
+// A file whose folder was removed while it was written takes the recording with it, though every
+// write succeeded: the file sink reports it as the error it is.
+void KivGstRecordSink::reportRemovedFile()
+{
+    if (!mFileSink || (!mVideoTeePad && !mAudioTeePad) || QFileInfo::exists(mOutputPath))
+        return;
+    KIVLOG(LOG_LEVEL_ERROR, "the record file was removed while recording");
+    GError* error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND,
+                                        "The record file was removed while recording.");
+    gst_element_post_message(mFileSink,
+                             gst_message_new_error(GST_OBJECT(mFileSink), error, nullptr));
+    g_error_free(error);
 }

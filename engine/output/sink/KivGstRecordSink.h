@@ -30,6 +30,7 @@ private:
     GstPad* requestMuxPad(GstElement* mux, bool video);
     bool linkToMux(GstElement* last, GstPad* muxPad, const char* failure);
     bool linkTeePad(GstPad* teePad, const char* ghostName, const char* missingText);
+    void reportRemovedFile();
 
     GstElement* mFileSink = nullptr;
     FILE_FORMAT mRecordType;

@@ -24,7 +24,6 @@ TEST(KivPlatformElementsTest, StandInsAreMadeByTheirNames)
     } table[] = {
         {"kivtsmux", "mpegtsmux"},
         {"kivrtmpsink", "rtmp2sink"},
-        {"kivimagefreeze", "imagefreeze"},
         {"ztk58enc", "x264enc"},
     };
     for (const auto& row : table) {

@@ -1,6 +1,7 @@
 #include "KivTestEngine.h"
 #include "OutputTestRig.h"
 
+#include "output/encoder/AtencAacEncodingProfile.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
@@ -58,6 +59,24 @@ TEST(EncoderTest, BuildsOnceAndOnlyWhatIsWanted)
     GstPad* video = encoder.getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO);
     EXPECT_NE(video, nullptr);
     gst_object_unref(video);
+}
+
+// An audio chain that cannot be built takes the video chain built just before it away again.
+TEST(EncoderTest, FailedAudioChainLeavesNothingBehind)
+{
+    KivTestEngine::start();
+    OutputTestGraph graph(QSize(320, 240), 30);
+    KivGstEncodingProfile profile = videoOnlyProfile();
+    AtencAacEncodingProfile platformAac; // no such encoder element on this system
+    profile.addAudioProfile(&platformAac);
+    KivGstEncoder encoder(2, profile);
+    const int children = childCount(graph.pipeline());
+    EXPECT_FALSE(encoder.createGraph(nullptr, VIDEO_FORMAT_I420, true, true, nullptr, false,
+                                     graph.pipeline(), true));
+    EXPECT_EQ(encoder.getState(), KivGstEncoder::STATE_NO_BINS);
+    EXPECT_EQ(childCount(graph.pipeline()), children);
+    EXPECT_EQ(encoder.getVideoSinkPad(), nullptr);
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to create audio encoder ataacenc"));
 }
 
 // The last sink of an encoder whose bins were never linked still finishes the removal, and the

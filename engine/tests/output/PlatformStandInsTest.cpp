@@ -4,6 +4,9 @@
 #include "platform/KivRtmpSink.h"
 #include "platform/KivVulkanTransformation.h"
 
+#include <QByteArray>
+
+#include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
@@ -58,6 +61,45 @@ TEST(PlatformStandInsTest, SoftwareEncodersProduceEightAndTenBitH264)
                           "height=240 ! ztk58enc_a ! video/x-h264,profile=high-10 ! fakesink"),
               GST_MESSAGE_EOS);
     EXPECT_EQ(runPipeline("videotestsrc num-buffers=5 ! kivperfecttime ! fakesink"), GST_MESSAGE_EOS);
+}
+
+// The freezer repeats its first picture in place of every later frame, with the later frame's
+// times and at its rate; the source behind it runs on to its own end.
+TEST(PlatformStandInsTest, FreezerRepeatsTheFirstPictureAndKeepsTheTimes)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_parse_launch(
+        "videotestsrc pattern=ball num-buffers=20 ! video/x-raw,format=I420,width=64,height=48,"
+        "framerate=30/1 ! kivimagefreeze ! appsink name=out sync=false",
+        nullptr);
+    ASSERT_NE(pipeline, nullptr);
+    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    QByteArray first;
+    int frames = 0;
+    while (GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(out), 5 * GST_SECOND)) {
+        GstBuffer* buffer = gst_sample_get_buffer(sample);
+        EXPECT_EQ(GST_BUFFER_PTS(buffer), gst_util_uint64_scale(frames, GST_SECOND, 30)) << frames;
+        GstMapInfo map;
+        ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+        const QByteArray picture(reinterpret_cast<const char*>(map.data), int(map.size));
+        gst_buffer_unmap(buffer, &map);
+        if (frames == 0)
+            first = picture;
+        EXPECT_EQ(picture, first) << frames;
+        gint rateN = 0;
+        gint rateD = 0;
+        gst_structure_get_fraction(gst_caps_get_structure(gst_sample_get_caps(sample), 0),
+                                   "framerate", &rateN, &rateD);
+        EXPECT_EQ(rateN, 30);
+        gst_sample_unref(sample);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 20);
+    EXPECT_TRUE(gst_app_sink_is_eos(GST_APP_SINK(out)));
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(out);
+    gst_object_unref(pipeline);
 }
 
 TEST(PlatformStandInsTest, RtmpPublisherReportsAFailedConnection)

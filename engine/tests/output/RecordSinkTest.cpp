@@ -186,6 +186,26 @@ TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
     EXPECT_TRUE(KivTestEngine::logText().contains("sink 1 failed"));
 }
 
+// Writes into a file whose folder was removed all succeed, yet the recording is gone: stopping
+// it reports the failure.
+TEST(RecordSinkTest, RemovedFolderFailsTheRecording)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("takes");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MP4, folder + "/take.mp4"), nullptr);
+    QThread::msleep(500);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QThread::msleep(300);
+    EXPECT_TRUE(rig.removeSink(1));
+    EXPECT_TRUE(KivTestEngine::logText().contains("the record file was removed while recording"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("sink 1 failed"));
+    EXPECT_FALSE(rig.graph().errors().isEmpty());
+}
+
 TEST(RecordSinkTest, FileInMissingFolderIsNotAdded)
 {
     KivTestEngine::start();

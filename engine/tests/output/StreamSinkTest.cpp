@@ -132,6 +132,28 @@ TEST(StreamSinkTest, RtmpServerRecordsTheStream)
     EXPECT_FALSE(KivTestEngine::logText().contains(key));
 }
 
+// A server that goes away while the stream runs reads as a lost connection, and the stream
+// still stops when asked.
+TEST(StreamSinkTest, RtmpServerGoneReadsAsDisconnected)
+{
+    KivTestEngine::start();
+    OutputTestPeer server;
+    const int port = freePort();
+    ASSERT_TRUE(server.startRtmpServer(port));
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    KivGstRtmpStreamParam param;
+    param.setRtmpStream(QString("rtmp://127.0.0.1:%1/live").arg(port), "gone");
+    auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
+    ASSERT_NE(sink, nullptr);
+    QThread::msleep(1000);
+    EXPECT_EQ(sink->getStreamingStatus(), STREAM_STATUS_STREAMING);
+    server.stop();
+    EXPECT_TRUE(KivTestEngine::waitFor(
+        [&] { return sink->getStreamingStatus() == STREAM_STATUS_DISCONNECTED; }, 5000));
+    EXPECT_TRUE(rig.removeSink(1));
+}
+
 TEST(StreamSinkTest, RtmpServerMissingReadsAsFailed)
 {
     KivTestEngine::start();
