@@ -8,7 +8,27 @@
 
 #include <gst/video/video.h>
 
+#include <algorithm>
+
 #define KIV_LOG_MODULE "VideoCaptureSource"
+
+namespace {
+
+// Bytes an I420 frame of the cached layout spans: each plane's offset plus its rows of stride.
+gsize i420FrameSpan(const gsize offset[], const gint stride[], unsigned int height)
+{
+    const gsize chromaRows = (height + 1) / 2;
+    gsize span = 0;
+    for (int plane = 0; plane < 3; ++plane) {
+        if (stride[plane] < 0)
+            return G_MAXSIZE;
+        const gsize rows = plane == 0 ? height : chromaRows;
+        span = std::max(span, offset[plane] + rows * static_cast<gsize>(stride[plane]));
+    }
+    return span;
+}
+
+} // namespace
 
 bool VideoCaptureSource::onDecodeSource(GstElement* input)
 {
@@ -186,6 +206,12 @@ GstPadProbeReturn VideoCaptureSource::onI420Frame(GstPad*, GstPadProbeInfo* info
     GstMapInfo map;
     if (!gst_buffer_map(buffer, &map, GST_MAP_READWRITE))
         return GST_PAD_PROBE_OK;
+    // The layout is that of the first frame; a smaller frame after a format change is left as is
+    // rather than written past its end.
+    if (map.size < i420FrameSpan(layout.offset, layout.stride, layout.height)) {
+        gst_buffer_unmap(buffer, &map);
+        return GST_PAD_PROBE_OK;
+    }
     I420FullToLimited(map.data, map.data, static_cast<int>(layout.height), layout.stride[0],
                       layout.stride[1], layout.stride[2], static_cast<int>(layout.offset[0]),
                       static_cast<int>(layout.offset[1]), static_cast<int>(layout.offset[2]));

@@ -100,11 +100,12 @@ TEST_F(PushedFrames, DropProbeDiscardsTheFirstHalfSecondThenCountMoreFrames)
 
 namespace {
 
-// I420 frames of 16 x 4 whose planes hold the given values, with a video meta when asked.
-GstBuffer* i420Frame(unsigned char luma, unsigned char chroma, bool withMeta)
+// Frames of 16 x 4 in the given format whose luma and chroma bytes hold the given values, with
+// a video meta when asked.
+GstBuffer* frameOf(GstVideoFormat format, unsigned char luma, unsigned char chroma, bool withMeta)
 {
     GstVideoInfo info;
-    gst_video_info_set_format(&info, GST_VIDEO_FORMAT_I420, 16, 4);
+    gst_video_info_set_format(&info, format, 16, 4);
     GstBuffer* buffer = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&info), nullptr);
     GstMapInfo map;
     gst_buffer_map(buffer, &map, GST_MAP_WRITE);
@@ -112,10 +113,72 @@ GstBuffer* i420Frame(unsigned char luma, unsigned char chroma, bool withMeta)
     std::fill(map.data + GST_VIDEO_INFO_PLANE_OFFSET(&info, 1), map.data + map.size, chroma);
     gst_buffer_unmap(buffer, &map);
     if (withMeta)
-        gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_I420, 16,
-                                       4, 3, info.offset, info.stride);
+        gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, format, 16, 4,
+                                       GST_VIDEO_INFO_N_PLANES(&info), info.offset, info.stride);
     return buffer;
 }
+
+GstBuffer* i420Frame(unsigned char luma, unsigned char chroma, bool withMeta)
+{
+    return frameOf(GST_VIDEO_FORMAT_I420, luma, chroma, withMeta);
+}
+
+// An RM22 source with full-to-limited on, fed frame by frame through an app source and read back
+// at its decode output.
+class FullRangeBranch {
+public:
+    FullRangeBranch(CaptureTestElements::TestDevice& device, VIDEO_FORMAT format, const char* caps)
+        : mSource(1, false, true, false), mPipeline(gst_pipeline_new(nullptr))
+    {
+        mSource.setDevicePath(QStringLiteral("2&&0&&3419&&10822&&5"));
+        mSource.setProperty(QSize(16, 4), format, KivGstFrameRate(30, 1));
+        mEnabled = mSource.doYuvFullToLimited(true);
+        mBuilt = mSource.createGraph(mPipeline);
+        mSink = gst_element_factory_make("appsink", nullptr);
+        g_object_set(mSink, "sync", FALSE, nullptr);
+        gst_bin_add(GST_BIN(mPipeline), mSink);
+        mBuilt = mBuilt && gst_element_link(mSource.getDecodeOutputElement(), mSink);
+        mApp = device.appSource();
+        if (!mApp)
+            return;
+        GstCaps* appCaps = gst_caps_from_string(caps);
+        g_object_set(mApp, "caps", appCaps, nullptr);
+        gst_caps_unref(appCaps);
+        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    }
+
+    ~FullRangeBranch()
+    {
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        mSource.removeGraph(mPipeline);
+        gst_object_unref(mPipeline);
+    }
+
+    bool ready() const { return mEnabled && mBuilt && mApp; }
+    VideoCaptureSource& source() { return mSource; }
+
+    std::vector<unsigned char> pushAndRead(GstBuffer* frame)
+    {
+        std::vector<unsigned char> bytes;
+        gst_app_src_push_buffer(GST_APP_SRC(mApp), frame);
+        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(mSink), 3 * GST_SECOND);
+        if (!sample)
+            return bytes;
+        GstBuffer* buffer = gst_sample_get_buffer(sample);
+        bytes.resize(gst_buffer_get_size(buffer));
+        gst_buffer_extract(buffer, 0, bytes.data(), bytes.size());
+        gst_sample_unref(sample);
+        return bytes;
+    }
+
+private:
+    VideoCaptureSource mSource;
+    GstElement* mPipeline;
+    GstElement* mSink = nullptr;
+    GstElement* mApp = nullptr;
+    bool mEnabled = false;
+    bool mBuilt = false;
+};
 
 } // namespace
 
@@ -130,53 +193,50 @@ TEST_F(PushedFrames, FullRangeI420FramesOfTheRm22AreRescaledInPlace)
     EXPECT_FALSE(rt61.doYuvFullToLimited(true));
     EXPECT_FALSE(rt61.isYuvFullToLimitedEnabled());
 
-    VideoCaptureSource source(1, false, true, false);
-    source.setDevicePath(QStringLiteral("2&&0&&3419&&10822&&5"));
-    source.setProperty(QSize(16, 4), VIDEO_FORMAT_I420, KivGstFrameRate(30, 1));
-    ASSERT_TRUE(source.doYuvFullToLimited(true));
-    GstElement* pipeline = gst_pipeline_new(nullptr);
-    ASSERT_TRUE(source.createGraph(pipeline));
-    GstElement* sink = gst_element_factory_make("appsink", nullptr);
-    g_object_set(sink, "sync", FALSE, nullptr);
-    gst_bin_add(GST_BIN(pipeline), sink);
-    ASSERT_TRUE(gst_element_link(source.getDecodeOutputElement(), sink));
-    GstElement* app = device.appSource();
-    ASSERT_NE(app, nullptr);
-    GstCaps* caps = gst_caps_from_string("video/x-raw,format=I420,width=16,height=4,framerate=30/1");
-    g_object_set(app, "caps", caps, nullptr);
-    gst_caps_unref(caps);
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    FullRangeBranch branch(device, VIDEO_FORMAT_I420,
+                           "video/x-raw,format=I420,width=16,height=4,framerate=30/1");
+    ASSERT_TRUE(branch.ready());
+    // Without a video meta nothing tells the layout: the frame passes unchanged.
+    const std::vector<unsigned char> withoutMeta = branch.pushAndRead(i420Frame(255, 0, false));
+    ASSERT_EQ(withoutMeta.size(), 96u);
+    EXPECT_EQ(withoutMeta[0], 255);
 
-    const auto pushAndRead = [&](GstBuffer* frame) {
-        std::vector<unsigned char> bytes;
-        gst_app_src_push_buffer(GST_APP_SRC(app), frame);
-        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 3 * GST_SECOND);
-        if (!sample)
-            return bytes;
-        GstBuffer* buffer = gst_sample_get_buffer(sample);
-        bytes.resize(gst_buffer_get_size(buffer));
-        gst_buffer_extract(buffer, 0, bytes.data(), bytes.size());
-        gst_sample_unref(sample);
-        return bytes;
-    };
-    const std::vector<unsigned char> full = pushAndRead(i420Frame(255, 0, true));
+    const std::vector<unsigned char> full = branch.pushAndRead(i420Frame(255, 0, true));
     ASSERT_EQ(full.size(), 96u);
     EXPECT_EQ(full[0], 235);
     EXPECT_EQ(full[63], 235);
     EXPECT_EQ(full[64], 16);
     EXPECT_EQ(full[95], 16);
-    const std::vector<unsigned char> middle = pushAndRead(i420Frame(0, 128, true));
+    const std::vector<unsigned char> middle = branch.pushAndRead(i420Frame(0, 128, true));
     ASSERT_EQ(middle.size(), 96u);
     EXPECT_EQ(middle[0], 16);
     EXPECT_EQ(middle[80], 128);
 
-    source.doYuvFullToLimited(false);
-    const std::vector<unsigned char> untouched = pushAndRead(i420Frame(255, 0, true));
+    // A frame smaller than the first one's layout is not written past its end.
+    GstBuffer* small = gst_buffer_new_allocate(nullptr, 24, nullptr);
+    gst_buffer_memset(small, 0, 255, 24);
+    const std::vector<unsigned char> shrunk = branch.pushAndRead(small);
+    EXPECT_EQ(shrunk, std::vector<unsigned char>(24, 255));
+
+    branch.source().doYuvFullToLimited(false);
+    const std::vector<unsigned char> untouched = branch.pushAndRead(i420Frame(255, 0, true));
     ASSERT_EQ(untouched.size(), 96u);
     EXPECT_EQ(untouched[0], 255);
+    OperatingSystemVersion::mMajor = -1;
+}
 
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    source.removeGraph(pipeline);
-    gst_object_unref(pipeline);
+TEST_F(PushedFrames, Nv12FramesOfTheRm22PassUnchanged)
+{
+    OperatingSystemVersion::mMajor = 11;
+    CaptureTestElements::registerVendorCaptureElements();
+    CaptureTestElements::TestDevice device(CaptureTestElements::Stream::App);
+    FullRangeBranch branch(device, VIDEO_FORMAT_NV12,
+                           "video/x-raw,format=NV12,width=16,height=4,framerate=30/1");
+    ASSERT_TRUE(branch.ready());
+    const std::vector<unsigned char> frame =
+        branch.pushAndRead(frameOf(GST_VIDEO_FORMAT_NV12, 255, 0, true));
+    ASSERT_EQ(frame.size(), 96u);
+    EXPECT_EQ(frame[0], 255);
+    EXPECT_EQ(frame[64], 0);
     OperatingSystemVersion::mMajor = -1;
 }

@@ -381,6 +381,39 @@ TEST_F(VideoCaptureSourceTest, Rd47H264OnArmOpensTheDeviceInMjpegFirst)
     CpuArchitectureDetector::g_CpuArchitecture = savedArchitecture;
 }
 
+TEST_F(VideoCaptureSourceTest, AnalogGrabberIsDeinterlacedBehindTheProbes)
+{
+    TestDevice device(Stream::Raw);
+    CaptureSourceUnderTest source;
+    source.setDevicePath(QStringLiteral("15&&0&&7504&&1&&5"));
+    source.setProperty(QSize(320, 240), VIDEO_FORMAT_NV12, KivGstFrameRate(30, 1));
+    ASSERT_TRUE(source.createGraph(mPipeline));
+    GstElement* output = source.getDecodeOutputElement();
+    GstIterator* it = GST_IS_BIN(output) ? gst_bin_iterate_elements(GST_BIN(output)) : nullptr;
+    GValue item = G_VALUE_INIT;
+    bool found = false;
+    while (it && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        found |= factoryOf(GST_ELEMENT(g_value_get_object(&item))) == "gldeinterlace";
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    if (it)
+        gst_iterator_free(it);
+    ASSERT_TRUE(found) << "decode output " << factoryOf(output).toStdString();
+    // The probes and the snapshot tap stay on the caps filter in front of the deinterlacer.
+    GstElement* before = GraphHelper::getBeforeElement(output);
+    EXPECT_EQ(factoryOf(before), "capsfilter");
+    gst_object_unref(before);
+
+    GstElement* sink = GraphHelper::addElementToPipeline(mPipeline, "fakesink", nullptr);
+    ASSERT_TRUE(gst_element_link(output, sink));
+    ASSERT_TRUE(play());
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return source.getSourceFps() > 0.0; }, 3000));
+    gst_element_set_state(mPipeline, GST_STATE_NULL);
+    EXPECT_TRUE(source.removeGraph(mPipeline));
+    EXPECT_EQ(GST_BIN(mPipeline)->numchildren, 1); // only the test's fakesink
+}
+
 TEST_F(VideoCaptureSourceTest, EndOfTheDeviceStreamIsReported)
 {
     TestDevice device(Stream::Raw, 10);
