@@ -188,6 +188,51 @@ TEST_F(AudioCaptureSourceTest, SixChannelsAreMergedBeforeTheDelay)
     EXPECT_EQ(source.getAudioLevels().size(), 2);
 }
 
+namespace {
+
+GstBinClass* gPipelineClass = nullptr;
+
+gboolean refuseBins(GstBin* bin, GstElement* element)
+{
+    return GST_IS_BIN(element) ? FALSE : gPipelineClass->add_element(bin, element);
+}
+
+void refusingPipelineClassInit(gpointer klass, gpointer)
+{
+    gPipelineClass = GST_BIN_CLASS(g_type_class_peek_parent(klass));
+    GST_BIN_CLASS(klass)->add_element = refuseBins;
+}
+
+// A pipeline that takes elements but no bins, so that the channel merge cannot join it.
+GstElement* pipelineRefusingBins()
+{
+    static const GType type = g_type_register_static_simple(
+        GST_TYPE_PIPELINE, "KivTestPipelineRefusingBins", sizeof(GstPipelineClass),
+        refusingPipelineClassInit, sizeof(GstPipeline), nullptr, GTypeFlags(0));
+    return GST_ELEMENT(gst_object_ref_sink(g_object_new(type, nullptr)));
+}
+
+} // namespace
+
+TEST_F(AudioCaptureSourceTest, MergeThatCannotJoinTheGraphReportsFailureNotReadiness)
+{
+    GstElement* pipeline = pipelineRefusingBins();
+    AudioCaptureSource source(12, false, true);
+    source.setDevicePath(monitorPath());
+    source.setProperty(48000, AUDIO_FORMAT_S16LE, 6, AUDIO_INPUT_PULSE);
+    QSignalSpy ready(&source, &AudioCaptureSource::AudioCaptureSourceReady);
+    EXPECT_FALSE(source.createGraph(pipeline));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to connect to audio channel merge"));
+
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return ready.count() == 1; }));
+    EXPECT_EQ(ready.at(0).at(0).toInt(), 12);
+    EXPECT_FALSE(ready.at(0).at(1).toBool());
+    KivTestEngine::waitFor([] { return false; }, 300);
+    EXPECT_EQ(ready.count(), 1);
+    source.removeGraph(pipeline);
+    gst_object_unref(pipeline);
+}
+
 TEST_F(AudioCaptureSourceTest, WithoutRateOrChannelsThereIsNoCapsFilter)
 {
     AudioCaptureSource source(4, false, true);
