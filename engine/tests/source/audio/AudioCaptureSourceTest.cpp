@@ -243,6 +243,40 @@ TEST_F(AudioCaptureSourceTest, WithoutRateOrChannelsThereIsNoCapsFilter)
     EXPECT_EQ(chain.mid(0, 2), (QStringList{"pulsesrc", "kivaudiodelay"}));
 }
 
+TEST_F(AudioCaptureSourceTest, Rt61AudioOfTheFirstHalfSecondIsDropped)
+{
+    for (const auto& [product, dropped] : {std::pair{3, true}, std::pair{0, false}}) {
+        GstElement* pipeline = gst_pipeline_new(nullptr);
+        AudioCaptureSource source(13, false, true);
+        source.setDevicePath(monitorPath(product));
+        source.setProperty(48000, AUDIO_FORMAT_S16LE, 2, AUDIO_INPUT_PULSE);
+        ASSERT_TRUE(source.createGraph(pipeline));
+        GstElement* sink = GraphHelper::addElementToPipeline(pipeline, "fakesink", nullptr);
+        ASSERT_TRUE(gst_element_link(source.getDecodeOutputElement(), sink));
+        std::atomic<GstClockTime> first{GST_CLOCK_TIME_NONE};
+        GstPad* pad = gst_element_get_static_pad(source.getSourceElement(), "src");
+        GstPad* peer = gst_pad_get_peer(pad);
+        gst_pad_add_probe(
+            peer, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo* info, gpointer data) {
+                auto* first = static_cast<std::atomic<GstClockTime>*>(data);
+                GstClockTime none = GST_CLOCK_TIME_NONE;
+                first->compare_exchange_strong(none, GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info)));
+                return GST_PAD_PROBE_OK;
+            },
+            &first, nullptr);
+        gst_object_unref(peer);
+        gst_object_unref(pad);
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return first != GST_CLOCK_TIME_NONE; }, 3000));
+        EXPECT_EQ(first >= 500 * GST_MSECOND, dropped)
+            << "product " << product << " first buffer at " << GST_TIME_AS_MSECONDS(first.load());
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        source.removeGraph(pipeline);
+        gst_object_unref(pipeline);
+    }
+}
+
 TEST_F(AudioCaptureSourceTest, DevicePathNeedsExactlyTwoFields)
 {
     for (const char* path : {"57", "0&&1&&2"}) {
