@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDebug>
 #include <QDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,8 @@ namespace KivTestAnswers {
 namespace {
 
 constexpr int kAnswerDelayMs = 100;
+constexpr int kFilePollMs = 50;
+const QString kCloseWhenStep = QStringLiteral("close-when:");
 
 QStringList stepsFor(const char* name)
 {
@@ -53,10 +56,23 @@ int exec(QDialog& dialog, const char* name)
 
 void armMainWindow(QWidget* window)
 {
-    if (!stepsFor("mainwindow").contains(QLatin1String("close")))
-        return;
-    qInfo() << "test answers: closing the main window";
-    QTimer::singleShot(kAnswerDelayMs, window, &QWidget::close);
+    for (const QString& step : stepsFor("mainwindow")) {
+        if (step == QLatin1String("close")) {
+            qInfo() << "test answers: closing the main window";
+            QTimer::singleShot(kAnswerDelayMs, window, &QWidget::close);
+        } else if (step.startsWith(kCloseWhenStep)) {
+            const QString trigger = step.mid(kCloseWhenStep.size());
+            qInfo() << "test answers: closing the main window when" << trigger << "exists";
+            auto* poll = new QTimer(window);
+            QObject::connect(poll, &QTimer::timeout, window, [window, poll, trigger] {
+                if (!QFileInfo::exists(trigger))
+                    return;
+                poll->stop();
+                window->close();
+            });
+            poll->start(kFilePollMs);
+        }
+    }
 }
 
 } // namespace KivTestAnswers

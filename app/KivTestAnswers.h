@@ -6,7 +6,9 @@ class QWidget;
 // Lets tests drive a whole run of the program: when BREVANT_NOVA_TEST_ANSWERS is set, modal
 // dialogs are answered and the main window is closed as it says. Format:
 // "name=step+step;name=step", a step being a child button's object name to click, "accept" or
-// "reject"; "mainwindow=close" closes the main window once the event loop runs.
+// "reject"; "mainwindow=close" closes the main window once the event loop runs, and
+// "mainwindow=close-when:<path>" closes it as soon as that file exists, so that a test can change
+// the program's files while it runs.
 namespace KivTestAnswers {
 
 // Runs the dialog modally, answering it first when the variable names it.

@@ -234,14 +234,16 @@ void shutDown(MainWindow& window, QSettings& settings)
 
     // Other parts of the program write the run markers through settings objects of their own.
     settings.sync();
-    if (settings.value(kRunningFailedKey, false).toBool()) {
+    const bool runningFailed = settings.value(kRunningFailedKey, false).toBool();
+    if (runningFailed) {
         qDebug() << kMain << "graph is running failed!";
-        settings.setValue(kFinishedCloseKey, false);
     } else {
         qDebug() << kMain << "backup configuration file!";
         backupSettingFiles();
-        settings.setValue(kFinishedCloseKey, true);
     }
+    // A reset to defaults may have deleted the file: the marker then starts it anew, for the user alone.
+    protectSettingFile(settings.fileName());
+    settings.setValue(kFinishedCloseKey, !runningFailed);
     settings.sync();
 }
 

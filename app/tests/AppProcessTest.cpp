@@ -62,11 +62,36 @@ protected:
     }
 
     // Starts the program and waits until its main window is up.
-    void startRunning(QProcess& program)
+    void startRunning(QProcess& program, const QString& answers = QString())
     {
         QFile::remove(logPath());
-        start(program, QString());
+        start(program, answers);
         ASSERT_TRUE(waitForLog("Screen Size:")) << log().toStdString();
+    }
+
+    // Answers that close the main window once the test calls closeMainWindow().
+    QString closedByTheTest() const { return "mainwindow=close-when:" + closeTrigger(); }
+    QString closeTrigger() const { return env.root() + "/close-main-window"; }
+
+    // Closes the main window of a program started with closedByTheTest() and waits for the end.
+    int closeMainWindow(QProcess& program)
+    {
+        AppTestEnvironment::writeFile(closeTrigger(), "");
+        const bool ended = program.waitForFinished(30000);
+        QFile::remove(closeTrigger());
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    static unsigned modeOf(const QString& path)
+    {
+        struct stat status {};
+        return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
     }
 
     bool waitForLog(const QString& text)
@@ -165,6 +190,57 @@ TEST_F(AppProcessTest, KilledRunIsFollowedByTheOfferToRecover)
     EXPECT_TRUE(log().contains("Restore setting files"));
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), QByteArray("good presets"));
     EXPECT_EQ(setting("finished_close").toBool(), true);
+}
+
+TEST_F(AppProcessTest, DecliningTheRecoveryChangesNoFile)
+{
+    acceptAgreementBeforehand();
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "good presets");
+    ASSERT_EQ(run("mainwindow=close"), 0);
+    QProcess crashing;
+    startRunning(crashing);
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "damaged");
+    crashing.kill();
+    crashing.waitForFinished();
+
+    QProcess program;
+    startRunning(program, "recovery=btnCancel;" + closedByTheTest());
+    EXPECT_TRUE(log().contains("test answers: recovery shown")) << log().toStdString();
+    EXPECT_FALSE(log().contains("Restore setting files"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), QByteArray("damaged"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting_backup")), QByteArray("good presets"));
+    EXPECT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+}
+
+TEST_F(AppProcessTest, RunEndedByAGraphFailureMakesNoBackupsAndStaysUnfinished)
+{
+    acceptAgreementBeforehand();
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    // What the capture page writes when it gives up after a graph failure.
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_running_failed", true);
+
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("int main(int, char **) graph is running failed!")) << log().toStdString();
+    EXPECT_FALSE(log().contains("backup configuration file!"));
+    EXPECT_FALSE(QFileInfo::exists(env.settingsFile("common_setting_backup")));
+    EXPECT_EQ(setting("finished_close").toBool(), false);
+    EXPECT_EQ(setting("is_running_failed").toBool(), true);
+}
+
+TEST_F(AppProcessTest, SettingsDeletedDuringTheRunGetNoGeometryAndStayPrivate)
+{
+    acceptAgreementBeforehand();
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    // The settings page's reset to defaults deletes common_setting while the program runs.
+    QFile::remove(env.settingsFile("common_setting"));
+
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    EXPECT_FALSE(log().contains("Main Window Geometry")) << log().toStdString();
+    EXPECT_FALSE(setting("main_window_width").isValid());
+    EXPECT_EQ(setting("finished_close").toBool(), true);
+    EXPECT_EQ(modeOf(env.settingsFile("common_setting")), 0600u) << "the file that the exit writes anew";
 }
 
 TEST_F(AppProcessTest, KilledRunWithoutBackupsStartsFromDefaultsAndKeepsTheOldFilesAside)
