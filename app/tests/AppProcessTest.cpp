@@ -1,5 +1,7 @@
 #include "support/AppTestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,38 @@
 #include <sys/stat.h>
 
 namespace {
+
+// Stands in for the desktop's screen saver on a private session bus and notes the calls it gets.
+class FakeScreenSaver : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+public:
+    static constexpr uint kCookie = 42;
+    QStringList calls;
+
+public Q_SLOTS:
+    uint Inhibit(const QString& application, const QString&)
+    {
+        calls.append("Inhibit " + application);
+        return kCookie;
+    }
+    void UnInhibit(uint cookie) { calls.append("UnInhibit " + QString::number(cookie)); }
+};
+
+// Keeps this process's event loop turning, so that its D-Bus objects answer, until done() holds.
+template <typename Done>
+bool serveUntil(Done done, int milliseconds = 20000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 const QString kAcceptAgreement =
     "agreement=checkBoxAcceptEndUserLicenseAgressment+checkBoxAcceptPrivacyPolicy+btnOk";
@@ -30,6 +64,11 @@ protected:
 
     void start(QProcess& program, const QString& answers)
     {
+        startWithBus(program, answers, "unix:path=/nonexistent/bus");
+    }
+
+    void startWithBus(QProcess& program, const QString& answers, const QString& busAddress)
+    {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert("HOME", env.root() + "/home");
         variables.insert("XDG_CONFIG_HOME", env.configFolder());
@@ -39,7 +78,7 @@ protected:
         variables.insert("QT_QPA_PLATFORM", "offscreen");
         variables.insert("LANG", "C");
         variables.remove("LC_ALL");
-        variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        variables.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
         variables.insert("BREVANT_NOVA_TEST_ANSWERS", answers);
         program.setProcessEnvironment(variables);
         program.setProcessChannelMode(QProcess::SeparateChannels);
@@ -284,6 +323,41 @@ TEST_F(AppProcessTest, SecondInstanceEndsWithoutTouchingTheFirstOnesLog)
     first.waitForFinished();
 }
 
+TEST_F(AppProcessTest, DisplayStaysAwakeFromStartUpToShutDown)
+{
+    QProcess bus;
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
+                              "--address=unix:path=" + env.root() + "/session-bus"});
+    ASSERT_TRUE(bus.waitForStarted(5000));
+    ASSERT_TRUE(bus.waitForReadyRead(5000));
+    const QString address = QString::fromLatin1(bus.readLine()).trimmed();
+    FakeScreenSaver screenSaver;
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(address, "fake-screen-saver");
+        ASSERT_TRUE(connection.isConnected()) << address.toStdString();
+        ASSERT_TRUE(connection.registerService("org.freedesktop.ScreenSaver"));
+        ASSERT_TRUE(connection.registerObject("/org/freedesktop/ScreenSaver", &screenSaver,
+                                              QDBusConnection::ExportAllSlots));
+    }
+    acceptAgreementBeforehand();
+
+    QProcess program;
+    QFile::remove(logPath());
+    startWithBus(program, closedByTheTest(), address);
+    EXPECT_TRUE(serveUntil([&] { return log().contains("Screen Size:"); })) << log().toStdString();
+    EXPECT_EQ(screenSaver.calls, QStringList{"Inhibit Brevant Nova"});
+
+    AppTestEnvironment::writeFile(closeTrigger(), "");
+    EXPECT_TRUE(serveUntil([&] { return program.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(screenSaver.calls, QStringList({"Inhibit Brevant Nova", "UnInhibit 42"}));
+    EXPECT_FALSE(log().contains("disableScreensaver")) << log().toStdString();
+
+    QDBusConnection::disconnectFromBus("fake-screen-saver");
+    bus.kill();
+    bus.waitForFinished();
+}
+
 TEST_F(AppProcessTest, LogLinesHaveTheirFormatAndFollowTheLevelFilter)
 {
     acceptAgreementBeforehand();
@@ -303,3 +377,5 @@ TEST_F(AppProcessTest, LogLinesHaveTheirFormatAndFollowTheLevelFilter)
     EXPECT_FALSE(log().contains("[Info]"));
     EXPECT_FALSE(log().contains("SDK Version")) << "the previous run's lines are gone";
 }
+
+#include "AppProcessTest.moc"
