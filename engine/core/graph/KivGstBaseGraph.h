@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QRecursiveMutex>
 #include <QSemaphore>
+#include <QSet>
 #include <QSize>
 #include <QWaitCondition>
 
@@ -32,8 +33,12 @@ class KivGstEncoder;
 class KivGstRtpStreamParam;
 class KivGstRtspServer;
 class KivGstRtspStreamParam;
+class KivGstEncodingProfile;
+class KivGstRecordParam;
+class KivGstRecordSink;
 class KivGstSink;
 class KivGstStreamParam;
+class KivGstWebrtcParam;
 class KivThread;
 class Source;
 class VideoAudioCaptureSource;
@@ -118,6 +123,30 @@ public:
     double getStreamingUploadBitrate(const int& sinkId);
     bool checkStreamParam(KivGstStreamParam& param, int encoderId);
     bool checkRtspStreamParam(KivGstRtspStreamParam& param, KivGstRtspServer* server, int encoderId);
+
+    // ---- Encoders shared by the outputs
+    int addEncoder(const KivGstEncodingProfile& profile);
+    bool deleteEncoder(int id);
+    MEDIA_CODEC getEncoderCodec(KIV_MEDIA_TYPE type, int encoderId);
+    int getVideoAudioCaptureSourceSize();
+
+    // ---- Record and stream outputs; each returns the new sink id at once and reports by
+    // addSinkStatus, and ends through deleteSink and deleteSinkStatus
+    int addRecord(KivGstRecordParam& param, int encoderId);
+    bool checkRecordParam(KivGstRecordParam& param, int encoderId);
+    bool pauseRecord(int sinkId);
+    bool resumeRecord(int sinkId);
+    bool isPauseRecord(int sinkId);
+    int addStream(KivGstStreamParam& param, int encoderId);
+    int addStream(KivGstStreamParam& param, KivGstRecordParam& backup, int encoderId);
+    int addRtspServer(int port);
+    bool deleteRtspServer(int id);
+    KivGstRtspServer* findRtspServer(int id, bool take);
+    int addRtspStream(KivGstRtspStreamParam& param, int encoderId, int serverId);
+    int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam& backup, int encoderId,
+                      int serverId);
+    int addWebrtc(KivGstWebrtcParam& param);
+    virtual bool deleteSink(int id);
 
     // ---- Checks before a capture source is made
     bool checkAudioCaptureDeviceParam(const QString& path, int sampleRate, AUDIO_FORMAT format,
@@ -210,6 +239,8 @@ public Q_SLOTS:
     void onMediaSourceReady(int id, ADD_SOURCE_STATUS status);
     void onNetworkSourceReady(int id, ADD_SOURCE_STATUS status);
     void onSystemAudioChanged();
+    void onConnectSourceToWebrtc(KivGstWebrtcParam& param);
+    void onWebrtcStopped(int sinkId);
 
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
@@ -387,6 +418,46 @@ protected:
     GstPad* getAudioTeeSrcPad();
     void removeVideoTee(int sinkId);
     KivGstEncoder* connectEncoder(int encoderId, InputFormat* inputFormat);
+    bool connectEncoder(KivGstEncoder* encoder);
+    KivGstEncoder* createEncoder(int id, InputFormat* inputFormat, KivGstSourceInfo* sourceInfo,
+                                 int channels, int sampleRate, bool perfectTime);
+    // createEncoder with the graph's own description; takes the input format.
+    KivGstEncoder* createOutputEncoder(int id, InputFormat* inputFormat);
+    bool hasVideo(bool passThrough);
+    bool hasAudio(bool passThrough);
+    MEDIA_CODEC getVideoOutputCodec(VIDEO_ENCODER& encoder);
+    MEDIA_CODEC getAudioOutputCodec(AUDIO_ENCODER& encoder);
+    void removeAudioFakeSink();
+    GstPad* passThroughAudioPad();
+
+    // ---- Output sinks on encoders
+    bool attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
+    void fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink, KivGstSink* backup);
+    bool consumesAudioTee(KivGstEncoder* encoder);
+    bool checkOutputCodecs(KivGstEncoder* encoder);
+    void addOutputTeeProbe(GstPadProbeCallback callback, gpointer request, GDestroyNotify destroy);
+    bool checkOpusRecord(const KivGstEncodingProfile& profile, int audioEncoder, FILE_FORMAT format);
+    bool checkPassThroughRecord();
+    InputFormat* getVideoInputFormat(int encoderId, FILE_FORMAT format);
+    bool addRecordInternal(KivGstEncoder* encoder, KivGstSink* sink);
+    static GstPadProbeReturn addRecordProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
+    static void deleteRecordRequest(gpointer data);
+    KivGstEncoder* findEncoderByRecordSinkId(int sinkId);
+    KivGstEncoder* ownRecordEncoder(int sinkId);
+    bool checkStreamRequest(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
+    KivGstRecordSink* newBackupSink(KivGstRecordParam* backup, int encoderId);
+    int addStream(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
+    bool addStreamInternal(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
+    static GstPadProbeReturn addStreamProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
+    KivGstEncoder* prepareRtspEncoder(KivGstRtspStreamParam& param, KivGstRecordParam* backup,
+                                      int encoderId, KivGstRtspServer* server);
+    int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
+                      int serverId);
+    KivGstEncoder* connectWebrtcEncoder(int encoderId, Source* video, AudioCaptureSource* audio);
+    bool deleteEncodedSink(KivGstSink* sink);
+    bool reconnectAudioFakeSinkBin();
+    void noteSinkOutcome(KivGstSink* sink);
+    void reportSinkDeleted(int sinkId);
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();
     bool encoderHasVideo(KivGstEncoder* encoder);
@@ -493,6 +564,8 @@ protected:
     int mAudioTeeConsumers = 0;
     int mNextEncoderId = 0;
     int mNextRtspServerId = 0;
+    // Sinks whose output failed, reported as such when they are gone.
+    QSet<int> mFailedSinkIds;
 
     bool mAsyncDone = false;
     QWaitCondition mAsyncDoneCondition;

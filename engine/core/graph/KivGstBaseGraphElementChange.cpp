@@ -405,5 +405,5 @@ void KivGstBaseGraph::onRemoveVideoTee(int sinkId)
         GraphHelper::removeElement(mPipeline, &mEncoderConvert);
         GraphHelper::removeElement(mPipeline, &mVideoTee);
     }
-    Q_EMIT deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, sinkId);
+    reportSinkDeleted(sinkId);
 }

@@ -10,6 +10,7 @@
 #include "output/sink/KivGstStreamSink.h"
 #include "output/webrtc/KivGstWebrtc.h"
 #include "source/Source.h"
+#include "source/VideoAudioCaptureSource.h"
 #include "source/VideoCaptureSource.h"
 
 #include <QMutexLocker>
@@ -60,6 +61,7 @@ KivGstSink* KivGstBaseGraph::findSinkByBackupSinkId(int backupSinkId)
 // Whoever deletes a sink frees its callback record, and nobody else.
 void KivGstBaseGraph::destroySink(KivGstSink* sink)
 {
+    noteSinkOutcome(sink);
     sink->onStopGraph();
     SinkCallbackData* data = sink->getSinkCallbackData();
     delete sink;
@@ -96,7 +98,7 @@ void KivGstBaseGraph::onStreamSinkStopped(int sinkId)
     if (!encoder) {
         findSink(sinkId, true);
         destroySink(sink);
-        Q_EMIT deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, sinkId);
+        reportSinkDeleted(sinkId);
         return;
     }
     encoder->removeSink(sinkId);
@@ -108,10 +110,15 @@ void KivGstBaseGraph::onStreamSinkStopped(int sinkId)
     }
     findSink(sinkId, true);
     destroySink(sink);
-    if (KivGstSink* main = findSinkByBackupSinkId(sinkId))
-        main->stop();
-    else
-        Q_EMIT deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, sinkId);
+    KivGstSink* main = findSinkByBackupSinkId(sinkId);
+    if (!main) {
+        reportSinkDeleted(sinkId);
+        return;
+    }
+    // A stream whose backup recording failed is reported as failed with it.
+    if (mFailedSinkIds.remove(sinkId))
+        mFailedSinkIds.insert(main->getId());
+    main->stop();
 }
 
 void KivGstBaseGraph::onEncoderRemoved(int sinkId)
@@ -124,10 +131,45 @@ void KivGstBaseGraph::onEncoderRemoved(int sinkId)
     if (mVideoTee && mEncoderQueue && GraphHelper::isNoMoreSrcPad(mVideoTee))
         removeVideoTee(sinkId);
     else
-        Q_EMIT deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, sinkId);
+        reportSinkDeleted(sinkId);
 }
 
-int KivGstBaseGraph::countVideoAudioCaptureSources()
+int KivGstBaseGraph::addEncoder(const KivGstEncodingProfile& profile)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    if (profile.getVideoProfileCount() == 0 && profile.getAudioProfileCount() == 0) {
+        KIVLOG(LOG_LEVEL_ERROR, "No encoding profile.");
+        return -1;
+    }
+    if (profile.getVideoProfileCount() >= 2)
+        KIVLOG(LOG_LEVEL_WARNING, "Only support one video profile. Take the first one to add.");
+    if (profile.getAudioProfileCount() >= 2)
+        KIVLOG(LOG_LEVEL_WARNING, "Only support one audio profile. Take the first one to add.");
+    QMutexLocker locker(&mGraphChangeLock);
+    auto* encoder = new KivGstEncoder(mNextEncoderId++, profile);
+    connect(encoder, &KivGstEncoder::encoderRemoved, this, &KivGstBaseGraph::onEncoderRemoved);
+    mEncoders << encoder;
+    return encoder->getId();
+}
+
+bool KivGstBaseGraph::deleteEncoder(int id)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    QMutexLocker locker(&mGraphChangeLock);
+    KivGstEncoder* encoder = findEncoder(id, false);
+    if (!encoder) {
+        KIVLOG(LOG_LEVEL_WARNING, "encoder id %d not found", id);
+        return false;
+    }
+    if (encoder->getSinkCount() > 0) {
+        KIVLOG(LOG_LEVEL_WARNING, "Remove related sinks before deleting encoder.");
+        return false;
+    }
+    delete findEncoder(id, true);
+    return true;
+}
+
+int KivGstBaseGraph::getVideoAudioCaptureSourceSize()
 {
     QMutexLocker locker(&mSourceLock);
     int count = 0;
@@ -139,18 +181,79 @@ int KivGstBaseGraph::countVideoAudioCaptureSources()
     return count;
 }
 
+int KivGstBaseGraph::countVideoAudioCaptureSources()
+{
+    return getVideoAudioCaptureSourceSize();
+}
+
+bool KivGstBaseGraph::hasAudio(bool passThrough)
+{
+    if (passThrough)
+        return mAudioCaptureSources.size() == 1 || getVideoAudioCaptureSourceSize() == 1;
+    return mHasAudioTee || (mAudioCaptureSources.isEmpty() && mFilmSources.size() == 1 && mAudioTee);
+}
+
+bool KivGstBaseGraph::hasVideo(bool passThrough)
+{
+    if (passThrough)
+        return mVideoCaptureSources.size() == 1;
+    return mVideoTee || mOutputTee;
+}
+
 bool KivGstBaseGraph::encoderHasAudio(KivGstEncoder* encoder)
 {
-    if (encoder->isAudioPassThroughMode())
-        return mAudioCaptureSources.size() == 1 || countVideoAudioCaptureSources() == 1;
-    return mHasAudioTee || (mAudioCaptureSources.isEmpty() && mFilmSources.size() == 1 && mAudioTee);
+    return hasAudio(encoder->isAudioPassThroughMode());
 }
 
 bool KivGstBaseGraph::encoderHasVideo(KivGstEncoder* encoder)
 {
-    if (encoder->isVideoPassThroughMode())
-        return mVideoCaptureSources.size() == 1;
-    return mVideoTee || mOutputTee;
+    return hasVideo(encoder->isVideoPassThroughMode());
+}
+
+namespace {
+// The codec of what a source's tee carries now, read from a pad that is given back at once.
+MEDIA_CODEC teeCodec(GstElement* tee)
+{
+    GstPad* pad = tee ? gst_element_request_pad_simple(tee, "src_%u") : nullptr;
+    if (!pad)
+        return MEDIA_CODEC_UNKNOWN;
+    const MEDIA_CODEC codec = GraphHelper::getPadCodec(pad);
+    GraphHelper::releaseTeePad(pad);
+    return codec;
+}
+} // namespace
+
+MEDIA_CODEC KivGstBaseGraph::getVideoOutputCodec(VIDEO_ENCODER& encoder)
+{
+    if (encoder != VIDEO_ENCODER(0))
+        return GraphHelper::getVideoCodecByEncoder(encoder);
+    if (mVideoCaptureSources.size() != 1)
+        return MEDIA_CODEC_UNKNOWN;
+    return teeCodec(mVideoCaptureSources.first()->getSourceTeeElement());
+}
+
+MEDIA_CODEC KivGstBaseGraph::getAudioOutputCodec(AUDIO_ENCODER& encoder)
+{
+    if (encoder != AUDIO_ENCODER(0))
+        return GraphHelper::getAudioCodecByEncoder(encoder);
+    if (mAudioCaptureSources.isEmpty() && mFilmSources.isEmpty() && getVideoAudioCaptureSourceSize() == 1) {
+        for (Source* source : std::as_const(mVideoCaptureSources)) {
+            if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source))
+                return teeCodec(combined->getAudioSourceTeeElement());
+        }
+        return MEDIA_CODEC_UNKNOWN;
+    }
+    if (mAudioCaptureSources.size() == 1)
+        return teeCodec(mAudioCaptureSources.first()->getSourceTeeElement());
+    return MEDIA_CODEC_UNKNOWN;
+}
+
+MEDIA_CODEC KivGstBaseGraph::getEncoderCodec(KIV_MEDIA_TYPE type, int encoderId)
+{
+    KivGstEncoder* encoder = findEncoder(encoderId, false);
+    if (type != KIV_MEDIA_TYPE_VIDEO || !encoder)
+        return MEDIA_CODEC_UNKNOWN;
+    return GraphHelper::getVideoCodecByEncoder(VIDEO_ENCODER(encoder->getVideoEncoderType()));
 }
 
 VIDEO_FORMAT KivGstBaseGraph::encoderInputFormat(KivGstEncoder* encoder)
@@ -163,31 +266,78 @@ VIDEO_FORMAT KivGstBaseGraph::encoderInputFormat(KivGstEncoder* encoder)
                                                VIDEO_ENCODER(encoder->getVideoEncoderType()));
 }
 
-KivGstEncoder* KivGstBaseGraph::connectEncoder(int encoderId, InputFormat* inputFormat)
+KivGstEncoder* KivGstBaseGraph::createEncoder(int id, InputFormat* inputFormat,
+                                              KivGstSourceInfo* sourceInfo, int channels,
+                                              int sampleRate, bool perfectTime)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KivGstEncoder* encoder = findEncoder(encoderId, false);
+    KivGstEncoder* encoder = findEncoder(id, false);
     if (!encoder)
         return nullptr;
     if (encoder->isReady())
         return encoder;
-    const bool hasAudio = encoderHasAudio(encoder);
+    const bool withAudio = encoderHasAudio(encoder);
     bool convertAudio = false;
-    if (hasAudio) {
+    if (hasAudio(false)) {
         const ZuririVEV::Encoder::AudioEncodingProfile* audio = encoder->getEncodeProfile().getAudioProfile(0);
         if (!audio) {
             KIVLOG(LOG_LEVEL_ERROR, "Audio encoding profile is empty.");
             return nullptr;
         }
-        convertAudio = audio->getChannel() != mAudioMixerChannels || audio->getSampleRate() != mAudioMixerRate;
+        convertAudio = audio->getChannel() != channels || audio->getSampleRate() != sampleRate;
     }
-    const VIDEO_FORMAT format = encoderInputFormat(encoder);
-    if (!encoder->createGraph(mSourceInfo, format, encoderHasVideo(encoder), hasAudio, inputFormat,
-                              convertAudio, mPipeline, doPerfectTime()))
+    if (!encoder->createGraph(sourceInfo, encoderInputFormat(encoder), encoderHasVideo(encoder),
+                              withAudio, inputFormat, convertAudio, mPipeline, perfectTime))
         return nullptr;
+    return encoder;
+}
+
+// Builds an encoder for an output from what the graph carries now.
+KivGstEncoder* KivGstBaseGraph::createOutputEncoder(int id, InputFormat* inputFormat)
+{
+    KivGstSourceInfo* info = nullptr;
+    if (!getGraphVideoSourceInfo(&info))
+        info = nullptr;
+    KivGstEncoder* encoder = createEncoder(id, inputFormat, info, mAudioMixerChannels,
+                                           mAudioMixerRate, doPerfectTime());
+    delete info;
+    delete inputFormat;
+    return encoder;
+}
+
+KivGstEncoder* KivGstBaseGraph::connectEncoder(int encoderId, InputFormat* inputFormat)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KivGstEncoder* encoder = createEncoder(encoderId, inputFormat, mSourceInfo, mAudioMixerChannels,
+                                           mAudioMixerRate, doPerfectTime());
+    return encoder && connectEncoder(encoder) ? encoder : nullptr;
+}
+
+bool KivGstBaseGraph::connectEncoder(KivGstEncoder* encoder)
+{
     if (encoder->isGraphConnected())
-        return encoder;
-    return feedEncoder(encoder, format) ? encoder : nullptr;
+        return true;
+    return feedEncoder(encoder, encoderInputFormat(encoder));
+}
+
+// The audio pad of an encoder that passes the single audio source's audio through.
+GstPad* KivGstBaseGraph::passThroughAudioPad()
+{
+    if (mAudioCaptureSources.size() + getVideoAudioCaptureSourceSize() != 1) {
+        KIVLOG(LOG_LEVEL_ERROR, "audio passthrough only support one audio source");
+        return nullptr;
+    }
+    GstElement* tee = nullptr;
+    if (!mAudioCaptureSources.isEmpty()) {
+        tee = mAudioCaptureSources.first()->getSourceTeeElement();
+    } else if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(mVideoCaptureSources.value(0))) {
+        tee = combined->getAudioSourceTeeElement();
+    }
+    if (!tee) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to source tee from audio source");
+        return nullptr;
+    }
+    return gst_element_request_pad_simple(tee, "src_%u");
 }
 
 // Links the graph's tees (or the single capture source's own tee) to a built encoder.
@@ -195,11 +345,7 @@ bool KivGstBaseGraph::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format)
 {
     GstPad* videoPad = nullptr;
     if (encoder->isVideoPassThroughMode()) {
-        if (mVideoCaptureSources.size() != 1) {
-            KIVLOG(LOG_LEVEL_ERROR, "video passthrought only support one video source");
-            return false;
-        }
-        GstElement* tee = mVideoCaptureSources.first()->getSourceTeeElement();
+        GstElement* tee = mVideoCaptureSources.isEmpty() ? nullptr : mVideoCaptureSources.first()->getSourceTeeElement();
         if (!tee) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to source tee from video source");
             return false;
@@ -209,7 +355,17 @@ bool KivGstBaseGraph::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format)
         ZuririVEV::Encoder::VideoEncodingProfile* profile = encoder->getEncodeProfile().getVideoProfile(0);
         videoPad = getVideoTeeSrcPad(format, profile && GraphHelper::isHdrEncode(profile));
     }
-    GstPad* audioPad = !encoder->isAudioPassThroughMode() && encoderHasAudio(encoder) ? getAudioTeeSrcPad() : nullptr;
+    GstPad* audioPad = nullptr;
+    if (encoder->isAudioPassThroughMode()) {
+        audioPad = passThroughAudioPad();
+        if (!audioPad) {
+            if (videoPad)
+                gst_object_unref(videoPad);
+            return false;
+        }
+    } else if (encoderHasAudio(encoder)) {
+        audioPad = getAudioTeeSrcPad();
+    }
     const bool connected = encoder->connectGraph(videoPad, audioPad);
     if (videoPad)
         gst_object_unref(videoPad);
@@ -233,6 +389,20 @@ bool KivGstBaseGraph::linkEncoderQueue()
         return true;
     KIVLOG(LOG_LEVEL_ERROR, "failed to link to queue element");
     return false;
+}
+
+void KivGstBaseGraph::removeAudioFakeSink()
+{
+    if (!mAudioFakeSink || !mAudioFakeQueue)
+        return;
+    GstPad* queueSink = gst_element_get_static_pad(mAudioFakeQueue, "sink");
+    GstPad* teePad = queueSink ? gst_pad_get_peer(queueSink) : nullptr;
+    if (queueSink)
+        gst_object_unref(queueSink);
+    if (!teePad)
+        return;
+    gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, removeFakeSinkCb, this, nullptr);
+    gst_object_unref(teePad);
 }
 
 int KivGstBaseGraph::getStreamingStatus(const int& sinkId)

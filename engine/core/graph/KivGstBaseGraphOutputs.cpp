@@ -1,6 +1,13 @@
 #include "core/graph/KivGstBaseGraph.h"
 
 #include "core/KivGstLog.h"
+#include "output/encoder/KivGstEncoder.h"
+#include "output/sink/KivGstSink.h"
+#include "output/sink/KivGstStreamSink.h"
+#include "output/webrtc/KivGstWebrtc.h"
+#include "source/Source.h"
+
+#include <QMutexLocker>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -12,4 +19,87 @@ void KivGstBaseGraph::deleteOutputs()
         releaseSnapshot();
     }
     mImageOverlay = nullptr;
+}
+
+bool KivGstBaseGraph::deleteSink(int id)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KIVLOG(LOG_LEVEL_DEBUG, "sink id: %d", id);
+    QMutexLocker locker(&mGraphChangeLock);
+    KivGstSink* sink = findSink(id, false);
+    if (!sink) {
+        KIVLOG(LOG_LEVEL_ERROR, "sink not found [id: %d]", id);
+        return false;
+    }
+    if (sink->getType() == SINK_TYPE_PREVIEW || sink->getType() == SINK_TYPE_VIRTUAL_VIDEO) {
+        sink->stop();
+        return true;
+    }
+    return deleteEncodedSink(sink);
+}
+
+// Everything that can refuse the deletion is checked before anything is changed, so that a
+// refused deletion leaves the sink, its source branch and the audio-tee count as they were.
+bool KivGstBaseGraph::deleteEncodedSink(KivGstSink* sink)
+{
+    KivGstSink* stopped = sink;
+    auto* stream = sink->getType() == SINK_TYPE_STREAM ? dynamic_cast<KivGstStreamSink*>(sink) : nullptr;
+    if (stream && stream->getBackupSinkId() != -1) {
+        stopped = findSink(stream->getBackupSinkId(), false);
+        if (!stopped) {
+            KIVLOG(LOG_LEVEL_ERROR, "sink not found by backup sink id %d", stream->getBackupSinkId());
+            return false;
+        }
+    }
+    KivGstEncoder* encoder = findEncoder(sink->getSinkCallbackData()->encoderId, false);
+    const bool countedOnAudioTee =
+        sink->getType() != SINK_TYPE_WEBRTC && encoder && consumesAudioTee(encoder);
+    if (countedOnAudioTee && mAudioTeeConsumers == 1 && !reconnectAudioFakeSinkBin()) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect audio fakesink bin");
+        return false;
+    }
+    if (encoder && encoder->isVideoPassThroughMode() && mVideoCaptureSources.size() == 1
+        && !mVideoCaptureSources.first()->removeSourceSink()) {
+        KIVLOG(LOG_LEVEL_ERROR, "fail to remove source sink of encoder");
+        return false;
+    }
+    if (countedOnAudioTee && mAudioTeeConsumers > 0)
+        --mAudioTeeConsumers;
+    auto* webrtc = sink->getType() == SINK_TYPE_WEBRTC ? dynamic_cast<KivGstWebrtc*>(sink) : nullptr;
+    if (webrtc && !webrtc->padIsLinked()) {
+        const int id = sink->getId();
+        if (encoder && encoder->hasSink(id) && encoder->getSinkCount() > 1)
+            encoder->removeSink(id);
+        findSink(id, true);
+        destroySink(sink);
+        Q_EMIT deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, id);
+        return true;
+    }
+    stopped->stop();
+    return true;
+}
+
+bool KivGstBaseGraph::reconnectAudioFakeSinkBin()
+{
+    const bool connected = connectAudioFakeSinkBin();
+    if (!connected)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio fakesink bin");
+    return connected;
+}
+
+// A sink whose file or connection failed is reported as such when it is gone.
+void KivGstBaseGraph::noteSinkOutcome(KivGstSink* sink)
+{
+    if (!sink->hasFailed())
+        return;
+    KIVLOG(LOG_LEVEL_ERROR, "sink %d failed: its output is incomplete", sink->getId());
+    QMutexLocker locker(&mGraphChangeLock);
+    mFailedSinkIds.insert(sink->getId());
+}
+
+void KivGstBaseGraph::reportSinkDeleted(int sinkId)
+{
+    QMutexLocker locker(&mGraphChangeLock);
+    const bool failed = mFailedSinkIds.remove(sinkId);
+    Q_EMIT deleteSinkStatus(failed ? DELETE_SINK_STATUS_FAILURE : DELETE_SINK_STATUS_SUCCESS, sinkId);
 }

@@ -54,6 +54,7 @@ public:
     using KivGstBaseGraph::mOverlayAnchor;
     using KivGstBaseGraph::mPreviewBin;
     using KivGstBaseGraph::mAudioFakeSink;
+    using KivGstBaseGraph::mAudioTeeConsumers;
     using KivGstBaseGraph::mVideoFakeSinkBin;
     using KivGstBaseGraph::createVideoConvert;
     using KivGstBaseGraph::getVideoTeeSrcPad;

@@ -1,0 +1,428 @@
+#include "KivTestCaptureGraph.h"
+#include "KivTestEngine.h"
+
+#include "../output/OutputTestGraph.h"
+#include "../output/OutputTestPeer.h"
+#include "../output/OutputTestSupport.h"
+#include "../outputs/MosquittoBroker.h"
+#include "../outputs/PrivateRuntimeFolder.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
+#include "core/param/KivGstRtspStreamParam.h"
+#include "core/param/KivGstWebrtcParam.h"
+#include "output/encoder/KivGstEncoder.h"
+#include "output/encoder/OpusEncodingProfile.h"
+#include "output/encoder/PassThroughVideoEncodingProfile.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/sink/KivGstStreamSink.h"
+#include "output/webrtc/KivMqtt.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ZuririVEV::Encoder;
+
+namespace {
+
+KivGstEncodingProfile h264Aac(int audioRate = 44100)
+{
+    SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(320, 240));
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    SoftwareAacEncodingProfile audio;
+    audio.setSampleRate(audioRate);
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+// What a graph reported about its sinks, in order.
+struct SinkStatus {
+    QList<QPair<int, int>> added;
+    QList<QPair<int, int>> deleted;
+    explicit SinkStatus(KivGstBaseGraph* graph)
+    {
+        QObject::connect(graph, &KivGstBaseGraph::addSinkStatus, graph,
+                         [this](ADD_SINK_STATUS s, int id) { added << qMakePair(int(s), id); },
+                         Qt::DirectConnection);
+        QObject::connect(graph, &KivGstBaseGraph::deleteSinkStatus, graph,
+                         [this](DELETE_SINK_STATUS s, int id) { deleted << qMakePair(int(s), id); },
+                         Qt::DirectConnection);
+    }
+    bool waitDeleted(int id, int timeoutMs = 10000)
+    {
+        return KivTestEngine::waitFor([&] {
+            return std::any_of(deleted.begin(), deleted.end(), [id](auto p) { return p.second == id; });
+        }, timeoutMs);
+    }
+};
+
+// A running test graph whose sinks are taken down by the base graph's own handling.
+struct RunningGraph : ::testing::Test {
+    struct Engine {
+        Engine() { KivTestEngine::start(); }
+    };
+    void SetUp() override
+    {
+        graph.forwardSinkStops = true;
+        ASSERT_TRUE(graph.runGraph());
+    }
+    void let(int ms) { KivTestEngine::waitFor([] { return false; }, ms); }
+    Engine engine;
+    QTemporaryDir dir;
+    KivTestCaptureGraph graph;
+    SinkStatus status{&graph};
+};
+
+} // namespace
+
+TEST(KivGstBaseGraphEncoderRegistryTest, IdsCountUpAndAreNeverReused)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    EXPECT_EQ(graph.addEncoder(KivGstEncodingProfile()), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("No encoding profile."));
+    EXPECT_EQ(graph.addEncoder(h264Aac()), 0);
+    EXPECT_EQ(graph.addEncoder(h264Aac()), 1);
+    EXPECT_TRUE(graph.deleteEncoder(1));
+    EXPECT_FALSE(graph.deleteEncoder(1));
+    EXPECT_EQ(graph.addEncoder(h264Aac()), 2);
+
+    KivGstEncodingProfile two = h264Aac();
+    SoftwareH264EncodingProfile second;
+    two.addVideoProfile(&second);
+    EXPECT_EQ(graph.addEncoder(two), 3);
+    EXPECT_TRUE(KivTestEngine::logText().contains("Only support one video profile. Take the first one to add."));
+}
+
+TEST(KivGstBaseGraphEncoderRegistryTest, RecordParameterChecks)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    SoftwareH264EncodingProfile video;
+    OpusEncodingProfile opus48;
+    opus48.setSampleRate(48000);
+    OpusEncodingProfile opus44;
+    opus44.setSampleRate(44100);
+    KivGstEncodingProfile withOpus48;
+    withOpus48.addVideoProfile(&video);
+    withOpus48.addAudioProfile(&opus48);
+    KivGstEncodingProfile withOpus44;
+    withOpus44.addVideoProfile(&video);
+    withOpus44.addAudioProfile(&opus44);
+    const int opus48Id = graph.addEncoder(withOpus48);
+    const int opus44Id = graph.addEncoder(withOpus44);
+    const struct {
+        int encoder;
+        FILE_FORMAT format;
+        bool accepted;
+        const char* reason;
+    } cases[] = {
+        {opus48Id, FILE_FORMAT_MKV, false, "opus only supports mp4 [format: 0]"},
+        {opus48Id, FILE_FORMAT_MP4, true, ""},
+        {opus44Id, FILE_FORMAT_MP4, false, "opus only supports 48KHz [samplerate: 44100]"},
+        {7, FILE_FORMAT_MP4, false, "encoder not found [id: 7]"},
+    };
+    for (const auto& c : cases) {
+        KivGstRecordParam param(c.format, "unused");
+        EXPECT_EQ(graph.checkRecordParam(param, c.encoder), c.accepted) << c.reason;
+        EXPECT_TRUE(KivTestEngine::logText().contains(c.reason)) << c.reason;
+    }
+
+    PassThroughVideoEncodingProfile passThrough;
+    KivGstEncodingProfile direct;
+    direct.addVideoProfile(&passThrough);
+    KivTestCaptureGraph pip(KivTestCaptureGraph::Video::Flowing, true, false, GRAPH_TYPE_PIP);
+    KivGstRecordParam mp4(FILE_FORMAT_MP4, "unused");
+    EXPECT_FALSE(pip.checkRecordParam(mp4, pip.addEncoder(direct)));
+    EXPECT_TRUE(KivTestEngine::logText().contains("PIP graph does not support passthrough encode"));
+}
+
+TEST(KivGstBaseGraphEncoderRegistryTest, OutputsNeedARunningGraph)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    SinkStatus status(&graph);
+    const int encoder = graph.addEncoder(h264Aac());
+    KivGstRecordParam record(FILE_FORMAT_MKV, "unused.mkv");
+    KivGstRtmpStreamParam rtmp;
+    rtmp.setRtmpStream("rtmp://127.0.0.1/live", "key");
+    KivGstWebrtcParam webrtc;
+    EXPECT_EQ(graph.addRecord(record, encoder), -1);
+    EXPECT_EQ(graph.addStream(rtmp, encoder), -1);
+    EXPECT_EQ(graph.addWebrtc(webrtc), -1);
+    EXPECT_TRUE(status.added.isEmpty());
+    EXPECT_FALSE(graph.deleteSink(0));
+    EXPECT_TRUE(KivTestEngine::logText().contains("sink not found [id: 0]"));
+}
+
+// Every container records the test pattern and its tone, and stops through deleteSink.
+TEST_F(RunningGraph, RecordsToEveryContainer)
+{
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+        const char* formatName;
+    } containers[] = {
+        {FILE_FORMAT_MKV, "a.mkv", "matroska"}, {FILE_FORMAT_MP4, "a.mp4", "mp4"},
+        {FILE_FORMAT_FLV, "a.flv", "flv"},      {FILE_FORMAT_TS, "a.ts", "mpegts"},
+        {FILE_FORMAT_AVI, "a.avi", "avi"},      {FILE_FORMAT_MOV, "a.mov", "mov"},
+    };
+    QList<int> sinks;
+    for (const auto& c : containers) {
+        KivGstRecordParam param(c.format, dir.filePath(c.file));
+        const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
+        ASSERT_GE(sinkId, 0) << c.file;
+        // Without an output tee the recording joins at once and says so before returning.
+        EXPECT_EQ(status.added.last(), qMakePair(0, sinkId));
+        sinks << sinkId;
+    }
+    EXPECT_EQ(sinks, (QList<int>{0, 1, 2, 3, 4, 5}));
+    let(1500);
+    for (int sinkId : sinks)
+        EXPECT_TRUE(graph.deleteSink(sinkId));
+    for (int sinkId : sinks)
+        ASSERT_TRUE(status.waitDeleted(sinkId)) << sinkId;
+    EXPECT_EQ(status.deleted.size(), 6);
+    for (const auto& pair : status.deleted)
+        EXPECT_EQ(pair.first, 0);
+    for (const auto& c : containers) {
+        const ProbedMedia media = probeMedia(dir.filePath(c.file));
+        ASSERT_TRUE(media.ok) << c.file;
+        EXPECT_TRUE(media.formatName.contains(c.formatName)) << c.file << " " << media.formatName.toStdString();
+        EXPECT_EQ(media.videoCodec, "h264") << c.file;
+        EXPECT_EQ(media.width, 320);
+        EXPECT_EQ(media.audioCodec, "aac") << c.file;
+    }
+    // Every recording gone: the encoders may go too.
+    EXPECT_TRUE(graph.deleteEncoder(0));
+}
+
+TEST_F(RunningGraph, EncoderFeedingARecordingIsKeptUntilTheRecordingIsGone)
+{
+    const int encoder = graph.addEncoder(h264Aac());
+    KivGstRecordParam param(FILE_FORMAT_MKV, dir.filePath("keep.mkv"));
+    const int sinkId = graph.addRecord(param, encoder);
+    ASSERT_GE(sinkId, 0);
+    EXPECT_FALSE(graph.deleteEncoder(encoder));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Remove related sinks before deleting encoder."));
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_TRUE(graph.deleteEncoder(encoder));
+}
+
+// With an output tee a re-encoding recording joins at the next video buffer.
+TEST(KivGstBaseGraphRecordProbeTest, RecordingBehindAnOutputTeeIsAnnouncedLater)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    KivTestCaptureGraph graph;
+    graph.withOutputTee = true;
+    graph.forwardSinkStops = true;
+    SinkStatus status(&graph);
+    ASSERT_TRUE(graph.runGraph());
+    KivGstRecordParam param(FILE_FORMAT_MP4, dir.filePath("later.mp4"));
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
+    ASSERT_EQ(sinkId, 0);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !status.added.isEmpty(); }));
+    EXPECT_EQ(status.added, (QList<QPair<int, int>>{{0, 0}}));
+    KivTestEngine::waitFor([] { return false; }, 1000);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    const ProbedMedia media = probeMedia(dir.filePath("later.mp4"));
+    ASSERT_TRUE(media.ok);
+    EXPECT_EQ(media.videoCodec, "h264");
+}
+
+TEST_F(RunningGraph, PauseAndResumeOnlyOnAnEncoderOfItsOwn)
+{
+    KivGstRecordParam own(FILE_FORMAT_MKV, dir.filePath("own.mkv"));
+    const int ownSink = graph.addRecord(own, graph.addEncoder(h264Aac()));
+    ASSERT_GE(ownSink, 0);
+    EXPECT_FALSE(graph.isPauseRecord(ownSink));
+    EXPECT_TRUE(graph.pauseRecord(ownSink));
+    EXPECT_TRUE(graph.isPauseRecord(ownSink));
+    EXPECT_TRUE(graph.pauseRecord(ownSink));
+    let(800);
+    EXPECT_TRUE(graph.resumeRecord(ownSink));
+    EXPECT_FALSE(graph.isPauseRecord(ownSink));
+    EXPECT_TRUE(graph.resumeRecord(ownSink));
+
+    const int shared = graph.addEncoder(h264Aac());
+    KivGstRecordParam first(FILE_FORMAT_MKV, dir.filePath("first.mkv"));
+    KivGstRecordParam second(FILE_FORMAT_MKV, dir.filePath("second.mkv"));
+    const int firstSink = graph.addRecord(first, shared);
+    ASSERT_GE(graph.addRecord(second, shared), 0);
+    EXPECT_FALSE(graph.pauseRecord(firstSink));
+    EXPECT_TRUE(KivTestEngine::logText().contains("not supported on shared encoder"));
+    EXPECT_FALSE(graph.pauseRecord(99));
+    EXPECT_TRUE(KivTestEngine::logText().contains("sink id 99 not found"));
+    let(600);
+    ASSERT_TRUE(graph.deleteSink(ownSink));
+    ASSERT_TRUE(status.waitDeleted(ownSink));
+    // The paused time leaves no gap: about 1.4 s ran, 0.8 s of it paused.
+    const ProbedMedia media = probeMedia(dir.filePath("own.mkv"));
+    ASSERT_TRUE(media.ok);
+    EXPECT_LT(media.duration, 1.2);
+}
+
+// A deletion that is refused leaves the count of the audio tee's consumers as it was.
+TEST_F(RunningGraph, RefusedDeletionKeepsTheAudioTeeCount)
+{
+    KivGstRecordParam param(FILE_FORMAT_MKV, dir.filePath("count.mkv"));
+    const int encoder = graph.addEncoder(h264Aac());
+    ASSERT_GE(graph.addRecord(param, encoder), 0);
+    EXPECT_EQ(graph.mAudioTeeConsumers, 1);
+    EXPECT_EQ(graph.mAudioFakeSink, nullptr);
+    KivGstRtmpStreamParam rtmp;
+    rtmp.setRtmpStream("rtmp://127.0.0.1/live", "k");
+    auto* orphan = new KivGstStreamSink(42, graph.getPipeline(), rtmp,
+                                        new SinkCallbackData{&graph, 42, encoder}, 77);
+    {
+        QMutexLocker locker(&graph.mGraphChangeLock);
+        graph.mSinks << orphan;
+    }
+    EXPECT_FALSE(graph.deleteSink(42));
+    EXPECT_TRUE(KivTestEngine::logText().contains("sink not found by backup sink id 77"));
+    EXPECT_EQ(graph.mAudioTeeConsumers, 1);
+    EXPECT_EQ(graph.mAudioFakeSink, nullptr);
+
+    // The last consumer's deletion gives the audio its drain back.
+    ASSERT_TRUE(graph.deleteSink(0));
+    EXPECT_EQ(graph.mAudioTeeConsumers, 0);
+    EXPECT_NE(graph.mAudioFakeSink, nullptr);
+    ASSERT_TRUE(status.waitDeleted(0));
+}
+
+// RTMP to a local nginx with a backup recording: the backup takes id n, the stream n + 1.
+TEST_F(RunningGraph, StreamsRtmpWithABackupRecording)
+{
+    OutputTestPeer nginx;
+    const int port = OutputTestSupport::freePort();
+    if (!nginx.startRtmpServer(port))
+        GTEST_SKIP() << "nginx with the RTMP module is not available";
+    KivGstRtmpStreamParam rtmp;
+    rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "secretkey42");
+    KivGstRecordParam backup(FILE_FORMAT_MP4, dir.filePath("backup.mp4"));
+    const int encoder = graph.addEncoder(h264Aac());
+    const int sinkId = graph.addStream(rtmp, backup, encoder);
+    ASSERT_EQ(sinkId, 1);
+    EXPECT_EQ(status.added, (QList<QPair<int, int>>{{0, 1}}));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.getStreamingStatus(sinkId) == 3; }, 5000));
+    let(2000);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{0, 1}}));
+    EXPECT_EQ(graph.findSink(0, false), nullptr);
+    nginx.stop();
+    const ProbedMedia pushed = probeMedia(nginx.recordDir() + "/secretkey42.flv");
+    ASSERT_TRUE(pushed.ok);
+    EXPECT_EQ(pushed.videoCodec, "h264");
+    EXPECT_EQ(pushed.audioCodec, "aac");
+    const ProbedMedia saved = probeMedia(dir.filePath("backup.mp4"));
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.videoCodec, "h264");
+    EXPECT_FALSE(KivTestEngine::logText().contains("secretkey42"));
+}
+
+TEST_F(RunningGraph, RtspParameterOnThePushPathIsRefused)
+{
+    KivGstRtspStreamParam rtsp;
+    rtsp.setRtspStream("/cam");
+    EXPECT_EQ(graph.addStream(rtsp, graph.addEncoder(h264Aac())), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("stream type 4 not supported"));
+}
+
+namespace {
+// What ffprobe reads from an RTSP address.
+QString probeRtsp(const QString& url)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-rtsp_transport", "tcp", "-show_entries",
+                              "stream=codec_name", "-of", "csv=p=0", url});
+    if (!ffprobe.waitForFinished(15000))
+        return {};
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).join(',');
+}
+} // namespace
+
+TEST(KivGstBaseGraphRtspTest, ServedStreamIsReadByFfprobe)
+{
+    KivTestEngine::start();
+    usePrivateRuntimeFolder();
+    KivTestCaptureGraph graph;
+    graph.forwardSinkStops = true;
+    SinkStatus status(&graph);
+    const int port = OutputTestSupport::freePort();
+    const int serverId = graph.addRtspServer(port);
+    ASSERT_EQ(serverId, 0);
+    KivGstRtspStreamParam rtsp;
+    rtsp.setRtspStream("/cam");
+    const int encoder = graph.addEncoder(h264Aac());
+    EXPECT_EQ(graph.addRtspStream(rtsp, encoder, serverId), -1);
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_EQ(graph.addRtspStream(rtsp, encoder, 5), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("RTSP server id 5 not found"));
+    const int sinkId = graph.addRtspStream(rtsp, encoder, serverId);
+    ASSERT_EQ(sinkId, 0);
+    EXPECT_EQ(status.added, (QList<QPair<int, int>>{{0, 0}}));
+    EXPECT_EQ(graph.addRtspStream(rtsp, encoder, serverId), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("stream path already exists"));
+
+    QString codecs;
+    QThread* reader = QThread::create([&] { codecs = probeRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); });
+    reader->start();
+    KivTestEngine::waitFor([&] { return reader->isFinished(); }, 20000);
+    reader->wait();
+    delete reader;
+    EXPECT_TRUE(codecs.contains("h264")) << codecs.toStdString();
+    EXPECT_TRUE(codecs.contains("aac")) << codecs.toStdString();
+
+    EXPECT_FALSE(graph.deleteRtspServer(serverId));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Remove related rtsp stream before deleting RTSP server."));
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_TRUE(graph.deleteRtspServer(serverId));
+}
+
+// The WebRTC sink is announced at once and signals as "caller_<uuid>" through the broker.
+TEST_F(RunningGraph, WebrtcSinkReachesTheBrokerAndGoesAtOnceWithoutAPeer)
+{
+    MosquittoBroker broker;
+    if (!broker.start())
+        GTEST_SKIP() << "mosquitto is not available";
+    KivMqtt callee;
+    QSignalSpy calleeUp(&callee, &KivMqtt::connected);
+    QSignalSpy heard(&callee, &KivMqtt::messageArrived);
+    callee.connect(broker.uri(), "callee_s1");
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return calleeUp.count() == 1; }));
+    callee.subscribe("to-callee/s1");
+
+    KivGstWebrtcParam param;
+    QString address = broker.uri();
+    QString uuid = "s1";
+    param.setBrokerAddress(address);
+    param.setUuid(uuid);
+    param.setEncoderId(graph.addEncoder(h264Aac()));
+    const int sinkId = graph.addWebrtc(param);
+    ASSERT_EQ(sinkId, 0);
+    EXPECT_EQ(status.added, (QList<QPair<int, int>>{{0, 0}}));
+    for (int attempt = 0; attempt < 20 && heard.isEmpty(); ++attempt) {
+        callee.publish("from-callee/s1", "{\"request\":\"areyouready\"}");
+        KivTestEngine::waitFor([&] { return !heard.isEmpty(); }, 250);
+    }
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.at(0).at(0).toString(), QStringLiteral("{\"request\":\"ready\"}"));
+    EXPECT_EQ(graph.getWebrtcStatus(sinkId), 0);
+
+    EXPECT_TRUE(graph.deleteSink(sinkId));
+    EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{0, 0}}));
+    EXPECT_EQ(graph.findSink(sinkId, false), nullptr);
+}
