@@ -50,6 +50,28 @@ public:
     void onUpdateFpsInfo();
     bool onRetimestamp(quint64& time);
 
+    // ---- Face landmarks and beauty face: the switches the graphs build the branch by
+    // Set once by the graph: whether it can carry a beauty-face element at all.
+    void enableBeautyFaceFeature(bool enable) { mBeautyFaceFeature = enable; }
+    bool isEnableBeautyFaceFeature() const { return mBeautyFaceFeature; }
+    bool isEnableFaceEffectFeature() const { return mBeautyFaceFeature; }
+    void enableBeautyFace(bool enable) { mBeautyFaceOn = enable; }
+    bool isEnableBeautyFace() const { return mBeautyFaceOn; }
+    void enableFaceEffect(bool enable);
+    bool isEnableFaceEffect() const { return mFaceEffectOn; }
+    void enableFaceDetetection(bool enable);
+    bool isEnableFaceDetection() const { return mFaceDetectionOn; }
+    void enableAvatarEffect(bool enable) { mAvatarEffectOn = enable; }
+    bool isEnableAvatarEffect() const { return mAvatarEffectOn; }
+    // Whether the branch needs a beauty-face element for the effects that are on.
+    bool needBeautyface() const;
+    // Applies the landmark detection switch from the face-effect and face-detection flags.
+    void updateFaceLandmarkDetection();
+    // Whether a landmark element exists to report faces.
+    bool connectFaceDetectionSignal(bool connect);
+    // Whether the device's current input is HDR; only P010 captures of RT62, RT61 and LB27 ask.
+    virtual bool isHdrSource();
+
     // Rescaling to limited range is offered for the models that deliver full-range I420.
     bool doYuvFullToLimited(bool enable);
     bool isYuvFullToLimitedEnabled() const { return mYuvFullToLimited; }
@@ -105,6 +127,11 @@ protected:
     GstPad* mDecodeOutputPad = nullptr;
     gulong mI420ProbeId = 0;
     gulong mEosProbeId = 0;
+    bool mBeautyFaceFeature = false;
+    bool mBeautyFaceOn = false;
+    std::atomic<bool> mFaceEffectOn{false};
+    std::atomic<bool> mFaceDetectionOn{false};
+    bool mAvatarEffectOn = false;
     std::atomic<bool> mYuvFullToLimited{false};
     GstElement* mDeinterlaceBin = nullptr;
 

@@ -283,6 +283,19 @@ protected:
     virtual void reconnectAudioEffect(Source* source);
     static int onDeferredFilmStart(void* graph);
 
+    // ---- Effect hooks of the graph variants; the base carries no effects
+    virtual bool isBeautyFaceEnabled() { return false; }
+    virtual bool needBeautyface(int sourceId);
+    virtual void checkFilmSourceParam(bool& autoPlay);
+    virtual void setFilmMediaFoundCallback(Source* film);
+    virtual void setNetworkSourceMediaFoundCallback(Source* stream);
+    virtual void reconnectBeautyface(Source* source);
+    virtual void reconnectRemoveBackground(Source* source);
+    virtual void reconnectAutoFraming(Source* source);
+    virtual void reconnectAnimation();
+    // The "complete-effect" handler of the beauty-face elements.
+    static void completeEffect(GstElement* element, int effectId, void* graph);
+
     // ---- Attaching and detaching
     // Kind-specific steps before a source joins the graph; false refuses it.
     virtual bool prepareSourceForGraph(Source* source, bool async);
@@ -614,6 +627,11 @@ protected:
     std::atomic<qint64> mFpsTime{0};
     bool mGridShown = false;
     GstElement* mImageOverlay = nullptr;
+
+    // The graph's beauty-face element and its "complete-effect" handler; animation effects on.
+    GstElement* mBeautyfaceElement = nullptr;
+    gulong mCompleteEffectHandlerId = 0;
+    bool mAnimationEnabled = false;
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;

@@ -1,0 +1,288 @@
+#include "SingleGraphFixture.h"
+
+#include "KivTestSources.h"
+#include "OutputTestGraph.h"
+#include "core/KivGstSourceInfo.h"
+
+#include <QTemporaryDir>
+
+using CaptureTestElements::Stream;
+using CaptureTestElements::TestDevice;
+using SingleGraph = KivTestOpenGraph<KivGstSingleGraph>;
+
+namespace {
+GstCaps* capsOf(GstElement* element, const char* pad)
+{
+    GstPad* srcPad = gst_element_get_static_pad(element, pad);
+    GstCaps* caps = gst_pad_get_current_caps(srcPad);
+    gst_object_unref(srcPad);
+    return caps;
+}
+
+bool detecting(GstElement* landmark)
+{
+    gboolean on = FALSE;
+    g_object_get(landmark, "enable-face-landmark-detection", &on, nullptr);
+    return on;
+}
+
+// The capsfilter that ends a preprocessor bin.
+GstElement* lastCapsFilter(GstElement* bin)
+{
+    GstPad* ghost = gst_element_get_static_pad(bin, "src");
+    GstPad* target = gst_ghost_pad_get_target(GST_GHOST_PAD(ghost));
+    GstElement* filter = gst_pad_get_parent_element(target);
+    gst_object_unref(target);
+    gst_object_unref(ghost);
+    gst_object_unref(filter);
+    return filter;
+}
+
+void pause(int ms)
+{
+    KivTestEngine::waitFor([] { return false; }, ms);
+}
+} // namespace
+
+// The application's road: a camera in Vulkan with a preview, recorded while the beauty face is
+// switched on and off again; the recording covers the whole time.
+TEST_F(SingleGraphTest, CapturePlaysRecordsAndTakesTheBeautyFaceOnAndOffWhileRunning)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_VULKAN);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(graph.isBeautyFaceEnabled());
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_TRUE(graph.isGraphRunning());
+    GstElement* landmark = card->getFaceLandmarkElement();
+    ASSERT_NE(landmark, nullptr);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    EXPECT_NE(graph.mOutputTee, nullptr);
+
+    // The encoder takes the canvas tee's format: start it once the picture flows.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        GstCaps* caps = capsOf(landmark, "src");
+        if (caps)
+            gst_caps_unref(caps);
+        return caps != nullptr;
+    }));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("take.mkv");
+    KivGstRecordSink* sink = startRecording(graph, path, false);
+    ASSERT_NE(sink, nullptr);
+    pause(700);
+    card->enableBeautyFace(true);
+    graph.switchBeautyFace(card);
+    GstElement* beauty = card->getBeautyfaceElement();
+    ASSERT_NE(beauty, nullptr);
+    GstElement* bin = GST_ELEMENT(GST_OBJECT_PARENT(beauty));
+    EXPECT_EQ(factoriesIn(bin).size(), 6);
+    EXPECT_TRUE(factoriesIn(bin).contains("kivvulkanbeautyface"));
+    // The inserted bin gives the picture back in the format the landmarks saw.
+    GstCaps* landmarkCaps = capsOf(landmark, "src");
+    GstCaps* binCaps = nullptr;
+    g_object_get(lastCapsFilter(bin), "caps", &binCaps, nullptr);
+    EXPECT_TRUE(landmarkCaps && binCaps && gst_caps_is_equal(landmarkCaps, binCaps));
+    gst_caps_unref(landmarkCaps);
+    gst_caps_unref(binCaps);
+    pause(700);
+
+    card->enableBeautyFace(false);
+    graph.switchBeautyFace(card);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    EXPECT_EQ(graph.element("kivvulkanbeautyface"), nullptr);
+    EXPECT_FALSE(detecting(landmark));
+    pause(500);
+
+    ASSERT_TRUE(stopRecording(graph, sink));
+    const ProbedMedia media = probeMedia(path);
+    ASSERT_TRUE(media.ok) << qPrintable(KivTestEngine::logText().right(4000));
+    EXPECT_EQ(media.videoCodec, "h264");
+    EXPECT_EQ(media.width, 320);
+    EXPECT_EQ(media.height, 240);
+    EXPECT_GT(media.duration, 1.4);
+}
+
+// A beauty face that is on at the start is built into the branch; taking it out switches the
+// landmark detection off, and putting it back switches it on only for face detection.
+TEST_F(SingleGraphTest, BeautyFaceBuiltAtTheStartInOpenGlAndLandmarkDetectionFollowsIt)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    card->enableBeautyFace(true);
+    card->enableFaceDetetection(true);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    ASSERT_NE(card->getBeautyfaceElement(), nullptr);
+    GstElement* bin = GST_ELEMENT(GST_OBJECT_PARENT(card->getBeautyfaceElement()));
+    EXPECT_EQ(factoriesIn(bin), (QStringList{"capsfilter", "gldownload", "glcolorconvert",
+                                             "kivbeautyface", "glcolorconvert", "glupload"}));
+    GstCaps* caps = nullptr;
+    g_object_get(lastCapsFilter(bin), "caps", &caps, nullptr);
+    g_autofree gchar* text = gst_caps_to_string(caps);
+    EXPECT_STREQ(text, "video/x-raw");
+    gst_caps_unref(caps);
+    EXPECT_TRUE(detecting(card->getFaceLandmarkElement()));
+    EXPECT_EQ(audio, nullptr);
+    EXPECT_EQ(video, graph.mOutputTee);
+
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    gst_bin_add(GST_BIN(graph.getPipeline()), sink);
+    ASSERT_TRUE(gst_element_link(video, sink));
+    ASSERT_NE(gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+    pause(400);
+    graph.switchBeautyFace(card);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    EXPECT_FALSE(detecting(card->getFaceLandmarkElement()));
+    graph.switchBeautyFace(card);
+    EXPECT_NE(card->getBeautyfaceElement(), nullptr);
+    EXPECT_TRUE(detecting(card->getFaceLandmarkElement()));
+}
+
+// Without a preview nothing of the effect chain is built, even with effects on.
+TEST_F(SingleGraphTest, WithoutPreviewTheVideoTeeFollowsTheCaptureDirectly)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, false);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    card->enableBeautyFace(true);
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_TRUE(graph.isGraphRunning());
+    EXPECT_EQ(graph.element("kivfacelandmark"), nullptr);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    EXPECT_EQ(graph.mOutputTee, nullptr);
+    ASSERT_NE(graph.mVideoTee, nullptr);
+    GstPad* decoded = gst_element_get_static_pad(card->getDecodeOutputElement(), "src");
+    GstElement* feeder = KivGstBaseGraph::getNextElementBySrcPad(decoded);
+    gst_object_unref(decoded);
+    EXPECT_EQ(feeder, graph.mVideoTee);
+    gst_object_unref(feeder);
+}
+
+// An HDR card is tone-mapped for the preview and SDR encoders; HDR encoders get the tee before.
+TEST_F(SingleGraphTest, HdrCardIsToneMappedAndLendsItsTeeToHdrEncoders)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    addCard(graph, KivGstDevice::PRODUCT_RT62, true);
+    GstPad* none = graph.getVideoTeeSrcPad(VIDEO_FORMAT_NV12, true);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_TRUE(KivTestEngine::logText().contains("hdr tee not found"));
+
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    ASSERT_NE(graph.hdrTee, nullptr);
+    EXPECT_EQ(graph.mOutputTee, nullptr);
+    EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(video)), "capsfilter");
+    GstElement* shader = graph.element("glshader");
+    ASSERT_NE(shader, nullptr);
+    GstStructure* uniforms = nullptr;
+    g_object_get(shader, "uniforms", &uniforms, nullptr);
+    float luminance = 0;
+    ASSERT_NE(uniforms, nullptr);
+    EXPECT_TRUE(gst_structure_get(uniforms, "u_maxLuminance", G_TYPE_FLOAT, &luminance, nullptr));
+    EXPECT_FLOAT_EQ(luminance, 3000.0f);
+    gst_structure_free(uniforms);
+
+    graph.updateSourceInfo();
+    KivGstSourceInfo* info = nullptr;
+    graph.getGraphVideoSourceInfo(&info);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getVideoFormat(), VIDEO_FORMAT_RGBA);
+    EXPECT_EQ(info->getSize(), QSize(320, 240));
+    delete info;
+
+    GstPad* hdrPad = graph.getVideoTeeSrcPad(VIDEO_FORMAT_NV12, true);
+    ASSERT_NE(hdrPad, nullptr);
+    EXPECT_EQ(GST_OBJECT_PARENT(hdrPad), GST_OBJECT(graph.hdrTee));
+    gst_element_release_request_pad(graph.hdrTee, hdrPad);
+    gst_object_unref(hdrPad);
+
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    g_object_set(sink, "signal-handoffs", TRUE, nullptr);
+    int frames = 0;
+    g_signal_connect(sink, "handoff", G_CALLBACK(+[](GstElement*, GstBuffer*, GstPad*, gpointer count) {
+                         ++*static_cast<int*>(count);
+                     }), &frames);
+    gst_bin_add(GST_BIN(graph.getPipeline()), sink);
+    ASSERT_TRUE(gst_element_link(video, sink));
+    gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return frames > 5; }, 5000));
+    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+}
+
+TEST_F(SingleGraphTest, TimestampRegularisationByModelAndSource)
+{
+    const struct {
+        int product;
+        bool regularised;
+    } table[] = {{0, false},  {1, true},  {8, true},  {9, false},  {10, true}, {18, true},
+                 {19, false}, {20, false}, {21, false}, {22, true}, {30, true}};
+    for (const auto& row : table) {
+        SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+        addCard(graph, KivGstDevice::PRODUCT(row.product));
+        EXPECT_EQ(graph.doPerfectTime(), row.regularised) << "product " << row.product;
+    }
+    QList<int> started;
+    SingleGraph film(GRAPH_TYPE_SINGLE, true);
+    film.attach<KivTestMediaSource>(film.mFilmSources, SOURCE_TYPE_FILM, &started);
+    addCard(film, KivGstDevice::PRODUCT_RM22);
+    EXPECT_TRUE(film.doPerfectTime());
+    SingleGraph empty(GRAPH_TYPE_SINGLE, true);
+    EXPECT_FALSE(empty.doPerfectTime());
+}
+
+// An avatar source listed first leaves the graph without video; the audio branch still builds.
+TEST_F(SingleGraphTest, AvatarFirstMeansNoVideoAndTheAudioBranchIsAtMostOneInput)
+{
+    TestDevice device(Stream::Raw);
+    QList<int> started;
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.attach<KivTestMediaSource>(graph.mAvatarSources, SOURCE_TYPE_AVATAR, &started);
+    addCard(graph);
+    graph.attach<KivTestToneSource>(graph.mAudioCaptureSources);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Avatar source is not supported."));
+    EXPECT_EQ(video, nullptr);
+    EXPECT_NE(audio, nullptr);
+
+    SingleGraph silent(GRAPH_TYPE_SINGLE, true);
+    ASSERT_TRUE(silent.build(&video, &audio));
+    EXPECT_TRUE(KivTestEngine::logText().contains("There is no audio source"));
+
+    SingleGraph twice(GRAPH_TYPE_SINGLE, true);
+    twice.attach<KivTestToneSource>(twice.mAudioCaptureSources);
+    twice.attach<KivTestToneSource>(twice.mAudioCaptureSources);
+    audio = nullptr;
+    EXPECT_FALSE(twice.build(&video, &audio));
+    EXPECT_TRUE(KivTestEngine::logText().contains("audio source size more than one"));
+}
+
+TEST_F(SingleGraphTest, FilmsPlayAutomaticallyAndARunningGraphRefusesNewSources)
+{
+    SingleGraph graph(GRAPH_TYPE_SINGLE, false);
+    bool autoPlay = false;
+    graph.checkFilmSourceParam(autoPlay);
+    EXPECT_TRUE(autoPlay);
+    EXPECT_TRUE(KivTestEngine::logText().contains("single film mode only supports auto play"));
+
+    TestDevice device(Stream::Raw);
+    addCard(graph);
+    ASSERT_TRUE(graph.runGraph());
+    const int late = graph.createVideoTestSourceSync(VIDEO_PATTERN_SNOW, QSize(320, 240),
+                                                     KivGstFrameRate(30, 1));
+    ASSERT_GE(late, 0);
+    EXPECT_FALSE(graph.addSourceToGraphSync(late));
+    EXPECT_EQ(graph.getSourceFromGraph(late), nullptr);
+    EXPECT_FALSE(graph.removeSourceFromGraphSync(0));
+    EXPECT_NE(graph.getSourceFromGraph(0), nullptr);
+}
