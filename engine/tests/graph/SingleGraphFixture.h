@@ -55,7 +55,11 @@ public:
     using Graph::getGraphVideoSourceInfo;
     using Graph::getVideoTeeSrcPad;
     using Graph::hdrTee;
+    using Graph::addDynamicSource;
     using Graph::mAudioCaptureSources;
+    using Graph::mAudioMixer;
+    using Graph::mAudioTee;
+    using Graph::removeDynamicSource;
     using Graph::mElementChangeLock;
     using Graph::mEncoders;
     using Graph::mGraphChangeLock;
