@@ -29,6 +29,7 @@ class KivGstQWidgetRenderer;
 class KivGstRenderer;
 class KivGstSourceInfo;
 class AudioCaptureSource;
+class AudioControl;
 class KivGstEncoder;
 class KivGstRtpStreamParam;
 class KivGstRtspServer;
@@ -147,6 +148,32 @@ public:
                       int serverId);
     int addWebrtc(KivGstWebrtcParam& param);
     virtual bool deleteSink(int id);
+    bool deleteSource(int id);
+
+    // ---- Audio levels and audio settings of a source, by source id and track index
+    bool enableCalculatingAudioLevels(const int& sourceId, int index, const bool& enable);
+    bool isCalculatingAudioLevels(int sourceId, int index, bool& enabled);
+    bool setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs);
+    bool getAudioLevelsUpdatingInterval(int sourceId, int index, int& intervalMs);
+    bool getAudioLevels(int sourceId, int index, QList<double>& levels);
+    bool setVolume(int sourceId, int index, double volume);
+    bool getVolume(int sourceId, int index, double& volume);
+    bool setMute(int sourceId, int index, bool mute);
+    bool getMute(int sourceId, int index, bool& mute);
+    bool setAudioDelay(int sourceId, int index, int delayMs);
+    bool getAudioDelay(int sourceId, int index, int& delayMs);
+    bool setPitch(int sourceId, float pitch);
+    bool getPitch(int sourceId, float& pitch);
+    bool setEcho(int sourceId, unsigned int delayMs, float intensity, float feedback);
+    bool getEcho(int sourceId, unsigned int& delayMs, float& intensity, float& feedback);
+    bool getAudioEffectState(int sourceId, bool& enabled);
+    bool addAudioMonitor(int sourceId, int index);
+
+    // ---- Video-capture source queries
+    bool enableYuvFullToLimited(int sourceId, bool enable);
+    bool isYuvFullToLimitedEnabled(int sourceId, bool& enabled);
+    double getSourceFps(int sourceId);
+    bool getSourceInfo(int sourceId, KivGstSourceInfo& info);
 
     // ---- Checks before a capture source is made
     bool checkAudioCaptureDeviceParam(const QString& path, int sampleRate, AUDIO_FORMAT format,
@@ -471,6 +498,9 @@ protected:
     bool reconnectAudioFakeSinkBin();
     void noteSinkOutcome(KivGstSink* sink);
     void reportSinkDeleted(int sinkId);
+    Source* takeCreatedSource(int id);
+    AudioControl* audioControlOf(int sourceId, const char* missing);
+    AudioControl* effectControlOf(int sourceId);
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();
     bool encoderHasVideo(KivGstEncoder* encoder);

@@ -77,7 +77,3 @@ int KivGstBaseGraph::sinkIdFromBinName(const QString& name)
     const int id = parts.at(1).toInt(&ok, 10);
     return ok ? id : 0;
 }
-
-void KivGstBaseGraph::updateAudioLevels(GstMessage*, const GstStructure*)
-{
-}

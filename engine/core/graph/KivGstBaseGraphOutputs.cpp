@@ -21,6 +21,42 @@ void KivGstBaseGraph::deleteOutputs()
     mImageOverlay = nullptr;
 }
 
+// A source is deleted only once it has left the pipeline.
+bool KivGstBaseGraph::deleteSource(int id)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    Source* source = nullptr;
+    {
+        QMutexLocker locker(&mSourceLock);
+        if (getSourceFromGraph(id)) {
+            KIVLOG(LOG_LEVEL_ERROR, "source id %d is still in graph", id);
+            return false;
+        }
+        source = takeCreatedSource(id);
+    }
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id: %d not found", id);
+        return false;
+    }
+    delete source;
+    KIVLOG(LOG_LEVEL_INFO, "delete source successfully [source id: %d]", id);
+    return true;
+}
+
+Source* KivGstBaseGraph::takeCreatedSource(int id)
+{
+    QList<Source*>* lists[] = {&mVideoCaptureSources, &mAudioCaptureSources, &mImageSources,
+                               &mTextSources,         &mText2Sources,        &mFilmSources,
+                               &mServerSources,       &mNetworkSources,      &mWebrtcSources,
+                               &mWindowSources,       &mScreenSources,       &mQWidgetSources,
+                               &mVideoTestSources,    &mAvatarSources};
+    for (QList<Source*>* list : lists) {
+        if (Source* source = findSource(*list, id, true))
+            return source;
+    }
+    return nullptr;
+}
+
 bool KivGstBaseGraph::deleteSink(int id)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
