@@ -607,8 +607,9 @@ QByteArray GraphHelper::maskSecretsInDotText(const QByteArray& dot)
     // In a dot label each parameter follows a literal "\n" as name=value; an escaped value ends at
     // the next unescaped "\n" or quote.
     static const QRegularExpression kSecret(QStringLiteral(
-        R"(\\n(location|uri|stream|streamkey|stream-key|key|passphrase|password|passwd|user|)"
-        R"(username|user-id|user-pw|proxy-id|proxy-pw|proxy-user|proxy-passwd|turn-server|token)"
+        R"(\\n(location|uri|stream|streamkey|stream-key|streamid|key|passphrase|password|passwd|)"
+        R"(user|username|user-id|user-pw|proxy|http-proxy|proxy-id|proxy-pw|proxy-user|proxy-passwd|)"
+        R"(turn-server|token|secure-token|cookies|extra-headers)"
         R"()=(?:\\\\|\\[^n]|[^\\"])*)"));
     QString text = QString::fromUtf8(dot);
     text.replace(kSecret, QStringLiteral("\\n\\1=***"));

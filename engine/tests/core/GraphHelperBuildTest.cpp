@@ -465,9 +465,13 @@ TEST(GraphHelperBuildTest, DotFileMasksStreamKeysAndCredentials)
     QTemporaryDir dir;
     g_setenv("GST_DEBUG_DUMP_DOT_DIR", dir.path().toUtf8().constData(), TRUE);
     Pipeline pipeline("videotestsrc ! x264enc ! flvmux ! kivrtmpsink name=rtmp "
-                      "location=rtmp://pub:Pa55word@127.0.0.1:1935/live/SECRETKEY42 "
+                      "location=rtmp://pub:Pa55word@127.0.0.1:1935/live/SECRETKEY42 secure-token=RTMPTOKEN9 "
                       "audiotestsrc ! curlhttpsink location=http://127.0.0.1/up?token=TOKEN77 "
-                      "user=alice passwd=HTTPSECRET");
+                      "user=alice passwd=HTTPSECRET proxy=http://proxyuser:PROXYPASS@127.0.0.1:3128 "
+                      "audiotestsrc ! srtsink uri=srt://127.0.0.1:7001 passphrase=SRTPASS123456 "
+                      "streamid=SRTSTREAMKEY "
+                      "webrtcbin http-proxy=http://turnproxy:WEBRTCPROXYPASS@127.0.0.1:3129 "
+                      "turn-server=turn://turnuser:TURNPASS@127.0.0.1:3478");
     ASSERT_NE(pipeline.element, nullptr);
     GraphHelper::DotFileData data{pipeline.element, "kivgraph"};
     EXPECT_FALSE(GraphHelper::generateGraphDotFile(&data));
@@ -477,7 +481,11 @@ TEST(GraphHelperBuildTest, DotFileMasksStreamKeysAndCredentials)
     const QByteArray dot = file.readAll();
     EXPECT_TRUE(dot.contains("digraph"));
     EXPECT_TRUE(dot.contains("x264enc"));
-    for (const char* secret : {"SECRETKEY42", "Pa55word", "TOKEN77", "HTTPSECRET", "alice"})
+    EXPECT_TRUE(dot.contains("srtsink"));
+    EXPECT_TRUE(dot.contains("webrtcbin"));
+    for (const char* secret : {"SECRETKEY42", "Pa55word", "RTMPTOKEN9", "TOKEN77", "HTTPSECRET", "alice",
+                               "proxyuser", "PROXYPASS", "SRTPASS123456", "SRTSTREAMKEY", "turnproxy",
+                               "WEBRTCPROXYPASS", "turnuser", "TURNPASS"})
         EXPECT_FALSE(dot.contains(secret)) << secret;
     EXPECT_TRUE(dot.contains("\\nlocation=***"));
     EXPECT_TRUE(logHas("generate pipeline dot file [location: "));

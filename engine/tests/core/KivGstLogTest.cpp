@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #define KIV_LOG_MODULE "LogTest"
 
 namespace {
@@ -65,6 +69,20 @@ TEST(KivGstLogTest, LevelWordIsPaddedToEightCharacters)
         KivGstLogMessage message(time, "BaseGraph", LOG_LEVEL(c.level), "runGraph", 42, "text");
         EXPECT_EQ(message.getLog().toStdString(), c.expected);
     }
+}
+
+TEST(KivGstLogTest, FileLinesCarryTimeLevelModuleFunctionLineAndText)
+{
+    KivTestEngine::start(LOG_LEVEL_DEBUG2, LOG_TYPE_IMMEDIATE);
+    KivGstLog::writeLogf("BaseGraph", LOG_LEVEL_WARNING, "runGraph", 77, "sink %d of %s", 3, "preview");
+    KivGstLog::writeLog("BaseGraph", LOG_LEVEL_INFO, "runGraph", 78, "started");
+
+    const QRegularExpression warning(QStringLiteral("^%1 WARNING  BaseGraph:runGraph:77 sink 3 of preview$").arg(kStamp));
+    const QRegularExpression info(QStringLiteral("^%1 INFO     BaseGraph:runGraph:78 started$").arg(kStamp));
+    int found = 0;
+    for (const QString& line : logLines())
+        found += warning.match(line).hasMatch() + info.match(line).hasMatch();
+    EXPECT_EQ(found, 2) << KivTestEngine::logText().toStdString();
 }
 
 TEST(KivGstLogTest, FilterKeepsLevelsUpToTheConfiguredOne)
@@ -161,4 +179,25 @@ TEST(KivGstLogTest, QueuedEntriesAfterUninitAreWrittenNotKept)
 
     ASSERT_EQ(gCaptured.size(), 1);
     EXPECT_TRUE(gCaptured[0].text.contains(QStringLiteral("Late:probe:1 after uninit")));
+}
+
+// Nobody drains the queue after shut-down: an entry kept there would stay for good.
+TEST(KivGstLogTest, QueueStaysEmptyAfterUninit)
+{
+    KivTestEngine::start(LOG_LEVEL_DEBUG2, LOG_TYPE_QUEUED);
+    KivGstStreamCore::uninit();
+
+    qInstallMessageHandler(captureHandler);
+    for (int i = 0; i < 100; ++i)
+        KivGstLog::writeLogf("Late", LOG_LEVEL_DEBUG, "probe", i, "entry %d", i);
+    qInstallMessageHandler(nullptr);
+
+    // flush waits for an empty queue; run it aside so that a kept entry fails the test, not hangs it.
+    auto flushed = std::make_shared<std::atomic<bool>>(false);
+    std::thread([flushed] {
+        KivGstLog::flush();
+        *flushed = true;
+    }).detach();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return flushed->load(); }, 1000));
+    EXPECT_EQ(gCaptured.size(), 100);
 }

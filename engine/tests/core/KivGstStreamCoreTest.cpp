@@ -32,6 +32,7 @@ TEST(KivGstStreamCoreTest, SecondInitChangesNothing)
     const QString text = KivTestEngine::logText();
     EXPECT_FALSE(text.contains(QStringLiteral("dropped")));
     EXPECT_TRUE(text.contains(QStringLiteral("kept")));
+    EXPECT_EQ(text.count(QStringLiteral("KivZuririVEV: v4.1.17.1")), 1) << "the log was opened once";
 }
 
 TEST(KivGstStreamCoreTest, InitAfterUninitDoesNothing)
