@@ -135,18 +135,21 @@ TEST(KivGstLogTest, EmptyPathSendsHeaderAndLinesToQtOutput)
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
     KivGstLog::writeLog("Qt", LOG_LEVEL_WARNING, "probe", 7, "to qt");
     KivGstLog::writeLog("Qt", LOG_LEVEL_ERROR, "probe", 8, "error to qt");
+    KivGstLog::writeLog("Qt", LOG_LEVEL(-1), "probe", 9, "unknown to qt");
     qInstallMessageHandler(nullptr);
 
-    ASSERT_GE(gCaptured.size(), 3);
+    ASSERT_GE(gCaptured.size(), 4);
     EXPECT_EQ(gCaptured[0].type, QtDebugMsg);
     EXPECT_TRUE(gCaptured[0].text.contains(QStringLiteral("KivZuririVEV: v4.1.17.1 Log Level: 2 Log Type: 1")));
-    bool sawWarning = false, sawError = false;
+    bool sawWarning = false, sawError = false, sawUnknown = false;
     for (const auto& m : gCaptured) {
         sawWarning |= m.type == QtWarningMsg && m.text.contains(QStringLiteral("WARNING  Qt:probe:7 to qt"));
         sawError |= m.type == QtCriticalMsg && m.text.contains(QStringLiteral("ERROR    Qt:probe:8 error to qt"));
+        sawUnknown |= m.type == QtCriticalMsg && m.text.contains(QStringLiteral("UNKNOWN  Qt:probe:9 unknown to qt"));
     }
     EXPECT_TRUE(sawWarning);
     EXPECT_TRUE(sawError);
+    EXPECT_TRUE(sawUnknown);
 }
 
 TEST(KivGstLogTest, UnopenableFileFallsBackToQtOutput)
