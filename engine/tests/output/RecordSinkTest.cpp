@@ -161,6 +161,33 @@ TEST(RecordSinkTest, BuildRulesAndRefusals)
     gst_object_unref(pipeline);
 }
 
+// A tee pad that carries neither video nor audio is left as it is when the sink stops.
+TEST(RecordSinkTest, StopLeavesAPadOfOtherMediaAlone)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
+    GstElement* tee = gst_element_factory_make("tee", nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), filter, tee, nullptr);
+    ASSERT_TRUE(gst_element_link(filter, tee));
+    KivGstRecordParam param(FILE_FORMAT_MKV, "/tmp/unused.mkv");
+    KivGstRecordSink sink(3, pipeline, &param, nullptr);
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN, nullptr));
+    GstPad* teePad = gst_element_request_pad_simple(tee, "src_%u");
+    ASSERT_TRUE(sink.connectGraph(GST_PAD(gst_object_ref(teePad)), nullptr));
+    GstCaps* caps = gst_caps_from_string("application/x-kiv-test");
+    g_object_set(filter, "caps", caps, nullptr);
+    gst_caps_unref(caps);
+
+    sink.stop();
+    EXPECT_TRUE(gst_pad_is_linked(teePad));
+    EXPECT_FALSE(sink.hasFailed());
+    EXPECT_FALSE(KivTestEngine::logText().contains("failed to get video sink pad"));
+    sink.onStopGraph();
+    gst_object_unref(teePad);
+    gst_object_unref(pipeline);
+}
+
 // A file that can no longer be written fails its own sink, on the bus and in the sink's state;
 // the other recording of the same encoder runs on, and the failed one still ends when stopped.
 TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
