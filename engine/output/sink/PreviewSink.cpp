@@ -95,11 +95,17 @@ void PreviewSink::stop()
     if (teePad) {
         gst_pad_add_probe(teePad, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING), padProbeCb, this,
                           nullptr);
-        GraphHelper::releaseTeePad(teePad);
         gst_object_unref(teePad);
     }
     if (sink)
         gst_object_unref(sink);
+}
+
+// The graph's pad goes back to its tee only once the probe has ended the preview through it: a
+// pad released while it still pushes a frame would never run the probe.
+void PreviewSink::onTeePadStopped(GstPad* teePad)
+{
+    GraphHelper::releaseTeePad(teePad);
 }
 
 } // namespace ZuririVEV::Sink

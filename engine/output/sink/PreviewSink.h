@@ -21,6 +21,9 @@ public:
     bool connectGraph(GstPad* videoPad, GstPad* audioPad) override;
     void stop() override;
 
+protected:
+    void onTeePadStopped(GstPad* teePad) override;
+
 private:
     KivGstRenderer* mRenderer;
     VIDEO_OUTPUT mVideoOutput;
