@@ -5,6 +5,7 @@
 #include "output/sink/KivGstRecordSink.h"
 
 #include <QDir>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -41,13 +42,17 @@ TEST(RecordSinkTest, EveryContainerReadsBack)
         ASSERT_NE(rig.addRecord(container.format, container.format, path), nullptr) << container.extension;
     }
     QThread::msleep(2500);
-    const double recorded = clock.elapsed() / 1000.0;
-    for (const Container& container : kContainers)
+    // Each file runs until its own stop; on a loaded machine the stops lie apart.
+    QMap<FILE_FORMAT, double> recordedUntilStop;
+    for (const Container& container : kContainers) {
+        recordedUntilStop[container.format] = clock.elapsed() / 1000.0;
         ASSERT_TRUE(rig.removeSink(container.format)) << container.extension;
+    }
     EXPECT_EQ(rig.encoder().getState(), KivGstEncoder::STATE_NO_BINS);
 
     for (const Container& container : kContainers) {
         SCOPED_TRACE(container.extension);
+        const double recorded = recordedUntilStop[container.format];
         const ProbedMedia media = probeMedia(dir.filePath(QString("record.%1").arg(container.extension)));
         ASSERT_TRUE(media.ok);
         EXPECT_EQ(media.formatName, container.ffprobeName);
@@ -204,8 +209,8 @@ TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return full->hasFailed(); }, 5000));
     EXPECT_FALSE(rig.graph().errors().isEmpty());
     QThread::msleep(1500);
-    const double recorded = clock.elapsed() / 1000.0;
     EXPECT_TRUE(rig.removeSink(1));
+    const double recorded = clock.elapsed() / 1000.0;
     EXPECT_TRUE(rig.removeSink(2));
     const ProbedMedia media = probeMedia(dir.filePath("good.mkv"));
     ASSERT_TRUE(media.ok);
