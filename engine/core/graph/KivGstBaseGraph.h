@@ -26,6 +26,7 @@
 
 class KivGstDeviceMonitor;
 class KivGstQWidgetRenderer;
+class QWidget;
 class KivGstRenderer;
 class KivGstSourceInfo;
 class AudioCaptureSource;
@@ -252,6 +253,9 @@ public:
                                    const KivGstFrameRate& rate);
     int createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size,
                                   const KivGstFrameRate& rate);
+    // A live widget of the application, grabbed every interval milliseconds.
+    int createQWidgetSourceAsync(QWidget* widget, int interval);
+    int createQWidgetSourceSync(QWidget* widget, int interval);
     int createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam& param, const QSize& size,
                                unsigned int interval);
 
@@ -353,6 +357,7 @@ protected:
                                           AUDIO_FORMAT format, int channels);
     int onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, const QSize& size,
                                 const KivGstFrameRate& rate);
+    int onCreateQWidgetSource(bool async, QWidget* widget, int interval);
     void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
                                   const KivGstFrameRate& rate, bool transformation,
                                   bool exclusivity, VIDEO_DECODER decoder);

@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "source/AppVideoCaptureSource.h"
+#include "source/QWidgetSource.h"
 #include "source/VideoAudioCaptureSource.h"
 #include "source/VideoCaptureSource.h"
 #include "source/VideoTestSource.h"
@@ -258,6 +259,28 @@ int KivGstBaseGraph::onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, 
     source->setProperty(pattern, size, rate);
     const int id = finishCreation(async, source, mVideoTestSources);
     KIVLOG(LOG_LEVEL_DEBUG, "Video test source is created [source id: %d]", id);
+    return id;
+}
+
+int KivGstBaseGraph::createQWidgetSourceAsync(QWidget* widget, int interval)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KIVLOG(LOG_LEVEL_INFO, "interval: %d", interval);
+    return onCreateQWidgetSource(true, widget, interval);
+}
+
+int KivGstBaseGraph::createQWidgetSourceSync(QWidget* widget, int interval)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KIVLOG(LOG_LEVEL_INFO, "interval: %d", interval);
+    return createSync([&] { return onCreateQWidgetSource(false, widget, interval); });
+}
+
+int KivGstBaseGraph::onCreateQWidgetSource(bool async, QWidget* widget, int interval)
+{
+    auto* source = new QWidgetSource(mNextSourceId++, widget, interval);
+    const int id = finishCreation(async, source, mQWidgetSources);
+    KIVLOG(LOG_LEVEL_DEBUG, "QWidget source is created [source id: %d]", id);
     return id;
 }
 

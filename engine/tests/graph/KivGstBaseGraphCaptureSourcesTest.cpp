@@ -8,6 +8,7 @@
 #include "source/audio/AudioDevice.h"
 
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -177,4 +178,22 @@ TEST(KivGstBaseGraphCaptureSourcesTest, AudioStartFailsWhenTheDeviceIsNotReady)
     EXPECT_EQ(log.added.last(), qMakePair(int(ADD_SOURCE_STATUS_FAILURE), mismatched));
     EXPECT_TRUE(KivTestEngine::logText().contains("Failed to commit audio device format to system."));
     EXPECT_EQ(graph.getSourceFromGraph(mismatched), nullptr);
+}
+
+TEST(KivGstBaseGraphCaptureSourcesTest, WidgetSourcesAreFiledUnderTheirKind)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    CreationLog log(&graph);
+    QWidget widget;
+    const int async = graph.createQWidgetSourceAsync(&widget, 50);
+    const int sync = graph.createQWidgetSourceSync(&widget, 50);
+    EXPECT_EQ(async, 0);
+    EXPECT_EQ(sync, 1);
+    EXPECT_EQ(log.created, (QList<QPair<int, int>>{{0, 0}}));
+    ASSERT_NE(graph.findQWidgetSource(sync, false), nullptr);
+    EXPECT_EQ(graph.findQWidgetSource(sync, false)->getType(), SOURCE_TYPE_QWIDGET);
+    EXPECT_TRUE(KivTestEngine::logText().contains("interval: 50"));
+    EXPECT_TRUE(graph.addSourceToGraphSync(sync));
+    EXPECT_NE(graph.getSourceFromGraph(sync), nullptr);
 }
