@@ -3,6 +3,7 @@
 #include <gst/gst.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -18,7 +19,7 @@ enum {
 struct Settings {
     int target = 4;
     int quality = 1;
-    bool hdrSei = false;
+    std::atomic<bool> hdrSei{false};
 };
 
 // x264's speed presets from ultrafast (1) on; a higher quality takes a slower preset.
@@ -91,6 +92,23 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
     }
 }
 
+// With HDR signalling the encoder marks its stream as PQ in BT.2020, which x264 takes from the
+// colorimetry of the frames it is given.
+GstPadProbeReturn markHdr(GstPad*, GstPadProbeInfo* info, gpointer object)
+{
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS || !settingsOf(G_OBJECT(object))->hdrSei)
+        return GST_PAD_PROBE_OK;
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    GstCaps* hdr = gst_caps_copy(caps);
+    gst_caps_set_simple(hdr, "colorimetry", G_TYPE_STRING, "bt2100-pq", nullptr);
+    GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_caps(hdr);
+    gst_caps_unref(hdr);
+    gst_event_unref(event);
+    return GST_PAD_PROBE_OK;
+}
+
 // A capture encoder works in real time: no frame reordering and no look-ahead.
 void constructed(GObject* object)
 {
@@ -99,6 +117,11 @@ void constructed(GObject* object)
     gst_util_set_object_arg(object, "tune", "zerolatency");
     g_object_set(object, "bframes", 0u, nullptr);
     applyQuality(object, settingsOf(object)->quality);
+    GstPad* sink = gst_element_get_static_pad(GST_ELEMENT(object), "sink");
+    if (sink) {
+        gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, markHdr, object, nullptr);
+        gst_object_unref(sink);
+    }
 }
 
 } // namespace

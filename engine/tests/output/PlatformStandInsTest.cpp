@@ -5,6 +5,7 @@
 #include "platform/KivVulkanTransformation.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
@@ -61,6 +62,40 @@ TEST(PlatformStandInsTest, SoftwareEncodersProduceEightAndTenBitH264)
                           "height=240 ! ztk58enc_a ! video/x-h264,profile=high-10 ! fakesink"),
               GST_MESSAGE_EOS);
     EXPECT_EQ(runPipeline("videotestsrc num-buffers=5 ! kivperfecttime ! fakesink"), GST_MESSAGE_EOS);
+}
+
+// HDR signalling marks the ten-bit stream as PQ in BT.2020.
+TEST(PlatformStandInsTest, TenBitEncoderSignalsHdr)
+{
+    KivTestEngine::start();
+    for (const bool hdr : {true, false}) {
+        GstElement* pipeline = gst_parse_launch(
+            QString("videotestsrc num-buffers=3 ! video/x-raw,format=I420_10LE,width=320,"
+                    "height=240 ! ztk58enc_a hdr-sei=%1 ! h264parse name=parse ! fakesink")
+                .arg(hdr ? "true" : "false").toUtf8().constData(),
+            nullptr);
+        ASSERT_NE(pipeline, nullptr);
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        GstBus* bus = gst_element_get_bus(pipeline);
+        GstMessage* end = gst_bus_timed_pop_filtered(
+            bus, 10 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(GST_MESSAGE_TYPE(end), GST_MESSAGE_EOS);
+        gst_message_unref(end);
+        GstElement* parse = gst_bin_get_by_name(GST_BIN(pipeline), "parse");
+        GstPad* src = gst_element_get_static_pad(parse, "src");
+        GstCaps* caps = gst_pad_get_current_caps(src);
+        ASSERT_NE(caps, nullptr);
+        const gchar* colorimetry =
+            gst_structure_get_string(gst_caps_get_structure(caps, 0), "colorimetry");
+        EXPECT_EQ(QString(colorimetry) == "bt2100-pq", hdr) << (colorimetry ? colorimetry : "none");
+        gst_caps_unref(caps);
+        gst_object_unref(src);
+        gst_object_unref(parse);
+        gst_object_unref(bus);
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+    }
 }
 
 // The freezer repeats its first picture in place of every later frame, with the later frame's
