@@ -114,6 +114,8 @@ int KivGstBaseGraph::onCreateVideoCaptureDevice(bool async, QString path, QSize 
     }
     VideoCaptureSource* source = newVideoCaptureSource(path, format, transformation, outputDevice,
                                                        monitor);
+    // Only graph kinds that carry the beauty-face stage let their capture sources use it.
+    source->enableBeautyFaceFeature(isBeautyFaceEnabled());
     KivGstOverlayParam overlay;
     overlay.width = size.width();
     overlay.height = size.height();

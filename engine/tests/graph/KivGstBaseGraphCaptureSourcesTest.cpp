@@ -4,6 +4,7 @@
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "core/GraphHelper.h"
+#include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioDevice.h"
 
@@ -196,4 +197,19 @@ TEST(KivGstBaseGraphCaptureSourcesTest, WidgetSourcesAreFiledUnderTheirKind)
     EXPECT_TRUE(KivTestEngine::logText().contains("interval: 50"));
     EXPECT_TRUE(graph.addSourceToGraphSync(sync));
     EXPECT_NE(graph.getSourceFromGraph(sync), nullptr);
+}
+
+// A capture source may use the beauty-face stage only in a graph kind that carries it.
+TEST(KivGstBaseGraphCaptureSourcesTest, BeautyFaceFollowsTheGraphKind)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    for (const bool carried : {false, true}) {
+        graph.beautyFace = carried;
+        const int id = graph.createVideoCaptureDeviceAsync("cam", QSize(640, 480), VIDEO_FORMAT_NV12,
+                                                           kRate, VIDEO_DECODER_SOFTWARE, "", false);
+        auto* source = dynamic_cast<VideoCaptureSource*>(graph.findVideoSource(id, false));
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->isEnableBeautyFaceFeature(), carried);
+    }
 }

@@ -37,6 +37,8 @@ public:
     bool withOutputTee = false;
     // The variant's video element is itself a tee.
     bool videoIsTee = false;
+    // The variant carries the beauty-face stage.
+    bool beautyFace = false;
 
     // Builds the preview sink bin for a renderer and lists the factories in it, in order.
     QStringList buildPreviewBin(KivGstRenderer* renderer);
@@ -97,6 +99,7 @@ protected:
     bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override;
     bool getCaptureElement(GstElement* pipeline, GstElement** video, GstElement** audio) override;
     void onStreamSinkStopped(int sinkId) override;
+    bool isBeautyFaceEnabled() override { return beautyFace; }
 
 private:
     bool buildVideo(GstElement* pipeline, GstElement** video);
