@@ -46,13 +46,16 @@ GstFlowReturn prepareOutputBuffer(GstBaseTransform* transform, GstBuffer* input,
     if (!self->frozen) {
         GST_DEBUG_OBJECT(self, "freezing the frame at %" GST_TIME_FORMAT,
                          GST_TIME_ARGS(GST_BUFFER_PTS(input)));
-        self->frozen = gst_buffer_ref(input);
+        // A copy of its own: the capture's few buffers all go back to their pool.
+        self->frozen = gst_buffer_copy_deep(input);
     }
     // The copy shares the picture's memory; a writer downstream gets its own memory on mapping.
-    *output = gst_buffer_copy(self->frozen);
+    *output = self->frozen ? gst_buffer_copy(self->frozen) : nullptr;
     GST_OBJECT_UNLOCK(self);
-    if (!*output)
+    if (!*output) {
+        GST_ELEMENT_ERROR(self, CORE, FAILED, ("Could not copy the frame to freeze."), (nullptr));
         return GST_FLOW_ERROR;
+    }
     GST_BUFFER_PTS(*output) = GST_BUFFER_PTS(input);
     GST_BUFFER_DTS(*output) = GST_BUFFER_DTS(input);
     GST_BUFFER_DURATION(*output) = GST_BUFFER_DURATION(input);
