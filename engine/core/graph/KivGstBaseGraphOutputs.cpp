@@ -111,6 +111,13 @@ bool KivGstBaseGraph::deleteEncodedSink(KivGstSink* sink)
         Q_EMIT deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, id);
         return true;
     }
+    if (stopped->hasFailed()) {
+        // A failed output may be holding its encoder's branch: it cannot drain, so it is taken
+        // down at once, which also frees that branch.
+        stopped->onStopGraph();
+        onStreamSinkStopped(stopped->getId());
+        return true;
+    }
     stopped->stop();
     return true;
 }

@@ -301,6 +301,18 @@ TEST_F(RunningGraph, RefusedDeletionKeepsTheAudioTeeCount)
     ASSERT_TRUE(status.waitDeleted(0));
 }
 
+// A recording whose file cannot be written ends reported as failed.
+TEST_F(RunningGraph, WriteErrorOfARecordingIsReported)
+{
+    KivGstRecordParam param(FILE_FORMAT_MKV, "/dev/full");
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
+    ASSERT_GE(sinkId, 0);
+    let(1500);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{1, sinkId}}));
+}
+
 // RTMP to a local nginx with a backup recording: the backup takes id n, the stream n + 1.
 TEST_F(RunningGraph, StreamsRtmpWithABackupRecording)
 {
