@@ -84,7 +84,11 @@ bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
         discardBin();
         return false;
     }
-    gst_bin_add(GST_BIN(mPipeline), mBin);
+    if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add stream sink bin");
+        discardBin();
+        return false;
+    }
     gst_object_unref(mBin); // the pipeline holds it now
     gst_element_sync_state_with_parent(mBin);
     return true;

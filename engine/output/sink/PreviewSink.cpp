@@ -58,7 +58,11 @@ bool PreviewSink::createGraph(GstCaps* caps)
     if (!GraphHelper::createSinkBin(&bin, list))
         return false;
     g_object_set(bin, "message-forward", TRUE, "name", mName.toUtf8().constData(), nullptr);
-    gst_bin_add(GST_BIN(mPipeline), bin);
+    if (!gst_bin_add(GST_BIN(mPipeline), bin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add preview sink bin");
+        gst_object_unref(gst_object_ref_sink(bin));
+        return false;
+    }
     mBin = bin;
 
     QWidget* view = static_cast<KivGstQWidgetRenderer*>(mRenderer)->getView();

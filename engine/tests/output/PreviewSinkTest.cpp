@@ -93,5 +93,14 @@ TEST(PreviewSinkTest, RefusesMissingCapsAndOtherRenderers)
     EXPECT_TRUE(KivTestEngine::logText().contains("renderer type is not supported"));
     EXPECT_EQ(GST_BIN_NUMCHILDREN(GST_BIN(pipeline)), 0);
     EXPECT_FALSE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, nullptr));
+
+    // A name already taken in the pipeline refuses the new bin.
+    gst_bin_add(GST_BIN(pipeline), gst_bin_new("kivsink__2"));
+    KivGstQWidgetRenderer renderer(nullptr);
+    PreviewSink taken(2, pipeline, &renderer, VIDEO_OUTPUT_OPENGL, nullptr);
+    GstCaps* raw = gst_caps_from_string("video/x-raw");
+    EXPECT_FALSE(taken.createGraph(raw));
+    gst_caps_unref(raw);
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to add preview sink bin"));
     gst_object_unref(pipeline);
 }

@@ -90,6 +90,12 @@ TEST(StreamSinkTest, DestinationsAreBuiltAsAsked)
     EXPECT_EQ(srtSink.getStreamingUploadBitrate(), 0.0);
     srtSink.onStopGraph();
 
+    // A name already taken in the pipeline refuses the new bin.
+    gst_bin_add(GST_BIN(pipeline), gst_bin_new("kivsink__9"));
+    KivGstStreamSink taken(9, pipeline, srt, nullptr, -1);
+    EXPECT_FALSE(taken.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to add stream sink bin"));
+
     // The FTL publisher comes with the media plug-ins; without it the stream cannot be built.
     KivGstFtlStreamParam ftl;
     ftl.setFtlStream("auto", "ftl-key");
