@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -87,9 +86,11 @@ bool waitForRecordEnd(GstElement* pipeline, int timeoutMs)
 // The engine's road: a live test pattern into an encoder bin and an MP4 record sink.
 double recordThroughEngine(int seconds, const QString& path)
 {
-    const QString source = QString("videotestsrc is-live=true ! video/x-raw,format=I420,width=%1,"
-                                   "height=%2,framerate=%3/1 ! tee name=vtee allow-not-linked=true")
-                               .arg(kWidth).arg(kHeight).arg(kFps);
+    // As many frames as the bare pipeline encodes; their end of stream ends the recording.
+    const QString source = QString("videotestsrc is-live=true num-buffers=%1 ! video/x-raw,"
+                                   "format=I420,width=%2,height=%3,framerate=%4/1"
+                                   " ! tee name=vtee allow-not-linked=true")
+                               .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps);
     GstElement* pipeline = gst_parse_launch(source.toUtf8().constData(), nullptr);
     GstElement* tee = gst_bin_get_by_name(GST_BIN(pipeline), "vtee");
     const double start = selfCpuSeconds();
@@ -112,9 +113,7 @@ double recordThroughEngine(int seconds, const QString& path)
     sink.connectGraph(encoder.getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO), nullptr);
     encoder.addSink(1);
 
-    QThread::sleep(unsigned(seconds));
-    sink.stop();
-    if (!waitForRecordEnd(pipeline, 20000))
+    if (!waitForRecordEnd(pipeline, (seconds + 20) * 1000))
         std::fprintf(stderr, "the engine's recording did not end\n");
     const double cpu = selfCpuSeconds() - start;
     gst_element_set_state(pipeline, GST_STATE_NULL);
