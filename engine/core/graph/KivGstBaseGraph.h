@@ -272,6 +272,7 @@ public Q_SLOTS:
     void onSystemAudioChanged();
     void onConnectSourceToWebrtc(KivGstWebrtcParam& param);
     void onWebrtcStopped(int sinkId);
+    void onReconnectAudioMonitorCompleted(int sourceId);
 
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
@@ -506,6 +507,7 @@ protected:
     Source* takeCreatedSource(int id);
     AudioControl* audioControlOf(int sourceId, const char* missing);
     AudioControl* effectControlOf(int sourceId);
+    void reconnectNextAudioMonitor();
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();
     bool encoderHasVideo(KivGstEncoder* encoder);
@@ -614,6 +616,11 @@ protected:
     int mNextRtspServerId = 0;
     // Sinks whose output failed, reported as such when they are gone.
     QSet<int> mFailedSinkIds;
+    // Sources whose audio monitor waits to follow a new default output, and whether one is
+    // being rebuilt.
+    QMutex mAudioMonitorLock;
+    QList<int> mAudioMonitorReconnectIds;
+    bool mAudioMonitorReconnecting = false;
 
     bool mAsyncDone = false;
     QWaitCondition mAsyncDoneCondition;

@@ -324,3 +324,54 @@ bool KivGstBaseGraph::getSourceInfo(int sourceId, KivGstSourceInfo& info)
     info = source->getSourceInfo();
     return true;
 }
+
+// ---- Audio monitors follow a change of the system's default output, one source at a time
+
+void KivGstBaseGraph::onSystemAudioChanged()
+{
+    QMutexLocker sources(&mSourceLock);
+    QMutexLocker locker(&mAudioMonitorLock);
+    mAudioMonitorReconnectIds.clear();
+    for (Source* source : std::as_const(mSourcesInGraph)) {
+        const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
+        auto* control = dynamic_cast<AudioControl*>(source);
+        if (kind && control && control->isSystemAudioOutput())
+            mAudioMonitorReconnectIds << source->getId();
+    }
+    // A reconnection under way finishes first; its completion goes on with the new queue.
+    if (!mAudioMonitorReconnecting)
+        reconnectNextAudioMonitor();
+}
+
+// Starts the next queued source's rebuild; the element-change lock is held until it completes.
+void KivGstBaseGraph::reconnectNextAudioMonitor()
+{
+    while (!mAudioMonitorReconnectIds.isEmpty()) {
+        const int id = mAudioMonitorReconnectIds.takeFirst();
+        Source* source = findCreatedSource(id);
+        auto* capture = dynamic_cast<AudioCaptureSource*>(source);
+        if (!capture) {
+            KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
+            continue;
+        }
+        mAudioMonitorReconnecting = true;
+        mElementChangeLock.acquire();
+        // Queued: the source may report at once, and the completion takes the queue's lock.
+        connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this,
+                &KivGstBaseGraph::onReconnectAudioMonitorCompleted, Qt::QueuedConnection);
+        capture->reconnectAudioMonitor();
+        return;
+    }
+}
+
+void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
+{
+    if (auto* capture = dynamic_cast<AudioCaptureSource*>(findCreatedSource(sourceId)))
+        disconnect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, nullptr);
+    QMutexLocker locker(&mAudioMonitorLock);
+    if (!mAudioMonitorReconnecting)
+        return;
+    mAudioMonitorReconnecting = false;
+    mElementChangeLock.release();
+    reconnectNextAudioMonitor();
+}

@@ -235,9 +235,6 @@ bool KivGstBaseGraph::isMixerConnected(int)
     return false;
 }
 
-void KivGstBaseGraph::onSystemAudioChanged()
-{
-}
 
 int KivGstBaseGraph::createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam&, const QSize&, unsigned int)
 {

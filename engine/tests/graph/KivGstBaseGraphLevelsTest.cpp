@@ -2,6 +2,7 @@
 #include "KivTestEngine.h"
 #include "KivTestSources.h"
 
+#include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioControl.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +138,33 @@ TEST_F(LevelsGraph, SourceIsDeletedOnlyOutsideThePipeline)
     EXPECT_TRUE(graph.deleteSource(id));
     EXPECT_FALSE(graph.deleteSource(id));
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("source id: %1 not found").arg(id)));
+}
+
+// A change of the default output rebuilds the monitors that play to it, one after another;
+// a monitor on a named device stays as it is.
+TEST(KivGstBaseGraphMonitorTest, MonitorsFollowTheDefaultOutputOneAtATime)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    auto* first = graph.addSource<AudioCaptureSource>(graph.mAudioCaptureSources, false, true);
+    auto* named = graph.addSource<AudioCaptureSource>(graph.mAudioCaptureSources, false, true);
+    auto* second = graph.addSource<AudioCaptureSource>(graph.mAudioCaptureSources, false, true);
+    first->setAudioMonitor(QStringLiteral("default"), true);
+    named->setAudioMonitor(QStringLiteral("some_named_output"), true);
+    second->setAudioMonitor(QStringLiteral("default"), true);
+    graph.mSourcesInGraph << first << named << second;
+    QList<int> completed;
+    for (AudioCaptureSource* source : {first, named, second}) {
+        QObject::connect(source, &AudioCaptureSource::reconnectAudioMonitorCompleted, &graph,
+                         [&completed, &graph](int id) {
+                             // The next rebuild starts only after this one's completion is handled.
+                             completed << id << graph.mElementChangeLock.available();
+                         }, Qt::QueuedConnection);
+    }
+    graph.onSystemAudioChanged();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return completed.size() == 4; }));
+    KivTestEngine::waitFor([] { return false; }, 200);
+    EXPECT_EQ(completed, (QList<int>{first->getId(), 0, second->getId(), 0}));
+    EXPECT_EQ(graph.mElementChangeLock.available(), 1);
+    graph.mSourcesInGraph.clear();
 }
