@@ -3,6 +3,7 @@
 
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
+#include "PipelineTest.h"
 #include "core/GraphHelper.h"
 #include "platform/KivVideoDeviceReader.h"
 
@@ -20,20 +21,8 @@ using ZuririVEV::Source2::AppVideoCaptureSource;
 
 namespace {
 
-class CaptureVariantsTest : public testing::Test {
+class CaptureVariantsTest : public PipelineTest {
 protected:
-    void SetUp() override
-    {
-        KivTestEngine::start();
-        mPipeline = gst_pipeline_new(nullptr);
-    }
-
-    void TearDown() override
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
-    }
-
     GstElement* endIn(GstElement* output, std::atomic<int>* buffers)
     {
         GstElement* sink = GraphHelper::addElementToPipeline(mPipeline, "fakesink", nullptr);
@@ -52,7 +41,6 @@ protected:
         return sink;
     }
 
-    GstElement* mPipeline = nullptr;
 };
 
 QString factoryOf(GstElement* element)

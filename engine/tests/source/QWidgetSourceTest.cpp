@@ -1,6 +1,7 @@
 #include "source/QWidgetSource.h"
 
 #include "KivTestEngine.h"
+#include "PipelineTest.h"
 
 #include <QWidget>
 
@@ -18,18 +19,12 @@ struct Frame {
 };
 
 // A widget source playing into an app sink.
-class QWidgetSourceTest : public testing::Test {
+class QWidgetSourceTest : public PipelineTest {
 protected:
     void SetUp() override
     {
-        KivTestEngine::start();
+        PipelineTest::SetUp();
         mWidget.resize(64, 48);
-        mPipeline = gst_pipeline_new(nullptr);
-    }
-    void TearDown() override
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
     }
 
     bool play(QWidgetSource& source)
@@ -64,7 +59,6 @@ protected:
     }
 
     QWidget mWidget;
-    GstElement* mPipeline = nullptr;
     GstElement* mSink = nullptr;
 };
 } // namespace

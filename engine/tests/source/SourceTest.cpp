@@ -1,6 +1,7 @@
 #include "source/Source.h"
 
 #include "KivTestEngine.h"
+#include "PipelineTest.h"
 #include "core/GraphHelper.h"
 
 #include <gst/gst.h>
@@ -104,22 +105,7 @@ struct Consumer {
     }
 };
 
-class SourceTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        KivTestEngine::start();
-        mPipeline = gst_pipeline_new(nullptr);
-    }
-
-    void TearDown() override
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
-    }
-
-    GstElement* mPipeline = nullptr;
-};
+class SourceTest : public PipelineTest {};
 
 } // namespace
 

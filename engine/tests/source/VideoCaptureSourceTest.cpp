@@ -2,6 +2,7 @@
 
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
+#include "PipelineTest.h"
 #include "core/CpuArchitectureDetector.h"
 #include "core/GraphHelper.h"
 #include "core/OperatingSystemVersion.h"
@@ -45,21 +46,19 @@ int intProperty(GstElement* element, const char* name)
     return value;
 }
 
-class VideoCaptureSourceTest : public testing::Test {
+class VideoCaptureSourceTest : public PipelineTest {
 protected:
     void SetUp() override
     {
-        KivTestEngine::start();
+        PipelineTest::SetUp();
         CaptureTestElements::registerVendorCaptureElements();
         mSavedMajor = OperatingSystemVersion::mMajor;
-        mPipeline = gst_pipeline_new(nullptr);
     }
 
     void TearDown() override
     {
         OperatingSystemVersion::mMajor = mSavedMajor;
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
+        PipelineTest::TearDown();
     }
 
     // Builds the source and ends its decoded output in a fakesink.
@@ -74,7 +73,6 @@ protected:
     bool play() { return GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING); }
 
     int mSavedMajor = -1;
-    GstElement* mPipeline = nullptr;
 };
 
 struct ChoiceCase {

@@ -1,6 +1,7 @@
 #include "source/VideoTestSource.h"
 
 #include "KivTestEngine.h"
+#include "PipelineTest.h"
 #include "core/GraphHelper.h"
 
 #include <gst/gst.h>
@@ -10,20 +11,8 @@
 namespace {
 
 // Builds the source into a pipeline ending in a fakesink and plays it; empty caps on failure.
-class VideoTestSourceTest : public testing::Test {
+class VideoTestSourceTest : public PipelineTest {
 protected:
-    void SetUp() override
-    {
-        KivTestEngine::start();
-        mPipeline = gst_pipeline_new(nullptr);
-    }
-
-    void TearDown() override
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
-    }
-
     // The sink side asks for the memory kind of the graph's mixer.
     QString playAndReadCaps(VideoTestSource& source, const char* mixerCaps = "video/x-raw(ANY)")
     {
@@ -43,7 +32,6 @@ protected:
         return caps;
     }
 
-    GstElement* mPipeline = nullptr;
 };
 
 int patternOf(const VideoTestSource& source)

@@ -2,6 +2,7 @@
 #include "source/audio/DesktopAudioCaptureSource.h"
 
 #include "KivTestEngine.h"
+#include "../PipelineTest.h"
 #include "PulseTestServer.h"
 #include "core/GraphHelper.h"
 
@@ -41,24 +42,15 @@ QStringList chainUpTo(GstElement* output)
 }
 
 // An audio capture source on the null sink's monitor, ending in a fakesink.
-class AudioCaptureSourceTest : public testing::Test {
+class AudioCaptureSourceTest : public PipelineTest {
 protected:
     void SetUp() override
     {
-        KivTestEngine::start();
+        PipelineTest::SetUp();
         if (!PulseTestServer::available())
             GTEST_SKIP() << "no PulseAudio server";
         mMonitorIndex = PulseTestServer::sourceIndex(QStringLiteral("kiv_test_sink.monitor"));
         ASSERT_GE(mMonitorIndex, 0);
-        mPipeline = gst_pipeline_new(nullptr);
-    }
-
-    void TearDown() override
-    {
-        if (!mPipeline)
-            return;
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
     }
 
     QString monitorPath(int product = 0) const
@@ -102,7 +94,6 @@ protected:
     }
 
     int mMonitorIndex = -1;
-    GstElement* mPipeline = nullptr;
 };
 
 } // namespace

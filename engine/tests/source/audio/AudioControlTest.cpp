@@ -1,6 +1,7 @@
 #include "source/audio/AudioControl.h"
 
 #include "KivTestEngine.h"
+#include "../PipelineTest.h"
 #include "core/GraphHelper.h"
 
 #include <gst/gst.h>
@@ -12,19 +13,12 @@
 namespace {
 
 // Builds the chain behind an audio test source: delay → volume → level → effects → tee → monitor.
-class AudioControlTest : public testing::Test {
+class AudioControlTest : public PipelineTest {
 protected:
     void SetUp() override
     {
-        KivTestEngine::start();
-        mPipeline = gst_pipeline_new(nullptr);
+        PipelineTest::SetUp();
         mSource = GraphHelper::addElementToPipeline(mPipeline, "audiotestsrc", nullptr);
-    }
-
-    void TearDown() override
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
     }
 
     bool buildChain(AudioControl& control, bool effects)
@@ -77,7 +71,6 @@ protected:
         return found;
     }
 
-    GstElement* mPipeline = nullptr;
     GstElement* mSource = nullptr;
 };
 

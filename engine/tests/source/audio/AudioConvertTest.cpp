@@ -1,6 +1,7 @@
 #include "source/audio/AudioConvert.h"
 
 #include "KivTestEngine.h"
+#include "../PipelineTest.h"
 #include "core/GraphHelper.h"
 
 #include <gst/gst.h>
@@ -12,20 +13,8 @@
 namespace {
 
 // audiotestsrc ! capsfilter(input) ! [converter] ! fakesink, with the converter's statuses counted.
-class AudioConvertTest : public testing::Test {
+class AudioConvertTest : public PipelineTest {
 protected:
-    void SetUp() override
-    {
-        KivTestEngine::start();
-        mPipeline = gst_pipeline_new(nullptr);
-    }
-
-    void TearDown() override
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
-    }
-
     GstElement* inputOf(const char* caps)
     {
         GstElement* source = GraphHelper::addElementToPipeline(mPipeline, "audiotestsrc", nullptr);
@@ -69,7 +58,6 @@ protected:
         return result;
     }
 
-    GstElement* mPipeline = nullptr;
     std::atomic<int> mDone{0};
     std::atomic<int> mFailed{0};
 };
