@@ -1,3 +1,4 @@
+#include "DeviceChanges.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
 #include "device/KivDeviceDetector.h"
@@ -5,16 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 namespace {
-
-using Change = std::tuple<int, int, QString>;
-
-QString b64(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toBase64());
-}
 
 // A camera whose id is the Base64 of "<serial>" framed by its USB ids, with one capture mode.
 GstDevice* camera(const QString& name, const QString& serial, int width = 640)
@@ -39,11 +31,6 @@ GstDevice* audio(const QString& name, const QString& deviceClass, const QString&
         QStringLiteral("p, transport=(guint64)1986622068, uid=(string)%1%2").arg(uid, extra));
 }
 
-QString audioId(const QString& name, const QString& uid)
-{
-    return b64(QStringLiteral("-1--1-%1-%2").arg(uid, name));
-}
-
 // Records every change; notifications are driven by hand, not by the platform.
 class DeviceChangeTest : public ::testing::Test {
 protected:
@@ -52,10 +39,7 @@ protected:
         KivTestDeviceProvider::start();
         KivDeviceDetector::removeCallback();
         monitor = KivGstDeviceMonitor::instance();
-        QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
-                         [this](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
-                             changes.append({int(event), int(type), id});
-                         });
+        recordChanges(monitor, changes);
     }
 
     QList<Change> connected()
@@ -175,10 +159,7 @@ TEST(DeviceHotPlugTest, APlatformNotificationReachesTheMainThreadAsOneChange)
     KivTestDeviceProvider::start();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     QList<Change> changes;
-    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
-                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
-                         changes.append({int(event), int(type), id});
-                     });
+    recordChanges(monitor, changes);
 
     KivTestDeviceProvider::add(camera(QStringLiteral("Plugged"), QStringLiteral("P1")));
     EXPECT_TRUE(changes.isEmpty()); // delivered through the main thread's event loop
@@ -249,10 +230,7 @@ TEST(DeviceHotPlugTest, ARecreatedMonitorStillHearsOfNewDevices)
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     ASSERT_TRUE(monitor->scan());
     QList<Change> changes;
-    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
-                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
-                         changes.append({int(event), int(type), id});
-                     });
+    recordChanges(monitor, changes);
 
     KivTestDeviceProvider::add(camera(QStringLiteral("Plugged"), QStringLiteral("P1")));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !changes.isEmpty(); }));

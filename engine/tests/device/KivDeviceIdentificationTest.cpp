@@ -1,3 +1,4 @@
+#include "DeviceChanges.h"
 #include "FakeSysfs.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
@@ -11,11 +12,6 @@
 #include <optional>
 
 namespace {
-
-QString b64(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toBase64());
-}
 
 // The first record of that name in any of the monitor's lists.
 std::optional<KivGstDevice> findRecord(const QString& name)

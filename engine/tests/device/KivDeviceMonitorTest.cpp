@@ -1,3 +1,4 @@
+#include "DeviceChanges.h"
 #include "FakeKivoDriver.h"
 #include "FakeSysfs.h"
 #include "KivTestDeviceProvider.h"
@@ -13,29 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 using ZuririVEV::AppleUtility::OperatingSystemVersion;
 
 namespace {
-
-using Change = std::tuple<int, int, QString>;
-
-QString b64(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toBase64());
-}
 
 GstDevice* audio(const QString& name, const QString& deviceClass, const QString& uid, const QString& extra = {})
 {
     return KivTestDeviceProvider::makeDevice(name, deviceClass, QString(),
                                              QStringLiteral("p, uid=(string)%1%2").arg(uid, extra),
                                              QStringLiteral("pulsesrc"), QStringLiteral("1"));
-}
-
-QString audioId(const QString& name, const QString& uid)
-{
-    return b64(QStringLiteral("-1--1-%1-%2").arg(uid, name));
 }
 
 const QString kSound = QStringLiteral(", device.class=(string)sound, alsa.card=(string)0, alsa.device=(string)0");
@@ -79,10 +66,7 @@ TEST(DeviceMonitorTest, ScanReportsEveryRecordItFiles)
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
 
     QList<Change> changes;
-    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
-                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
-                         changes.append({int(event), int(type), id});
-                     });
+    recordChanges(monitor, changes);
     ASSERT_TRUE(monitor->scan());
     EXPECT_EQ(changes.size(), 4);
     EXPECT_TRUE(changes.contains(Change{0, 1, audioId(QStringLiteral("Mic"), QStringLiteral("mic"))}));
@@ -145,10 +129,7 @@ TEST(DeviceMonitorTest, ARemovedMessageTakesTheRecordOut)
     KivTestDeviceProvider::start();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     QList<Change> changes;
-    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
-                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
-                         changes.append({int(event), int(type), id});
-                     });
+    recordChanges(monitor, changes);
 
     GstDevice* desk = audio(QStringLiteral("Desk"), QStringLiteral("Audio/Source"), QStringLiteral("desk"), kMonitor);
     gst_object_ref_sink(desk);
@@ -272,10 +253,7 @@ TEST(DeviceMonitorTest, CamerasWithoutAPathAreToldApartById)
     KivTestDeviceProvider::start();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     QList<Change> changes;
-    QObject::connect(monitor, &KivGstDeviceMonitor::deviceChanges, monitor,
-                     [&changes](DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) {
-                         changes.append({int(event), int(type), id});
-                     });
+    recordChanges(monitor, changes);
 
     // The same camera reported twice is filed and reported once, as the later report.
     KivTestDeviceProvider::add(camera(QStringLiteral("Right again"), QStringLiteral("device.serial=(string)R1")));
