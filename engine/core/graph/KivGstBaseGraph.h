@@ -149,6 +149,7 @@ public:
                       int serverId);
     int addWebrtc(KivGstWebrtcParam& param);
     virtual bool deleteSink(int id);
+    int addPrevew(KivGstRenderer* renderer);
     bool deleteSource(int id);
 
     // ---- Audio levels and audio settings of a source, by source id and track index

@@ -219,6 +219,7 @@ MEDIA_CODEC teeCodec(GstElement* tee)
         return MEDIA_CODEC_UNKNOWN;
     const MEDIA_CODEC codec = GraphHelper::getPadCodec(pad);
     GraphHelper::releaseTeePad(pad);
+    gst_object_unref(pad);
     return codec;
 }
 } // namespace

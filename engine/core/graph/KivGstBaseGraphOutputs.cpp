@@ -1,9 +1,11 @@
 #include "core/graph/KivGstBaseGraph.h"
 
+#include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/sink/KivGstSink.h"
 #include "output/sink/KivGstStreamSink.h"
+#include "output/sink/PreviewSink.h"
 #include "output/webrtc/KivGstWebrtc.h"
 #include "source/Source.h"
 
@@ -19,6 +21,50 @@ void KivGstBaseGraph::deleteOutputs()
         releaseSnapshot();
     }
     mImageOverlay = nullptr;
+}
+
+// One more view of the graph's video, fed straight from its video tee.
+int KivGstBaseGraph::addPrevew(KivGstRenderer* renderer)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KIVLOG(LOG_LEVEL_DEBUG, "renderer: %p", static_cast<void*>(renderer));
+    if (!mRunning) {
+        KIVLOG(LOG_LEVEL_WARNING, "graph is not running");
+        return -1;
+    }
+    GstElement* tee = mOutputTee ? mOutputTee : mVideoTee;
+    if (!tee) {
+        KIVLOG(LOG_LEVEL_ERROR, "tee not found");
+        return -1;
+    }
+    GstPad* pad = gst_element_request_pad_simple(tee, "src_%u");
+    QMutexLocker locker(&mGraphChangeLock);
+    const int sinkId = mNextSinkId++;
+    auto* sink = new ZuririVEV::Sink::PreviewSink(sinkId, mPipeline, renderer, mVideoOutput,
+                                                  new SinkCallbackData{this, sinkId, -1});
+    GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
+    if (!caps && pad)
+        caps = gst_pad_query_caps(pad, nullptr);
+    const char* failure = nullptr;
+    if (!caps || !sink->createGraph(caps))
+        failure = "failed to create preview sink graph";
+    else if (!sink->connectGraph(pad, nullptr))
+        failure = "failed to connect preview sink graph";
+    if (caps)
+        gst_caps_unref(caps);
+    if (failure) {
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+        destroySink(sink);
+        if (pad) {
+            GraphHelper::releaseTeePad(pad);
+            gst_object_unref(pad);
+        }
+        return -1;
+    }
+    gst_object_unref(pad);
+    mSinks << sink;
+    Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
+    return sinkId;
 }
 
 // A source is deleted only once it has left the pipeline.

@@ -18,6 +18,7 @@
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 #include "output/sink/KivGstStreamSink.h"
 #include "output/webrtc/KivMqtt.h"
+#include "core/KivGstRenderer.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -437,4 +438,34 @@ TEST_F(RunningGraph, WebrtcSinkReachesTheBrokerAndGoesAtOnceWithoutAPeer)
     EXPECT_TRUE(graph.deleteSink(sinkId));
     EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{0, 0}}));
     EXPECT_EQ(graph.findSink(sinkId, false), nullptr);
+}
+
+namespace {
+struct NoWidgetRenderer : KivGstRenderer {
+    NoWidgetRenderer() : KivGstRenderer(static_cast<TYPE>(1)) {}
+    void setVisible(bool) override {}
+    QSize getSize() override { return {}; }
+};
+} // namespace
+
+// A further preview needs a running graph with a video tee; a failed one leaves nothing behind.
+TEST(KivGstBaseGraphPreviewOutputTest, ExtraPreviewNeedsATeeAndARenderer)
+{
+    KivTestEngine::start();
+    NoWidgetRenderer renderer;
+    KivTestCaptureGraph plain(KivTestCaptureGraph::Video::None);
+    EXPECT_EQ(plain.addPrevew(&renderer), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("graph is not running"));
+    ASSERT_TRUE(plain.runGraph());
+    EXPECT_EQ(plain.addPrevew(&renderer), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("tee not found"));
+
+    KivTestCaptureGraph teed;
+    teed.withOutputTee = true;
+    SinkStatus status(&teed);
+    ASSERT_TRUE(teed.runGraph());
+    EXPECT_EQ(teed.addPrevew(&renderer), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to create preview sink graph"));
+    EXPECT_TRUE(teed.mSinks.isEmpty());
+    EXPECT_TRUE(status.added.isEmpty());
 }
