@@ -252,11 +252,15 @@ void KivGstSingleGraph::insertPreprocessorBin(Source* source)
     insertElement(landmark, bin, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source});
 }
 
+// An insertion that did not happen leaves no beauty-face element behind: the element was never
+// added and goes away with the change, so nothing may point at it.
 void KivGstSingleGraph::replaceBeautyfaceCb(bool ok, void* data)
 {
     auto* record = static_cast<ReconnectRecord*>(data);
-    if (!ok)
+    if (!ok) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect beautyface");
+        record->graph->forgetBeautyface(record->source);
+    }
     auto* capture = dynamic_cast<VideoCaptureSource*>(record->source);
     if (capture && capture->getBeautyfaceElement())
         capture->updateFaceLandmarkDetection();
@@ -285,4 +289,16 @@ void KivGstSingleGraph::replaceVaDedIraAutoFramingCb(bool ok, void* data)
         KIVLOG(LOG_LEVEL_ERROR, "Failed to reconnect auto-framing bin");
     record->graph->mElementChangeLock.release();
     delete record;
+}
+
+void KivGstSingleGraph::forgetBeautyface(Source* source)
+{
+    GstElement* beauty = source->getBeautyfaceElement();
+    if (!beauty || gst_object_has_as_ancestor(GST_OBJECT(beauty), GST_OBJECT(mPipeline)))
+        return;
+    source->setBeautyfaceElement(nullptr);
+    if (beauty == mBeautyfaceElement) {
+        mBeautyfaceElement = nullptr;
+        mCompleteEffectHandlerId = 0;
+    }
 }

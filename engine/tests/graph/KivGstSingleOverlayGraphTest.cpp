@@ -1,0 +1,233 @@
+#include "SingleGraphFixture.h"
+
+#include "KivTestSources.h"
+#include "core/GraphHelper.h"
+#include "core/KivGstSourceInfo.h"
+#include "core/graph/KivGstSingleOverlayGraph.h"
+
+using CaptureTestElements::Stream;
+using CaptureTestElements::TestDevice;
+using ZuririVEV::KivGstBackground;
+
+namespace {
+class OverlayGraph : public KivTestOpenGraph<ZuririVEV::Graph::KivGstSingleOverlayGraph> {
+public:
+    using KivTestOpenGraph::KivTestOpenGraph;
+    using KivGstSingleOverlayGraph::getVideoMixerBackgroundSetting;
+    using KivGstSingleOverlayGraph::gpuUpload;
+    using KivGstSingleOverlayGraph::setShowGrid;
+    using KivGstSingleOverlayGraph::setVideoMixerBackground;
+    using KivGstSingleOverlayGraph::transformation;
+};
+
+const QSize kCanvas(640, 360);
+
+int intOf(GstElement* element, const char* name)
+{
+    int value = 0;
+    g_object_get(element, name, &value, nullptr);
+    return value;
+}
+
+float floatOf(GstElement* element, const char* name)
+{
+    float value = 0;
+    g_object_get(element, name, &value, nullptr);
+    return value;
+}
+
+KivGstOverlayParam placement()
+{
+    KivGstOverlayParam param;
+    param.x = 0;
+    param.y = 90;
+    param.width = 320;
+    param.height = 180;
+    param.rotate = KivGstOverlayParam::SOURCE_ROTATE_90;
+    param.flip = KivGstOverlayParam::SOURCE_FLIP_HORIZONTAL;
+    param.alpha = 0.5;
+    param.crop.top = 4;
+    param.crop.left = 8;
+    return param;
+}
+} // namespace
+
+// Vulkan places the source in pixels with crop, turn and opacity; the picture leaves the branch
+// at the canvas size in Vulkan memory.
+TEST_F(SingleGraphTest, OverlayGraphPlacesItsSourceOnTheVulkanCanvasAndPlays)
+{
+    TestDevice device(Stream::Raw);
+    OverlayGraph graph(kCanvas, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_VULKAN);
+    KivTestCaptureCard* card = addCard(graph);
+    EXPECT_FALSE(graph.setVideoMixerBackground(KivGstBackground()));
+    EXPECT_TRUE(graph.updateKeystoneCorrection(card->getId(), 0.25f, -0.5f));
+
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    ASSERT_NE(graph.transformation, nullptr);
+    EXPECT_EQ(card->getRotateElement(), graph.transformation);
+    EXPECT_NE(audio, nullptr);
+    EXPECT_FLOAT_EQ(floatOf(graph.transformation, "keystone-correction-horizontal"), 0.25f);
+    EXPECT_FLOAT_EQ(floatOf(graph.transformation, "keystone-correction-vertical"), -0.5f);
+    KivGstSourceInfo* info = nullptr;
+    graph.getGraphVideoSourceInfo(&info);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getSize(), kCanvas);
+    EXPECT_EQ(info->getVideoFormat(), VIDEO_FORMAT_BGRA);
+    delete info;
+
+    ASSERT_TRUE(graph.setOverlayInfo(card->getId(), placement()));
+    EXPECT_EQ(intOf(graph.transformation, "flip-method"), 2002);
+    EXPECT_EQ(intOf(graph.transformation, "ypos"), 90);
+    EXPECT_EQ(intOf(graph.transformation, "width"), 320);
+    EXPECT_EQ(intOf(graph.transformation, "crop-left"), 8);
+    double alpha = 0;
+    g_object_get(graph.transformation, "alpha", &alpha, nullptr);
+    EXPECT_DOUBLE_EQ(alpha, 0.5);
+    EXPECT_EQ(graph.getOverlayInfo(card->getId()).crop.top, 4);
+
+    GstElement* download = gst_element_factory_make("vulkandownload", nullptr);
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    gst_bin_add_many(GST_BIN(graph.getPipeline()), download, sink, nullptr);
+    ASSERT_TRUE(gst_element_link_many(video, download, sink, nullptr));
+    gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
+    GstCaps* caps = nullptr;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        GstPad* pad = gst_element_get_static_pad(sink, "sink");
+        caps = gst_pad_get_current_caps(pad);
+        gst_object_unref(pad);
+        return caps != nullptr;
+    }));
+    GstStructure* structure = gst_caps_get_structure(caps, 0);
+    int width = 0;
+    int height = 0;
+    gst_structure_get_int(structure, "width", &width);
+    gst_structure_get_int(structure, "height", &height);
+    EXPECT_EQ(QSize(width, height), kCanvas);
+    gst_caps_unref(caps);
+    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+}
+
+// OpenGL moves and scales in shares of the canvas; the canvas settings reach the element.
+TEST_F(SingleGraphTest, OverlayGraphPlacementBackgroundAndGridOnOpenGl)
+{
+    TestDevice device(Stream::Raw);
+    OverlayGraph graph(kCanvas, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    auto* tone = graph.attach<KivTestToneSource>(graph.mAudioCaptureSources);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    ASSERT_NE(graph.transformation, nullptr);
+
+    ASSERT_TRUE(graph.setOverlayInfo(card->getId(), placement()));
+    EXPECT_FLOAT_EQ(floatOf(graph.transformation, "scale-x"), 0.5f);
+    EXPECT_FLOAT_EQ(floatOf(graph.transformation, "translation-x"), -0.25f);
+    EXPECT_FLOAT_EQ(floatOf(graph.transformation, "translation-y"), 0.0f);
+
+    const KivGstOverlayParam before = graph.getOverlayInfo(card->getId());
+    for (int id : {tone->getId(), 99}) {
+        EXPECT_FALSE(graph.setOverlayInfo(id, KivGstOverlayParam()));
+        EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Invalid source ID %1").arg(id)));
+    }
+    EXPECT_EQ(graph.getOverlayInfo(card->getId()).width, before.width);
+
+    KivGstBackground background;
+    background.color = KivGstBackground::COLOR_CUSTOM;
+    background.customColor = QColor(255, 0, 0);
+    ASSERT_TRUE(graph.setVideoMixerBackground(background));
+    EXPECT_EQ(intOf(graph.transformation, "background"), GraphHelper::getBackgroundColorValue(background.color));
+    GstStructure* colours = nullptr;
+    g_object_get(graph.transformation, "custom-colors", &colours, nullptr);
+    ASSERT_NE(colours, nullptr);
+    double red = 0;
+    gst_structure_get_double(colours, "red", &red);
+    EXPECT_DOUBLE_EQ(red, 1.0);
+    gst_structure_free(colours);
+    KivGstBackground stored;
+    ASSERT_TRUE(graph.getVideoMixerBackgroundSetting(stored));
+    EXPECT_EQ(stored.color, KivGstBackground::COLOR_CUSTOM);
+
+    EXPECT_TRUE(graph.setShowGrid(true));
+    GstStructure* grid = nullptr;
+    g_object_get(graph.transformation, "draw-grid", &grid, nullptr);
+    ASSERT_NE(grid, nullptr);
+    int enabled = 0;
+    float lines = 0;
+    gst_structure_get_int(grid, "enable", &enabled);
+    gst_structure_get(grid, "h_grid_number", G_TYPE_FLOAT, &lines, nullptr);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_FLOAT_EQ(lines, 6.0f);
+    gst_structure_free(grid);
+}
+
+// The beauty face sits right behind the upload bin and comes and goes while the graph runs.
+TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunning)
+{
+    TestDevice device(Stream::Raw);
+    OverlayGraph graph(kCanvas, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    ASSERT_NE(graph.gpuUpload, nullptr);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    GstElement* download = gst_element_factory_make("gldownload", nullptr);
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    GstElement* audioSink = gst_element_factory_make("fakesink", nullptr);
+    gst_bin_add_many(GST_BIN(graph.getPipeline()), download, sink, audioSink, nullptr);
+    ASSERT_TRUE(gst_element_link_many(video, download, sink, nullptr));
+    ASSERT_TRUE(gst_element_link(audio, audioSink));
+    gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
+    KivTestEngine::waitFor([] { return false; }, 400);
+
+    card->enableBeautyFace(true);
+    graph.switchBeautyFace(card);
+    GstElement* beauty = card->getBeautyfaceElement();
+    ASSERT_NE(beauty, nullptr);
+    GstPad* uploadSrc = gst_element_get_static_pad(graph.gpuUpload, "src");
+    GstElement* next = KivGstBaseGraph::getNextElementBySrcPad(uploadSrc);
+    gst_object_unref(uploadSrc);
+    EXPECT_EQ(next, beauty);
+    if (next)
+        gst_object_unref(next);
+
+    card->enableBeautyFace(false);
+    graph.switchBeautyFace(card);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
+    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+}
+
+// A branch that never becomes idle (here: held in preroll while the audio goes nowhere) gives up
+// the insertion; the source is then left without a beauty-face element, not with a dead one.
+TEST_F(SingleGraphTest, BeautyFaceThatCouldNotBeInsertedIsForgotten)
+{
+    TestDevice device(Stream::Raw);
+    OverlayGraph graph(kCanvas, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    graph.setElementChangeTimeout(300);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    gst_bin_add(GST_BIN(graph.getPipeline()), sink);
+    ASSERT_TRUE(gst_element_link(video, sink));
+    gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
+    KivTestEngine::waitFor([] { return false; }, 400);
+
+    card->enableBeautyFace(true);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        graph.switchBeautyFace(card);
+        EXPECT_EQ(card->getBeautyfaceElement(), nullptr) << "attempt " << attempt;
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to reconnect beautyface"));
+    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+}
