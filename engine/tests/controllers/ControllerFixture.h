@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // A block of the given length, zero but for the bytes named.
@@ -63,4 +65,37 @@ inline QList<WireRequest> readThenWrite(int unit, int selector, const QByteArray
 inline bool logHas(const char* text)
 {
     return KivTestEngine::logText().contains(QString::fromUtf8(text));
+}
+
+// A controller of one model opened on a fake camera with one extension unit, for each test.
+template <typename Controller, KivGstDevice::PRODUCT product, int extensionUnit = 3>
+class OpenedControllerTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(controller.open(camera.handle(), product)); }
+
+    FakeCamera camera{extensionUnit};
+    Controller controller;
+};
+
+// One change of a block on unit 3: what the card holds, the call, and the requests it sends.
+template <typename Controller>
+struct BlockChange {
+    const char* name;
+    QByteArray held;
+    std::function<bool(Controller&)> change;
+    QList<WireRequest> sent;
+};
+
+// Runs each change on the block it touches: a one-byte block is the colour range (selector 16),
+// any other the settings block (selector 11).
+template <typename Controller, std::size_t count>
+void expectBlockChanges(FakeCamera& camera, std::type_identity_t<Controller>& controller,
+                        const BlockChange<Controller> (&changes)[count])
+{
+    for (const BlockChange<Controller>& c : changes) {
+        camera.device->hold(3, c.held.size() == 1 ? 16 : 11, c.held);
+        camera.takeRequests();
+        EXPECT_TRUE(c.change(controller)) << c.name;
+        EXPECT_EQ(camera.takeRequests(), c.sent) << c.name;
+    }
 }

@@ -5,9 +5,8 @@
 namespace {
 using Flag = KivGstDeviceController::CONTROL_FLAG;
 
-class HandleControllerTest : public testing::Test {
+class HandleControllerTest : public OpenedControllerTest<KivGstDeviceController, KivGstDevice::PRODUCT_NONE> {
 protected:
-    void SetUp() override { ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_NONE)); }
 
     void offerRange(int selector, QByteArray minimum, QByteArray maximum, QByteArray defaultValue, QByteArray step)
     {
@@ -16,9 +15,6 @@ protected:
         camera.device->answer(0x87, 2, selector, defaultValue);
         camera.device->answer(0x84, 2, selector, step);
     }
-
-    FakeCamera camera;
-    KivGstDeviceController controller;
 };
 } // namespace
 

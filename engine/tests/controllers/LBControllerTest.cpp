@@ -44,25 +44,13 @@ TEST(LB25ControllerTest, StatesFromTheFourByteBlock)
 namespace {
 using LB27 = KivGstLB27DeviceController;
 
-class LB27ControllerTest : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_LB27)); }
-
-    FakeCamera camera;
-    LB27 controller;
-};
+class LB27ControllerTest : public OpenedControllerTest<LB27, KivGstDevice::PRODUCT_LB27> {};
 } // namespace
 
 TEST_F(LB27ControllerTest, SettingsChangesUseTheirOwnSelectByte)
 {
-    struct Case {
-        const char* name;
-        QByteArray held;
-        std::function<bool(LB27&)> change;
-        QList<WireRequest> sent;
-    };
     const QByteArray settings = block(20, {{0, 0x33}, {15, 0x44}});
-    const Case cases[] = {
+    const BlockChange<LB27> cases[] = {
         {"hdr to sdr keeps byte 0", settings, [](LB27& c) { return c.setHdrToSdrHwConvertionMode(true); },
          readThenWrite(3, 11, block(20, {{0, 0x33}, {15, 0x02}, {17, 1}}))},
         {"hdcp keeps byte 15", settings, [](LB27& c) { return c.setHdcpMode(true); },
@@ -72,12 +60,7 @@ TEST_F(LB27ControllerTest, SettingsChangesUseTheirOwnSelectByte)
         {"led already set", block(20, {{1, 6}}), [](LB27& c) { return c.setLed(LB27::LED(6)); }, {WireRequest::getCur(3, 11, 20)}},
         {"colour range", bytes({2}), [](LB27& c) { return c.setColorRange(LB27::COLOR_RANGE_FORMULA_0); }, readThenWrite(3, 16, bytes({0}))},
     };
-    for (const Case& c : cases) {
-        camera.device->hold(3, c.held.size() == 1 ? 16 : 11, c.held);
-        camera.takeRequests();
-        EXPECT_TRUE(c.change(controller)) << c.name;
-        EXPECT_EQ(camera.takeRequests(), c.sent) << c.name;
-    }
+    expectBlockChanges(camera, controller, cases);
 }
 
 TEST_F(LB27ControllerTest, StatesKeepHdrFieldsWithoutSignal)

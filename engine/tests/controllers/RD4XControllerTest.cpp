@@ -152,13 +152,7 @@ TEST(RD4XOpenTest, VolumesWithoutTheirBlockFail)
 
 TEST_F(RD4XControllerTest, SettingsBlockChanges)
 {
-    struct Case {
-        const char* name;
-        QByteArray held;
-        std::function<bool(RD4X&)> change;
-        QList<WireRequest> sent;
-    };
-    const Case cases[] = {
+    const BlockChange<RD4X> cases[] = {
         {"h264 quality", block(13, {{8, 0x02}, {12, 0x33}}), [](RD4X& c) { return c.setH264EncodeQuality(RD4X::QUALITY(1)); },
          readThenWrite(3, 11, block(13, {{0, 0x04}, {8, 0x12}, {12, 0x33}}))},
         {"mjpeg quality", block(13, {{0, 0x10}, {8, 0x10}}), [](RD4X& c) { return c.setMjpegEncodeQuality(RD4X::QUALITY(2)); },
@@ -171,12 +165,7 @@ TEST_F(RD4XControllerTest, SettingsBlockChanges)
         {"colour range without reading", bytes({1}), [](RD4X& c) { return c.setColorRange(RD4X::COLOR_RANGE_FORMULA_1); },
          {WireRequest::setCur(3, 16, bytes({1}))}},
     };
-    for (const Case& c : cases) {
-        camera.device->hold(3, c.held.size() == 1 ? 16 : 11, c.held);
-        camera.takeRequests();
-        EXPECT_TRUE(c.change(*controller)) << c.name;
-        EXPECT_EQ(camera.takeRequests(), c.sent) << c.name;
-    }
+    expectBlockChanges(camera, *controller, cases);
     EXPECT_FALSE(controller->setMjpegEncodeQuality(RD4X::QUALITY(16)));
     EXPECT_TRUE(camera.takeRequests().isEmpty());
 

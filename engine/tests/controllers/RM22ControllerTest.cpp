@@ -6,25 +6,13 @@
 namespace {
 using RM22 = KivGstRM22DeviceController;
 
-class RM22ControllerTest : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_RM22)); }
-
-    FakeCamera camera;
-    RM22 controller;
-};
+class RM22ControllerTest : public OpenedControllerTest<RM22, KivGstDevice::PRODUCT_RM22> {};
 } // namespace
 
 TEST_F(RM22ControllerTest, SettingsAreReadModifiedAndWrittenWithTheirMask)
 {
-    struct Case {
-        const char* name;
-        QByteArray held;
-        std::function<bool(RM22&)> change;
-        QList<WireRequest> sent;
-    };
     const QByteArray settings = block(16, {{0, 0x07}, {1, 3}, {8, 0x35}, {12, 0xAA}, {15, 0x55}});
-    const Case cases[] = {
+    const BlockChange<RM22> cases[] = {
         {"hdcp on", settings, [](RM22& c) { return c.setHdcpMode(true); },
          readThenWrite(3, 11, block(16, {{0, 0x10}, {1, 3}, {8, 0x35}, {9, 1}, {12, 0xAA}, {15, 0x55}}))},
         {"hdcp already on", block(16, {{9, 1}}), [](RM22& c) { return c.setHdcpMode(true); },
@@ -40,13 +28,7 @@ TEST_F(RM22ControllerTest, SettingsAreReadModifiedAndWrittenWithTheirMask)
         {"colour range already set", bytes({2}), [](RM22& c) { return c.setColorRange(RM22::COLOR_RANGE_FORMULA_2); },
          {WireRequest::getCur(3, 16, 1)}},
     };
-    for (const Case& c : cases) {
-        const int selector = c.held.size() == 1 ? 16 : 11;
-        camera.device->hold(3, selector, c.held);
-        camera.takeRequests();
-        EXPECT_TRUE(c.change(controller)) << c.name;
-        EXPECT_EQ(camera.takeRequests(), c.sent) << c.name;
-    }
+    expectBlockChanges(camera, controller, cases);
 }
 
 TEST_F(RM22ControllerTest, ReadsTakeTheirFieldsFromTheSettingsBlock)

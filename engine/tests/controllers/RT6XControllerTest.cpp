@@ -14,38 +14,24 @@ WireRequest getLen(int selector)
     return WireRequest::get(0x85, 3, selector, 2);
 }
 
-class RT60BControllerTest : public testing::Test {
+// The card answers every length request with its block's length.
+class RT60BControllerTest : public OpenedControllerTest<RT60B, KivGstDevice::PRODUCT_RT60B> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_RT60B));
+        OpenedControllerTest::SetUp();
         camera.device->answer(0x85, 3, 10, bytes({9, 0}));
         camera.device->answer(0x85, 3, 11, bytes({22, 0}));
         camera.device->answer(0x85, 3, 12, bytes({26, 0}));
     }
-
-    FakeCamera camera;
-    RT60B controller;
 };
 
-class RT61ControllerTest : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_RT61)); }
-
-    FakeCamera camera;
-    RT61 controller;
-};
+class RT61ControllerTest : public OpenedControllerTest<RT61, KivGstDevice::PRODUCT_RT61> {};
 } // namespace
 
 TEST_F(RT60BControllerTest, EveryOperationAsksTheLengthFirst)
 {
-    struct Case {
-        const char* name;
-        QByteArray held;
-        std::function<bool(RT60B&)> change;
-        QList<WireRequest> sent;
-    };
-    const Case cases[] = {
+    const BlockChange<RT60B> cases[] = {
         {"link mode keeps byte 0", block(22, {{0, 0x00}, {21, 0}}), [](RT60B& c) { return c.setLinkMode(RT60B::LINK_MODE(1)); },
          {getLen(11), WireRequest::getCur(3, 11, 22), WireRequest::setCur(3, 11, block(22, {{20, 1}, {21, 1}}))}},
         {"any link mode but 0 is 1", block(22, {{0, 0x44}}), [](RT60B& c) { return c.setLinkMode(RT60B::LINK_MODE(5)); },
@@ -59,12 +45,7 @@ TEST_F(RT60BControllerTest, EveryOperationAsksTheLengthFirst)
         {"hdcp off", block(22, {{9, 1}}), [](RT60B& c) { return c.setHdcpMode(false); },
          {getLen(11), WireRequest::getCur(3, 11, 22), WireRequest::setCur(3, 11, block(22, {{0, 0x10}}))}},
     };
-    for (const Case& c : cases) {
-        camera.device->hold(3, 11, c.held);
-        camera.takeRequests();
-        EXPECT_TRUE(c.change(controller)) << c.name;
-        EXPECT_EQ(camera.takeRequests(), c.sent) << c.name;
-    }
+    expectBlockChanges(camera, controller, cases);
 }
 
 TEST_F(RT60BControllerTest, ReadsTranslateTheCardsCodes)
@@ -160,13 +141,7 @@ TEST_F(RT60BControllerTest, StateDecodingTable)
 
 TEST_F(RT61ControllerTest, SettingsBlockChanges)
 {
-    struct Case {
-        const char* name;
-        QByteArray held;
-        std::function<bool(RT61&)> change;
-        QList<WireRequest> sent;
-    };
-    const Case cases[] = {
+    const BlockChange<RT61> cases[] = {
         {"hdr to sdr flags byte 15, keeps byte 0", block(18, {{0, 0x00}}), [](RT61& c) { return c.setHdrToSdrHwConvertionMode(true); },
          readThenWrite(3, 11, block(18, {{15, 2}, {17, 1}}))},
         {"hdr to sdr already on", block(18, {{17, 1}}), [](RT61& c) { return c.setHdrToSdrHwConvertionMode(true); },
@@ -176,12 +151,7 @@ TEST_F(RT61ControllerTest, SettingsBlockChanges)
         {"hdcp already on", block(18, {{9, 1}}), [](RT61& c) { return c.setHdcpMode(true); }, {WireRequest::getCur(3, 11, 18)}},
         {"colour range", bytes({0}), [](RT61& c) { return c.setColorRange(RT61::COLOR_RANGE_FORMULA_2); }, readThenWrite(3, 16, bytes({2}))},
     };
-    for (const Case& c : cases) {
-        camera.device->hold(3, c.held.size() == 1 ? 16 : 11, c.held);
-        camera.takeRequests();
-        EXPECT_TRUE(c.change(controller)) << c.name;
-        EXPECT_EQ(camera.takeRequests(), c.sent) << c.name;
-    }
+    expectBlockChanges(camera, controller, cases);
 }
 
 TEST_F(RT61ControllerTest, AnUnknownConversionModeIsAFailure)

@@ -39,13 +39,7 @@ TEST(SC74ControllerTest, FirmwareTextAndNoiseReduction)
 namespace {
 using SC76 = KivGstSC76DeviceController;
 
-class SC76ControllerTest : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(controller.open(camera.handle(), KivGstDevice::PRODUCT_SC76)); }
-
-    FakeCamera camera{6};
-    SC76 controller;
-};
+class SC76ControllerTest : public OpenedControllerTest<SC76, KivGstDevice::PRODUCT_SC76, 6> {};
 } // namespace
 
 TEST_F(SC76ControllerTest, FeatureSwitchesAlwaysWriteTheBlockBack)
