@@ -171,6 +171,11 @@ public:
     bool getAudioEffectState(int sourceId, bool& enabled);
     bool addAudioMonitor(int sourceId, int index);
 
+    // ---- Freezing a capture image
+    bool freeze(int sourceId, bool on);
+    bool getFreezeStatus(int sourceId, bool& on);
+    int getLastError();
+
     // ---- Video-capture source queries
     bool enableYuvFullToLimited(int sourceId, bool enable);
     bool isYuvFullToLimitedEnabled(int sourceId, bool& enabled);
@@ -509,6 +514,9 @@ protected:
     AudioControl* audioControlOf(int sourceId, const char* missing);
     AudioControl* effectControlOf(int sourceId);
     void reconnectNextAudioMonitor();
+    Source* freezableSource(int sourceId);
+    void reconnectFreeze(Source* source);
+    static void replaceFreezeCb(bool done, void* data);
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();
     bool encoderHasVideo(KivGstEncoder* encoder);

@@ -2,6 +2,7 @@
 #include "KivTestEngine.h"
 #include "KivTestSources.h"
 
+#include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioControl.h"
 
@@ -167,4 +168,57 @@ TEST(KivGstBaseGraphMonitorTest, MonitorsFollowTheDefaultOutputOneAtATime)
     EXPECT_EQ(completed, (QList<int>{first->getId(), 0, second->getId(), 0}));
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
     graph.mSourcesInGraph.clear();
+}
+
+namespace {
+// A capture source whose decoded video is the test graph's "before" element.
+class KivTestCaptureBranch : public VideoCaptureSource {
+public:
+    KivTestCaptureBranch(int id, GstElement* decodeOutput) : VideoCaptureSource(id, false, true, false)
+    {
+        mDecodeOutputElement = decodeOutput;
+    }
+};
+
+QString factoryAfter(GstElement* element)
+{
+    GstPad* src = gst_element_get_static_pad(element, "src");
+    GstElement* next = KivGstBaseGraph::getNextElementBySrcPad(src);
+    gst_object_unref(src);
+    const QString name = next ? GST_OBJECT_NAME(gst_element_get_factory(next)) : QString();
+    if (next)
+        gst_object_unref(next);
+    return name;
+}
+} // namespace
+
+// Freezing an attached capture source puts the frame freezer behind its decoded video, once.
+TEST_F(LevelsGraph, FreezeChangesTheRunningBranchOnce)
+{
+    ASSERT_TRUE(graph.runGraph());
+    GstElement* before = graph.element("before");
+    auto* capture = graph.addSource<KivTestCaptureBranch>(graph.mVideoCaptureSources, before);
+    graph.mSourcesInGraph << capture;
+    const int id = capture->getId();
+
+    EXPECT_FALSE(graph.freeze(99, true));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Source ID [99] not found"));
+    EXPECT_FALSE(graph.freeze(mic->getId(), true));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Only support on video capture source"));
+
+    ASSERT_TRUE(graph.freeze(id, true));
+    EXPECT_EQ(factoryAfter(before), "kivimagefreeze");
+    GstElement* freezer = capture->getFreezeElement();
+    ASSERT_TRUE(graph.freeze(id, true));
+    EXPECT_EQ(capture->getFreezeElement(), freezer);
+    bool frozen = false;
+    ASSERT_TRUE(graph.getFreezeStatus(id, frozen));
+    EXPECT_TRUE(frozen);
+
+    ASSERT_TRUE(graph.freeze(id, false));
+    EXPECT_EQ(factoryAfter(before), "identity");
+    EXPECT_EQ(capture->getFreezeElement(), nullptr);
+    EXPECT_EQ(graph.mElementChangeLock.available(), 1);
+    graph.mSourcesInGraph.removeAll(capture);
+    gst_object_unref(before);
 }

@@ -82,6 +82,7 @@ public:
     int syncPermits() const { return mSyncSemaphore.available(); }
 
     using KivGstBaseGraph::mAudioCaptureSources;
+    using KivGstBaseGraph::mVideoCaptureSources;
     using KivGstBaseGraph::mFilmSources;
     using KivGstBaseGraph::mNetworkSources;
     using KivGstBaseGraph::mVideoTestSources;
