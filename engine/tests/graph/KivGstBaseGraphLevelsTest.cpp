@@ -2,6 +2,9 @@
 #include "KivTestEngine.h"
 #include "KivTestSources.h"
 
+#include "core/param/KivGstRecordParam.h"
+#include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/PassThroughVideoEncodingProfile.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioControl.h"
@@ -221,4 +224,23 @@ TEST_F(LevelsGraph, FreezeChangesTheRunningBranchOnce)
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
     graph.mSourcesInGraph.removeAll(capture);
     gst_object_unref(before);
+}
+
+// A recording that passes the capture's video through needs that video in H.264.
+TEST(KivGstBaseGraphPassThroughRecordTest, OnlyH264CaptureIsPassedThrough)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    auto* capture = graph.addSource<KivTestCaptureBranch>(graph.mVideoCaptureSources, nullptr);
+    ZuririVEV::Encoder::PassThroughVideoEncodingProfile passThrough;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&passThrough);
+    const int encoder = graph.addEncoder(profile);
+    KivGstRecordParam mp4(FILE_FORMAT_MP4, "unused.mp4");
+
+    capture->setProperty(QSize(1280, 720), VIDEO_FORMAT_H264, KivGstFrameRate(30, 1));
+    EXPECT_TRUE(graph.checkRecordParam(mp4, encoder));
+    capture->setProperty(QSize(1280, 720), VIDEO_FORMAT_YUY2, KivGstFrameRate(30, 1));
+    EXPECT_FALSE(graph.checkRecordParam(mp4, encoder));
+    EXPECT_TRUE(KivTestEngine::logText().contains("video format is not supported [format: 0]"));
 }
