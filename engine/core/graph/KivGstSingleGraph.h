@@ -57,6 +57,7 @@ protected:
     bool linkVideoTeeToPreview(bool syncStates);
     bool onUndecodedMediaFound(GstPad* pad, GstElement** tee);
     bool linkDecodedVideo(GstPad* pad, Source* source);
+    GstPad* leaveVaSurface(GstPad* pad);
 
     // ---- Video processing
     bool createPreprocessorBin(GstElement** bin, GstElement** beauty, GstCaps* caps);

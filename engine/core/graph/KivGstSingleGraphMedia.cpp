@@ -152,15 +152,21 @@ bool KivGstSingleGraph::linkDecodedVideo(GstPad* pad, Source* source)
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
         return false;
     }
+    GstPad* feed = leaveVaSurface(pad);
+    if (!feed)
+        return false;
     GstElement* caps = GraphHelper::addElementToPipeline(mPipeline, "capsfilter", nullptr);
     if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create capsfilter element");
+        gst_object_unref(feed);
         return false;
     }
     GstCaps* raw = gst_caps_from_string("video/x-raw");
     g_object_set(caps, "caps", raw, nullptr);
     gst_caps_unref(raw);
-    if (!GraphHelper::connect(pad, caps)) {
+    const bool linked = GraphHelper::connect(feed, caps);
+    gst_object_unref(feed);
+    if (!linked) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to capsfilter element");
         return false;
     }
@@ -173,4 +179,32 @@ bool KivGstSingleGraph::linkDecodedVideo(GstPad* pad, Source* source)
         return false;
     }
     return linkVideoTeeToPreview(true);
+}
+
+// Decoded VA surfaces are brought to system memory first; the result is a new pad reference.
+GstPad* KivGstSingleGraph::leaveVaSurface(GstPad* pad)
+{
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    g_autofree gchar* text = caps ? gst_caps_to_string(caps) : nullptr;
+    if (caps)
+        gst_caps_unref(caps);
+    if (!text || !g_strrstr(text, "video/x-raw(memory:VASurface)"))
+        return GST_PAD(gst_object_ref(pad));
+    GstElement* postproc = GraphHelper::addElementToPipeline(mPipeline, "vaapipostproc", nullptr);
+    if (!postproc) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create vaapipostproc element");
+        return nullptr;
+    }
+    g_object_set(postproc, "format", 2, nullptr);
+    if (!GraphHelper::connect(pad, postproc)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to vaapipostproc element");
+        return nullptr;
+    }
+    GstPad* src = gst_element_get_static_pad(postproc, "src");
+    if (!src) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad of vaapipostproc");
+        return nullptr;
+    }
+    gst_element_sync_state_with_parent(postproc);
+    return src;
 }

@@ -1,5 +1,6 @@
 #include "SingleGraphFixture.h"
 
+#include "KivTestSources.h"
 #include "OutputTestGraph.h"
 #include "core/GraphHelper.h"
 #include "core/graph/KivGstSimpleGraph.h"
@@ -97,4 +98,67 @@ TEST_F(SingleGraphTest, SimpleGraphRefusesOtherKindsAndSynchronousInputsOfManyCh
     EXPECT_TRUE(KivTestEngine::logText().contains("not support sync mode if audio channel is more than 2"));
     EXPECT_FALSE(graph.addDynamicSource(77, true));
     EXPECT_FALSE(graph.removeDynamicSource(50, nullptr, nullptr));
+}
+
+// A single film brings its streams after the start: its video gets the graph's video tee with the
+// waiting fake sink behind it, its audio a convert bin into the mixer.
+TEST_F(SingleGraphTest, FilmStreamsFoundAfterTheStartJoinTheGraph)
+{
+    SimpleGraph graph(false);
+    QList<int> started;
+    auto* film = graph.attach<KivTestFilmSource>(graph.mFilmSources, &started);
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_EQ(started, QList<int>{film->getId()});
+    ASSERT_EQ(graph.mVideoTee, nullptr);
+    ASSERT_NE(graph.mVideoFakeSinkBin, nullptr);
+
+    GstElement* pictures = GraphHelper::addElementToPipeline(graph.getPipeline(), "videotestsrc", nullptr);
+    GstElement* tone = GraphHelper::addElementToPipeline(graph.getPipeline(), "audiotestsrc", nullptr);
+    g_object_set(pictures, "is-live", TRUE, nullptr);
+    g_object_set(tone, "is-live", TRUE, nullptr);
+    GstPad* videoPad = gst_element_get_static_pad(pictures, "src");
+    GstPad* audioPad = gst_element_get_static_pad(tone, "src");
+    GstPad* out = videoPad;
+    EXPECT_TRUE(KivGstSingleGraph::mediaFoundCb(KIV_MEDIA_TYPE_VIDEO, videoPad, &graph, &out, film));
+    EXPECT_EQ(out, nullptr);
+    EXPECT_TRUE(KivGstSingleGraph::mediaFoundCb(KIV_MEDIA_TYPE_AUDIO, audioPad, &graph, &out, film));
+    gst_object_unref(videoPad);
+    gst_object_unref(audioPad);
+    ASSERT_NE(graph.mVideoTee, nullptr);
+    EXPECT_EQ(GST_OBJECT_PARENT(graph.mVideoFakeSinkBin), GST_OBJECT(graph.getPipeline()));
+    EXPECT_NE(film->getAudioSourceLastElement(), nullptr);
+
+    ASSERT_TRUE(GraphHelper::changePipelineState(graph.getPipeline(), GST_STATE_PLAYING));
+    GstPad* fakeSinkPad = gst_element_get_static_pad(graph.mVideoFakeSinkBin, "sink");
+    EXPECT_TRUE(KivTestEngine::waitFor([&] {
+        GstCaps* caps = gst_pad_get_current_caps(fakeSinkPad);
+        if (caps)
+            gst_caps_unref(caps);
+        return caps != nullptr;
+    }));
+    gst_object_unref(fakeSinkPad);
+}
+
+// Other multiple-output sources: decoded video reaches the video tee through a raw-video filter.
+TEST_F(SingleGraphTest, DecodedVideoOfOtherMediaSourcesReachesTheVideoTee)
+{
+    SimpleGraph graph(false);
+    QList<int> started;
+    auto* peer = new KivTestMediaSource(7, SOURCE_TYPE_WEBRTC, &started);
+    ASSERT_TRUE(graph.runGraph());
+    GstElement* pictures = GraphHelper::addElementToPipeline(graph.getPipeline(), "videotestsrc", nullptr);
+    g_object_set(pictures, "is-live", TRUE, nullptr);
+    GstPad* pad = gst_element_get_static_pad(pictures, "src");
+    GstPad* out = nullptr;
+    EXPECT_TRUE(KivGstSingleGraph::mediaFoundCb(KIV_MEDIA_TYPE_VIDEO, pad, &graph, &out, peer));
+    gst_object_unref(pad);
+    ASSERT_NE(graph.mVideoTee, nullptr);
+    GstPad* teeSink = gst_element_get_static_pad(graph.mVideoTee, "sink");
+    GstPad* feeder = gst_pad_get_peer(teeSink);
+    GstElement* filter = gst_pad_get_parent_element(feeder);
+    EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(filter)), "capsfilter");
+    gst_object_unref(filter);
+    gst_object_unref(feeder);
+    gst_object_unref(teeSink);
+    delete peer;
 }

@@ -67,6 +67,7 @@ public:
     using Graph::mSinks;
     using Graph::mSourcesInGraph;
     using Graph::mVideoCaptureSources;
+    using Graph::mVideoFakeSinkBin;
     using Graph::mVideoTee;
     using Graph::connectEncoder;
     using Graph::needBeautyface;
