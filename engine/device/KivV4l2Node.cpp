@@ -1,5 +1,7 @@
 #include "device/KivV4l2Node.h"
 
+#include "device/KivDeviceIoctl.h"
+
 #include <QMutex>
 
 #include <cerrno>
@@ -47,15 +49,6 @@ private:
     int mFd;
 };
 
-int xioctl(int fd, unsigned long request, void* argument)
-{
-    int result;
-    do {
-        result = ::ioctl(fd, request, argument);
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
-
 __u32 deviceCaps(const v4l2_capability& capability)
 {
     return (capability.capabilities & V4L2_CAP_DEVICE_CAPS) ? capability.device_caps : capability.capabilities;
@@ -73,7 +66,7 @@ void addFrameRates(int fd, unsigned int pixelFormat, unsigned int width, unsigne
     interval.pixel_format = pixelFormat;
     interval.width = width;
     interval.height = height;
-    if (xioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &interval) < 0)
+    if (kivDeviceIoctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &interval) < 0)
         return;
     if (interval.type != V4L2_FRMIVAL_TYPE_DISCRETE) {
         const v4l2_fract& slowest = interval.stepwise.max;
@@ -84,7 +77,7 @@ void addFrameRates(int fd, unsigned int pixelFormat, unsigned int width, unsigne
     }
     GValue rates = G_VALUE_INIT;
     gst_value_list_init(&rates, 4);
-    for (interval.index = 0; xioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
+    for (interval.index = 0; kivDeviceIoctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
         GValue rate = G_VALUE_INIT;
         g_value_init(&rate, GST_TYPE_FRACTION);
         gst_value_set_fraction(&rate, int(interval.discrete.denominator), int(interval.discrete.numerator));
@@ -110,7 +103,7 @@ void addModes(int fd, unsigned int pixelFormat, GstCaps* caps)
         return;
     v4l2_frmsizeenum size = {};
     size.pixel_format = pixelFormat;
-    for (size.index = 0; xioctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) == 0; ++size.index) {
+    for (size.index = 0; kivDeviceIoctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) == 0; ++size.index) {
         if (size.type != V4L2_FRMSIZE_TYPE_DISCRETE) {
             // A stepwise size range is offered at its largest size.
             GstStructure* s = modeStructure(name, format, size.stepwise.max_width, size.stepwise.max_height);
@@ -156,7 +149,7 @@ bool KivV4l2Node::queryCapture(const QString& node, bool& capture, QString& card
     if (!fd.isOpen())
         return false;
     v4l2_capability capability = {};
-    if (xioctl(fd.get(), VIDIOC_QUERYCAP, &capability) < 0)
+    if (kivDeviceIoctl(fd.get(), VIDIOC_QUERYCAP, &capability) < 0)
         return false;
     capture = isCaptureDevice(capability);
     card = QString::fromUtf8(reinterpret_cast<const char*>(capability.card));
@@ -171,7 +164,7 @@ GstCaps* KivV4l2Node::captureCaps(const QString& node)
     GstCaps* caps = gst_caps_new_empty();
     v4l2_fmtdesc format = {};
     format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    for (format.index = 0; xioctl(fd.get(), VIDIOC_ENUM_FMT, &format) == 0; ++format.index)
+    for (format.index = 0; kivDeviceIoctl(fd.get(), VIDIOC_ENUM_FMT, &format) == 0; ++format.index)
         addModes(fd.get(), format.pixelformat, caps);
     return caps;
 }
@@ -186,7 +179,7 @@ bool KivV4l2Node::isIdle(const QString& node, bool& idle)
         return true;
     }
     v4l2_capability capability = {};
-    if (xioctl(fd.get(), VIDIOC_QUERYCAP, &capability) < 0 || !isCaptureDevice(capability))
+    if (kivDeviceIoctl(fd.get(), VIDIOC_QUERYCAP, &capability) < 0 || !isCaptureDevice(capability))
         return false;
     // Asking for no buffers changes nothing, but is refused while another handle owns the queue.
     v4l2_requestbuffers request = {};
@@ -194,6 +187,6 @@ bool KivV4l2Node::isIdle(const QString& node, bool& idle)
     request.type = (deviceCaps(capability) & V4L2_CAP_VIDEO_CAPTURE) ? V4L2_BUF_TYPE_VIDEO_CAPTURE
                                                                      : V4L2_BUF_TYPE_VIDEO_CAPTURE_MPLANE;
     request.memory = V4L2_MEMORY_MMAP;
-    idle = !(xioctl(fd.get(), VIDIOC_REQBUFS, &request) < 0 && errno == EBUSY);
+    idle = !(kivDeviceIoctl(fd.get(), VIDIOC_REQBUFS, &request) < 0 && errno == EBUSY);
     return true;
 }

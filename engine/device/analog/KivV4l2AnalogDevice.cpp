@@ -1,5 +1,6 @@
 #include "device/analog/KivV4l2AnalogDevice.h"
 
+#include "device/KivDeviceIoctl.h"
 #include "device/KivV4l2Node.h"
 #include "device/KivV4l2NodeFacts.h"
 
@@ -19,15 +20,6 @@ KivAnalogDevice::Finder& finder()
 {
     static KivAnalogDevice::Finder custom;
     return custom;
-}
-
-int xioctl(int fd, unsigned long request, void* argument)
-{
-    int result;
-    do {
-        result = ioctl(fd, request, argument);
-    } while (result < 0 && errno == EINTR);
-    return result;
 }
 
 std::unique_ptr<KivAnalogDevice> findSystemWC07()
@@ -69,7 +61,7 @@ bool KivV4l2AnalogDevice::queryControl(unsigned int id, KivControlRange& range)
 {
     v4l2_queryctrl query{};
     query.id = id;
-    if (xioctl(mFd, VIDIOC_QUERYCTRL, &query) < 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
+    if (kivDeviceIoctl(mFd, VIDIOC_QUERYCTRL, &query) < 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return false;
     range = {query.minimum, query.maximum, query.step, query.default_value};
     return true;
@@ -78,7 +70,7 @@ bool KivV4l2AnalogDevice::queryControl(unsigned int id, KivControlRange& range)
 bool KivV4l2AnalogDevice::getControl(unsigned int id, int& value)
 {
     v4l2_control control{id, 0};
-    if (xioctl(mFd, VIDIOC_G_CTRL, &control) < 0)
+    if (kivDeviceIoctl(mFd, VIDIOC_G_CTRL, &control) < 0)
         return false;
     value = control.value;
     return true;
@@ -87,14 +79,14 @@ bool KivV4l2AnalogDevice::getControl(unsigned int id, int& value)
 bool KivV4l2AnalogDevice::setControl(unsigned int id, int value)
 {
     v4l2_control control{id, value};
-    return xioctl(mFd, VIDIOC_S_CTRL, &control) == 0;
+    return kivDeviceIoctl(mFd, VIDIOC_S_CTRL, &control) == 0;
 }
 
 bool KivV4l2AnalogDevice::input(int index, QString& name, unsigned int& status)
 {
     v4l2_input input{};
     input.index = static_cast<__u32>(index);
-    if (xioctl(mFd, VIDIOC_ENUMINPUT, &input) < 0)
+    if (kivDeviceIoctl(mFd, VIDIOC_ENUMINPUT, &input) < 0)
         return false;
     name = QString::fromUtf8(reinterpret_cast<const char*>(input.name), qstrnlen(reinterpret_cast<const char*>(input.name), sizeof(input.name)));
     status = input.status;
@@ -104,7 +96,7 @@ bool KivV4l2AnalogDevice::input(int index, QString& name, unsigned int& status)
 bool KivV4l2AnalogDevice::currentInput(int& index)
 {
     int current = 0;
-    if (xioctl(mFd, VIDIOC_G_INPUT, &current) < 0)
+    if (kivDeviceIoctl(mFd, VIDIOC_G_INPUT, &current) < 0)
         return false;
     index = current;
     return true;
@@ -113,5 +105,5 @@ bool KivV4l2AnalogDevice::currentInput(int& index)
 bool KivV4l2AnalogDevice::selectInput(int index)
 {
     int wanted = index;
-    return xioctl(mFd, VIDIOC_S_INPUT, &wanted) == 0;
+    return kivDeviceIoctl(mFd, VIDIOC_S_INPUT, &wanted) == 0;
 }

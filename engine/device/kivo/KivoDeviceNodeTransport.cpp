@@ -1,5 +1,7 @@
 #include "device/kivo/KivoDeviceNodeTransport.h"
 
+#include "device/KivDeviceIoctl.h"
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -27,11 +29,7 @@ KivoDeviceNodeTransport::~KivoDeviceNodeTransport()
 
 bool KivoDeviceNodeTransport::call(kivo_node_call& c)
 {
-    int result;
-    do {
-        result = ioctl(mFd, KIVO_IOC_CALL, &c);
-    } while (result < 0 && errno == EINTR);
-    return result == 0;
+    return kivDeviceIoctl(mFd, KIVO_IOC_CALL, &c) == 0;
 }
 
 bool KivoDeviceNodeTransport::scalarMethod(uint32_t selector, const uint64_t* input, uint32_t inputCount,

@@ -1,6 +1,7 @@
 #include "device/uvc/UvcV4l2Transport.h"
 
 #include "core/KivGstLog.h"
+#include "device/KivDeviceIoctl.h"
 
 #include <fcntl.h>
 #include <linux/uvcvideo.h>
@@ -90,14 +91,6 @@ long long getLittleEndian(const unsigned char* data, int length, bool isSigned)
     return static_cast<long long>(value);
 }
 
-int xioctl(int fd, unsigned long request, void* argument)
-{
-    int result;
-    do {
-        result = ioctl(fd, request, argument);
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
 } // namespace
 
 std::unique_ptr<UvcV4l2Transport> UvcV4l2Transport::open(const QString& node, const QByteArray& videoControl)
@@ -142,7 +135,7 @@ int UvcV4l2Transport::transferExtension(UvcRequest& request)
     query.query = request.request;
     query.size = request.length;
     query.data = request.data;
-    if (xioctl(mFd, UVCIOC_CTRL_QUERY, &query) < 0)
+    if (kivDeviceIoctl(mFd, UVCIOC_CTRL_QUERY, &query) < 0)
         return -1;
     return request.length;
 }
@@ -183,14 +176,14 @@ bool UvcV4l2Transport::readValue(const UvcStandardControl& control, int request,
     const bool exposureMode = control.mapping == UvcValueMapping::ExposureMode;
     if (request == UVC_REQUEST_GET_CUR) {
         v4l2_control current{control.cid, 0};
-        if (xioctl(mFd, VIDIOC_G_CTRL, &current) < 0)
+        if (kivDeviceIoctl(mFd, VIDIOC_G_CTRL, &current) < 0)
             return false;
         value = exposureMode ? toUvcExposureMode(current.value) : current.value;
         return true;
     }
     v4l2_queryctrl query{};
     query.id = control.cid;
-    if (xioctl(mFd, VIDIOC_QUERYCTRL, &query) < 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
+    if (kivDeviceIoctl(mFd, VIDIOC_QUERYCTRL, &query) < 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return false;
     switch (request) {
     case UVC_REQUEST_GET_MIN: value = exposureMode ? toUvcExposureMode(query.minimum) : query.minimum; return true;
@@ -208,7 +201,7 @@ bool UvcV4l2Transport::readValue(const UvcStandardControl& control, int request,
             v4l2_querymenu item{};
             item.id = control.cid;
             item.index = static_cast<__u32>(i);
-            if (xioctl(mFd, VIDIOC_QUERYMENU, &item) == 0)
+            if (kivDeviceIoctl(mFd, VIDIOC_QUERYMENU, &item) == 0)
                 value |= kExposureModeBits[i];
         }
         return true;
@@ -221,7 +214,7 @@ bool UvcV4l2Transport::writeValue(const UvcStandardControl& control, const unsig
 {
     v4l2_queryctrl query{};
     query.id = control.cid;
-    if (xioctl(mFd, VIDIOC_QUERYCTRL, &query) < 0)
+    if (kivDeviceIoctl(mFd, VIDIOC_QUERYCTRL, &query) < 0)
         return false;
     // The control's V4L2 range tells whether its UVC bytes are signed.
     const int size = control.mapping == UvcValueMapping::PanTilt ? 4 : control.size;
@@ -231,5 +224,5 @@ bool UvcV4l2Transport::writeValue(const UvcStandardControl& control, const unsig
     if (value < 0 && control.mapping == UvcValueMapping::ExposureMode)
         return false;
     v4l2_control target{control.cid, static_cast<__s32>(value)};
-    return xioctl(mFd, VIDIOC_S_CTRL, &target) == 0;
+    return kivDeviceIoctl(mFd, VIDIOC_S_CTRL, &target) == 0;
 }
