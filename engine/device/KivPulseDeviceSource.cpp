@@ -107,18 +107,9 @@ struct Listing {
     int pending = 2;
 };
 
-void onSinkListed(pa_context*, const pa_sink_info* info, int eol, void* data)
-{
-    auto* listing = static_cast<Listing*>(data);
-    if (eol) {
-        --listing->pending;
-        pa_threaded_mainloop_signal(listing->loop, 0);
-        return;
-    }
-    listing->devices.append(KivPulseDeviceSource::deviceOf(info));
-}
-
-void onSourceListed(pa_context*, const pa_source_info* info, int eol, void* data)
+// Info is pa_sink_info or pa_source_info: both listings end the same way.
+template <typename Info>
+void onListed(pa_context*, const Info* info, int eol, void* data)
 {
     auto* listing = static_cast<Listing*>(data);
     if (eol) {
@@ -204,8 +195,8 @@ void KivPulseDeviceSource::disconnect()
 QList<GstDevice*> KivPulseDeviceSource::listDevices()
 {
     Listing listing{mLoop, {}, 2};
-    pa_operation* sinks = pa_context_get_sink_info_list(mContext, onSinkListed, &listing);
-    pa_operation* sources = pa_context_get_source_info_list(mContext, onSourceListed, &listing);
+    pa_operation* sinks = pa_context_get_sink_info_list(mContext, onListed<pa_sink_info>, &listing);
+    pa_operation* sources = pa_context_get_source_info_list(mContext, onListed<pa_source_info>, &listing);
     listing.pending = (sinks ? 1 : 0) + (sources ? 1 : 0);
     while (listing.pending > 0 && PA_CONTEXT_IS_GOOD(pa_context_get_state(mContext)))
         pa_threaded_mainloop_wait(mLoop);
@@ -276,28 +267,15 @@ void KivPulseDeviceSource::onEvent(unsigned int type, unsigned int index)
     }
     if (kind != PA_SUBSCRIPTION_EVENT_NEW)
         return;
-    pa_operation* op = nullptr;
-    if (sink) {
-        op = pa_context_get_sink_info_by_index(
-            mContext, index,
-            [](pa_context*, const pa_sink_info* info, int eol, void* data) {
-                auto* self = static_cast<KivPulseDeviceSource*>(data);
-                QMutexLocker locker(&self->mMutex);
-                if (!eol && info && self->mAdded)
-                    self->mAdded(deviceOf(info));
-            },
-            this);
-    } else {
-        op = pa_context_get_source_info_by_index(
-            mContext, index,
-            [](pa_context*, const pa_source_info* info, int eol, void* data) {
-                auto* self = static_cast<KivPulseDeviceSource*>(data);
-                QMutexLocker locker(&self->mMutex);
-                if (!eol && info && self->mAdded)
-                    self->mAdded(deviceOf(info));
-            },
-            this);
-    }
+    // Called with a pa_sink_info or a pa_source_info.
+    auto onAdded = [](pa_context*, const auto* info, int eol, void* data) {
+        auto* self = static_cast<KivPulseDeviceSource*>(data);
+        QMutexLocker locker(&self->mMutex);
+        if (!eol && info && self->mAdded)
+            self->mAdded(deviceOf(info));
+    };
+    pa_operation* op = sink ? pa_context_get_sink_info_by_index(mContext, index, onAdded, this)
+                            : pa_context_get_source_info_by_index(mContext, index, onAdded, this);
     if (op)
         pa_operation_unref(op);
 }
