@@ -144,25 +144,35 @@ TEST_F(SingleGraphTest, BeautyFaceBuiltAtTheStartInOpenGlAndLandmarkDetectionFol
     EXPECT_TRUE(detecting(card->getFaceLandmarkElement()));
 }
 
-// Without a preview nothing of the effect chain is built, even with effects on.
-TEST_F(SingleGraphTest, WithoutPreviewTheVideoTeeFollowsTheCaptureDirectly)
+// Without a preview nothing of the effect chain is built, even with effects on; a freeze stays.
+TEST_F(SingleGraphTest, WithoutPreviewTheVideoTeeFollowsTheCaptureAndItsFreeze)
 {
     TestDevice device(Stream::Raw);
     SingleGraph graph(GRAPH_TYPE_SINGLE, false);
     KivTestCaptureCard* card = addCard(graph);
     card->enableBeautyFaceFeature(true);
     card->enableBeautyFace(true);
+    card->enableFreeze(true);
     ASSERT_TRUE(graph.runGraph());
     EXPECT_TRUE(graph.isGraphRunning());
     EXPECT_EQ(graph.element("kivfacelandmark"), nullptr);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.mOutputTee, nullptr);
     ASSERT_NE(graph.mVideoTee, nullptr);
+    // The freeze sits between the decoded picture and the video tee.
+    ASSERT_NE(card->getFreezeElement(), nullptr);
     GstPad* decoded = gst_element_get_static_pad(card->getDecodeOutputElement(), "src");
-    GstElement* feeder = KivGstBaseGraph::getNextElementBySrcPad(decoded);
+    GstElement* freeze = KivGstBaseGraph::getNextElementBySrcPad(decoded);
     gst_object_unref(decoded);
+    EXPECT_EQ(freeze, card->getFreezeElement());
+    GstPad* frozen = gst_element_get_static_pad(card->getFreezeElement(), "src");
+    GstElement* feeder = KivGstBaseGraph::getNextElementBySrcPad(frozen);
+    gst_object_unref(frozen);
     EXPECT_EQ(feeder, graph.mVideoTee);
-    gst_object_unref(feeder);
+    for (GstElement* element : {freeze, feeder}) {
+        if (element)
+            gst_object_unref(element);
+    }
 }
 
 // An HDR card is tone-mapped for the preview and SDR encoders; HDR encoders get the tee before.

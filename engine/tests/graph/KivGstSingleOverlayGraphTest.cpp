@@ -231,3 +231,31 @@ TEST_F(SingleGraphTest, BeautyFaceThatCouldNotBeInsertedIsForgotten)
     EXPECT_TRUE(KivTestEngine::logText().contains("failed to reconnect beautyface"));
     gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
 }
+
+// A capture already in the mixer format is only uploaded; any other is converted on the GPU too.
+TEST_F(SingleGraphTest, GpuUploadConvertsOnlyWhatIsNotInTheMixerFormat)
+{
+    TestDevice device(Stream::Raw);
+    const struct {
+        VIDEO_OUTPUT output;
+        VIDEO_FORMAT capture;
+        QStringList factories;
+    } table[] = {
+        {VIDEO_OUTPUT_VULKAN, VIDEO_FORMAT_BGRA, {"vulkanupload"}},
+        {VIDEO_OUTPUT_VULKAN, VIDEO_FORMAT_NV12, {"capsfilter", "vulkancolorconvert", "vulkanupload"}},
+        {VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_NV12, {"capsfilter", "glcolorconvert", "glupload"}},
+    };
+    for (const auto& row : table) {
+        OverlayGraph graph(kCanvas, true);
+        graph.setVideoOutputFamily(row.output);
+        addCard(graph, KivGstDevice::PRODUCT_NONE, false, row.capture);
+        GstElement* video = nullptr;
+        GstElement* audio = nullptr;
+        ASSERT_TRUE(graph.build(&video, &audio));
+        ASSERT_NE(graph.gpuUpload, nullptr);
+        const QStringList made = GST_IS_BIN(graph.gpuUpload)
+                                     ? factoriesIn(graph.gpuUpload)
+                                     : QStringList{GST_OBJECT_NAME(gst_element_get_factory(graph.gpuUpload))};
+        EXPECT_EQ(made, row.factories) << "output " << row.output << " format " << row.capture;
+    }
+}
