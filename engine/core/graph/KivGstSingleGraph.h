@@ -77,9 +77,6 @@ protected:
     static void replaceBeautyfaceCb(bool ok, void* record);
     // Drops the source's beauty-face element when it never made it into the pipeline.
     void forgetBeautyface(Source* source);
-    static void replaceRtxBackgroundRemovalCb(bool ok, void* record);
-    static void replaceVaDedIraBackgroundRemovalCb(bool ok, void* record);
-    static void replaceVaDedIraAutoFramingCb(bool ok, void* record);
 
     GstElement* hdrTee = nullptr;
 };

@@ -268,29 +268,6 @@ void KivGstSingleGraph::replaceBeautyfaceCb(bool ok, void* data)
     delete record;
 }
 
-void KivGstSingleGraph::replaceRtxBackgroundRemovalCb(bool ok, void* data)
-{
-    auto* record = static_cast<ReconnectRecord*>(data);
-    if (!ok)
-        KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect background removal bin");
-    record->graph->mElementChangeLock.release();
-    delete record;
-}
-
-void KivGstSingleGraph::replaceVaDedIraBackgroundRemovalCb(bool ok, void* data)
-{
-    replaceRtxBackgroundRemovalCb(ok, data);
-}
-
-void KivGstSingleGraph::replaceVaDedIraAutoFramingCb(bool ok, void* data)
-{
-    auto* record = static_cast<ReconnectRecord*>(data);
-    if (!ok)
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to reconnect auto-framing bin");
-    record->graph->mElementChangeLock.release();
-    delete record;
-}
-
 void KivGstSingleGraph::forgetBeautyface(Source* source)
 {
     GstElement* beauty = source->getBeautyfaceElement();
