@@ -43,11 +43,6 @@ protected:
 
 };
 
-QString factoryOf(GstElement* element)
-{
-    return element ? QString::fromUtf8(GST_OBJECT_NAME(gst_element_get_factory(element))) : QString();
-}
-
 // A transport stream with H.264 and AAC, parsed and built like the graph does.
 class TsSource : public VideoAudioCaptureSource {
 public:

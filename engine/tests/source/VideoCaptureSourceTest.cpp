@@ -33,12 +33,6 @@ public:
     GstElement* decoder() const { return mDecoderElement; }
 };
 
-QString factoryOf(GstElement* element)
-{
-    GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
-    return factory ? QString::fromUtf8(GST_OBJECT_NAME(factory)) : QString();
-}
-
 int intProperty(GstElement* element, const char* name)
 {
     int value = -1;

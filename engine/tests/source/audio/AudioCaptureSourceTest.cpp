@@ -16,15 +16,6 @@
 
 namespace {
 
-// The factory name, or the type name of a bin made without a factory.
-QString factoryOf(GstElement* element)
-{
-    if (!element)
-        return {};
-    GstElementFactory* factory = gst_element_get_factory(element);
-    return QString::fromUtf8(factory ? GST_OBJECT_NAME(factory) : G_OBJECT_TYPE_NAME(element));
-}
-
 // The factories from the capture element to the source's output, walking each element's
 // static sink pad upstream; the names of level elements are written out.
 QStringList chainUpTo(GstElement* output)
