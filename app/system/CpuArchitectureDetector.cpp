@@ -1,23 +1,20 @@
 #include "system/CpuArchitectureDetector.h"
 
-#include <QByteArray>
+#include "core/CpuArchitectureDetector.h"
 
-#include <sys/utsname.h>
+// The engine reads the same uname field; the application keeps its own names for the answer.
+using EngineCpuArchitecture = ZuririVEV::AppleUtility::CpuArchitectureDetector;
+
+static_assert(int(CpuArchitectureDetector::UNDETERMINED) == int(EngineCpuArchitecture::UNKNOWN));
+static_assert(int(CpuArchitectureDetector::X86_64) == int(EngineCpuArchitecture::X86_64));
+static_assert(int(CpuArchitectureDetector::ARM64) == int(EngineCpuArchitecture::ARM64));
 
 CpuArchitectureDetector::CpuArchitectureDetector()
+    : mArchitecture(EngineCpuArchitecture::getCpuArchitecture())
 {
-    struct utsname name {};
-    // Linux names the architecture in the machine field, not in the kernel version.
-    if (uname(&name) == 0)
-        mArchitecture = architectureOf(name.machine);
 }
 
 int CpuArchitectureDetector::architectureOf(const char* unameField)
 {
-    const QByteArray field = QByteArray(unameField).toUpper();
-    if (field.contains("X86_64"))
-        return X86_64;
-    if (field.contains("ARM64") || field.contains("AARCH64"))
-        return ARM64;
-    return UNDETERMINED;
+    return EngineCpuArchitecture::architectureOfMachine(unameField);
 }
