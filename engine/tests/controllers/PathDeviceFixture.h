@@ -21,6 +21,7 @@ public:
                                    .extensionUnit(3)
                                    .build();
         KivTestDeviceProvider::prepare();
+        KivTestDeviceProvider::clear();
         KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
             QStringLiteral("Listed camera"), QStringLiteral("Video/Source"),
             QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"),
@@ -29,7 +30,10 @@ public:
                 .arg(vendorId, 4, 16, QLatin1Char('0'))
                 .arg(productId, 4, 16, QLatin1Char('0'))));
         KivTestDeviceProvider::start();
+        // A monitor of an earlier test of the process may still list that test's camera.
+        KivGstDeviceMonitor::destroyInstance();
         KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+        monitor->scan();
         for (int i = 0; i < monitor->videoDeviceSize(); ++i) {
             if (monitor->videoDevice(i).name == QStringLiteral("Listed camera"))
                 path = monitor->videoDevice(i).path;

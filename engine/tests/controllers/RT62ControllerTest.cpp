@@ -27,9 +27,19 @@ protected:
     void SetUp() override
     {
         KivTestEngine::start();
+        mHadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        mConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", config.filePath(QStringLiteral("not/yet/made")).toUtf8());
         ASSERT_TRUE(controller.open(QStringLiteral("any path")));
         driver().calls.clear();
+    }
+    // The temporary folder goes with the test: later tests of the process see the caller's folder.
+    void TearDown() override
+    {
+        if (mHadConfigHome)
+            qputenv("XDG_CONFIG_HOME", mConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
     }
 
     FakeKivoDriver& driver() { return *factory.driver; }
@@ -50,6 +60,10 @@ protected:
     QTemporaryDir config;
     FakeKivoTransportFactory factory;
     RT62 controller;
+
+private:
+    bool mHadConfigHome = false;
+    QByteArray mConfigHome;
 };
 } // namespace
 
@@ -213,7 +227,10 @@ TEST(RT62OpenTest, TheCardsLineInIsNotOpenedAndAMissingDriverFails)
         QStringLiteral("p, transport=(guint64)1970496032, model-uid=(string)m:0d5b:7b2f, device.class=(string)sound, "
                        "alsa.card=(string)2, alsa.device=(string)0, uid=(string)linein")));
     KivTestDeviceProvider::start();
+    // A monitor made by an earlier test of the process never took the test provider.
+    KivGstDeviceMonitor::destroyInstance();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    ASSERT_TRUE(monitor->scan());
     QString lineIn;
     for (int i = 0; i < monitor->audioDeviceSize(); ++i) {
         if (monitor->audioDevice(i).name == QStringLiteral("Grabix Flash (Line-in)"))
