@@ -1,0 +1,502 @@
+#include "source/media/UriDecodePipeline.h"
+
+#include "core/ElementDescriptor.h"
+#include "core/GraphHelper.h"
+#include "core/ImageHelper.h"
+#include "core/KivGstLog.h"
+#include "core/KivThread.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+#include <utility>
+
+#define KIV_LOG_MODULE "UriDecodePipeline"
+
+namespace {
+
+// Workers are swapped out under this lock and deleted outside it, since deleting one waits for
+// its task, which may itself start or release workers.
+QMutex workerLock;
+
+KivThread* takeWorker(KivThread** worker)
+{
+    QMutexLocker lock(&workerLock);
+    // A worker is never deleted from its own thread; the next start or the destructor does it.
+    if (*worker == QThread::currentThread())
+        return nullptr;
+    return std::exchange(*worker, nullptr);
+}
+
+void releaseWorker(KivThread** worker)
+{
+    delete takeWorker(worker);
+}
+
+} // namespace
+
+UriDecodePipeline::UriDecodePipeline(const QUrl& mrl) : mMrl(mrl)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "mrl: %s", mMrl.toString().toUtf8().constData());
+}
+
+UriDecodePipeline::~UriDecodePipeline()
+{
+    deletePipeline();
+    releaseWorker(&mStartWorker);
+    releaseWorker(&mEndWorker);
+    releaseWorker(&mFailureWorker);
+}
+
+void UriDecodePipeline::setCallback(NewMediaCallback newMediaCb, FrameCallback frameCb, void* userData)
+{
+    QMutexLocker lock(&mCallbackLock);
+    mNewMediaCb = newMediaCb;
+    mFrameCb = frameCb;
+    mUserData = userData;
+}
+
+void UriDecodePipeline::setReadyCallback(ReadyCallback readyCb, void* userData)
+{
+    mReadyCb = readyCb;
+    mReadyUserData = userData;
+}
+
+void UriDecodePipeline::enableRepeat(bool repeat)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "repeat: %s", repeat ? "true" : "false");
+    mRepeat = repeat;
+}
+
+bool UriDecodePipeline::createPipeline()
+{
+    deletePipeline();
+    QMutexLocker lock(&mPipelineLock);
+    mPipeline = gst_pipeline_new(nullptr);
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create uridecodebin graph");
+        return false;
+    }
+    if (!addBusWatch() || !addDecodeBin()) {
+        lock.unlock();
+        deletePipeline();
+        return false;
+    }
+    return true;
+}
+
+bool UriDecodePipeline::addBusWatch()
+{
+    mBus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
+    if (!mBus) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get graph bus");
+        return false;
+    }
+    mBusWatchId = gst_bus_add_watch(mBus, busMessageCb, this);
+    return true;
+}
+
+bool UriDecodePipeline::addDecodeBin()
+{
+    ElementDescriptor descriptor(QStringLiteral("uridecodebin"));
+    descriptor.addProperty(QStringLiteral("uri"), mMrl.toString(QUrl::FullyEncoded).toUtf8().constData());
+    descriptor.addProperty(QStringLiteral("message-forward"), true);
+    descriptor.conncetSignal(QStringLiteral("pad-added"), G_CALLBACK(newPadCb), this);
+    descriptor.conncetSignal(QStringLiteral("no-more-pads"), G_CALLBACK(noMorePadCb), this);
+    if (!GraphHelper::addElementToPipeline(mPipeline, descriptor)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add uridecodebin");
+        return false;
+    }
+    return true;
+}
+
+bool UriDecodePipeline::runPipeline(bool autoPlay)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "auto play: %s", autoPlay ? "true" : "false");
+    QMutexLocker lock(&mPipelineLock);
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
+        return false;
+    }
+    const GstStateChangeReturn result = gst_element_set_state(mPipeline, GST_STATE_PAUSED);
+    if (result == GST_STATE_CHANGE_FAILURE) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to paused");
+        return false;
+    }
+    if (result != GST_STATE_CHANGE_NO_PREROLL) {
+        mPrerollable = true;
+        KIVLOG(LOG_LEVEL_DEBUG, "it is a prerollable media");
+        mAutoPlay = autoPlay;
+        return true;
+    }
+    mPrerollable = false;
+    KIVLOG(LOG_LEVEL_DEBUG, "it is not a prerollable media");
+    if (!autoPlay)
+        KIVLOG(LOG_LEVEL_WARNING, "set to auto play because it is a non-prerollable media");
+    mAutoPlay = true;
+    if (gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to playing");
+        return false;
+    }
+    return true;
+}
+
+bool UriDecodePipeline::resume()
+{
+    return changePipelineState(GST_STATE_PLAYING);
+}
+
+bool UriDecodePipeline::pause()
+{
+    return changePipelineState(GST_STATE_PAUSED);
+}
+
+bool UriDecodePipeline::changePipelineState(GstState state)
+{
+    QMutexLocker lock(&mPipelineLock);
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
+        return false;
+    }
+    if (!GraphHelper::changePipelineState(mPipeline, state)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to state %d", state);
+        return false;
+    }
+    return true;
+}
+
+void UriDecodePipeline::newPadCb(GstElement*, GstPad* pad, gpointer data)
+{
+    auto* self = static_cast<UriDecodePipeline*>(data);
+    if (self->connectPad(pad))
+        return;
+    {
+        // A teardown under way waits for this very thread: a second one is not needed.
+        QMutexLocker lock(&workerLock);
+        if (self->mFailureWorker && !self->mFailureWorker->isFinished())
+            return;
+    }
+    // The pipeline cannot be stopped from one of its own streaming threads.
+    self->startWorker(&self->mFailureWorker, onPadFailure);
+}
+
+bool UriDecodePipeline::connectPad(GstPad* pad)
+{
+    QMutexLocker pipelineLock(&mPipelineLock);
+    QMutexLocker callbackLock(&mCallbackLock);
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
+        return true; // torn down already: nothing left to fail
+    }
+    const KIV_MEDIA_TYPE type = GraphHelper::getPadType(pad);
+    if (!connectAppSink(pad, type))
+        return false;
+    if (!mNewMediaCb)
+        return true;
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (!caps) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get caps from pad");
+        return false;
+    }
+    const bool accepted = mNewMediaCb(type, caps, mUserData);
+    gst_caps_unref(caps);
+    if (!accepted)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set new media");
+    return accepted;
+}
+
+bool UriDecodePipeline::connectAppSink(GstPad* pad, KIV_MEDIA_TYPE type)
+{
+    GstElement* sink = GraphHelper::addElementToPipeline(mPipeline, "appsink", nullptr);
+    if (!sink) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create appsink");
+        return false;
+    }
+    g_object_set(sink, "sync", TRUE, "emit-signals", TRUE, nullptr);
+    const bool video = type == KIV_MEDIA_TYPE_VIDEO;
+    g_signal_connect(sink, "new-sample", video ? G_CALLBACK(videoFrameCb) : G_CALLBACK(audioFrameCb), this);
+    if (mPrerollable)
+        g_signal_connect(sink, "new-preroll",
+                         video ? G_CALLBACK(videoPrerollCb) : G_CALLBACK(audioPrerollCb), this);
+    if (video) {
+        if (mVideoAppSink)
+            gst_object_unref(mVideoAppSink);
+        mVideoAppSink = GST_ELEMENT(gst_object_ref(sink));
+    }
+    if (!GraphHelper::connect(pad, sink)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to appsink");
+        return false;
+    }
+    gst_element_set_state(sink, GST_STATE_PAUSED);
+    return true;
+}
+
+int UriDecodePipeline::onPadFailure(void* data)
+{
+    auto* self = static_cast<UriDecodePipeline*>(data);
+    self->deletePipeline();
+    self->reportReady(false);
+    return 0;
+}
+
+void UriDecodePipeline::noMorePadCb(GstElement*, gpointer data)
+{
+    auto* self = static_cast<UriDecodePipeline*>(data);
+    self->startWorker(&self->mStartWorker, onStart);
+}
+
+void UriDecodePipeline::startWorker(KivThread** worker, int (*task)(void*))
+{
+    releaseWorker(worker);
+    auto* started = new KivThread();
+    {
+        QMutexLocker lock(&workerLock);
+        *worker = started;
+    }
+    started->startThread(0, task, this);
+}
+
+int UriDecodePipeline::onStart(void* data)
+{
+    auto* self = static_cast<UriDecodePipeline*>(data);
+    if (self->start())
+        return 0;
+    self->deletePipeline();
+    self->reportReady(false);
+    return 0;
+}
+
+bool UriDecodePipeline::start()
+{
+    QMutexLocker lock(&mPipelineLock);
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
+        return false;
+    }
+    if (mPrerollable) {
+        if (!GraphHelper::changePipelineState(mPipeline, GST_STATE_PAUSED)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to paused");
+            return false;
+        }
+        gint64 duration = -1;
+        if (!gst_element_query_duration(mPipeline, GST_FORMAT_TIME, &duration)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to get media duration");
+            return false;
+        }
+        mDuration = duration;
+        if (!seek(0)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to seek the media");
+            return false;
+        }
+        if (!mAutoPlay) {
+            reportReady(true);
+            return true;
+        }
+    }
+    if (!GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to playing");
+        return false;
+    }
+    reportReady(true);
+    return true;
+}
+
+int UriDecodePipeline::onEnd(void* data)
+{
+    Q_EMIT static_cast<UriDecodePipeline*>(data)->end();
+    return 0;
+}
+
+void UriDecodePipeline::reportReady(bool ok)
+{
+    if (!mReadyPending.exchange(false))
+        return;
+    if (mReadyCb)
+        mReadyCb(ok, mReadyUserData);
+    else
+        Q_EMIT ready(ok);
+}
+
+gboolean UriDecodePipeline::busMessageCb(GstBus*, GstMessage* message, gpointer data)
+{
+    static_cast<UriDecodePipeline*>(data)->onBusMessage(message);
+    return TRUE;
+}
+
+void UriDecodePipeline::onBusMessage(GstMessage* message)
+{
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+        KIVLOG(LOG_LEVEL_ERROR, "receive error message!!!! stop pipeline");
+        deletePipeline();
+        reportReady(false);
+        return;
+    }
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_EOS)
+        return;
+    if (!mRepeat) {
+        startWorker(&mEndWorker, onEnd);
+        return;
+    }
+    if (!createPipeline() || !runPipeline(true))
+        KIVLOG(LOG_LEVEL_ERROR, "failed to play the media again");
+}
+
+GstFlowReturn UriDecodePipeline::deliverSample(GstElement* sink, const char* action, KIV_MEDIA_TYPE type)
+{
+    GstSample* sample = nullptr;
+    g_signal_emit_by_name(sink, action, &sample);
+    if (!sample)
+        return GST_FLOW_OK;
+    {
+        QMutexLocker lock(&mCallbackLock);
+        if (mFrameCb)
+            mFrameCb(type, gst_sample_get_buffer(sample), mUserData);
+    }
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
+}
+
+GstFlowReturn UriDecodePipeline::videoFrameCb(GstElement* sink, gpointer data)
+{
+    return static_cast<UriDecodePipeline*>(data)->deliverSample(sink, "pull-sample", KIV_MEDIA_TYPE_VIDEO);
+}
+
+GstFlowReturn UriDecodePipeline::videoPrerollCb(GstElement* sink, gpointer data)
+{
+    return static_cast<UriDecodePipeline*>(data)->deliverSample(sink, "pull-preroll", KIV_MEDIA_TYPE_VIDEO);
+}
+
+GstFlowReturn UriDecodePipeline::audioFrameCb(GstElement* sink, gpointer data)
+{
+    return static_cast<UriDecodePipeline*>(data)->deliverSample(sink, "pull-sample", KIV_MEDIA_TYPE_AUDIO);
+}
+
+GstFlowReturn UriDecodePipeline::audioPrerollCb(GstElement* sink, gpointer data)
+{
+    return static_cast<UriDecodePipeline*>(data)->deliverSample(sink, "pull-preroll", KIV_MEDIA_TYPE_AUDIO);
+}
+
+bool UriDecodePipeline::seek(qint64 ms)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "position: %lld", static_cast<long long>(ms));
+    QMutexLocker lock(&mPipelineLock);
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
+        return false;
+    }
+    if (!mPrerollable) {
+        KIVLOG(LOG_LEVEL_ERROR, "unsupport to seek a live media stream");
+        return false;
+    }
+    if (!gst_element_seek(mPipeline, 1.0, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, GST_SEEK_TYPE_SET,
+                          ms * GST_MSECOND, GST_SEEK_TYPE_NONE, -1)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to seek the media");
+        return false;
+    }
+    return true;
+}
+
+qint64 UriDecodePipeline::getPosition()
+{
+    QMutexLocker lock(&mPipelineLock);
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
+        return -1;
+    }
+    gint64 position = 0;
+    if (!gst_element_query_position(mPipeline, GST_FORMAT_TIME, &position)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get position");
+        return -1;
+    }
+    return position / GST_MSECOND;
+}
+
+qint64 UriDecodePipeline::getDuration() const
+{
+    const gint64 duration = mDuration;
+    return duration < 0 ? 0 : duration / GST_MSECOND;
+}
+
+void UriDecodePipeline::flushLastSample()
+{
+    QMutexLocker pipelineLock(&mPipelineLock);
+    QMutexLocker callbackLock(&mCallbackLock);
+    if (mReadyPending) {
+        KIVLOG(LOG_LEVEL_DEBUG, "the graph is not ready");
+        return;
+    }
+    if (!mVideoAppSink) {
+        KIVLOG(LOG_LEVEL_ERROR, "the video pad does not exist");
+        return;
+    }
+    if (!mFrameCb) {
+        KIVLOG(LOG_LEVEL_ERROR, "frameCb is nullptr");
+        return;
+    }
+    GstSample* sample = nullptr;
+    g_object_get(mVideoAppSink, "last-sample", &sample, nullptr);
+    if (!sample) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get sample");
+        return;
+    }
+    if (GstBuffer* buffer = gst_sample_get_buffer(sample))
+        mFrameCb(KIV_MEDIA_TYPE_VIDEO, buffer, mUserData);
+    else
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get buffer");
+    gst_sample_unref(sample);
+}
+
+bool UriDecodePipeline::saveLastSampleToImage(IMAGE_FORMAT format, const QString& path)
+{
+    QMutexLocker lock(&mPipelineLock);
+    if (!mVideoAppSink) {
+        KIVLOG(LOG_LEVEL_ERROR, "the graph is not ready");
+        return false;
+    }
+    GstSample* sample = nullptr;
+    g_object_get(mVideoAppSink, "last-sample", &sample, nullptr);
+    if (!sample) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get sample");
+        return false;
+    }
+    bool saved = false;
+    if (GstCaps* caps = gst_sample_get_caps(sample)) {
+        const VIDEO_FORMAT videoFormat = GraphHelper::getPadVideoFormat(caps);
+        saved = ImageHelper::saveRawSampleToImage(videoFormat, sample, format, path);
+        if (!saved)
+            KIVLOG(LOG_LEVEL_ERROR, "failed to save image");
+    } else {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get caps");
+    }
+    gst_sample_unref(sample);
+    return saved;
+}
+
+// The pipeline is taken out under the lock and stopped outside it, so that a streaming thread
+// waiting for the lock can finish while the pipeline goes to NULL.
+void UriDecodePipeline::deletePipeline()
+{
+    GstElement* pipeline = nullptr;
+    GstBus* bus = nullptr;
+    GstElement* videoAppSink = nullptr;
+    guint watch = 0;
+    {
+        QMutexLocker lock(&mPipelineLock);
+        pipeline = std::exchange(mPipeline, nullptr);
+        bus = std::exchange(mBus, nullptr);
+        videoAppSink = std::exchange(mVideoAppSink, nullptr);
+        watch = std::exchange(mBusWatchId, 0);
+    }
+    if (watch)
+        g_source_remove(watch);
+    if (pipeline) {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+    }
+    if (bus)
+        gst_object_unref(bus);
+    if (videoAppSink)
+        gst_object_unref(videoAppSink);
+    releaseWorker(&mStartWorker);
+    releaseWorker(&mEndWorker);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Small media files made on the spot with GStreamer's encoders, for the film and decode tests.
+namespace TestFilms {
+
+enum class Kind {
+    Mp4H264Aac,   // planar audio after decoding
+    MkvH264Vorbis, // interleaved audio after decoding
+    Mp4VideoOnly,
+};
+
+// Writes a 320×240, 30 fps film of the given length into folder; empty on failure.
+QString make(const QString& folder, const QString& name, Kind kind, int milliseconds);
+// A file with a film's name whose content no demuxer takes.
+QString makeGarbage(const QString& folder, const QString& name);
+
+} // namespace TestFilms

@@ -1,0 +1,175 @@
+#include "source/media/UriDecodePipeline.h"
+
+#include "FilmFixture.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// What the decode pipeline handed over: the streams it announced and the frames per kind.
+struct Receiver {
+    std::mutex mutex;
+    std::vector<KIV_MEDIA_TYPE> streams;
+    bool refuse = false;
+    std::atomic<int> videoFrames{0};
+    std::atomic<int> audioFrames{0};
+    std::optional<bool> ready;
+    int readyCount = 0;
+    int ends = 0;
+
+    static bool onNewMedia(KIV_MEDIA_TYPE type, GstCaps*, void* data)
+    {
+        auto* self = static_cast<Receiver*>(data);
+        std::lock_guard lock(self->mutex);
+        self->streams.push_back(type);
+        return !self->refuse;
+    }
+
+    static void onFrame(KIV_MEDIA_TYPE type, GstBuffer*, void* data)
+    {
+        auto* self = static_cast<Receiver*>(data);
+        ++(type == KIV_MEDIA_TYPE_VIDEO ? self->videoFrames : self->audioFrames);
+    }
+
+    size_t streamCount()
+    {
+        std::lock_guard lock(mutex);
+        return streams.size();
+    }
+
+    void attach(UriDecodePipeline& pipeline)
+    {
+        pipeline.setCallback(onNewMedia, onFrame, this);
+        QObject::connect(&pipeline, &UriDecodePipeline::ready, &pipeline, [this](bool ok) {
+            ready = ok;
+            ++readyCount;
+        });
+        QObject::connect(&pipeline, &UriDecodePipeline::end, &pipeline, [this] { ++ends; });
+    }
+};
+
+using UriDecodePipelineTest = FilmFixture;
+
+TEST_F(UriDecodePipelineTest, StartsPausedOnTheFirstFrameThenPlaysAndSeeks)
+{
+    UriDecodePipeline pipeline(QUrl::fromLocalFile(sFilm));
+    Receiver receiver;
+    receiver.attach(pipeline);
+    EXPECT_EQ(pipeline.getDuration(), 0);
+    ASSERT_TRUE(pipeline.createPipeline());
+    ASSERT_TRUE(pipeline.runPipeline(false));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.ready.has_value(); }));
+    EXPECT_TRUE(*receiver.ready);
+    EXPECT_EQ(receiver.streamCount(), 2u);
+    EXPECT_NEAR(pipeline.getDuration(), 1000, 100);
+    EXPECT_GE(receiver.videoFrames, 1);
+    const int pausedFrames = receiver.videoFrames;
+    QThread::msleep(200);
+    EXPECT_EQ(receiver.videoFrames, pausedFrames);
+
+    ASSERT_TRUE(pipeline.resume());
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return receiver.videoFrames > pausedFrames + 5; }));
+    EXPECT_GT(receiver.audioFrames, 0);
+    ASSERT_TRUE(pipeline.pause());
+    EXPECT_TRUE(pipeline.seek(600));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return pipeline.getPosition() >= 550; }));
+
+    const QString png = folder() + QStringLiteral("/last.png");
+    // The seek flushed the last frame; the one it prerolls at 600 ms takes its place.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return pipeline.saveLastSampleToImage(IMAGE_FORMAT_PNG, png); }));
+    EXPECT_EQ(QImage(png).size(), QSize(320, 240));
+    const int before = receiver.videoFrames;
+    pipeline.flushLastSample();
+    EXPECT_EQ(receiver.videoFrames, before + 1);
+    EXPECT_EQ(receiver.readyCount, 1);
+}
+
+TEST_F(UriDecodePipelineTest, PlayingToTheEndReportsTheEndOnce)
+{
+    UriDecodePipeline pipeline(QUrl::fromLocalFile(sFilm));
+    Receiver receiver;
+    receiver.attach(pipeline);
+    ASSERT_TRUE(pipeline.createPipeline());
+    ASSERT_TRUE(pipeline.runPipeline(true));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.ends == 1; }));
+    EXPECT_EQ(receiver.ready, std::optional<bool>(true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.ends, 1);
+    EXPECT_GE(receiver.videoFrames, 25);
+}
+
+TEST_F(UriDecodePipelineTest, RepeatPlaysFromTheStartWithoutASecondReadyOrAnEnd)
+{
+    UriDecodePipeline pipeline(QUrl::fromLocalFile(sVideoOnly));
+    Receiver receiver;
+    receiver.attach(pipeline);
+    pipeline.enableRepeat(true);
+    ASSERT_TRUE(pipeline.createPipeline());
+    ASSERT_TRUE(pipeline.runPipeline(true));
+    // The rebuilt pipeline announces its stream again.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.streamCount() >= 2; }));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return receiver.videoFrames > 35; }));
+    EXPECT_EQ(receiver.readyCount, 1);
+    EXPECT_EQ(receiver.ends, 0);
+}
+
+TEST_F(UriDecodePipelineTest, MediaThatCannotStartReportFailureOnce)
+{
+    const QString missing = folder() + QStringLiteral("/missing.mp4");
+    for (const QString& path : {sGarbage, missing}) {
+        SCOPED_TRACE(path.toStdString());
+        UriDecodePipeline pipeline(QUrl::fromLocalFile(path));
+        Receiver receiver;
+        receiver.attach(pipeline);
+        ASSERT_TRUE(pipeline.createPipeline());
+        pipeline.runPipeline(true);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.ready.has_value(); }));
+        EXPECT_FALSE(*receiver.ready);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(receiver.readyCount, 1);
+        EXPECT_EQ(pipeline.getPosition(), -1);
+        EXPECT_FALSE(pipeline.seek(0));
+    }
+}
+
+TEST_F(UriDecodePipelineTest, ARefusedStreamTearsThePipelineDown)
+{
+    auto pipeline = std::make_unique<UriDecodePipeline>(QUrl::fromLocalFile(sFilm));
+    Receiver receiver;
+    receiver.refuse = true;
+    receiver.attach(*pipeline);
+    ASSERT_TRUE(pipeline->createPipeline());
+    ASSERT_TRUE(pipeline->runPipeline(true));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.ready.has_value(); }));
+    EXPECT_FALSE(*receiver.ready);
+    EXPECT_FALSE(pipeline->saveLastSampleToImage(IMAGE_FORMAT_PNG, folder() + QStringLiteral("/x.png")));
+    pipeline.reset();
+}
+
+TEST_F(UriDecodePipelineTest, ReadinessByCallbackAndNoFlushBeforeIt)
+{
+    UriDecodePipeline pipeline(QUrl::fromLocalFile(sVideoOnly));
+    Receiver receiver;
+    pipeline.setCallback(Receiver::onNewMedia, Receiver::onFrame, &receiver);
+    std::atomic<int> readyCalls{0};
+    pipeline.setReadyCallback([](bool ok, void* data) {
+        if (ok)
+            ++*static_cast<std::atomic<int>*>(data);
+    }, &readyCalls);
+    ASSERT_TRUE(pipeline.createPipeline());
+    pipeline.flushLastSample();
+    EXPECT_EQ(receiver.videoFrames, 0);
+    ASSERT_TRUE(pipeline.runPipeline(false));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return readyCalls == 1; }));
+    pipeline.deletePipeline();
+    EXPECT_EQ(pipeline.getPosition(), -1);
+}
+
+} // namespace
