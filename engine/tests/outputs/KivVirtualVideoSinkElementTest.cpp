@@ -1,68 +1,12 @@
-#include "output/camengine/MacDevice.h"
-#include "output/camengine/MacDeviceManager.h"
-#include "KivTestEngine.h"
-#include "PrivateRuntimeFolder.h"
+#include "VirtualCamera.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-using ZuririVEV::VideoProperty;
-using ZuririVEV::CamEngine::DeviceManager;
-using ZuririVEV::CamEngine::MacDeviceManager;
-using Ring = CMIO::DPA::KIVVideo::KivVideoFrameRing;
-
 namespace {
 
-// A camera client's view of one device's frame ring, opened by name like a client would.
-class RingReader {
-public:
-    explicit RingReader(const std::string& name) : mFd(shm_open(name.c_str(), O_RDONLY, 0)) {}
-    ~RingReader() { ::close(mFd); }
-    bool isOpen() const { return mFd >= 0; }
-    // The header as it is now; the ring grows with its frames, so it is mapped anew each time.
-    Ring::Header header() const
-    {
-        Ring::Header copy{};
-        void* memory = mmap(nullptr, sizeof(Ring::Header), PROT_READ, MAP_SHARED, mFd, 0);
-        if (memory == MAP_FAILED)
-            return copy;
-        copy = *static_cast<const Ring::Header*>(memory);
-        munmap(memory, sizeof(Ring::Header));
-        return copy;
-    }
-
-private:
-    int mFd;
-};
-
-struct Camera {
-    MacDeviceManager* manager = nullptr;
-    unsigned long long guid = 0;
-};
-
-Camera startedCamera()
-{
-    usePrivateRuntimeFolder();
-    KivTestEngine::start();
-    Camera camera;
-    camera.manager = dynamic_cast<MacDeviceManager*>(DeviceManager::getInstance());
-    EXPECT_TRUE(camera.manager->isServiceStarted() || camera.manager->startService());
-    VideoProperty property;
-    property.addSupportedProperty(VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1));
-    QString deviceId;
-    EXPECT_TRUE(camera.manager->createDevice(QStringLiteral("sinkcam"), QStringLiteral("Sink Cam"),
-                                             property, deviceId));
-    auto* device = dynamic_cast<ZuririVEV::CamEngine::MacDevice*>(camera.manager->getDeviceDetails(deviceId));
-    camera.guid = device ? device->getGuid() : 0;
-    return camera;
-}
-
 // "videotestsrc ! <caps> ! kivvirtualvideosink" with the element's camera properties.
-GstElement* cameraPipeline(const char* caps, const Camera& camera, guint queueSize)
+GstElement* cameraPipeline(const char* caps, const VirtualCamera& camera, guint queueSize)
 {
     const QString description =
         QStringLiteral("videotestsrc is-live=true num-buffers=30 ! %1 ! kivvirtualvideosink name=vsink sync=false")
@@ -100,7 +44,8 @@ bool playToEnd(GstElement* pipeline)
 
 TEST(KivVirtualVideoSinkElementTest, FramesOfARunningPipelineReachTheDeviceRing)
 {
-    const Camera camera = startedCamera();
+    const VirtualCamera camera =
+        VirtualCamera::start(VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1));
     ASSERT_NE(camera.guid, 0u);
     GstElement* pipeline = cameraPipeline("video/x-raw,format=BGRA,width=320,height=240", camera, 4);
     ASSERT_TRUE(playToEnd(pipeline));
@@ -108,8 +53,8 @@ TEST(KivVirtualVideoSinkElementTest, FramesOfARunningPipelineReachTheDeviceRing)
 
     RingReader reader(camera.manager->getInternalManager()->GetFrameRingName(camera.guid));
     ASSERT_TRUE(reader.isOpen());
-    const Ring::Header header = reader.header();
-    EXPECT_EQ(header.magic, Ring::kMagic);
+    const FrameRing::Header header = reader.header();
+    EXPECT_EQ(header.magic, FrameRing::kMagic);
     // Each frame reaches the ring whole; a few may be dropped while the queue is full.
     EXPECT_GT(header.sequence, 0u);
     EXPECT_LE(header.sequence, 30u);
