@@ -88,7 +88,14 @@ bool KivGstRtspSink::createRtspGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCo
         discardBin();
         return false;
     }
-    gst_bin_add(GST_BIN(mPipeline), mBin);
+    if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add RTSP sink bin");
+        discardBin();
+        mVideoShmSink = nullptr;
+        mAudioShmSink = nullptr;
+        return false;
+    }
+    gst_object_unref(mBin); // the pipeline holds it now
     gst_element_sync_state_with_parent(mBin);
     return true;
 }

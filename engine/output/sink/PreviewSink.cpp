@@ -58,9 +58,12 @@ bool PreviewSink::createGraph(GstCaps* caps)
     if (!GraphHelper::createSinkBin(&bin, list))
         return false;
     g_object_set(bin, "message-forward", TRUE, "name", mName.toUtf8().constData(), nullptr);
-    if (!gst_bin_add(GST_BIN(mPipeline), bin)) {
+    // Held over the add: a refused bin is freed by this unref, an added one lives on in the pipeline.
+    gst_object_ref_sink(bin);
+    const bool added = gst_bin_add(GST_BIN(mPipeline), bin);
+    gst_object_unref(bin);
+    if (!added) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add preview sink bin");
-        gst_object_unref(gst_object_ref_sink(bin));
         return false;
     }
     mBin = bin;

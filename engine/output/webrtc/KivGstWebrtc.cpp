@@ -168,8 +168,16 @@ bool KivGstWebrtc::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec, c
                  "turn-server", mParam.getTurnServerAddress().toUtf8().constData(), nullptr);
     g_signal_connect(mWebrtc, "on-ice-candidate", G_CALLBACK(onIceCandidate), this);
     g_signal_connect(mWebrtc, "on-negotiation-needed", G_CALLBACK(onNegotiationNeeded), this);
+    // Held over the add: a refused bin is freed by this unref, an added one lives on in the pipeline.
+    gst_object_ref_sink(bin);
+    const bool added = gst_bin_add(GST_BIN(mPipeline), bin);
+    gst_object_unref(bin);
+    if (!added) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add WebRTC sink bin");
+        mWebrtc = nullptr;
+        return false;
+    }
     mSinkBin = bin;
-    gst_bin_add(GST_BIN(mPipeline), mSinkBin);
     gst_element_sync_state_with_parent(mSinkBin);
     return true;
 }

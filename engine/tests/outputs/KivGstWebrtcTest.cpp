@@ -131,6 +131,28 @@ TEST(KivGstWebrtcTest, OnlyH264AndOpusBuildTheSinkBin)
     gst_object_unref(pipeline);
 }
 
+// The sink's bin takes the next default bin name: a pipeline that already holds that name
+// refuses the bin, and the build fails instead of going on with it.
+TEST(KivGstWebrtcTest, RefusedSinkBinFailsTheBuild)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGstWebrtcParam param;
+    KivGstWebrtc sink(5, pipeline, nullptr, param);
+    GstElement* probe = gst_bin_new(nullptr);
+    const int next = QByteArray(GST_ELEMENT_NAME(probe)).mid(3).toInt() + 1;
+    gst_object_unref(probe);
+    gst_bin_add(GST_BIN(pipeline), gst_bin_new(("bin" + QByteArray::number(next)).constData()));
+
+    EXPECT_FALSE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_OPUS));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to add WebRTC sink bin"));
+    EXPECT_EQ(sink.getVideoSinkPad(), nullptr);
+    EXPECT_EQ(GST_BIN_NUMCHILDREN(pipeline), 1);
+    sink.onStopGraph();
+    EXPECT_EQ(GST_BIN_NUMCHILDREN(pipeline), 1);
+    gst_object_unref(pipeline);
+}
+
 TEST(KivGstWebrtcTest, MediaFromEncoderTeesStartsTheOfferToTheCallee)
 {
     KivTestEngine::start();
