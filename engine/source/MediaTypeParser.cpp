@@ -1,0 +1,150 @@
+#include "source/MediaTypeParser.h"
+
+#include "core/ElementDescriptor.h"
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+
+#include <QFileInfo>
+#include <QMetaType>
+
+#define KIV_LOG_MODULE "MediaTypeParser"
+
+namespace {
+
+// The caps that type-finding gives, by the start of their text, in the order they are tried.
+struct CapsFormat {
+    const char* capsPrefix;
+    MEDIA_FORMAT format;
+};
+
+constexpr CapsFormat kCapsFormats[] = {
+    {"image/jpeg", MEDIA_FORMAT_JPEG},      {"image/png", MEDIA_FORMAT_PNG},
+    {"image/bmp", MEDIA_FORMAT_BMP},        {"video/quicktime", MEDIA_FORMAT_MOV},
+    {"video/x-matroska", MEDIA_FORMAT_MKV}, {"video/x-msvideo", MEDIA_FORMAT_AVI},
+    {"audio/x-wav", MEDIA_FORMAT_WAV},
+};
+
+} // namespace
+
+MediaTypeParser::MediaTypeParser()
+{
+    qRegisterMetaType<MEDIA_FORMAT>("MEDIA_FORMAT");
+    qRegisterMetaType<SOURCE_STATUS>("SOURCE_STATUS");
+}
+
+MediaTypeParser::~MediaTypeParser()
+{
+    stopTypeFind();
+}
+
+void MediaTypeParser::setCallback(Callback callback, void* userData)
+{
+    mCallback = callback;
+    mUserData = userData;
+}
+
+MEDIA_FORMAT MediaTypeParser::getMediaFormat(const QString& capsText)
+{
+    for (const CapsFormat& entry : kCapsFormats) {
+        if (!capsText.startsWith(QLatin1String(entry.capsPrefix)))
+            continue;
+        // MP4 is the ISO variant of the QuickTime container.
+        if (entry.format == MEDIA_FORMAT_MOV && capsText.contains(QLatin1String("iso")))
+            return MEDIA_FORMAT_MP4;
+        return entry.format;
+    }
+    return MEDIA_FORMAT_UNKNOWN;
+}
+
+void MediaTypeParser::startTypeFind(QString path)
+{
+    stopTypeFind();
+    mReported = false;
+    if (!QFileInfo::exists(path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "\"%s\" does not exist", path.toUtf8().constData());
+        failToStart(SOURCE_STATUS_FILE_NOT_EXIST);
+        return;
+    }
+    if (!createTypeFindGraph(path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create typefind graph");
+        failToStart(SOURCE_STATUS_FAILURE);
+        return;
+    }
+    if (gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to run typefind graph");
+        failToStart(SOURCE_STATUS_FAILURE);
+    }
+}
+
+bool MediaTypeParser::createTypeFindGraph(const QString& path)
+{
+    ElementDescriptor source(QStringLiteral("filesrc"));
+    source.addProperty(QStringLiteral("location"), path.toUtf8().constData());
+    ElementDescriptor typefind(QStringLiteral("typefind"));
+    typefind.conncetSignal(QStringLiteral("have-type"), G_CALLBACK(typeFoundCallback), this);
+    QList<ElementDescriptor> list{source, typefind, ElementDescriptor(QStringLiteral("fakesink"))};
+    if (!GraphHelper::createTransformPipeline(&mPipeline, list, nullptr))
+        return false;
+    // A stream of no known type ends in an error instead of a type; that is a result too.
+    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
+    gst_bus_set_sync_handler(bus, onBusMessage, this, nullptr);
+    gst_object_unref(bus);
+    return true;
+}
+
+// The pipeline is gone before the report, so a receiver may start the next detection at once.
+void MediaTypeParser::failToStart(SOURCE_STATUS status)
+{
+    const bool reported = mReported.exchange(true);
+    stopTypeFind();
+    if (reported)
+        return;
+    if (mCallback)
+        mCallback(status, MEDIA_FORMAT_UNKNOWN, mUserData);
+    else
+        Q_EMIT finishParsingMediaType(status, MEDIA_FORMAT_UNKNOWN);
+}
+
+void MediaTypeParser::stopTypeFind()
+{
+    if (!mPipeline)
+        return;
+    // Whatever the stopped detection was about to say is no longer asked for.
+    mReported = true;
+    gst_element_set_state(mPipeline, GST_STATE_NULL);
+    gst_object_unref(mPipeline);
+    mPipeline = nullptr;
+}
+
+void MediaTypeParser::report(SOURCE_STATUS status, MEDIA_FORMAT format)
+{
+    if (mReported.exchange(true))
+        return;
+    if (mCallback)
+        mCallback(status, format, mUserData);
+    else
+        Q_EMIT finishParsingMediaType(status, format);
+}
+
+void MediaTypeParser::typeFoundCallback(GstElement*, guint, GstCaps* caps, gpointer parser)
+{
+    gchar* text = caps ? gst_caps_to_string(caps) : nullptr;
+    const MEDIA_FORMAT format = text ? getMediaFormat(QString::fromUtf8(text)) : MEDIA_FORMAT_UNKNOWN;
+    KIVLOG(LOG_LEVEL_DEBUG, "found type %s: media format %d", text ? text : "(none)", format);
+    g_free(text);
+    static_cast<MediaTypeParser*>(parser)->report(SOURCE_STATUS_SUCCESS, format);
+}
+
+// Runs on the thread that posts; nothing else reads this bus, so every message is dropped here.
+GstBusSyncReply MediaTypeParser::onBusMessage(GstBus*, GstMessage* message, gpointer parser)
+{
+    auto* self = static_cast<MediaTypeParser*>(parser);
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR || self->mReported)
+        return GST_BUS_DROP;
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    KIVLOG(LOG_LEVEL_ERROR, "failed to find the media type: %s", error ? error->message : "unknown error");
+    g_clear_error(&error);
+    self->report(SOURCE_STATUS_FAILURE, MEDIA_FORMAT_UNKNOWN);
+    return GST_BUS_DROP;
+}
