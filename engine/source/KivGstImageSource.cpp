@@ -1,0 +1,329 @@
+#include "source/KivGstImageSource.h"
+
+#include "core/ElementDescriptor.h"
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "core/KivThread.h"
+#include "source/MediaTypeParser.h"
+
+#include <QUrl>
+
+#include <utility>
+
+#define KIV_LOG_MODULE "ImageSource"
+
+namespace {
+
+struct ImageDecoder {
+    MEDIA_FORMAT format;
+    const char* factory;
+};
+
+constexpr ImageDecoder kImageDecoders[] = {
+    {MEDIA_FORMAT_JPEG, "jpegdec"},
+    {MEDIA_FORMAT_PNG, "pngdec"},
+    {MEDIA_FORMAT_BMP, "gdkpixbufdec"},
+};
+
+const char* decoderFor(MEDIA_FORMAT format)
+{
+    for (const ImageDecoder& entry : kImageDecoders) {
+        if (entry.format == format)
+            return entry.factory;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+KivGstImageSource::KivGstImageSource(int id, bool isMultipleOutput, bool isDecodeSource)
+    : Source(id, SOURCE_TYPE_IMAGE, isMultipleOutput, isDecodeSource)
+{
+    qRegisterMetaType<Source*>("Source*");
+    qRegisterMetaType<SOURCE_STATUS>("SOURCE_STATUS");
+}
+
+KivGstImageSource::~KivGstImageSource()
+{
+    stopParsing();
+}
+
+void KivGstImageSource::setImage(QString path)
+{
+    mCallback = nullptr;
+    mUserData = nullptr;
+    startParsing(path);
+    connect(mParser.get(), &MediaTypeParser::finishParsingMediaType, this,
+            &KivGstImageSource::onFinishParsingMediaType, Qt::QueuedConnection);
+    mParser->startTypeFind(mImagePath);
+}
+
+void KivGstImageSource::setImage(QString path, Callback callback, void* userData)
+{
+    mCallback = callback;
+    mUserData = userData;
+    startParsing(path);
+    mParser->setCallback(&KivGstImageSource::finishParsingMediaType, this);
+    mParser->startTypeFind(mImagePath);
+}
+
+// Every new picture is probed afresh: the size of an earlier one says nothing about it.
+void KivGstImageSource::startParsing(const QString& path)
+{
+    stopParsing();
+    mImagePath = path;
+    mParsingResult = false;
+    {
+        QMutexLocker lock(&mOverlayLock);
+        mSourceInfo.setSize(QSize(0, 0));
+    }
+    mParser = std::make_unique<MediaTypeParser>();
+}
+
+// The detection goes first, so that no worker is started behind the worker's deletion, and the
+// worker before the probe, which it may start.
+void KivGstImageSource::stopParsing()
+{
+    mParser.reset();
+    mWorkerThread.reset();
+    stopResolutionParser();
+}
+
+void KivGstImageSource::setProperty(const KivGstFrameRate& rate)
+{
+    if (rate.getFrameRateN() <= 0 || rate.getFrameRateD() <= 0) {
+        KIVLOG(LOG_LEVEL_ERROR, "invalid frame rate %d/%d", rate.getFrameRateN(), rate.getFrameRateD());
+        return;
+    }
+    mFrameRate = rate;
+}
+
+void KivGstImageSource::report(SOURCE_STATUS status)
+{
+    KIVLOG(LOG_LEVEL_INFO, "image \"%s\" parsed: status %d [source id: %d]",
+           mImagePath.toUtf8().constData(), status, getId());
+    if (mCallback)
+        mCallback(status, this, mUserData);
+    else
+        Q_EMIT finishParsingMediaType(this, status);
+}
+
+void KivGstImageSource::finishParsingMediaType(SOURCE_STATUS status, MEDIA_FORMAT format, void* source)
+{
+    auto* self = static_cast<KivGstImageSource*>(source);
+    self->mLastStatus = status;
+    self->mLastFormat = format;
+    self->mWorkerThread = std::make_unique<KivThread>();
+    self->mWorkerThread->startThread(0, &KivGstImageSource::onFinishParsingMediaTypeThread, self);
+}
+
+int KivGstImageSource::onFinishParsingMediaTypeThread(void* source)
+{
+    auto* self = static_cast<KivGstImageSource*>(source);
+    self->onFinishParsingMediaType(self->mLastStatus, self->mLastFormat);
+    return 0;
+}
+
+void KivGstImageSource::onFinishParsingMediaType(SOURCE_STATUS status, MEDIA_FORMAT format)
+{
+    if (mParser)
+        mParser->stopTypeFind();
+    mMediaFormat = format;
+    if (status == SOURCE_STATUS_SUCCESS && GraphHelper::isImage(format)) {
+        startResolutionParser();
+        return;
+    }
+    mParsingResult = false;
+    report(status == SOURCE_STATUS_SUCCESS ? SOURCE_STATUS_NOT_SUPPORTED : status);
+}
+
+void KivGstImageSource::startResolutionParser()
+{
+    stopResolutionParser();
+    mResolutionPipeline = gst_pipeline_new(nullptr);
+    GstElement* decodebin = GraphHelper::addElementToPipeline(mResolutionPipeline, "uridecodebin", nullptr);
+    if (!decodebin) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create uridecodebin");
+        releaseResolutionPipeline();
+        mParsingResult = false;
+        report(SOURCE_STATUS_FAILURE);
+        return;
+    }
+    mResolutionProbe = std::make_shared<ResolutionProbe>();
+    mResolutionProbe->source = this;
+    const QByteArray uri = QUrl::fromLocalFile(mImagePath).toString().toUtf8();
+    g_object_set(decodebin, "uri", uri.constData(), nullptr);
+    g_signal_connect(decodebin, "pad-added", G_CALLBACK(resolutionCb), this);
+    g_signal_connect(decodebin, "no-more-pads", G_CALLBACK(noMorePadCb), this);
+    g_signal_connect(decodebin, "autoplug-continue", G_CALLBACK(decodesFurther), nullptr);
+    // A picture that does not decode ends the probe with an error or an end instead of its pads.
+    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(mResolutionPipeline));
+    gst_bus_set_sync_handler(bus, onResolutionBusMessage, this, nullptr);
+    gst_object_unref(bus);
+    gst_element_set_state(mResolutionPipeline, GST_STATE_PLAYING);
+}
+
+// Waits for an outcome being taken on the main loop; the streaming threads never take the lock,
+// so the pipeline can stop under it.
+void KivGstImageSource::stopResolutionParser()
+{
+    if (!mResolutionProbe) {
+        releaseResolutionPipeline();
+        return;
+    }
+    {
+        QMutexLocker lock(&mResolutionProbe->lock);
+        mResolutionProbe->source = nullptr;
+        releaseResolutionPipeline();
+    }
+    mResolutionProbe.reset();
+}
+
+void KivGstImageSource::releaseResolutionPipeline()
+{
+    if (!mResolutionPipeline)
+        return;
+    gst_element_set_state(mResolutionPipeline, GST_STATE_NULL);
+    gst_object_unref(mResolutionPipeline);
+    mResolutionPipeline = nullptr;
+}
+
+void KivGstImageSource::resolutionCb(GstElement*, GstPad* pad, gpointer source)
+{
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (!caps)
+        return;
+    auto* self = static_cast<KivGstImageSource*>(source);
+    const GstStructure* structure = gst_caps_get_structure(caps, 0);
+    int width = 0;
+    int height = 0;
+    gst_structure_get_int(structure, "width", &width);
+    gst_structure_get_int(structure, "height", &height);
+    gst_caps_unref(caps);
+    QMutexLocker lock(&self->mOverlayLock);
+    self->mSourceInfo.setSize(QSize(width, height));
+}
+
+// A BMP's caps carry its size already; the decoder that would be chosen for it (libav's) needs
+// framed input that nothing in the probe provides and fails.
+gboolean KivGstImageSource::decodesFurther(GstElement*, GstPad*, GstCaps* caps, gpointer)
+{
+    const GstStructure* structure = gst_caps_get_structure(caps, 0);
+    return !structure || !gst_structure_has_name(structure, "image/bmp");
+}
+
+void KivGstImageSource::noMorePadCb(GstElement*, gpointer source)
+{
+    static_cast<KivGstImageSource*>(source)->scheduleResolutionResult(false);
+}
+
+GstBusSyncReply KivGstImageSource::onResolutionBusMessage(GstBus*, GstMessage* message, gpointer source)
+{
+    // The stream may also end without any decoded pad: random data behind a JPEG header.
+    const GstMessageType type = GST_MESSAGE_TYPE(message);
+    if (type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS)
+        static_cast<KivGstImageSource*>(source)->scheduleResolutionResult(true);
+    return GST_BUS_DROP;
+}
+
+// Only the first of the pads' end and an error counts; the outcome is taken on the main loop,
+// which may stop the probe.
+void KivGstImageSource::scheduleResolutionResult(bool failed)
+{
+    std::shared_ptr<ResolutionProbe> probe = mResolutionProbe;
+    if (probe->scheduled.exchange(true))
+        return;
+    probe->failed = failed;
+    if (failed)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to decode \"%s\"", mImagePath.toUtf8().constData());
+    g_idle_add_full(G_PRIORITY_DEFAULT, onFinishParsingResolution,
+                    new std::shared_ptr<ResolutionProbe>(probe),
+                    [](gpointer data) { delete static_cast<std::shared_ptr<ResolutionProbe>*>(data); });
+}
+
+gboolean KivGstImageSource::onFinishParsingResolution(gpointer data)
+{
+    std::shared_ptr<ResolutionProbe> probe = *static_cast<std::shared_ptr<ResolutionProbe>*>(data);
+    QMutexLocker lock(&probe->lock);
+    KivGstImageSource* source = std::exchange(probe->source, nullptr);
+    if (source)
+        source->finishResolution(probe->failed);
+    return G_SOURCE_REMOVE;
+}
+
+// The probe is gone before the report, whose receiver may delete the source.
+void KivGstImageSource::finishResolution(bool failed)
+{
+    releaseResolutionPipeline();
+    const QSize size = getSourceInfo().getSize();
+    if (!failed && size.isEmpty()) {
+        KIVLOG(LOG_LEVEL_ERROR, "no picture size found in \"%s\"", mImagePath.toUtf8().constData());
+        failed = true;
+    }
+    mParsingResult = !failed;
+    report(failed ? SOURCE_STATUS_FAILURE : SOURCE_STATUS_SUCCESS);
+}
+
+QList<ElementDescriptor> KivGstImageSource::imageBinElements(const char* decoder) const
+{
+    ElementDescriptor file(QStringLiteral("filesrc"));
+    file.addProperty(QStringLiteral("location"), mImagePath.toUtf8().constData());
+    ElementDescriptor stillRate(QStringLiteral("capsfilter"));
+    const QString still = QStringLiteral("video/x-raw, format=%1,framerate=1/1")
+                              .arg(GraphHelper::getVideoFormatName(VIDEO_FORMAT_RGBA));
+    stillRate.addProperty(QStringLiteral("caps"), still.toUtf8().constData());
+    ElementDescriptor outputRate(QStringLiteral("capsfilter"));
+    const QString output = QStringLiteral("video/x-raw, framerate=%1/%2")
+                               .arg(mFrameRate.getFrameRateN())
+                               .arg(mFrameRate.getFrameRateD());
+    outputRate.addProperty(QStringLiteral("caps"), output.toUtf8().constData());
+    return {file,
+            ElementDescriptor(QString::fromLatin1(decoder)),
+            ElementDescriptor(QStringLiteral("imagefreeze")),
+            ElementDescriptor(QStringLiteral("videoconvert")),
+            stillRate,
+            ElementDescriptor(QStringLiteral("videorate")),
+            outputRate};
+}
+
+bool KivGstImageSource::onCreateGraph(GstElement** out)
+{
+    const char* decoder = decoderFor(mMediaFormat);
+    if (!decoder) {
+        KIVLOG(LOG_LEVEL_ERROR, "unknown image format %d", mMediaFormat);
+        return false;
+    }
+    QList<ElementDescriptor> list = imageBinElements(decoder);
+    GstElement* bin = nullptr;
+    if (!GraphHelper::createSourceBin(&bin, list)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create image source bin");
+        return false;
+    }
+    {
+        QMutexLocker lock(&mOverlayLock);
+        mSourceInfo.setVideoFormat(VIDEO_FORMAT_RGBA);
+    }
+    if (!gst_bin_add(GST_BIN(mPipeline), bin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add image source bin");
+        gst_object_unref(gst_object_ref_sink(bin));
+        return false;
+    }
+    mSourceElement = bin;
+    *out = bin;
+    return true;
+}
+
+bool KivGstImageSource::onDecodeSource(GstElement* input)
+{
+    mDecodeOutputElement = input;
+    return true;
+}
+
+bool KivGstImageSource::removeGraph(GstElement* pipeline)
+{
+    if (!Source::removeGraph(pipeline))
+        return false;
+    GraphHelper::removeElement(pipeline, &mVideoPreprocessorBin);
+    mDecodeOutputElement = nullptr;
+    return true;
+}

@@ -1,0 +1,267 @@
+#include "source/KivGstImageSource.h"
+
+#include "KivTestEngine.h"
+#include "MediaTestFiles.h"
+#include "PipelineTest.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+
+#include <gst/gst.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The reports of sources in callback mode, which come from worker and main-loop threads.
+class ReportLog {
+public:
+    static void record(SOURCE_STATUS status, Source* source, void* log)
+    {
+        auto* self = static_cast<ReportLog*>(log);
+        QMutexLocker lock(&self->mLock);
+        self->mReports.append({status, source});
+    }
+
+    QList<QPair<SOURCE_STATUS, Source*>> reports()
+    {
+        QMutexLocker lock(&mLock);
+        return mReports;
+    }
+
+private:
+    QMutex mLock;
+    QList<QPair<SOURCE_STATUS, Source*>> mReports;
+};
+
+struct Frame {
+    QSize size;
+    QString format;
+    int rateN = 0;
+    int rateD = 0;
+    GstClockTime pts = GST_CLOCK_TIME_NONE;
+};
+
+class KivGstImageSourceTest : public PipelineTest {
+protected:
+    // Signal mode, the way the application's graph creates the source.
+    SOURCE_STATUS parseBySignal(KivGstImageSource& source, const QString& path)
+    {
+        QList<SOURCE_STATUS> reports;
+        QObject receiver;
+        QObject::connect(&source, qOverload<Source*, SOURCE_STATUS>(&KivGstImageSource::finishParsingMediaType),
+                         &receiver, [&](Source* reporter, SOURCE_STATUS status) {
+                             EXPECT_EQ(reporter, &source);
+                             reports.append(status);
+                         });
+        source.setImage(path);
+        if (!KivTestEngine::waitFor([&] { return !reports.isEmpty(); }))
+            return SOURCE_STATUS(-1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reports.size(), 1);
+        return reports.first();
+    }
+
+    SOURCE_STATUS parseByCallback(KivGstImageSource& source, const QString& path)
+    {
+        ReportLog log;
+        source.setImage(path, &ReportLog::record, &log);
+        if (!KivTestEngine::waitFor([&] { return !log.reports().isEmpty(); }))
+            return SOURCE_STATUS(-1);
+        QThread::msleep(20);
+        EXPECT_EQ(log.reports().size(), 1);
+        EXPECT_EQ(log.reports().first().second, &source);
+        return log.reports().first().first;
+    }
+
+    bool play(KivGstImageSource& source)
+    {
+        if (!source.createGraph(mPipeline) || !source.syncSourceWithGraph())
+            return false;
+        mSink = gst_element_factory_make("appsink", nullptr);
+        g_object_set(mSink, "sync", FALSE, nullptr);
+        gst_bin_add(GST_BIN(mPipeline), mSink);
+        if (!gst_element_link(source.getDecodeOutputElement(), mSink))
+            return false;
+        return gst_element_set_state(mPipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    }
+
+    bool nextFrame(Frame& frame)
+    {
+        GstSample* sample = nullptr;
+        g_signal_emit_by_name(mSink, "try-pull-sample", GstClockTime(3 * GST_SECOND), &sample);
+        if (!sample)
+            return false;
+        const GstStructure* caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
+        int width = 0;
+        int height = 0;
+        gst_structure_get_int(caps, "width", &width);
+        gst_structure_get_int(caps, "height", &height);
+        frame.size = QSize(width, height);
+        gst_structure_get_fraction(caps, "framerate", &frame.rateN, &frame.rateD);
+        frame.format = QString::fromUtf8(gst_structure_get_string(caps, "format"));
+        frame.pts = GST_BUFFER_PTS(gst_sample_get_buffer(sample));
+        gst_sample_unref(sample);
+        return true;
+    }
+
+    // The factories of the elements inside the source's bin.
+    static QStringList factoriesIn(GstElement* bin)
+    {
+        QStringList names;
+        GstIterator* it = gst_bin_iterate_elements(GST_BIN(bin));
+        GValue item = G_VALUE_INIT;
+        while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+            names << factoryOf(GST_ELEMENT(g_value_get_object(&item)));
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(it);
+        return names;
+    }
+
+    static int childCount(GstElement* bin) { return GST_BIN(bin)->numchildren; }
+
+    MediaTestFiles mFiles;
+    GstElement* mSink = nullptr;
+};
+
+} // namespace
+
+TEST_F(KivGstImageSourceTest, PngIsProbedThenPlaysAtTheOutputRate)
+{
+    KivGstImageSource source(4, false, true);
+    EXPECT_EQ(source.getType(), SOURCE_TYPE_IMAGE);
+    source.setProperty(KivGstFrameRate(30, 1));
+    ASSERT_EQ(parseBySignal(source, mFiles.image("a.png", "PNG", {40, 30})), SOURCE_STATUS_SUCCESS);
+    EXPECT_TRUE(source.getParsingResult());
+    EXPECT_EQ(source.getMediaFormat(), MEDIA_FORMAT_PNG);
+    EXPECT_EQ(source.getSourceInfo().getSize(), QSize(40, 30));
+
+    ASSERT_TRUE(play(source));
+    EXPECT_EQ(source.getSourceInfo().getVideoFormat(), VIDEO_FORMAT_RGBA);
+    Frame first;
+    ASSERT_TRUE(nextFrame(first));
+    EXPECT_EQ(first.size, QSize(40, 30));
+    EXPECT_EQ(first.format, "RGBA");
+    EXPECT_EQ(first.rateN, 30);
+    EXPECT_EQ(first.rateD, 1);
+    // The one picture, repeated thirty times a second.
+    Frame frame;
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(nextFrame(frame));
+    EXPECT_EQ(frame.pts - first.pts, GST_SECOND);
+
+    gst_element_set_state(mPipeline, GST_STATE_NULL);
+    EXPECT_TRUE(source.removeGraph(mPipeline));
+    EXPECT_EQ(childCount(mPipeline), 1); // only the test's sink is left
+    EXPECT_EQ(source.getSourceElement(), nullptr);
+    EXPECT_EQ(source.getDecodeOutputElement(), nullptr);
+}
+
+TEST_F(KivGstImageSourceTest, EachImageFormatHasItsDecoder)
+{
+    const struct {
+        QString path;
+        QString decoder;
+    } table[] = {
+        {mFiles.image("a.jpg", "JPEG", {64, 48}), "jpegdec"},
+        {mFiles.image("a.png", "PNG", {64, 48}), "pngdec"},
+        {mFiles.image("a.bmp", "BMP", {64, 48}), "gdkpixbufdec"},
+    };
+    for (const auto& row : table) {
+        KivGstImageSource source(1, false, true);
+        source.setProperty(KivGstFrameRate(25, 1));
+        ASSERT_EQ(parseByCallback(source, row.path), SOURCE_STATUS_SUCCESS) << qPrintable(row.path);
+        EXPECT_TRUE(source.getParsingResult());
+        EXPECT_EQ(source.getSourceInfo().getSize(), QSize(64, 48));
+        ASSERT_TRUE(play(source)) << qPrintable(row.path);
+        EXPECT_EQ(factoriesIn(source.getSourceElement()).count(row.decoder), 1) << qPrintable(row.path);
+        Frame frame;
+        ASSERT_TRUE(nextFrame(frame)) << qPrintable(row.path);
+        EXPECT_EQ(frame.size, QSize(64, 48));
+        EXPECT_EQ(frame.rateN, 25);
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        source.removeGraph(mPipeline);
+        gst_bin_remove(GST_BIN(mPipeline), mSink);
+    }
+}
+
+TEST_F(KivGstImageSourceTest, FilesThatAreNoPictureFailClearly)
+{
+    QByteArray brokenJpeg("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+    for (int i = 0; i < 300; ++i)
+        brokenJpeg.append("\x13\x57\x9b\xdf\x02\x46\x8a\xce", 8);
+    const struct {
+        QString path;
+        SOURCE_STATUS status;
+    } table[] = {
+        {mFiles.media("a.mp4", "videotestsrc num-buffers=3 ! x264enc ! mp4mux ! filesink name=sink"),
+         SOURCE_STATUS_NOT_SUPPORTED},
+        {mFiles.missing("nothing.png"), SOURCE_STATUS_FILE_NOT_EXIST},
+        {mFiles.text("a.txt", "no picture in here\n"), SOURCE_STATUS_FAILURE},
+        {mFiles.text("empty.png", ""), SOURCE_STATUS_FAILURE},
+        {mFiles.text("broken.jpg", brokenJpeg), SOURCE_STATUS_FAILURE},
+    };
+    for (const auto& row : table) {
+        ASSERT_FALSE(row.path.isEmpty());
+        KivGstImageSource bySignal(2, false, true);
+        EXPECT_EQ(parseBySignal(bySignal, row.path), row.status) << qPrintable(row.path);
+        EXPECT_FALSE(bySignal.getParsingResult());
+        KivGstImageSource byCallback(3, false, true);
+        EXPECT_EQ(parseByCallback(byCallback, row.path), row.status) << qPrintable(row.path);
+        EXPECT_FALSE(byCallback.getParsingResult());
+    }
+}
+
+TEST_F(KivGstImageSourceTest, ANonImageIsNotBuilt)
+{
+    KivGstImageSource source(5, false, true);
+    ASSERT_EQ(parseByCallback(source, mFiles.media("a.wav", "audiotestsrc num-buffers=3 ! wavenc ! filesink name=sink")),
+              SOURCE_STATUS_NOT_SUPPORTED);
+    EXPECT_EQ(source.getMediaFormat(), MEDIA_FORMAT_WAV);
+    EXPECT_FALSE(source.createGraph(mPipeline));
+    EXPECT_TRUE(KivTestEngine::logText().contains("unknown image format 9"));
+    EXPECT_EQ(childCount(mPipeline), 0);
+}
+
+TEST_F(KivGstImageSourceTest, ANewImageIsProbedAgain)
+{
+    KivGstImageSource source(6, false, true);
+    ASSERT_EQ(parseByCallback(source, mFiles.image("big.png", "PNG", {80, 60})), SOURCE_STATUS_SUCCESS);
+    ASSERT_EQ(parseByCallback(source, mFiles.image("small.jpg", "JPEG", {20, 10})), SOURCE_STATUS_SUCCESS);
+    EXPECT_EQ(source.getSourceInfo().getSize(), QSize(20, 10));
+    EXPECT_EQ(source.getMediaFormat(), MEDIA_FORMAT_JPEG);
+}
+
+TEST_F(KivGstImageSourceTest, DeletingASourceWhileItParsesIsSafe)
+{
+    const QString png = mFiles.image("a.png", "PNG", {640, 480});
+    ReportLog log;
+    for (int delayMs : {0, 1, 5, 20}) {
+        auto source = std::make_unique<KivGstImageSource>(7, false, true);
+        source->setImage(png, &ReportLog::record, &log);
+        QThread::msleep(delayMs);
+        source.reset();
+        auto bySignal = std::make_unique<KivGstImageSource>(8, false, true);
+        bySignal->setImage(png);
+        QThread::msleep(delayMs);
+        bySignal.reset();
+    }
+    // Callbacks still due on the main loop must find nothing to report to.
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    for (const auto& report : log.reports())
+        EXPECT_EQ(report.first, SOURCE_STATUS_SUCCESS);
+}
+
+TEST_F(KivGstImageSourceTest, AnInvalidFrameRateIsRefused)
+{
+    KivGstImageSource source(9, false, true);
+    source.setProperty(KivGstFrameRate(0, 0));
+    EXPECT_EQ(source.getFrameRate(), KivGstFrameRate(1, 1));
+    EXPECT_TRUE(KivTestEngine::logText().contains("invalid frame rate 0/0"));
+}
