@@ -51,6 +51,7 @@ public:
     virtual bool createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec,
                              const InputFormat* inputFormat);
     virtual void onStopGraph();
+    // Record, stream and WebRTC sinks keep the given tee pad references once linked; preview and virtual video sinks borrow.
     virtual bool connectGraph(GstPad* videoPad, GstPad* audioPad);
     virtual GstPad* getVideoSinkPad();
     virtual GstPad* getAudioSinkPad();
