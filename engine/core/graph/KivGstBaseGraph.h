@@ -150,6 +150,8 @@ public:
     int addWebrtc(KivGstWebrtcParam& param);
     virtual bool deleteSink(int id);
     int addPrevew(KivGstRenderer* renderer);
+    // Feeds one virtual video device of the camera engine; -1 when the device is unknown or fed.
+    int addVirtualVideoSink(const QString& deviceId);
     bool deleteSource(int id);
 
     // ---- Audio levels and audio settings of a source, by source id and track index
@@ -279,6 +281,7 @@ public Q_SLOTS:
     void onConnectSourceToWebrtc(KivGstWebrtcParam& param);
     void onWebrtcStopped(int sinkId);
     void onReconnectAudioMonitorCompleted(int sourceId);
+    void onDeleteVirtualVideoSinkStatus(DELETE_SINK_STATUS status, int sinkId);
 
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
@@ -525,6 +528,8 @@ protected:
     int countVideoAudioCaptureSources();
     // Stops, deletes and frees the callback record of a sink already out of the list.
     void destroySink(KivGstSink* sink);
+    bool isVirtualVideoDeviceFed(const QString& deviceId) const;
+    void stopVirtualVideoSink(KivGstSink* sink);
     void deleteSinksAndEncoders();
     bool checkRtpStreamParam(KivGstRtpStreamParam& param, KivGstEncoder* encoder);
     bool checkFtlStreamParam(KivGstEncoder* encoder);

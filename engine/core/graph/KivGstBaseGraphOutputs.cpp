@@ -113,7 +113,11 @@ bool KivGstBaseGraph::deleteSink(int id)
         KIVLOG(LOG_LEVEL_ERROR, "sink not found [id: %d]", id);
         return false;
     }
-    if (sink->getType() == SINK_TYPE_PREVIEW || sink->getType() == SINK_TYPE_VIRTUAL_VIDEO) {
+    if (sink->getType() == SINK_TYPE_VIRTUAL_VIDEO) {
+        stopVirtualVideoSink(sink);
+        return true;
+    }
+    if (sink->getType() == SINK_TYPE_PREVIEW) {
         sink->stop();
         return true;
     }
