@@ -1,7 +1,12 @@
 #include "VirtualCamera.h"
 
+#include <QList>
+
+#include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -110,4 +115,168 @@ TEST(KivVirtualVideoSinkElementTest, Nv12IsRefusedByThePadTemplate)
     gst_caps_unref(uyvy);
     gst_object_unref(pad);
     gst_object_unref(gst_object_ref_sink(sink));
+}
+
+namespace {
+
+// Memory whose mapping waits at a gate: the element's sender thread stalls on a frame of it, as
+// it would on a device that does not take its frames.
+struct MapGate {
+    GMutex lock;
+    GCond cond;
+    bool open = false;
+    int waiting = 0;
+
+    void pass()
+    {
+        g_mutex_lock(&lock);
+        ++waiting;
+        g_cond_broadcast(&cond);
+        while (!open)
+            g_cond_wait(&cond, &lock);
+        g_mutex_unlock(&lock);
+    }
+    void release()
+    {
+        g_mutex_lock(&lock);
+        open = true;
+        g_cond_broadcast(&cond);
+        g_mutex_unlock(&lock);
+    }
+    bool waitForMapper()
+    {
+        const gint64 end = g_get_monotonic_time() + 3 * G_TIME_SPAN_SECOND;
+        g_mutex_lock(&lock);
+        while (waiting == 0 && g_cond_wait_until(&cond, &lock, end)) {
+        }
+        const bool reached = waiting > 0;
+        g_mutex_unlock(&lock);
+        return reached;
+    }
+};
+MapGate gate;
+
+struct GatedMemory {
+    GstMemory memory;
+    guint8 bytes[16];
+};
+
+struct GatedAllocator {
+    GstAllocator parent;
+};
+struct GatedAllocatorClass {
+    GstAllocatorClass parent_class;
+};
+
+G_DEFINE_TYPE(GatedAllocator, gated_allocator, GST_TYPE_ALLOCATOR)
+
+gpointer gatedMap(GstMemory* memory, gsize, GstMapFlags)
+{
+    gate.pass();
+    return reinterpret_cast<GatedMemory*>(memory)->bytes;
+}
+
+void gatedUnmap(GstMemory*) {}
+
+void gatedFree(GstAllocator*, GstMemory* memory)
+{
+    g_free(memory);
+}
+
+void gated_allocator_class_init(GatedAllocatorClass* klass)
+{
+    GST_ALLOCATOR_CLASS(klass)->free = gatedFree;
+}
+
+void gated_allocator_init(GatedAllocator* self)
+{
+    GstAllocator* allocator = GST_ALLOCATOR(self);
+    allocator->mem_type = "KivGatedMemory";
+    allocator->mem_map = gatedMap;
+    allocator->mem_unmap = gatedUnmap;
+    GST_OBJECT_FLAG_SET(allocator, GST_ALLOCATOR_FLAG_CUSTOM_ALLOC);
+}
+
+GstBuffer* gatedBuffer(GstAllocator* allocator)
+{
+    auto* memory = g_new0(GatedMemory, 1);
+    gst_memory_init(&memory->memory, GstMemoryFlags(0), allocator, nullptr, sizeof(memory->bytes), 0, 0,
+                    sizeof(memory->bytes));
+    GstBuffer* buffer = gst_buffer_new();
+    gst_buffer_append_memory(buffer, &memory->memory);
+    return buffer;
+}
+
+std::atomic<int> droppedFrames{0};
+
+void countDrops(GstDebugCategory*, GstDebugLevel, const gchar*, const gchar*, gint, GObject*,
+                GstDebugMessage* message, gpointer)
+{
+    if (g_strrstr(gst_debug_message_get(message), "Drop frames"))
+        ++droppedFrames;
+}
+
+struct QueueCase {
+    guint limit;
+    int rendered; // after the frame the sender thread stalls on
+    int kept;
+};
+
+} // namespace
+
+// Render never waits for the device: it keeps up to the limit and drops the newest frame beyond
+// it; stopping releases the frames still waiting without sending them.
+TEST(KivVirtualVideoSinkElementTest, FullQueueDropsTheNewestFrameAndStopReleasesTheRest)
+{
+    const VirtualCamera camera =
+        VirtualCamera::start(VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1));
+    gst_debug_set_active(TRUE);
+    gst_debug_set_threshold_for_name("default", GST_LEVEL_WARNING);
+    gst_debug_add_log_function(countDrops, nullptr, nullptr);
+    GstAllocator* allocator = GST_ALLOCATOR(g_object_new(gated_allocator_get_type(), nullptr));
+
+    for (const QueueCase& c : {QueueCase{4, 5, 4}, QueueCase{1, 2, 1}}) {
+        SCOPED_TRACE(c.limit);
+        gate.open = false;
+        gate.waiting = 0;
+        droppedFrames = 0;
+        GstElement* element = gst_element_factory_make("kivvirtualvideosink", nullptr);
+        g_object_set(element, "max-frame-queue-size", c.limit, "virtual-device-manager",
+                     camera.manager->getInternalManager(), "device-guid", guint64(camera.guid), nullptr);
+        auto* sink = GST_BASE_SINK(element);
+        GstBaseSinkClass* klass = GST_BASE_SINK_GET_CLASS(sink);
+        ASSERT_TRUE(klass->start(sink));
+        GstBuffer* stalled = gatedBuffer(allocator);
+        EXPECT_EQ(klass->render(sink, stalled), GST_FLOW_OK);
+        ASSERT_TRUE(gate.waitForMapper());
+
+        QList<GstBuffer*> frames;
+        for (int i = 0; i < c.rendered; ++i) {
+            frames << gatedBuffer(allocator);
+            EXPECT_EQ(klass->render(sink, frames.last()), GST_FLOW_OK);
+        }
+        for (int i = 0; i < c.rendered; ++i)
+            EXPECT_EQ(GST_MINI_OBJECT_REFCOUNT_VALUE(frames[i]), i < c.kept ? 2 : 1) << "frame " << i;
+        EXPECT_EQ(droppedFrames, c.rendered - c.kept);
+
+        // The stalled push ends only after stop has begun: nothing queued may follow it.
+        const uint64_t before = RingReader(camera.manager->getInternalManager()->GetFrameRingName(camera.guid)).header().sequence;
+        GThread* opener = g_thread_new(nullptr, [](gpointer) -> gpointer {
+            g_usleep(100 * 1000);
+            gate.release();
+            return nullptr;
+        }, nullptr);
+        EXPECT_TRUE(klass->stop(sink));
+        g_thread_join(opener);
+        for (GstBuffer* frame : frames) {
+            EXPECT_EQ(GST_MINI_OBJECT_REFCOUNT_VALUE(frame), 1);
+            gst_buffer_unref(frame);
+        }
+        const uint64_t after = RingReader(camera.manager->getInternalManager()->GetFrameRingName(camera.guid)).header().sequence;
+        EXPECT_LE(after - before, 1u);
+        gst_buffer_unref(stalled);
+        gst_object_unref(gst_object_ref_sink(element));
+    }
+    gst_debug_remove_log_function(countDrops);
+    gst_object_unref(allocator);
 }
