@@ -70,6 +70,10 @@ bool VirtualVideoSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC, const Vi
         KIVLOG(LOG_LEVEL_ERROR, "Get current video format fail.");
         return false;
     }
+    if (!mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to add the virtual video sink to the pipeline.");
+        return false;
+    }
     if (!buildBin(*info, format, size, frameRate)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create the virtual video sink.");
         return false;

@@ -87,3 +87,14 @@ TEST_F(VirtualCameraGraph, UnknownDeviceMakesNoSinkAndTakesNoTeePad)
     EXPECT_TRUE(graph->mSinks.isEmpty());
     EXPECT_EQ(teePads(), padsBefore);
 }
+
+TEST(KivGstBaseGraphVirtualVideoTest, AGraphThatDoesNotRunHasNoTeeToFeedFrom)
+{
+    const VirtualCamera camera =
+        VirtualCamera::start(VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1));
+    ASSERT_NE(camera.device, nullptr);
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false);
+    EXPECT_EQ(graph.addVirtualVideoSink(camera.device->getId()), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("Failed to get the tee src pad."));
+    EXPECT_TRUE(graph.mSinks.isEmpty());
+}

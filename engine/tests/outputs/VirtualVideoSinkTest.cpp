@@ -1,6 +1,7 @@
 #include "output/sink/VirtualVideoSink.h"
 #include "VirtualCamera.h"
 
+#include <QPair>
 #include <QStringList>
 
 #include <atomic>
@@ -208,5 +209,26 @@ TEST(VirtualVideoSinkTest, FeedsTheDeviceFromARunningTeeAndLeavesWithItsOwnSigna
     delete sink;
     gst_object_unref(tee);
     gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+}
+
+// A sink that never got its tee pad cannot leave through one: it reports the failure at once
+// rather than never, and the graph's clean-up still takes its bin out of the pipeline.
+TEST(VirtualVideoSinkTest, StoppingAnUnlinkedSinkReportsFailureAndItsBinStillGoes)
+{
+    const VirtualCamera camera =
+        VirtualCamera::start(VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1));
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    const VideoPadInfo pad{MEMORY_TYPE_SYSTEM, VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1)};
+    VirtualVideoSink sink(4, pipeline, camera.device, VIDEO_OUTPUT_OPENGL);
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_RAW_VIDEO, MEDIA_CODEC_UNKNOWN, &pad));
+    QList<QPair<int, int>> reported;
+    QObject::connect(&sink, &VirtualVideoSink::deleteSinkStatus, &sink,
+                     [&](DELETE_SINK_STATUS status, int id) { reported << QPair<int, int>(status, id); });
+    sink.stop();
+    EXPECT_EQ(reported, (QList<QPair<int, int>>{{DELETE_SINK_STATUS_FAILURE, 4}}));
+    EXPECT_EQ(GST_BIN_NUMCHILDREN(pipeline), 1);
+    sink.onStopGraph();
+    EXPECT_EQ(GST_BIN_NUMCHILDREN(pipeline), 0);
     gst_object_unref(pipeline);
 }
