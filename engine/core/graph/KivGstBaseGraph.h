@@ -588,6 +588,8 @@ protected:
     QRecursiveMutex mSourceLock;
     QRecursiveMutex mGraphChangeLock;
     QSemaphore mSyncSemaphore{1};
+    // How long a synchronous attachment waits for its turn and for its completion.
+    int mSyncAttachTimeoutMs = 10000;
     // What the completion of a synchronous detachment reported.
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     QSemaphore mElementChangeLock{1};

@@ -22,13 +22,21 @@ bool KivGstBaseGraph::addSourceToGraphAsync(int id)
     return onAddSourceToGraph(true, id);
 }
 
-// The second take of the semaphore waits until the attachment has completed.
+// The second take of the semaphore waits until the attachment has completed. A call that gives
+// up leaves the semaphore taken: the late completion gives it back, and it only touches the
+// graph's own semaphore, which outlives the audio-start worker that may complete it.
 bool KivGstBaseGraph::addSourceToGraphSync(int id)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    mSyncSemaphore.acquire();
+    if (!mSyncSemaphore.tryAcquire(1, mSyncAttachTimeoutMs)) {
+        KIVLOG(LOG_LEVEL_ERROR, "timed out waiting for an earlier synchronous call [source id: %d]", id);
+        return false;
+    }
     const bool added = onAddSourceToGraph(false, id);
-    mSyncSemaphore.acquire();
+    if (!mSyncSemaphore.tryAcquire(1, mSyncAttachTimeoutMs)) {
+        KIVLOG(LOG_LEVEL_ERROR, "timed out adding the source to the graph [source id: %d]", id);
+        return false;
+    }
     mSyncSemaphore.release();
     return added;
 }

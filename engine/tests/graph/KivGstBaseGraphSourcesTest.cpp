@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 namespace {
 struct StatusLog {
     QList<QPair<int, int>> added;
@@ -177,6 +180,39 @@ TEST(KivGstBaseGraphSourcesTest, MediaSourcesStartOneAfterAnother)
     EXPECT_EQ(started, (QList<int>{first->getId(), second->getId()}));
     graph.onNetworkSourceReady(stream->getId(), ADD_SOURCE_STATUS_SUCCESS);
     EXPECT_EQ(started, (QList<int>{first->getId(), second->getId(), stream->getId()}));
+}
+
+// A synchronous attachment whose completion does not come in time fails instead of waiting for
+// ever; the completion that comes late hands the turn on to the next synchronous call.
+TEST(KivGstBaseGraphSourcesTest, SyncAttachmentWithoutACompletionTimesOut)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    graph.mSyncAttachTimeoutMs = 200;
+    ASSERT_TRUE(graph.runGraph());
+    QList<int> started;
+    // A running graph attaches a stream only once it reports readiness, which this one never does.
+    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    auto call = [&] { return graph.addSourceToGraphSync(stream->getId()); };
+
+    std::future<bool> first = std::async(std::launch::async, call);
+    if (first.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        graph.completeSyncCall();
+        FAIL() << "the synchronous attachment did not give up";
+    }
+    EXPECT_FALSE(first.get());
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        QString("timed out adding the source to the graph [source id: %1]").arg(stream->getId())));
+    EXPECT_EQ(graph.syncPermits(), 0);
+
+    // While the completion is still due, the next synchronous call gives up waiting for its turn.
+    EXPECT_FALSE(graph.addSourceToGraphSync(stream->getId()));
+    EXPECT_TRUE(KivTestEngine::logText().contains("timed out waiting for an earlier synchronous call"));
+
+    graph.completeSyncCall();
+    EXPECT_FALSE(graph.addSourceToGraphSync(77));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Source id 77 is not found."));
+    EXPECT_EQ(graph.syncPermits(), 1);
 }
 
 // A simple graph whose only source is one network stream starts when the stream is ready.

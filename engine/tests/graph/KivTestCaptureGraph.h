@@ -80,6 +80,9 @@ public:
     // Detachments take the test sources off the audio mixer.
     int detachRequests = 0;
     int syncPermits() const { return mSyncSemaphore.available(); }
+    // A completion of a synchronous call that comes from outside the graph.
+    void completeSyncCall() { mSyncSemaphore.release(); }
+    using KivGstBaseGraph::mSyncAttachTimeoutMs;
 
     using KivGstBaseGraph::mAudioCaptureSources;
     using KivGstBaseGraph::mVideoCaptureSources;
