@@ -5,7 +5,9 @@
 #include "core/KivGstTypes.h"
 #include "core/graph/KivGstGraph.h"
 #include "core/param/KivGstBackground.h"
+#include "core/param/KivGstMarqueeParam.h"
 #include "core/param/KivGstOverlayParam.h"
+#include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
 
 #include <QElapsedTimer>
@@ -266,6 +268,12 @@ public:
     int createQWidgetSourceSync(QWidget* widget, int interval);
     int createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam& param, const QSize& size,
                                unsigned int interval);
+    // Static text drawn at the source's placement size.
+    int createTextSourceAsync(KivGstTextParam& param);
+    int createTextSourceSync(KivGstTextParam& param);
+    // Text that scrolls across the source's placement, one step per preview frame.
+    int createMarqueeSourceAsync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam);
+    int createMarqueeSourceSync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam);
 
 public Q_SLOTS:
     void onFilmStart(int id, ADD_FILM_SOURCE_STATUS status);
@@ -368,6 +376,9 @@ protected:
     int onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, const QSize& size,
                                 const KivGstFrameRate& rate);
     int onCreateQWidgetSource(bool async, QWidget* widget, int interval);
+    int onCreateTextSource(bool async, const KivGstTextParam& param);
+    int onCreateMarqueeSource(bool async, const KivGstTextParam& textParam,
+                              const KivGstMarqueeParam& marqueeParam);
     void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
                                   const KivGstFrameRate& rate, bool transformation,
                                   bool exclusivity, VIDEO_DECODER decoder);

@@ -41,9 +41,6 @@ double KivGstBaseGraph::getDisplayFps()
     return mDisplayFps;
 }
 
-// Scrolling texts advance once per preview frame; the base graph has none.
-void KivGstBaseGraph::updateMarqueePosition() {}
-
 void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double alpha)
 {
     if (QImage(path).isNull()) {
