@@ -102,10 +102,13 @@ void KivGstImageSource::report(SOURCE_STATUS status)
 {
     KIVLOG(LOG_LEVEL_INFO, "image \"%s\" parsed: status %d [source id: %d]",
            mImagePath.toUtf8().constData(), status, getId());
-    if (mCallback)
+    if (mCallback) {
         mCallback(status, this, mUserData);
-    else
-        Q_EMIT finishParsingMediaType(this, status);
+        return;
+    }
+    // Emitted on the source's own thread: a report still queued when the source is deleted goes
+    // with it, instead of reaching a receiver with a dangling source.
+    QMetaObject::invokeMethod(this, [this, status] { Q_EMIT finishParsingMediaType(this, status); });
 }
 
 void KivGstImageSource::finishParsingMediaType(SOURCE_STATUS status, MEDIA_FORMAT format, void* source)

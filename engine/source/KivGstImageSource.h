@@ -27,7 +27,7 @@ public:
     KivGstImageSource(int id, bool isMultipleOutput, bool isDecodeSource);
     ~KivGstImageSource() override;
 
-    // Reports by signal.
+    // Reports by signal, on the source's own thread.
     void setImage(QString path);
     // Reports to the callback, from a thread other than the caller's.
     void setImage(QString path, Callback callback, void* userData);

@@ -274,6 +274,12 @@ public:
     // Text that scrolls across the source's placement, one step per preview frame.
     int createMarqueeSourceAsync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam);
     int createMarqueeSourceSync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam);
+    // A still picture file; the asynchronous form reports its probing by createSourceStatus, the
+    // synchronous one keeps only a picture that probed well.
+    int createImageSourceAsync(QString path);
+    int createImageSourceSync(QString path);
+    // The end of probing of a synchronous creation: releases the waiting creator.
+    static void finishParsingMediaType(SOURCE_STATUS status, Source* source, void* graph);
 
 public Q_SLOTS:
     void onFilmStart(int id, ADD_FILM_SOURCE_STATUS status);

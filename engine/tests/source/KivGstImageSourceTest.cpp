@@ -57,6 +57,9 @@ protected:
                              EXPECT_EQ(reporter, &source);
                              reports.append(status);
                          });
+        QObject::connect(&source, qOverload<Source*, SOURCE_STATUS>(&KivGstImageSource::finishParsingMediaType),
+                         &receiver, [&] { EXPECT_EQ(QThread::currentThread(), receiver.thread()); },
+                         Qt::DirectConnection);
         source.setImage(path);
         if (!KivTestEngine::waitFor([&] { return !reports.isEmpty(); }))
             return SOURCE_STATUS(-1);
