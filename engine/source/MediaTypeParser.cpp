@@ -58,6 +58,7 @@ MEDIA_FORMAT MediaTypeParser::getMediaFormat(const QString& capsText)
 
 void MediaTypeParser::startTypeFind(QString path)
 {
+    QMutexLocker lock(&mPipelineLock);
     stopTypeFind();
     mReported = false;
     if (!QFileInfo::exists(path)) {
@@ -107,6 +108,7 @@ void MediaTypeParser::failToStart(SOURCE_STATUS status)
 
 void MediaTypeParser::stopTypeFind()
 {
+    QMutexLocker lock(&mPipelineLock);
     if (!mPipeline)
         return;
     // Whatever the stopped detection was about to say is no longer asked for.

@@ -3,6 +3,7 @@
 #include "core/KivGstTypes.h"
 
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QString>
 
 #include <atomic>
@@ -41,6 +42,8 @@ private:
     void report(SOURCE_STATUS status, MEDIA_FORMAT format);
     static GstBusSyncReply onBusMessage(GstBus* bus, GstMessage* message, gpointer parser);
 
+    // A receiver may stop the detection from its own thread while the start is still under way.
+    QRecursiveMutex mPipelineLock;
     GstElement* mPipeline = nullptr;
     Callback mCallback = nullptr;
     void* mUserData = nullptr;

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QThread>
+
+#include <atomic>
+#include <memory>
 #include <QPair>
 #include <QSignalSpy>
 
@@ -191,4 +194,27 @@ TEST_F(MediaTypeParserTest, DeletingARunningDetectionIsSafe)
     EXPECT_LE(log.results().size(), 5);
     for (const Result& result : log.results())
         EXPECT_EQ(result, Result(SOURCE_STATUS_SUCCESS, MEDIA_FORMAT_MKV));
+}
+
+// The receiver stops the detection from another thread as soon as the result is out, which may
+// be while startTypeFind is still setting the pipeline playing.
+TEST_F(MediaTypeParserTest, StoppingFromAnotherThreadDuringTheStartIsSafe)
+{
+    const QString jpeg = mFiles.image("a.jpg", "JPEG", {8, 8});
+    struct Stopper {
+        MediaTypeParser parser;
+        std::unique_ptr<QThread> thread;
+        std::atomic<int> results{0};
+    } stopper;
+    stopper.parser.setCallback([](SOURCE_STATUS, MEDIA_FORMAT, void* data) {
+        auto* self = static_cast<Stopper*>(data);
+        ++self->results;
+        self->thread.reset(QThread::create([self] { self->parser.stopTypeFind(); }));
+        self->thread->start();
+    }, &stopper);
+    for (int i = 0; i < 30; ++i) {
+        stopper.parser.startTypeFind(jpeg);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return stopper.results == i + 1; })) << i;
+        stopper.thread->wait();
+    }
 }
