@@ -154,6 +154,21 @@ enum PAUSE_FILM_SOURCE_STATUS { PAUSE_FILM_SOURCE_STATUS_SUCCESS = 0, PAUSE_FILM
 enum STOP_FILM_SOURCE_STATUS { STOP_FILM_SOURCE_STATUS_SUCCESS = 0, STOP_FILM_SOURCE_STATUS_FAILURE = 1 };
 enum PLAY_FILM_SOURCE_STATUS { PLAY_FILM_SOURCE_STATUS_SUCCESS = 0, PLAY_FILM_SOURCE_STATUS_FAILURE = 1 };
 enum ADD_FILM_SOURCE_STATUS { ADD_FILM_SOURCE_STATUS_SUCCESS = 0, ADD_FILM_SOURCE_STATUS_FAILURE = 1 };
+
+// What a film does at its end.
+enum FILM_PLAY_MODE {
+    FILM_PLAY_MODE_ONCE = 0,
+    FILM_PLAY_MODE_REPEAT = 1,
+    FILM_PLAY_MODE_ONCE_THEN_FIRST_FRAME = 2, // ends paused on its first frame
+};
+
+enum FILM_STATE {
+    FILM_STATE_STOPPED = 0, // no decode pipeline, or one paused on the first frame
+    FILM_STATE_STOPPING = 1, // rebuilt paused; the stop completes at its readiness
+    FILM_STATE_PLAYING = 2,
+    FILM_STATE_STARTING = 3,
+    FILM_STATE_PAUSED = 4,
+};
 enum SNAPSHOT_STATUS { SNAPSHOT_STATUS_SUCCESS = 0, SNAPSHOT_STATUS_FAILURE = 1 };
 
 // The verdict on preparing a source; probing of files adds its own values.

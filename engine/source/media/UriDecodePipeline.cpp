@@ -288,6 +288,8 @@ bool UriDecodePipeline::start()
             KIVLOG(LOG_LEVEL_ERROR, "failed to seek the media");
             return false;
         }
+        // Readiness means the first frame has been handed over, also after the seek's flush.
+        gst_element_get_state(mPipeline, nullptr, nullptr, 5 * GST_SECOND);
         if (!mAutoPlay) {
             reportReady(true);
             return true;
