@@ -72,6 +72,7 @@ bool UriDecodePipeline::createPipeline()
 {
     deletePipeline();
     QMutexLocker lock(&mPipelineLock);
+    mStreamFailed = false;
     mPipeline = gst_pipeline_new(nullptr);
     if (!mPipeline) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create uridecodebin graph");
@@ -170,6 +171,10 @@ void UriDecodePipeline::newPadCb(GstElement*, GstPad* pad, gpointer data)
     auto* self = static_cast<UriDecodePipeline*>(data);
     if (self->connectPad(pad))
         return;
+    {
+        QMutexLocker lock(&self->mPipelineLock);
+        self->mStreamFailed = true;
+    }
     {
         // A teardown under way waits for this very thread: a second one is not needed.
         QMutexLocker lock(&workerLock);
@@ -271,6 +276,11 @@ bool UriDecodePipeline::start()
     QMutexLocker lock(&mPipelineLock);
     if (!mPipeline) {
         KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
+        return false;
+    }
+    // A stream that failed tears the pipeline down; it must not be reported ready before.
+    if (mStreamFailed) {
+        KIVLOG(LOG_LEVEL_ERROR, "a stream of the media failed");
         return false;
     }
     if (mPrerollable) {

@@ -80,6 +80,7 @@ private:
     guint mBusWatchId = 0;
     bool mPrerollable = false;
     bool mAutoPlay = false;
+    bool mStreamFailed = false;
     std::atomic<bool> mRepeat{false};
     std::atomic<bool> mReadyPending{true};
     GstElement* mVideoAppSink = nullptr;
