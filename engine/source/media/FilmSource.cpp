@@ -3,6 +3,8 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "source/MediaTypeParser.h"
+#include "source/media/FilmCodecParser.h"
 #include "source/media/UriDecodePipeline.h"
 
 #include <QMetaType>
@@ -38,14 +40,10 @@ FilmSource::FilmSource(int id) : MultipleOutputSource(id, SOURCE_TYPE_FILM, fals
 
 FilmSource::~FilmSource()
 {
+    stopProbing();
     delete std::exchange(mMonitorCheckThread, nullptr);
     QMutexLocker lock(&mFilmLock);
     releaseDecodePipeline();
-}
-
-void FilmSource::setFilmPath(const QString& path)
-{
-    mFilmPath = path;
 }
 
 void FilmSource::setFilmPlayMode(FILM_PLAY_MODE mode)
@@ -441,6 +439,7 @@ bool FilmSource::removeGraph(GstElement* pipeline)
         QMutexLocker lock(&mFilmLock);
         releaseDecodePipeline();
     }
+    stopProbing();
     for (GstElement** element : {&mAudioAppSrc, &mInterleaveBin, &mDelayElement, &mVolumeElement,
                                  &mLevelElement, &mEffectBin, &mAudioTee, &mMonitorBin, &mVideoAppSrc,
                                  &mVideoPreprocessorBin})

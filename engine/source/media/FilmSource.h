@@ -8,10 +8,21 @@
 #include <QRecursiveMutex>
 #include <QString>
 
-#include <atomic>
+#include <QList>
+#include <QSize>
 
+#include <atomic>
+#include <memory>
+
+class FilmCodecParser;
 class KivThread;
+class MediaTypeParser;
 class UriDecodePipeline;
+
+struct FilmVideoInfo {
+    MEDIA_CODEC codec;
+    QSize size;
+};
 
 // A media file played onto the graph's canvas with its sound. A decode pipeline of its own
 // decodes the file; every decoded buffer is pushed into an appsrc inside the graph's pipeline,
@@ -24,11 +35,19 @@ public:
     using MediaCallback = bool (*)(KIV_MEDIA_TYPE type, GstPad* pad, void* userData,
                                    GstPad** outPad, MultipleOutputSource* source);
     using AddFilmCallback = void (*)(ADD_SOURCE_STATUS status, Source* source, void* userData);
+    using ParsedCallback = void (*)(SOURCE_STATUS status, Source* source, void* userData);
 
     explicit FilmSource(int id);
     ~FilmSource() override;
 
+    // Probes the file: its container, then the codec of each stream; the verdict comes by
+    // finishParsingMediaType, or by the callback, which the second form sets.
     void setFilmPath(const QString& path);
+    void setFilmPath(const QString& path, ParsedCallback callback, void* userData);
+    bool getParsingResult() const { return mParsingResult; }
+    QList<FilmVideoInfo> getVideoStreams() const { return mVideoStreams; }
+    QList<MEDIA_CODEC> getAudioStreams() const { return mAudioStreams; }
+    static bool checkCodecSupported(MEDIA_CODEC codec);
     QString getFilmPath() const { return mFilmPath; }
     void setFilmPlayMode(FILM_PLAY_MODE mode);
     void setAutoPlay(bool autoPlay) { mAutoPlay = autoPlay; }
@@ -74,6 +93,20 @@ protected:
     bool connectSourceTee(GstElement* out) override;
 
 private:
+    void startTypeFind(const QString& path);
+    void stopProbing();
+    void onTypeFound(SOURCE_STATUS status, MEDIA_FORMAT format);
+    void startCodecParser(MEDIA_FORMAT format);
+    void onNewVideo(MEDIA_CODEC codec, QSize size);
+    void onNewAudio(MEDIA_CODEC codec);
+    void onCodecsFound(SOURCE_STATUS status);
+    void reportParsing(SOURCE_STATUS status);
+    void runOnProbeWorker(int (*task)(void*));
+    static void typeFoundCb(SOURCE_STATUS status, MEDIA_FORMAT format, void* data);
+    static void newVideoCb(MEDIA_CODEC codec, QSize size, void* data);
+    static void newAudioCb(MEDIA_CODEC codec, void* data);
+    static void codecsFoundCb(SOURCE_STATUS status, void* data);
+
     bool createFilmPipeline(bool autoPlay, bool useSignals);
     void releaseDecodePipeline();
     void flushFilm();
@@ -109,4 +142,15 @@ private:
     AddFilmCallback mAddFilmCallback = nullptr;
     void* mAddFilmUserData = nullptr;
     KivThread* mMonitorCheckThread = nullptr;
+
+    std::unique_ptr<MediaTypeParser> mTypeParser;
+    std::unique_ptr<FilmCodecParser> mCodecParser;
+    std::unique_ptr<KivThread> mProbeWorker;
+    SOURCE_STATUS mProbeStatus = SOURCE_STATUS_SUCCESS;
+    MEDIA_FORMAT mProbeFormat = MEDIA_FORMAT_UNKNOWN;
+    ParsedCallback mParsedCallback = nullptr;
+    void* mParsedUserData = nullptr;
+    QList<FilmVideoInfo> mVideoStreams;
+    QList<MEDIA_CODEC> mAudioStreams;
+    std::atomic<bool> mParsingResult{false};
 };

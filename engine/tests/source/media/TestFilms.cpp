@@ -27,6 +27,14 @@ QString description(Kind kind, int frames, int audioBuffers, const QString& path
         return video + audio.arg(QStringLiteral("vorbisenc")) + QStringLiteral("matroskamux name=mux ! ") + sink;
     case Kind::Mp4VideoOnly:
         return video + QStringLiteral("mp4mux name=mux ! ") + sink;
+    case Kind::MkvH265Aac: {
+        QString h265 = video;
+        h265.replace(QStringLiteral("x264enc speed-preset=ultrafast tune=zerolatency ! h264parse"),
+                     QStringLiteral("x265enc speed-preset=ultrafast ! h265parse"));
+        return h265 + audio.arg(QStringLiteral("avenc_aac")) + QStringLiteral("matroskamux name=mux ! ") + sink;
+    }
+    case Kind::Wav:
+        return QStringLiteral("audiotestsrc num-buffers=%1 ! wavenc ! ").arg(audioBuffers) + sink;
     }
     return {};
 }

@@ -9,6 +9,8 @@ enum class Kind {
     Mp4H264Aac,   // planar audio after decoding
     MkvH264Vorbis, // interleaved audio after decoding
     Mp4VideoOnly,
+    MkvH265Aac,
+    Wav,
 };
 
 // Writes a 320×240, 30 fps film of the given length into folder; empty on failure.
