@@ -50,9 +50,7 @@ KivGstImageSource::~KivGstImageSource()
 
 void KivGstImageSource::setImage(QString path)
 {
-    mCallback = nullptr;
-    mUserData = nullptr;
-    startParsing(path);
+    startParsing(path, nullptr, nullptr);
     connect(mParser.get(), &MediaTypeParser::finishParsingMediaType, this,
             &KivGstImageSource::onFinishParsingMediaType, Qt::QueuedConnection);
     mParser->startTypeFind(mImagePath);
@@ -60,17 +58,18 @@ void KivGstImageSource::setImage(QString path)
 
 void KivGstImageSource::setImage(QString path, Callback callback, void* userData)
 {
-    mCallback = callback;
-    mUserData = userData;
-    startParsing(path);
+    startParsing(path, callback, userData);
     mParser->setCallback(&KivGstImageSource::finishParsingMediaType, this);
     mParser->startTypeFind(mImagePath);
 }
 
-// Every new picture is probed afresh: the size of an earlier one says nothing about it.
-void KivGstImageSource::startParsing(const QString& path)
+// Every new picture is probed afresh: the size of an earlier one says nothing about it. The
+// receiver changes only once the earlier parsing can no longer report.
+void KivGstImageSource::startParsing(const QString& path, Callback callback, void* userData)
 {
     stopParsing();
+    mCallback = callback;
+    mUserData = userData;
     mImagePath = path;
     mParsingResult = false;
     {
@@ -80,12 +79,14 @@ void KivGstImageSource::startParsing(const QString& path)
     mParser = std::make_unique<MediaTypeParser>();
 }
 
-// The detection goes first, so that no worker is started behind the worker's deletion, and the
-// worker before the probe, which it may start.
+// The detection stops first, so that no worker is started behind the worker's deletion; the
+// worker, which may still use the parser and start the probe, ends before either goes.
 void KivGstImageSource::stopParsing()
 {
-    mParser.reset();
+    if (mParser)
+        mParser->stopTypeFind();
     mWorkerThread.reset();
+    mParser.reset();
     stopResolutionParser();
 }
 

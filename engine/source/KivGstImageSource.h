@@ -65,7 +65,7 @@ private:
         std::atomic<bool> failed{false};
     };
 
-    void startParsing(const QString& path);
+    void startParsing(const QString& path, Callback callback, void* userData);
     void stopParsing();
     void report(SOURCE_STATUS status);
     void finishResolution(bool failed);

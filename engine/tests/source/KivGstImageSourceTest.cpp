@@ -268,3 +268,20 @@ TEST_F(KivGstImageSourceTest, AnInvalidFrameRateIsRefused)
     EXPECT_EQ(source.getFrameRate(), KivGstFrameRate(1, 1));
     EXPECT_TRUE(KivTestEngine::logText().contains("invalid frame rate 0/0"));
 }
+
+TEST_F(KivGstImageSourceTest, ReplacingTheImageWhileItParsesReportsTheNewOne)
+{
+    const QString first = mFiles.image("first.png", "PNG", {80, 60});
+    const QString second = mFiles.image("second.jpg", "JPEG", {24, 12});
+    KivGstImageSource source(10, false, true);
+    for (int i = 0; i < 10; ++i) {
+        ReportLog replaced;
+        ReportLog log;
+        source.setImage(first, &ReportLog::record, &replaced);
+        source.setImage(second, &ReportLog::record, &log);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return !log.reports().isEmpty(); })) << i;
+        EXPECT_EQ(log.reports().first().first, SOURCE_STATUS_SUCCESS);
+        EXPECT_EQ(source.getSourceInfo().getSize(), QSize(24, 12));
+        EXPECT_EQ(source.getMediaFormat(), MEDIA_FORMAT_JPEG);
+    }
+}

@@ -208,9 +208,9 @@ TEST_F(MediaTypeParserTest, StoppingFromAnotherThreadDuringTheStartIsSafe)
     } stopper;
     stopper.parser.setCallback([](SOURCE_STATUS, MEDIA_FORMAT, void* data) {
         auto* self = static_cast<Stopper*>(data);
-        ++self->results;
         self->thread.reset(QThread::create([self] { self->parser.stopTypeFind(); }));
         self->thread->start();
+        ++self->results;
     }, &stopper);
     for (int i = 0; i < 30; ++i) {
         stopper.parser.startTypeFind(jpeg);
