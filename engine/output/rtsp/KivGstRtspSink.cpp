@@ -70,16 +70,10 @@ bool KivGstRtspSink::createRtspGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCo
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     mVideoCodec = videoCodec;
     mAudioCodec = audioCodec;
-    mHasVideo = videoCodec != MEDIA_CODEC_UNKNOWN;
-    mHasAudio = audioCodec != MEDIA_CODEC_UNKNOWN;
-    if (!mHasVideo && !mHasAudio) {
-        KIVLOG(LOG_LEVEL_ERROR, "no media");
+    if (!startBin(videoCodec, audioCodec))
         return false;
-    }
-    dropBin();
     mVideoShmSink = nullptr;
     mAudioShmSink = nullptr;
-    mBin = newSinkBin();
     if (mHasVideo)
         setVideoInputFormat(videoCodec, inputFormat);
     const bool built = (!mHasVideo || createVideoGraph(videoCodec, true))
@@ -88,15 +82,11 @@ bool KivGstRtspSink::createRtspGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCo
         discardBin();
         return false;
     }
-    if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to add RTSP sink bin");
-        discardBin();
+    if (!addBinToPipeline("failed to add RTSP sink bin")) {
         mVideoShmSink = nullptr;
         mAudioShmSink = nullptr;
         return false;
     }
-    gst_object_unref(mBin); // the pipeline holds it now
-    gst_element_sync_state_with_parent(mBin);
     return true;
 }
 

@@ -61,28 +61,15 @@ bool KivGstRecordSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
                                    const InputFormat* inputFormat)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    mHasVideo = videoCodec != MEDIA_CODEC_UNKNOWN;
-    mHasAudio = audioCodec != MEDIA_CODEC_UNKNOWN;
-    if (!mHasVideo && !mHasAudio) {
-        KIVLOG(LOG_LEVEL_ERROR, "no media");
+    if (!startBin(videoCodec, audioCodec))
         return false;
-    }
-    dropBin();
-    mBin = newSinkBin();
     GstElement* mux = nullptr;
     if (!buildOutput(mux) || (mHasVideo && !buildVideoBranch(videoCodec, inputFormat, mux))
         || (mHasAudio && !buildAudioBranch(audioCodec, mux))) {
         discardBin();
         return false;
     }
-    if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to add record sink bin");
-        discardBin();
-        return false;
-    }
-    gst_object_unref(mBin); // the pipeline holds it now
-    gst_element_sync_state_with_parent(mBin);
-    return true;
+    return addBinToPipeline("failed to add record sink bin");
 }
 
 bool KivGstRecordSink::buildOutput(GstElement*& mux)

@@ -178,6 +178,31 @@ void KivGstSink::discardBin()
     mAudioQueue = nullptr;
 }
 
+bool KivGstSink::startBin(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec)
+{
+    mHasVideo = videoCodec != MEDIA_CODEC_UNKNOWN;
+    mHasAudio = audioCodec != MEDIA_CODEC_UNKNOWN;
+    if (!mHasVideo && !mHasAudio) {
+        KIVLOG(LOG_LEVEL_ERROR, "no media");
+        return false;
+    }
+    dropBin();
+    mBin = newSinkBin();
+    return true;
+}
+
+bool KivGstSink::addBinToPipeline(const char* failure)
+{
+    if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+        discardBin();
+        return false;
+    }
+    gst_object_unref(mBin); // the pipeline holds it now
+    gst_element_sync_state_with_parent(mBin);
+    return true;
+}
+
 bool KivGstSink::addIsolatedGhostPad(GstElement* element, const char* ghostName)
 {
     GstPad* target = gst_element_get_static_pad(element, "sink");

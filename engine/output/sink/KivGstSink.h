@@ -69,6 +69,12 @@ protected:
     void dropBin();
     // Unreferences a bin that failed to build and forgets it.
     void discardBin();
+    // Notes which media the sink carries and puts a new bin in place of the old one; false
+    // when it carries neither.
+    bool startBin(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec);
+    // Hands the built bin to the pipeline and starts it; a bin the pipeline refuses is discarded
+    // with the given log line.
+    bool addBinToPipeline(const char* failure);
     // Adds a ghost pad on the element's "sink" pad; a failing output behind it no longer stops
     // the graph's branch that feeds it, and the muxer behind it orders the branches by time.
     bool addIsolatedGhostPad(GstElement* element, const char* ghostName);

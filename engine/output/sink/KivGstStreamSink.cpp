@@ -61,16 +61,10 @@ bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
 bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec, bool sync)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    mHasVideo = videoCodec != MEDIA_CODEC_UNKNOWN;
-    mHasAudio = audioCodec != MEDIA_CODEC_UNKNOWN;
-    if (!mHasVideo && !mHasAudio) {
-        KIVLOG(LOG_LEVEL_ERROR, "no media");
+    if (!startBin(videoCodec, audioCodec))
         return false;
-    }
-    dropBin();
     mMuxer = nullptr;
     mNetworkSink = nullptr;
-    mBin = newSinkBin();
     GstPad* videoSrc = mHasVideo ? buildBranch(true, videoCodec) : nullptr;
     GstPad* audioSrc = mHasAudio && (!mHasVideo || videoSrc) ? buildBranch(false, audioCodec)
                                                              : nullptr;
@@ -84,14 +78,7 @@ bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
         discardBin();
         return false;
     }
-    if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to add stream sink bin");
-        discardBin();
-        return false;
-    }
-    gst_object_unref(mBin); // the pipeline holds it now
-    gst_element_sync_state_with_parent(mBin);
-    return true;
+    return addBinToPipeline("failed to add stream sink bin");
 }
 
 GstPad* KivGstStreamSink::buildBranch(bool video, MEDIA_CODEC codec)
