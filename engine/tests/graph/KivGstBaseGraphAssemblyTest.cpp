@@ -113,10 +113,10 @@ TEST(KivGstBaseGraphAssemblyTest, P010ConvertsOnTheCpu)
     ASSERT_TRUE(graph.runGraph());
     GstElement* bin = nullptr;
     ASSERT_TRUE(graph.createVideoConvert(VIDEO_FORMAT_P010_10LE, VIDEO_FORMAT_NV12, QSize(1920, 1080), &bin));
-    EXPECT_EQ(KivTestCaptureGraph::factoriesOf(bin), (QStringList{"videoconvert", "capsfilter"}));
+    EXPECT_EQ(factoriesOf(bin), (QStringList{"videoconvert", "capsfilter"}));
     GstElement* other = nullptr;
     ASSERT_TRUE(graph.createVideoConvert(VIDEO_FORMAT_RGBA, VIDEO_FORMAT_NV12, QSize(1280, 720), &other));
-    EXPECT_EQ(KivTestCaptureGraph::factoriesOf(other),
+    EXPECT_EQ(factoriesOf(other),
               (QStringList{"glupload", "glcolorconvert", "glcolorconvert", "gldownload", "capsfilter"}));
 }
 

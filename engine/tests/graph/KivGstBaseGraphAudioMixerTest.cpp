@@ -20,7 +20,7 @@ QString capsOf(GstElement* element)
 // The elements of a bin from its sink ghost pad on, with the caps of each capsfilter.
 QStringList describe(GstElement* bin)
 {
-    QStringList names = KivTestCaptureGraph::factoriesOf(bin);
+    QStringList names = factoriesOf(bin);
     GstIterator* it = gst_bin_iterate_sorted(GST_BIN(bin));
     QStringList caps;
     GValue item = G_VALUE_INIT;
@@ -61,7 +61,7 @@ TEST(KivGstAudioBinsTest, ConvertBinBringsAudioToTheMixerFormat)
 
     GstElement* queued = nullptr;
     ASSERT_TRUE(GraphHelper::createConvertAudioBin(&queued, 44100, 1, true));
-    EXPECT_EQ(KivTestCaptureGraph::factoriesOf(queued).first(), "queue");
+    EXPECT_EQ(factoriesOf(queued).first(), "queue");
     gst_object_unref(gst_object_ref_sink(queued));
 
     GstElement* filled = gst_bin_new(nullptr);
@@ -79,7 +79,7 @@ TEST(KivGstAudioBinsTest, EffectBinHandsOutPitchAndEcho)
     GstElement* pitch = nullptr;
     GstElement* echo = nullptr;
     ASSERT_TRUE(GraphHelper::createAudioEffectBin(&bin, &pitch, &echo));
-    EXPECT_EQ(KivTestCaptureGraph::factoriesOf(bin),
+    EXPECT_EQ(factoriesOf(bin),
               (QStringList{"audioconvert", "pitch", "audioecho", "audioconvert", "capsfilter"}));
     EXPECT_EQ(QString(GST_OBJECT_NAME(gst_element_get_factory(pitch))), "pitch");
     guint64 maxDelay = 0;
@@ -166,7 +166,7 @@ TEST(KivGstBaseGraphAudioMixerTest, PadJoinsTheMixerThroughAConvertBin)
     ASSERT_TRUE(graph.connectPadToAudioMixer(pad, &mixerPad, convert));
     ASSERT_NE(mixerPad, nullptr);
     EXPECT_TRUE(gst_pad_is_linked(mixerPad));
-    EXPECT_EQ(KivTestCaptureGraph::factoriesOf(convert).size(), 4);
+    EXPECT_EQ(factoriesOf(convert).size(), 4);
     gst_element_sync_state_with_parent(caps);
     gst_element_sync_state_with_parent(tone);
     GstStructure* joined = negotiated(convert, "src");

@@ -112,7 +112,7 @@ TEST(KivGstBaseGraphCaptureSourcesTest, DesktopAudioJoinsTheMixerThroughItsConve
     auto* source = dynamic_cast<AudioCaptureSource*>(graph.findAudioSource(id, false));
     ASSERT_NE(source, nullptr);
     ASSERT_NE(source->getConvertAudioBin(), nullptr);
-    EXPECT_EQ(KivTestCaptureGraph::factoriesOf(source->getConvertAudioBin()),
+    EXPECT_EQ(factoriesOf(source->getConvertAudioBin()),
               (QStringList{"audioconvert", "capsfilter", "audioresample", "capsfilter"}));
     ASSERT_NE(source->getMixerSinkPad(), nullptr);
     EXPECT_TRUE(gst_pad_is_linked(source->getMixerSinkPad()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KivTestChains.h"
+
 #include "core/graph/KivGstBaseGraph.h"
 
 #include <QList>
@@ -43,7 +45,6 @@ public:
     // Builds the preview sink bin for a renderer and lists the factories in it, in order.
     QStringList buildPreviewBin(KivGstRenderer* renderer);
     void setVideoOutput(VIDEO_OUTPUT output, bool inGl = false, bool inVulkan = false);
-    static QStringList factoriesOf(GstElement* bin);
 
     using KivGstBaseGraph::mAudioMixer;
     using KivGstBaseGraph::mAudioTee;

@@ -1,4 +1,5 @@
 #include "output/sink/VirtualVideoSink.h"
+#include "KivTestChains.h"
 #include "VirtualCamera.h"
 
 #include <QPair>
@@ -13,26 +14,6 @@ using ZuririVEV::Sink::VideoPadInfo;
 using ZuririVEV::Sink::VirtualVideoSink;
 
 namespace {
-
-// The factories of a sink bin in link order, from its "sink" ghost pad on.
-QStringList chainOf(GstElement* bin)
-{
-    QStringList factories;
-    GstPad* ghost = gst_element_get_static_pad(bin, "sink");
-    GstPad* pad = gst_ghost_pad_get_target(GST_GHOST_PAD(ghost));
-    gst_object_unref(ghost);
-    while (pad) {
-        GstElement* element = gst_pad_get_parent_element(pad);
-        gst_object_unref(pad);
-        factories << GST_OBJECT_NAME(gst_element_get_factory(element));
-        GstPad* src = gst_element_get_static_pad(element, "src");
-        pad = src ? gst_pad_get_peer(src) : nullptr;
-        if (src)
-            gst_object_unref(src);
-        gst_object_unref(element);
-    }
-    return factories;
-}
 
 GstElement* onlyChild(GstElement* pipeline)
 {
@@ -109,7 +90,7 @@ TEST(VirtualVideoSinkTest, ConvertsToTheFormatSizeAndRateTheDeviceAnnounces)
         ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_RAW_VIDEO, MEDIA_CODEC_UNKNOWN, &c.pad));
         GstElement* bin = onlyChild(pipeline);
         ASSERT_NE(bin, nullptr);
-        EXPECT_EQ(chainOf(bin), c.chain);
+        EXPECT_EQ(factoriesOf(bin), c.chain);
         EXPECT_EQ(capsOf(bin), c.caps);
         gst_object_unref(pipeline);
     }
