@@ -1,6 +1,7 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 #include "MediaTestFiles.h"
+#include "PipelineTest.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "source/KivGstImageSource.h"
 
@@ -39,18 +40,12 @@ public:
     // Size and frame rate of the next frame's caps.
     bool next(QSize& size, int& rateN, int& rateD)
     {
-        GstSample* sample = nullptr;
-        g_signal_emit_by_name(mSink, "try-pull-sample", GstClockTime(3 * GST_SECOND), &sample);
-        if (!sample)
+        VideoCaps caps;
+        if (!pullVideoCaps(mSink, caps))
             return false;
-        const GstStructure* caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
-        int width = 0;
-        int height = 0;
-        gst_structure_get_int(caps, "width", &width);
-        gst_structure_get_int(caps, "height", &height);
-        gst_structure_get_fraction(caps, "framerate", &rateN, &rateD);
-        size = QSize(width, height);
-        gst_sample_unref(sample);
+        size = caps.size;
+        rateN = caps.rateN;
+        rateD = caps.rateD;
         return true;
     }
 

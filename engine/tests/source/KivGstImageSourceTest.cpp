@@ -37,11 +37,7 @@ private:
     QList<QPair<SOURCE_STATUS, Source*>> mReports;
 };
 
-struct Frame {
-    QSize size;
-    QString format;
-    int rateN = 0;
-    int rateD = 0;
+struct Frame : VideoCaps {
     GstClockTime pts = GST_CLOCK_TIME_NONE;
 };
 
@@ -84,32 +80,13 @@ protected:
     {
         if (!source.createGraph(mPipeline) || !source.syncSourceWithGraph())
             return false;
-        mSink = gst_element_factory_make("appsink", nullptr);
-        g_object_set(mSink, "sync", FALSE, nullptr);
-        gst_bin_add(GST_BIN(mPipeline), mSink);
-        if (!gst_element_link(source.getDecodeOutputElement(), mSink))
+        mSink = linkAppSink(source.getDecodeOutputElement());
+        if (!mSink)
             return false;
         return gst_element_set_state(mPipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
     }
 
-    bool nextFrame(Frame& frame)
-    {
-        GstSample* sample = nullptr;
-        g_signal_emit_by_name(mSink, "try-pull-sample", GstClockTime(3 * GST_SECOND), &sample);
-        if (!sample)
-            return false;
-        const GstStructure* caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
-        int width = 0;
-        int height = 0;
-        gst_structure_get_int(caps, "width", &width);
-        gst_structure_get_int(caps, "height", &height);
-        frame.size = QSize(width, height);
-        gst_structure_get_fraction(caps, "framerate", &frame.rateN, &frame.rateD);
-        frame.format = QString::fromUtf8(gst_structure_get_string(caps, "format"));
-        frame.pts = GST_BUFFER_PTS(gst_sample_get_buffer(sample));
-        gst_sample_unref(sample);
-        return true;
-    }
+    bool nextFrame(Frame& frame) { return pullVideoCaps(mSink, frame, &frame.pts); }
 
     // The factories of the elements inside the source's bin.
     static QStringList factoriesIn(GstElement* bin)

@@ -31,11 +31,10 @@ protected:
     {
         if (!source.createGraph(mPipeline))
             return false;
-        mSink = gst_element_factory_make("appsink", nullptr);
-        g_object_set(mSink, "sync", FALSE, "max-buffers", 1, "drop", TRUE, nullptr);
-        gst_bin_add(GST_BIN(mPipeline), mSink);
-        if (!gst_element_link(source.getDecodeOutputElement(), mSink))
+        mSink = linkAppSink(source.getDecodeOutputElement());
+        if (!mSink)
             return false;
+        g_object_set(mSink, "max-buffers", 1, "drop", TRUE, nullptr);
         return gst_element_set_state(mPipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
     }
 
