@@ -73,23 +73,8 @@ KivGstTextParam textParam(const QString& text, int size = 40)
 }
 
 // A text source placed on the canvas at a given size, playing into an app sink.
-class TextSource2Test : public PipelineTest {
+class TextSource2Test : public TextSourcePipelineTest {
 protected:
-    void place(TextSource2& source, int width, int height)
-    {
-        KivGstOverlayParam overlay;
-        overlay.width = width;
-        overlay.height = height;
-        source.setOverlayParam(overlay);
-    }
-
-    bool play(TextSource2& source)
-    {
-        if (!source.createGraph(mPipeline) || !mSink.attach(mPipeline, source))
-            return false;
-        return gst_element_set_state(mPipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
-    }
-
     // The picture of a fresh source with the given text settings on a 300×200 placement.
     QImage pictureOf(const KivGstTextParam& param)
     {
@@ -104,8 +89,6 @@ protected:
         mSink.detach(mPipeline);
         return picture;
     }
-
-    TextTestSink mSink;
 };
 
 struct Caps {

@@ -72,21 +72,11 @@ void recordNotify(GObject*, GParamSpec* spec, gpointer names)
 }
 
 // A text source placed on the canvas, built into a pipeline that ends in an app sink.
-class TextSourceTest : public PipelineTest {
+class TextSourceTest : public TextSourcePipelineTest {
 protected:
-    void place(TextSource& source, int width, int height)
-    {
-        KivGstOverlayParam overlay;
-        overlay.width = width;
-        overlay.height = height;
-        source.setOverlayParam(overlay);
-    }
-
     bool play(TextSource& source, bool convertToRgba = false)
     {
-        if (!source.createGraph(mPipeline) || !mSink.attach(mPipeline, source, convertToRgba))
-            return false;
-        if (gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        if (!TextSourcePipelineTest::play(source, convertToRgba))
             return false;
         mOverlay = overlayOf(source);
         return mOverlay != nullptr;
@@ -96,7 +86,7 @@ protected:
     {
         if (mOverlay)
             gst_object_unref(mOverlay);
-        PipelineTest::TearDown();
+        TextSourcePipelineTest::TearDown();
     }
 
     // Lets a frame or two pass, so that the overlay shows the latest settings.
@@ -106,7 +96,6 @@ protected:
         return mSink.nextPicture();
     }
 
-    TextTestSink mSink;
     GstElement* mOverlay = nullptr;
 };
 

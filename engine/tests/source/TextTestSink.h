@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KivTestEngine.h"
+#include "PipelineTest.h"
 #include "source/Source.h"
 
 #include <QImage>
@@ -106,4 +107,25 @@ private:
 
     GstElement* mSink = nullptr;
     std::atomic<int> mBuffers{0};
+};
+
+// A text source built into the test pipeline, placed on the canvas and played into the test sink.
+class TextSourcePipelineTest : public PipelineTest {
+protected:
+    static void place(Source& source, int width, int height)
+    {
+        KivGstOverlayParam overlay;
+        overlay.width = width;
+        overlay.height = height;
+        source.setOverlayParam(overlay);
+    }
+
+    bool play(Source& source, bool convertToRgba = false)
+    {
+        if (!source.createGraph(mPipeline) || !mSink.attach(mPipeline, source, convertToRgba))
+            return false;
+        return gst_element_set_state(mPipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    }
+
+    TextTestSink mSink;
 };
