@@ -201,25 +201,13 @@ bool KivGstBaseGraph::connectAudioCaptureToMixer(GstElement* pipeline, AudioCapt
         return false;
     }
     GstElement* output = source->getDecodeOutputElement();
-    if (!output) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
-        return false;
-    }
-    GstPad* pad = gst_element_get_static_pad(output, "src");
-    if (!pad) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
-        return false;
-    }
     GstElement* bin = nullptr;
-    const bool converted = connectConvertAudioBin(source, pipeline, pad, &bin);
-    gst_object_unref(pad);
-    if (!converted)
-        return false;
+    const bool joined = joinAudioOutputToMixer(source, pipeline, output, &bin);
     if (bin)
         source->setConvertAudioBin(bin);
-    GstElement* last = bin ? bin : output;
-    if (!linkOrLog(last, mAudioMixer, "failed to link to audiomixer element"))
+    if (!joined)
         return false;
+    GstElement* last = bin ? bin : output;
     GstPad* lastPad = gst_element_get_static_pad(last, "src");
     source->setMixerSinkPad(gst_pad_get_peer(lastPad));
     gst_object_unref(lastPad);
@@ -230,7 +218,14 @@ bool KivGstBaseGraph::connectAudioCaptureToMixer(GstElement* pipeline, AudioCapt
 // No mixer pad or last element is recorded for these.
 bool KivGstBaseGraph::connectCombinedAudioToMixer(GstElement* pipeline, VideoAudioCaptureSource* source)
 {
-    GstElement* output = source->getAudioDecodeOutputElement();
+    GstElement* bin = nullptr;
+    return joinAudioOutputToMixer(source, pipeline, source->getAudioDecodeOutputElement(), &bin);
+}
+
+// A source's decoded audio reaches the mixer through a convert bin where the formats differ.
+bool KivGstBaseGraph::joinAudioOutputToMixer(Source* source, GstElement* pipeline, GstElement* output,
+                                             GstElement** bin)
+{
     if (!output) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
         return false;
@@ -240,10 +235,9 @@ bool KivGstBaseGraph::connectCombinedAudioToMixer(GstElement* pipeline, VideoAud
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         return false;
     }
-    GstElement* bin = nullptr;
-    const bool converted = connectConvertAudioBin(source, pipeline, pad, &bin);
+    const bool converted = connectConvertAudioBin(source, pipeline, pad, bin);
     gst_object_unref(pad);
-    return converted && linkOrLog(bin ? bin : output, mAudioMixer, "failed to link to audiomixer element");
+    return converted && linkOrLog(*bin ? *bin : output, mAudioMixer, "failed to link to audiomixer element");
 }
 
 // Only a source that differs from the mixer's format gets a bin: channels first, then the rate.

@@ -180,17 +180,6 @@ bool KivGstRtspSink::linkTeePads(GstPad* videoPad, GstPad* audioPad)
     return true;
 }
 
-void KivGstRtspSink::unlinkTeePads(GstPad* videoPad, GstPad* audioPad)
-{
-    for (GstPad* pad : {videoPad, audioPad}) {
-        GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
-        if (peer) {
-            gst_pad_unlink(pad, peer);
-            gst_object_unref(peer);
-        }
-    }
-}
-
 // The audio clock rate and configuration are known once the audio sink has its caps; a
 // bounded wait keeps the caller's thread from hanging on a branch that never starts.
 bool KivGstRtspSink::startAudioSink()

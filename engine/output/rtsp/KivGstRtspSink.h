@@ -31,7 +31,6 @@ private:
     GstElement* addShmSink(const QString& path);
     bool linkTeePads(GstPad* videoPad, GstPad* audioPad);
     bool startAudioSink();
-    void unlinkTeePads(GstPad* videoPad, GstPad* audioPad);
 
     GstElement* mVideoShmSink = nullptr;
     GstElement* mAudioShmSink = nullptr;

@@ -237,16 +237,7 @@ bool KivGstRecordSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
     }
     if (linked)
         KIVLOG(LOG_LEVEL_ERROR, "failed to open the record file");
-    for (GstPad* pad : {videoPad, audioPad}) {
-        GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
-        if (peer) {
-            gst_pad_unlink(pad, peer);
-            gst_object_unref(peer);
-        }
-    }
-    if (mReconnecting)
-        return false;
-    return reconnectGraph(videoPad, audioPad);
+    return rebuildAfterFailedLink(videoPad, audioPad);
 }
 
 void KivGstRecordSink::stop()

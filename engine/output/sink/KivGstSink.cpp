@@ -127,6 +127,25 @@ bool KivGstSink::reconnectGraph(GstPad* videoPad, GstPad* audioPad)
     return connectGraph(videoPad, audioPad);
 }
 
+void KivGstSink::unlinkTeePads(GstPad* videoPad, GstPad* audioPad)
+{
+    for (GstPad* pad : {videoPad, audioPad}) {
+        GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
+        if (peer) {
+            gst_pad_unlink(pad, peer);
+            gst_object_unref(peer);
+        }
+    }
+}
+
+bool KivGstSink::rebuildAfterFailedLink(GstPad* videoPad, GstPad* audioPad)
+{
+    unlinkTeePads(videoPad, audioPad);
+    if (mReconnecting)
+        return false;
+    return reconnectGraph(videoPad, audioPad);
+}
+
 void KivGstSink::setVideoInputFormat(MEDIA_CODEC videoCodec, const InputFormat* format)
 {
     mInputFormat.reset();

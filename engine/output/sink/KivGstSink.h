@@ -81,6 +81,11 @@ protected:
     // The stop protocol on the tee pads that feed the record and stream sinks.
     void stopTeePads();
     void keepTeePads(GstPad* videoPad, GstPad* audioPad);
+    // Undoes the links of tee pads whose sink could not start.
+    static void unlinkTeePads(GstPad* videoPad, GstPad* audioPad);
+    // After a failed link: the tee pads are unlinked and the one rebuild is tried, unless this
+    // already is it.
+    bool rebuildAfterFailedLink(GstPad* videoPad, GstPad* audioPad);
     // The target of a stopping tee pad, by media type and sink kind (a new reference or null).
     GstPad* stopTarget(bool video);
     // Called by the stop probe once a tee pad was unlinked and ended (streaming thread); the

@@ -347,16 +347,7 @@ bool KivGstStreamSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
         gst_element_set_state(mNetworkSink, GST_STATE_PLAYING);
         return true;
     }
-    for (GstPad* pad : {videoPad, audioPad}) {
-        GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
-        if (peer) {
-            gst_pad_unlink(pad, peer);
-            gst_object_unref(peer);
-        }
-    }
-    if (mReconnecting)
-        return false;
-    return reconnectGraph(videoPad, audioPad);
+    return rebuildAfterFailedLink(videoPad, audioPad);
 }
 
 void KivGstStreamSink::stop()
