@@ -1,38 +1,14 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "KivTestWindow.h"
 
 #include "core/KivGstQWidgetRenderer.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
-
-namespace {
-// The share of pixels in the window that are not black. Window tests share one X server, so the
-// window is raised first: what is grabbed is the screen's content under it.
-double litShare(QWidget& window)
-{
-    window.raise();
-    QCoreApplication::processEvents();
-    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
-    if (image.isNull())
-        return 0.0;
-    qint64 lit = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) > 16)
-                ++lit;
-        }
-    }
-    return double(lit) / (image.width() * image.height());
-}
-} // namespace
 
 TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
 {
@@ -43,9 +19,7 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
     window.setAttribute(Qt::WA_NativeWindow);
     window.setStyleSheet("background: black");
     window.resize(320, 240);
-    // Apart from the windows of tests that run beside this one.
-    const int slot = int(QCoreApplication::applicationPid() % 12);
-    window.move((slot % 4) * 400, (slot / 4) * 300);
+    placeTestWindow(window);
     window.show();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
 

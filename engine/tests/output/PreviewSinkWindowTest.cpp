@@ -1,35 +1,17 @@
 #include "KivTestEngine.h"
+#include "KivTestWindow.h"
 #include "OutputTestGraph.h"
 
 #include "core/KivGstQWidgetRenderer.h"
 #include "output/sink/PreviewSink.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 using ZuririVEV::Sink::PreviewSink;
-
-namespace {
-// The share of the window's pixels that are not black.
-double litShare(QWidget& window)
-{
-    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
-    if (image.isNull())
-        return 0.0;
-    qint64 lit = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            lit += qGray(image.pixel(x, y)) > 16;
-    }
-    return double(lit) / (image.width() * image.height());
-}
-} // namespace
 
 // A further preview draws the graph's video into its widget and ends by end of stream.
 TEST(PreviewSinkWindowTest, DrawsIntoTheWidgetUntilStopped)
@@ -41,6 +23,7 @@ TEST(PreviewSinkWindowTest, DrawsIntoTheWidgetUntilStopped)
     window.setAttribute(Qt::WA_NativeWindow);
     window.setStyleSheet("background: black");
     window.resize(320, 240);
+    placeTestWindow(window);
     window.show();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
 
@@ -71,6 +54,7 @@ TEST(PreviewSinkWindowTest, StopsWhileTheGraphPadIsBusy)
     QWidget window;
     window.setAttribute(Qt::WA_NativeWindow);
     window.resize(160, 120);
+    placeTestWindow(window);
     window.show();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
 

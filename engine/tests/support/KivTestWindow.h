@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+// Window tests share one X server: each test program places its window apart from the others
+// and raises it before grabbing, so that what is grabbed is its own content.
+inline void placeTestWindow(QWidget& window)
+{
+    const int slot = int(QCoreApplication::applicationPid() % 12);
+    window.move((slot % 4) * 400, (slot / 4) * 300);
+}
+
+// The share of pixels in the window that are not black.
+inline double litShare(QWidget& window)
+{
+    window.raise();
+    QCoreApplication::processEvents();
+    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
+    if (image.isNull())
+        return 0.0;
+    qint64 lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            lit += qGray(image.pixel(x, y)) > 16;
+    }
+    return double(lit) / (image.width() * image.height());
+}
