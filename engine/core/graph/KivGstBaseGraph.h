@@ -367,6 +367,8 @@ protected:
 
     // ---- Creation steps
     int createSync(const std::function<int()>& worker);
+    bool takeSyncTurn(int id);
+    bool awaitSyncCompletion(const char* step, int id);
     int finishCreation(bool async, Source* source, QList<Source*>& list);
     int refuseCreation(bool async);
     int onCreateVideoCaptureDevice(bool async, QString path, QSize size, VIDEO_FORMAT format,
@@ -606,8 +608,8 @@ protected:
     QRecursiveMutex mSourceLock;
     QRecursiveMutex mGraphChangeLock;
     QSemaphore mSyncSemaphore{1};
-    // How long a synchronous attachment waits for its turn and for its completion.
-    int mSyncAttachTimeoutMs = 10000;
+    // How long a synchronous call waits for its turn and for its completion.
+    int mSyncCallTimeoutMs = 10000;
     // What the completion of a synchronous detachment reported.
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     QSemaphore mElementChangeLock{1};

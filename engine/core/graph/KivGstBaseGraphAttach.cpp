@@ -22,23 +22,35 @@ bool KivGstBaseGraph::addSourceToGraphAsync(int id)
     return onAddSourceToGraph(true, id);
 }
 
-// The second take of the semaphore waits until the attachment has completed. A call that gives
-// up leaves the semaphore taken: the late completion gives it back, and it only touches the
-// graph's own semaphore, which outlives the audio-start worker that may complete it.
-bool KivGstBaseGraph::addSourceToGraphSync(int id)
+// Every synchronous call takes the sync semaphore for its turn and takes it again to wait for
+// its completion, which gives it back. Both waits are bounded: a call that gives up leaves the
+// semaphore taken, and the late completion gives it back. The completion only touches the graph's
+// own semaphore, which outlives the worker that may complete it.
+bool KivGstBaseGraph::takeSyncTurn(int id)
 {
-    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    if (!mSyncSemaphore.tryAcquire(1, mSyncAttachTimeoutMs)) {
-        KIVLOG(LOG_LEVEL_ERROR, "timed out waiting for an earlier synchronous call [source id: %d]", id);
-        return false;
-    }
-    const bool added = onAddSourceToGraph(false, id);
-    if (!mSyncSemaphore.tryAcquire(1, mSyncAttachTimeoutMs)) {
-        KIVLOG(LOG_LEVEL_ERROR, "timed out adding the source to the graph [source id: %d]", id);
+    if (mSyncSemaphore.tryAcquire(1, mSyncCallTimeoutMs))
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "timed out waiting for an earlier synchronous call [source id: %d]", id);
+    return false;
+}
+
+bool KivGstBaseGraph::awaitSyncCompletion(const char* step, int id)
+{
+    if (!mSyncSemaphore.tryAcquire(1, mSyncCallTimeoutMs)) {
+        KIVLOG(LOG_LEVEL_ERROR, "timed out %s [source id: %d]", step, id);
         return false;
     }
     mSyncSemaphore.release();
-    return added;
+    return true;
+}
+
+bool KivGstBaseGraph::addSourceToGraphSync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    if (!takeSyncTurn(id))
+        return false;
+    const bool added = onAddSourceToGraph(false, id);
+    return awaitSyncCompletion("adding the source to the graph", id) && added;
 }
 
 bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
@@ -84,13 +96,13 @@ bool KivGstBaseGraph::removeSourceFromGraphAsync(int id)
 bool KivGstBaseGraph::removeSourceFromGraphSync(int id)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    mSyncSemaphore.acquire();
+    if (!takeSyncTurn(id))
+        return false;
     mSyncRemoveStatus = REMOVE_SOURCE_STATUS_SUCCESS;
     const bool removed = removeSourceFromGraph(false, id);
-    mSyncSemaphore.acquire();
-    const bool completed = mSyncRemoveStatus == REMOVE_SOURCE_STATUS_SUCCESS;
-    mSyncSemaphore.release();
-    return removed && completed;
+    if (!awaitSyncCompletion("removing the source from the graph", id))
+        return false;
+    return removed && mSyncRemoveStatus == REMOVE_SOURCE_STATUS_SUCCESS;
 }
 
 bool KivGstBaseGraph::removeSourceFromGraph(bool async, int id)

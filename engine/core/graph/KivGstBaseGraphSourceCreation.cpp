@@ -15,15 +15,14 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// A synchronous creation takes the creation lock, lets the worker release it when the source is
-// complete, and waits for that with a second take.
+// A synchronous creation takes its turn, lets the worker give the turn back when the source is
+// complete, and waits for that; a creation that never completes fails instead of hanging.
 int KivGstBaseGraph::createSync(const std::function<int()>& worker)
 {
-    mSyncSemaphore.acquire();
+    if (!takeSyncTurn(-1))
+        return -1;
     const int id = worker();
-    mSyncSemaphore.acquire();
-    mSyncSemaphore.release();
-    return id;
+    return awaitSyncCompletion("creating the source", id) ? id : -1;
 }
 
 // The last step of every creation: file the source and tell whoever asked.

@@ -188,7 +188,7 @@ TEST(KivGstBaseGraphSourcesTest, SyncAttachmentWithoutACompletionTimesOut)
 {
     KivTestEngine::start();
     KivTestCaptureGraph graph;
-    graph.mSyncAttachTimeoutMs = 200;
+    graph.mSyncCallTimeoutMs = 200;
     ASSERT_TRUE(graph.runGraph());
     QList<int> started;
     // A running graph attaches a stream only once it reports readiness, which this one never does.
@@ -212,6 +212,33 @@ TEST(KivGstBaseGraphSourcesTest, SyncAttachmentWithoutACompletionTimesOut)
     graph.completeSyncCall();
     EXPECT_FALSE(graph.addSourceToGraphSync(77));
     EXPECT_TRUE(KivTestEngine::logText().contains("Source id 77 is not found."));
+    EXPECT_EQ(graph.syncPermits(), 1);
+}
+
+// A synchronous detachment whose completion never comes fails after the time limit instead of
+// hanging its caller; the late completion hands the turn on.
+TEST(KivGstBaseGraphSourcesTest, SyncDetachmentWithoutACompletionTimesOut)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    Source* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    const int id = tone->getId();
+    ASSERT_TRUE(graph.addSourceToGraphAsync(id));
+    ASSERT_TRUE(graph.runGraph());
+    graph.detachNeverCompletes = true;
+    graph.mSyncCallTimeoutMs = 200;
+
+    std::future<bool> call =
+        std::async(std::launch::async, [&] { return graph.removeSourceFromGraphSync(id); });
+    if (call.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        graph.completeSyncCall();
+        FAIL() << "the synchronous detachment did not give up";
+    }
+    EXPECT_FALSE(call.get());
+    EXPECT_EQ(graph.detachRequests, 1);
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        QString("timed out removing the source from the graph [source id: %1]").arg(id)));
+    graph.completeSyncCall();
     EXPECT_EQ(graph.syncPermits(), 1);
 }
 

@@ -132,6 +132,8 @@ bool KivTestCaptureGraph::removeDynamicSource(int id, RemoveSourceCallback callb
     if (!source)
         return false;
     ++detachRequests;
+    if (detachNeverCompletes)
+        return true;
     disconnectSourceToAudioMixer(mPipeline, source, callback, data);
     return true;
 }

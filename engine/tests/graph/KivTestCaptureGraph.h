@@ -80,10 +80,12 @@ public:
     }
     // Detachments take the test sources off the audio mixer.
     int detachRequests = 0;
+    // Detachments are accepted but never complete.
+    bool detachNeverCompletes = false;
     int syncPermits() const { return mSyncSemaphore.available(); }
     // A completion of a synchronous call that comes from outside the graph.
     void completeSyncCall() { mSyncSemaphore.release(); }
-    using KivGstBaseGraph::mSyncAttachTimeoutMs;
+    using KivGstBaseGraph::mSyncCallTimeoutMs;
 
     using KivGstBaseGraph::mAudioCaptureSources;
     using KivGstBaseGraph::mVideoCaptureSources;
