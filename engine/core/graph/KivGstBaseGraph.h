@@ -528,6 +528,7 @@ protected:
     int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
                       int serverId);
     KivGstEncoder* connectWebrtcEncoder(int encoderId, Source* video, AudioCaptureSource* audio);
+    bool connectEncoderToSourceTees(KivGstEncoder* encoder, Source* video, AudioCaptureSource* audio);
     bool deleteEncodedSink(KivGstSink* sink);
     bool reconnectAudioFakeSinkBin();
     void noteSinkOutcome(KivGstSink* sink);

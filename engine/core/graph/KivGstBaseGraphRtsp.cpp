@@ -214,25 +214,38 @@ void KivGstBaseGraph::onConnectSourceToWebrtc(KivGstWebrtcParam& param)
 KivGstEncoder* KivGstBaseGraph::connectWebrtcEncoder(int encoderId, Source* video,
                                                      AudioCaptureSource* audio)
 {
-    GstElement* videoTee = video->getSourceTeeElement();
-    GstElement* audioTee = audio->getSourceTeeElement();
-    GstPad* videoPad = videoTee ? gst_element_request_pad_simple(videoTee, "src_%u") : nullptr;
-    GstPad* audioPad = audioTee ? gst_element_request_pad_simple(audioTee, "src_%u") : nullptr;
     const MEDIA_CODEC codec = getEncoderCodec(KIV_MEDIA_TYPE_VIDEO, encoderId);
     std::unique_ptr<InputFormat> format(codec == MEDIA_CODEC_H264 ? new InputFormat(H264_INPUT_FORMAT_AVC) : nullptr);
     KivGstSourceInfo info = video->getSourceInfo();
     KivGstEncoder* encoder = createEncoder(encoderId, format.get(), &info, audio->getChannel(),
                                            audio->getSampleRate(), false);
-    bool connected = false;
-    if (!encoder)
+    if (!encoder) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder");
-    else if (!(connected = encoder->isGraphConnected() || encoder->connectGraph(videoPad, audioPad)))
-        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder graph");
-    for (GstPad* pad : {videoPad, audioPad}) {
-        if (pad)
-            gst_object_unref(pad);
+        return nullptr;
     }
-    return connected ? encoder : nullptr;
+    if (encoder->isGraphConnected() || connectEncoderToSourceTees(encoder, video, audio))
+        return encoder;
+    KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder graph");
+    return nullptr;
+}
+
+// The tee pads are asked for only when the encoder joins, and given back when it cannot.
+bool KivGstBaseGraph::connectEncoderToSourceTees(KivGstEncoder* encoder, Source* video,
+                                                 AudioCaptureSource* audio)
+{
+    GstElement* videoTee = video->getSourceTeeElement();
+    GstElement* audioTee = audio->getSourceTeeElement();
+    GstPad* videoPad = videoTee ? gst_element_request_pad_simple(videoTee, "src_%u") : nullptr;
+    GstPad* audioPad = audioTee ? gst_element_request_pad_simple(audioTee, "src_%u") : nullptr;
+    const bool connected = encoder->connectGraph(videoPad, audioPad);
+    for (GstPad* pad : {videoPad, audioPad}) {
+        if (!pad)
+            continue;
+        if (!connected)
+            GraphHelper::releaseTeePad(pad);
+        gst_object_unref(pad);
+    }
+    return connected;
 }
 
 void KivGstBaseGraph::onWebrtcStopped(int sinkId)
