@@ -2,6 +2,8 @@
 
 #include "core/KivGstLog.h"
 
+#include <QMutexLocker>
+
 #include <array>
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -42,6 +44,8 @@ void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoM
 {
     KIVLOG(LOG_LEVEL_DEBUG, "framerate: %s background: %d",
            qUtf8Printable(param.frameRate.getFrameRate()), param.background.color);
+    // Marquee texts read the frame rate under the source lock with every preview frame.
+    QMutexLocker locker(&mSourceLock);
     mVideoMixerParam = param;
     mImageFrameRate = param.frameRate;
 }
