@@ -1,5 +1,6 @@
 #include "platform/KivAvfVideoSrc.h"
 
+#include "platform/KivScreenReader.h"
 #include "platform/KivVideoDeviceReader.h"
 
 #include <QList>
@@ -15,6 +16,7 @@ enum {
     PROP_CAPTURE_FORMAT,
     PROP_LOCK_DEVICE_MODE,
     PROP_DO_TIMESTAMP,
+    PROP_CAPTURE_SCREEN,
 };
 
 // What the device is asked for per capture-format value, and how it becomes raw video.
@@ -34,6 +36,9 @@ const NativeFormat kNativeFormats[] = {
     {6, "video/x-h264", {"h264parse", "avdec_h264"}},
 };
 
+// Monitors are read in BGRA.
+constexpr int kScreenFormat = 2;
+
 const NativeFormat& nativeFormat(int captureFormat)
 {
     for (const NativeFormat& format : kNativeFormats) {
@@ -51,6 +56,7 @@ struct Element {
     gint captureFormat;
     gboolean lockDeviceMode;
     gboolean doTimestamp;
+    gboolean captureScreen;
 };
 
 struct ElementClass {
@@ -83,6 +89,9 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* spe
     case PROP_DO_TIMESTAMP:
         element->doTimestamp = g_value_get_boolean(value);
         break;
+    case PROP_CAPTURE_SCREEN:
+        element->captureScreen = g_value_get_boolean(value);
+        break;
     default:
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
         break;
@@ -104,6 +113,9 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* spec)
         break;
     case PROP_DO_TIMESTAMP:
         g_value_set_boolean(value, element->doTimestamp);
+        break;
+    case PROP_CAPTURE_SCREEN:
+        g_value_set_boolean(value, element->captureScreen);
         break;
     default:
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
@@ -129,15 +141,30 @@ GstElement* makeCapsFilter(const char* capsText)
     return filter;
 }
 
+// The device-index-th video device, or in screen mode the device-index-th monitor, read in BGRA
+// at the frame rate downstream asks for.
+GstElement* makeReader(Element* element)
+{
+    if (!element->captureScreen)
+        return KivVideoDeviceReader::create(element->deviceIndex);
+    GstPad* src = gst_element_get_static_pad(GST_ELEMENT(element), "src");
+    int rateN = 0;
+    int rateD = 0;
+    KivScreenReader::peerFrameRate(src, rateN, rateD);
+    gst_object_unref(src);
+    return KivScreenReader::create(element->deviceIndex, rateN, rateD);
+}
+
 // reader → caps filter → decoders → the converter that stays in the bin.
 bool build(Element* element)
 {
-    GstElement* reader = KivVideoDeviceReader::create(element->deviceIndex);
+    GstElement* reader = makeReader(element);
     if (!reader)
         return false;
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(reader), "do-timestamp"))
         g_object_set(reader, "do-timestamp", element->doTimestamp, nullptr);
-    const NativeFormat& format = nativeFormat(element->captureFormat);
+    const NativeFormat& format = nativeFormat(element->captureScreen ? kScreenFormat
+                                                                     : element->captureFormat);
     QList<GstElement*> chain{reader, makeCapsFilter(format.caps)};
     for (const char* decoder : format.decoders) {
         GstElement* made = gst_element_factory_make(decoder, nullptr);
@@ -164,7 +191,8 @@ GstStateChangeReturn changeState(GstElement* object, GstStateChange transition)
     Element* element = self(object);
     if (transition == GST_STATE_CHANGE_NULL_TO_READY && !build(element)) {
         GST_ELEMENT_ERROR(element, RESOURCE, OPEN_READ, ("Could not open the video device."),
-                          ("[avfvideosrc] device index %d", element->deviceIndex));
+                          ("[avfvideosrc] %s index %d", element->captureScreen ? "screen" : "device",
+                           element->deviceIndex));
         tearDown(element);
         return GST_STATE_CHANGE_FAILURE;
     }
@@ -203,6 +231,10 @@ void classInit(gpointer klass, gpointer)
         objectClass, PROP_DO_TIMESTAMP,
         g_param_spec_boolean("do-timestamp", "Do timestamp", "Stamp buffers with the running time",
                              FALSE, flags));
+    g_object_class_install_property(
+        objectClass, PROP_CAPTURE_SCREEN,
+        g_param_spec_boolean("capture-screen", "Capture screen",
+                             "Capture the monitor at device-index instead of a device", FALSE, flags));
 
     auto* elementClass = GST_ELEMENT_CLASS(klass);
     elementClass->change_state = changeState;
@@ -221,6 +253,7 @@ void instanceInit(GTypeInstance* instance, gpointer)
     element->captureFormat = 0;
     element->lockDeviceMode = FALSE;
     element->doTimestamp = FALSE;
+    element->captureScreen = FALSE;
     element->convert = gst_element_factory_make("videoconvert", nullptr);
     gst_bin_add(GST_BIN(element), element->convert);
     GstPad* target = gst_element_get_static_pad(element->convert, "src");

@@ -7,6 +7,7 @@
 // downstream asks, as the platform capture element does.
 //   capture-format: 0 the device's raw default, 1 MJPEG, 2 BGRA, 3 YUY2, 4 UYVY, 5 NV12, 6 H.264
 //   lock-device-mode: kept for callers; a V4L2 node is held exclusively while it streams anyway
+//   capture-screen: reads the device-index-th monitor of the screen capture element instead
 class KivAvfVideoSrc {
 public:
     static GType getType();

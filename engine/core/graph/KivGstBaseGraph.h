@@ -2,7 +2,9 @@
 
 #include "core/ElementDescriptor.h"
 #include "core/KivGstFrameRate.h"
+#include "core/KivGstScreen.h"
 #include "core/KivGstTypes.h"
+#include "core/KivGstWindow.h"
 #include "core/graph/KivGstGraph.h"
 #include "core/param/KivGstBackground.h"
 #include "core/param/KivGstMarqueeParam.h"
@@ -266,6 +268,15 @@ public:
     // A live widget of the application, grabbed every interval milliseconds.
     int createQWidgetSourceAsync(QWidget* widget, int interval);
     int createQWidgetSourceSync(QWidget* widget, int interval);
+    // One monitor, captured every interval milliseconds; with waitForScreen the source insists
+    // on that monitor and the graph passes on its error and recovery.
+    int createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen);
+    int createScreenCaptureSourceSync(KivGstScreen& screen, int interval, bool waitForScreen);
+    // One application window, captured every interval milliseconds.
+    int createWindowCaptureSourceAsync(KivGstWindow& window, int interval);
+    int createWindowCaptureSourceSync(KivGstWindow& window, int interval);
+    bool getScreens(QList<KivGstScreen>& screens);
+    bool getWindows(QList<KivGstWindow>& windows);
     int createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam& param, const QSize& size,
                                unsigned int interval);
     // Static text drawn at the source's placement size.
@@ -384,6 +395,9 @@ protected:
     int onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, const QSize& size,
                                 const KivGstFrameRate& rate);
     int onCreateQWidgetSource(bool async, QWidget* widget, int interval);
+    int onCreateScreenCaptureSource(bool async, const KivGstScreen& screen, int interval,
+                                    bool waitForScreen);
+    int onCreateWindowCaptureSource(bool async, const KivGstWindow& window, int interval);
     int onCreateTextSource(bool async, const KivGstTextParam& param);
     int onCreateMarqueeSource(bool async, const KivGstTextParam& textParam,
                               const KivGstMarqueeParam& marqueeParam);

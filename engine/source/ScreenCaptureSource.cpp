@@ -1,0 +1,511 @@
+#include "source/ScreenCaptureSource.h"
+
+#include "core/ElementDescriptor.h"
+#include "core/GraphHelper.h"
+#include "core/GstPadProber.h"
+#include "core/KivGstLog.h"
+#include "core/KivThread.h"
+#include "source/ScreenCaptureRecords.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+#define KIV_LOG_MODULE "ScreenCaptureSource"
+
+namespace {
+const QSize kLargestOutput(1920, 1080);
+// The watch and the retry look once a second; they sleep in slices to stop quickly.
+constexpr int kPeriodMs = 1000;
+constexpr int kSliceMs = 20;
+} // namespace
+
+ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int interval,
+                                         const VIDEO_OUTPUT& output, bool waitForScreen)
+    : Source(id, SOURCE_TYPE_SCREEN, false, true),
+      mScreen(screen),
+      mInterval(interval > 0 ? interval : 1),
+      mVideoOutput(output),
+      mWaitForScreen(waitForScreen)
+{
+    if (interval <= 0)
+        KIVLOG(LOG_LEVEL_WARNING, "interval %d is not positive, 1 ms is used", interval);
+}
+
+ScreenCaptureSource::~ScreenCaptureSource()
+{
+    mMonitorStop = true;
+    mMonitorThread.reset();
+    stopScreenCapturePipeline();
+    if (mSourceElement)
+        g_signal_handlers_disconnect_by_data(mSourceElement, this);
+}
+
+bool ScreenCaptureSource::getScreens(QList<KivGstScreen>& screens)
+{
+    GstElement* element = gst_element_factory_make(ScreenCaptureRecords::kElement, nullptr);
+    if (!element) {
+        KIVLOG(LOG_LEVEL_ERROR, "Screen capture is not supported.");
+        return false;
+    }
+    gst_object_ref_sink(element);
+    const QList<ScreenCaptureRecords::Monitor> monitors = ScreenCaptureRecords::readMonitors(element);
+    for (int position = 0; position < monitors.size(); ++position) {
+        KivGstScreen screen;
+        screen.id = position;
+        screen.name = QString::number(position);
+        screen.width = monitors[position].width;
+        screen.height = monitors[position].height;
+        screens.append(screen);
+    }
+    gst_object_unref(element);
+    return true;
+}
+
+bool ScreenCaptureSource::isScreenIdExist()
+{
+    return isListed(mScreen.id);
+}
+
+bool ScreenCaptureSource::isListed(int id)
+{
+    QList<KivGstScreen> screens;
+    if (!getScreens(screens)) {
+        KIVLOG(LOG_LEVEL_ERROR, "screen capture is not supported");
+        return false;
+    }
+    for (const KivGstScreen& screen : std::as_const(screens)) {
+        if (screen.id == id)
+            return true;
+    }
+    return false;
+}
+
+bool ScreenCaptureSource::isOversize(const QSize& size)
+{
+    return size.width() > kLargestOutput.width() || size.height() > kLargestOutput.height();
+}
+
+QSize ScreenCaptureSource::outputSize(const QSize& monitor)
+{
+    if (!isOversize(monitor))
+        return monitor;
+    const int w = monitor.width();
+    const int h = monitor.height();
+    if (w > h)
+        return QSize(kLargestOutput.width(), h * kLargestOutput.width() / w);
+    return QSize(w * kLargestOutput.height() / h, kLargestOutput.height());
+}
+
+void ScreenCaptureSource::updateSourceInfo(const QSize& size)
+{
+    QMutexLocker lock(&mOverlayLock);
+    mSourceInfo.setSize(outputSize(size));
+    mSourceInfo.setFrameRate(frameRate(), 1);
+    mSourceInfo.setVideoFormat(VIDEO_FORMAT_BGRA);
+}
+
+QString ScreenCaptureSource::getScreenCapsString(bool omitSize)
+{
+    QMutexLocker lock(&mOverlayLock);
+    QString caps = QStringLiteral("video/x-raw, format=%1, framerate=%2/%3")
+                       .arg(GraphHelper::getVideoFormatName(mSourceInfo.getVideoFormat()))
+                       .arg(mSourceInfo.getFrameRateN())
+                       .arg(mSourceInfo.getFrameRateD());
+    if (!omitSize) {
+        const QSize size = mSourceInfo.getSize();
+        caps += QStringLiteral(", width=%1, height=%2").arg(size.width()).arg(size.height());
+    }
+    return caps;
+}
+
+KivGstSourceInfo ScreenCaptureSource::getSourceInfo()
+{
+    QMutexLocker lock(&mOverlayLock);
+    return mSourceInfo;
+}
+
+bool ScreenCaptureSource::onCreateGraph(GstElement** out)
+{
+    if (runScreenCapturePipeline()) {
+        if (!createSource()) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create a screen capture source");
+            return false;
+        }
+    } else if (!mWaitForScreen) {
+        // The retry thread goes on; the graph hears of the recovery.
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create screen capture pipeline");
+        return false;
+    } else if (!createBlackSource()) {
+        return false;
+    }
+    *out = mSourceElement;
+    return true;
+}
+
+bool ScreenCaptureSource::onDecodeSource(GstElement* input)
+{
+    mDecodeOutputElement = input;
+    return true;
+}
+
+bool ScreenCaptureSource::createSource()
+{
+    ElementDescriptor appsrc("appsrc");
+    appsrc.addProperty("do-timestamp", true);
+    appsrc.addProperty("is-live", true);
+    appsrc.addProperty("format", int(GST_FORMAT_TIME));
+    appsrc.addProperty("caps", getScreenCapsString(false).toUtf8().constData());
+    mSourceElement = GraphHelper::addElementToPipeline(mPipeline, appsrc);
+    if (!mSourceElement) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create screen capture source");
+        return false;
+    }
+    g_signal_connect(mSourceElement, "need-data", G_CALLBACK(needData), this);
+    g_signal_connect(mSourceElement, "enough-data", G_CALLBACK(enoughData), this);
+    return true;
+}
+
+// A 1x1 black picture at the source's frame rate holds the place of a monitor that is absent.
+bool ScreenCaptureSource::createBlackSource()
+{
+    updateSourceInfo(QSize(1, 1));
+    KivGstSourceInfo info = getSourceInfo();
+    ElementDescriptor pattern("videotestsrc");
+    pattern.addProperty("do-timestamp", true);
+    pattern.addProperty("pattern", 2);
+    pattern.addProperty("is-live", true);
+    ElementDescriptor filter("capsfilter");
+    filter.addProperty("caps", QStringLiteral("video/x-raw,width=1,height=1,framerate=%1/%2")
+                                   .arg(info.getFrameRateN())
+                                   .arg(info.getFrameRateD())
+                                   .toUtf8()
+                                   .constData());
+    QList<ElementDescriptor> list{pattern, filter};
+    GstElement* bin = nullptr;
+    if (!GraphHelper::createSourceBin(&bin, list))
+        return false;
+    if (!gst_bin_add(GST_BIN(mPipeline), bin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to add black source");
+        gst_object_unref(gst_object_ref_sink(bin));
+        return false;
+    }
+    mSourceElement = bin;
+    return true;
+}
+
+bool ScreenCaptureSource::runScreenCapturePipeline()
+{
+    mMonitorStop = true;
+    mMonitorThread.reset();
+    if (createScreenCapturePipeline() && startCapture()) {
+        mMonitorThread = std::make_unique<KivThread>();
+        mMonitorStop = false;
+        mMonitorThread->startThread(kPeriodMs, onMonitorScreen, this);
+        return true;
+    }
+    if (!hasCapturePipeline())
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create screen capture pipeline");
+    else
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set screen capture pipeline to playing");
+    if (!mErrorReported.exchange(true))
+        Q_EMIT sourceError(getId());
+    stopScreenCapturePipeline();
+    mRetryThread = std::make_unique<KivThread>();
+    mRetryStop = false;
+    mRetryThread->startThread(kPeriodMs, onRetryScreenCapture, this);
+    return false;
+}
+
+bool ScreenCaptureSource::startCapture()
+{
+    QMutexLocker lock(&mPipelineLock);
+    return mCapturePipeline && GraphHelper::changePipelineState(mCapturePipeline, GST_STATE_PLAYING);
+}
+
+int ScreenCaptureSource::findCapturePosition(QSize& monitor)
+{
+    QList<KivGstScreen> screens;
+    if (!getScreens(screens)) {
+        KIVLOG(LOG_LEVEL_ERROR, "screen capture is not supported");
+        return -1;
+    }
+    if (screens.isEmpty()) {
+        if (!mWaitForScreen)
+            KIVLOG(LOG_LEVEL_ERROR, "cannot find the screen id %d", mScreen.id);
+        return -1;
+    }
+    int position = -1;
+    for (int i = 0; i < screens.size() && position < 0; ++i) {
+        if (screens[i].id == mScreen.id)
+            position = i;
+    }
+    if (position < 0) {
+        if (mWaitForScreen)
+            return -1;
+        KIVLOG(LOG_LEVEL_WARNING, "cannot find the screen id %d, use the first available screen",
+               mScreen.id);
+        position = 0;
+    }
+    monitor = QSize(screens[position].width, screens[position].height);
+    mCapturedId = screens[position].id;
+    return position;
+}
+
+bool ScreenCaptureSource::createScreenCapturePipeline()
+{
+    QSize monitor;
+    const int position = findCapturePosition(monitor);
+    if (position < 0)
+        return false;
+    {
+        QMutexLocker lock(&mOverlayLock);
+        mCapturedSize = monitor;
+    }
+    updateSourceInfo(monitor);
+    QMutexLocker lock(&mPipelineLock);
+    if (buildCapturePipeline(position, monitor))
+        return true;
+    lock.unlock();
+    releaseCapturePipeline();
+    return false;
+}
+
+// avfvideosrc ! capsfilter [! videoscale ! capsfilter] ! appsink, scaled only when the monitor
+// is larger than the output.
+bool ScreenCaptureSource::buildCapturePipeline(int position, const QSize& monitor)
+{
+    if (mCapturePipeline) {
+        // What an earlier attempt left behind.
+        gst_element_set_state(mCapturePipeline, GST_STATE_NULL);
+        gst_object_unref(mCapturePipeline);
+        mCapturePipeline = nullptr;
+    }
+    const QSize output = getSourceInfo().getSize();
+    ElementDescriptor capture("avfvideosrc");
+    capture.addProperty("capture-screen", true);
+    capture.addProperty("device-index", position);
+    ElementDescriptor format("capsfilter");
+    format.addProperty("caps", getScreenCapsString(true).toUtf8().constData());
+    QList<ElementDescriptor> list{capture, format};
+    if (output != monitor) {
+        ElementDescriptor scaled("capsfilter");
+        scaled.addProperty("caps", QStringLiteral("video/x-raw, width=%1, height=%2")
+                                       .arg(output.width())
+                                       .arg(output.height())
+                                       .toUtf8()
+                                       .constData());
+        list << ElementDescriptor("videoscale") << scaled;
+    }
+    ElementDescriptor sink("appsink");
+    sink.addProperty("sync", false);
+    sink.addProperty("emit-signals", true);
+    list << sink;
+    if (!GraphHelper::createTransformPipeline(&mCapturePipeline, list, nullptr)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create screen capture pipeline");
+        return false;
+    }
+    mCaptureSink = list.last().getElement();
+    mNewSampleHandler = g_signal_connect(mCaptureSink, "new-sample", G_CALLBACK(frameCb), this);
+    mCapsProber = std::make_unique<GstPadProber>(list.first().getElement(), "src");
+    if (!mCapsProber->start(GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, changeCapsCallback, this, nullptr)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to probe resolution change event");
+        return false;
+    }
+    return true;
+}
+
+// The prober, the frame handler and the pipeline; the error streak ends with a released pipeline.
+void ScreenCaptureSource::releaseCapturePipeline(bool endErrorStreak)
+{
+    QMutexLocker lock(&mPipelineLock);
+    mCapsProber.reset();
+    if (!mCapturePipeline)
+        return;
+    disconnectNewSample();
+    gst_element_set_state(mCapturePipeline, GST_STATE_NULL);
+    gst_object_unref(mCapturePipeline);
+    mCapturePipeline = nullptr;
+    mCaptureSink = nullptr;
+    if (endErrorStreak)
+        mErrorReported = false;
+}
+
+void ScreenCaptureSource::stopScreenCapturePipeline()
+{
+    {
+        QMutexLocker lock(&mPipelineLock);
+        mCapsProber.reset();
+    }
+    mRetryStop = true;
+    mRetryThread.reset();
+    releaseCapturePipeline();
+}
+
+void ScreenCaptureSource::disconnectNewSample()
+{
+    const gulong handler = mNewSampleHandler.exchange(0);
+    if (handler != 0 && mCaptureSink)
+        g_signal_handler_disconnect(mCaptureSink, handler);
+}
+
+bool ScreenCaptureSource::hasCapturePipeline()
+{
+    QMutexLocker lock(&mPipelineLock);
+    return mCapturePipeline != nullptr;
+}
+
+bool ScreenCaptureSource::removeGraph(GstElement* pipeline)
+{
+    QMutexLocker lock(&mCaptureLock);
+    mMonitorStop = true;
+    mMonitorThread.reset();
+    stopScreenCapturePipeline();
+    if (mSourceElement)
+        g_signal_handlers_disconnect_by_data(mSourceElement, this);
+    if (!Source::removeGraph(pipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to remove graph");
+        return false;
+    }
+    mNeedData = false;
+    mDecodeOutputElement = nullptr;
+    return true;
+}
+
+// The capture's streaming thread: each frame goes to the graph, stamped there on arrival.
+GstFlowReturn ScreenCaptureSource::frameCb(GstElement* sink, gpointer data)
+{
+    auto* self = static_cast<ScreenCaptureSource*>(data);
+    GstSample* sample = nullptr;
+    g_signal_emit_by_name(sink, "pull-sample", &sample);
+    if (!sample)
+        return GST_FLOW_OK;
+    GstElement* appsrc = self->mSourceElement;
+    if (self->mNeedData && appsrc) {
+        GstBuffer* buffer = gst_buffer_make_writable(gst_buffer_ref(gst_sample_get_buffer(sample)));
+        GST_BUFFER_PTS(buffer) = GST_CLOCK_TIME_NONE;
+        GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
+        GstFlowReturn flow = GST_FLOW_OK;
+        g_signal_emit_by_name(appsrc, "push-buffer", buffer, &flow);
+        gst_buffer_unref(buffer);
+    }
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
+}
+
+// A monitor whose size changed stops feeding the graph, which rebuilds the source; a monitor
+// that went away leaves an empty description.
+GstPadProbeReturn ScreenCaptureSource::changeCapsCallback(GstPad*, GstPadProbeInfo* info,
+                                                          gpointer data)
+{
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (!event || GST_EVENT_TYPE(event) != GST_EVENT_CAPS)
+        return GST_PAD_PROBE_OK;
+    auto* self = static_cast<ScreenCaptureSource*>(data);
+    // The event carries the caps that the pad takes with it.
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    if (!caps) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get new caps");
+        return GST_PAD_PROBE_OK;
+    }
+    const GstStructure* structure = gst_caps_get_structure(caps, 0);
+    int width = 0;
+    int height = 0;
+    const bool sized = structure && gst_structure_get_int(structure, "width", &width)
+        && gst_structure_get_int(structure, "height", &height);
+    if (!structure)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get new caps information");
+    if (!sized)
+        return GST_PAD_PROBE_OK;
+    QMutexLocker lock(&self->mOverlayLock);
+    if (QSize(width, height) == self->mCapturedSize)
+        return GST_PAD_PROBE_OK;
+    KIVLOG(LOG_LEVEL_INFO, "screen %d changed from %dx%d to %dx%d", self->mScreen.id,
+           self->mCapturedSize.width(), self->mCapturedSize.height(), width, height);
+    self->disconnectNewSample();
+    lock.unlock();
+    if (self->isListed(self->mCapturedId)) {
+        Q_EMIT self->resolutionChanged(self);
+        return GST_PAD_PROBE_OK;
+    }
+    lock.relock();
+    self->mSourceInfo.setSize(QSize(0, 0));
+    return GST_PAD_PROBE_OK;
+}
+
+void ScreenCaptureSource::needData(GstElement*, guint, gpointer source)
+{
+    static_cast<ScreenCaptureSource*>(source)->mNeedData = true;
+}
+
+void ScreenCaptureSource::enoughData(GstElement*, gpointer source)
+{
+    static_cast<ScreenCaptureSource*>(source)->mNeedData = false;
+}
+
+void ScreenCaptureSource::pause(const std::atomic<bool>& stop)
+{
+    for (int slept = 0; slept < kPeriodMs && !stop; slept += kSliceMs)
+        QThread::msleep(kSliceMs);
+}
+
+void ScreenCaptureSource::reportError()
+{
+    mErrorReported = true;
+    Q_EMIT sourceError(getId());
+    Q_EMIT resolutionChanged(this);
+}
+
+void ScreenCaptureSource::reportRecovery()
+{
+    mErrorReported = false;
+    Q_EMIT sourceRecovery(getId());
+    Q_EMIT resolutionChanged(this);
+}
+
+// The graph-side element forgets what the stopped capture had queued.
+void ScreenCaptureSource::flushGraphSide()
+{
+    if (!mSourceElement)
+        return;
+    gst_element_send_event(mSourceElement, gst_event_new_flush_start());
+    gst_element_send_event(mSourceElement, gst_event_new_flush_stop(TRUE));
+}
+
+// The monitor thread: a capture whose monitor is gone is stopped and reported; a monitor that
+// is back while nothing captures it is reported as recovered, which ends the watch.
+int ScreenCaptureSource::onMonitorScreen(void* data)
+{
+    auto* self = static_cast<ScreenCaptureSource*>(data);
+    while (!self->mMonitorStop) {
+        const bool listed = self->isListed(self->mCapturedId);
+        const bool capturing = self->hasCapturePipeline();
+        if (listed && !capturing) {
+            self->reportRecovery();
+            return 0;
+        }
+        if (!listed && capturing) {
+            self->stopScreenCapturePipeline();
+            self->flushGraphSide();
+            self->reportError();
+        }
+        pause(self->mMonitorStop);
+    }
+    return 0;
+}
+
+// The retry thread: builds and starts the capture once a second until it runs; the running
+// capture is left for the graph's rebuild of the source.
+int ScreenCaptureSource::onRetryScreenCapture(void* data)
+{
+    auto* self = static_cast<ScreenCaptureSource*>(data);
+    while (!self->mRetryStop) {
+        if (self->createScreenCapturePipeline() && self->startCapture()) {
+            self->reportRecovery();
+            return 0;
+        }
+        self->releaseCapturePipeline(false);
+        pause(self->mRetryStop);
+    }
+    return 0;
+}

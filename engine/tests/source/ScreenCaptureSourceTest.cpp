@@ -1,0 +1,299 @@
+#include "source/ScreenCaptureSource.h"
+
+#include "source/ScreenCaptureRecords.h"
+
+#include "KivTestCaptureGraph.h"
+#include "KivTestEngine.h"
+#include "PipelineTest.h"
+
+#include <QElapsedTimer>
+
+#include <gst/gst.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+// Takes a factory out of the registry while the object lives, as on a machine without it.
+class HiddenFactory {
+public:
+    explicit HiddenFactory(const char* name)
+        : mFeature(gst_registry_lookup_feature(gst_registry_get(), name))
+    {
+        if (mFeature)
+            gst_registry_remove_feature(gst_registry_get(), mFeature);
+    }
+    ~HiddenFactory()
+    {
+        if (!mFeature)
+            return;
+        gst_registry_add_feature(gst_registry_get(), mFeature);
+        gst_object_unref(mFeature);
+    }
+
+private:
+    GstPluginFeature* mFeature;
+};
+
+// Counts what a source reports, on whichever thread it reports it.
+struct ScreenReports {
+    std::atomic<int> errors{0};
+    std::atomic<int> recoveries{0};
+    std::atomic<int> rebuilds{0};
+
+    explicit ScreenReports(ScreenCaptureSource& source)
+    {
+        QObject::connect(&source, &ScreenCaptureSource::sourceError, [this](int) { ++errors; });
+        QObject::connect(&source, &ScreenCaptureSource::sourceRecovery, [this](int) { ++recoveries; });
+        QObject::connect(&source, &ScreenCaptureSource::resolutionChanged, [this](Source*) { ++rebuilds; });
+    }
+};
+
+KivGstScreen screenWithId(int id)
+{
+    KivGstScreen screen;
+    screen.id = id;
+    screen.name = QString::number(id);
+    return screen;
+}
+
+// Screen capture runs on the X server the tests run under.
+class ScreenCaptureSourceTest : public PipelineTest {
+protected:
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        QList<KivGstScreen> screens;
+        if (!ScreenCaptureSource::getScreens(screens) || screens.isEmpty())
+            GTEST_SKIP() << "no screen capture element";
+    }
+
+    // The source built into the test pipeline, playing into an app sink.
+    GstElement* play(ScreenCaptureSource& source)
+    {
+        if (!source.createGraph(mPipeline))
+            return nullptr;
+        GstElement* sink = linkAppSink(source.getDecodeOutputElement());
+        if (!sink || gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+            return nullptr;
+        return sink;
+    }
+};
+
+} // namespace
+
+// The records as the capture element lays them out: host byte order, no padding.
+TEST(ScreenCaptureRecordsTest, RecordsAreReadAtTheirFixedOffsets)
+{
+    unsigned char monitor[ScreenCaptureRecords::kMonitorRecordSize] = {};
+    const qint32 id = 3;
+    const qint32 width = 2560;
+    const qint32 height = 1440;
+    const float scaling = 2.0f;
+    std::memcpy(monitor, &id, 4);
+    std::memcpy(monitor + 4, "Monitor 3", 9);
+    std::memcpy(monitor + 132, &width, 4);
+    std::memcpy(monitor + 136, &height, 4);
+    std::memcpy(monitor + 140, &scaling, 4);
+    const ScreenCaptureRecords::Monitor read = ScreenCaptureRecords::monitorFromRecord(monitor);
+    EXPECT_EQ(read.id, 3);
+    EXPECT_EQ(read.name, "Monitor 3");
+    EXPECT_EQ(QSize(read.width, read.height), QSize(2560, 1440));
+    EXPECT_EQ(read.scaling, 2.0f);
+
+    unsigned char window[ScreenCaptureRecords::kWindowRecordSize] = {};
+    const quint64 handle = 0x1234567890ull;
+    std::memcpy(window, &handle, 8);
+    const std::u32string owner = U"Brevant Nova";
+    const std::u32string title = U"Café ∑";
+    std::memcpy(window + 8, owner.data(), owner.size() * 4);
+    std::memcpy(window + 520, title.data(), title.size() * 4);
+    const quint32 windowWidth = 800;
+    const quint32 windowHeight = 600;
+    std::memcpy(window + 1032, &windowWidth, 4);
+    std::memcpy(window + 1036, &windowHeight, 4);
+    const KivGstWindow readWindow = ScreenCaptureRecords::windowFromRecord(window);
+    EXPECT_EQ(readWindow.handle, handle);
+    EXPECT_EQ(readWindow.owner, "Brevant Nova");
+    EXPECT_EQ(readWindow.name, QString::fromUtf8("Café ∑"));
+    EXPECT_EQ(QSize(readWindow.width, readWindow.height), QSize(800, 600));
+
+    // A title that fills its 128 characters has no terminating zero.
+    const std::u32string full(128, U'x');
+    std::memcpy(window + 520, full.data(), 512);
+    EXPECT_EQ(ScreenCaptureRecords::windowFromRecord(window).name, QString(128, 'x'));
+}
+
+TEST(ScreenCaptureSourceSizeTest, LargeMonitorsAreReducedToFitKeepingTheirAspect)
+{
+    const struct {
+        QSize monitor;
+        QSize output;
+        bool oversize;
+    } table[] = {
+        {{1920, 1080}, {1920, 1080}, false}, {{1280, 1024}, {1280, 1024}, false},
+        {{2560, 1440}, {1920, 1080}, true},  {{2560, 1600}, {1920, 1200}, true},
+        {{1080, 1920}, {607, 1080}, true},   {{3840, 2160}, {1920, 1080}, true},
+        {{1921, 1080}, {1920, 1079}, true},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(ScreenCaptureSource::isOversize(row.monitor), row.oversize) << row.monitor.width();
+        EXPECT_EQ(ScreenCaptureSource::outputSize(row.monitor), row.output) << row.monitor.width();
+    }
+}
+
+TEST(ScreenCaptureSourceSizeTest, DescriptionAndCapsTextFollowTheIntervalAndTheOutputSize)
+{
+    KivTestEngine::start();
+    ScreenCaptureSource source(4, screenWithId(0), 50, VIDEO_OUTPUT_OPENGL, false);
+    EXPECT_EQ(source.getType(), SOURCE_TYPE_SCREEN);
+    source.updateSourceInfo(QSize(2560, 1440));
+    KivGstSourceInfo info = source.getSourceInfo();
+    EXPECT_EQ(info.getSize(), QSize(1920, 1080));
+    EXPECT_EQ(info.getFrameRateN(), 20);
+    EXPECT_EQ(info.getFrameRateD(), 1);
+    EXPECT_EQ(info.getVideoFormat(), VIDEO_FORMAT_BGRA);
+    EXPECT_EQ(source.getScreenCapsString(true), "video/x-raw, format=BGRA, framerate=20/1");
+    EXPECT_EQ(source.getScreenCapsString(false),
+              "video/x-raw, format=BGRA, framerate=20/1, width=1920, height=1080");
+}
+
+TEST(ScreenCaptureSourceListTest, WithoutTheCaptureElementNothingIsListed)
+{
+    KivTestEngine::start();
+    HiddenFactory hidden("kivscsrc");
+    QList<KivGstScreen> screens{screenWithId(7)};
+    EXPECT_FALSE(ScreenCaptureSource::getScreens(screens));
+    ASSERT_EQ(screens.size(), 1);
+    EXPECT_EQ(screens[0].id, 7);
+    KivTestCaptureGraph graph;
+    EXPECT_FALSE(graph.getScreens(screens));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Screen capture is not supported."));
+}
+
+TEST_F(ScreenCaptureSourceTest, TheXServerScreenIsListedAsMonitorZero)
+{
+    QList<KivGstScreen> screens;
+    ASSERT_TRUE(ScreenCaptureSource::getScreens(screens));
+    ASSERT_EQ(screens.size(), 1);
+    EXPECT_EQ(screens[0].id, 0);
+    EXPECT_EQ(screens[0].name, "0");
+    EXPECT_EQ(QSize(screens[0].width, screens[0].height), QSize(1920, 1080));
+}
+
+TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgraAtTheIntervalRate)
+{
+    ScreenCaptureSource source(1, screenWithId(0), 50, VIDEO_OUTPUT_OPENGL, true);
+    ScreenReports reports(source);
+    GstElement* sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(factoryOf(source.getSourceElement()), "appsrc");
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.size, QSize(1920, 1080));
+    EXPECT_EQ(caps.format, "BGRA");
+    EXPECT_EQ(caps.rateN, 20);
+    EXPECT_EQ(caps.rateD, 1);
+    EXPECT_TRUE(source.removeGraph(mPipeline));
+    EXPECT_EQ(source.getSourceElement(), nullptr);
+    EXPECT_EQ(reports.errors, 0);
+    EXPECT_EQ(reports.rebuilds, 0);
+}
+
+TEST_F(ScreenCaptureSourceTest, AnAbsentScreenFallsBackToTheFirstOne)
+{
+    ScreenCaptureSource source(2, screenWithId(1), 40, VIDEO_OUTPUT_OPENGL, false);
+    GstElement* sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        "cannot find the screen id 1, use the first available screen"));
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.size, QSize(1920, 1080));
+    EXPECT_EQ(caps.rateN, 25);
+    EXPECT_TRUE(source.removeGraph(mPipeline));
+}
+
+// A source that insists on its screen shows black while the screen is absent, reports that
+// once, and keeps trying quietly.
+TEST_F(ScreenCaptureSourceTest, AnAbsentAwaitedScreenShowsBlackAndIsReportedOnce)
+{
+    ScreenCaptureSource source(3, screenWithId(5), 50, VIDEO_OUTPUT_OPENGL, true);
+    ScreenReports reports(source);
+    GstElement* sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(source.getSourceInfo().getSize(), QSize(1, 1));
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.size, QSize(1, 1));
+    EXPECT_EQ(caps.rateN, 20);
+    // Two retries pass.
+    KivTestEngine::waitFor([] { return false; }, 2300);
+    EXPECT_EQ(reports.errors, 1);
+    EXPECT_EQ(reports.recoveries, 0);
+    QElapsedTimer removal;
+    removal.start();
+    EXPECT_TRUE(source.removeGraph(mPipeline));
+    EXPECT_LT(removal.elapsed(), 500);
+}
+
+TEST_F(ScreenCaptureSourceTest, TheGraphCreatesScreenSourcesAndPassesOnTheErrorsOfAwaitingOnes)
+{
+    KivTestCaptureGraph graph;
+    QList<QPair<int, int>> created;
+    QObject::connect(&graph, &KivGstBaseGraph::createSourceStatus, &graph,
+                     [&](SOURCE_STATUS status, int id) { created << qMakePair(int(status), id); });
+    int errors = 0;
+    QObject::connect(&graph, &KivGstBaseGraph::sourceError, &graph, [&](int) { ++errors; });
+    KivGstScreen first = screenWithId(0);
+    const int quiet = graph.createScreenCaptureSourceAsync(first, 50, false);
+    const int awaiting = graph.createScreenCaptureSourceSync(first, 50, true);
+    const int shown = graph.createScreenCaptureSourceAsync(first, 50, false);
+    EXPECT_EQ(awaiting, quiet + 1);
+    EXPECT_EQ(shown, quiet + 2);
+    EXPECT_EQ(created, (QList<QPair<int, int>>{{0, quiet}, {0, shown}}));
+    EXPECT_EQ(graph.syncPermits(), 1);
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        QStringLiteral("screen capture source is created [source id: %1]").arg(shown)));
+    ASSERT_TRUE(graph.runGraph());
+    Source* quietSource = graph.findScreenSource(quiet, false);
+    Source* awaitingSource = graph.findScreenSource(awaiting, false);
+    ASSERT_NE(quietSource, nullptr);
+    ASSERT_NE(awaitingSource, nullptr);
+    {
+        // Both fail to capture; only the awaiting one's report reaches the graph.
+        HiddenFactory hidden("kivscsrc");
+        EXPECT_FALSE(quietSource->createGraph(graph.getPipeline()));
+        EXPECT_TRUE(KivTestEngine::logText().contains(
+            "Failed to create screen capture and will retry by itself"));
+        EXPECT_TRUE(awaitingSource->createGraph(graph.getPipeline()));
+        EXPECT_EQ(factoryOf(awaitingSource->getSourceElement()), "bin");
+    }
+    KivTestEngine::waitFor([] { return false; }, 200);
+    EXPECT_EQ(errors, 1);
+
+    // A screen that is there plays in the running graph.
+    Source* shownSource = graph.findScreenSource(shown, false);
+    ASSERT_TRUE(shownSource->createGraph(graph.getPipeline()));
+    GstElement* sink = gst_element_factory_make("appsink", nullptr);
+    g_object_set(sink, "sync", FALSE, "max-buffers", 2, "drop", TRUE, nullptr);
+    gst_bin_add(GST_BIN(graph.getPipeline()), sink);
+    ASSERT_TRUE(gst_element_link(shownSource->getDecodeOutputElement(), sink));
+    ASSERT_TRUE(shownSource->syncSourceWithGraph());
+    gst_element_sync_state_with_parent(sink);
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.size, QSize(1920, 1080));
+    EXPECT_EQ(caps.format, "BGRA");
+    EXPECT_TRUE(shownSource->removeGraph(graph.getPipeline()));
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(graph.getPipeline()), sink);
+    EXPECT_TRUE(awaitingSource->removeGraph(graph.getPipeline()));
+    EXPECT_TRUE(quietSource->removeGraph(graph.getPipeline()));
+    graph.stopGraph();
+}

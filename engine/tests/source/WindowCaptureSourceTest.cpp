@@ -1,0 +1,213 @@
+#include "source/WindowCaptureSource.h"
+
+#include "KivTestCaptureGraph.h"
+#include "KivTestEngine.h"
+#include "PipelineTest.h"
+#include "XcbTestWindow.h"
+#include "source/WindowManager.h"
+
+#include <gst/gst.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+QByteArray uniqueTitle(const char* what)
+{
+    return QByteArray("kiv window test ") + what + ' '
+        + QByteArray::number(QCoreApplication::applicationPid());
+}
+
+// The listed window with that handle; false when it is not listed.
+bool findListed(quint64 handle, KivGstWindow& found)
+{
+    QList<KivGstWindow> windows;
+    WindowCaptureSource::getWindows(windows);
+    for (const KivGstWindow& window : std::as_const(windows)) {
+        if (window.handle == handle) {
+            found = window;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Window capture on the X server the tests run under, of windows the tests make themselves.
+class WindowCaptureSourceTest : public PipelineTest {
+protected:
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        QList<KivGstWindow> windows;
+        if (!WindowCaptureSource::getWindows(windows))
+            GTEST_SKIP() << "no screen capture element";
+    }
+
+    // The description of a test window as the capture element lists it.
+    KivGstWindow describe(const XcbTestWindow& window)
+    {
+        KivGstWindow listed;
+        EXPECT_TRUE(findListed(window.handle(), listed));
+        return listed;
+    }
+
+    // The source built into a fresh test pipeline, playing into an app sink.
+    GstElement* play(WindowCaptureSource& source)
+    {
+        TearDown();
+        mPipeline = gst_pipeline_new(nullptr);
+        if (!source.createGraph(mPipeline))
+            return nullptr;
+        GstElement* sink = linkAppSink(source.getDecodeOutputElement());
+        if (!sink || gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+            return nullptr;
+        return sink;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowCaptureSourceTest, TitledWindowsAreListedAndUntitledOnesAreNot)
+{
+    const QByteArray title = uniqueTitle("listed");
+    XcbTestWindow titled(160, 120, title);
+    XcbTestWindow untitled(100, 80, {});
+    ASSERT_TRUE(titled.valid() && untitled.valid());
+    KivGstWindow window;
+    ASSERT_TRUE(findListed(titled.handle(), window));
+    EXPECT_EQ(window.name, QString::fromUtf8(title));
+    EXPECT_EQ(QSize(window.width, window.height), QSize(160, 120));
+    EXPECT_FALSE(findListed(untitled.handle(), window));
+}
+
+// The caps filter behind the capture element asks for the format of the graph's video output.
+TEST_F(WindowCaptureSourceTest, TheWindowPlaysInRgbaOrInBgraForTheVulkanOutput)
+{
+    XcbTestWindow window(160, 120, uniqueTitle("format"));
+    ASSERT_TRUE(window.valid());
+    const struct {
+        VIDEO_OUTPUT output;
+        const char* format;
+    } table[] = {{VIDEO_OUTPUT_OPENGL, "RGBA"}, {VIDEO_OUTPUT_VULKAN, "BGRA"}, {VIDEO_OUTPUT_VAAPI, "RGBA"}};
+    for (const auto& row : table) {
+        WindowCaptureSource source(1, describe(window), 40);
+        std::atomic<int> resized{0};
+        QObject::connect(&source, &WindowCaptureSource::windowSizeChanged, [&](int, QSize) { ++resized; });
+        source.setGraphParam(row.output);
+        GstElement* sink = play(source);
+        ASSERT_NE(sink, nullptr) << row.format;
+        EXPECT_EQ(factoryOf(source.getSourceElement()), "kivscsrc");
+        EXPECT_EQ(factoryOf(source.getDecodeOutputElement()), "capsfilter");
+        VideoCaps caps;
+        ASSERT_TRUE(pullVideoCaps(sink, caps)) << row.format;
+        EXPECT_EQ(caps.format, row.format);
+        EXPECT_EQ(caps.size, QSize(160, 120));
+        EXPECT_EQ(source.getSourceInfo().getSize(), QSize(160, 120));
+        EXPECT_EQ(resized, 0);
+        EXPECT_TRUE(source.removeGraph(mPipeline));
+    }
+}
+
+TEST_F(WindowCaptureSourceTest, AWindowOfAnotherSizeThanDescribedIsTakenAtItsSize)
+{
+    XcbTestWindow window(160, 120, uniqueTitle("described"));
+    ASSERT_TRUE(window.valid());
+    KivGstWindow described = describe(window);
+    described.width = -1;
+    described.height = -1;
+    WindowCaptureSource source(2, described, 40);
+    QList<QSize> sizes;
+    QObject::connect(&source, &WindowCaptureSource::windowSizeChanged,
+                     [&](int, QSize size) { sizes << size; });
+    ASSERT_NE(play(source), nullptr);
+    EXPECT_EQ(sizes, QList<QSize>{QSize(160, 120)});
+    EXPECT_EQ(source.getWindow().width, 160);
+}
+
+TEST_F(WindowCaptureSourceTest, AResizedWindowMakesTheGraphRebuildTheSource)
+{
+    XcbTestWindow window(160, 120, uniqueTitle("resized"));
+    ASSERT_TRUE(window.valid());
+    WindowCaptureSource source(3, describe(window), 40);
+    std::atomic<int> rebuilds{0};
+    QObject::connect(&source, &WindowCaptureSource::windowChanged, [&](Source*) { ++rebuilds; });
+    GstElement* sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    window.resize(200, 150);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return rebuilds > 0; }, 3000));
+    EXPECT_EQ(source.getSourceInfo().getSize(), QSize(200, 150));
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        "source id 3 changed resolution from 160x120 to 200x150"));
+}
+
+// One refresh serves every window source: the first starts it, the last stops it.
+TEST_F(WindowCaptureSourceTest, TheWindowListIsRefreshedWhileWindowSourcesExist)
+{
+    ASSERT_FALSE(WindowManager::isMonitoring());
+    auto first = std::make_unique<WindowCaptureSource>(4, KivGstWindow(), 40);
+    auto second = std::make_unique<WindowCaptureSource>(5, KivGstWindow(), 40);
+    EXPECT_TRUE(WindowManager::isMonitoring());
+    EXPECT_EQ(WindowManager::monitoringCount(), 2);
+
+    const QByteArray title = uniqueTitle("refreshed");
+    XcbTestWindow window(100, 80, title);
+    ASSERT_TRUE(window.valid());
+    EXPECT_TRUE(KivTestEngine::waitFor([&] {
+        QList<KivGstWindow> windows;
+        WindowManager::getWindows(windows);
+        for (const KivGstWindow& listed : std::as_const(windows)) {
+            if (listed.handle == window.handle())
+                return true;
+        }
+        return false;
+    }, 3000));
+
+    first.reset();
+    EXPECT_TRUE(WindowManager::isMonitoring());
+    second.reset();
+    EXPECT_FALSE(WindowManager::isMonitoring());
+    EXPECT_EQ(WindowManager::monitoringCount(), 0);
+}
+
+// The graph passes the source's reports on; a new title is only reported, never rebuilt.
+TEST_F(WindowCaptureSourceTest, TheGraphReportsARenamedWindowWithoutARebuild)
+{
+    XcbTestWindow window(160, 120, uniqueTitle("before"));
+    ASSERT_TRUE(window.valid());
+    KivTestCaptureGraph graph;
+    graph.setVideoOutput(VIDEO_OUTPUT_VULKAN);
+    QList<QPair<int, int>> created;
+    QObject::connect(&graph, &KivGstBaseGraph::createSourceStatus, &graph,
+                     [&](SOURCE_STATUS status, int id) { created << qMakePair(int(status), id); });
+    QList<QPair<int, QString>> renamed;
+    QObject::connect(&graph, &KivGstBaseGraph::windowNameChanged, &graph,
+                     [&](int id, QString name) { renamed << qMakePair(id, name); });
+    KivGstWindow described = describe(window);
+    const int id = graph.createWindowCaptureSourceAsync(described, 50);
+    EXPECT_EQ(created, (QList<QPair<int, int>>{{0, id}}));
+    EXPECT_TRUE(KivTestEngine::logText().contains(
+        QStringLiteral("window capture source is created [source id: %1]").arg(id)));
+    auto* source = dynamic_cast<WindowCaptureSource*>(graph.findWindowSource(id, false));
+    ASSERT_NE(source, nullptr);
+    std::atomic<int> rebuilds{0};
+    QObject::connect(source, &WindowCaptureSource::windowChanged, [&](Source*) { ++rebuilds; });
+    GstElement* sink = play(*source);
+    ASSERT_NE(sink, nullptr);
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.format, "BGRA");
+
+    window.setTitle(uniqueTitle("after"));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !renamed.isEmpty(); }, 3500));
+    EXPECT_EQ(renamed, (QList<QPair<int, QString>>{{id, QString::fromUtf8(uniqueTitle("after"))}}));
+    EXPECT_EQ(source->getWindow().name, QString::fromUtf8(uniqueTitle("after")));
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_TRUE(source->removeGraph(mPipeline));
+}
