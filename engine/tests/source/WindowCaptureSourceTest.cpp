@@ -81,6 +81,7 @@ TEST_F(WindowCaptureSourceTest, TitledWindowsAreListedAndUntitledOnesAreNot)
     KivGstWindow window;
     ASSERT_TRUE(findListed(titled.handle(), window));
     EXPECT_EQ(window.name, QString::fromUtf8(title));
+    EXPECT_FALSE(window.owner.isEmpty());
     EXPECT_EQ(QSize(window.width, window.height), QSize(160, 120));
     EXPECT_FALSE(findListed(untitled.handle(), window));
 }
@@ -145,6 +146,36 @@ TEST_F(WindowCaptureSourceTest, AResizedWindowMakesTheGraphRebuildTheSource)
     EXPECT_EQ(source.getSourceInfo().getSize(), QSize(200, 150));
     EXPECT_TRUE(KivTestEngine::logText().contains(
         "source id 3 changed resolution from 160x120 to 200x150"));
+}
+
+// A window that can no longer be captured is reported; once it is listed again, its recovery
+// makes the graph rebuild the source.
+TEST_F(WindowCaptureSourceTest, AWindowThatCameBackAfterAnErrorIsRebuilt)
+{
+    XcbTestWindow window(160, 120, uniqueTitle("hidden"));
+    ASSERT_TRUE(window.valid());
+    WindowCaptureSource source(6, describe(window), 40);
+    std::atomic<int> errors{0};
+    std::atomic<int> recoveries{0};
+    std::atomic<int> rebuilds{0};
+    QObject::connect(&source, &WindowCaptureSource::sourceError, [&](int) { ++errors; });
+    QObject::connect(&source, &WindowCaptureSource::sourceRecovery, [&](int) { ++recoveries; });
+    QObject::connect(&source, &WindowCaptureSource::windowChanged, [&](Source*) { ++rebuilds; });
+    GstElement* sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+
+    window.setMapped(false);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return errors > 0; }, 3000));
+    // Not listed while hidden: no recovery.
+    KivTestEngine::waitFor([] { return false; }, 1200);
+    EXPECT_EQ(recoveries, 0);
+    window.setMapped(true);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return recoveries > 0; }, 3500));
+    EXPECT_EQ(recoveries, 1);
+    EXPECT_GE(rebuilds, 1);
+    EXPECT_TRUE(source.removeGraph(mPipeline));
 }
 
 // One refresh serves every window source: the first starts it, the last stops it.

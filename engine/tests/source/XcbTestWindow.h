@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-// A plain X window of one colour, with or without a title, made with XCB so that no toolkit
-// adds a title or windows of its own. Each test program places it apart from the others.
+// A plain X window of one colour with a title (an empty one too) and this process as its owner,
+// made with XCB so that no toolkit adds a title or windows of its own. Each test program places
+// it apart from the others.
 class XcbTestWindow {
 public:
     XcbTestWindow(int width, int height, const QByteArray& title)
@@ -27,8 +28,10 @@ public:
                           int16_t((slot % 4) * 400), int16_t((slot / 4) * 300), uint16_t(width),
                           uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                           XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
-        if (!title.isEmpty())
-            setTitle(title);
+        setTitle(title);
+        const uint32_t pid = uint32_t(QCoreApplication::applicationPid());
+        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, mWindow, atom("_NET_WM_PID"),
+                            XCB_ATOM_CARDINAL, 32, 1, &pid);
         xcb_map_window(mConnection, mWindow);
         sync();
     }
@@ -56,6 +59,15 @@ public:
                             atom("UTF8_STRING"), 8, uint32_t(title.size()), title.constData());
         xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, mWindow, XCB_ATOM_WM_NAME,
                             XCB_ATOM_STRING, 8, uint32_t(title.size()), title.constData());
+        sync();
+    }
+
+    void setMapped(bool mapped)
+    {
+        if (mapped)
+            xcb_map_window(mConnection, mWindow);
+        else
+            xcb_unmap_window(mConnection, mWindow);
         sync();
     }
 
