@@ -242,6 +242,34 @@ TEST_F(ScreenCaptureSourceTest, AnAbsentAwaitedScreenShowsBlackAndIsReportedOnce
     EXPECT_LT(removal.elapsed(), 500);
 }
 
+// The watch sees the monitor vanish while it is captured (here: the capture element stops
+// listing it), stops the capture and reports; when the monitor is back it reports the recovery.
+TEST_F(ScreenCaptureSourceTest, AVanishedMonitorStopsTheCaptureAndItsReturnIsReported)
+{
+    ScreenCaptureSource source(6, screenWithId(0), 50, VIDEO_OUTPUT_OPENGL, true);
+    ScreenReports reports(source);
+    GstElement* sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    {
+        HiddenFactory hidden("kivscsrc");
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return reports.errors > 0; }, 3000));
+        EXPECT_EQ(reports.rebuilds, 1);
+    }
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return reports.recoveries > 0; }, 3000));
+    EXPECT_EQ(reports.errors, 1);
+    EXPECT_EQ(reports.rebuilds, 2);
+    // As the graph does on the rebuild signal.
+    ASSERT_TRUE(source.removeGraph(mPipeline));
+    gst_element_set_state(mPipeline, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(mPipeline), sink);
+    sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.size, QSize(1920, 1080));
+}
+
 TEST_F(ScreenCaptureSourceTest, TheGraphCreatesScreenSourcesAndPassesOnTheErrorsOfAwaitingOnes)
 {
     KivTestCaptureGraph graph;
