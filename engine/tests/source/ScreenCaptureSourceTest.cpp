@@ -2,6 +2,7 @@
 
 #include "source/ScreenCaptureRecords.h"
 
+#include "HiddenFactory.h"
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
@@ -16,27 +17,6 @@
 #include <cstring>
 
 namespace {
-
-// Takes a factory out of the registry while the object lives, as on a machine without it.
-class HiddenFactory {
-public:
-    explicit HiddenFactory(const char* name)
-        : mFeature(gst_registry_lookup_feature(gst_registry_get(), name))
-    {
-        if (mFeature)
-            gst_registry_remove_feature(gst_registry_get(), mFeature);
-    }
-    ~HiddenFactory()
-    {
-        if (!mFeature)
-            return;
-        gst_registry_add_feature(gst_registry_get(), mFeature);
-        gst_object_unref(mFeature);
-    }
-
-private:
-    GstPluginFeature* mFeature;
-};
 
 // Counts what a source reports, on whichever thread it reports it.
 struct ScreenReports {
@@ -217,6 +197,18 @@ TEST_F(ScreenCaptureSourceTest, AnAbsentScreenFallsBackToTheFirstOne)
     EXPECT_EQ(caps.size, QSize(1920, 1080));
     EXPECT_EQ(caps.rateN, 25);
     EXPECT_TRUE(source.removeGraph(mPipeline));
+}
+
+// The platform capture element in screen mode reads the monitor at its position of the list.
+TEST_F(ScreenCaptureSourceTest, ThePlatformCaptureElementRefusesAPositionWithoutMonitor)
+{
+    GstElement* capture = gst_element_factory_make("avfvideosrc", nullptr);
+    ASSERT_NE(capture, nullptr);
+    g_object_set(capture, "capture-screen", TRUE, "device-index", 1, nullptr);
+    gst_bin_add(GST_BIN(mPipeline), capture);
+    EXPECT_EQ(gst_element_set_state(capture, GST_STATE_READY), GST_STATE_CHANGE_FAILURE);
+    g_object_set(capture, "device-index", 0, nullptr);
+    EXPECT_NE(gst_element_set_state(capture, GST_STATE_READY), GST_STATE_CHANGE_FAILURE);
 }
 
 // A source that insists on its screen shows black while the screen is absent, reports that

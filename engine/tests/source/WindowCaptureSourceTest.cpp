@@ -1,5 +1,6 @@
 #include "source/WindowCaptureSource.h"
 
+#include "HiddenFactory.h"
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
@@ -71,6 +72,25 @@ protected:
 };
 
 } // namespace
+
+TEST(WindowCaptureSourceListTest, WithoutTheCaptureElementNothingIsListedOrBuilt)
+{
+    KivTestEngine::start();
+    HiddenFactory hidden("kivscsrc");
+    QList<KivGstWindow> windows{KivGstWindow()};
+    EXPECT_FALSE(WindowCaptureSource::getWindows(windows));
+    EXPECT_EQ(windows.size(), 1);
+    KivTestCaptureGraph graph;
+    EXPECT_FALSE(graph.getWindows(windows));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Window capture is not supported"));
+
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    WindowCaptureSource source(0, KivGstWindow(), 40);
+    EXPECT_FALSE(source.createGraph(pipeline));
+    EXPECT_TRUE(KivTestEngine::logText().contains("window capture is not supported"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to create a window capture source"));
+    gst_object_unref(pipeline);
+}
 
 TEST_F(WindowCaptureSourceTest, TitledWindowsAreListedAndUntitledOnesAreNot)
 {
