@@ -1,0 +1,97 @@
+#include "KivScSrcTestSupport.h"
+#include "XTestWindow.h"
+
+#include <climits>
+
+namespace {
+
+// Far from where the other window tests of the shared server place theirs.
+constexpr int kMarkX = 1700;
+constexpr int kMarkY = 950;
+
+TEST_F(KivScSrcTest, monitorListHoldsTheOneScreenOfTheServer)
+{
+    const std::vector<MonitorListEntry> list = monitors();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].width, 1920);
+    EXPECT_EQ(list[0].height, 1080);
+    EXPECT_FLOAT_EQ(list[0].scaling, 1.0f);
+    EXPECT_EQ(std::string(list[0].name), "Monitor " + std::to_string(list[0].id));
+}
+
+TEST_F(KivScSrcTest, capturedSizeOfAMonitorIsItsSizeAndZeroWhenAbsent)
+{
+    EXPECT_EQ(capturedSize(), "0x0");
+    g_object_set(mSrc, "monitor-id", monitors().at(0).id, nullptr);
+    EXPECT_EQ(capturedSize(), "1920x1080");
+    g_object_set(mSrc, "monitor-id", INT_MAX - 1, nullptr);
+    EXPECT_EQ(capturedSize(), "0x0");
+}
+
+TEST_F(KivScSrcTest, monitorCaptureGivesBgraFramesOfTheScreen)
+{
+    XTestWindow mark(kMarkX, kMarkY, 64, 32, 0x3366cc, "kivsc monitor mark");
+    ASSERT_TRUE(mark.valid());
+    g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
+    play();
+
+    GstSample* sample = pull();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sizeOf(sample), std::make_pair(1920, 1080));
+    EXPECT_EQ(GST_BUFFER_DURATION(gst_sample_get_buffer(sample)), 20 * GST_MSECOND);
+    EXPECT_EQ(pixelAt(sample, kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
+    gst_sample_unref(sample);
+    EXPECT_TRUE(sawSize(1920, 1080));
+}
+
+TEST_F(KivScSrcTest, captureGoesOnAfterAPauseWithoutAnError)
+{
+    g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
+    play();
+    GstSample* first = pull();
+    ASSERT_NE(first, nullptr);
+    gst_sample_unref(first);
+
+    ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
+    play();
+    GstSample* second = pull();
+    ASSERT_NE(second, nullptr);
+    gst_sample_unref(second);
+
+    GstBus* bus = gst_element_get_bus(mPipeline);
+    GstMessage* error = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+    EXPECT_EQ(error, nullptr);
+    if (error)
+        gst_message_unref(error);
+    gst_object_unref(bus);
+}
+
+TEST_F(KivScSrcTest, nothingSelectedGivesNoFrameAndPausesCleanly)
+{
+    play();
+    GstSample* sample = pull(300);
+    EXPECT_EQ(sample, nullptr);
+    if (sample)
+        gst_sample_unref(sample);
+    EXPECT_NE(gst_element_set_state(mPipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
+    EXPECT_EQ(mSourceErrors, 0);
+}
+
+TEST_F(KivScSrcTest, pausingWhileWaitingForAnAbsentMonitorReturnsWithinASecond)
+{
+    std::atomic<int> missing{0};
+    g_signal_connect(mSrc, "stream-state", G_CALLBACK(+[](GstElement*, gboolean found, gpointer data) {
+                         if (!found)
+                             ++*static_cast<std::atomic<int>*>(data);
+                     }), &missing);
+    g_object_set(mSrc, "monitor-id", INT_MAX - 1, nullptr);
+    play();
+    ASSERT_TRUE(waitFor([&] { return missing > 0; }, 2000));
+
+    const auto start = std::chrono::steady_clock::now();
+    gst_element_set_state(mPipeline, GST_STATE_PAUSED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_EQ(missing, 1);
+}
+
+} // namespace
