@@ -20,6 +20,7 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QSize>
+#include <QUrl>
 #include <QWaitCondition>
 
 #include <gst/gst.h>
@@ -35,6 +36,7 @@ class KivGstRenderer;
 class KivGstSourceInfo;
 class AudioCaptureSource;
 class AudioControl;
+class FilmSource;
 class KivGstEncoder;
 class KivGstRtpStreamParam;
 class KivGstRtspServer;
@@ -292,6 +294,27 @@ public:
     // The end of probing of a synchronous creation: releases the waiting creator.
     static void finishParsingMediaType(SOURCE_STATUS status, Source* source, void* graph);
 
+    // ---- Films and network streams
+    // A media file, probed first; the asynchronous form reports the probing by
+    // createSourceStatus, the synchronous one keeps only a film that probed well.
+    int createFilmSourceAsync(QString path, FILM_PLAY_MODE mode, bool autoPlay,
+                              QString outputDevice, bool monitor);
+    int createFilmSourceSync(QString path, FILM_PLAY_MODE mode, bool autoPlay,
+                             QString outputDevice, bool monitor);
+    // A network stream, opened only when it joins the running graph.
+    int createNetworkSourceAsync(const QUrl& mrl, QString outputDevice, bool monitor);
+    int createNetworkSourceSync(const QUrl& mrl, QString outputDevice, bool monitor);
+    // Files a film or network stream among the attached sources once its part is built.
+    static void onAddUriSourceCb(ADD_SOURCE_STATUS status, Source* source, void* graph);
+    bool setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode);
+    bool playFilm(int sourceId);
+    bool pauseFilm(int sourceId);
+    bool stopFilm(int sourceId, bool stopAtFirstFrame);
+    bool getFilmDuration(int sourceId, qint64& ms);
+    bool getFilmPosition(int sourceId, qint64& ms);
+    bool setFilmPosition(int sourceId, qint64 ms);
+    bool getFilmState(int sourceId, FILM_STATE& state);
+
 public Q_SLOTS:
     void onFilmStart(int id, ADD_FILM_SOURCE_STATUS status);
     void onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status);
@@ -401,6 +424,11 @@ protected:
     int onCreateTextSource(bool async, const KivGstTextParam& param);
     int onCreateMarqueeSource(bool async, const KivGstTextParam& textParam,
                               const KivGstMarqueeParam& marqueeParam);
+    int onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE mode, bool autoPlay,
+                           QString outputDevice, bool monitor);
+    int onCreateNetworkSource(bool async, const QUrl& mrl, QString outputDevice, bool monitor);
+    // The film source with this id, or null after logging "source id %d not found".
+    FilmSource* filmSourceOf(int sourceId);
     void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
                                   const KivGstFrameRate& rate, bool transformation,
                                   bool exclusivity, VIDEO_DECODER decoder);

@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "source/Source.h"
+#include "source/media/FilmSource.h"
 
 #include <QMutexLocker>
 
@@ -68,8 +69,12 @@ bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
             mSyncSemaphore.release();
         return false;
     }
-    if (source->getType() == SOURCE_TYPE_FILM)
+    if (source->getType() == SOURCE_TYPE_FILM) {
         connectFilmSignals(source);
+        // A synchronous attachment waits for the film's part to be built, not for its signal.
+        if (auto* film = dynamic_cast<FilmSource*>(source); film && !async)
+            film->setAddFilmCb(&KivGstBaseGraph::onAddUriSourceCb, this);
+    }
     if (mRunning && !addDynamicSource(id, async)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to dynamic add the source %d to the graph.", id);
         if (!async)

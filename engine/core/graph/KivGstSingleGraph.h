@@ -2,6 +2,8 @@
 
 #include "core/graph/KivGstBaseGraph.h"
 
+class MultipleOutputSource;
+
 // The graph of one picture source: the first attached video capture source shown full frame, with
 // at most one audio input, or one film or network stream played into the graph. It builds the
 // source's branch (freeze, face landmarks, the preprocessor bin of the beauty-face effects, the
@@ -14,7 +16,7 @@ public:
 
     // The media-found callback of film and network sources: links their decoded streams in.
     static bool mediaFoundCb(KIV_MEDIA_TYPE type, GstPad* pad, void* graph, GstPad** outPad,
-                             Source* source);
+                             MultipleOutputSource* source);
 
 protected:
     KivGstSingleGraph(GRAPH_TYPE type, bool previewFlag);
@@ -29,6 +31,8 @@ protected:
     bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override;
     void updateSourceInfo() override;
     void checkFilmSourceParam(bool& autoPlay) override;
+    void setFilmMediaFoundCallback(Source* film) override;
+    void setNetworkSourceMediaFoundCallback(Source* stream) override;
     bool isBeautyFaceEnabled() override { return true; }
     void reconnectBeautyface(Source* source) override;
     void reconnectRemoveBackground(Source* source) override;

@@ -2,14 +2,14 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
-#include "source/Source.h"
+#include "source/media/DecodedMediaSource.h"
 
 #define KIV_LOG_MODULE "SingleGraph"
 
 // Films and network streams report each decoded stream once they have made the element that
 // feeds it into the graph.
 bool KivGstSingleGraph::mediaFoundCb(KIV_MEDIA_TYPE type, GstPad* pad, void* graph,
-                                     GstPad** outPad, Source* source)
+                                     GstPad** outPad, MultipleOutputSource* source)
 {
     auto* self = static_cast<KivGstSingleGraph*>(graph);
     const SOURCE_TYPE kind = source ? source->getType() : SOURCE_TYPE(0);
@@ -20,6 +20,18 @@ bool KivGstSingleGraph::mediaFoundCb(KIV_MEDIA_TYPE type, GstPad* pad, void* gra
         return true;
     }
     return self->onMediaFound(type, pad, outPad, source);
+}
+
+void KivGstSingleGraph::setFilmMediaFoundCallback(Source* film)
+{
+    if (auto* media = dynamic_cast<DecodedMediaSource*>(film))
+        media->setMediaCallback(mediaFoundCb, this);
+}
+
+void KivGstSingleGraph::setNetworkSourceMediaFoundCallback(Source* stream)
+{
+    if (auto* media = dynamic_cast<DecodedMediaSource*>(stream))
+        media->setMediaCallback(mediaFoundCb, this);
 }
 
 // A failure is only logged: the source is told that its stream was taken.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "source/audio/AudioControl.h"
-#include "source/media/MultipleOutputSource.h"
+#include "source/media/DecodedMediaSource.h"
 
 #include <QMutex>
 #include <QObject>
@@ -24,17 +23,12 @@ struct FilmVideoInfo {
     QSize size;
 };
 
-// A media file played onto the graph's canvas with its sound. A decode pipeline of its own
-// decodes the file; every decoded buffer is pushed into an appsrc inside the graph's pipeline,
-// one for video and one for audio, the audio going on through the source's audio chain. The
-// graph links both outputs through its media callback.
-class FilmSource : public QObject, public MultipleOutputSource, public AudioControl {
+// A media file played onto the graph's canvas with its sound: probed first, then decoded in a
+// pipeline of its own that plays, pauses, seeks, stops and repeats.
+class FilmSource : public DecodedMediaSource {
     Q_OBJECT
 public:
-    // The graph links a decoded stream's pad; outPad may receive a pad the source releases.
-    using MediaCallback = bool (*)(KIV_MEDIA_TYPE type, GstPad* pad, void* userData,
-                                   GstPad** outPad, MultipleOutputSource* source);
-    using AddFilmCallback = void (*)(ADD_SOURCE_STATUS status, Source* source, void* userData);
+    using AddFilmCallback = AddSourceCallback;
     using ParsedCallback = void (*)(SOURCE_STATUS status, Source* source, void* userData);
 
     explicit FilmSource(int id);
@@ -51,8 +45,6 @@ public:
     QString getFilmPath() const { return mFilmPath; }
     void setFilmPlayMode(FILM_PLAY_MODE mode);
     void setAutoPlay(bool autoPlay) { mAutoPlay = autoPlay; }
-    void setAudioMonitor(QString device, bool monitoring);
-    void setMediaCallback(MediaCallback callback, void* userData);
     void setAddFilmCb(AddFilmCallback callback, void* userData);
 
     FILM_STATE getFilmState() const { return mFilmState; }
@@ -65,23 +57,14 @@ public:
     bool takeSnapshot(IMAGE_FORMAT format, QString path);
     // Draws the last frame again, after the placement of a film that does not play changed.
     void flushLastSample();
-    // Answered by exactly one reconnectAudioMonitorCompleted(id) on every path.
-    bool reconnectAudioMonitor();
 
     bool removeGraph(GstElement* pipeline) override;
-    bool syncSourceWithGraph() override;
-
-    GstElement* getVideoAppSrc() const { return mVideoAppSrc; }
-    GstElement* getAudioAppSrc() const { return mAudioAppSrc; }
-    GstElement* getAudioTee() const { return mAudioTee; }
-    GstElement* getInterleaveBin() const { return mInterleaveBin; }
 
 Q_SIGNALS:
     void filmReady(int id, ADD_FILM_SOURCE_STATUS status);
     void filmStopped(int id, STOP_FILM_SOURCE_STATUS status);
     void filmEnd(int id);
     void finishParsingMediaType(Source* source, SOURCE_STATUS status);
-    void reconnectAudioMonitorCompleted(int id);
 
 private Q_SLOTS:
     void onFilmReady(bool ok);
@@ -89,8 +72,7 @@ private Q_SLOTS:
 
 protected:
     bool onCreateGraph(GstElement** out) override;
-    bool onDecodeSource(GstElement* input) override;
-    bool connectSourceTee(GstElement* out) override;
+    const char* logModule() const override { return "FilmSource"; }
 
 private:
     void startTypeFind(const QString& path);
@@ -114,15 +96,6 @@ private:
     static bool newMediaCb(KIV_MEDIA_TYPE type, GstCaps* caps, void* data);
     static void frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, void* data);
     static void onFilmReadyCb(bool ok, void* data);
-    bool onNewVideoType(GstCaps* caps);
-    bool onNewAudioType(GstCaps* caps);
-    GstElement* addAppSrc(GstCaps* caps, std::atomic<bool>* needData);
-    bool connectAudioChain(GstElement* appsrc, GstCaps* caps, GstPad** output);
-    bool handOver(KIV_MEDIA_TYPE type, GstPad* pad);
-
-    static GstPadProbeReturn reconnectAudioSinkCallback(GstPad* pad, GstPadProbeInfo* info, gpointer data);
-    static int checkAudioSinkState(void* data);
-    void rebuildAudioMonitor(GstPad* teePad);
 
     QString mFilmPath;
     FILM_PLAY_MODE mPlayMode = FILM_PLAY_MODE_ONCE;
@@ -130,18 +103,12 @@ private:
     std::atomic<FILM_STATE> mFilmState{FILM_STATE_STOPPED};
     std::atomic<bool> mMediaConfigured{false};
     std::atomic<qint64> mDuration{0};
-    MediaCallback mMediaCallback = nullptr;
-    void* mMediaUserData = nullptr;
     std::atomic<bool> mNeedVideoData{false};
     std::atomic<bool> mNeedAudioData{false};
     QRecursiveMutex mFilmLock;
     UriDecodePipeline* mDecodePipeline = nullptr;
-    GstElement* mVideoAppSrc = nullptr;
-    GstElement* mAudioAppSrc = nullptr;
-    GstElement* mAudioTee = nullptr;
     AddFilmCallback mAddFilmCallback = nullptr;
     void* mAddFilmUserData = nullptr;
-    KivThread* mMonitorCheckThread = nullptr;
 
     std::unique_ptr<MediaTypeParser> mTypeParser;
     std::unique_ptr<FilmCodecParser> mCodecParser;

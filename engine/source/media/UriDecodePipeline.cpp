@@ -37,7 +37,9 @@ void releaseWorker(KivThread** worker)
 
 UriDecodePipeline::UriDecodePipeline(const QUrl& mrl) : mMrl(mrl)
 {
-    KIVLOG(LOG_LEVEL_DEBUG, "mrl: %s", mMrl.toString().toUtf8().constData());
+    // A password or a passphrase in the locator stays out of the log.
+    KIVLOG(LOG_LEVEL_DEBUG, "mrl: %s",
+           qPrintable(mMrl.toDisplayString(QUrl::RemovePassword | QUrl::RemoveQuery)));
 }
 
 UriDecodePipeline::~UriDecodePipeline()

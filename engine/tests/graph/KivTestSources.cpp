@@ -46,7 +46,7 @@ bool KivTestToneSource::removeGraph(GstElement* pipeline)
 }
 
 KivTestMediaSource::KivTestMediaSource(int id, SOURCE_TYPE type, QList<int>* started)
-    : Source(id, type, false, true), mStarted(started)
+    : MultipleOutputSource(id, type, false, true), mStarted(started)
 {
 }
 
@@ -57,7 +57,7 @@ bool KivTestMediaSource::onCreateGraph(GstElement**)
 }
 
 KivTestFilmSource::KivTestFilmSource(int id, QList<int>* started)
-    : Source(id, SOURCE_TYPE_FILM, false, true), mStarted(started)
+    : MultipleOutputSource(id, SOURCE_TYPE_FILM, false, true), mStarted(started)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "source/Source.h"
+#include "source/media/MultipleOutputSource.h"
 
 #include <QList>
 #include <QObject>
@@ -25,7 +26,7 @@ protected:
 };
 
 // A film or network stream that only records when it was asked to build its part.
-class KivTestMediaSource : public Source {
+class KivTestMediaSource : public MultipleOutputSource {
 public:
     KivTestMediaSource(int id, SOURCE_TYPE type, QList<int>* started);
 
@@ -37,7 +38,7 @@ private:
 };
 
 // A media file as the graph sees one: it builds nothing and reports through its signals.
-class KivTestFilmSource : public QObject, public Source {
+class KivTestFilmSource : public QObject, public MultipleOutputSource {
     Q_OBJECT
 public:
     explicit KivTestFilmSource(int id, QList<int>* started);

@@ -1,0 +1,272 @@
+#include "source/media/DecodedMediaSource.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "core/KivThread.h"
+
+#include <memory>
+#include <utility>
+
+// Each line carries the tag of the film or network source that wrote it.
+#define KIV_LOG_MODULE logModule()
+
+namespace {
+
+// A pad handed back by a chain builder, released when replaced or gone.
+using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
+
+PadRef adopt(GstPad* pad)
+{
+    return PadRef(pad, gst_object_unref);
+}
+
+constexpr gint64 kMonitorStateTimeout = 5 * GST_SECOND;
+
+} // namespace
+
+DecodedMediaSource::DecodedMediaSource(int id, SOURCE_TYPE type)
+    : MultipleOutputSource(id, type, false, true)
+{
+}
+
+DecodedMediaSource::~DecodedMediaSource()
+{
+    stopMonitorCheck();
+}
+
+void DecodedMediaSource::stopMonitorCheck()
+{
+    delete std::exchange(mMonitorCheckThread, nullptr);
+}
+
+void DecodedMediaSource::setAudioMonitor(QString device, bool monitoring)
+{
+    mMonitorDevice = device;
+    mMonitoring = monitoring;
+}
+
+void DecodedMediaSource::setMediaCallback(MediaCallback callback, void* userData)
+{
+    mMediaCallback = callback;
+    mMediaUserData = userData;
+}
+
+GstElement* DecodedMediaSource::addAppSrc(GstCaps* caps, std::atomic<bool>* needData)
+{
+    GstElement* appsrc = GraphHelper::addElementToPipeline(mPipeline, "appsrc", nullptr);
+    if (!appsrc) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create appsrc");
+        return nullptr;
+    }
+    g_object_set(appsrc, "do-timestamp", TRUE, "is-live", FALSE, "format", GST_FORMAT_TIME,
+                 "caps", caps, nullptr);
+    if (!needData)
+        return appsrc;
+    g_signal_connect_swapped(appsrc, "need-data", G_CALLBACK(+[](std::atomic<bool>* flag) {
+        *flag = true;
+    }), needData);
+    g_signal_connect_swapped(appsrc, "enough-data", G_CALLBACK(+[](std::atomic<bool>* flag) {
+        *flag = false;
+    }), needData);
+    return appsrc;
+}
+
+bool DecodedMediaSource::handOver(KIV_MEDIA_TYPE type, GstPad* pad)
+{
+    if (!mMediaCallback) {
+        KIVLOG(LOG_LEVEL_ERROR, "media callback is not set");
+        return false;
+    }
+    GstPad* outPad = nullptr;
+    const bool taken = mMediaCallback(type, pad, mMediaUserData, &outPad, this);
+    if (outPad)
+        gst_object_unref(outPad);
+    return taken && syncSourceWithGraph();
+}
+
+bool DecodedMediaSource::onNewVideoType(GstCaps* caps, std::atomic<bool>* needData)
+{
+    mVideoAppSrc = addAppSrc(caps, needData);
+    if (!mVideoAppSrc)
+        return false;
+    PadRef pad = adopt(gst_element_get_static_pad(mVideoAppSrc, "src"));
+    if (!handOver(KIV_MEDIA_TYPE_VIDEO, pad.get())) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create video graph");
+        return false;
+    }
+    return true;
+}
+
+bool DecodedMediaSource::onNewAudioType(GstCaps* caps, std::atomic<bool>* needData)
+{
+    mAudioAppSrc = addAppSrc(caps, needData);
+    if (!mAudioAppSrc)
+        return false;
+    GstPad* output = nullptr;
+    if (!connectAudioChain(mAudioAppSrc, caps, &output))
+        return false;
+    PadRef chainOutput = adopt(output);
+    mAudioTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
+    if (!mAudioTee || !GraphHelper::connect(chainOutput.get(), mAudioTee)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to tee");
+        return false;
+    }
+    if (!connectToAudioMonitor(mPipeline, mAudioTee)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio monitor");
+        return false;
+    }
+    PadRef teePad = adopt(gst_element_request_pad_simple(mAudioTee, "src_%u"));
+    if (!teePad || !handOver(KIV_MEDIA_TYPE_AUDIO, teePad.get())) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio graph");
+        return false;
+    }
+    return true;
+}
+
+// appsrc → [interleave] → delay → volume → level → [effect]; the last src pad goes to output.
+bool DecodedMediaSource::connectAudioChain(GstElement* appsrc, GstCaps* caps, GstPad** output)
+{
+    bool interleaved = false;
+    GstElement* input = appsrc;
+    if (!GraphHelper::isInterleavedAudio(caps, interleaved) || !interleaved) {
+        GstPad* convertOutput = nullptr;
+        if (!connectToAudioInterleavedConvert(mPipeline, appsrc, &convertOutput)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio convert");
+            return false;
+        }
+        gst_object_unref(convertOutput);
+        input = mInterleaveBin;
+    }
+    GstPad* next = nullptr;
+    if (!connectToAudioDelay(mPipeline, input, &next)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
+        return false;
+    }
+    PadRef pad = adopt(next);
+    if (!connectToAudioVolume(mPipeline, pad.get(), &next)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio volume");
+        return false;
+    }
+    pad = adopt(next);
+    if (!connectToAudioLevel(mPipeline, pad.get(), &next, QStringLiteral("level_%1").arg(mId))) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to level");
+        return false;
+    }
+    pad = adopt(next);
+    if (isEnableAudioEffect()) {
+        if (!connectToAudioEffect(mPipeline, pad.get(), &next)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio effect");
+            return false;
+        }
+        pad = adopt(next);
+    }
+    *output = pad.release();
+    return true;
+}
+
+// The graph's appsrc stamps each buffer with its own running time as it arrives.
+bool DecodedMediaSource::pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer)
+{
+    GstElement* appsrc = type == KIV_MEDIA_TYPE_VIDEO ? mVideoAppSrc : mAudioAppSrc;
+    if (!appsrc)
+        return false;
+    GstBuffer* copy = gst_buffer_copy(buffer);
+    GST_BUFFER_PTS(copy) = GST_CLOCK_TIME_NONE;
+    GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
+    GstFlowReturn result = GST_FLOW_OK;
+    g_signal_emit_by_name(appsrc, "push-buffer", copy, &result);
+    gst_buffer_unref(copy);
+    return result == GST_FLOW_OK;
+}
+
+bool DecodedMediaSource::reconnectAudioMonitor()
+{
+    GstPad* monitorPad = mMonitorBin ? gst_element_get_static_pad(mMonitorBin, "sink") : nullptr;
+    if (!monitorPad) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad of audio monitor");
+        Q_EMIT reconnectAudioMonitorCompleted(mId);
+        return false;
+    }
+    GstPad* teePad = gst_pad_get_peer(monitorPad);
+    gst_object_unref(monitorPad);
+    if (!teePad) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get peer pad of audio monitor");
+        Q_EMIT reconnectAudioMonitorCompleted(mId);
+        return false;
+    }
+    gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, reconnectAudioSinkCallback, this,
+                      nullptr);
+    gst_object_unref(teePad);
+    return true;
+}
+
+GstPadProbeReturn DecodedMediaSource::reconnectAudioSinkCallback(GstPad* pad, GstPadProbeInfo*,
+                                                                 gpointer data)
+{
+    static_cast<DecodedMediaSource*>(data)->rebuildAudioMonitor(pad);
+    return GST_PAD_PROBE_REMOVE;
+}
+
+void DecodedMediaSource::rebuildAudioMonitor(GstPad* teePad)
+{
+    GraphHelper::removeElement(mPipeline, &mMonitorBin);
+    mMonitorSink = nullptr;
+    gst_element_release_request_pad(mAudioTee, teePad);
+    if (!connectToAudioMonitor(mPipeline, mAudioTee)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to connect to audio monitor.");
+        Q_EMIT reconnectAudioMonitorCompleted(mId);
+        return;
+    }
+    delete std::exchange(mMonitorCheckThread, nullptr);
+    gst_element_set_state(mMonitorBin, GST_STATE_PLAYING);
+    mMonitorCheckThread = new KivThread();
+    mMonitorCheckThread->startThread(0, checkAudioSinkState, this);
+}
+
+int DecodedMediaSource::checkAudioSinkState(void* data)
+{
+    auto* self = static_cast<DecodedMediaSource*>(data);
+    gst_element_get_state(self->mMonitorBin, nullptr, nullptr, kMonitorStateTimeout);
+    Q_EMIT self->reconnectAudioMonitorCompleted(self->mId);
+    return 0;
+}
+
+bool DecodedMediaSource::removeBranches(GstElement* pipeline)
+{
+    for (GstElement** element : {&mAudioAppSrc, &mInterleaveBin, &mDelayElement, &mVolumeElement,
+                                 &mLevelElement, &mEffectBin, &mAudioTee, &mMonitorBin, &mVideoAppSrc,
+                                 &mVideoPreprocessorBin})
+        GraphHelper::removeElement(pipeline, element);
+    mMonitorSink = nullptr;
+    mPitchElement = nullptr;
+    mEchoElement = nullptr;
+    if (!MultipleOutputSource::removeGraph(pipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to remove elements from graph");
+        return false;
+    }
+    return true;
+}
+
+bool DecodedMediaSource::syncSourceWithGraph()
+{
+    if (!MultipleOutputSource::syncSourceWithGraph())
+        return false;
+    for (GstElement* element : {mVideoAppSrc, mAudioAppSrc, mInterleaveBin, mDelayElement,
+                                mVolumeElement, mLevelElement, mEffectBin, mAudioTee, mMonitorBin}) {
+        if (element && !gst_element_sync_state_with_parent(element)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DecodedMediaSource::onDecodeSource(GstElement*)
+{
+    return false;
+}
+
+bool DecodedMediaSource::connectSourceTee(GstElement*)
+{
+    return false;
+}
