@@ -24,16 +24,15 @@ int KivGstBaseGraph::createFilmSourceAsync(QString path, FILM_PLAY_MODE mode, bo
     return onCreateFilmSource(true, path, mode, autoPlay, outputDevice, monitor);
 }
 
-// The worker takes the creation lock a second time, which waits for the probing's callback.
+// The worker waits for the probing's callback, which gives the turn back.
 int KivGstBaseGraph::createFilmSourceSync(QString path, FILM_PLAY_MODE mode, bool autoPlay,
                                           QString outputDevice, bool monitor)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     logFilmArguments(path, mode, autoPlay, outputDevice, monitor);
-    mSyncSemaphore.acquire();
-    const int id = onCreateFilmSource(false, path, mode, autoPlay, outputDevice, monitor);
-    mSyncSemaphore.release();
-    return id;
+    if (!takeSyncTurn(-1))
+        return -1;
+    return onCreateFilmSource(false, path, mode, autoPlay, outputDevice, monitor);
 }
 
 // An asynchronous film is filed at once; its probing's verdict is the creation status.
@@ -60,14 +59,17 @@ int KivGstBaseGraph::onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE
         return id;
     }
     film->setFilmPath(path, &KivGstBaseGraph::finishParsingMediaType, this);
-    mSyncSemaphore.acquire();
-    if (!film->getParsingResult()) {
+    const bool probed = awaitSyncCompletion("probing the film", id);
+    if (probed && !film->getParsingResult()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to parse film [source id: %d]", id);
         delete film;
         return -1;
     }
+    // A probing that never ended keeps its callback target: the graph frees it with the rest.
     QMutexLocker locker(&mSourceLock);
     mFilmSources.append(film);
+    if (!probed)
+        return -1;
     KIVLOG(LOG_LEVEL_DEBUG, "film source is created [source id: %d]", id);
     return id;
 }

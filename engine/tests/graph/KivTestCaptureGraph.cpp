@@ -4,9 +4,18 @@
 #include "core/KivGstSourceInfo.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
+#include "source/media/DecodedMediaSource.h"
 
 #include <QMutexLocker>
 #include <QThread>
+
+namespace {
+// Films and network streams build their outputs themselves and report readiness later.
+bool isMediaSource(Source* source)
+{
+    return source->getType() == SOURCE_TYPE_FILM || source->getType() == SOURCE_TYPE_NETWORK;
+}
+} // namespace
 
 KivTestCaptureGraph::KivTestCaptureGraph(Video video, bool withAudio, bool hasPreview,
                                          GRAPH_TYPE type)
@@ -96,6 +105,10 @@ QStringList KivTestCaptureGraph::buildPreviewBin(KivGstRenderer* renderer)
 // a synchronous attachment, the call right after building) hands them to the graph's audio start.
 bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
 {
+    if (Source* media = findCreatedSource(id); media && isMediaSource(media)) {
+        media->setCreateGraphMode(async);
+        return media->createGraph(mPipeline);
+    }
     Source* source = findAudioSource(id, false);
     if (!source)
         return true;
@@ -131,9 +144,52 @@ bool KivTestCaptureGraph::removeDynamicSource(int id, RemoveSourceCallback callb
     Source* source = getSourceFromGraph(id);
     if (!source)
         return false;
+    if (isMediaSource(source)) {
+        const bool removed = source->removeGraph(mPipeline);
+        callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, id, data);
+        return true;
+    }
     ++detachRequests;
     if (detachNeverCompletes)
         return true;
     disconnectSourceToAudioMixer(mPipeline, source, callback, data);
     return true;
+}
+
+void KivTestCaptureGraph::setFilmMediaFoundCallback(Source* film)
+{
+    if (auto* media = dynamic_cast<DecodedMediaSource*>(film))
+        media->setMediaCallback(mediaFoundCb, this);
+}
+
+void KivTestCaptureGraph::setNetworkSourceMediaFoundCallback(Source* stream)
+{
+    setFilmMediaFoundCallback(stream);
+}
+
+bool KivTestCaptureGraph::mediaFoundCb(KIV_MEDIA_TYPE type, GstPad* pad, void* data, GstPad**,
+                                       MultipleOutputSource* source)
+{
+    auto* graph = static_cast<KivTestCaptureGraph*>(data);
+    if (type == KIV_MEDIA_TYPE_AUDIO) {
+        GstElement* convertBin = nullptr;
+        if (!graph->connectPadToAudioMixer(pad, &convertBin))
+            return false;
+        gst_element_sync_state_with_parent(convertBin);
+        source->setAudioSourceLastElement(convertBin);
+        ++graph->mediaAudioBranches;
+        return true;
+    }
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    g_object_set(sink, "sync", FALSE, "async", FALSE, nullptr);
+    gst_bin_add(GST_BIN(graph->mPipeline), sink);
+    GstPad* sinkPad = gst_element_get_static_pad(sink, "sink");
+    gst_pad_add_probe(sinkPad, GST_PAD_PROBE_TYPE_BUFFER, +[](GstPad*, GstPadProbeInfo*, gpointer counter) {
+        ++*static_cast<std::atomic<int>*>(counter);
+        return GST_PAD_PROBE_OK;
+    }, &graph->mediaVideoFrames, nullptr);
+    const bool linked = GST_PAD_LINK_SUCCESSFUL(gst_pad_link(pad, sinkPad));
+    gst_object_unref(sinkPad);
+    gst_element_sync_state_with_parent(sink);
+    return linked;
 }

@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+class MultipleOutputSource;
+
 // A graph variant for the tests: its video is a test pattern built straight into the pipeline,
 // its audio the base graph's mixer.
 class KivTestCaptureGraph : public KivGstBaseGraph {
@@ -100,7 +102,16 @@ public:
     using KivGstBaseGraph::connectEncoder;
     using KivGstBaseGraph::reconnectAudioEffect;
 
+    // Films and network streams: their video ends in a counting fake sink, their audio joins the
+    // mixer, as a canvas graph would link them.
+    static bool mediaFoundCb(KIV_MEDIA_TYPE type, GstPad* pad, void* graph, GstPad** outPad,
+                             MultipleOutputSource* source);
+    std::atomic<int> mediaVideoFrames{0};
+    std::atomic<int> mediaAudioBranches{0};
+
 protected:
+    void setFilmMediaFoundCallback(Source* film) override;
+    void setNetworkSourceMediaFoundCallback(Source* stream) override;
     bool getGraphVideoSourceInfo(KivGstSourceInfo** info) override;
     bool addDynamicSource(int id, bool async) override;
     bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override;
