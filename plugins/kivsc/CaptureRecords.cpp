@@ -39,8 +39,9 @@ Image CreateImage(const PixelRect& rect, int rowStride, const unsigned char* dat
 
 bool isMonitorInLayout(const std::vector<Monitor>& monitors, const Monitor& monitor)
 {
-    const int layoutWidth = std::accumulate(monitors.begin(), monitors.end(), 0,
-                                            [](int sum, const Monitor& m) { return sum + m.Width; });
+    const int layoutWidth =
+        std::accumulate(monitors.begin(), monitors.end(), 0,
+                        [](int sum, const Monitor& m) { return sum + m.Width; });
     bool known = false;
     for (const Monitor& current : monitors)
         known = known || current.Id == monitor.Id;

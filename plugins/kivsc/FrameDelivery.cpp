@@ -25,7 +25,8 @@ void FrameDeliveryState::deliverTo(Side& side, const Record& record, const Image
         for (const PixelRect& rect : GetDifs(previous, frame)) {
             Image part = frame;
             part.Bounds = rect;
-            part.Data = frame.Data + std::size_t(rect.left) * 4 + std::size_t(rect.top) * frame.BytesPerRow;
+            part.Data =
+                frame.Data + std::size_t(rect.left) * 4 + std::size_t(rect.top) * frame.BytesPerRow;
             part.IsContiguous = false;
             side.OnFrameChanged(part, record);
         }

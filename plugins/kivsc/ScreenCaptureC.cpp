@@ -67,7 +67,8 @@ int SCL_EnumerateWindows(Window* windows, int capacity)
 
 bool SCL_MonitorInLayout(const Monitor* monitors, int count, const Monitor* monitor)
 {
-    return isMonitorInLayout(std::vector<Monitor>(monitors, monitors + std::max(count, 0)), *monitor);
+    return isMonitorInLayout(std::vector<Monitor>(monitors, monitors + std::max(count, 0)),
+                             *monitor);
 }
 
 SCL_MonitorCallbackHandle SCL_CreateMonitorCaptureConfiguration(SCL_MonitorListCallback callback)

@@ -22,7 +22,8 @@ Monitor makeMonitor(int index, int id, int x, int y, int width, int height)
 
 bool hasRandrMonitors(xcb_connection_t* connection)
 {
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_randr_id);
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection, &xcb_randr_id);
     if (!extension || !extension->present)
         return false;
     XcbReply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(

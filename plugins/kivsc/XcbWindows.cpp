@@ -79,7 +79,8 @@ std::string windowTitle(const XcbConnection& x, xcb_window_t window)
 std::string windowOwner(const XcbConnection& x, xcb_window_t window)
 {
     XcbReply<xcb_get_property_reply_t> pid(xcb_get_property_reply(
-        x.get(), xcb_get_property(x.get(), 0, window, x.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        x.get(),
+        xcb_get_property(x.get(), 0, window, x.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) == 4) {
         const uint32_t id = *static_cast<const uint32_t*>(xcb_get_property_value(pid.get()));
@@ -88,7 +89,8 @@ std::string windowOwner(const XcbConnection& x, xcb_window_t window)
         if (std::getline(comm, name) && !name.empty())
             return name;
     }
-    const std::string instanceAndClass = propertyText(x, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+    const std::string instanceAndClass =
+        propertyText(x, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
     const std::size_t split = instanceAndClass.find('\0');
     if (split == std::string::npos)
         return instanceAndClass;

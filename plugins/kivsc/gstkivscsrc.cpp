@@ -78,7 +78,10 @@ std::wstring wideText(GBytes* bytes)
     return text;
 }
 
-std::wstring wideText(const wchar_t (&field)[128]) { return std::wstring(field, wcsnlen(field, 128)); }
+std::wstring wideText(const wchar_t (&field)[128])
+{
+    return std::wstring(field, wcsnlen(field, 128));
+}
 
 Selection selectionOf(GstKivScSrc* self)
 {
@@ -130,9 +133,9 @@ static void gst_kiv_sc_src_install_properties(GObjectClass* gobject_class)
         gobject_class, PROP_CAPTURE_INTERVAL,
         g_param_spec_uint("capture-interval", "Capture Interval (ms)", "Capture Interval (ms)", 0,
                           G_MAXUINT, kDefaultCaptureInterval, rw));
-    g_object_class_install_property(
-        gobject_class, PROP_WINDOW_LIST,
-        g_param_spec_pointer("window-list", "Get window list", "Get window list", G_PARAM_READABLE));
+    g_object_class_install_property(gobject_class, PROP_WINDOW_LIST,
+                                    g_param_spec_pointer("window-list", "Get window list",
+                                                         "Get window list", G_PARAM_READABLE));
     g_object_class_install_property(
         gobject_class, PROP_WINDOW_HANDLE,
         g_param_spec_uint64("window-handle", "Window Handle", "Window Handle", 0, G_MAXUINT64, 0,
@@ -429,10 +432,12 @@ static void gst_kiv_sc_src_push_image_to_queue(GstKivScSrc* self, const SC::Imag
     }
     const auto format = GstVideoFormat(g_atomic_int_get(&self->video_format));
     if (format == GST_VIDEO_FORMAT_UNKNOWN) {
-        GST_DEBUG_OBJECT(self, "[%s] no format negotiated yet, frame dropped", GST_OBJECT_NAME(self));
+        GST_DEBUG_OBJECT(self, "[%s] no format negotiated yet, frame dropped",
+                         GST_OBJECT_NAME(self));
         return;
     }
-    const GstClockTime duration = GstClockTime(g_atomic_int_get(&self->capture_interval)) * GST_MSECOND;
+    const GstClockTime duration =
+        GstClockTime(g_atomic_int_get(&self->capture_interval)) * GST_MSECOND;
     FrameConverter::Failure failure = FrameConverter::Failure::None;
     GstBuffer* buffer = FrameConverter::convert(image, format, duration, failure);
     if (failure == FrameConverter::Failure::Allocation) {
@@ -528,14 +533,16 @@ static void gst_kiv_sc_src_start_capture(GstKivScSrc* self)
             return;
         }
         self->capture->manager =
-            SC::createWindowCaptureConfiguration([self] { return gst_kiv_sc_src_window_lookup(self); })
+            SC::createWindowCaptureConfiguration(
+                [self] { return gst_kiv_sc_src_window_lookup(self); })
                 ->onNewFrame([self](const SC::Image& image, const SC::Window&) {
                     gst_kiv_sc_src_push_image_to_queue(self, image);
                 })
                 ->startCapturing();
     } else {
         self->capture->manager =
-            SC::createMonitorCaptureConfiguration([self] { return gst_kiv_sc_src_monitor_lookup(self); })
+            SC::createMonitorCaptureConfiguration(
+                [self] { return gst_kiv_sc_src_monitor_lookup(self); })
                 ->onNewFrame([self](const SC::Image& image, const SC::Monitor&) {
                     gst_kiv_sc_src_push_image_to_queue(self, image);
                 })

@@ -60,6 +60,6 @@ struct _GstKivScSrcClass {
     GstPushSrcClass parent_class;
 };
 
-GType gst_kiv_sc_src_get_type(void);
+GST_PLUGIN_EXPORT GType gst_kiv_sc_src_get_type(void);
 
 G_END_DECLS

@@ -63,8 +63,9 @@ TEST_F(FrameConverterTest, rgbRowsArePaddedToFourBytes)
             << gst_video_format_to_string(c.format) << " width " << c.width;
         std::vector<unsigned char> pixels(std::size_t(c.width) * 2 * 4, 0);
         FrameConverter::Failure failure;
-        GstBuffer* buffer = FrameConverter::convert(CreateImage({0, 0, c.width, 2}, c.width * 4, pixels.data()),
-                                                    c.format, 40 * GST_MSECOND, failure);
+        GstBuffer* buffer =
+            FrameConverter::convert(CreateImage({0, 0, c.width, 2}, c.width * 4, pixels.data()),
+                                    c.format, 40 * GST_MSECOND, failure);
         ASSERT_NE(buffer, nullptr);
         const GstVideoMeta* meta = gst_buffer_get_video_meta(buffer);
         ASSERT_NE(meta, nullptr);

@@ -80,10 +80,12 @@ TEST_F(KivScSrcTest, nothingSelectedGivesNoFrameAndPausesCleanly)
 TEST_F(KivScSrcTest, pausingWhileWaitingForAnAbsentMonitorReturnsWithinASecond)
 {
     std::atomic<int> missing{0};
-    g_signal_connect(mSrc, "stream-state", G_CALLBACK(+[](GstElement*, gboolean found, gpointer data) {
+    g_signal_connect(mSrc, "stream-state",
+                     G_CALLBACK(+[](GstElement*, gboolean found, gpointer data) {
                          if (!found)
                              ++*static_cast<std::atomic<int>*>(data);
-                     }), &missing);
+                     }),
+                     &missing);
     g_object_set(mSrc, "monitor-id", INT_MAX - 1, nullptr);
     play();
     ASSERT_TRUE(waitFor([&] { return missing > 0; }, 2000));

@@ -32,11 +32,13 @@ protected:
         ASSERT_NE(mPipeline, nullptr);
         mSrc = gst_bin_get_by_name(GST_BIN(mPipeline), "src");
         mOut = gst_bin_get_by_name(GST_BIN(mPipeline), "out");
-        g_signal_connect(mSrc, "captured-size", G_CALLBACK(+[](GstElement*, int w, int h, gpointer self) {
+        g_signal_connect(mSrc, "captured-size",
+                         G_CALLBACK(+[](GstElement*, int w, int h, gpointer self) {
                              auto* test = static_cast<KivScSrcTest*>(self);
                              std::lock_guard<std::mutex> guard(test->mLock);
                              test->mSizes.emplace_back(w, h);
-                         }), this);
+                         }),
+                         this);
         g_signal_connect(mSrc, "source-error", G_CALLBACK(+[](GstElement*, gpointer self) {
                              ++static_cast<KivScSrcTest*>(self)->mSourceErrors;
                          }), this);
@@ -52,7 +54,10 @@ protected:
         gst_object_unref(mPipeline);
     }
 
-    void play() { ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE); }
+    void play()
+    {
+        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+    }
 
     std::string capturedSize()
     {
@@ -86,7 +91,8 @@ protected:
     // The next frame, or null when none came in time.
     GstSample* pull(int timeoutMs = 3000)
     {
-        return gst_app_sink_try_pull_sample(GST_APP_SINK(mOut), GstClockTime(timeoutMs) * GST_MSECOND);
+        return gst_app_sink_try_pull_sample(GST_APP_SINK(mOut),
+                                            GstClockTime(timeoutMs) * GST_MSECOND);
     }
 
     static std::pair<int, int> sizeOf(GstSample* sample)
@@ -106,7 +112,8 @@ protected:
         if (!meta || !gst_buffer_map(buffer, &map, GST_MAP_READ))
             return 0;
         const guint8* p = map.data + y * meta->stride[0] + x * 4;
-        const uint32_t value = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+        const uint32_t value =
+            uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
         gst_buffer_unmap(buffer, &map);
         return value;
     }

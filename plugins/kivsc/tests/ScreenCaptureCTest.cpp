@@ -91,7 +91,10 @@ struct Seen {
     std::vector<MousePoint> moves;
 };
 
-int allMonitors(Monitor* monitors, int capacity, void*) { return SCL_EnumerateMonitors(monitors, capacity); }
+int allMonitors(Monitor* monitors, int capacity, void*)
+{
+    return SCL_EnumerateMonitors(monitors, capacity);
+}
 
 void onNewFrame(const Image*, const Monitor*, void* context)
 {
@@ -120,7 +123,8 @@ void onMouse(const Image* image, const MousePoint* point, void* context)
 TEST_F(ScreenCaptureCTest, aDisplayCaptureReportsTheWholeFrameFirstAndThenWhatChanged)
 {
     Seen seen;
-    SCL_MonitorCallbackHandle config = SCL_CreateMonitorCaptureConfigurationWithContext(allMonitors, &seen);
+    SCL_MonitorCallbackHandle config =
+        SCL_CreateMonitorCaptureConfigurationWithContext(allMonitors, &seen);
     SCL_MonitorOnNewFrameWithContext(config, onNewFrame);
     SCL_MonitorOnFrameChangedWithContext(config, onChanged);
     SCL_ManagerHandle manager = SCL_MonitorStart(config);
@@ -160,7 +164,8 @@ TEST_F(ScreenCaptureCTest, aDisplayCaptureReportsTheWholeFrameFirstAndThenWhatCh
 TEST_F(ScreenCaptureCTest, theCursorIsReportedWithItsImageOnceAndThenByPosition)
 {
     Seen seen;
-    SCL_MonitorCallbackHandle config = SCL_CreateMonitorCaptureConfigurationWithContext(allMonitors, &seen);
+    SCL_MonitorCallbackHandle config =
+        SCL_CreateMonitorCaptureConfigurationWithContext(allMonitors, &seen);
     SCL_MonitorOnMouseChangedWithContext(config, onMouse);
     SCL_ManagerHandle manager = SCL_MonitorStart(config);
     SCL_SetMouseInterval(manager, 10);

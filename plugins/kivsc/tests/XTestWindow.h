@@ -70,7 +70,8 @@ private:
     xcb_atom_t atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            mConnection, xcb_intern_atom(mConnection, 0, uint16_t(std::strlen(name)), name), nullptr);
+            mConnection, xcb_intern_atom(mConnection, 0, uint16_t(std::strlen(name)), name),
+            nullptr);
         const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(reply);
         return result;
@@ -83,7 +84,10 @@ private:
     }
 
     // A round trip: everything sent before has been handled by the server.
-    void sync() { free(xcb_get_input_focus_reply(mConnection, xcb_get_input_focus(mConnection), nullptr)); }
+    void sync()
+    {
+        free(xcb_get_input_focus_reply(mConnection, xcb_get_input_focus(mConnection), nullptr));
+    }
 
     xcb_connection_t* mConnection = nullptr;
     xcb_window_t mWindow = 0;
