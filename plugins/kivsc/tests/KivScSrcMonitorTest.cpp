@@ -37,9 +37,9 @@ TEST_F(KivScSrcTest, monitorCaptureGivesBgraFramesOfTheScreen)
 
     GstSample* sample = pull();
     ASSERT_NE(sample, nullptr);
-    EXPECT_EQ(sizeOf(sample), std::make_pair(1920, 1080));
+    EXPECT_EQ(sampleSize(sample), std::make_pair(1920, 1080));
     EXPECT_EQ(GST_BUFFER_DURATION(gst_sample_get_buffer(sample)), 20 * GST_MSECOND);
-    EXPECT_EQ(pixelAt(sample, kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
+    EXPECT_EQ(samplePixel(sample, kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
     gst_sample_unref(sample);
     EXPECT_TRUE(sawSize(1920, 1080));
 }
@@ -97,3 +97,32 @@ TEST_F(KivScSrcTest, pausingWhileWaitingForAnAbsentMonitorReturnsWithinASecond)
 }
 
 } // namespace
+
+// Caps first fixed without a size are replaced by the frame's own when the first frame comes.
+TEST(KivScSrcNegotiationTest, aConverterDownstreamGetsFramesOfTheDisplaysSize)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    gst_init(nullptr, nullptr);
+    GstElement* pipeline = gst_parse_launch(
+        "kivscsrc name=src ! videoconvert ! video/x-raw,format=I420 ! appsink name=out sync=false",
+        nullptr);
+    ASSERT_NE(pipeline, nullptr);
+    GstElement* src = gst_bin_get_by_name(GST_BIN(pipeline), "src");
+    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    GQueue* monitors = nullptr;
+    g_object_get(src, "monitor-list", &monitors, nullptr);
+    ASSERT_TRUE(monitors && monitors->head);
+    g_object_set(src, "monitor-id", static_cast<MonitorListEntry*>(monitors->head->data)->id,
+                 nullptr);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+
+    GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(out), 3 * GST_SECOND);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sampleSize(sample), std::make_pair(1920, 1080));
+    gst_sample_unref(sample);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(src);
+    gst_object_unref(out);
+    gst_object_unref(pipeline);
+}

@@ -18,6 +18,29 @@
 #include <utility>
 #include <vector>
 
+inline std::pair<int, int> sampleSize(GstSample* sample)
+{
+    GstVideoInfo info;
+    if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample)))
+        return {0, 0};
+    return {GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info)};
+}
+
+// The pixel's bytes as blue, green, red, alpha packed into 0xBBGGRRAA.
+inline uint32_t samplePixel(GstSample* sample, int x, int y)
+{
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    const GstVideoMeta* meta = gst_buffer_get_video_meta(buffer);
+    GstMapInfo map;
+    if (!meta || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+        return 0;
+    const guint8* p = map.data + y * meta->stride[0] + x * 4;
+    const uint32_t value =
+        uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    gst_buffer_unmap(buffer, &map);
+    return value;
+}
+
 // A kivscsrc feeding an app sink of BGRA frames, with what its signals reported.
 class KivScSrcTest : public testing::Test {
 protected:
@@ -93,29 +116,6 @@ protected:
     {
         return gst_app_sink_try_pull_sample(GST_APP_SINK(mOut),
                                             GstClockTime(timeoutMs) * GST_MSECOND);
-    }
-
-    static std::pair<int, int> sizeOf(GstSample* sample)
-    {
-        GstVideoInfo info;
-        if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample)))
-            return {0, 0};
-        return {GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info)};
-    }
-
-    // The pixel's bytes as blue, green, red, alpha packed into 0xBBGGRRAA.
-    static uint32_t pixelAt(GstSample* sample, int x, int y)
-    {
-        GstBuffer* buffer = gst_sample_get_buffer(sample);
-        const GstVideoMeta* meta = gst_buffer_get_video_meta(buffer);
-        GstMapInfo map;
-        if (!meta || !gst_buffer_map(buffer, &map, GST_MAP_READ))
-            return 0;
-        const guint8* p = map.data + y * meta->stride[0] + x * 4;
-        const uint32_t value =
-            uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-        gst_buffer_unmap(buffer, &map);
-        return value;
     }
 
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs)

@@ -66,14 +66,26 @@ TEST_F(KivScSrcWindowTest, windowCaptureFollowsTheWindowUntilItIsGone)
 
     GstSample* sample = pull();
     ASSERT_NE(sample, nullptr);
-    EXPECT_EQ(sizeOf(sample), std::make_pair(160, 90));
-    EXPECT_EQ(pixelAt(sample, 80, 45), 0xcc6633ffu);
+    EXPECT_EQ(sampleSize(sample), std::make_pair(160, 90));
+    EXPECT_EQ(samplePixel(sample, 80, 45), 0xcc6633ffu);
     gst_sample_unref(sample);
     EXPECT_TRUE(sawSize(160, 90));
 
     window.resize(200, 120);
     ASSERT_TRUE(waitFor([&] { return sawSize(200, 120); }, 4000));
     EXPECT_EQ(mSourceErrors, 0);
+    // Frames of the old size still queued come first, each with its own caps.
+    bool resized = false;
+    for (int i = 0; i < 40 && !resized; ++i) {
+        GstSample* next = pull();
+        ASSERT_NE(next, nullptr);
+        resized = sampleSize(next) == std::make_pair(200, 120);
+        if (resized) {
+            EXPECT_EQ(samplePixel(next, 190, 110), 0xcc6633ffu);
+        }
+        gst_sample_unref(next);
+    }
+    EXPECT_TRUE(resized);
 
     window.destroy();
     EXPECT_TRUE(waitFor([&] { return mSourceErrors > 0; }, 4000));
@@ -97,7 +109,7 @@ TEST_F(KivScSrcWindowTest, ownerAndNameAreTriedBeforeTheHandle)
     play();
     GstSample* sample = pull();
     ASSERT_NE(sample, nullptr);
-    EXPECT_EQ(pixelAt(sample, 60, 30), 0x00ff00ffu);
+    EXPECT_EQ(samplePixel(sample, 60, 30), 0x00ff00ffu);
     gst_sample_unref(sample);
     EXPECT_EQ(mSourceErrors, 0);
 }
