@@ -9,6 +9,36 @@ namespace {
 constexpr int kMarkX = 1700;
 constexpr int kMarkY = 950;
 
+TEST_F(KivScSrcTest, propertiesHaveTheirDefaultsAndAccess)
+{
+    struct Case {
+        const char* name;
+        bool writable;
+    };
+    const Case cases[] = {
+        {"max-frame-buffer-size", true}, {"capture-interval", true}, {"window-list", false},
+        {"window-handle", true},         {"window-owner", true},     {"window-name", true},
+        {"monitor-list", false},         {"monitor-id", true},       {"captured-size", false},
+    };
+    for (const Case& c : cases) {
+        GParamSpec* param = g_object_class_find_property(G_OBJECT_GET_CLASS(mSrc), c.name);
+        ASSERT_NE(param, nullptr) << c.name;
+        EXPECT_TRUE(param->flags & G_PARAM_READABLE) << c.name;
+        EXPECT_EQ(bool(param->flags & G_PARAM_WRITABLE), c.writable) << c.name;
+    }
+    guint bound = 0;
+    guint interval = 0;
+    guint64 handle = 1;
+    gint monitor = 0;
+    g_object_get(mSrc, "max-frame-buffer-size", &bound, "capture-interval", &interval,
+                 "window-handle", &handle, "monitor-id", &monitor, nullptr);
+    EXPECT_EQ(bound, 30u);
+    EXPECT_EQ(interval, 40u);
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(monitor, -1);
+    EXPECT_TRUE(gst_base_src_is_live(GST_BASE_SRC(mSrc)));
+}
+
 TEST_F(KivScSrcTest, monitorListHoldsTheOneScreenOfTheServer)
 {
     const std::vector<MonitorListEntry> list = monitors();
@@ -32,6 +62,13 @@ TEST_F(KivScSrcTest, monitorCaptureGivesBgraFramesOfTheScreen)
 {
     XTestWindow mark(kMarkX, kMarkY, 64, 32, 0x3366cc, "kivsc monitor mark");
     ASSERT_TRUE(mark.valid());
+    std::atomic<int> found{0};
+    g_signal_connect(mSrc, "stream-state",
+                     G_CALLBACK(+[](GstElement*, gboolean present, gpointer data) {
+                         if (present)
+                             ++*static_cast<std::atomic<int>*>(data);
+                     }),
+                     &found);
     g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
     play();
 
@@ -42,6 +79,7 @@ TEST_F(KivScSrcTest, monitorCaptureGivesBgraFramesOfTheScreen)
     EXPECT_EQ(samplePixel(sample, kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
     gst_sample_unref(sample);
     EXPECT_TRUE(sawSize(1920, 1080));
+    EXPECT_EQ(found, 1);
 }
 
 TEST_F(KivScSrcTest, captureGoesOnAfterAPauseWithoutAnError)

@@ -50,6 +50,10 @@ TEST_F(KivScSrcWindowTest, windowListHoldsATitledWindowWithItsOwnerAndSize)
     EXPECT_EQ(entry->width, 160u);
     EXPECT_EQ(entry->height, 90u);
 
+    XTestWindow untitled(slotX(), 800, 50, 50, 0x000000, "");
+    untitled.clearTitle();
+    EXPECT_EQ(find(windows(), untitled.handle()), nullptr);
+
     g_object_set(mSrc, "window-handle", guint64(window.handle()), nullptr);
     EXPECT_EQ(capturedSize(), "160x90");
     window.destroy();

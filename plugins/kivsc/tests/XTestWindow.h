@@ -49,6 +49,13 @@ public:
         sync();
     }
 
+    void clearTitle()
+    {
+        xcb_delete_property(mConnection, mWindow, atom("_NET_WM_NAME"));
+        xcb_delete_property(mConnection, mWindow, XCB_ATOM_WM_NAME);
+        sync();
+    }
+
     void resize(int width, int height)
     {
         const uint32_t size[] = {uint32_t(width), uint32_t(height)};
