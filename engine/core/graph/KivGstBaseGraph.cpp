@@ -69,6 +69,8 @@ KivGstBaseGraph::~KivGstBaseGraph()
 
     cancelPendingElementChanges();
     stopGraph();
+    qDeleteAll(mWebrtcSources);
+    mWebrtcSources.clear();
 
     delete mRenderer;
     mRenderer = nullptr;

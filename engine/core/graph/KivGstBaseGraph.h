@@ -267,6 +267,9 @@ public:
                                    const KivGstFrameRate& rate);
     int createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size,
                                   const KivGstFrameRate& rate);
+    // The video and audio of a remote WebRTC peer, found through the parameter's MQTT broker.
+    int createWebrtcSourceAsync(KivGstWebrtcParam& param, QString outputDevice, bool monitor);
+    int createWebrtcSourceSync(KivGstWebrtcParam& param, QString outputDevice, bool monitor);
     // A live widget of the application, grabbed every interval milliseconds.
     int createQWidgetSourceAsync(QWidget* widget, int interval);
     int createQWidgetSourceSync(QWidget* widget, int interval);
@@ -421,6 +424,8 @@ protected:
     int onCreateScreenCaptureSource(bool async, const KivGstScreen& screen, int interval,
                                     bool waitForScreen);
     int onCreateWindowCaptureSource(bool async, const KivGstWindow& window, int interval);
+    int onCreateWebrtcSource(bool async, KivGstWebrtcParam& param, const QString& outputDevice,
+                             bool monitor);
     int onCreateTextSource(bool async, const KivGstTextParam& param);
     int onCreateMarqueeSource(bool async, const KivGstTextParam& textParam,
                               const KivGstMarqueeParam& marqueeParam);

@@ -3,6 +3,8 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
+#include "core/param/KivGstWebrtcParam.h"
+#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/AppVideoCaptureSource.h"
 #include "source/QWidgetSource.h"
 #include "source/VideoAudioCaptureSource.h"
@@ -282,6 +284,35 @@ int KivGstBaseGraph::onCreateQWidgetSource(bool async, QWidget* widget, int inte
     auto* source = new QWidgetSource(mNextSourceId++, widget, interval);
     const int id = finishCreation(async, source, mQWidgetSources);
     KIVLOG(LOG_LEVEL_DEBUG, "QWidget source is created [source id: %d]", id);
+    return id;
+}
+
+int KivGstBaseGraph::createWebrtcSourceAsync(KivGstWebrtcParam& param, QString outputDevice,
+                                             bool monitor)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KIVLOG(LOG_LEVEL_INFO, "%s, output device: %s, monitor %d", qPrintable(param.toString()),
+           qPrintable(outputDevice), monitor);
+    return onCreateWebrtcSource(true, param, outputDevice, monitor);
+}
+
+int KivGstBaseGraph::createWebrtcSourceSync(KivGstWebrtcParam& param, QString outputDevice,
+                                            bool monitor)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KIVLOG(LOG_LEVEL_INFO, "%s, output device: %s, monitor %d", qPrintable(param.toString()),
+           qPrintable(outputDevice), monitor);
+    return createSync([&] { return onCreateWebrtcSource(false, param, outputDevice, monitor); });
+}
+
+// The peer is looked for only when the source is attached and builds its part of the pipeline.
+int KivGstBaseGraph::onCreateWebrtcSource(bool async, KivGstWebrtcParam& param,
+                                          const QString& outputDevice, bool monitor)
+{
+    auto* source = new KivGstWebrtcSource(mNextSourceId++, param);
+    source->setAudioMonitor(outputDevice, monitor);
+    const int id = finishCreation(async, source, mWebrtcSources);
+    KIVLOG(LOG_LEVEL_DEBUG, "webrtc video is created [source id: %d]", id);
     return id;
 }
 

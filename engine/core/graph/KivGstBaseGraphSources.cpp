@@ -137,10 +137,15 @@ void KivGstBaseGraph::attachSource(Source* source)
         mSourcesInGraph.append(source);
 }
 
-// WebRTC sources are not the graph's to delete.
+// WebRTC sources outlive a stop, but not the pipeline: their part of it is taken down here, so
+// that no late signalling message reaches an element that is gone.
 void KivGstBaseGraph::deleteSources()
 {
     QMutexLocker locker(&mSourceLock);
+    for (Source* source : std::as_const(mWebrtcSources)) {
+        if (mSourcesInGraph.contains(source))
+            source->removeGraph(mPipeline);
+    }
     QList<Source*>* lists[] = {&mFilmSources,    &mNetworkSources,      &mText2Sources,
                                &mWindowSources,  &mScreenSources,       &mServerSources,
                                &mVideoCaptureSources, &mAudioCaptureSources, &mImageSources,

@@ -1,54 +1,32 @@
 #include "output/webrtc/KivGstWebrtc.h"
 
 #include "core/KivGstLog.h"
-#include "output/webrtc/KivMqtt.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #define GST_USE_UNSTABLE_API
-#include <gst/sdp/sdp.h>
 #include <gst/webrtc/webrtc.h>
 
 #define KIV_LOG_MODULE "Webrtc"
 
-namespace {
-
-QString compactJson(const QJsonObject& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-QJsonObject request(const char* name)
-{
-    QJsonObject object;
-    object.insert(QStringLiteral("request"), QString::fromLatin1(name));
-    return object;
-}
-
-} // namespace
-
 KivGstWebrtc::KivGstWebrtc(int sinkId, GstElement* pipeline, SinkCallbackData* callbackData,
                            KivGstWebrtcParam& param)
-    : KivGstSink(SINK_TYPE_WEBRTC, sinkId, pipeline, callbackData), mParam(param)
+    : KivGstSink(SINK_TYPE_WEBRTC, sinkId, pipeline, callbackData),
+      KivWebrtcSignalling(KIV_LOG_MODULE),
+      mParam(param)
 {
 }
 
 KivGstWebrtc::~KivGstWebrtc()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    if (mMqtt)
-        mMqtt->deleteLater();
-    mMqtt = nullptr;
 }
 
 void KivGstWebrtc::connectMqttBroker()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    mMqtt = new KivMqtt(this);
-    QObject::connect(mMqtt, &KivMqtt::connected, this, &KivGstWebrtc::onConnected);
-    QObject::connect(mMqtt, &KivMqtt::messageArrived, this, &KivGstWebrtc::onMessageArrived);
-    mMqtt->connect(mParam.getBrokerAddress(), QStringLiteral("caller_%1").arg(mParam.getUuid()));
+    KivWebrtcSignalling::connectMqttBroker(this, mParam.getBrokerAddress(),
+                                           QStringLiteral("caller_%1").arg(mParam.getUuid()));
 }
 
 void KivGstWebrtc::onConnected(bool error)
@@ -63,52 +41,22 @@ void KivGstWebrtc::onConnected(bool error)
     mMqtt->subscribe(QStringLiteral("from-callee/%1").arg(mParam.getUuid()));
 }
 
+// An "answer" or "trickle" before the first media path has no element to go to and is dropped.
 void KivGstWebrtc::onMessageArrived(QString message)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to parse json %s", qUtf8Printable(message));
+    QJsonObject object;
+    if (!parseMessage(message, object))
         return;
-    }
-    const QJsonObject object = document.object();
     const QString name = object.value(QStringLiteral("request")).toString();
-    if (name == QStringLiteral("areyouready")) {
-        publish(compactJson(request("ready")));
-    } else if (name == QStringLiteral("start")) {
+    if (name == QStringLiteral("areyouready"))
+        publish(request("ready"));
+    else if (name == QStringLiteral("start"))
         Q_EMIT connectSource(mParam);
-    } else if (name == QStringLiteral("answer")) {
-        if (mWebrtc && object.value(QStringLiteral("sdp")).isString())
-            applyRemoteDescription(object.value(QStringLiteral("type")).toInt(),
-                                   object.value(QStringLiteral("sdp")).toString());
-    } else if (name == QStringLiteral("trickle")) {
-        if (!mWebrtc)
-            return;
-        const QByteArray candidate = object.value(QStringLiteral("candidate")).toString().toUtf8();
-        g_signal_emit_by_name(mWebrtc, "add-ice-candidate",
-                              static_cast<guint>(object.value(QStringLiteral("mlineindex")).toInt()),
-                              candidate.constData());
-    }
-}
-
-void KivGstWebrtc::applyRemoteDescription(int type, const QString& sdp)
-{
-    GstSDPMessage* message = nullptr;
-    gst_sdp_message_new(&message);
-    const QByteArray text = sdp.toUtf8();
-    gst_sdp_message_parse_buffer(reinterpret_cast<const guint8*>(text.constData()),
-                                 static_cast<guint>(text.size()), message);
-    GstWebRTCSessionDescription* description =
-        gst_webrtc_session_description_new(static_cast<GstWebRTCSDPType>(type), message);
-    g_signal_emit_by_name(mWebrtc, "set-remote-description", description, nullptr);
-    gst_webrtc_session_description_free(description);
-}
-
-void KivGstWebrtc::publish(const QString& json)
-{
-    if (mMqtt && !mSendTopic.isEmpty())
-        mMqtt->publish(mSendTopic, json);
+    else if (name == QStringLiteral("answer"))
+        applyRemoteDescription(object);
+    else if (name == QStringLiteral("trickle"))
+        addIceCandidate(object);
 }
 
 int KivGstWebrtc::getWebrtcStatus()
@@ -166,7 +114,7 @@ bool KivGstWebrtc::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec, c
     }
     g_object_set(mWebrtc, "stun-server", mParam.getStunServerAddress().toUtf8().constData(),
                  "turn-server", mParam.getTurnServerAddress().toUtf8().constData(), nullptr);
-    g_signal_connect(mWebrtc, "on-ice-candidate", G_CALLBACK(onIceCandidate), this);
+    watchIceCandidates();
     g_signal_connect(mWebrtc, "on-negotiation-needed", G_CALLBACK(onNegotiationNeeded), this);
     // Held over the add: a refused bin is freed by this unref, an added one lives on in the pipeline.
     gst_object_ref_sink(bin);
@@ -226,48 +174,9 @@ bool KivGstWebrtc::addPayloadChain(GstElement* bin, const char* payloader, const
     return true;
 }
 
-void KivGstWebrtc::onNegotiationNeeded(GstElement* webrtc, gpointer sink)
+void KivGstWebrtc::onNegotiationNeeded(GstElement*, gpointer sink)
 {
-    GstPromise* promise = gst_promise_new_with_change_func(onDescReceived, sink, nullptr);
-    g_signal_emit_by_name(webrtc, "create-offer", nullptr, promise);
-}
-
-void KivGstWebrtc::onDescReceived(GstPromise* promise, gpointer data)
-{
-    auto* self = static_cast<KivGstWebrtc*>(data);
-    if (gst_promise_wait(promise) != GST_PROMISE_RESULT_REPLIED) {
-        KIVLOG(LOG_LEVEL_ERROR, "promise is not replied");
-        gst_promise_unref(promise);
-        return;
-    }
-    const GstStructure* reply = gst_promise_get_reply(promise);
-    if (!reply) {
-        KIVLOG(LOG_LEVEL_ERROR, "structure is null");
-        gst_promise_unref(promise);
-        return;
-    }
-    const char* field = gst_structure_has_field(reply, "offer") ? "offer" : "answer";
-    GstWebRTCSessionDescription* description = nullptr;
-    gst_structure_get(reply, field, GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
-    gst_promise_unref(promise);
-    if (!description)
-        return;
-    gchar* sdp = gst_sdp_message_as_text(description->sdp);
-    QJsonObject message = request(field);
-    message.insert(QStringLiteral("type"), static_cast<int>(description->type));
-    message.insert(QStringLiteral("sdp"), QString::fromUtf8(sdp));
-    g_free(sdp);
-    g_signal_emit_by_name(self->mWebrtc, "set-local-description", description, nullptr);
-    gst_webrtc_session_description_free(description);
-    self->publish(compactJson(message));
-}
-
-void KivGstWebrtc::onIceCandidate(GstElement*, guint mlineIndex, gchar* candidate, gpointer data)
-{
-    QJsonObject message = request("trickle");
-    message.insert(QStringLiteral("mlineindex"), static_cast<int>(mlineIndex));
-    message.insert(QStringLiteral("candidate"), QString::fromUtf8(candidate));
-    static_cast<KivGstWebrtc*>(data)->publish(compactJson(message));
+    static_cast<KivGstWebrtc*>(sink)->createDescription("create-offer");
 }
 
 GstPad* KivGstWebrtc::getVideoSinkPad()

@@ -2,6 +2,7 @@
 
 #include "core/param/KivGstWebrtcParam.h"
 #include "output/sink/KivGstSink.h"
+#include "output/webrtc/KivWebrtcSignalling.h"
 
 #include <QString>
 
@@ -9,12 +10,10 @@
 
 #include <atomic>
 
-class KivMqtt;
-
 // The output that sends one capture source's H.264 video and Opus audio to one WebRTC peer. It
 // is the caller of the signalling protocol carried over MQTT: it answers "areyouready" with
 // "ready", asks its graph for media on "start", offers, and takes the callee's answer.
-class KivGstWebrtc : public KivGstSink {
+class KivGstWebrtc : public KivGstSink, public KivWebrtcSignalling {
     Q_OBJECT
 
 public:
@@ -38,7 +37,6 @@ public:
     int getWebrtcStatus();
     bool padIsLinked() const;
     bool reconnectGraph(GstPad*, GstPad*) { return false; }
-    QString getSendTopic() const { return mSendTopic; }
 
 Q_SIGNALS:
     void connectSource(KivGstWebrtcParam& webrtcParam);
@@ -54,17 +52,10 @@ protected:
 private:
     static GstPadProbeReturn stopPadProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     static void onNegotiationNeeded(GstElement* webrtc, gpointer sink);
-    static void onDescReceived(GstPromise* promise, gpointer sink);
-    static void onIceCandidate(GstElement* webrtc, guint mlineIndex, gchar* candidate, gpointer sink);
     bool addPayloadChain(GstElement* bin, const char* payloader, const char* ghostName);
-    void applyRemoteDescription(int type, const QString& sdp);
-    void publish(const QString& json);
 
     GstElement* mSinkBin = nullptr;
-    GstElement* mWebrtc = nullptr;
     std::atomic<int> mIceState{0};
-    KivMqtt* mMqtt = nullptr;
     KivGstWebrtcParam mParam;
-    QString mSendTopic;
     std::atomic<bool> mStopReported{false};
 };

@@ -18,9 +18,6 @@ class KivThread;
 class DecodedMediaSource : public QObject, public MultipleOutputSource, public AudioControl {
     Q_OBJECT
 public:
-    // The graph links a decoded stream's pad; outPad may receive a pad the source releases.
-    using MediaCallback = bool (*)(KIV_MEDIA_TYPE type, GstPad* pad, void* userData,
-                                   GstPad** outPad, MultipleOutputSource* source);
     using AddSourceCallback = void (*)(ADD_SOURCE_STATUS status, Source* source, void* userData);
 
     DecodedMediaSource(int id, SOURCE_TYPE type);

@@ -12,6 +12,10 @@
 // audio mixer.
 class MultipleOutputSource : public Source {
 public:
+    // The graph links a decoded stream's pad; outPad may receive a pad the source releases.
+    using MediaCallback = bool (*)(KIV_MEDIA_TYPE type, GstPad* pad, void* userData,
+                                   GstPad** outPad, MultipleOutputSource* source);
+
     MultipleOutputSource(int id, SOURCE_TYPE type, bool isMultipleOutput, bool isDecodeSource);
     ~MultipleOutputSource() override;
 

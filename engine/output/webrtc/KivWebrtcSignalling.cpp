@@ -1,0 +1,135 @@
+#include "output/webrtc/KivWebrtcSignalling.h"
+
+#include "core/KivGstLog.h"
+
+#include <QJsonDocument>
+
+#define GST_USE_UNSTABLE_API
+#include <gst/sdp/sdp.h>
+#include <gst/webrtc/webrtc.h>
+
+#define SIGNALLING_LOG(module, level, ...) \
+    KivGstLog::writeLogf(module, static_cast<LOG_LEVEL>(level), __func__, __LINE__, __VA_ARGS__)
+
+KivWebrtcSignalling::KivWebrtcSignalling(const char* logModule) : mLogModule(logModule)
+{
+}
+
+KivWebrtcSignalling::~KivWebrtcSignalling()
+{
+    releaseMqttClient();
+}
+
+void KivWebrtcSignalling::releaseMqttClient()
+{
+    if (!mMqtt)
+        return;
+    QObject::disconnect(mMqtt, nullptr, nullptr, nullptr);
+    mMqtt->deleteLater();
+    mMqtt = nullptr;
+}
+
+bool KivWebrtcSignalling::parseMessage(const QString& message, QJsonObject& object) const
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        SIGNALLING_LOG(mLogModule, LOG_LEVEL_ERROR, "failed to parse json %s", qUtf8Printable(message));
+        return false;
+    }
+    object = document.object();
+    return true;
+}
+
+QJsonObject KivWebrtcSignalling::request(const char* name)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("request"), QString::fromLatin1(name));
+    return object;
+}
+
+void KivWebrtcSignalling::publish(const QJsonObject& message)
+{
+    if (mMqtt && !mSendTopic.isEmpty())
+        mMqtt->publish(mSendTopic, QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+void KivWebrtcSignalling::watchIceCandidates()
+{
+    g_signal_connect(mWebrtc, "on-ice-candidate", G_CALLBACK(onIceCandidate), this);
+}
+
+void KivWebrtcSignalling::onIceCandidate(GstElement*, guint mlineIndex, gchar* candidate, gpointer data)
+{
+    QJsonObject message = request("trickle");
+    message.insert(QStringLiteral("mlineindex"), static_cast<int>(mlineIndex));
+    message.insert(QStringLiteral("candidate"), QString::fromUtf8(candidate));
+    static_cast<KivWebrtcSignalling*>(data)->publish(message);
+}
+
+void KivWebrtcSignalling::createDescription(const char* action)
+{
+    if (!mWebrtc)
+        return;
+    GstPromise* promise = gst_promise_new_with_change_func(onDescReceived, this, nullptr);
+    g_signal_emit_by_name(mWebrtc, action, nullptr, promise);
+}
+
+// The reply holds "offer" or "answer"; that field's name is the request of the message.
+void KivWebrtcSignalling::onDescReceived(GstPromise* promise, gpointer data)
+{
+    auto* self = static_cast<KivWebrtcSignalling*>(data);
+    if (gst_promise_wait(promise) != GST_PROMISE_RESULT_REPLIED) {
+        SIGNALLING_LOG(self->mLogModule, LOG_LEVEL_ERROR, "promise is not replied");
+        gst_promise_unref(promise);
+        return;
+    }
+    const GstStructure* reply = gst_promise_get_reply(promise);
+    if (!reply) {
+        SIGNALLING_LOG(self->mLogModule, LOG_LEVEL_ERROR, "structure is null");
+        gst_promise_unref(promise);
+        return;
+    }
+    const char* field = gst_structure_has_field(reply, "offer") ? "offer" : "answer";
+    GstWebRTCSessionDescription* description = nullptr;
+    gst_structure_get(reply, field, GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
+    gst_promise_unref(promise);
+    if (!description)
+        return;
+    g_autofree gchar* sdp = gst_sdp_message_as_text(description->sdp);
+    QJsonObject message = request(field);
+    message.insert(QStringLiteral("type"), static_cast<int>(description->type));
+    message.insert(QStringLiteral("sdp"), QString::fromUtf8(sdp));
+    if (GstElement* webrtc = self->mWebrtc)
+        g_signal_emit_by_name(webrtc, "set-local-description", description, nullptr);
+    gst_webrtc_session_description_free(description);
+    self->publish(message);
+}
+
+// A message without a text "sdp" is dropped; the type number is used as it came.
+bool KivWebrtcSignalling::applyRemoteDescription(const QJsonObject& message)
+{
+    const QJsonValue sdp = message.value(QStringLiteral("sdp"));
+    if (!mWebrtc || !sdp.isString())
+        return false;
+    GstSDPMessage* parsed = nullptr;
+    gst_sdp_message_new(&parsed);
+    const QByteArray text = sdp.toString().toUtf8();
+    gst_sdp_message_parse_buffer(reinterpret_cast<const guint8*>(text.constData()),
+                                 static_cast<guint>(text.size()), parsed);
+    const auto type = static_cast<GstWebRTCSDPType>(message.value(QStringLiteral("type")).toInt());
+    GstWebRTCSessionDescription* description = gst_webrtc_session_description_new(type, parsed);
+    g_signal_emit_by_name(mWebrtc, "set-remote-description", description, nullptr);
+    gst_webrtc_session_description_free(description);
+    return true;
+}
+
+void KivWebrtcSignalling::addIceCandidate(const QJsonObject& message)
+{
+    if (!mWebrtc)
+        return;
+    const QByteArray candidate = message.value(QStringLiteral("candidate")).toString().toUtf8();
+    g_signal_emit_by_name(mWebrtc, "add-ice-candidate",
+                          static_cast<guint>(message.value(QStringLiteral("mlineindex")).toInt()),
+                          candidate.constData());
+}
