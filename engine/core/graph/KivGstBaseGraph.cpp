@@ -69,8 +69,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
 
     cancelPendingElementChanges();
     stopGraph();
-    qDeleteAll(mWebrtcSources);
-    mWebrtcSources.clear();
+    deleteWebrtcSources();
 
     delete mRenderer;
     mRenderer = nullptr;

@@ -478,6 +478,8 @@ protected:
     // Media sources (film, network, server) build their part one after another.
     void startPendingMediaSources(bool started);
     void deleteSources();
+    // They outlive stops of the graph, not the graph.
+    void deleteWebrtcSources();
     void deleteRtspServers();
     void startNextPendingMediaSource();
     // Sinks, encoders and RTSP servers.

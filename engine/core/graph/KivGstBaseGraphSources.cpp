@@ -142,10 +142,8 @@ void KivGstBaseGraph::attachSource(Source* source)
 void KivGstBaseGraph::deleteSources()
 {
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mWebrtcSources)) {
-        if (mSourcesInGraph.contains(source))
-            source->removeGraph(mPipeline);
-    }
+    for (Source* source : std::as_const(mWebrtcSources))
+        source->removeGraph(mPipeline);
     QList<Source*>* lists[] = {&mFilmSources,    &mNetworkSources,      &mText2Sources,
                                &mWindowSources,  &mScreenSources,       &mServerSources,
                                &mVideoCaptureSources, &mAudioCaptureSources, &mImageSources,
@@ -161,6 +159,12 @@ void KivGstBaseGraph::deleteSources()
     mPendingMediaSources.clear();
 }
 
+void KivGstBaseGraph::deleteWebrtcSources()
+{
+    QMutexLocker locker(&mSourceLock);
+    qDeleteAll(mWebrtcSources);
+    mWebrtcSources.clear();
+}
 
 // Media sources build their decoding part one after another: the next one starts when the
 // previous one reports that it is ready.

@@ -246,7 +246,8 @@ bool KivGstWebrtcSource::makeBridgeElements(const BridgeKind& kind, Bridge& brid
         KIVLOG(LOG_LEVEL_ERROR, "failed to create appsink element");
         return false;
     }
-    g_object_set(bridge.appsink, "sync", TRUE, "emit-signals", TRUE, nullptr);
+    // Added to a playing live pipeline, a sink that waited for preroll would pause all of it.
+    g_object_set(bridge.appsink, "sync", TRUE, "emit-signals", TRUE, "async", FALSE, nullptr);
     g_signal_connect(bridge.appsink, "new-sample", kind.frameCb, this);
     return true;
 }
@@ -315,7 +316,7 @@ void KivGstWebrtcSource::onAudioTypeFound(GstCaps* caps)
         return;
     }
     connectAudioMonitor();
-    if (!syncAll({mMonitorBin, mAudioQueue, mAudioTee, mLevelElement, mVolumeElement, mDelayElement,
+    if (!syncAll({mAudioQueue, mAudioTee, mLevelElement, mVolumeElement, mDelayElement,
                   mAudio.appsrc}))
         return;
     handOver(KIV_MEDIA_TYPE_AUDIO, getAudioSourceLastSrcPad(), &mAudioOutputPad, mAudio);
@@ -348,11 +349,14 @@ bool KivGstWebrtcSource::connectAudioMonitorTee(GstPad* previous)
     return true;
 }
 
-// The audio output goes on without a monitor.
+// The audio output goes on without a monitor, also when no output device can be opened.
 void KivGstWebrtcSource::connectAudioMonitor()
 {
-    if (connectToAudioMonitor(mPipeline, mAudioTee))
-        return;
+    if (connectToAudioMonitor(mPipeline, mAudioTee)) {
+        g_object_set(mMonitorSink, "async", FALSE, nullptr);
+        if (gst_element_sync_state_with_parent(mMonitorBin))
+            return;
+    }
     GraphHelper::removeElement(mPipeline, &mMonitorBin);
     mMonitorSink = nullptr;
     KIVLOG(LOG_LEVEL_ERROR, "failed to add audio monitor");
