@@ -48,9 +48,11 @@ protected:
         PipelineTest::SetUp();
         if (!qEnvironmentVariableIsSet("DISPLAY"))
             GTEST_SKIP() << "no X display";
-        QList<KivGstScreen> screens;
-        if (!ScreenCaptureSource::getScreens(screens) || screens.isEmpty())
-            GTEST_SKIP() << "no screen capture element";
+        // The X server refuses a connection now and then when many clients come at once.
+        KivTestEngine::waitFor([] {
+            QList<KivGstScreen> screens;
+            return ScreenCaptureSource::getScreens(screens) && !screens.isEmpty();
+        }, 3000);
     }
 
     // The source built into the test pipeline, playing into an app sink.

@@ -44,16 +44,14 @@ protected:
         PipelineTest::SetUp();
         if (!qEnvironmentVariableIsSet("DISPLAY"))
             GTEST_SKIP() << "no X display";
-        QList<KivGstWindow> windows;
-        if (!WindowCaptureSource::getWindows(windows))
-            GTEST_SKIP() << "no screen capture element";
     }
 
-    // The description of a test window as the capture element lists it.
+    // The description of a test window as the capture element lists it; the X server may
+    // refuse a connection now and then when many clients come at once.
     KivGstWindow describe(const XcbTestWindow& window)
     {
         KivGstWindow listed;
-        EXPECT_TRUE(findListed(window.handle(), listed));
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return findListed(window.handle(), listed); }, 3000));
         return listed;
     }
 
@@ -98,12 +96,12 @@ TEST_F(WindowCaptureSourceTest, TitledWindowsAreListedAndUntitledOnesAreNot)
     XcbTestWindow titled(160, 120, title);
     XcbTestWindow untitled(100, 80, {});
     ASSERT_TRUE(titled.valid() && untitled.valid());
-    KivGstWindow window;
-    ASSERT_TRUE(findListed(titled.handle(), window));
+    const KivGstWindow window = describe(titled);
     EXPECT_EQ(window.name, QString::fromUtf8(title));
     EXPECT_FALSE(window.owner.isEmpty());
     EXPECT_EQ(QSize(window.width, window.height), QSize(160, 120));
-    EXPECT_FALSE(findListed(untitled.handle(), window));
+    KivGstWindow listed;
+    EXPECT_FALSE(findListed(untitled.handle(), listed));
 }
 
 // The caps filter behind the capture element asks for the format of the graph's video output.

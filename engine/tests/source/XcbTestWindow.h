@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -17,8 +18,7 @@ public:
     {
         if (!std::getenv("DISPLAY"))
             return;
-        mConnection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(mConnection))
+        if (!connect())
             return;
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
         mWindow = xcb_generate_id(mConnection);
@@ -80,6 +80,20 @@ public:
     }
 
 private:
+    // The X server refuses a connection now and then when many clients come at once: try again.
+    bool connect()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            mConnection = xcb_connect(nullptr, nullptr);
+            if (!xcb_connection_has_error(mConnection))
+                return true;
+            xcb_disconnect(mConnection);
+            mConnection = nullptr;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
     xcb_atom_t atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
