@@ -38,8 +38,11 @@ GstPadProbeReturn applyCapsRule(GstPad*, GstPadProbeInfo* info, gpointer data)
     int height = 0;
     gst_structure_get_int(structure, "width", &width);
     gst_structure_get_int(structure, "height", &height);
-    if (!rule->flowing && (width != rule->width || height != rule->height))
+    if (!rule->flowing && (width != rule->width || height != rule->height)) {
+        GST_DEBUG("caps of %dx%d before the first frame of a %dx%d monitor dropped", width, height,
+                  rule->width, rule->height);
         return GST_PAD_PROBE_DROP;
+    }
     if (gst_structure_has_field(structure, "framerate"))
         return GST_PAD_PROBE_OK;
     GstCaps* rated = gst_caps_copy(caps);
