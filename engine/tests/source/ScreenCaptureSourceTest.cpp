@@ -7,7 +7,9 @@
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <gst/gst.h>
 
@@ -185,6 +187,49 @@ TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgraAtTheIntervalRate)
     EXPECT_EQ(source.getSourceElement(), nullptr);
     EXPECT_EQ(reports.errors, 0);
     EXPECT_EQ(reports.rebuilds, 0);
+}
+
+// The tests' X server has a 1920x1080 screen: a larger one is given to a child process of this
+// test by an X server of its own.
+TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownInTheCapture)
+{
+    if (!qEnvironmentVariableIsSet("KIV_TEST_LARGE_SCREEN")) {
+        QProcess server;
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
+        if (!server.waitForStarted(3000))
+            GTEST_SKIP() << "no Xvfb";
+        ASSERT_TRUE(server.waitForReadyRead(5000));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", ":" + QString::fromUtf8(server.readAllStandardOutput().trimmed()));
+        environment.insert("KIV_TEST_LARGE_SCREEN", "1");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=ScreenCaptureSourceTest.ALargerMonitorIsScaledDownInTheCapture"});
+        const bool finished = child.waitForFinished(30000);
+        server.kill();
+        server.waitForFinished(3000);
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        return;
+    }
+    QList<KivGstScreen> screens;
+    ASSERT_TRUE(ScreenCaptureSource::getScreens(screens));
+    ASSERT_EQ(screens.size(), 1);
+    EXPECT_EQ(QSize(screens[0].width, screens[0].height), QSize(2560, 1440));
+    ScreenCaptureSource source(0, screens[0], 50, VIDEO_OUTPUT_OPENGL, true);
+    ScreenReports reports(source);
+    GstElement* sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(source.getSourceInfo().getSize(), QSize(1920, 1080));
+    VideoCaps caps;
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.size, QSize(1920, 1080));
+    EXPECT_EQ(caps.format, "BGRA");
+    KivTestEngine::waitFor([] { return false; }, 300);
+    EXPECT_EQ(reports.rebuilds, 0);
+    EXPECT_TRUE(source.removeGraph(mPipeline));
 }
 
 TEST_F(ScreenCaptureSourceTest, AnAbsentScreenFallsBackToTheFirstOne)
