@@ -6,6 +6,7 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
+#include "XcbTestScreen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -189,11 +190,11 @@ TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgraAtTheIntervalRate)
     EXPECT_EQ(reports.rebuilds, 0);
 }
 
-// The tests' X server has a 1920x1080 screen: a larger one is given to a child process of this
-// test by an X server of its own.
-TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownInTheCapture)
+// The tests' X server has a 1920x1080 screen that nobody may change: a child process of this
+// test gets an X server of its own with a larger screen, whose resolution it then changes.
+TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource)
 {
-    if (!qEnvironmentVariableIsSet("KIV_TEST_LARGE_SCREEN")) {
+    if (!qEnvironmentVariableIsSet("KIV_TEST_PRIVATE_SCREEN")) {
         QProcess server;
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
         if (!server.waitForStarted(3000))
@@ -201,12 +202,13 @@ TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownInTheCapture)
         ASSERT_TRUE(server.waitForReadyRead(5000));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", ":" + QString::fromUtf8(server.readAllStandardOutput().trimmed()));
-        environment.insert("KIV_TEST_LARGE_SCREEN", "1");
+        environment.insert("KIV_TEST_PRIVATE_SCREEN", "1");
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=ScreenCaptureSourceTest.ALargerMonitorIsScaledDownInTheCapture"});
+                    {"--gtest_filter=ScreenCaptureSourceTest."
+                     "ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource"});
         const bool finished = child.waitForFinished(30000);
         server.kill();
         server.waitForFinished(3000);
@@ -227,8 +229,21 @@ TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownInTheCapture)
     ASSERT_TRUE(pullVideoCaps(sink, caps));
     EXPECT_EQ(caps.size, QSize(1920, 1080));
     EXPECT_EQ(caps.format, "BGRA");
-    KivTestEngine::waitFor([] { return false; }, 300);
     EXPECT_EQ(reports.rebuilds, 0);
+
+    ASSERT_TRUE(resizeTestScreen(1280, 720));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return reports.rebuilds > 0; }, 5000));
+    EXPECT_EQ(reports.rebuilds, 1);
+    EXPECT_EQ(reports.errors, 0);
+    // As the graph does on the rebuild signal.
+    ASSERT_TRUE(source.removeGraph(mPipeline));
+    gst_element_set_state(mPipeline, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(mPipeline), sink);
+    sink = play(source);
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(source.getSourceInfo().getSize(), QSize(1280, 720));
+    ASSERT_TRUE(pullVideoCaps(sink, caps));
+    EXPECT_EQ(caps.size, QSize(1280, 720));
     EXPECT_TRUE(source.removeGraph(mPipeline));
 }
 
