@@ -1,6 +1,9 @@
 #include "ScreenCaptureC.h"
 
+#include "CaptureLog.h"
+
 #include <algorithm>
+#include <atomic>
 
 namespace SL::Screen_Capture {
 
@@ -21,17 +24,18 @@ struct IScreenCaptureManagerWrapper {
 namespace {
 
 // How many records a list callback is first offered; grows to the largest count seen.
-int monitorHint = 16;
-int monitorHintWithContext = 16;
-int windowHint = 16;
-int windowHintWithContext = 16;
+std::atomic<int> monitorHint{16};
+std::atomic<int> monitorHintWithContext{16};
+std::atomic<int> windowHint{16};
+std::atomic<int> windowHintWithContext{16};
 
 // Asks the caller's list callback for its records, a second time with room for all of them.
-template <class Record, class Ask> std::vector<Record> askForList(int& hint, Ask ask)
+template <class Record, class Ask> std::vector<Record> askForList(std::atomic<int>& hint, Ask ask)
 {
-    std::vector<Record> records(std::size_t(hint), Record{});
-    const int count = ask(records.data(), hint);
-    if (count <= hint) {
+    const int capacity = hint;
+    std::vector<Record> records(std::size_t(capacity), Record{});
+    const int count = ask(records.data(), capacity);
+    if (count <= capacity) {
         records.resize(std::size_t(std::max(count, 0)));
         return records;
     }
@@ -40,6 +44,15 @@ template <class Record, class Ask> std::vector<Record> askForList(int& hint, Ask
     const int second = ask(records.data(), count);
     records.resize(std::size_t(std::clamp(second, 0, count)));
     return records;
+}
+
+// A null handle or callback is refused with a log line instead of crashing the caller.
+template <class... Pointers> bool valid(const char* function, Pointers... pointers)
+{
+    if (((pointers != nullptr) && ...))
+        return true;
+    KIVSC_LOG_ERROR("%s: null handle or callback", function);
+    return false;
 }
 
 template <class Record> int copyOut(const std::vector<Record>& all, Record* out, int capacity)
@@ -67,12 +80,16 @@ int SCL_EnumerateWindows(Window* windows, int capacity)
 
 bool SCL_MonitorInLayout(const Monitor* monitors, int count, const Monitor* monitor)
 {
+    if (!valid(__func__, monitors, monitor))
+        return false;
     return isMonitorInLayout(std::vector<Monitor>(monitors, monitors + std::max(count, 0)),
                              *monitor);
 }
 
 SCL_MonitorCallbackHandle SCL_CreateMonitorCaptureConfiguration(SCL_MonitorListCallback callback)
 {
+    if (!valid(__func__, callback))
+        return nullptr;
     auto* handle = new ICaptureConfigurationScreenCaptureCallbackWrapper;
     handle->ptr = createMonitorCaptureConfiguration([callback] {
         return askForList<Monitor>(monitorHint, callback);
@@ -83,6 +100,8 @@ SCL_MonitorCallbackHandle SCL_CreateMonitorCaptureConfiguration(SCL_MonitorListC
 SCL_MonitorCallbackHandle SCL_CreateMonitorCaptureConfigurationWithContext(
     SCL_MonitorListCallbackWithContext callback, void* context)
 {
+    if (!valid(__func__, callback))
+        return nullptr;
     auto* handle = new ICaptureConfigurationScreenCaptureCallbackWrapper;
     handle->context = context;
     handle->ptr = createMonitorCaptureConfiguration([callback, context] {
@@ -94,6 +113,8 @@ SCL_MonitorCallbackHandle SCL_CreateMonitorCaptureConfigurationWithContext(
 
 SCL_WindowCallbackHandle SCL_CreateWindowCaptureConfiguration(SCL_WindowListCallback callback)
 {
+    if (!valid(__func__, callback))
+        return nullptr;
     auto* handle = new ICaptureConfigurationWindowCaptureCallbackWrapper;
     handle->ptr = createWindowCaptureConfiguration([callback] {
         return askForList<Window>(windowHint, callback);
@@ -104,6 +125,8 @@ SCL_WindowCallbackHandle SCL_CreateWindowCaptureConfiguration(SCL_WindowListCall
 SCL_WindowCallbackHandle SCL_CreateWindowCaptureConfigurationWithContext(
     SCL_WindowListCallbackWithContext callback, void* context)
 {
+    if (!valid(__func__, callback))
+        return nullptr;
     auto* handle = new ICaptureConfigurationWindowCaptureCallbackWrapper;
     handle->context = context;
     handle->ptr = createWindowCaptureConfiguration([callback, context] {
@@ -115,6 +138,8 @@ SCL_WindowCallbackHandle SCL_CreateWindowCaptureConfigurationWithContext(
 
 void SCL_MonitorOnNewFrame(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCallback callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onNewFrame(
         [callback](const Image& image, const Monitor& monitor) { callback(&image, &monitor); });
 }
@@ -122,6 +147,8 @@ void SCL_MonitorOnNewFrame(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCal
 void SCL_MonitorOnNewFrameWithContext(SCL_MonitorCallbackHandle handle,
                                       SCL_MonitorFrameCallbackWithContext callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onNewFrame(
         [callback, context = handle->context](const Image& image, const Monitor& monitor) {
             callback(&image, &monitor, context);
@@ -130,6 +157,8 @@ void SCL_MonitorOnNewFrameWithContext(SCL_MonitorCallbackHandle handle,
 
 void SCL_MonitorOnFrameChanged(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCallback callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onFrameChanged(
         [callback](const Image& image, const Monitor& monitor) { callback(&image, &monitor); });
 }
@@ -137,6 +166,8 @@ void SCL_MonitorOnFrameChanged(SCL_MonitorCallbackHandle handle, SCL_MonitorFram
 void SCL_MonitorOnFrameChangedWithContext(SCL_MonitorCallbackHandle handle,
                                           SCL_MonitorFrameCallbackWithContext callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onFrameChanged(
         [callback, context = handle->context](const Image& image, const Monitor& monitor) {
             callback(&image, &monitor, context);
@@ -145,6 +176,8 @@ void SCL_MonitorOnFrameChangedWithContext(SCL_MonitorCallbackHandle handle,
 
 void SCL_MonitorOnMouseChanged(SCL_MonitorCallbackHandle handle, SCL_MouseCallback callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onMouseChanged(
         [callback](const Image* image, const MousePoint& point) { callback(image, &point); });
 }
@@ -152,6 +185,8 @@ void SCL_MonitorOnMouseChanged(SCL_MonitorCallbackHandle handle, SCL_MouseCallba
 void SCL_MonitorOnMouseChangedWithContext(SCL_MonitorCallbackHandle handle,
                                           SCL_MouseCallbackWithContext callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onMouseChanged(
         [callback, context = handle->context](const Image* image, const MousePoint& point) {
             callback(image, &point, context);
@@ -160,6 +195,8 @@ void SCL_MonitorOnMouseChangedWithContext(SCL_MonitorCallbackHandle handle,
 
 void SCL_WindowOnNewFrame(SCL_WindowCallbackHandle handle, SCL_WindowFrameCallback callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onNewFrame(
         [callback](const Image& image, const Window& window) { callback(&image, &window); });
 }
@@ -167,6 +204,8 @@ void SCL_WindowOnNewFrame(SCL_WindowCallbackHandle handle, SCL_WindowFrameCallba
 void SCL_WindowOnNewFrameWithContext(SCL_WindowCallbackHandle handle,
                                      SCL_WindowFrameCallbackWithContext callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onNewFrame(
         [callback, context = handle->context](const Image& image, const Window& window) {
             callback(&image, &window, context);
@@ -175,6 +214,8 @@ void SCL_WindowOnNewFrameWithContext(SCL_WindowCallbackHandle handle,
 
 void SCL_WindowOnFrameChanged(SCL_WindowCallbackHandle handle, SCL_WindowFrameCallback callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onFrameChanged(
         [callback](const Image& image, const Window& window) { callback(&image, &window); });
 }
@@ -182,6 +223,8 @@ void SCL_WindowOnFrameChanged(SCL_WindowCallbackHandle handle, SCL_WindowFrameCa
 void SCL_WindowOnFrameChangedWithContext(SCL_WindowCallbackHandle handle,
                                          SCL_WindowFrameCallbackWithContext callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onFrameChanged(
         [callback, context = handle->context](const Image& image, const Window& window) {
             callback(&image, &window, context);
@@ -190,6 +233,8 @@ void SCL_WindowOnFrameChangedWithContext(SCL_WindowCallbackHandle handle,
 
 void SCL_WindowOnMouseChanged(SCL_WindowCallbackHandle handle, SCL_MouseCallback callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onMouseChanged(
         [callback](const Image* image, const MousePoint& point) { callback(image, &point); });
 }
@@ -197,6 +242,8 @@ void SCL_WindowOnMouseChanged(SCL_WindowCallbackHandle handle, SCL_MouseCallback
 void SCL_WindowOnMouseChangedWithContext(SCL_WindowCallbackHandle handle,
                                          SCL_MouseCallbackWithContext callback)
 {
+    if (!valid(__func__, handle, callback))
+        return;
     handle->ptr = handle->ptr->onMouseChanged(
         [callback, context = handle->context](const Image* image, const MousePoint& point) {
             callback(image, &point, context);
@@ -205,29 +252,48 @@ void SCL_WindowOnMouseChangedWithContext(SCL_WindowCallbackHandle handle,
 
 SCL_ManagerHandle SCL_MonitorStart(SCL_MonitorCallbackHandle handle)
 {
+    if (!valid(__func__, handle))
+        return nullptr;
     return new IScreenCaptureManagerWrapper{handle->ptr->startCapturing()};
 }
 
 SCL_ManagerHandle SCL_WindowStart(SCL_WindowCallbackHandle handle)
 {
+    if (!valid(__func__, handle))
+        return nullptr;
     return new IScreenCaptureManagerWrapper{handle->ptr->startCapturing()};
 }
 
 void SCL_SetFrameInterval(SCL_ManagerHandle handle, int milliseconds)
 {
+    if (!valid(__func__, handle))
+        return;
     handle->ptr->setFrameInterval(makeTimer(milliseconds));
 }
 
 void SCL_SetMouseInterval(SCL_ManagerHandle handle, int milliseconds)
 {
+    if (!valid(__func__, handle))
+        return;
     handle->ptr->setMouseInterval(makeTimer(milliseconds));
 }
 
-void SCL_Pause(SCL_ManagerHandle handle) { handle->ptr->pause(); }
+void SCL_Pause(SCL_ManagerHandle handle)
+{
+    if (valid(__func__, handle))
+        handle->ptr->pause();
+}
 
-bool SCL_IsPaused(SCL_ManagerHandle handle) { return handle->ptr->isPaused(); }
+bool SCL_IsPaused(SCL_ManagerHandle handle)
+{
+    return valid(__func__, handle) && handle->ptr->isPaused();
+}
 
-void SCL_Resume(SCL_ManagerHandle handle) { handle->ptr->resume(); }
+void SCL_Resume(SCL_ManagerHandle handle)
+{
+    if (valid(__func__, handle))
+        handle->ptr->resume();
+}
 
 void SCL_FreeManager(SCL_ManagerHandle handle) { delete handle; }
 
@@ -237,5 +303,7 @@ void SCL_FreeWindowConfiguration(SCL_WindowCallbackHandle handle) { delete handl
 
 unsigned char* SCL_CopyToPacked(unsigned char* destination, const Image* image)
 {
+    if (!valid(__func__, destination, image))
+        return destination;
     return CopyToPacked(destination, *image);
 }

@@ -458,6 +458,11 @@ static gboolean gst_kiv_sc_src_setcaps(GstBaseSrc* src, GstCaps* caps)
     GstKivScSrc* self = GST_KIV_SC_SRC(src);
     const GstStructure* structure = gst_caps_get_structure(caps, 0);
     const gchar* format = gst_structure_get_string(structure, "format");
+    if (!format) {
+        GST_ERROR_OBJECT(self, "[%s] caps without a format: %" GST_PTR_FORMAT,
+                         GST_OBJECT_NAME(self), caps);
+        return FALSE;
+    }
     g_atomic_int_set(&self->video_format, gint(gst_video_format_from_string(format)));
     gint width = 0;
     gint height = 0;

@@ -193,3 +193,23 @@ TEST_F(ScreenCaptureCTest, theCursorIsReportedWithItsImageOnceAndThenByPosition)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScreenCaptureCNullTest, nullHandlesAndCallbacksAreRefused)
+{
+    EXPECT_EQ(SCL_CreateMonitorCaptureConfiguration(nullptr), nullptr);
+    EXPECT_EQ(SCL_CreateWindowCaptureConfigurationWithContext(nullptr, nullptr), nullptr);
+    EXPECT_EQ(SCL_MonitorStart(nullptr), nullptr);
+    EXPECT_EQ(SCL_WindowStart(nullptr), nullptr);
+    SCL_MonitorOnNewFrame(nullptr, nullptr);
+    SCL_WindowOnMouseChangedWithContext(nullptr, nullptr);
+    SCL_SetFrameInterval(nullptr, 10);
+    SCL_Pause(nullptr);
+    EXPECT_FALSE(SCL_IsPaused(nullptr));
+    EXPECT_FALSE(SCL_MonitorInLayout(nullptr, 0, nullptr));
+    unsigned char buffer[4] = {};
+    EXPECT_EQ(SCL_CopyToPacked(buffer, nullptr), buffer);
+}
+
+} // namespace
