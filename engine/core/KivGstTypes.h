@@ -170,6 +170,8 @@ enum FILM_STATE {
     FILM_STATE_PAUSED = 4,
 };
 enum SNAPSHOT_STATUS { SNAPSHOT_STATUS_SUCCESS = 0, SNAPSHOT_STATUS_FAILURE = 1 };
+// How a recording of an avatar's motion ended.
+enum MOTION_RECORD_STATUS { MOTION_RECORD_STATUS_SUCCESS = 0, MOTION_RECORD_STATUS_FAILURE = 1 };
 
 // The verdict on preparing a source; probing of files adds its own values.
 enum SOURCE_STATUS {

@@ -82,6 +82,7 @@ VideoCaptureSource::VideoCaptureSource(int id, bool isMultipleOutput, bool isDec
 
 VideoCaptureSource::~VideoCaptureSource()
 {
+    releaseDetection();
     if (mCapturePad) {
         if (mFpsProbeId)
             gst_pad_remove_probe(mCapturePad, mFpsProbeId);
@@ -435,11 +436,6 @@ bool VideoCaptureSource::enableFreeze(bool enable)
     return true;
 }
 
-void VideoCaptureSource::setOverlayParam(const KivGstOverlayParam& param)
-{
-    Source::setOverlayParam(param);
-}
-
 bool VideoCaptureSource::syncSourceWithGraph()
 {
     if (!CaptureSource::syncSourceWithGraph())
@@ -464,6 +460,7 @@ bool VideoCaptureSource::removeGraph(GstElement* pipeline)
     }
     removeSnapshotProbe();
     removeDecodeOutputProbes();
+    releaseDetection();
     if (!CaptureSource::removeGraph(pipeline))
         return false;
     GraphHelper::removeElement(pipeline, &mVideoPreprocessorBin);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/KivGstFaceLandmark.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
+#include "core/KivThread.h"
+#include "core/param/KivGstAvatarParam.h"
+#include "core/param/KivGstBeautyFaceParam.h"
 #include "source/CaptureFrameRateMeter.h"
 #include "source/CaptureSource.h"
 #include "source/VideoCaptureSourcePlugin.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -17,6 +22,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+
+class StickerEffectParam;
 
 // A camera or capture card: capture element → source caps filter, then (through the source tee
 // for compressed pass-through) the decode stage. Measures the capture frame rate, rescales I420
@@ -50,25 +57,67 @@ public:
     void onUpdateFpsInfo();
     bool onRetimestamp(quint64& time);
 
-    // ---- Face landmarks and beauty face: the switches the graphs build the branch by
+    // ---- Face landmarks, beauty face, face and avatar effects, body detection
     // Set once by the graph: whether it can carry a beauty-face element at all.
     void enableBeautyFaceFeature(bool enable) { mBeautyFaceFeature = enable; }
     bool isEnableBeautyFaceFeature() const { return mBeautyFaceFeature; }
     bool isEnableFaceEffectFeature() const { return mBeautyFaceFeature; }
-    void enableBeautyFace(bool enable) { mBeautyFaceOn = enable; }
+    // Keeps a copy of param (none when null); the element is set by setBeautyFaceParam.
+    void enableBeautyFace(bool enable, KivGstBeautyFaceParam* param = nullptr);
     bool isEnableBeautyFace() const { return mBeautyFaceOn; }
-    void enableFaceEffect(bool enable);
-    bool isEnableFaceEffect() const { return mFaceEffectOn; }
-    void enableFaceDetetection(bool enable);
-    bool isEnableFaceDetection() const { return mFaceDetectionOn; }
-    void enableAvatarEffect(bool enable) { mAvatarEffectOn = enable; }
-    bool isEnableAvatarEffect() const { return mAvatarEffectOn; }
+    bool setBeautyFaceParam(KivGstBeautyFaceParam* param);
+    void updateBeautyFaceParam();
     // Whether the branch needs a beauty-face element for the effects that are on.
     bool needBeautyface() const;
+    bool enableNvidiaArFunction(bool enable);
+    bool getNvidiaArFunctionStatus(bool& enabled);
+    bool isSupportNvidiaArFunction();
+
+    void enableFaceDetetection(bool enable);
+    bool isEnableFaceDetection() const { return mFaceDetectionOn; }
     // Applies the landmark detection switch from the face-effect and face-detection flags.
     void updateFaceLandmarkDetection();
     // Whether a landmark element exists to report faces.
     bool connectFaceDetectionSignal(bool connect);
+    void setFaceDetectionPerformance(int performance);
+    int getFaceDetectionPerformance() const { return mFaceDetectionPerformance; }
+    void setFaceDetectionInterval(int intervalMs);
+    int getFaceDetectionInterval() const { return mFaceDetectionInterval; }
+    // The model folder of the landmark and body detectors.
+    void setResourceFolder(const QString& folder);
+    QString getResourceFolder() const { return mResourceFolder; }
+    void setFaceDetectionFlipMode(const KivGstOverlayParam& param);
+    // The orientation code of the detectors for a source's rotation and flip.
+    static int getFlipModeValue(const KivGstOverlayParam& param);
+
+    void enableFaceEffect(bool enable);
+    bool isEnableFaceEffect() const { return mFaceEffectOn; }
+    int createFaceEffect(const QString& file);
+    bool addFaceEffect(int id);
+    bool removeFaceEffect(int id);
+    bool deleteFaceEffect(int id);
+    bool setFaceEffectParam(bool apply, StickerEffectParam* effect);
+    void applyEffectCfgFile(int type, int id, const QString& file);
+    void cancelEffectCfgFile(int type, int id);
+    // Puts the enabled effects on a new beauty-face element, or takes them off.
+    void updateFaceEffectParam();
+    bool enableAvatarEffect(bool enable);
+    bool isEnableAvatarEffect() const { return mAvatarEffectOn; }
+    int createAvatarEffect(const KivGstAvatarParam& param);
+    bool deleteAvatarEffect(int id);
+    bool updateAvatarEffectParam(int id, KivGstAvatarParam& param);
+    bool setAvatarEffect(int id);
+    bool getAvatarEffectParam(int id, KivGstAvatarParam& param);
+    bool clearAvatarEffect();
+    bool getAvatarEffectStatus(bool& enabled, int& id);
+
+    bool enableBodyDetect(bool enable, int intervalMs);
+    bool getBodyDetectStatus(bool& enabled, int& intervalMs);
+    // One detection on a frame of the source's size, reported by takeBodyDetection.
+    bool startBodyDetection(unsigned char* data, int width, int height);
+    // The box of one detected body, as the detector's corners in pixels.
+    static QRect bodyRect(const float box[4]);
+
     // Whether the device's current input is HDR; only P010 captures of RT62, RT61 and LB27 ask.
     virtual bool isHdrSource();
 
@@ -88,6 +137,7 @@ public:
 Q_SIGNALS:
     void takeSnapshotStatus(SNAPSHOT_STATUS status, int id);
     void takeBodyDetection(int id, QList<QRect> bodyList);
+    void takeFaceLandMarkDetection(int id, QList<KivGstFaceLandmark> faces);
     void deviceStopped(int id);
 
 protected:
@@ -127,11 +177,6 @@ protected:
     GstPad* mDecodeOutputPad = nullptr;
     gulong mI420ProbeId = 0;
     gulong mEosProbeId = 0;
-    bool mBeautyFaceFeature = false;
-    bool mBeautyFaceOn = false;
-    std::atomic<bool> mFaceEffectOn{false};
-    std::atomic<bool> mFaceDetectionOn{false};
-    bool mAvatarEffectOn = false;
     std::atomic<bool> mYuvFullToLimited{false};
     GstElement* mDeinterlaceBin = nullptr;
 
@@ -174,4 +219,48 @@ private:
 
     std::unique_ptr<FrameLayout> mFrameLayout;
     std::unique_ptr<Snapshot> mSnapshot;
+
+    // ---- Face landmarks, beauty face, face and avatar effects, body detection
+    static void faceDetection(GstElement* element, int count, gpointer faces, gpointer source);
+    void applyLandmarkDetection(bool detect);
+    void relayLandmarks(int count, const gint32* faces);
+    StickerEffectParam* findFaceEffect(int id) const;
+    int nextFaceEffectId() const;
+    void setAvatarBackground(const KivGstAvatarParam& param);
+    void disableBodyDetect();
+    // Leaves the branch: no landmark handler, no body detection on its tap.
+    void releaseDetection();
+    void removeBodyDetectProbe();
+    static GstPadProbeReturn videoFrameCbForBodyDetect(GstPad* pad, GstPadProbeInfo* info,
+                                                       gpointer source);
+    static int onBodyDetectionThread(void* source);
+    void detectPendingSample();
+    GstSample* downloadVulkanSampleForBodyDetect(GstSample* sample);
+    GstSample* pullConvertedFrame(GstElement* pipeline, GstElement* appsrc, GstElement* appsink,
+                                  GstBuffer* buffer);
+
+    bool mBeautyFaceFeature = false;
+    bool mBeautyFaceOn = false;
+    std::unique_ptr<KivGstBeautyFaceParam> mBeautyFaceParam;
+    std::atomic<bool> mFaceEffectOn{false};
+    std::atomic<bool> mFaceDetectionOn{false};
+    bool mAvatarEffectOn = false;
+    int mFaceDetectionPerformance = 25;
+    int mFaceDetectionInterval = 0;
+    QString mResourceFolder;
+    gulong mFaceLandmarkHandlerId = 0;
+    std::mutex mLandmarkLock;
+    QList<StickerEffectParam*> mFaceEffects;
+    QMap<int, KivGstAvatarParam*> mAvatarParams;
+    int mActiveAvatarId = -1;
+
+    std::atomic<bool> mBodyDetectOn{false};
+    int mBodyDetectInterval = 0;
+    std::mutex mBodyFrameLock;
+    qint64 mBodyCaptureTime = 0;
+    GstSample* mBodySample = nullptr;
+    GstPad* mBodyDetectPad = nullptr;
+    gulong mBodyDetectProbeId = 0;
+    std::unique_ptr<KivThread> mBodyDetectThread;
+    QString mBodyDetectPipelineName;
 };

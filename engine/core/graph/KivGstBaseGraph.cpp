@@ -32,8 +32,10 @@ void registerStatusTypes()
     qRegisterMetaType<SNAPSHOT_STATUS>("SNAPSHOT_STATUS");
     qRegisterMetaType<SERVER_SOURCE_CLIENT_STATUS>("SERVER_SOURCE_CLIENT_STATUS");
     qRegisterMetaType<KIV_MEDIA_TYPE>("KIV_MEDIA_TYPE");
+    qRegisterMetaType<QList<KivGstFaceLandmark>>("QList<KivGstFaceLandmark>");
     qRegisterMetaType<QList<QRect>>("QList<QRect>");
     qRegisterMetaType<QList<QPoint>>("QList<QPoint>");
+    qRegisterMetaType<MOTION_RECORD_STATUS>("MOTION_RECORD_STATUS");
 }
 } // namespace
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/ElementDescriptor.h"
+#include "core/KivGstFaceLandmark.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstScreen.h"
 #include "core/KivGstTypes.h"
 #include "core/KivGstWindow.h"
 #include "core/graph/KivGstGraph.h"
+#include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstBackground.h"
 #include "core/param/KivGstMarqueeParam.h"
 #include "core/param/KivGstOverlayParam.h"
@@ -37,6 +39,7 @@ class KivGstSourceInfo;
 class AudioCaptureSource;
 class AudioControl;
 class FilmSource;
+class KivGstBeautyFaceParam;
 class KivGstEncoder;
 class KivGstRtpStreamParam;
 class KivGstRtspServer;
@@ -213,6 +216,22 @@ public:
 
     GstElement* getPipeline() const { return mPipeline; }
 
+    // ---- Face and body detection, beauty face, face and avatar effects of capture sources
+    virtual bool enableFaceDetection(int sourceId, bool enable);
+    bool getFaceDetectionStatus(int sourceId, bool& enabled);
+    bool setFaceDetectionPerformance(int sourceId, int performance);
+    bool getFaceDetectionPerformance(int sourceId, int& performance);
+    bool setFaceDetectionInterval(int sourceId, int intervalMs);
+    bool getFaceDetectionInterval(int sourceId, int& intervalMs);
+    bool enableBodyDetection(int sourceId, bool enable, int intervalMs);
+    bool getBodyDetectionStatus(int sourceId, bool& enabled, int& intervalMs);
+    bool isSupportNvidiaArFunction(int sourceId);
+    bool enableNvidiaArFunction(int sourceId, bool enable);
+    bool getNvidiaArFunctionStatus(int sourceId, bool& enabled);
+    virtual void setResourceFolder(int sourceId, const QString& folder);
+    virtual bool enableBeautyFace(int sourceId, bool enable, KivGstBeautyFaceParam* param);
+    bool getFaceEffectStatus(int sourceId, bool& enabled);
+
     // ---- Output settings, control ranges and transformation rules
     void setVideoOutput(VIDEO_OUTPUT output);
     void setAudioInput(AUDIO_INPUT input);
@@ -333,6 +352,8 @@ public Q_SLOTS:
     void onWebrtcStopped(int sinkId);
     void onReconnectAudioMonitorCompleted(int sourceId);
     void onDeleteVirtualVideoSinkStatus(DELETE_SINK_STATUS status, int sinkId);
+    void onFaceLandmarkDetectionGet(int sourceId, QList<KivGstFaceLandmark> faces);
+    void onBodyDetectionReceive(int sourceId, QList<QRect> bodies);
 
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
@@ -354,6 +375,8 @@ Q_SIGNALS:
     void sourceError(int sourceId);
     void sourceRecovery(int sourceId);
     void windowNameChanged(int sourceId, QString name);
+    void faceDetected(int sourceId, QList<KivGstFaceLandmark> faces);
+    void bodyDetected(int sourceId, QList<QRect> bodies);
 
 protected:
     KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
@@ -387,6 +410,14 @@ protected:
     virtual void reconnectAnimation();
     // The "complete-effect" handler of the beauty-face elements.
     static void completeEffect(GstElement* element, int effectId, void* graph);
+    virtual void reconnectVideoPreprocessor(Source* source);
+    virtual bool needRtxBackgroundRemoval(int sourceId);
+    virtual bool needVaDedIraBackgroundRemoval(int sourceId);
+    virtual bool needVaDedIraAutoFraming(int sourceId);
+    // The video capture source with this id; logs "source id %d not found" for function when none.
+    VideoCaptureSource* findCaptureSourceOrLog(int sourceId, const char* function);
+    // Inserts or removes the source's beauty-face element when its effects now ask for it.
+    void rebuildBeautyfaceIfNeeded(VideoCaptureSource* source, bool enable);
 
     // ---- Attaching and detaching
     // Kind-specific steps before a source joins the graph; false refuses it.
@@ -760,6 +791,9 @@ protected:
     GstElement* mBeautyfaceElement = nullptr;
     gulong mCompleteEffectHandlerId = 0;
     bool mAnimationEnabled = false;
+
+    // Held while a face-landmark list is passed on.
+    QMutex mFaceLandmarkLock;
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;

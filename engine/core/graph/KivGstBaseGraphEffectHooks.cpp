@@ -39,6 +39,10 @@ void KivGstBaseGraph::reconnectAnimation()
 {
 }
 
+void KivGstBaseGraph::reconnectVideoPreprocessor(Source*)
+{
+}
+
 void KivGstBaseGraph::completeEffect(GstElement*, int effectId, void*)
 {
     KIVLOG(LOG_LEVEL_INFO, "sticker effect id %d is compelete", effectId);

@@ -122,6 +122,8 @@ int KivGstBaseGraph::onCreateVideoCaptureDevice(bool async, QString path, QSize 
     overlay.height = size.height();
     source->setOverlayParam(overlay);
     connect(source, &VideoCaptureSource::takeSnapshotStatus, this, &KivGstBaseGraph::takeSnapshotStatus);
+    connect(source, &VideoCaptureSource::takeFaceLandMarkDetection, this,
+            &KivGstBaseGraph::onFaceLandmarkDetectionGet);
     connect(source, &VideoCaptureSource::deviceStopped, this, &KivGstBaseGraph::sourceStopped);
     source->setVirtualDevicePath(path);
     source->setBuiltIn(GraphHelper::isVideoDeviceBuiltIn(mDeviceMonitor, path));

@@ -1,0 +1,266 @@
+#include "source/VideoCaptureSource.h"
+
+#include "core/ElementDescriptor.h"
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "platform/KivAiDetectors.h"
+
+#include <QDateTime>
+#include <QThread>
+
+#include <cmath>
+
+#define KIV_LOG_MODULE "VideoCaptureSource"
+
+namespace {
+
+constexpr float kHumanDetectThreshold = 0.57f;
+constexpr int kIdleSleepMs = 10;
+// A frame that does not come out converted by then is dropped, so that disabling never hangs.
+constexpr GstClockTime kConvertTimeout = 5 * GST_SECOND;
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// Keeps the first three bytes of every four-byte pixel.
+QByteArray packRgb(const guint8* data, int width, int height)
+{
+    QByteArray packed(qsizetype(width) * height * 3, Qt::Uninitialized);
+    auto* out = reinterpret_cast<guint8*>(packed.data());
+    for (qsizetype pixel = 0; pixel < qsizetype(width) * height; ++pixel) {
+        out[3 * pixel] = data[4 * pixel];
+        out[3 * pixel + 1] = data[4 * pixel + 1];
+        out[3 * pixel + 2] = data[4 * pixel + 2];
+    }
+    return packed;
+}
+
+} // namespace
+
+QRect VideoCaptureSource::bodyRect(const float box[4])
+{
+    return QRect(int(std::trunc(box[0])), int(std::trunc(box[1])), int(std::trunc(box[2] - box[0])),
+                 int(std::trunc(box[3] - box[1])));
+}
+
+bool VideoCaptureSource::enableBodyDetect(bool enable, int intervalMs)
+{
+    if (!mBodyDetectElement) {
+        KIVLOG(LOG_LEVEL_ERROR, "no element to take frames from for body detection");
+        return false;
+    }
+    mBodyDetectInterval = intervalMs;
+    mBodyDetectOn = enable;
+    if (!enable) {
+        disableBodyDetect();
+        return true;
+    }
+    if (mResourceFolder.isEmpty()) {
+        KIVLOG(LOG_LEVEL_ERROR, "no model folder for body detection");
+        return false;
+    }
+    kivHumanDectInit(1, mResourceFolder.toUtf8().constData(), kHumanDetectThreshold);
+    {
+        std::lock_guard<std::mutex> lock(mBodyFrameLock);
+        mBodyCaptureTime = nowMs();
+    }
+    // A second enable keeps the probe it finds.
+    if (!mBodyDetectPad) {
+        mBodyDetectPad = gst_element_get_static_pad(mBodyDetectElement, "src");
+        if (mBodyDetectPad)
+            mBodyDetectProbeId = gst_pad_add_probe(mBodyDetectPad, GST_PAD_PROBE_TYPE_BUFFER,
+                                                   videoFrameCbForBodyDetect, this, nullptr);
+    }
+    if (GstObject* parent = gst_object_get_parent(GST_OBJECT(mBodyDetectElement))) {
+        mBodyDetectPipelineName = QString::fromUtf8(GST_OBJECT_NAME(parent));
+        gst_object_unref(parent);
+    }
+    if (!mBodyDetectThread) {
+        mBodyDetectThread = std::make_unique<KivThread>();
+        mBodyDetectThread->startThread(0, onBodyDetectionThread, this);
+    }
+    return true;
+}
+
+void VideoCaptureSource::removeBodyDetectProbe()
+{
+    if (!mBodyDetectPad)
+        return;
+    if (mBodyDetectProbeId)
+        gst_pad_remove_probe(mBodyDetectPad, mBodyDetectProbeId);
+    mBodyDetectProbeId = 0;
+    gst_object_unref(mBodyDetectPad);
+    mBodyDetectPad = nullptr;
+}
+
+// The worker's loop ends because the flag is clear; deleting it waits for that.
+void VideoCaptureSource::disableBodyDetect()
+{
+    removeBodyDetectProbe();
+    mBodyDetectThread.reset();
+    {
+        std::lock_guard<std::mutex> lock(mBodyFrameLock);
+        if (mBodySample)
+            gst_sample_unref(mBodySample);
+        mBodySample = nullptr;
+    }
+    kivHumanDectUnInit();
+}
+
+bool VideoCaptureSource::getBodyDetectStatus(bool& enabled, int& intervalMs)
+{
+    if (!mBodyDetectElement)
+        return false;
+    enabled = mBodyDetectOn;
+    intervalMs = mBodyDetectInterval;
+    return true;
+}
+
+// Keeps at most one frame for the worker, and only once the interval has passed.
+GstPadProbeReturn VideoCaptureSource::videoFrameCbForBodyDetect(GstPad* pad, GstPadProbeInfo* info,
+                                                                gpointer data)
+{
+    auto* source = static_cast<VideoCaptureSource*>(data);
+    std::lock_guard<std::mutex> lock(source->mBodyFrameLock);
+    const qint64 now = nowMs();
+    if (source->mBodySample || now - source->mBodyCaptureTime < source->mBodyDetectInterval)
+        return GST_PAD_PROBE_OK;
+    source->mBodyCaptureTime = now;
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (!caps)
+        return GST_PAD_PROBE_OK;
+    source->mBodySample = gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps, nullptr, nullptr);
+    gst_caps_unref(caps);
+    return GST_PAD_PROBE_OK;
+}
+
+int VideoCaptureSource::onBodyDetectionThread(void* data)
+{
+    auto* source = static_cast<VideoCaptureSource*>(data);
+    while (source->mBodyDetectOn)
+        source->detectPendingSample();
+    return 0;
+}
+
+void VideoCaptureSource::detectPendingSample()
+{
+    GstSample* sample = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mBodyFrameLock);
+        std::swap(sample, mBodySample);
+    }
+    if (sample && mBodyDetectConvert) {
+        GstSample* converted = downloadVulkanSampleForBodyDetect(sample);
+        gst_sample_unref(sample);
+        sample = converted;
+    }
+    if (!sample) {
+        QThread::msleep(kIdleSleepMs);
+        return;
+    }
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstMapInfo map;
+    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        gst_sample_unref(sample);
+        return;
+    }
+    QSize size;
+    {
+        QMutexLocker lock(&mOverlayLock);
+        size = mSourceInfo.getSize();
+    }
+    const int width = size.width();
+    const int height = size.height();
+    const int pixelBytes = mBodyDetectFormat == VIDEO_FORMAT_RGB ? 4 : 3;
+    // A frame smaller than the source's size is skipped rather than read past its end.
+    if (width > 0 && height > 0 && map.size >= gsize(width) * height * pixelBytes) {
+        if (mBodyDetectFormat == VIDEO_FORMAT_RGB) {
+            QByteArray packed = packRgb(map.data, width, height);
+            startBodyDetection(reinterpret_cast<unsigned char*>(packed.data()), width, height);
+        } else {
+            startBodyDetection(map.data, width, height);
+        }
+    }
+    gst_buffer_unmap(buffer, &map);
+    gst_sample_unref(sample);
+}
+
+bool VideoCaptureSource::startBodyDetection(unsigned char* data, int width, int height)
+{
+    if (!data)
+        return false;
+    int colorOrder = 0;
+    if (mBodyDetectFormat == VIDEO_FORMAT_BGR)
+        colorOrder = 1;
+    else if (mBodyDetectFormat != VIDEO_FORMAT_RGB)
+        return false;
+    int orientation = 0;
+    {
+        QMutexLocker lock(&mOverlayLock);
+        orientation = getFlipModeValue(mOverlayParam);
+    }
+    int count = 0;
+    float* boxes = nullptr;
+    void* handle = nullptr;
+    kivHumanDetect(data, width, height, &count, &boxes, &handle, colorOrder, orientation);
+    QList<QRect> bodies;
+    for (int body = 0; boxes && body < count; ++body)
+        bodies.append(bodyRect(boxes + 4 * body));
+    Q_EMIT takeBodyDetection(getId(), bodies);
+    kivFreeHumanDetectData(boxes, handle);
+    return true;
+}
+
+// A short-lived pipeline that brings one frame into system memory as packed BGR.
+GstSample* VideoCaptureSource::downloadVulkanSampleForBodyDetect(GstSample* sample)
+{
+    GstCaps* caps = gst_sample_get_caps(sample);
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    if (!caps || !buffer)
+        return nullptr;
+    gchar* capsText = gst_caps_to_string(caps);
+    QList<ElementDescriptor> list;
+    ElementDescriptor appsrc("appsrc");
+    appsrc.addProperty("caps", static_cast<const char*>(capsText));
+    g_free(capsText);
+    list << appsrc;
+    if (!mBodyDetectInSystemMemory)
+        list << ElementDescriptor("vulkandownload");
+    list << ElementDescriptor("videoconvert");
+    ElementDescriptor appsink("appsink");
+    appsink.addProperty("caps", "video/x-raw,format=BGR");
+    list << appsink;
+    GstElement* pipeline = nullptr;
+    const QByteArray name = mBodyDetectPipelineName.toUtf8();
+    if (!GraphHelper::createTransformPipeline(&pipeline, list, name.isEmpty() ? nullptr : name.constData()))
+        return nullptr;
+    GstSample* result = nullptr;
+    if (gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE)
+        result = pullConvertedFrame(pipeline, list.first().getElement(), list.last().getElement(), buffer);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return result;
+}
+
+GstSample* VideoCaptureSource::pullConvertedFrame(GstElement* pipeline, GstElement* appsrc,
+                                                  GstElement* appsink, GstBuffer* buffer)
+{
+    g_object_set(appsrc, "emit-signals", TRUE, nullptr);
+    g_object_set(appsink, "emit-signals", TRUE, nullptr);
+    GstFlowReturn flow = GST_FLOW_OK;
+    g_signal_emit_by_name(appsrc, "push-buffer", buffer, &flow);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* message = gst_bus_timed_pop_filtered(
+        bus, kConvertTimeout, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+    GstSample* result = nullptr;
+    if (!message || GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to convert frame");
+    else
+        g_signal_emit_by_name(appsink, "pull-preroll", &result);
+    if (message)
+        gst_message_unref(message);
+    gst_object_unref(bus);
+    return result;
+}
