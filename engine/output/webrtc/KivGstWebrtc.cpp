@@ -37,7 +37,7 @@ void KivGstWebrtc::onConnected(bool error)
         mIceState = kIceBrokerUnreachable;
         return;
     }
-    mSendTopic = QStringLiteral("to-callee/%1").arg(mParam.getUuid());
+    setSendTopic(QStringLiteral("to-callee/%1").arg(mParam.getUuid()));
     mMqtt->subscribe(QStringLiteral("from-callee/%1").arg(mParam.getUuid()));
 }
 

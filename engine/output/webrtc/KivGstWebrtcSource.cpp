@@ -111,7 +111,7 @@ void KivGstWebrtcSource::onConnected(bool error)
         KIVLOG(LOG_LEVEL_ERROR, "failed to MQTT connect to broker");
         return;
     }
-    mSendTopic = QStringLiteral("from-callee/%1").arg(mParam.getUuid());
+    setSendTopic(QStringLiteral("from-callee/%1").arg(mParam.getUuid()));
     mMqtt->subscribe(QStringLiteral("to-callee/%1").arg(mParam.getUuid()));
     onCheck();
     if (!mCheckTimer) {

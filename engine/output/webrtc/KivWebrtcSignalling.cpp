@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include <utility>
+
 #define GST_USE_UNSTABLE_API
 #include <gst/sdp/sdp.h>
 #include <gst/webrtc/webrtc.h>
@@ -20,13 +22,18 @@ KivWebrtcSignalling::~KivWebrtcSignalling()
     releaseMqttClient();
 }
 
+// A publish under way finishes before the client is let go.
 void KivWebrtcSignalling::releaseMqttClient()
 {
-    if (!mMqtt)
+    KivMqtt* client = nullptr;
+    {
+        QMutexLocker locker(&mPublishLock);
+        std::swap(client, mMqtt);
+    }
+    if (!client)
         return;
-    QObject::disconnect(mMqtt, nullptr, nullptr, nullptr);
-    mMqtt->deleteLater();
-    mMqtt = nullptr;
+    QObject::disconnect(client, nullptr, nullptr, nullptr);
+    client->deleteLater();
 }
 
 bool KivWebrtcSignalling::parseMessage(const QString& message, QJsonObject& object) const
@@ -50,8 +57,22 @@ QJsonObject KivWebrtcSignalling::request(const char* name)
 
 void KivWebrtcSignalling::publish(const QJsonObject& message)
 {
+    const QString payload = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    QMutexLocker locker(&mPublishLock);
     if (mMqtt && !mSendTopic.isEmpty())
-        mMqtt->publish(mSendTopic, QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+        mMqtt->publish(mSendTopic, payload);
+}
+
+void KivWebrtcSignalling::setSendTopic(const QString& topic)
+{
+    QMutexLocker locker(&mPublishLock);
+    mSendTopic = topic;
+}
+
+QString KivWebrtcSignalling::getSendTopic() const
+{
+    QMutexLocker locker(&mPublishLock);
+    return mSendTopic;
 }
 
 void KivWebrtcSignalling::watchIceCandidates()

@@ -3,6 +3,7 @@
 #include "output/webrtc/KivMqtt.h"
 
 #include <QJsonObject>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -14,7 +15,7 @@
 // caller (the send sink) and the callee (the receive source) add only their own requests.
 class KivWebrtcSignalling {
 public:
-    QString getSendTopic() const { return mSendTopic; }
+    QString getSendTopic() const;
 
 protected:
     // Log lines go out under the owner's module tag.
@@ -28,16 +29,22 @@ protected:
     void connectMqttBroker(Owner* owner, const QString& brokerAddress, const QString& clientId)
     {
         releaseMqttClient();
-        mMqtt = new KivMqtt(owner);
-        QObject::connect(mMqtt, &KivMqtt::connected, owner, &Owner::onConnected);
-        QObject::connect(mMqtt, &KivMqtt::messageArrived, owner, &Owner::onMessageArrived);
-        mMqtt->connect(brokerAddress, clientId);
+        auto* client = new KivMqtt(owner);
+        QObject::connect(client, &KivMqtt::connected, owner, &Owner::onConnected);
+        QObject::connect(client, &KivMqtt::messageArrived, owner, &Owner::onMessageArrived);
+        {
+            QMutexLocker locker(&mPublishLock);
+            mMqtt = client;
+        }
+        client->connect(brokerAddress, clientId);
     }
 
     // The message's JSON object; false, logged, for a text that is not one.
     bool parseMessage(const QString& message, QJsonObject& object) const;
     static QJsonObject request(const char* name);
+    // Safe from the WebRTC element's threads; nothing goes out before the send topic is set.
     void publish(const QJsonObject& message);
+    void setSendTopic(const QString& topic);
 
     // The WebRTC element's "on-ice-candidate" goes to the peer as "trickle".
     void watchIceCandidates();
@@ -49,8 +56,8 @@ protected:
 
     // Set by the owner; null while it has none.
     GstElement* mWebrtc = nullptr;
+    // Replaced only under the publish lock, used from the owner's thread.
     KivMqtt* mMqtt = nullptr;
-    QString mSendTopic;
 
 private:
     static void onDescReceived(GstPromise* promise, gpointer signalling);
@@ -59,4 +66,7 @@ private:
     void releaseMqttClient();
 
     const char* mLogModule;
+    // Guards the client and the send topic against publishing from GStreamer threads.
+    mutable QMutex mPublishLock;
+    QString mSendTopic;
 };

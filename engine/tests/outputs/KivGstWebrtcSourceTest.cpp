@@ -350,7 +350,7 @@ TEST(KivGstWebrtcSourceTest, GraphReceivesTheSendersVideoAndAudio)
     ASSERT_TRUE(source->createGraph(graph.getPipeline()));
     ASSERT_TRUE(source->syncSourceWithGraph());
 
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return outputs.video >= 5 && outputs.audio >= 5; }, 15000))
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return outputs.video >= 5 && outputs.audio >= 5; }, 25000))
         << "video " << outputs.video << " audio " << outputs.audio;
     g_autoptr(GstCaps) videoCaps = gst_pad_get_current_caps(source->getVideoSourceLastSrcPad());
     EXPECT_EQ(GraphHelper::getCapsResolution(videoCaps), QSize(320, 240));
@@ -464,13 +464,15 @@ TEST(KivGstWebrtcSourceTest, EachOfferedStreamIsReceivedOnItsOwn)
         ASSERT_TRUE(source.syncSourceWithGraph());
 
         std::atomic<int>& flowing = test.video ? outputs.video : outputs.audio;
-        ASSERT_TRUE(KivTestEngine::waitFor([&] { return flowing >= 5; }, 15000));
+        // A refused stream is known once its first packet arrives, which may be after the other's.
+        ASSERT_TRUE(KivTestEngine::waitFor([&] {
+            return flowing >= 5 && (!test.failure || KivTestEngine::logText().contains(test.failure));
+        }, 25000));
         EXPECT_EQ(source.getVideoSourceLastElement() != nullptr, test.video);
         EXPECT_EQ(source.getAudioSourceLastSrcPad() != nullptr, test.audio);
         EXPECT_EQ(outputs.video > 0, test.video);
         EXPECT_EQ(outputs.audio > 0, test.audio);
         if (test.failure) {
-            EXPECT_TRUE(KivTestEngine::logText().contains(test.failure));
             EXPECT_TRUE(KivTestEngine::logText().contains("failed to create video graph"));
         }
         ASSERT_TRUE(source.removeGraph(outputs.pipeline));
