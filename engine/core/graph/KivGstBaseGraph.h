@@ -465,6 +465,7 @@ protected:
     int onCreateNetworkSource(bool async, const QUrl& mrl, QString outputDevice, bool monitor);
     // The film source with this id, or null after logging "source id %d not found".
     FilmSource* filmSourceOf(int sourceId);
+    bool takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path);
     void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
                                   const KivGstFrameRate& rate, bool transformation,
                                   bool exclusivity, VIDEO_DECODER decoder);

@@ -6,6 +6,7 @@
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioControl.h"
+#include "source/media/DecodedMediaSource.h"
 
 #include <QStringList>
 
@@ -350,24 +351,34 @@ void KivGstBaseGraph::reconnectNextAudioMonitor()
         const int id = mAudioMonitorReconnectIds.takeFirst();
         Source* source = findCreatedSource(id);
         auto* capture = dynamic_cast<AudioCaptureSource*>(source);
-        if (!capture) {
+        auto* media = dynamic_cast<DecodedMediaSource*>(source);
+        if (!capture && !media) {
             KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
             continue;
         }
         mAudioMonitorReconnecting = true;
         mElementChangeLock.acquire();
         // Queued: the source may report at once, and the completion takes the queue's lock.
-        connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this,
+        if (capture) {
+            connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this,
+                    &KivGstBaseGraph::onReconnectAudioMonitorCompleted, Qt::QueuedConnection);
+            capture->reconnectAudioMonitor();
+            return;
+        }
+        connect(media, &DecodedMediaSource::reconnectAudioMonitorCompleted, this,
                 &KivGstBaseGraph::onReconnectAudioMonitorCompleted, Qt::QueuedConnection);
-        capture->reconnectAudioMonitor();
+        media->reconnectAudioMonitor();
         return;
     }
 }
 
 void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
 {
-    if (auto* capture = dynamic_cast<AudioCaptureSource*>(findCreatedSource(sourceId)))
+    Source* source = findCreatedSource(sourceId);
+    if (auto* capture = dynamic_cast<AudioCaptureSource*>(source))
         disconnect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, nullptr);
+    if (auto* media = dynamic_cast<DecodedMediaSource*>(source))
+        disconnect(media, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, nullptr);
     QMutexLocker locker(&mAudioMonitorLock);
     if (!mAudioMonitorReconnecting)
         return;

@@ -5,6 +5,7 @@
 #include "core/ImageHelper.h"
 #include "core/KivGstLog.h"
 #include "core/graph/KivGstLiveElementChange.h"
+#include "source/media/DecodedMediaSource.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -30,6 +31,25 @@ GstCaps* withoutGlMemory(GstCaps* caps)
 
 } // namespace
 
+// Films and network streams save their last decoded frame themselves, at once.
+bool KivGstBaseGraph::takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path)
+{
+    Source* source = findFilmSource(sourceId, false);
+    if (!source)
+        source = findNetworkSource(sourceId, false);
+    auto* media = dynamic_cast<DecodedMediaSource*>(source);
+    if (!media) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
+        return false;
+    }
+    if (!media->takeSnapshot(format, path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to take snapshot");
+        return false;
+    }
+    Q_EMIT takeSnapshotStatus(SNAPSHOT_STATUS_SUCCESS, sourceId);
+    return true;
+}
+
 bool KivGstBaseGraph::takeSnapshot(int sourceId, IMAGE_FORMAT format, QString path)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, format: %d, path: %s", sourceId, format,
@@ -38,11 +58,8 @@ bool KivGstBaseGraph::takeSnapshot(int sourceId, IMAGE_FORMAT format, QString pa
         KIVLOG(LOG_LEVEL_ERROR, "image format not supported");
         return false;
     }
-    if (sourceId != -1) {
-        // Sources take their own snapshots; none of them is reachable from the base graph yet.
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return false;
-    }
+    if (sourceId != -1)
+        return takeSourceSnapshot(sourceId, format, path);
     QMutexLocker locker(&mSnapshotLock);
     if (mSnapshotPending) {
         KIVLOG(LOG_LEVEL_ERROR, "snapshot is ongoing, try it later");

@@ -27,6 +27,8 @@ public:
     void setMediaCallback(MediaCallback callback, void* userData);
     // Answered by exactly one reconnectAudioMonitorCompleted(id) on every path.
     bool reconnectAudioMonitor();
+    // Saves the last decoded frame as an image file; false without a decode pipeline.
+    virtual bool takeSnapshot(IMAGE_FORMAT format, QString path) = 0;
 
     bool syncSourceWithGraph() override;
 

@@ -54,7 +54,7 @@ public:
     bool pause();
     bool stop(bool stopAtFirstFrame);
     bool seek(qint64 ms);
-    bool takeSnapshot(IMAGE_FORMAT format, QString path);
+    bool takeSnapshot(IMAGE_FORMAT format, QString path) override;
     // Draws the last frame again, after the placement of a film that does not play changed.
     void flushLastSample();
 

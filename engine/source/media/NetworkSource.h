@@ -19,7 +19,7 @@ public:
     void setMrl(const QUrl& mrl) { mMrl = mrl; }
     QUrl getMrl() const { return mMrl; }
     void setAddNetworkSourceCb(AddSourceCallback callback, void* userData);
-    bool takeSnapshot(IMAGE_FORMAT format, QString path);
+    bool takeSnapshot(IMAGE_FORMAT format, QString path) override;
 
     bool removeGraph(GstElement* pipeline) override;
 

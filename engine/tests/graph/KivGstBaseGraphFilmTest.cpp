@@ -184,6 +184,17 @@ TEST_F(FilmGraphTest, FilmJoinsARunningBaseGraphSynchronously)
     EXPECT_TRUE(framesFlow(graph.mediaVideoFrames));
     EXPECT_EQ(graph.mediaAudioBranches, 1);
 
+    // Its monitor plays to the system output, and follows it when the default output changes.
+    QList<int> rebuilt;
+    QObject::connect(dynamic_cast<FilmSource*>(graph.findFilmSource(id, false)),
+                     &DecodedMediaSource::reconnectAudioMonitorCompleted, &graph,
+                     [&](int source) { rebuilt << source; }, Qt::QueuedConnection);
+    graph.onSystemAudioChanged();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !rebuilt.isEmpty(); }));
+    EXPECT_EQ(rebuilt, QList<int>{id});
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mElementChangeLock.available() == 1; }));
+    EXPECT_TRUE(framesFlow(graph.mediaVideoFrames));
+
     ASSERT_TRUE(graph.removeSourceFromGraphSync(id));
     EXPECT_TRUE(graph.deleteSource(id));
     EXPECT_EQ(graph.findFilmSource(id, false), nullptr);

@@ -1,10 +1,11 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "media/TestFilms.h"
 
 #include "core/KivGstSourceInfo.h"
 #include "source/media/NetworkSource.h"
 
-#include <QFileInfo>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QTemporaryDir>
@@ -123,11 +124,17 @@ TEST(KivGstBaseGraphNetworkTest, LiveStreamDeliversFramesUntilItIsTakenOut)
 
     QTemporaryDir folder;
     const QString snapshot = folder.filePath(QStringLiteral("stream.png"));
-    EXPECT_TRUE(stream->takeSnapshot(IMAGE_FORMAT_PNG, snapshot));
-    EXPECT_GT(QFileInfo(snapshot).size(), 0);
+    QList<int> snapshots;
+    QObject::connect(&graph, &KivGstBaseGraph::takeSnapshotStatus, &graph,
+                     [&](SNAPSHOT_STATUS status, int source) { snapshots << status << source; },
+                     Qt::DirectConnection);
+    EXPECT_TRUE(graph.takeSnapshot(id, IMAGE_FORMAT_PNG, snapshot));
+    EXPECT_EQ(snapshots, (QList<int>{SNAPSHOT_STATUS_SUCCESS, id}));
+    EXPECT_EQ(QImage(snapshot).size(), QSize(320, 240));
 
     ASSERT_TRUE(graph.removeSourceFromGraphSync(id));
-    EXPECT_FALSE(stream->takeSnapshot(IMAGE_FORMAT_PNG, snapshot));
+    EXPECT_FALSE(graph.takeSnapshot(id, IMAGE_FORMAT_PNG, snapshot));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to take snapshot"));
     EXPECT_TRUE(graph.deleteSource(id));
     graph.stopGraph();
 }
@@ -158,5 +165,42 @@ TEST(KivGstBaseGraphNetworkTest, UnreachableStreamReportsFailure)
     EXPECT_TRUE(log.contains(QStringLiteral("mrl: http://user@127.0.0.1:%1/live.ts").arg(port)));
     EXPECT_FALSE(log.contains("secret"));
     EXPECT_FALSE(log.contains("hidden"));
+    graph.stopGraph();
+}
+
+// A finite stream joins synchronously, plays to its end and then simply delivers nothing more:
+// no end, no error, and it stays attached.
+TEST(KivGstBaseGraphNetworkTest, FiniteStreamEndsSilently)
+{
+    KivTestEngine::start();
+    QTemporaryDir folder;
+    const QString clip = TestFilms::make(folder.path(), QStringLiteral("clip.mp4"),
+                                         TestFilms::Kind::Mp4H264Aac, 500);
+    ASSERT_FALSE(clip.isEmpty());
+    KivTestCaptureGraph graph;
+    StreamReports reports(&graph);
+    QList<int> troubles;
+    for (auto signal : {&KivGstBaseGraph::filmEnd, &KivGstBaseGraph::sourceError,
+                        &KivGstBaseGraph::sourceStopped})
+        QObject::connect(&graph, signal, &graph, [&](int id) { troubles << id; }, Qt::DirectConnection);
+    ASSERT_TRUE(graph.runGraph());
+    const int id = graph.createNetworkSourceSync(QUrl::fromLocalFile(clip), kSpeakers, false);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(graph.addSourceToGraphSync(id));
+    EXPECT_EQ(graph.getSourceFromGraph(id), graph.findNetworkSource(id, false));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return reports.media == QList<int>{id}; }));
+    EXPECT_TRUE(framesFlow(graph.mediaVideoFrames));
+
+    int seen = -1;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        const int now = graph.mediaVideoFrames;
+        const bool still = now == seen;
+        seen = now;
+        KivTestEngine::waitFor([] { return false; }, 300);
+        return still;
+    }, 5000));
+    EXPECT_GE(seen, 10);
+    EXPECT_TRUE(troubles.isEmpty());
+    EXPECT_NE(graph.getSourceFromGraph(id), nullptr);
     graph.stopGraph();
 }
