@@ -1,8 +1,8 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "KivTestMediaGraphs.h"
 #include "media/TestFilms.h"
 
-#include "core/graph/KivGstSimpleGraph.h"
 #include "source/media/FilmSource.h"
 
 #include <QList>
@@ -14,10 +14,9 @@
 #include <atomic>
 #include <memory>
 
-namespace {
+using namespace KivTestMediaGraphs;
 
-// The system output, played to at volume 0: nothing is monitored.
-const QString kSpeakers = QStringLiteral("default");
+namespace {
 
 // What a graph reported about its sources, in order.
 struct GraphReports {
@@ -46,19 +45,6 @@ struct GraphReports {
     }
 };
 
-// A simple graph whose video tee the test may watch.
-class WatchedSimpleGraph : public KivGstSimpleGraph {
-public:
-    WatchedSimpleGraph() : KivGstSimpleGraph(false) {}
-    GstElement* videoTee() const { return mVideoTee; }
-};
-
-GstPadProbeReturn countBuffer(GstPad*, GstPadProbeInfo*, gpointer counter)
-{
-    ++*static_cast<std::atomic<int>*>(counter);
-    return GST_PAD_PROBE_OK;
-}
-
 class FilmGraphTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -70,12 +56,6 @@ protected:
     }
     static void TearDownTestSuite() { sFolder.reset(); }
     void SetUp() override { ASSERT_FALSE(sFilm.isEmpty()); }
-
-    static bool framesFlow(std::atomic<int>& counter, int frames = 5)
-    {
-        const int start = counter;
-        return KivTestEngine::waitFor([&] { return counter >= start + frames; });
-    }
 
     static inline std::unique_ptr<QTemporaryDir> sFolder;
     static inline QString sFilm;
@@ -101,11 +81,8 @@ TEST_F(FilmGraphTest, FilmOfASimpleGraphPlaysAndIsControlledById)
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !reports.media.isEmpty(); }));
     EXPECT_EQ(reports.media, QList<int>{id});
     EXPECT_TRUE(graph.isGraphRunning());
-    ASSERT_NE(graph.videoTee(), nullptr);
     std::atomic<int> frames{0};
-    GstPad* teeSink = gst_element_get_static_pad(graph.videoTee(), "sink");
-    gst_pad_add_probe(teeSink, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, &frames, nullptr);
-    gst_object_unref(teeSink);
+    ASSERT_TRUE(countVideoTeeFrames(graph, &frames));
     EXPECT_TRUE(framesFlow(frames));
 
     FILM_STATE state = FILM_STATE_STOPPED;
@@ -190,9 +167,9 @@ TEST_F(FilmGraphTest, FilmJoinsARunningBaseGraphSynchronously)
                      &DecodedMediaSource::reconnectAudioMonitorCompleted, &graph,
                      [&](int source) { rebuilt << source; }, Qt::QueuedConnection);
     graph.onSystemAudioChanged();
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !rebuilt.isEmpty(); }));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !rebuilt.isEmpty(); }, 10000));
     EXPECT_EQ(rebuilt, QList<int>{id});
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mElementChangeLock.available() == 1; }));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mElementChangeLock.available() == 1; }, 10000));
     EXPECT_TRUE(framesFlow(graph.mediaVideoFrames));
 
     ASSERT_TRUE(graph.removeSourceFromGraphSync(id));

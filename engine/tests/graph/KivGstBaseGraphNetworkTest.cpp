@@ -1,5 +1,6 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "KivTestMediaGraphs.h"
 #include "media/TestFilms.h"
 
 #include "core/KivGstSourceInfo.h"
@@ -18,10 +19,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
+using namespace KivTestMediaGraphs;
 
-// The system output, played to at volume 0: nothing is monitored.
-const QString kSpeakers = QStringLiteral("default");
+namespace {
 
 // A loopback UDP port that nobody holds at the moment of asking.
 int freeUdpPort()
@@ -83,12 +83,6 @@ struct StreamReports {
         QObject::connect(graph, &KivGstBaseGraph::mediaReady, graph, [this](int id) { media << id; }, direct);
     }
 };
-
-bool framesFlow(std::atomic<int>& counter, int frames = 5)
-{
-    const int start = counter;
-    return KivTestEngine::waitFor([&] { return counter >= start + frames; }, 10000);
-}
 
 } // namespace
 
@@ -202,5 +196,29 @@ TEST(KivGstBaseGraphNetworkTest, FiniteStreamEndsSilently)
     EXPECT_GE(seen, 10);
     EXPECT_TRUE(troubles.isEmpty());
     EXPECT_NE(graph.getSourceFromGraph(id), nullptr);
+    graph.stopGraph();
+}
+
+// The only source of a simple graph: the graph starts once the stream is ready, and the stream's
+// video becomes the graph's video.
+TEST(KivGstBaseGraphNetworkTest, SingleStreamOfASimpleGraphStartsIt)
+{
+    KivTestEngine::start();
+    const int port = freeUdpPort();
+    ASSERT_GT(port, 0);
+    WatchedSimpleGraph graph;
+    StreamReports reports(&graph);
+    const int id = graph.createNetworkSourceAsync(QUrl(QStringLiteral("udp://127.0.0.1:%1").arg(port)),
+                                                  kSpeakers, false);
+    ASSERT_TRUE(graph.addSourceToGraphAsync(id));
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_FALSE(graph.isGraphRunning());
+    UdpStreamSender sender(port);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !reports.media.isEmpty(); }, 10000));
+    EXPECT_EQ(reports.media, QList<int>{id});
+    EXPECT_TRUE(graph.isGraphRunning());
+    std::atomic<int> frames{0};
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return countVideoTeeFrames(graph, &frames); }, 10000));
+    EXPECT_TRUE(framesFlow(frames));
     graph.stopGraph();
 }
