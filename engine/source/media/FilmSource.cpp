@@ -128,11 +128,12 @@ void FilmSource::onFilmReadyCb(bool ok, void* data)
     self->mMediaConfigured = true;
     if (UriDecodePipeline* pipeline = self->mDecodePipeline)
         self->mDuration = pipeline->getDuration();
+    // The callback may release a caller that asks for the state at once.
+    FILM_STATE starting = FILM_STATE_STARTING;
+    self->mFilmState.compare_exchange_strong(starting, FILM_STATE_PLAYING);
     if (self->mAddFilmCallback)
         self->mAddFilmCallback(ok ? ADD_SOURCE_STATUS_SUCCESS : ADD_SOURCE_STATUS_FAILURE, self,
                                self->mAddFilmUserData);
-    FILM_STATE starting = FILM_STATE_STARTING;
-    self->mFilmState.compare_exchange_strong(starting, FILM_STATE_PLAYING);
 }
 
 void FilmSource::onFilmEnd()

@@ -157,6 +157,9 @@ TEST_F(FilmGraphTest, FilmJoinsARunningBaseGraphSynchronously)
     ASSERT_GE(id, 0);
     ASSERT_TRUE(graph.addSourceToGraphSync(id));
     EXPECT_NE(graph.getSourceFromGraph(id), nullptr);
+    FILM_STATE state = FILM_STATE_STOPPED;
+    ASSERT_TRUE(graph.getFilmState(id, state));
+    EXPECT_EQ(state, FILM_STATE_PLAYING);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return reports.media == QList<int>{id}; }));
     EXPECT_TRUE(framesFlow(graph.mediaVideoFrames));
     EXPECT_EQ(graph.mediaAudioBranches, 1);
