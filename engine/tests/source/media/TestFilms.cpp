@@ -33,6 +33,12 @@ QString description(Kind kind, int frames, int audioBuffers, const QString& path
                      QStringLiteral("x265enc speed-preset=ultrafast ! h265parse"));
         return h265 + audio.arg(QStringLiteral("avenc_aac")) + QStringLiteral("matroskamux name=mux ! ") + sink;
     }
+    case Kind::TsH264TwoAac:
+        return video + audio.arg(QStringLiteral("avenc_aac")) + audio.arg(QStringLiteral("avenc_aac"))
+            + QStringLiteral("mpegtsmux name=mux ! ") + sink;
+    case Kind::TsAacMp3Opus:
+        return audio.arg(QStringLiteral("avenc_aac")) + audio.arg(QStringLiteral("lamemp3enc ! mpegaudioparse"))
+            + audio.arg(QStringLiteral("opusenc")) + QStringLiteral("mpegtsmux name=mux ! ") + sink;
     case Kind::Wav:
         return QStringLiteral("audiotestsrc num-buffers=%1 ! wavenc ! ").arg(audioBuffers) + sink;
     }

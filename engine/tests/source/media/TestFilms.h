@@ -11,6 +11,8 @@ enum class Kind {
     Mp4VideoOnly,
     MkvH265Aac,
     Wav,
+    TsH264TwoAac,   // MPEG-TS: one H.264 video and two AAC tracks (440 Hz and 880 Hz)
+    TsAacMp3Opus,   // MPEG-TS without video: one AAC, one MP3 and one Opus track
 };
 
 // Writes a 320×240, 30 fps film of the given length into folder; empty on failure.

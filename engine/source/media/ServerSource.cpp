@@ -1,0 +1,115 @@
+#include "source/media/ServerSource.h"
+
+#include "core/KivGstLog.h"
+#include "core/param/KivGstMediaInfo.h"
+
+
+#include <utility>
+
+#define KIV_LOG_MODULE "ServerSource"
+
+namespace ZuririVEV::Source2 {
+
+ServerSource::ServerSource(SERVER_SOURCE_TYPE type, int id, int port, addTrackCallback callback,
+                           void* userData, const QString& monitorDevice, int sampleRate, int channels)
+    : MediaSource(id, SOURCE_TYPE_SERVER, false, true, callback, userData, monitorDevice, sampleRate, channels)
+    , mServerType(type)
+    , mPort(port)
+{
+}
+
+ServerSource::~ServerSource()
+{
+    destroyMediaPipeline();
+}
+
+bool ServerSource::setLatency(int ms)
+{
+    mLatency = ms;
+    return true;
+}
+
+bool ServerSource::onCreateGraph(GstElement**)
+{
+    if (!createServerPipeline())
+        return false;
+    if (!playMediaPipeline(mMediaPipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set media pipeline to playing");
+        return false;
+    }
+    return true;
+}
+
+bool ServerSource::createServerPipeline()
+{
+    if (mMediaPipeline)
+        destroyMediaPipeline();
+    if (mServerType != SERVER_SOURCE_TYPE_SRT || !createSrtPipeline()) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create media pipeline");
+        return false;
+    }
+    mMediaInfo = std::make_unique<KivGstMediaInfo>();
+    return true;
+}
+
+bool ServerSource::createSrtPipeline()
+{
+    GstElement* server = gst_element_factory_make("srtserversrc", nullptr);
+    if (!server) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create srtserversrc");
+        return false;
+    }
+    // A listener on every local address.
+    const QByteArray uri = QStringLiteral("srt://:%1").arg(mPort).toUtf8();
+    g_object_set(server, "uri", uri.constData(), "latency", mLatency, nullptr);
+    GstElement* demux = gst_element_factory_make("tsdemux", nullptr);
+    if (!demux) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create tsdemux");
+        gst_object_unref(server);
+        return false;
+    }
+    g_signal_connect(demux, "pad-added", G_CALLBACK(MediaSource::newPadCb), this);
+    g_signal_connect(demux, "no-more-pads", G_CALLBACK(MediaSource::noMorePadCb), this);
+    mMediaPipeline = GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr)));
+    gst_bin_add_many(GST_BIN(mMediaPipeline), server, demux, nullptr);
+    if (!gst_element_link(server, demux)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link elements");
+        destroyMediaPipeline();
+        return false;
+    }
+    mServerElement = server;
+    mCallerAddedId = g_signal_connect(server, "caller-added", G_CALLBACK(callerAddCb), this);
+    mCallerRemovedId = g_signal_connect(server, "caller-removed", G_CALLBACK(callerRemoveCb), this);
+    return true;
+}
+
+void ServerSource::destroyMediaPipeline()
+{
+    disconnectCallerHandlers();
+    MediaSource::destroyMediaPipeline();
+}
+
+void ServerSource::disconnectCallerHandlers()
+{
+    if (mServerElement) {
+        for (gulong* handler : {&mCallerAddedId, &mCallerRemovedId}) {
+            if (*handler)
+                g_signal_handler_disconnect(mServerElement, std::exchange(*handler, 0));
+        }
+    }
+    mServerElement = nullptr;
+}
+
+void ServerSource::callerAddCb(GstElement*, int, GSocketAddress*, gpointer data)
+{
+    auto* self = static_cast<ServerSource*>(data);
+    Q_EMIT self->clientStatus(self->mId, SERVER_SOURCE_CLIENT_CONNECTED);
+}
+
+void ServerSource::callerRemoveCb(GstElement*, int, GSocketAddress*, gpointer data)
+{
+    auto* self = static_cast<ServerSource*>(data);
+    Q_EMIT self->clientStatus(self->mId, SERVER_SOURCE_CLIENT_REMOVED);
+}
+
+} // namespace ZuririVEV::Source2

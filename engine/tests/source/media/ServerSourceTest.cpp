@@ -1,0 +1,169 @@
+#include "source/media/ServerSource.h"
+
+#include "MediaTrackFixture.h"
+#include "core/param/KivGstMediaInfo.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+using ZuririVEV::Source2::ServerSource;
+
+namespace {
+
+// A UDP socket bound on loopback; its port is free for a listener once it is closed.
+class UdpPort {
+public:
+    UdpPort()
+    {
+        mFd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(mFd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socklen_t length = sizeof(address);
+        getsockname(mFd, reinterpret_cast<sockaddr*>(&address), &length);
+        mPort = ntohs(address.sin_port);
+    }
+    ~UdpPort() { release(); }
+    void release()
+    {
+        if (mFd >= 0)
+            close(mFd);
+        mFd = -1;
+    }
+    int port() const { return mPort; }
+
+private:
+    int mFd = -1;
+    int mPort = 0;
+};
+
+// An SRT caller that sends a live MPEG-TS with H.264 and the given number of AAC tracks.
+class SrtCaller {
+public:
+    SrtCaller(int port, int audioTracks)
+    {
+        QString launch = QStringLiteral(
+            "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=30/1 ! "
+            "x264enc speed-preset=ultrafast tune=zerolatency key-int-max=15 ! mux. ");
+        for (int track = 0; track < audioTracks; ++track)
+            launch += QStringLiteral("audiotestsrc is-live=true ! audio/x-raw,rate=48000,channels=2 ! "
+                                     "avenc_aac ! mux. ");
+        launch += QStringLiteral("mpegtsmux name=mux alignment=7 ! srtsink uri=srt://127.0.0.1:%1 "
+                                 "mode=caller latency=50 wait-for-connection=false")
+                      .arg(port);
+        mPipeline = GST_ELEMENT(gst_object_ref_sink(gst_parse_launch(launch.toUtf8().constData(), nullptr)));
+        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    }
+    ~SrtCaller() { stop(); }
+    void stop()
+    {
+        if (!mPipeline)
+            return;
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        gst_object_unref(std::exchange(mPipeline, nullptr));
+    }
+
+private:
+    GstElement* mPipeline = nullptr;
+};
+
+class ServerSourceTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { KivTestEngine::start(); }
+
+    std::unique_ptr<ServerSource> makeSource(int id, int port)
+    {
+        auto source = std::make_unique<ServerSource>(SERVER_SOURCE_TYPE_SRT, id, port, TrackGraph::addTrackCb,
+                                                     &mGraph, QStringLiteral("default"), 48000, 2);
+        QObject::connect(source.get(), &ServerSource::clientStatus, source.get(),
+                         [this](int, SERVER_SOURCE_CLIENT_STATUS status) { mClients.push_back(status); });
+        source->setAutoPlay(true);
+        source->setMonitorAudio(-1, false);
+        return source;
+    }
+
+    TrackGraph mGraph;
+    std::vector<SERVER_SOURCE_CLIENT_STATUS> mClients;
+};
+
+QString stringProperty(GstElement* element, const char* name)
+{
+    g_autofree gchar* value = nullptr;
+    g_object_get(element, name, &value, nullptr);
+    return QString::fromUtf8(value);
+}
+
+} // namespace
+
+TEST_F(ServerSourceTest, ListensOnEveryAddressOfItsPortWithItsLatency)
+{
+    ServerSource source(SERVER_SOURCE_TYPE_SRT, 1, 9000, nullptr, nullptr, QStringLiteral("default"), 48000, 2);
+    ASSERT_TRUE(source.createServerPipeline());
+    int latency = 0;
+    g_object_get(source.getServerElement(), "latency", &latency, nullptr);
+    EXPECT_EQ(latency, 125);
+    EXPECT_TRUE(stringProperty(source.getServerElement(), "uri").startsWith(QStringLiteral("srt://:9000")));
+    ASSERT_NE(source.getMediaInfo(), nullptr);
+    EXPECT_EQ(source.getMediaInfo()->getAudioTrackCount(), 0);
+
+    EXPECT_TRUE(source.setLatency(40));
+    ASSERT_TRUE(source.createServerPipeline()); // the latency is taken at the next build
+    g_object_get(source.getServerElement(), "latency", &latency, nullptr);
+    EXPECT_EQ(latency, 40);
+}
+
+TEST_F(ServerSourceTest, ACallerBringsItsTracksAndLeavesAgain)
+{
+    UdpPort free;
+    free.release();
+    auto source = makeSource(8, free.port());
+    source->setCalculateAudioLevels(-1, true);
+    source->setCalculateAudioLevelsInterval(-1, 50);
+    ReadyRecorder ready(*source);
+    ASSERT_TRUE(source->createGraph(mGraph.pipeline));
+
+    auto caller = std::make_unique<SrtCaller>(free.port(), 2);
+    ASSERT_TRUE(ready.waitForOne(15000));
+    EXPECT_EQ(ready.statuses, std::vector{ADD_SOURCE_STATUS_SUCCESS});
+    EXPECT_EQ(mClients, std::vector{SERVER_SOURCE_CLIENT_CONNECTED});
+    EXPECT_EQ(source->getMediaInfo()->getVideoTrackCount(), 1);
+    EXPECT_EQ(source->getMediaInfo()->getAudioTrackCount(), 2);
+    EXPECT_EQ(mGraph.added.size(), 3u);
+    EXPECT_TRUE(mGraph.flows(mGraph.videoBuffers));
+    EXPECT_TRUE(mGraph.levelsPosted({QStringLiteral("level_8_0"), QStringLiteral("level_8_1")}));
+
+    caller->stop();
+    EXPECT_TRUE(KivTestEngine::waitFor([this] { return mClients.size() == 2; }, 10000));
+    EXPECT_EQ(mClients.back(), SERVER_SOURCE_CLIENT_REMOVED);
+
+    // The graph answers a departure by rebuilding the source: a new caller numbers from 0.
+    EXPECT_TRUE(source->removeGraph(mGraph.pipeline));
+    ASSERT_TRUE(source->createGraph(mGraph.pipeline));
+    EXPECT_EQ(source->getMediaInfo()->getAudioTrackCount(), 0);
+    ReadyRecorder second(*source);
+    SrtCaller smaller(free.port(), 1);
+    ASSERT_TRUE(second.waitForOne(15000));
+    EXPECT_EQ(source->getMediaInfo()->getAudioTrackCount(), 1);
+    bool added = false;
+    EXPECT_TRUE(source->isTrackAdded(KIV_MEDIA_TYPE_AUDIO, 0, added));
+    EXPECT_TRUE(added);
+    EXPECT_FALSE(source->isValidIndex(KIV_MEDIA_TYPE_AUDIO, 1));
+    EXPECT_TRUE(source->removeGraph(mGraph.pipeline));
+}
+
+TEST_F(ServerSourceTest, APortInUseFailsTheBuild)
+{
+    UdpPort taken;
+    auto source = makeSource(2, taken.port());
+    EXPECT_FALSE(source->createGraph(mGraph.pipeline));
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("failed to set media pipeline to playing")));
+}
