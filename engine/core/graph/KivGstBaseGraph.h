@@ -424,6 +424,7 @@ protected:
     virtual bool prepareSourceForGraph(Source* source, bool async);
     bool removeSourceFromGraph(bool async, int id);
     bool detachFromRunningGraph(bool async, int id);
+    void reportWebrtcRemoval(bool async, Source* source);
     Source* findCreatedSource(int id);
     void attachSource(Source* source);
     static void onRemoveSourceAsyncDone(REMOVE_SOURCE_STATUS status, int id, void* graph);

@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/Source.h"
 #include "source/media/FilmSource.h"
 
@@ -148,8 +149,26 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
         KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
         return false;
     }
+    if (source->getType() == SOURCE_TYPE_WEBRTC)
+        reportWebrtcRemoval(async, source);
     mSourcesInGraph.removeOne(source);
     return true;
+}
+
+// A WebRTC source whose outputs fed nothing leaves the pipeline at once and records how that
+// went; no detach completion follows, so the removal is reported here.
+void KivGstBaseGraph::reportWebrtcRemoval(bool async, Source* source)
+{
+    auto* webrtc = dynamic_cast<KivGstWebrtcSource*>(source);
+    if (!webrtc || webrtc->getVideoSourceLastElement() || webrtc->getAudioSourceLastElement())
+        return;
+    const REMOVE_SOURCE_STATUS status = webrtc->getRemoveSourceStatus();
+    if (async) {
+        Q_EMIT removeSourceStatus(status, source->getId());
+        return;
+    }
+    mSyncRemoveStatus = status;
+    mSyncSemaphore.release();
 }
 
 // The detachment worker calls back here once the source has left the pipeline.

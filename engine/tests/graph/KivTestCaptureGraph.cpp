@@ -2,6 +2,7 @@
 
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
+#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"
@@ -105,6 +106,8 @@ QStringList KivTestCaptureGraph::buildPreviewBin(KivGstRenderer* renderer)
 // a synchronous attachment, the call right after building) hands them to the graph's audio start.
 bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
 {
+    if (Source* webrtc = findWebrtcSource(id, false))
+        return webrtc->createGraph(mPipeline) && webrtc->syncSourceWithGraph();
     if (Source* media = findCreatedSource(id); media && isMediaSource(media)) {
         media->setCreateGraphMode(async);
         return media->createGraph(mPipeline);
@@ -144,6 +147,12 @@ bool KivTestCaptureGraph::removeDynamicSource(int id, RemoveSourceCallback callb
     Source* source = getSourceFromGraph(id);
     if (!source)
         return false;
+    // A WebRTC source that feeds nothing leaves at once; the base reports it from its status.
+    if (auto* webrtc = dynamic_cast<KivGstWebrtcSource*>(source)) {
+        webrtc->setRemoveSourceStatus(webrtc->removeGraph(mPipeline) ? REMOVE_SOURCE_STATUS_SUCCESS
+                                                                     : REMOVE_SOURCE_STATUS_FAILURE);
+        return true;
+    }
     if (isMediaSource(source)) {
         const bool removed = source->removeGraph(mPipeline);
         callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, id, data);

@@ -480,3 +480,30 @@ TEST(KivGstWebrtcSourceTest, EachOfferedStreamIsReceivedOnItsOwn)
         gst_object_unref(outputs.pipeline);
     }
 }
+
+// A WebRTC source that feeds nothing leaves a running graph at once: the synchronous removal
+// returns, the asynchronous one reports the source's own status.
+TEST(KivGstWebrtcSourceTest, UnlinkedSourceLeavesTheRunningGraphAtOnce)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false);
+    QList<QPair<int, int>> removed;
+    QObject::connect(&graph, &KivGstBaseGraph::removeSourceStatus, &graph,
+                     [&](REMOVE_SOURCE_STATUS status, int id) { removed << qMakePair(int(status), id); });
+    ASSERT_TRUE(graph.runGraph());
+    KivGstWebrtcParam param = sessionParam(
+        QStringLiteral("tcp://127.0.0.1:%1").arg(OutputTestSupport::freePort()), QStringLiteral("s8"));
+    const int first = graph.createWebrtcSourceSync(param, QStringLiteral("default"), false);
+    const int second = graph.createWebrtcSourceSync(param, QStringLiteral("default"), false);
+    ASSERT_TRUE(graph.addSourceToGraphSync(first));
+    ASSERT_TRUE(graph.addSourceToGraphSync(second));
+    EXPECT_EQ(countFactory(graph.getPipeline(), "webrtcbin"), 2);
+
+    EXPECT_TRUE(graph.removeSourceFromGraphSync(first));
+    EXPECT_EQ(graph.syncPermits(), 1);
+    EXPECT_TRUE(graph.removeSourceFromGraphAsync(second));
+    EXPECT_EQ(removed, (QList<QPair<int, int>>{{0, second}}));
+    EXPECT_EQ(countFactory(graph.getPipeline(), "webrtcbin"), 0);
+    EXPECT_EQ(graph.getSourceFromGraph(second), nullptr);
+    EXPECT_TRUE(graph.deleteSource(first));
+}
