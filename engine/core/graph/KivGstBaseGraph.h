@@ -4,6 +4,7 @@
 #include "core/KivGstFaceLandmark.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstScreen.h"
+#include "core/KivGstServerSourceType.h"
 #include "core/KivGstTypes.h"
 #include "core/KivGstWindow.h"
 #include "core/graph/KivGstGraph.h"
@@ -36,6 +37,7 @@ class KivGstQWidgetRenderer;
 class QWidget;
 class KivGstRenderer;
 class KivGstSourceInfo;
+class KivGstMediaInfo;
 class AudioCaptureSource;
 class AudioControl;
 class FilmSource;
@@ -55,6 +57,10 @@ class Source;
 class VideoAudioCaptureSource;
 class VideoCaptureSource;
 namespace ZuririVEV {
+struct KivGstAudioOutputParam;
+namespace Source2 {
+class MediaSource;
+}
 class DrawQuad;
 class KivGstArAvatarParam;
 namespace System {
@@ -337,6 +343,21 @@ public:
     bool setFilmPosition(int sourceId, qint64 ms);
     bool getFilmState(int sourceId, FILM_STATE& state);
 
+    // ---- Server sources: an SRT listener whose caller's tracks join the graph one by one
+    int createServerSourceAsync(SERVER_SOURCE_TYPE type, int port,
+                                const ZuririVEV::KivGstAudioOutputParam& param, int latency,
+                                bool autoPlay);
+    int createServerSourceSync(SERVER_SOURCE_TYPE type, int port,
+                               const ZuririVEV::KivGstAudioOutputParam& param, int latency,
+                               bool autoPlay);
+    bool addTrack(KIV_MEDIA_TYPE type, int sourceId, int index);
+    bool removeTrack(KIV_MEDIA_TYPE type, int sourceId, int index);
+    bool getTrackStatus(KIV_MEDIA_TYPE type, int sourceId, int index, bool& added);
+    bool getSourceMediaInfo(int sourceId, KivGstMediaInfo& info);
+    // A media source's track is ready: hands it to the graph variant's onAddTrack.
+    static bool addTrackCb(KIV_MEDIA_TYPE type, GstElement* element,
+                           ZuririVEV::Source2::MediaSource* source, int index, void* graph);
+
 public Q_SLOTS:
     void onFilmStart(int id, ADD_FILM_SOURCE_STATUS status);
     void onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status);
@@ -392,6 +413,9 @@ protected:
     virtual bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) = 0;
     virtual bool onAddSourceToGraph(bool async, int id);
     // Server sources keep account of their tracks on the mixers.
+    virtual bool onAddTrack(KIV_MEDIA_TYPE type, GstElement* element,
+                            ZuririVEV::Source2::MediaSource* source, int index);
+    virtual bool removeTrack(KIV_MEDIA_TYPE type, ZuririVEV::Source2::MediaSource* source, int index);
     virtual void onDisconnectMixer(int id, KIV_MEDIA_TYPE type, GstPad* pad);
     virtual bool isMixerConnected(int id);
     virtual void connectFilmSignals(Source* film);
@@ -617,6 +641,15 @@ protected:
     void reportSinkDeleted(int sinkId);
     Source* takeCreatedSource(int id);
     AudioControl* audioControlOf(int sourceId, const char* missing);
+    bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
+                      ZuririVEV::Source2::MediaSource*& media);
+    int onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, int port,
+                             const ZuririVEV::KivGstAudioOutputParam& param, int latency,
+                             bool autoPlay);
+    // The server source with this id, or null after logging "invalid source id %d".
+    ZuririVEV::Source2::MediaSource* serverSourceOf(int sourceId);
+    static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
+    bool startAudioMonitorRebuild(Source* source);
     AudioControl* effectControlOf(int sourceId);
     void reconnectNextAudioMonitor();
     Source* freezableSource(int sourceId);

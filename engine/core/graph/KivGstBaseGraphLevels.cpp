@@ -7,10 +7,14 @@
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioControl.h"
 #include "source/media/DecodedMediaSource.h"
+#include "source/media/MediaSource.h"
+#include "source/media/DecodedMediaSource.h"
 
 #include <QStringList>
 
 #define KIV_LOG_MODULE "BaseGraph"
+
+using ZuririVEV::Source2::MediaSource;
 
 namespace {
 
@@ -46,6 +50,18 @@ AudioControl* KivGstBaseGraph::audioControlOf(int sourceId, const char* missing)
     return control;
 }
 
+// The audio part of a source: a track-organised media source, or the AudioControl of the others.
+bool KivGstBaseGraph::audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
+                                   MediaSource*& media)
+{
+    Source* source = getAudioSource(sourceId);
+    media = mediaSourceOf(source);
+    control = media ? nullptr : dynamic_cast<AudioControl*>(source);
+    if (!media && !control)
+        KIVLOG(LOG_LEVEL_ERROR, missing, sourceId);
+    return media || control;
+}
+
 void KivGstBaseGraph::updateAudioLevels(GstMessage* message, const GstStructure* structure)
 {
     gchar* elementName = gst_object_get_name(GST_MESSAGE_SRC(message));
@@ -53,26 +69,35 @@ void KivGstBaseGraph::updateAudioLevels(GstMessage* message, const GstStructure*
         return;
     const LevelName name = parseLevelName(QString::fromUtf8(elementName));
     g_free(elementName);
-    auto* control = dynamic_cast<AudioControl*>(getAudioSource(name.sourceId));
-    if (!control)
-        return; // track-organised media sources keep their levels themselves
-    const GValue* rms = gst_structure_get_value(structure, "rms");
-    if (!rms)
-        return;
+    Source* source = getAudioSource(name.sourceId);
+    const GValue* rms = source ? gst_structure_get_value(structure, "rms") : nullptr;
     // The level element still reports its channels as a GValueArray.
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    if (G_VALUE_HOLDS(rms, g_value_array_get_type()))
-        control->setAudioLevels(static_cast<GValueArray*>(g_value_get_boxed(rms)));
+    if (!rms || !G_VALUE_HOLDS(rms, g_value_array_get_type()))
+        return;
+    auto* levels = static_cast<GValueArray*>(g_value_get_boxed(rms));
     G_GNUC_END_IGNORE_DEPRECATIONS
+    if (MediaSource* media = mediaSourceOf(source))
+        media->setAudioLevels(name.track, levels);
+    else if (auto* control = dynamic_cast<AudioControl*>(source))
+        control->setAudioLevels(levels);
 }
 
 bool KivGstBaseGraph::enableCalculatingAudioLevels(const int& sourceId, int index, const bool& enable)
 {
     KIVLOG(LOG_LEVEL_INFO, "%s calculating the audio levels of the source ID %d index %d",
            enable ? "enable" : "disable", sourceId, index);
-    AudioControl* control = audioControlOf(sourceId, "invalid source id %d");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "invalid source id %d", control, media))
         return false;
+    if (media) {
+        if (!media->setCalculateAudioLevels(index, enable)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to set calcuate audio level");
+            return false;
+        }
+        return true;
+    }
     if (!control->enableCalculatingAudioLevels(enable)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to %s calculating audio levels", enable ? "enable" : "disable");
         return false;
@@ -83,11 +108,16 @@ bool KivGstBaseGraph::enableCalculatingAudioLevels(const int& sourceId, int inde
 bool KivGstBaseGraph::isCalculatingAudioLevels(int sourceId, int index, bool& enabled)
 {
     KIVLOG(LOG_LEVEL_INFO, "the input source id is %d", sourceId);
-    Q_UNUSED(index);
-    AudioControl* control = audioControlOf(sourceId, "invalid source id %d");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "invalid source id %d", control, media))
         return false;
-    enabled = control->isCalculatingAudioLevels();
+    if (media && !media->getCalculateAudioLevels(index, enabled)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get calculate audio levels");
+        return false;
+    }
+    if (control)
+        enabled = control->isCalculatingAudioLevels();
     return true;
 }
 
@@ -95,9 +125,14 @@ bool KivGstBaseGraph::setAudioLevelsUpdatingInterval(int sourceId, int index, in
 {
     KIVLOG(LOG_LEVEL_INFO, "make the source id %d updating frequency to %dms", sourceId, intervalMs);
     Q_UNUSED(index);
-    AudioControl* control = audioControlOf(sourceId, "invalid source id %d");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "invalid source id %d", control, media))
         return false;
+    if (media) {
+        KIVLOG(LOG_LEVEL_ERROR, "not implement yet");
+        return false;
+    }
     if (!control->setAudioUpdatingInterval(intervalMs)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set the audio level updating interval %d", intervalMs);
         return false;
@@ -108,20 +143,29 @@ bool KivGstBaseGraph::setAudioLevelsUpdatingInterval(int sourceId, int index, in
 bool KivGstBaseGraph::getAudioLevelsUpdatingInterval(int sourceId, int index, int& intervalMs)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index is %d", sourceId, index);
-    AudioControl* control = audioControlOf(sourceId, "invalid source id %d");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "invalid source id %d", control, media))
         return false;
-    intervalMs = control->getAudioUpdatingInterval();
+    if (media && !media->getCalculateAudioLevelsInterval(index, intervalMs)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get calculat audio level interval");
+        return false;
+    }
+    if (control)
+        intervalMs = control->getAudioUpdatingInterval();
     return true;
 }
 
 bool KivGstBaseGraph::getAudioLevels(int sourceId, int index, QList<double>& levels)
 {
-    Q_UNUSED(index);
-    AudioControl* control = audioControlOf(sourceId, "invalid source id %d");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "invalid source id %d", control, media))
         return false;
-    levels = control->getAudioLevels();
+    if (media)
+        media->getAudioLevels(index, levels);
+    else
+        levels = control->getAudioLevels();
     return true;
 }
 
@@ -130,10 +174,11 @@ bool KivGstBaseGraph::getAudioLevels(int sourceId, int index, QList<double>& lev
 bool KivGstBaseGraph::setVolume(int sourceId, int index, double volume)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index: %d, volume: %f", sourceId, index, volume);
-    AudioControl* control = audioControlOf(sourceId, "source id %d not found");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "source id %d not found", control, media))
         return false;
-    if (!control->setVolume(volume)) {
+    if (media ? !media->setVolume(index, volume) : !control->setVolume(volume)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set volume");
         return false;
     }
@@ -143,20 +188,27 @@ bool KivGstBaseGraph::setVolume(int sourceId, int index, double volume)
 bool KivGstBaseGraph::getVolume(int sourceId, int index, double& volume)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, index: %d", sourceId, index);
-    AudioControl* control = audioControlOf(sourceId, "source id %d not found");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "source id %d not found", control, media))
         return false;
-    volume = control->getVolume();
+    if (media && !media->getVolume(index, volume)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get volume [index: %d]", index);
+        return false;
+    }
+    if (control)
+        volume = control->getVolume();
     return true;
 }
 
 bool KivGstBaseGraph::setMute(int sourceId, int index, bool mute)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index: %d, mute: %d", sourceId, index, int(mute));
-    AudioControl* control = audioControlOf(sourceId, "source id %d not found");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "source id %d not found", control, media))
         return false;
-    if (!control->setMute(mute)) {
+    if (media ? !media->setMute(index, mute) : !control->setMute(mute)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set mute");
         return false;
     }
@@ -166,20 +218,27 @@ bool KivGstBaseGraph::setMute(int sourceId, int index, bool mute)
 bool KivGstBaseGraph::getMute(int sourceId, int index, bool& mute)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, index: %d", sourceId, index);
-    AudioControl* control = audioControlOf(sourceId, "source id %d not found");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "source id %d not found", control, media))
         return false;
-    mute = control->getMute();
+    if (media && !media->getMute(index, mute)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get mute");
+        return false;
+    }
+    if (control)
+        mute = control->getMute();
     return true;
 }
 
 bool KivGstBaseGraph::setAudioDelay(int sourceId, int index, int delayMs)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index: %d, delay: %d", sourceId, index, delayMs);
-    AudioControl* control = audioControlOf(sourceId, "source id %d not found");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "source id %d not found", control, media))
         return false;
-    if (!control->setAudioDelay(delayMs)) {
+    if (media ? !media->setAudioDelay(index, delayMs) : !control->setAudioDelay(delayMs)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set audio delay");
         return false;
     }
@@ -189,10 +248,16 @@ bool KivGstBaseGraph::setAudioDelay(int sourceId, int index, int delayMs)
 bool KivGstBaseGraph::getAudioDelay(int sourceId, int index, int& delayMs)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, index: %d", sourceId, index);
-    AudioControl* control = audioControlOf(sourceId, "source id %d not found");
-    if (!control)
+    AudioControl* control = nullptr;
+    MediaSource* media = nullptr;
+    if (!audioPartsOf(sourceId, "source id %d not found", control, media))
         return false;
-    delayMs = control->getAudioDelay();
+    if (media && !media->getAudioDelay(index, delayMs)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to get audio delay");
+        return false;
+    }
+    if (control)
+        delayMs = control->getAudioDelay();
     return true;
 }
 
@@ -277,9 +342,13 @@ bool KivGstBaseGraph::addAudioMonitor(int sourceId, int index)
         KIVLOG(LOG_LEVEL_WARNING, "souce id %d not found", sourceId);
         return false;
     }
+    if (MediaSource* media = mediaSourceOf(source)) {
+        media->setMonitorAudio(index, true);
+        return true;
+    }
     auto* control = dynamic_cast<AudioControl*>(source);
     if (!control)
-        return true; // track-organised sources switch their monitor per track themselves
+        return true;
     if (control->isAudioMonitoring())
         KIVLOG(LOG_LEVEL_INFO, "audio monitor has already added");
     else
@@ -336,7 +405,8 @@ void KivGstBaseGraph::onSystemAudioChanged()
     for (Source* source : std::as_const(mSourcesInGraph)) {
         const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
         auto* control = dynamic_cast<AudioControl*>(source);
-        if (kind && control && control->isSystemAudioOutput())
+        MediaSource* media = mediaSourceOf(source);
+        if ((kind && control && control->isSystemAudioOutput()) || (media && media->isSystemAudioOutput()))
             mAudioMonitorReconnectIds << source->getId();
     }
     // A reconnection under way finishes first; its completion goes on with the new queue.
@@ -350,35 +420,42 @@ void KivGstBaseGraph::reconnectNextAudioMonitor()
     while (!mAudioMonitorReconnectIds.isEmpty()) {
         const int id = mAudioMonitorReconnectIds.takeFirst();
         Source* source = findCreatedSource(id);
-        auto* capture = dynamic_cast<AudioCaptureSource*>(source);
-        auto* media = dynamic_cast<DecodedMediaSource*>(source);
-        if (!capture && !media) {
-            KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
-            continue;
-        }
         mAudioMonitorReconnecting = true;
         mElementChangeLock.acquire();
-        // Queued: the source may report at once, and the completion takes the queue's lock.
-        if (capture) {
-            connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this,
-                    &KivGstBaseGraph::onReconnectAudioMonitorCompleted, Qt::QueuedConnection);
-            capture->reconnectAudioMonitor();
+        if (startAudioMonitorRebuild(source))
             return;
-        }
-        connect(media, &DecodedMediaSource::reconnectAudioMonitorCompleted, this,
-                &KivGstBaseGraph::onReconnectAudioMonitorCompleted, Qt::QueuedConnection);
-        media->reconnectAudioMonitor();
-        return;
+        KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
+        mAudioMonitorReconnecting = false;
+        mElementChangeLock.release();
     }
+}
+
+// Audio captures, films, network streams and server sources rebuild their monitors; every one
+// answers with reconnectAudioMonitorCompleted(id). False for any other kind.
+bool KivGstBaseGraph::startAudioMonitorRebuild(Source* source)
+{
+    auto* object = dynamic_cast<QObject*>(source);
+    auto* capture = dynamic_cast<AudioCaptureSource*>(source);
+    auto* decoded = dynamic_cast<DecodedMediaSource*>(source);
+    MediaSource* media = mediaSourceOf(source);
+    if (!object || (!capture && !decoded && !media))
+        return false;
+    // Queued: the source may report at once, and the completion takes the queue's lock.
+    connect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this,
+            SLOT(onReconnectAudioMonitorCompleted(int)), Qt::QueuedConnection);
+    if (capture)
+        capture->reconnectAudioMonitor();
+    else if (decoded)
+        decoded->reconnectAudioMonitor();
+    else
+        media->reconnectAudioMonitor();
+    return true;
 }
 
 void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
 {
-    Source* source = findCreatedSource(sourceId);
-    if (auto* capture = dynamic_cast<AudioCaptureSource*>(source))
-        disconnect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, nullptr);
-    if (auto* media = dynamic_cast<DecodedMediaSource*>(source))
-        disconnect(media, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, nullptr);
+    if (auto* object = dynamic_cast<QObject*>(findCreatedSource(sourceId)))
+        disconnect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this, nullptr);
     QMutexLocker locker(&mAudioMonitorLock);
     if (!mAudioMonitorReconnecting)
         return;

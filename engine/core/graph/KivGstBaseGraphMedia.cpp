@@ -6,6 +6,7 @@
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioControl.h"
+#include "source/media/MediaSource.h"
 
 #include <QMutexLocker>
 
@@ -125,7 +126,9 @@ bool KivGstBaseGraph::removeAudioMonitor(int sourceId, int index)
         KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
         return false;
     }
-    if (auto* audio = dynamic_cast<AudioControl*>(source))
+    if (ZuririVEV::Source2::MediaSource* media = mediaSourceOf(source))
+        media->setMonitorAudio(index, false);
+    else if (auto* audio = dynamic_cast<AudioControl*>(source))
         audio->removeAudioMonitor();
     return true;
 }
@@ -138,7 +141,9 @@ bool KivGstBaseGraph::getAudioMonitorState(int sourceId, int index, bool& monito
         KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
         return false;
     }
-    if (auto* audio = dynamic_cast<AudioControl*>(source))
+    if (ZuririVEV::Source2::MediaSource* media = mediaSourceOf(source))
+        media->getMonitorAudio(index, monitoring);
+    else if (auto* audio = dynamic_cast<AudioControl*>(source))
         monitoring = audio->isAudioMonitoring();
     return true;
 }

@@ -235,14 +235,6 @@ int KivGstBaseGraph::disableAvatarCameraVirtualDevice(const int& id)
     return 0;
 }
 
-void KivGstBaseGraph::onDisconnectMixer(int, KIV_MEDIA_TYPE, GstPad*)
-{
-}
-
-bool KivGstBaseGraph::isMixerConnected(int)
-{
-    return false;
-}
 
 
 int KivGstBaseGraph::createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam&, const QSize&, unsigned int)
