@@ -18,7 +18,9 @@ namespace {
 // A test graph whose tracks end in fakesinks, as a mixing variant would link them to its mixers.
 class TrackMixingGraph : public KivTestCaptureGraph {
 public:
+    using KivGstBaseGraph::attachSource;
     using KivGstBaseGraph::findServerSource;
+    using KivGstBaseGraph::mElementChangeLock;
     using KivGstBaseGraph::removeTrack;
 
 protected:
@@ -113,6 +115,13 @@ TEST_F(ServerGraph, CallersTracksAreAddedRemovedAndMeteredThroughTheGraph)
     EXPECT_FALSE(added);
     EXPECT_TRUE(graph.addTrack(KIV_MEDIA_TYPE_AUDIO, id, 1));
     EXPECT_FALSE(graph.addTrack(KIV_MEDIA_TYPE_AUDIO, id, 2));
+
+    // A new default output: both track monitors are rebuilt, then the graph takes changes again.
+    graph.attachSource(server);
+    int rebuilt = 0;
+    QObject::connect(server, &MediaSource::reconnectAudioMonitorCompleted, &graph, [&](int) { ++rebuilt; });
+    graph.onSystemAudioChanged();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return rebuilt == 1 && graph.mElementChangeLock.available() == 1; }, 12000));
     server->removeGraph(graph.getPipeline());
     graph.stopGraph();
 }
