@@ -54,6 +54,11 @@ bool ServerSource::createServerPipeline()
 
 bool ServerSource::createSrtPipeline()
 {
+    // The element would keep its own default port for a locator it refuses.
+    if (mPort < 1 || mPort > 65535) {
+        KIVLOG(LOG_LEVEL_ERROR, "invalid port %d", mPort);
+        return false;
+    }
     GstElement* server = gst_element_factory_make("srtserversrc", nullptr);
     if (!server) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create srtserversrc");

@@ -98,10 +98,19 @@ TEST_F(ServerSourceTest, ACallerBringsItsTracksAndLeavesAgain)
     EXPECT_TRUE(source->removeGraph(mGraph.pipeline));
 }
 
-TEST_F(ServerSourceTest, APortInUseFailsTheBuild)
+TEST_F(ServerSourceTest, APortInUseOrOutOfRangeFailsTheBuild)
 {
     UdpPort taken;
     auto source = makeSource(2, taken.port());
     EXPECT_FALSE(source->createGraph(mGraph.pipeline));
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("failed to set media pipeline to playing")));
+
+    for (int port : {0, -5, 65536}) {
+        SCOPED_TRACE(port);
+        auto invalid = makeSource(3, port);
+        EXPECT_FALSE(invalid->createGraph(mGraph.pipeline));
+        EXPECT_EQ(invalid->getServerElement(), nullptr);
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("invalid port 65536")));
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("failed to create media pipeline")));
 }
