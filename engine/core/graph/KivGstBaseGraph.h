@@ -14,7 +14,9 @@
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
+#include "effects/KivGstQuad.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
@@ -254,6 +256,8 @@ public:
     // A canvas snapshot whose frame never comes is given up after this long; tests shorten it.
     void setSnapshotTimeout(int ms) { mSnapshotTimeoutMs = ms; }
     double getDisplayFps();
+    void drawQuad(const ZuririVEV::KivGstQuad& quad, const QColor& colour);
+    void stopDrawQuad();
     void drawImage(const QString& path, const QRect& rect, double alpha);
     void updateImageOverlayParam(const QRect& rect, double alpha);
     void stopDrawImage();
@@ -571,6 +575,8 @@ protected:
     bool failVideoFakeSinkBin(const char* reason);
     void connectPreviewSinkSignals();
     void dropPreviewBin();
+    GstElement* createDrawQuadElement();
+    void startDrawQuad();
     void dropDrawQuad();
     void disconnectPreviewSinkSignals();
     static GstPadProbeReturn onPreviewTeePadBlocked(GstPad* pad, GstPadProbeInfo* info, gpointer graph);

@@ -2,9 +2,14 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "core/KivGstQWidgetRenderer.h"
+#include "core/KivGstSourceInfo.h"
+#include "effects/DrawQuad.h"
+#include "effects/GlslRepository.h"
 
 #include <QDateTime>
 #include <QImage>
+#include <QStringList>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -39,6 +44,91 @@ double KivGstBaseGraph::getDisplayFps()
     if (noNewMeasurement && QDateTime::currentMSecsSinceEpoch() - mFpsTime > kStalledAfterMs)
         return 0.0;
     return mDisplayFps;
+}
+
+namespace {
+QString describeQuad(const ZuririVEV::KivGstQuad& quad)
+{
+    QStringList corners;
+    for (const QPoint& corner : {quad.topLeft, quad.topRight, quad.bottomRight, quad.bottomLeft})
+        corners << QString("(%1, %2)").arg(corner.x()).arg(corner.y());
+    return corners.join(' ');
+}
+} // namespace
+
+// The quad is drawn by an element right in front of the preview sink, so that only the preview
+// shows it; its corners are given in the preview window's coordinates.
+void KivGstBaseGraph::drawQuad(const ZuririVEV::KivGstQuad& quad, const QColor& colour)
+{
+    KIVLOG(LOG_LEVEL_INFO, "Quad: [%s] Color: [%d %d %d]", qUtf8Printable(describeQuad(quad)),
+           colour.red(), colour.green(), colour.blue());
+    if (!mRunning) {
+        KIVLOG(LOG_LEVEL_ERROR, "Graph is not running.");
+        return;
+    }
+    mElementChangeLock.acquire();
+    if (!mDrawQuad)
+        startDrawQuad();
+    if (mDrawQuad && mRenderer)
+        mDrawQuad->draw(mRenderer->getSize(), quad, colour);
+    mElementChangeLock.release();
+}
+
+// Called holding the element-change lock; returns holding it again, once the insertion is done.
+void KivGstBaseGraph::startDrawQuad()
+{
+    GstElement* element = createDrawQuadElement();
+    if (!element) {
+        mElementChangeLock.release();
+    } else if (!mPreviewSink) {
+        KIVLOG(LOG_LEVEL_ERROR, "preview sink is null");
+        gst_object_unref(gst_object_ref_sink(element));
+        mElementChangeLock.release();
+    } else {
+        insertElement(GraphHelper::getBeforeElement(mPreviewSink), element, mPreviewBin, nullptr,
+                      nullptr);
+        mDrawQuad = new ZuririVEV::DrawQuad(mSourceInfo ? mSourceInfo->getSize() : QSize(), element);
+    }
+    mElementChangeLock.acquire();
+    if (!mDrawQuad)
+        KIVLOG(LOG_LEVEL_ERROR, "Call startPreview before drawQuad");
+}
+
+GstElement* KivGstBaseGraph::createDrawQuadElement()
+{
+    const char* factory = mVideoOutput == VIDEO_OUTPUT_VULKAN   ? "kivvulkandrawquad"
+                          : mVideoOutput == VIDEO_OUTPUT_OPENGL ? "glshader"
+                                                                : nullptr;
+    if (!factory) {
+        KIVLOG(LOG_LEVEL_ERROR, "drawQuad is not supported");
+        return nullptr;
+    }
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    if (!element) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory);
+        return nullptr;
+    }
+    if (mVideoOutput == VIDEO_OUTPUT_VULKAN)
+        return element;
+    GstStructure* uniforms = gst_structure_new("uniforms", "enable", G_TYPE_INT, 0, nullptr);
+    GString* fragment = GlslRepository::createDrawQuadShader();
+    g_object_set(element, "uniforms", uniforms, "fragment", fragment->str, nullptr);
+    GlslRepository::freeShader(fragment);
+    gst_structure_free(uniforms);
+    return element;
+}
+
+void KivGstBaseGraph::stopDrawQuad()
+{
+    if (!mDrawQuad)
+        return;
+    mElementChangeLock.acquire();
+    GstElement* element = mDrawQuad->getElement();
+    replaceElement(element, nullptr, mPreviewBin, nullptr, nullptr);
+    gst_object_unref(element);
+    dropDrawQuad();
+    mElementChangeLock.acquire();
+    mElementChangeLock.release();
 }
 
 void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double alpha)

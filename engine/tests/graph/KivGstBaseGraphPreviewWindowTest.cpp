@@ -1,4 +1,5 @@
 #include "KivTestCaptureGraph.h"
+#include "KivTestChains.h"
 #include "KivTestEngine.h"
 #include "KivTestWindow.h"
 
@@ -38,4 +39,41 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
     gboolean doRender = TRUE;
     g_object_get(graph.mPreviewSink, "do-render", &doRender, nullptr);
     EXPECT_FALSE(doRender);
+}
+
+// The quad is drawn by a shader right in front of the preview sink, and taken out again, while
+// the preview keeps flowing.
+TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTakenOut)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display";
+    KivTestEngine::start();
+    QWidget window;
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.resize(320, 240);
+    placeTestWindow(window);
+    window.show();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false, true);
+    KivGstQWidgetRenderer renderer(&window);
+    ASSERT_TRUE(graph.runGraph(&renderer));
+    graph.startPreview();
+    const QStringList plain = factoriesOf(graph.mPreviewBin);
+    ASSERT_FALSE(plain.isEmpty());
+
+    const ZuririVEV::KivGstQuad quad{{10, 10}, {300, 20}, {20, 220}, {290, 230}};
+    graph.drawQuad(quad, Qt::red);
+    QStringList withQuad = plain;
+    withQuad.insert(withQuad.size() - 1, "glshader");
+    EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad);
+    EXPECT_TRUE(KivTestEngine::logText().contains("Quad: [(10, 10) (300, 20) (290, 230) (20, 220)] Color: [255 0 0]"));
+    // A second quad redraws with the same element.
+    graph.drawQuad(quad, Qt::green);
+    EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad);
+    const qint64 frames = graph.mFrameCount;
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > frames + 5; }, 5000));
+
+    graph.stopDrawQuad();
+    EXPECT_EQ(factoriesOf(graph.mPreviewBin), plain);
+    graph.stopDrawQuad(); // nothing left to take out
 }

@@ -112,3 +112,20 @@ TEST_F(RunningGraph, CanvasHooksAreRefusedByTheBaseGraph)
     graph->drawImage(folder.filePath("missing.png"), QRect(10, 20, 100, 50), 0.5);
     EXPECT_TRUE(KivTestEngine::logText().contains("Invalid image"));
 }
+
+// A quad needs a running graph, an output that can draw it and a preview to draw it on.
+TEST_F(RunningGraph, QuadWithoutAPreviewIsRefused)
+{
+    const ZuririVEV::KivGstQuad quad{{0, 0}, {10, 0}, {0, 10}, {10, 10}};
+    graph->drawQuad(quad, Qt::blue);
+    EXPECT_TRUE(KivTestEngine::logText().contains("preview sink is null"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Call startPreview before drawQuad"));
+    graph->setVideoOutput(VIDEO_OUTPUT_VAAPI);
+    graph->drawQuad(quad, Qt::blue);
+    EXPECT_TRUE(KivTestEngine::logText().contains("drawQuad is not supported"));
+    graph->stopDrawQuad();
+    EXPECT_EQ(graph->mElementChangeLock.available(), 1);
+    KivTestCaptureGraph idle;
+    idle.drawQuad(quad, Qt::blue);
+    EXPECT_TRUE(KivTestEngine::logText().contains("Graph is not running."));
+}
