@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "effects/QuadPointsDetector.h"
 
 #define KIV_LOG_MODULE "Source"
 
@@ -195,6 +196,7 @@ bool Source::removeGraph(GstElement* pipeline)
     GraphHelper::removeElement(pipeline, &mUploadElement);
     GraphHelper::removeElement(pipeline, &mP010ConvertElement);
     GraphHelper::removeElement(pipeline, &mKeystoneElement);
+    mKeystoneParam.reset();
     GraphHelper::removeElement(pipeline, &mVideoPreprocessorBin2);
     GraphHelper::removeElement(pipeline, &mBeautyfaceElement);
     mFaceLandmarkElement = nullptr;

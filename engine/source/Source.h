@@ -3,11 +3,19 @@
 #include "core/KivGstSourceInfo.h"
 #include "core/KivGstTypes.h"
 #include "core/param/KivGstOverlayParam.h"
+#include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/FakeSinkBranch.h"
 
 #include <QMutex>
+#include <QString>
 
 #include <gst/gst.h>
+
+#include <memory>
+
+namespace ZuririVEV {
+class QuadPointsDetector;
+}
 
 // The root of every engine source: one origin turned into elements of a graph's pipeline.
 // Builds the generic part of a branch (the optional tee on the raw output with its fake-sink
@@ -79,6 +87,24 @@ public:
                                   bool inSystemMemory);
     GstElement* getBodyDetectElement() const { return mBodyDetectElement; }
 
+    // ---- Keystone correction: the parameter, the warp uniforms and the document-corner finder
+    // Takes ownership of param; null clears the correction.
+    void setKeystoneCorrection(ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    ZuririVEV::KivGstKeystoneCorrectionBaseParam* getKeystoneCorrectionParam() const
+    {
+        return mKeystoneParam.get();
+    }
+    bool isEnableKeystoneCorrection() const { return mKeystoneParam != nullptr; }
+    void getKeystoneCorrectionParam(float& horizontal, float& vertical) const;
+    // Sets the warp of a perspective parameter on the keystone element.
+    void updateKeystoneCorrection(ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool createQuadDetector(const QString& modelFolder);
+    void destroyQuadDetector();
+    // Finds the document's corners in the next frame; false when none is found in time.
+    bool detectKeystoneCorrectionPoints(ZuririVEV::KivGstQuad& quad);
+    // How long a detection waits for a frame (a stopped device sends none).
+    void setQuadDetectionTimeout(int ms) { mQuadDetectionTimeoutMs = ms; }
+
     // The fake-sink branch while it exists.
     GstElement* getFakeQueue() const { return mFakeSinkBranch.queue(); }
     GstElement* getFakeSink() const { return mFakeSinkBranch.sink(); }
@@ -129,6 +155,13 @@ protected:
     GstElement* mTeeQueue = nullptr;
     GstPad* mMixerSinkPad = nullptr;
     GstElement* mKeystoneElement = nullptr;
+    float mKeystoneHorizontal = 0.0f;
+    float mKeystoneVertical = 0.0f;
+    std::unique_ptr<ZuririVEV::KivGstKeystoneCorrectionBaseParam> mKeystoneParam;
+    // Shared with a detection's probe, which may outlive a timed-out wait.
+    std::shared_ptr<ZuririVEV::QuadPointsDetector> mQuadDetector;
+    QMutex mQuadDetectionLock;
+    int mQuadDetectionTimeoutMs = 5000;
 
 private:
     bool connectTeeQueue();

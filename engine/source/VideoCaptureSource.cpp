@@ -463,6 +463,7 @@ bool VideoCaptureSource::removeGraph(GstElement* pipeline)
     releaseDetection();
     if (!CaptureSource::removeGraph(pipeline))
         return false;
+    removeEffectElements(pipeline);
     GraphHelper::removeElement(pipeline, &mVideoPreprocessorBin);
     GraphHelper::removeElement(pipeline, &mDeinterlaceBin);
     mDecodeOutputElement = nullptr;

@@ -6,6 +6,8 @@
 #include "core/KivThread.h"
 #include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstBeautyFaceParam.h"
+#include "effects/KivGstAutoFramingParam.h"
+#include "effects/KivGstBgRemovalBaseParam.h"
 #include "source/CaptureFrameRateMeter.h"
 #include "source/CaptureSource.h"
 #include "source/VideoCaptureSourcePlugin.h"
@@ -24,6 +26,10 @@
 #include <mutex>
 
 class StickerEffectParam;
+namespace ZuririVEV::VideoProcessing {
+class IntelVaDedIraSdk;
+class RemoveBackground;
+} // namespace ZuririVEV::VideoProcessing
 
 // A camera or capture card: capture element → source caps filter, then (through the source tee
 // for compressed pass-through) the decode stage. Measures the capture frame rate, rescales I420
@@ -133,6 +139,39 @@ public:
     static int avfCaptureFormat(VIDEO_FORMAT requested);
     // What avfvideosrc delivers for a requested format.
     static VIDEO_FORMAT avfOutputFormat(VIDEO_FORMAT requested, bool bgraForVulkan);
+
+    // ---- Background removal and auto framing: stored parameters, and the processing objects
+    // that build their elements (one VaDedIra object may serve both effects)
+    void enableRemoveBackground(const ZuririVEV::KivGstBgRemovalBaseParam* param);
+    void updateRemoveBgParam();
+    void disableRemoveBackground();
+    void removeRemoveBgParam();
+    const ZuririVEV::KivGstBgRemovalBaseParam* getRemoveBgParam() const { return mRemoveBgParam.get(); }
+    bool isEnableRemoveBackground() const { return mRemoveBgOn; }
+    int getRemoveBackgroundType() const;
+    bool createRemoveBg(VIDEO_OUTPUT output);
+    // Borrowed; null without removal object.
+    GstElement* getRemoveBgElement() const;
+    void destroyRemoveBg();
+    void setRtxBackgroundRemovalModelFolder(const QString& folder);
+    void updateRtxBackgroundRemovalModelFolder();
+    void setVaDedIraCacheFolder(const QString& folder);
+    QString getVaDedIraCacheFolder() const { return mVaDedIraCacheFolder; }
+    void updateVaDedIraCacheFolder();
+    void setVaDedIraGpuType(ZuririVEV::VADEDIRA_GPU_TYPE type);
+    ZuririVEV::VADEDIRA_GPU_TYPE getVaDedIraGpuType() const { return mVaDedIraGpuType; }
+    void updateVaDedIraGpuType();
+    void enableAutoFraming(const ZuririVEV::KivGstAutoFramingBaseParam* param);
+    void updateAutoFramingParam();
+    void disableAutoFraming();
+    void removeAutoFramingParam();
+    const ZuririVEV::KivGstAutoFramingBaseParam* getAutoFramingParam() const { return mAutoFramingParam.get(); }
+    bool isEnableAutoFraming() const { return mAutoFramingOn; }
+    int getAutoFramingType() const;
+    bool createAutoFraming(VIDEO_OUTPUT output);
+    // Borrowed; null without framing object.
+    GstElement* getAutoFramingElement() const;
+    void destroyAutoFraming();
 
 Q_SIGNALS:
     void takeSnapshotStatus(SNAPSHOT_STATUS status, int id);
@@ -263,4 +302,17 @@ private:
     gulong mBodyDetectProbeId = 0;
     std::unique_ptr<KivThread> mBodyDetectThread;
     QString mBodyDetectPipelineName;
+
+    // Background removal and auto framing.
+    void passVaDedIraSettings(ZuririVEV::VideoProcessing::RemoveBackground* target);
+    void removeEffectElements(GstElement* pipeline);
+    std::unique_ptr<ZuririVEV::KivGstBgRemovalBaseParam> mRemoveBgParam;
+    bool mRemoveBgOn = false;
+    std::shared_ptr<ZuririVEV::VideoProcessing::RemoveBackground> mRemoveBg;
+    std::unique_ptr<ZuririVEV::KivGstAutoFramingBaseParam> mAutoFramingParam;
+    bool mAutoFramingOn = false;
+    std::shared_ptr<ZuririVEV::VideoProcessing::IntelVaDedIraSdk> mAutoFraming;
+    QString mRtxModelFolder;
+    QString mVaDedIraCacheFolder;
+    ZuririVEV::VADEDIRA_GPU_TYPE mVaDedIraGpuType = ZuririVEV::VADEDIRA_GPU_TYPE_INTEGRATED;
 };

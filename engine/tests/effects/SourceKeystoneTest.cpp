@@ -1,0 +1,158 @@
+#include "KivTestEngine.h"
+
+#include "effects/KivGstKeystoneCorrectionParam.h"
+#include "source/Source.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace ZuririVEV;
+
+namespace {
+
+// A 1920x1080 source whose decoded output and freeze element the test chooses.
+class KivTestKeystoneSource : public Source {
+public:
+    KivTestKeystoneSource() : Source(0, SOURCE_TYPE_VIDEO_CAPTURE, false, true)
+    {
+        mSourceInfo.setSize(QSize(1920, 1080));
+    }
+    void setDecodeOutput(GstElement* element) { mDecodeOutputElement = element; }
+    void freezeAt(GstElement* element)
+    {
+        mFreeze = true;
+        mFreezeElement = element;
+    }
+
+protected:
+    bool onCreateGraph(GstElement**) override { return false; }
+};
+
+float uniform(GstElement* shader, const char* name)
+{
+    GstStructure* uniforms = nullptr;
+    g_object_get(shader, "uniforms", &uniforms, nullptr);
+    gfloat value = -1.0f;
+    if (uniforms) {
+        gst_structure_get(uniforms, name, G_TYPE_FLOAT, &value, nullptr);
+        gst_structure_free(uniforms);
+    }
+    return value;
+}
+
+KivGstQuad fullFrame()
+{
+    KivGstQuad quad;
+    quad.topLeft = {0, 0};
+    quad.topRight = {1919, 0};
+    quad.bottomLeft = {0, 1079};
+    quad.bottomRight = {1919, 1079};
+    return quad;
+}
+
+struct SourceKeystone : ::testing::Test {
+    struct Engine {
+        Engine() { KivTestEngine::start(); }
+    } engine;
+    KivTestKeystoneSource source;
+};
+
+TEST_F(SourceKeystone, WarpUniformsCarryTheMatrixAndTheOutputEdges)
+{
+    KivGstKeystoneCorrectionPerspectiveParam perspective(fullFrame(), QRect(0, 0, 1920, 1080));
+    g_autoptr(GstElement) shader = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("glshader", nullptr)));
+    ASSERT_NE(shader, nullptr);
+    source.updateKeystoneCorrection(&perspective);
+    EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "no keystone element yet: nothing is set";
+
+    source.setKeystone(shader);
+    KivGstKeystoneCorrectionRotationParam rotation(3.0f, 4.0f);
+    source.updateKeystoneCorrection(&rotation);
+    EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "a rotation sets no warp";
+
+    source.updateKeystoneCorrection(&perspective);
+    EXPECT_FLOAT_EQ(uniform(shader, "width"), 1920.0f);
+    EXPECT_FLOAT_EQ(uniform(shader, "x0"), 0.0f);
+    EXPECT_FLOAT_EQ(uniform(shader, "y0"), 0.0f);
+    EXPECT_FLOAT_EQ(uniform(shader, "x1"), 1919.0f / 1920.0f);
+    EXPECT_FLOAT_EQ(uniform(shader, "y1"), 1079.0f / 1080.0f);
+    EXPECT_NEAR(uniform(shader, "m00"), 1.0f, 1e-5);
+    EXPECT_NEAR(uniform(shader, "m02"), 0.0f, 1e-3);
+    source.setKeystone(nullptr);
+}
+
+TEST_F(SourceKeystone, OneDetectorAtATime)
+{
+    KivGstQuad quad;
+    EXPECT_FALSE(source.detectKeystoneCorrectionPoints(quad));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Quad detector is not created"));
+    EXPECT_FALSE(source.createQuadDetector("/nonexistent/model"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Failed to load quad detector model"));
+    ASSERT_TRUE(source.createQuadDetector(QDir::tempPath()));
+    EXPECT_FALSE(source.createQuadDetector(QDir::tempPath()));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Quad detector is already created"));
+    source.destroyQuadDetector();
+    EXPECT_TRUE(source.createQuadDetector(QDir::tempPath()));
+}
+
+// A white page on a dark desk feeds "page"; a black picture feeds "frozen".
+struct RunningKeystone : SourceKeystone {
+    RunningKeystone()
+    {
+        pipeline = gst_parse_launch(
+            "videotestsrc pattern=white is-live=true ! video/x-raw,format=I420,width=200,height=150"
+            " ! videobox left=-60 right=-60 top=-45 bottom=-45 fill=black ! identity name=page ! fakesink"
+            " videotestsrc pattern=black is-live=true ! video/x-raw,width=320,height=240"
+            " ! identity name=frozen ! fakesink",
+            nullptr);
+        page = gst_bin_get_by_name(GST_BIN(pipeline), "page");
+        frozen = gst_bin_get_by_name(GST_BIN(pipeline), "frozen");
+        source.setDecodeOutput(page);
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        source.createQuadDetector(QDir::tempPath());
+    }
+    ~RunningKeystone() override
+    {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(page);
+        gst_object_unref(frozen);
+        gst_object_unref(pipeline);
+    }
+    GstElement* pipeline = nullptr;
+    GstElement* page = nullptr;
+    GstElement* frozen = nullptr;
+};
+
+TEST_F(RunningKeystone, FindsThePageInTheNextFrame)
+{
+    KivGstQuad quad;
+    ASSERT_TRUE(source.detectKeystoneCorrectionPoints(quad));
+    EXPECT_NEAR(quad.topLeft.x(), 60, 3);
+    EXPECT_NEAR(quad.topLeft.y(), 45, 3);
+    EXPECT_NEAR(quad.bottomRight.x(), 259, 3);
+    EXPECT_NEAR(quad.bottomRight.y(), 194, 3);
+}
+
+TEST_F(RunningKeystone, AFrozenSourceIsAnalysedAsShown)
+{
+    source.freezeAt(frozen);
+    KivGstQuad quad;
+    quad.topLeft = {7, 7};
+    EXPECT_FALSE(source.detectKeystoneCorrectionPoints(quad));
+    EXPECT_EQ(quad.topLeft, QPoint(7, 7)) << "the quad stays untouched when nothing is found";
+}
+
+TEST_F(SourceKeystone, NoFrameWithinTheWaitIsAFailure)
+{
+    g_autoptr(GstElement) idle = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("identity", nullptr)));
+    source.setDecodeOutput(idle);
+    source.setQuadDetectionTimeout(100);
+    ASSERT_TRUE(source.createQuadDetector(QDir::tempPath()));
+    KivGstQuad quad;
+    EXPECT_FALSE(source.detectKeystoneCorrectionPoints(quad));
+    EXPECT_TRUE(KivTestEngine::logText().contains("no frame reached the source within 100 ms"));
+    source.setDecodeOutput(nullptr);
+}
+
+} // namespace
