@@ -6,6 +6,7 @@
 #include "core/KivThread.h"
 #include "core/graph/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
+#include "effects/StickerEffectParam.h"
 #include "source/audio/MacSystemAudioOutputMonitor.h"
 
 #include <QMetaType>
@@ -72,6 +73,11 @@ KivGstBaseGraph::~KivGstBaseGraph()
     cancelPendingElementChanges();
     stopGraph();
     deleteWebrtcSources();
+    {
+        QMutexLocker effects(&mEffectLock);
+        qDeleteAll(mAnimationEffects);
+        mAnimationEffects.clear();
+    }
 
     delete mRenderer;
     mRenderer = nullptr;

@@ -14,10 +14,12 @@
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
+#include "effects/KivGstEffectTypes.h"
 #include "effects/KivGstQuad.h"
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QRect>
@@ -35,6 +37,7 @@
 #include <memory>
 
 class KivGstDeviceMonitor;
+class StickerEffectParam;
 class KivGstQWidgetRenderer;
 class QWidget;
 class KivGstRenderer;
@@ -65,6 +68,10 @@ class MediaSource;
 }
 class DrawQuad;
 class KivGstArAvatarParam;
+class KivGstAutoFramingBaseParam;
+class KivGstBgRemovalBaseParam;
+class KivGstKeystoneCorrectionBaseParam;
+struct KivGstQuad;
 namespace System {
 class MacSystemAudioOutputMonitor;
 }
@@ -194,6 +201,45 @@ public:
     bool freeze(int sourceId, bool on);
     bool getFreezeStatus(int sourceId, bool& on);
     int getLastError();
+
+    // ---- Keystone correction of a source
+    bool enableKeystoneCorrection(int sourceId,
+                                  const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool disableKeystoneCorrection(int sourceId);
+    // A new copy of the source's parameter goes to param; the caller owns it.
+    bool getKeystoneCorrectionParam(int sourceId,
+                                    ZuririVEV::KivGstKeystoneCorrectionBaseParam** param);
+    bool getKeystoneCorrectionStatus(int sourceId, bool& enabled,
+                                     ZuririVEV::KEYSTONE_CORRECTION_TYPE& type);
+    bool createKeystoneDetector(int sourceId, const QString& path);
+    bool destroyKeystoneDetector(int sourceId);
+    bool detectKeystoneCorrectionPoints(int sourceId, ZuririVEV::KivGstQuad& quad);
+
+    // ---- Background removal, auto framing, the audio effect and the canvas's animation effects
+    virtual bool setRtxBackgroundRemovalModelFolder(int sourceId, const QString& path);
+    virtual bool setVaDedIraGpuType(int sourceId, ZuririVEV::VADEDIRA_GPU_TYPE type);
+    virtual bool getVaDedIraGpuType(int sourceId, ZuririVEV::VADEDIRA_GPU_TYPE& type);
+    virtual bool enableAutoFraming(int sourceId, const ZuririVEV::KivGstAutoFramingBaseParam* param);
+    virtual bool disableAutoFraming(int sourceId);
+    virtual bool enableRemoveBackground(int sourceId,
+                                        const ZuririVEV::KivGstBgRemovalBaseParam* param);
+    virtual bool disableRemoveBackground(int sourceId);
+    virtual bool enableAudioEffect(int sourceId, bool on);
+    virtual void enableAnimationEffect(bool on);
+    // The new effect's id, or -1.
+    virtual int addAnimationEffect(const QString& path);
+    virtual bool removeAnimationEffect(const int& effectId);
+    bool isSupportNvidiaRtxBackgroundRemovalFunction(const QString& path);
+    QList<ZuririVEV::VADEDIRA_GPU_TYPE> getVaDedIraSupportedGpuType();
+    QList<ZuririVEV::VADEDIRA_GPU_TYPE> getSupportedVaDedIraGpuType();
+    bool getAutoFramingStatus(int sourceId, bool& enabled, ZuririVEV::AUTO_FRAMING_TYPE& type);
+    // A new copy of the stored parameter goes to param; the caller owns it.
+    bool getAutoFramingSettings(int sourceId, ZuririVEV::KivGstAutoFramingBaseParam** param);
+    bool getBackgroundRemovalStatus(int sourceId, bool& enabled, ZuririVEV::BG_REMOVAL_TYPE& type);
+    bool getBackgroundRemovalSettings(int sourceId, ZuririVEV::KivGstBgRemovalBaseParam** param);
+    // Hands every stored animation effect to the animation element again.
+    void updateEffectCfgFiles();
+    bool applyEffectCfgFile(const int& effectId, const QString& path);
 
     // ---- Video-capture source queries
     bool enableYuvFullToLimited(int sourceId, bool enable);
@@ -436,6 +482,11 @@ protected:
     virtual void reconnectRemoveBackground(Source* source);
     virtual void reconnectAutoFraming(Source* source);
     virtual void reconnectAnimation();
+    // Inserts the keystone element for a parameter, or removes it and clears the source's
+    // parameter for none; the picture-in-picture graph does it, the base has no keystone stage.
+    virtual void reconnectKeystoneCorrection(Source* source,
+                                             ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    virtual bool updateKeystoneCorrection(int sourceId, float horizontal, float vertical);
     // The "complete-effect" handler of the beauty-face elements.
     static void completeEffect(GstElement* element, int effectId, void* graph);
     virtual void reconnectVideoPreprocessor(Source* source);
@@ -835,6 +886,21 @@ protected:
 
     // Held while a face-landmark list is passed on.
     QMutex mFaceLandmarkLock;
+
+    // Background removal, auto framing and animation effects.
+    Source* keystoneSource(int sourceId, LOG_LEVEL missingLevel);
+    bool enablePerspectiveKeystone(Source* source,
+                                   const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool enableRotationKeystone(Source* source,
+                                const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool isAttachedAndRunning(int sourceId);
+    void waitForElementChange();
+    VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);
+    void removeAnimationEffectsFromElement();
+    // Guards the animation effects against the element's completion callback.
+    QMutex mEffectLock;
+    int mNextEffectId = 0;
+    QList<StickerEffectParam*> mAnimationEffects;
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;
