@@ -83,6 +83,7 @@ VideoCaptureSource::VideoCaptureSource(int id, bool isMultipleOutput, bool isDec
 VideoCaptureSource::~VideoCaptureSource()
 {
     releaseDetection();
+    releaseFaceEffects();
     if (mCapturePad) {
         if (mFpsProbeId)
             gst_pad_remove_probe(mCapturePad, mFpsProbeId);

@@ -266,6 +266,7 @@ private:
     StickerEffectParam* findFaceEffect(int id) const;
     int nextFaceEffectId() const;
     void setAvatarBackground(const KivGstAvatarParam& param);
+    void releaseFaceEffects();
     void disableBodyDetect();
     // Leaves the branch: no landmark handler, no body detection on its tap.
     void releaseDetection();

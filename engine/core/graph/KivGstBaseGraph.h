@@ -284,6 +284,22 @@ public:
     bool getNvidiaArFunctionStatus(int sourceId, bool& enabled);
     virtual void setResourceFolder(int sourceId, const QString& folder);
     virtual bool enableBeautyFace(int sourceId, bool enable, KivGstBeautyFaceParam* param);
+    virtual bool enableFaceEffect(int sourceId, bool enable);
+    virtual int createFaceEffect(int sourceId, const QString& file);
+    virtual bool addFaceEffect(int sourceId, int effectId);
+    virtual bool removeFaceEffect(int sourceId, int effectId);
+    virtual bool deleteFaceEffect(int sourceId, int effectId);
+    virtual bool enableAvatarEffect(int sourceId, bool enable);
+    int createAvatarEffect(int sourceId, const KivGstAvatarParam& param);
+    bool deleteAvatarEffect(int sourceId, int effectId);
+    bool updateAvatarEffectParam(int sourceId, int effectId, KivGstAvatarParam& param);
+    virtual bool setAvatarEffect(int sourceId, int effectId);
+    bool getAvatarEffectParam(int sourceId, int effectId, KivGstAvatarParam& param);
+    virtual bool clearAvatarEffect(int sourceId);
+    virtual bool getAvatarEffectStatus(int sourceId, bool& enabled, int& effectId);
+    // A new keystone warp for a perspective correction, in the graph's video output; null for
+    // any other correction or when the element cannot be made.
+    GstElement* createKeystoneCorrectionElement(ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
     bool getFaceEffectStatus(int sourceId, bool& enabled);
 
     // ---- Output settings, control ranges and transformation rules
@@ -448,6 +464,7 @@ Q_SIGNALS:
     void windowNameChanged(int sourceId, QString name);
     void faceDetected(int sourceId, QList<KivGstFaceLandmark> faces);
     void bodyDetected(int sourceId, QList<QRect> bodies);
+    void compeleteAnimationEffect(int effectId);
 
 protected:
     KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);

@@ -179,6 +179,50 @@ bool KivGstBaseGraph::enableBeautyFace(int sourceId, bool enable, KivGstBeautyFa
     return true;
 }
 
+bool KivGstBaseGraph::enableFaceEffect(int sourceId, bool enable)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
+    if (!source)
+        return false;
+    if (source->isEnableFaceEffect() == enable)
+        return true;
+    source->enableFaceEffect(enable);
+    if (mRunning && getSourceFromGraph(sourceId)) {
+        rebuildBeautyfaceIfNeeded(source, enable);
+        source->updateFaceEffectParam();
+    }
+    return true;
+}
+
+int KivGstBaseGraph::createFaceEffect(int sourceId, const QString& file)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
+    return source ? source->createFaceEffect(file) : -1;
+}
+
+bool KivGstBaseGraph::addFaceEffect(int sourceId, int effectId)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
+    return source && source->addFaceEffect(effectId);
+}
+
+bool KivGstBaseGraph::removeFaceEffect(int sourceId, int effectId)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
+    return source && source->removeFaceEffect(effectId);
+}
+
+bool KivGstBaseGraph::deleteFaceEffect(int sourceId, int effectId)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
+    return source && source->deleteFaceEffect(effectId);
+}
+
 bool KivGstBaseGraph::getFaceEffectStatus(int sourceId, bool& enabled)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
@@ -201,17 +245,23 @@ void KivGstBaseGraph::onBodyDetectionReceive(int sourceId, QList<QRect> bodies)
 }
 
 // Background removal and auto framing of a source decide the chain the variants build.
-bool KivGstBaseGraph::needRtxBackgroundRemoval(int)
+bool KivGstBaseGraph::needRtxBackgroundRemoval(int sourceId)
 {
-    return false;
+    auto* source = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
+    return source && source->isEnableRemoveBackground()
+           && source->getRemoveBackgroundType() == ZuririVEV::BG_REMOVAL_TYPE_RTX;
 }
 
-bool KivGstBaseGraph::needVaDedIraBackgroundRemoval(int)
+bool KivGstBaseGraph::needVaDedIraBackgroundRemoval(int sourceId)
 {
-    return false;
+    auto* source = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
+    return source && source->isEnableRemoveBackground()
+           && source->getRemoveBackgroundType() == ZuririVEV::BG_REMOVAL_TYPE_VADEDIRA;
 }
 
-bool KivGstBaseGraph::needVaDedIraAutoFraming(int)
+bool KivGstBaseGraph::needVaDedIraAutoFraming(int sourceId)
 {
-    return false;
+    auto* source = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
+    return source && source->isEnableAutoFraming()
+           && source->getAutoFramingType() == ZuririVEV::AUTO_FRAMING_TYPE_VADEDIRA;
 }

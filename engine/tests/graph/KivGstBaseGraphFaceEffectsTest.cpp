@@ -3,9 +3,15 @@
 #include "KivTestEngine.h"
 
 #include "core/param/KivGstBeautyFaceParam.h"
+#include "effects/KivGstAutoFramingParam.h"
+#include "effects/KivGstBgRemovalRtxParam.h"
+#include "effects/KivGstBgRemovalVaDedIraParam.h"
+#include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/VideoCaptureSource.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +50,10 @@ public:
 
     int rebuilds = 0;
     GstElement* beautyElement = nullptr;
+    using KivGstBaseGraph::completeEffect;
+    using KivGstBaseGraph::needRtxBackgroundRemoval;
+    using KivGstBaseGraph::needVaDedIraAutoFraming;
+    using KivGstBaseGraph::needVaDedIraBackgroundRemoval;
 
 protected:
     bool needBeautyface(int sourceId) override
@@ -68,6 +78,7 @@ TEST(KivGstBaseGraphFaceEffectsTest, CallsForAnUnknownSourceFail)
     bool flag = false;
     int value = 0;
     KivGstBeautyFaceParam param(50, 45);
+    KivGstAvatarParam avatar("avatar.json");
     const std::vector<std::pair<const char*, std::function<bool()>>> calls = {
         {"enableFaceDetection", [&] { return graph.enableFaceDetection(id, true); }},
         {"getFaceDetectionStatus", [&] { return graph.getFaceDetectionStatus(id, flag); }},
@@ -82,10 +93,23 @@ TEST(KivGstBaseGraphFaceEffectsTest, CallsForAnUnknownSourceFail)
         {"getNvidiaArFunctionStatus", [&] { return graph.getNvidiaArFunctionStatus(id, flag); }},
         {"enableBeautyFace", [&] { return graph.enableBeautyFace(id, true, &param); }},
         {"getFaceEffectStatus", [&] { return graph.getFaceEffectStatus(id, flag); }},
+        {"enableFaceEffect", [&] { return graph.enableFaceEffect(id, true); }},
+        {"addFaceEffect", [&] { return graph.addFaceEffect(id, 2); }},
+        {"removeFaceEffect", [&] { return graph.removeFaceEffect(id, 2); }},
+        {"deleteFaceEffect", [&] { return graph.deleteFaceEffect(id, 2); }},
+        {"enableAvatarEffect", [&] { return graph.enableAvatarEffect(id, true); }},
+        {"deleteAvatarEffect", [&] { return graph.deleteAvatarEffect(id, 2); }},
+        {"updateAvatarEffectParam", [&] { return graph.updateAvatarEffectParam(id, 2, avatar); }},
+        {"setAvatarEffect", [&] { return graph.setAvatarEffect(id, 2); }},
+        {"getAvatarEffectParam", [&] { return graph.getAvatarEffectParam(id, 2, avatar); }},
+        {"clearAvatarEffect", [&] { return graph.clearAvatarEffect(id); }},
+        {"getAvatarEffectStatus", [&] { return graph.getAvatarEffectStatus(id, flag, value); }},
     };
     // A test pattern is no capture source.
     for (const auto& [name, call] : calls)
         EXPECT_FALSE(call()) << name;
+    EXPECT_EQ(graph.createFaceEffect(id, "hat.json"), -1);
+    EXPECT_EQ(graph.createAvatarEffect(id, avatar), -1);
     graph.setResourceFolder(id, "/models");
     EXPECT_TRUE(KivTestEngine::logText().contains(QString("source id %1 not found").arg(id)));
 }
@@ -160,4 +184,107 @@ TEST(KivGstBaseGraphFaceEffectsTest, BeautyFaceIsInsertedAndRemovedOnlyWhileRunn
     ASSERT_TRUE(graph.enableBeautyFace(id, true, &param));
     EXPECT_EQ(graph.rebuilds, 2);
     EXPECT_TRUE(source->isEnableBeautyFace());
+}
+
+TEST(KivGstBaseGraphFaceEffectsTest, AvatarEffectBringsTheBeautyFaceOnlyWhileNeeded)
+{
+    KivTestEngine::start();
+    FaceEffectGraph graph;
+    VideoCaptureSource* source = graph.addRunningCapture();
+    const int id = source->getId();
+    ASSERT_TRUE(graph.enableAvatarEffect(id, true));
+    EXPECT_EQ(graph.rebuilds, 1);
+    EXPECT_EQ(source->getBeautyfaceElement(), graph.beautyElement);
+    bool on = false;
+    int active = 0;
+    ASSERT_TRUE(graph.getAvatarEffectStatus(id, on, active));
+    EXPECT_TRUE(on);
+    EXPECT_EQ(active, -1);
+
+    // The face effect still needs the element when the avatar goes.
+    ASSERT_TRUE(graph.enableFaceEffect(id, true));
+    ASSERT_TRUE(graph.enableFaceEffect(id, true));
+    ASSERT_TRUE(graph.enableAvatarEffect(id, false));
+    EXPECT_EQ(graph.rebuilds, 1);
+    ASSERT_TRUE(graph.enableFaceEffect(id, false));
+    EXPECT_EQ(graph.rebuilds, 2);
+    EXPECT_EQ(source->getBeautyfaceElement(), nullptr);
+
+    // Stopped: only the switch changes.
+    graph.stop();
+    ASSERT_TRUE(graph.enableAvatarEffect(id, true));
+    EXPECT_EQ(graph.rebuilds, 2);
+    EXPECT_TRUE(source->isEnableAvatarEffect());
+}
+
+TEST(KivGstBaseGraphFaceEffectsTest, OnlyAnimationEffectsOfTheGraphAreReportedComplete)
+{
+    KivTestEngine::start();
+    FaceEffectGraph graph;
+    QTemporaryDir folder;
+    QFile file(folder.filePath("sparkle.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const int effect = graph.addAnimationEffect(file.fileName());
+    ASSERT_EQ(effect, 0);
+    QSignalSpy completed(&graph, &KivGstBaseGraph::compeleteAnimationEffect);
+    FaceEffectGraph::completeEffect(nullptr, effect, &graph);
+    FaceEffectGraph::completeEffect(nullptr, 17, &graph);
+    ASSERT_EQ(completed.size(), 1);
+    EXPECT_EQ(completed.at(0).at(0).toInt(), effect);
+    EXPECT_TRUE(KivTestEngine::logText().contains("an unknown sticker effect id 17 is compelete"));
+}
+
+TEST(KivGstBaseGraphFaceEffectsTest, BackgroundRemovalAndFramingKindsDecideTheChain)
+{
+    KivTestEngine::start();
+    FaceEffectGraph graph;
+    VideoCaptureSource* source = graph.addRunningCapture();
+    graph.stop();
+    const int id = source->getId();
+    EXPECT_FALSE(graph.needRtxBackgroundRemoval(id));
+    EXPECT_FALSE(graph.needRtxBackgroundRemoval(id + 5));
+
+    ZuririVEV::KivGstBgRemovalRtxParam rtx;
+    source->enableRemoveBackground(&rtx);
+    EXPECT_TRUE(graph.needRtxBackgroundRemoval(id));
+    EXPECT_FALSE(graph.needVaDedIraBackgroundRemoval(id));
+    ZuririVEV::KivGstBgRemovalVaDedIraParam vaDedIra;
+    source->enableRemoveBackground(&vaDedIra);
+    EXPECT_FALSE(graph.needRtxBackgroundRemoval(id));
+    EXPECT_TRUE(graph.needVaDedIraBackgroundRemoval(id));
+
+    EXPECT_FALSE(graph.needVaDedIraAutoFraming(id));
+    ZuririVEV::KivGstAutoFramingVaDedIraParam framing;
+    source->enableAutoFraming(&framing);
+    EXPECT_TRUE(graph.needVaDedIraAutoFraming(id));
+}
+
+TEST(KivGstBaseGraphFaceEffectsTest, KeystoneWarpFollowsTheVideoOutput)
+{
+    KivTestEngine::start();
+    FaceEffectGraph graph;
+    ZuririVEV::KivGstKeystoneCorrectionPerspectiveParam perspective;
+    ZuririVEV::KivGstKeystoneCorrectionRotationParam rotation(5.0f, 0.0f);
+    EXPECT_EQ(graph.createKeystoneCorrectionElement(&rotation), nullptr);
+    EXPECT_EQ(graph.createKeystoneCorrectionElement(nullptr), nullptr);
+
+    GstElement* shader = graph.createKeystoneCorrectionElement(&perspective);
+    ASSERT_NE(shader, nullptr);
+    EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(shader)), "glshader");
+    g_autofree gchar* fragment = nullptr;
+    g_object_get(shader, "fragment", &fragment, nullptr);
+    EXPECT_NE(fragment, nullptr);
+    gst_object_unref(gst_object_ref_sink(shader));
+
+    graph.setVideoOutput(VIDEO_OUTPUT_VULKAN);
+    GstElement* vulkan = graph.createKeystoneCorrectionElement(&perspective);
+    if (GstElementFactory* factory = gst_element_factory_find("kivvulkankeystone")) {
+        gst_object_unref(factory);
+        ASSERT_NE(vulkan, nullptr);
+        gst_object_unref(gst_object_ref_sink(vulkan));
+    } else {
+        EXPECT_EQ(vulkan, nullptr);
+        EXPECT_TRUE(KivTestEngine::logText().contains("failed to create kivvulkankeystone"));
+    }
 }
