@@ -51,7 +51,10 @@ bool VideoCaptureSource::enableBodyDetect(bool enable, int intervalMs)
         KIVLOG(LOG_LEVEL_ERROR, "no element to take frames from for body detection");
         return false;
     }
-    mBodyDetectInterval = intervalMs;
+    {
+        std::lock_guard<std::mutex> lock(mBodyFrameLock);
+        mBodyDetectInterval = intervalMs;
+    }
     mBodyDetectOn = enable;
     if (!enable) {
         disableBodyDetect();

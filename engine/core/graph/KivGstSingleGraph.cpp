@@ -139,8 +139,11 @@ bool KivGstSingleGraph::linkPreprocessorBin(GstElement* pipeline, Source* source
     }
     source->setBeautyfaceElement(beauty);
     mBeautyfaceElement = beauty;
-    if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
+    if (auto* capture = dynamic_cast<VideoCaptureSource*>(source)) {
         capture->updateFaceLandmarkDetection();
+        capture->updateBeautyFaceParam();
+        capture->updateFaceEffectParam();
+    }
     *last = bin;
     return true;
 }

@@ -262,8 +262,11 @@ void KivGstSingleGraph::replaceBeautyfaceCb(bool ok, void* data)
         record->graph->forgetBeautyface(record->source);
     }
     auto* capture = dynamic_cast<VideoCaptureSource*>(record->source);
-    if (capture && capture->getBeautyfaceElement())
+    if (capture && capture->getBeautyfaceElement()) {
         capture->updateFaceLandmarkDetection();
+        capture->updateBeautyFaceParam();
+        capture->updateFaceEffectParam();
+    }
     record->graph->mElementChangeLock.release();
     delete record;
 }

@@ -184,7 +184,10 @@ bool KivGstSingleOverlayGraph::createBeautyFace(Source* source, GstElement** bea
                                                 G_CALLBACK(KivGstBaseGraph::completeEffect), this);
     source->setBeautyfaceElement(*beauty);
     mBeautyfaceElement = *beauty;
+    // A new element gets the stored skin settings and the enabled face effects.
     capture->updateFaceLandmarkDetection();
+    capture->updateBeautyFaceParam();
+    capture->updateFaceEffectParam();
     return true;
 }
 
