@@ -288,3 +288,32 @@ TEST(KivGstBaseGraphFaceEffectsTest, KeystoneWarpFollowsTheVideoOutput)
         EXPECT_TRUE(KivTestEngine::logText().contains("failed to create kivvulkankeystone"));
     }
 }
+
+TEST(KivGstBaseGraphFaceEffectsTest, BodiesReachBodyDetectedOnlyWhileDetectionIsOn)
+{
+    KivTestEngine::start();
+    FaceEffectGraph graph;
+    VideoCaptureSource* source = graph.addRunningCapture();
+    graph.stop();
+    const int id = source->getId();
+    auto* tap = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("identity", nullptr)));
+    source->setBodyDetectElementInfo(tap, VIDEO_FORMAT_BGR, false, true);
+    QSignalSpy bodies(&graph, &KivGstBaseGraph::bodyDetected);
+    EXPECT_FALSE(graph.enableBodyDetection(id, true, 200)) << "no model folder yet";
+    graph.setResourceFolder(id, "/models");
+    ASSERT_TRUE(graph.enableBodyDetection(id, true, 200));
+    bool on = false;
+    int interval = 0;
+    ASSERT_TRUE(graph.getBodyDetectionStatus(id, on, interval));
+    EXPECT_TRUE(on);
+    EXPECT_EQ(interval, 200);
+    Q_EMIT source->takeBodyDetection(id, {QRect(1, 2, 3, 4)});
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_EQ(bodies.at(0).at(1).value<QList<QRect>>(), QList<QRect>{QRect(1, 2, 3, 4)});
+
+    ASSERT_TRUE(graph.enableBodyDetection(id, false, 200));
+    Q_EMIT source->takeBodyDetection(id, {});
+    EXPECT_EQ(bodies.size(), 1);
+    source->setBodyDetectElementInfo(nullptr, VIDEO_FORMAT_BGR, false, true);
+    gst_object_unref(tap);
+}
