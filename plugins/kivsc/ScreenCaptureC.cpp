@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 
 namespace SL::Screen_Capture {
 
@@ -61,6 +62,34 @@ template <class Record> int copyOut(const std::vector<Record>& all, Record* out,
     if (out && capacity > 0)
         std::copy_n(all.begin(), std::min(count, capacity), out);
     return count;
+}
+
+using MonitorConfiguration = ICaptureConfiguration<ScreenCaptureCallback>;
+using WindowConfiguration = ICaptureConfiguration<WindowCaptureCallback>;
+
+const Image* asPointer(const Image& image) { return &image; }
+const Image* asPointer(const Image* image) { return image; }
+
+// Hands what the library reports on to a plain callback as pointers, with the handle's context
+// when the callback takes one.
+template <class Callback> auto forwardTo(Callback callback, void* context)
+{
+    return [callback, context](const auto& image, const auto& about) {
+        if constexpr (std::is_invocable_v<Callback, const Image*, decltype(&about), void*>)
+            callback(asPointer(image), &about, context);
+        else
+            callback(asPointer(image), &about);
+    };
+}
+
+// Sets one of the configuration's callbacks from a plain callback.
+template <class Handle, class Setter, class Callback>
+void hook(const char* function, Handle handle, Setter setter, Callback callback)
+{
+    if (!valid(function, handle, callback))
+        return;
+    auto& configuration = *handle->ptr;
+    handle->ptr = (configuration.*setter)(forwardTo(callback, handle->context));
 }
 
 } // namespace
@@ -138,116 +167,62 @@ SCL_WindowCallbackHandle SCL_CreateWindowCaptureConfigurationWithContext(
 
 void SCL_MonitorOnNewFrame(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCallback callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onNewFrame(
-        [callback](const Image& image, const Monitor& monitor) { callback(&image, &monitor); });
+    hook(__func__, handle, &MonitorConfiguration::onNewFrame, callback);
 }
 
-void SCL_MonitorOnNewFrameWithContext(SCL_MonitorCallbackHandle handle,
-                                      SCL_MonitorFrameCallbackWithContext callback)
+void SCL_MonitorOnNewFrameWithContext(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCallbackWithContext callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onNewFrame(
-        [callback, context = handle->context](const Image& image, const Monitor& monitor) {
-            callback(&image, &monitor, context);
-        });
+    hook(__func__, handle, &MonitorConfiguration::onNewFrame, callback);
 }
 
 void SCL_MonitorOnFrameChanged(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCallback callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onFrameChanged(
-        [callback](const Image& image, const Monitor& monitor) { callback(&image, &monitor); });
+    hook(__func__, handle, &MonitorConfiguration::onFrameChanged, callback);
 }
 
-void SCL_MonitorOnFrameChangedWithContext(SCL_MonitorCallbackHandle handle,
-                                          SCL_MonitorFrameCallbackWithContext callback)
+void SCL_MonitorOnFrameChangedWithContext(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCallbackWithContext callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onFrameChanged(
-        [callback, context = handle->context](const Image& image, const Monitor& monitor) {
-            callback(&image, &monitor, context);
-        });
+    hook(__func__, handle, &MonitorConfiguration::onFrameChanged, callback);
 }
 
 void SCL_MonitorOnMouseChanged(SCL_MonitorCallbackHandle handle, SCL_MouseCallback callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onMouseChanged(
-        [callback](const Image* image, const MousePoint& point) { callback(image, &point); });
+    hook(__func__, handle, &MonitorConfiguration::onMouseChanged, callback);
 }
 
-void SCL_MonitorOnMouseChangedWithContext(SCL_MonitorCallbackHandle handle,
-                                          SCL_MouseCallbackWithContext callback)
+void SCL_MonitorOnMouseChangedWithContext(SCL_MonitorCallbackHandle handle, SCL_MouseCallbackWithContext callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onMouseChanged(
-        [callback, context = handle->context](const Image* image, const MousePoint& point) {
-            callback(image, &point, context);
-        });
+    hook(__func__, handle, &MonitorConfiguration::onMouseChanged, callback);
 }
 
 void SCL_WindowOnNewFrame(SCL_WindowCallbackHandle handle, SCL_WindowFrameCallback callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onNewFrame(
-        [callback](const Image& image, const Window& window) { callback(&image, &window); });
+    hook(__func__, handle, &WindowConfiguration::onNewFrame, callback);
 }
 
-void SCL_WindowOnNewFrameWithContext(SCL_WindowCallbackHandle handle,
-                                     SCL_WindowFrameCallbackWithContext callback)
+void SCL_WindowOnNewFrameWithContext(SCL_WindowCallbackHandle handle, SCL_WindowFrameCallbackWithContext callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onNewFrame(
-        [callback, context = handle->context](const Image& image, const Window& window) {
-            callback(&image, &window, context);
-        });
+    hook(__func__, handle, &WindowConfiguration::onNewFrame, callback);
 }
 
 void SCL_WindowOnFrameChanged(SCL_WindowCallbackHandle handle, SCL_WindowFrameCallback callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onFrameChanged(
-        [callback](const Image& image, const Window& window) { callback(&image, &window); });
+    hook(__func__, handle, &WindowConfiguration::onFrameChanged, callback);
 }
 
-void SCL_WindowOnFrameChangedWithContext(SCL_WindowCallbackHandle handle,
-                                         SCL_WindowFrameCallbackWithContext callback)
+void SCL_WindowOnFrameChangedWithContext(SCL_WindowCallbackHandle handle, SCL_WindowFrameCallbackWithContext callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onFrameChanged(
-        [callback, context = handle->context](const Image& image, const Window& window) {
-            callback(&image, &window, context);
-        });
+    hook(__func__, handle, &WindowConfiguration::onFrameChanged, callback);
 }
 
 void SCL_WindowOnMouseChanged(SCL_WindowCallbackHandle handle, SCL_MouseCallback callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onMouseChanged(
-        [callback](const Image* image, const MousePoint& point) { callback(image, &point); });
+    hook(__func__, handle, &WindowConfiguration::onMouseChanged, callback);
 }
 
-void SCL_WindowOnMouseChangedWithContext(SCL_WindowCallbackHandle handle,
-                                         SCL_MouseCallbackWithContext callback)
+void SCL_WindowOnMouseChangedWithContext(SCL_WindowCallbackHandle handle, SCL_MouseCallbackWithContext callback)
 {
-    if (!valid(__func__, handle, callback))
-        return;
-    handle->ptr = handle->ptr->onMouseChanged(
-        [callback, context = handle->context](const Image* image, const MousePoint& point) {
-            callback(image, &point, context);
-        });
+    hook(__func__, handle, &WindowConfiguration::onMouseChanged, callback);
 }
 
 SCL_ManagerHandle SCL_MonitorStart(SCL_MonitorCallbackHandle handle)

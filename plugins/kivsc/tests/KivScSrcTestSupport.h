@@ -91,25 +91,9 @@ protected:
         return text;
     }
 
-    std::vector<MonitorListEntry> monitors()
-    {
-        GQueue* list = nullptr;
-        g_object_get(mSrc, "monitor-list", &list, nullptr);
-        std::vector<MonitorListEntry> entries;
-        for (GList* l = list ? list->head : nullptr; l; l = l->next)
-            entries.push_back(*static_cast<MonitorListEntry*>(l->data));
-        return entries;
-    }
+    std::vector<MonitorListEntry> monitors() { return listed<MonitorListEntry>("monitor-list"); }
 
-    std::vector<WindowListEntry> windows()
-    {
-        GQueue* list = nullptr;
-        g_object_get(mSrc, "window-list", &list, nullptr);
-        std::vector<WindowListEntry> entries;
-        for (GList* l = list ? list->head : nullptr; l; l = l->next)
-            entries.push_back(*static_cast<WindowListEntry*>(l->data));
-        return entries;
-    }
+    std::vector<WindowListEntry> windows() { return listed<WindowListEntry>("window-list"); }
 
     // The next frame, or null when none came in time.
     GstSample* pull(int timeoutMs = 3000)
@@ -137,6 +121,17 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // Copies the entries of one of the element's list properties.
+    template <class Entry> std::vector<Entry> listed(const char* property)
+    {
+        GQueue* list = nullptr;
+        g_object_get(mSrc, property, &list, nullptr);
+        std::vector<Entry> entries;
+        for (GList* l = list ? list->head : nullptr; l; l = l->next)
+            entries.push_back(*static_cast<Entry*>(l->data));
+        return entries;
     }
 
     GstElement* mPipeline = nullptr;
