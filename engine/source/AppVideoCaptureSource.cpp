@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "source/SampleRelay.h"
 
 #define KIV_LOG_MODULE "AppVideoCaptureSource"
 
@@ -129,22 +130,7 @@ void AppVideoCaptureSource::tearDownCapturePipeline()
 GstFlowReturn AppVideoCaptureSource::onNewSample(GstElement* sink, gpointer data)
 {
     auto* source = static_cast<AppVideoCaptureSource*>(data);
-    GstSample* sample = nullptr;
-    g_signal_emit_by_name(sink, "pull-sample", &sample);
-    if (!sample)
-        return GST_FLOW_OK;
-    GstElement* appSource = source->mSourceElement;
-    if (source->mPushEnabled && appSource) {
-        // The graph's appsrc stamps each frame on arrival.
-        GstBuffer* buffer = gst_buffer_make_writable(gst_buffer_ref(gst_sample_get_buffer(sample)));
-        GST_BUFFER_PTS(buffer) = GST_CLOCK_TIME_NONE;
-        GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
-        GstFlowReturn result = GST_FLOW_OK;
-        g_signal_emit_by_name(appSource, "push-buffer", buffer, &result);
-        gst_buffer_unref(buffer);
-    }
-    gst_sample_unref(sample);
-    return GST_FLOW_OK;
+    return relayUnstampedSample(sink, source->mSourceElement, source->mPushEnabled);
 }
 
 void AppVideoCaptureSource::onNeedData(GstElement*, guint, gpointer data)

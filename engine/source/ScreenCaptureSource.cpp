@@ -5,6 +5,7 @@
 #include "core/GstPadProber.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "source/SampleRelay.h"
 #include "source/ScreenCaptureRecords.h"
 
 #include <QMutexLocker>
@@ -375,21 +376,7 @@ bool ScreenCaptureSource::removeGraph(GstElement* pipeline)
 GstFlowReturn ScreenCaptureSource::frameCb(GstElement* sink, gpointer data)
 {
     auto* self = static_cast<ScreenCaptureSource*>(data);
-    GstSample* sample = nullptr;
-    g_signal_emit_by_name(sink, "pull-sample", &sample);
-    if (!sample)
-        return GST_FLOW_OK;
-    GstElement* appsrc = self->mSourceElement;
-    if (self->mNeedData && appsrc) {
-        GstBuffer* buffer = gst_buffer_make_writable(gst_buffer_ref(gst_sample_get_buffer(sample)));
-        GST_BUFFER_PTS(buffer) = GST_CLOCK_TIME_NONE;
-        GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
-        GstFlowReturn flow = GST_FLOW_OK;
-        g_signal_emit_by_name(appsrc, "push-buffer", buffer, &flow);
-        gst_buffer_unref(buffer);
-    }
-    gst_sample_unref(sample);
-    return GST_FLOW_OK;
+    return relayUnstampedSample(sink, self->mSourceElement, self->mNeedData);
 }
 
 // A monitor whose size changed stops feeding the graph, which rebuilds the source; a monitor
