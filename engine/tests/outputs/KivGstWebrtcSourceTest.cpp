@@ -1,6 +1,7 @@
 #include "../graph/KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 #include "MosquittoBroker.h"
+#include "SignallingPeer.h"
 #include "core/GraphHelper.h"
 #include "output/webrtc/KivGstWebrtc.h"
 #include "output/webrtc/KivGstWebrtcSource.h"
@@ -23,37 +24,15 @@
 
 namespace {
 
-KivGstWebrtcParam sessionParam(const QString& brokerUri, const QString& uuid)
-{
-    KivGstWebrtcParam param;
-    QString address = brokerUri;
-    QString id = uuid;
-    QString empty;
-    param.setBrokerAddress(address);
-    param.setUuid(id);
-    param.setStunServerAddress(empty);
-    param.setTurnServerAddress(empty);
-    return param;
-}
-
 // The caller side of the signalling, played by hand: what it hears and a way to answer.
-struct Caller {
-    KivMqtt client;
-    QSignalSpy connected{&client, &KivMqtt::connected};
-    QSignalSpy heard{&client, &KivMqtt::messageArrived};
-    QString uuid;
-
+struct Caller : SignallingPeer {
     bool start(const MosquittoBroker& broker, const QString& sessionUuid)
     {
-        uuid = sessionUuid;
-        client.connect(broker.uri(), QStringLiteral("caller_%1").arg(uuid));
-        if (!KivTestEngine::waitFor([this] { return connected.count() == 1; }))
+        if (!connectAs(broker, "caller", "from-callee", sessionUuid))
             return false;
-        const QString topic = QStringLiteral("from-callee/%1").arg(uuid);
-        client.subscribe(topic);
         // The subscription is in place once a message of our own comes back on it.
         for (int attempt = 0; attempt < 20 && heard.isEmpty(); ++attempt) {
-            client.publish(topic, QStringLiteral("{}"));
+            client.publish(topic("from-callee"), QStringLiteral("{}"));
             KivTestEngine::waitFor([this] { return !heard.isEmpty(); }, 250);
         }
         const bool subscribed = !heard.isEmpty();
@@ -61,14 +40,12 @@ struct Caller {
         heard.clear();
         return subscribed;
     }
-    void send(const QString& json) { client.publish(QStringLiteral("to-callee/%1").arg(uuid), json); }
-    int count(const QString& request) const
+    void send(const QString& json) { client.publish(topic("to-callee"), json); }
+    int count(const QString& wanted) const
     {
         int found = 0;
-        for (const QList<QVariant>& message : heard) {
-            const QJsonObject object = QJsonDocument::fromJson(message.at(0).toString().toUtf8()).object();
-            found += object.value("request").toString() == request;
-        }
+        for (int i = 0; i < heard.count(); ++i)
+            found += request(i) == wanted;
         return found;
     }
 };
@@ -216,11 +193,6 @@ private:
     GstElement* mPipeline;
     GstElement* mWebrtc = nullptr;
 };
-
-#define START_BROKER(broker)                                    \
-    MosquittoBroker broker;                                     \
-    if (!broker.start())                                        \
-        GTEST_SKIP() << "mosquitto is not available";
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "KivTestEngine.h"
 #include "MosquittoBroker.h"
+#include "SignallingPeer.h"
 #include "output/webrtc/KivGstWebrtc.h"
 #include "output/webrtc/KivMqtt.h"
 
@@ -14,49 +15,22 @@
 namespace {
 
 // The callee side of the signalling: what it hears from the caller, and a way to answer.
-struct Callee {
-    KivMqtt client;
-    QSignalSpy connected{&client, &KivMqtt::connected};
-    QSignalSpy heard{&client, &KivMqtt::messageArrived};
-    QString uuid;
-
+struct Callee : SignallingPeer {
     bool start(const MosquittoBroker& broker, const QString& sessionUuid)
     {
-        uuid = sessionUuid;
-        client.connect(broker.uri(), QStringLiteral("callee_%1").arg(uuid));
-        if (!KivTestEngine::waitFor([this] { return connected.count() == 1; }))
-            return false;
-        client.subscribe(QStringLiteral("to-callee/%1").arg(uuid));
-        return true;
+        return connectAs(broker, "callee", "to-callee", sessionUuid);
     }
-    void send(const QString& json) { client.publish(QStringLiteral("from-callee/%1").arg(uuid), json); }
-    QString request(int index) const
-    {
-        return QJsonDocument::fromJson(heard.at(index).at(0).toString().toUtf8())
-            .object().value("request").toString();
-    }
+    void send(const QString& json) { client.publish(topic("from-callee"), json); }
 };
 
 KivGstWebrtcParam sessionParam(const MosquittoBroker& broker, const QString& uuid)
 {
-    KivGstWebrtcParam param;
-    QString address = broker.uri();
-    QString id = uuid;
-    QString empty;
-    param.setBrokerAddress(address);
-    param.setUuid(id);
-    param.setStunServerAddress(empty);
-    param.setTurnServerAddress(empty);
+    KivGstWebrtcParam param = ::sessionParam(broker.uri(), uuid);
     param.setVideoSourceId(1);
     param.setAudioSourceId(2);
     param.setEncoderId(0);
     return param;
 }
-
-#define START_BROKER(broker)                                    \
-    MosquittoBroker broker;                                     \
-    if (!broker.start())                                        \
-        GTEST_SKIP() << "mosquitto is not available";
 
 } // namespace
 

@@ -31,11 +31,6 @@ struct Subscriber {
     }
 };
 
-#define START_BROKER(broker)                                    \
-    MosquittoBroker broker;                                   \
-    if (!broker.start())                                        \
-        GTEST_SKIP() << "mosquitto is not available";
-
 } // namespace
 
 TEST(KivMqttTest, RefusedBrokerReportsOneFailureAndNoRetry)

@@ -19,3 +19,9 @@ private:
     QProcess mProcess;
     int mPort = -1;
 };
+
+// Starts a broker for the test, or skips the test when none can run here.
+#define START_BROKER(broker)                                                                      \
+    MosquittoBroker broker;                                                                       \
+    if (!broker.start())                                                                          \
+        GTEST_SKIP() << "mosquitto is not available";
