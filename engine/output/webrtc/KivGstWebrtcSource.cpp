@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "source/SampleRelay.h"
 
 #include <QJsonObject>
 #include <QTimer>
@@ -396,21 +397,8 @@ GstFlowReturn KivGstWebrtcSource::audioFrameCb(GstElement* appsink, gpointer sou
 // The live app source stamps each buffer as it arrives; a frame without one is dropped.
 void KivGstWebrtcSource::pushFrame(KIV_MEDIA_TYPE type, GstElement* appsink)
 {
-    GstSample* sample = nullptr;
-    g_signal_emit_by_name(appsink, "pull-sample", &sample);
-    if (!sample)
-        return;
     const Bridge& bridge = type == KIV_MEDIA_TYPE_VIDEO ? mVideo : mAudio;
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    if (bridge.open && buffer) {
-        GstBuffer* copy = gst_buffer_copy(buffer);
-        GST_BUFFER_PTS(copy) = GST_CLOCK_TIME_NONE;
-        GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
-        GstFlowReturn result = GST_FLOW_OK;
-        g_signal_emit_by_name(bridge.appsrc, "push-buffer", copy, &result);
-        gst_buffer_unref(copy);
-    }
-    gst_sample_unref(sample);
+    relayUnstampedSample(appsink, bridge.appsrc, bridge.open);
 }
 
 // A pad handed back by the graph: a request pad goes back to its element before it is dropped.

@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "source/SampleRelay.h"
 
 #include <memory>
 #include <utility>
@@ -170,13 +171,7 @@ bool DecodedMediaSource::pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer)
     GstElement* appsrc = type == KIV_MEDIA_TYPE_VIDEO ? mVideoAppSrc : mAudioAppSrc;
     if (!appsrc)
         return false;
-    GstBuffer* copy = gst_buffer_copy(buffer);
-    GST_BUFFER_PTS(copy) = GST_CLOCK_TIME_NONE;
-    GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
-    GstFlowReturn result = GST_FLOW_OK;
-    g_signal_emit_by_name(appsrc, "push-buffer", copy, &result);
-    gst_buffer_unref(copy);
-    return result == GST_FLOW_OK;
+    return pushUnstamped(appsrc, buffer) == GST_FLOW_OK;
 }
 
 bool DecodedMediaSource::reconnectAudioMonitor()
