@@ -5,7 +5,7 @@
 #include "HiddenFactory.h"
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
-#include "PipelineTest.h"
+#include "XCaptureTest.h"
 #include "XcbTestScreen.h"
 
 #include <QCoreApplication>
@@ -44,29 +44,18 @@ KivGstScreen screenWithId(int id)
 }
 
 // Screen capture runs on the X server the tests run under.
-class ScreenCaptureSourceTest : public PipelineTest {
+class ScreenCaptureSourceTest : public XCaptureTest {
 protected:
     void SetUp() override
     {
-        PipelineTest::SetUp();
-        if (!qEnvironmentVariableIsSet("DISPLAY"))
-            GTEST_SKIP() << "no X display";
+        XCaptureTest::SetUp();
+        if (IsSkipped())
+            return;
         // The X server refuses a connection now and then when many clients come at once.
         KivTestEngine::waitFor([] {
             QList<KivGstScreen> screens;
             return ScreenCaptureSource::getScreens(screens) && !screens.isEmpty();
         }, 3000);
-    }
-
-    // The source built into the test pipeline, playing into an app sink.
-    GstElement* play(ScreenCaptureSource& source)
-    {
-        if (!source.createGraph(mPipeline))
-            return nullptr;
-        GstElement* sink = linkAppSink(source.getDecodeOutputElement());
-        if (!sink || gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-            return nullptr;
-        return sink;
     }
 };
 
@@ -235,11 +224,7 @@ TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownAndANewResolutionRebui
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return reports.rebuilds > 0; }, 5000));
     EXPECT_EQ(reports.rebuilds, 1);
     EXPECT_EQ(reports.errors, 0);
-    // As the graph does on the rebuild signal.
-    ASSERT_TRUE(source.removeGraph(mPipeline));
-    gst_element_set_state(mPipeline, GST_STATE_NULL);
-    gst_bin_remove(GST_BIN(mPipeline), sink);
-    sink = play(source);
+    sink = rebuild(source, sink);
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(source.getSourceInfo().getSize(), QSize(1280, 720));
     ASSERT_TRUE(pullVideoCaps(sink, caps));
@@ -314,11 +299,7 @@ TEST_F(ScreenCaptureSourceTest, AVanishedMonitorStopsTheCaptureAndItsReturnIsRep
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return reports.recoveries > 0; }, 3000));
     EXPECT_EQ(reports.errors, 1);
     EXPECT_EQ(reports.rebuilds, 2);
-    // As the graph does on the rebuild signal.
-    ASSERT_TRUE(source.removeGraph(mPipeline));
-    gst_element_set_state(mPipeline, GST_STATE_NULL);
-    gst_bin_remove(GST_BIN(mPipeline), sink);
-    sink = play(source);
+    sink = rebuild(source, sink);
     ASSERT_NE(sink, nullptr);
     ASSERT_TRUE(pullVideoCaps(sink, caps));
     EXPECT_EQ(caps.size, QSize(1920, 1080));

@@ -3,7 +3,7 @@
 #include "HiddenFactory.h"
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
-#include "PipelineTest.h"
+#include "XCaptureTest.h"
 #include "XcbTestWindow.h"
 #include "source/WindowManager.h"
 
@@ -37,15 +37,8 @@ bool findListed(quint64 handle, KivGstWindow& found)
 }
 
 // Window capture on the X server the tests run under, of windows the tests make themselves.
-class WindowCaptureSourceTest : public PipelineTest {
+class WindowCaptureSourceTest : public XCaptureTest {
 protected:
-    void SetUp() override
-    {
-        PipelineTest::SetUp();
-        if (!qEnvironmentVariableIsSet("DISPLAY"))
-            GTEST_SKIP() << "no X display";
-    }
-
     // The description of a test window as the capture element lists it; the X server may
     // refuse a connection now and then when many clients come at once.
     KivGstWindow describe(const XcbTestWindow& window)
@@ -60,12 +53,7 @@ protected:
     {
         TearDown();
         mPipeline = gst_pipeline_new(nullptr);
-        if (!source.createGraph(mPipeline))
-            return nullptr;
-        GstElement* sink = linkAppSink(source.getDecodeOutputElement());
-        if (!sink || gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-            return nullptr;
-        return sink;
+        return XCaptureTest::play(source);
     }
 };
 
