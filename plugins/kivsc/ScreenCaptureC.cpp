@@ -67,6 +67,27 @@ template <class Record> int copyOut(const std::vector<Record>& all, Record* out,
 using MonitorConfiguration = ICaptureConfiguration<ScreenCaptureCallback>;
 using WindowConfiguration = ICaptureConfiguration<WindowCaptureCallback>;
 
+// A new handle whose configuration asks the plain list callback for its records, with the
+// context when the callback takes one.
+template <class Handle, class Record, class Create, class Callback>
+Handle configure(const char* function, Create create, std::atomic<int>* hint, Callback callback,
+                 void* context)
+{
+    if (!valid(function, callback))
+        return nullptr;
+    auto* handle = new std::remove_pointer_t<Handle>;
+    handle->context = context;
+    handle->ptr = create([hint, callback, context] {
+        return askForList<Record>(*hint, [&](Record* records, int capacity) {
+            if constexpr (std::is_invocable_v<Callback, Record*, int, void*>)
+                return callback(records, capacity, context);
+            else
+                return callback(records, capacity);
+        });
+    });
+    return handle;
+}
+
 const Image* asPointer(const Image& image) { return &image; }
 const Image* asPointer(const Image* image) { return image; }
 
@@ -117,52 +138,28 @@ bool SCL_MonitorInLayout(const Monitor* monitors, int count, const Monitor* moni
 
 SCL_MonitorCallbackHandle SCL_CreateMonitorCaptureConfiguration(SCL_MonitorListCallback callback)
 {
-    if (!valid(__func__, callback))
-        return nullptr;
-    auto* handle = new ICaptureConfigurationScreenCaptureCallbackWrapper;
-    handle->ptr = createMonitorCaptureConfiguration([callback] {
-        return askForList<Monitor>(monitorHint, callback);
-    });
-    return handle;
+    return configure<SCL_MonitorCallbackHandle, Monitor>(
+        __func__, createMonitorCaptureConfiguration, &monitorHint, callback, nullptr);
 }
 
 SCL_MonitorCallbackHandle SCL_CreateMonitorCaptureConfigurationWithContext(
     SCL_MonitorListCallbackWithContext callback, void* context)
 {
-    if (!valid(__func__, callback))
-        return nullptr;
-    auto* handle = new ICaptureConfigurationScreenCaptureCallbackWrapper;
-    handle->context = context;
-    handle->ptr = createMonitorCaptureConfiguration([callback, context] {
-        return askForList<Monitor>(monitorHintWithContext,
-                                   [&](Monitor* m, int n) { return callback(m, n, context); });
-    });
-    return handle;
+    return configure<SCL_MonitorCallbackHandle, Monitor>(
+        __func__, createMonitorCaptureConfiguration, &monitorHintWithContext, callback, context);
 }
 
 SCL_WindowCallbackHandle SCL_CreateWindowCaptureConfiguration(SCL_WindowListCallback callback)
 {
-    if (!valid(__func__, callback))
-        return nullptr;
-    auto* handle = new ICaptureConfigurationWindowCaptureCallbackWrapper;
-    handle->ptr = createWindowCaptureConfiguration([callback] {
-        return askForList<Window>(windowHint, callback);
-    });
-    return handle;
+    return configure<SCL_WindowCallbackHandle, Window>(
+        __func__, createWindowCaptureConfiguration, &windowHint, callback, nullptr);
 }
 
 SCL_WindowCallbackHandle SCL_CreateWindowCaptureConfigurationWithContext(
     SCL_WindowListCallbackWithContext callback, void* context)
 {
-    if (!valid(__func__, callback))
-        return nullptr;
-    auto* handle = new ICaptureConfigurationWindowCaptureCallbackWrapper;
-    handle->context = context;
-    handle->ptr = createWindowCaptureConfiguration([callback, context] {
-        return askForList<Window>(windowHintWithContext,
-                                  [&](Window* w, int n) { return callback(w, n, context); });
-    });
-    return handle;
+    return configure<SCL_WindowCallbackHandle, Window>(
+        __func__, createWindowCaptureConfiguration, &windowHintWithContext, callback, context);
 }
 
 void SCL_MonitorOnNewFrame(SCL_MonitorCallbackHandle handle, SCL_MonitorFrameCallback callback)
