@@ -34,6 +34,23 @@ GQueue* listOf(GstElement* element, const char* property)
     return static_cast<GQueue*>(queue);
 }
 
+// Every record of one of the element's lists, each read by fromRecord.
+template <class Entry, class Read>
+QList<Entry> readRecords(GstElement* element, const char* property, Read fromRecord)
+{
+    QList<Entry> entries;
+    GQueue* queue = listOf(element, property);
+    if (!queue)
+        return entries;
+    for (guint i = 0;; ++i) {
+        const auto* record = static_cast<const unsigned char*>(g_queue_peek_nth(queue, i));
+        if (!record)
+            break;
+        entries.append(fromRecord(record));
+    }
+    return entries;
+}
+
 } // namespace
 
 Monitor monitorFromRecord(const unsigned char* record)
@@ -62,32 +79,12 @@ KivGstWindow windowFromRecord(const unsigned char* record)
 
 QList<Monitor> readMonitors(GstElement* element)
 {
-    QList<Monitor> monitors;
-    GQueue* queue = listOf(element, "monitor-list");
-    if (!queue)
-        return monitors;
-    for (guint i = 0;; ++i) {
-        const auto* record = static_cast<const unsigned char*>(g_queue_peek_nth(queue, i));
-        if (!record)
-            break;
-        monitors.append(monitorFromRecord(record));
-    }
-    return monitors;
+    return readRecords<Monitor>(element, "monitor-list", monitorFromRecord);
 }
 
 QList<KivGstWindow> readWindows(GstElement* element)
 {
-    QList<KivGstWindow> windows;
-    GQueue* queue = listOf(element, "window-list");
-    if (!queue)
-        return windows;
-    for (guint i = 0;; ++i) {
-        const auto* record = static_cast<const unsigned char*>(g_queue_peek_nth(queue, i));
-        if (!record)
-            break;
-        windows.append(windowFromRecord(record));
-    }
-    return windows;
+    return readRecords<KivGstWindow>(element, "window-list", windowFromRecord);
 }
 
 } // namespace ScreenCaptureRecords
