@@ -562,6 +562,10 @@ protected:
     int onCreateNetworkSource(bool async, const QUrl& mrl, QString outputDevice, bool monitor);
     // The film source with this id, or null after logging "source id %d not found".
     FilmSource* filmSourceOf(int sourceId);
+    // The film of a running graph; logs why there is none.
+    FilmSource* runningFilmSourceOf(int sourceId);
+    // The film of a running graph when its state allows the action named in the log line.
+    FilmSource* filmReadyTo(int sourceId, const char* action, bool (*stateAllows)(FILM_STATE));
     bool takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path);
     void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
                                   const KivGstFrameRate& rate, bool transformation,
@@ -913,6 +917,12 @@ protected:
     bool isAttachedAndRunning(int sourceId);
     void waitForElementChange();
     VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);
+    // What differs between background removal and auto framing, which may share one element.
+    struct VideoEffectSteps;
+    template <typename Param>
+    VideoCaptureSource* sourceForEffectParam(int sourceId, const Param* param);
+    void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps);
+    bool disableVideoEffect(int sourceId, const VideoEffectSteps& steps);
     void removeAnimationEffectsFromElement();
     // Guards the animation effects against the element's completion callback.
     QMutex mEffectLock;

@@ -32,112 +32,130 @@ VideoCaptureSource* KivGstBaseGraph::effectSource(int sourceId, const char* miss
     return source;
 }
 
-// ---- Background removal
+// ---- Background removal and auto framing
+
+struct KivGstBaseGraph::VideoEffectSteps {
+    void (VideoCaptureSource::*disable)();
+    GstElement* (VideoCaptureSource::*element)() const;
+    bool (VideoCaptureSource::*create)(VIDEO_OUTPUT);
+    void (VideoCaptureSource::*destroy)();
+    void (VideoCaptureSource::*updateParam)();
+    void (VideoCaptureSource::*removeParam)();
+    void (KivGstBaseGraph::*reconnect)(Source*);
+    // The other effect's VaDedIra element does this one too: no element of its own is needed.
+    bool (*hostedBySibling)(const VideoCaptureSource&);
+
+    static const VideoEffectSteps removeBackground;
+    static const VideoEffectSteps autoFraming;
+};
+
+const KivGstBaseGraph::VideoEffectSteps KivGstBaseGraph::VideoEffectSteps::removeBackground = {
+    &VideoCaptureSource::disableRemoveBackground, &VideoCaptureSource::getRemoveBgElement,
+    &VideoCaptureSource::createRemoveBg,          &VideoCaptureSource::destroyRemoveBg,
+    &VideoCaptureSource::updateRemoveBgParam,     &VideoCaptureSource::removeRemoveBgParam,
+    &KivGstBaseGraph::reconnectRemoveBackground,
+    [](const VideoCaptureSource& source) {
+        return source.isEnableAutoFraming() && source.getAutoFramingType() == AUTO_FRAMING_TYPE_VADEDIRA;
+    },
+};
+
+const KivGstBaseGraph::VideoEffectSteps KivGstBaseGraph::VideoEffectSteps::autoFraming = {
+    &VideoCaptureSource::disableAutoFraming,  &VideoCaptureSource::getAutoFramingElement,
+    &VideoCaptureSource::createAutoFraming,   &VideoCaptureSource::destroyAutoFraming,
+    &VideoCaptureSource::updateAutoFramingParam, &VideoCaptureSource::removeAutoFramingParam,
+    &KivGstBaseGraph::reconnectAutoFraming,
+    [](const VideoCaptureSource& source) {
+        return source.isEnableRemoveBackground()
+               && source.getRemoveBackgroundType() == BG_REMOVAL_TYPE_VADEDIRA;
+    },
+};
+
+template <typename Param>
+VideoCaptureSource* KivGstBaseGraph::sourceForEffectParam(int sourceId, const Param* param)
+{
+    if (!param) {
+        KIVLOG(LOG_LEVEL_ERROR, "Input parameter is null.");
+        return nullptr;
+    }
+    if (!param->isValid()) {
+        KIVLOG(LOG_LEVEL_ERROR, "Input parameters are invalid.");
+        return nullptr;
+    }
+    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
+    if (source)
+        source->setVaDedIraCacheFolder(KivGstIntelVaDedIraFeature::getCacheFolder());
+    return source;
+}
+
+// Gives a running source the element of a newly enabled effect, then its parameters.
+void KivGstBaseGraph::attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps)
+{
+    if (!isAttachedAndRunning(sourceId))
+        return;
+    if (!(source->*steps.element)()) {
+        if (steps.hostedBySibling(*source)) {
+            (source->*steps.create)(mVideoOutput);
+        } else {
+            (this->*steps.reconnect)(source);
+            waitForElementChange();
+        }
+    }
+    (source->*steps.updateParam)();
+}
+
+bool KivGstBaseGraph::disableVideoEffect(int sourceId, const VideoEffectSteps& steps)
+{
+    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
+    if (!source)
+        return false;
+    (source->*steps.disable)();
+    if (isAttachedAndRunning(sourceId) && (source->*steps.element)()) {
+        if (steps.hostedBySibling(*source)) {
+            (source->*steps.destroy)();
+        } else {
+            (this->*steps.reconnect)(source);
+            waitForElementChange();
+        }
+        (source->*steps.updateParam)();
+    }
+    (source->*steps.removeParam)();
+    return true;
+}
 
 bool KivGstBaseGraph::enableRemoveBackground(int sourceId, const KivGstBgRemovalBaseParam* param)
 {
     KIVLOG(LOG_LEVEL_INFO, "Enable background removal of source ID %d with the following paramters. %s",
            sourceId, ClassDescriptionHelper::toString(param).toUtf8().constData());
-    if (!param) {
-        KIVLOG(LOG_LEVEL_ERROR, "Input parameter is null.");
-        return false;
-    }
-    if (!param->isValid()) {
-        KIVLOG(LOG_LEVEL_ERROR, "Input parameters are invalid.");
-        return false;
-    }
-    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
+    VideoCaptureSource* source = sourceForEffectParam(sourceId, param);
     if (!source)
         return false;
-    source->setVaDedIraCacheFolder(KivGstIntelVaDedIraFeature::getCacheFolder());
     source->enableRemoveBackground(param);
-    if (!isAttachedAndRunning(sourceId))
-        return true;
-    if (!source->getRemoveBgElement()) {
-        // The framing element of that kind removes backgrounds too: no new element is needed.
-        if (source->isEnableAutoFraming() && source->getAutoFramingType() == AUTO_FRAMING_TYPE_VADEDIRA) {
-            source->createRemoveBg(mVideoOutput);
-        } else {
-            reconnectRemoveBackground(source);
-            waitForElementChange();
-        }
-    }
-    source->updateRemoveBgParam();
+    attachVideoEffect(sourceId, source, VideoEffectSteps::removeBackground);
     return true;
 }
 
 bool KivGstBaseGraph::disableRemoveBackground(int sourceId)
 {
     KIVLOG(LOG_LEVEL_INFO, "Disable background removal of source ID %d.", sourceId);
-    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
-    if (!source)
-        return false;
-    source->disableRemoveBackground();
-    if (isAttachedAndRunning(sourceId) && source->getRemoveBgElement()) {
-        if (source->isEnableAutoFraming() && source->getAutoFramingType() == AUTO_FRAMING_TYPE_VADEDIRA) {
-            source->destroyRemoveBg();
-        } else {
-            reconnectRemoveBackground(source);
-            waitForElementChange();
-        }
-        source->updateRemoveBgParam();
-    }
-    source->removeRemoveBgParam();
-    return true;
+    return disableVideoEffect(sourceId, VideoEffectSteps::removeBackground);
 }
-
-// ---- Auto framing
 
 bool KivGstBaseGraph::enableAutoFraming(int sourceId, const KivGstAutoFramingBaseParam* param)
 {
     KIVLOG(LOG_LEVEL_INFO, "Enable auto-framing of source ID %d with the following paramters. %s",
            sourceId, ClassDescriptionHelper::toString(param).toUtf8().constData());
-    if (!param) {
-        KIVLOG(LOG_LEVEL_ERROR, "Input parameter is null.");
-        return false;
-    }
-    if (!param->isValid()) {
-        KIVLOG(LOG_LEVEL_ERROR, "Input parameters are invalid.");
-        return false;
-    }
-    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
+    VideoCaptureSource* source = sourceForEffectParam(sourceId, param);
     if (!source)
         return false;
-    source->setVaDedIraCacheFolder(KivGstIntelVaDedIraFeature::getCacheFolder());
     source->enableAutoFraming(param);
-    if (!isAttachedAndRunning(sourceId))
-        return true;
-    if (!source->getAutoFramingElement()) {
-        // A VaDedIra removal element frames too: no new element is needed.
-        if (source->isEnableRemoveBackground() && source->getRemoveBackgroundType() == BG_REMOVAL_TYPE_VADEDIRA) {
-            source->createAutoFraming(mVideoOutput);
-        } else {
-            reconnectAutoFraming(source);
-            waitForElementChange();
-        }
-    }
-    source->updateAutoFramingParam();
+    attachVideoEffect(sourceId, source, VideoEffectSteps::autoFraming);
     return true;
 }
 
 bool KivGstBaseGraph::disableAutoFraming(int sourceId)
 {
     KIVLOG(LOG_LEVEL_INFO, "Disable auto-framing of source ID %d.", sourceId);
-    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
-    if (!source)
-        return false;
-    source->disableAutoFraming();
-    if (isAttachedAndRunning(sourceId) && source->getAutoFramingElement()) {
-        if (source->isEnableRemoveBackground() && source->getRemoveBackgroundType() == BG_REMOVAL_TYPE_VADEDIRA) {
-            source->destroyAutoFraming();
-        } else {
-            reconnectAutoFraming(source);
-            waitForElementChange();
-        }
-        source->updateAutoFramingParam();
-    }
-    source->removeAutoFramingParam();
-    return true;
+    return disableVideoEffect(sourceId, VideoEffectSteps::autoFraming);
 }
 
 // ---- Status and settings
