@@ -82,6 +82,28 @@ FilmSource* KivGstBaseGraph::filmSourceOf(int sourceId)
     return film;
 }
 
+FilmSource* KivGstBaseGraph::runningFilmSourceOf(int sourceId)
+{
+    if (!mRunning) {
+        KIVLOG(LOG_LEVEL_WARNING, "Graph is not running");
+        return nullptr;
+    }
+    return filmSourceOf(sourceId);
+}
+
+FilmSource* KivGstBaseGraph::filmReadyTo(int sourceId, const char* action, bool (*stateAllows)(FILM_STATE))
+{
+    FilmSource* film = runningFilmSourceOf(sourceId);
+    if (!film)
+        return nullptr;
+    const FILM_STATE state = film->getFilmState();
+    if (!stateAllows(state)) {
+        KIVLOG(LOG_LEVEL_WARNING, "wrong state to %s film [current state: %d]", action, int(state));
+        return nullptr;
+    }
+    return film;
+}
+
 bool KivGstBaseGraph::setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
@@ -97,18 +119,11 @@ bool KivGstBaseGraph::playFilm(int sourceId)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", sourceId);
-    if (!mRunning) {
-        KIVLOG(LOG_LEVEL_WARNING, "Graph is not running");
-        return false;
-    }
-    FilmSource* film = filmSourceOf(sourceId);
+    FilmSource* film = filmReadyTo(sourceId, "play", [](FILM_STATE state) {
+        return state == FILM_STATE_STOPPED || state == FILM_STATE_PAUSED;
+    });
     if (!film)
         return false;
-    const FILM_STATE state = film->getFilmState();
-    if (state != FILM_STATE_STOPPED && state != FILM_STATE_PAUSED) {
-        KIVLOG(LOG_LEVEL_WARNING, "wrong state to play film [current state: %d]", int(state));
-        return false;
-    }
     if (!film->play()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to play film");
         return false;
@@ -121,18 +136,11 @@ bool KivGstBaseGraph::pauseFilm(int sourceId)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", sourceId);
-    if (!mRunning) {
-        KIVLOG(LOG_LEVEL_WARNING, "Graph is not running");
-        return false;
-    }
-    FilmSource* film = filmSourceOf(sourceId);
+    FilmSource* film = filmReadyTo(sourceId, "pause", [](FILM_STATE state) {
+        return state == FILM_STATE_PLAYING;
+    });
     if (!film)
         return false;
-    const FILM_STATE state = film->getFilmState();
-    if (state != FILM_STATE_PLAYING) {
-        KIVLOG(LOG_LEVEL_WARNING, "wrong state to pause film [current state: %d]", int(state));
-        return false;
-    }
     if (!film->pause()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to pause film");
         return false;
@@ -146,18 +154,11 @@ bool KivGstBaseGraph::stopFilm(int sourceId, bool stopAtFirstFrame)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, stop at first frame: %d", sourceId, int(stopAtFirstFrame));
-    if (!mRunning) {
-        KIVLOG(LOG_LEVEL_WARNING, "Graph is not running");
-        return false;
-    }
-    FilmSource* film = filmSourceOf(sourceId);
+    FilmSource* film = filmReadyTo(sourceId, "stop", [](FILM_STATE state) {
+        return state != FILM_STATE_STOPPED;
+    });
     if (!film)
         return false;
-    const FILM_STATE state = film->getFilmState();
-    if (state == FILM_STATE_STOPPED) {
-        KIVLOG(LOG_LEVEL_WARNING, "wrong state to stop film [current state: %d]", int(state));
-        return false;
-    }
     if (!film->stop(stopAtFirstFrame)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to stop film");
         return false;
@@ -169,11 +170,7 @@ bool KivGstBaseGraph::getFilmDuration(int sourceId, qint64& ms)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d", sourceId);
-    if (!mRunning) {
-        KIVLOG(LOG_LEVEL_WARNING, "Graph is not running");
-        return false;
-    }
-    FilmSource* film = filmSourceOf(sourceId);
+    FilmSource* film = runningFilmSourceOf(sourceId);
     if (!film)
         return false;
     const qint64 duration = film->getDuration();
