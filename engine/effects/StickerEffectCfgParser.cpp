@@ -158,6 +158,23 @@ void set2DAnimation(GstStructure* structure, const QJsonObject& animation)
                           animation.value("origin").toString().toUtf8().constData(), nullptr);
 }
 
+// The structure of one sticker with its table's fields, or null when the entry lacks a key.
+template <size_t N>
+GstStructure* newEffectStructure(const Field (&fields)[N], const Entry& entry, const QString& folder)
+{
+    if (!hasRequiredKeys(fields, entry)) {
+        KIVLOG(LOG_LEVEL_WARNING, "cannot get keys, skip the effect");
+        return nullptr;
+    }
+    GstStructure* structure = gst_structure_new_empty("effect");
+    if (!structure) {
+        KIVLOG(LOG_LEVEL_ERROR, "cannot create structure");
+        return nullptr;
+    }
+    setFields(structure, fields, entry, folder);
+    return structure;
+}
+
 QJsonArray entriesOf(const QByteArray& json, const char* arrayName)
 {
     return QJsonDocument::fromJson(json).object().value(QLatin1String(arrayName)).toArray();
@@ -269,16 +286,9 @@ void StickerEffectCfgParser::createStructure2D(const QByteArray& json, int id, c
 {
     for (const QJsonValue& value : entriesOf(json, "effect")) {
         const Entry entry = entryOf(value);
-        if (!hasRequiredKeys(k2DFields, entry)) {
-            KIVLOG(LOG_LEVEL_WARNING, "cannot get keys, skip the effect");
+        GstStructure* structure = newEffectStructure(k2DFields, entry, folder);
+        if (!structure)
             continue;
-        }
-        GstStructure* structure = gst_structure_new_empty("effect");
-        if (!structure) {
-            KIVLOG(LOG_LEVEL_ERROR, "cannot create structure");
-            continue;
-        }
-        setFields(structure, k2DFields, entry, folder);
         set2DAnimation(structure, entry.animation);
         setField(structure, kDecryptKey, entry, folder);
         gst_structure_set(structure, "id", G_TYPE_INT, id, nullptr);
@@ -290,16 +300,9 @@ void StickerEffectCfgParser::createStructure3D(const QByteArray& json, int id, c
 {
     for (const QJsonValue& value : entriesOf(json, "effect3d")) {
         const Entry entry = entryOf(value);
-        if (!hasRequiredKeys(k3DFields, entry)) {
-            KIVLOG(LOG_LEVEL_WARNING, "cannot get keys, skip the effect");
+        GstStructure* structure = newEffectStructure(k3DFields, entry, folder);
+        if (!structure)
             continue;
-        }
-        GstStructure* structure = gst_structure_new_empty("effect");
-        if (!structure) {
-            KIVLOG(LOG_LEVEL_ERROR, "cannot create structure");
-            continue;
-        }
-        setFields(structure, k3DFields, entry, folder);
         setField(structure, kDecryptKey, entry, folder);
         if (!entry.animation.isEmpty()) {
             const QByteArray animation = QJsonDocument(entry.animation).toJson(QJsonDocument::Compact);
