@@ -1,5 +1,6 @@
 #include "KivTestEngine.h"
 #include "KivTestPropertyElement.h"
+#include "KivTestShaderUniforms.h"
 
 #include "effects/IntelVaDedIraSdk.h"
 #include "effects/KivGstAutoFramingParam.h"
@@ -14,32 +15,10 @@
 using namespace ZuririVEV;
 using ZuririVEV::VideoProcessing::IntelVaDedIraSdk;
 using ZuririVEV::VideoProcessing::RemoveBackground;
+using KivTestShaderUniforms::uniform;
+using KivTestShaderUniforms::uniformsOf;
 
 namespace {
-
-// The "uniforms" structure of a glshader, as text.
-QString uniformsOf(GstElement* shader)
-{
-    GstStructure* uniforms = nullptr;
-    g_object_get(shader, "uniforms", &uniforms, nullptr);
-    if (!uniforms)
-        return {};
-    g_autofree gchar* text = gst_structure_to_string(uniforms);
-    gst_structure_free(uniforms);
-    return QString::fromUtf8(text);
-}
-
-float uniform(GstElement* shader, const char* name)
-{
-    GstStructure* uniforms = nullptr;
-    g_object_get(shader, "uniforms", &uniforms, nullptr);
-    gfloat value = -1.0f;
-    if (uniforms) {
-        gst_structure_get(uniforms, name, G_TYPE_FLOAT, &value, nullptr);
-        gst_structure_free(uniforms);
-    }
-    return value;
-}
 
 // The element of a factory inside a bin, borrowed.
 GstElement* childOf(GstElement* bin, const char* factory)

@@ -1,4 +1,5 @@
 #include "KivTestEngine.h"
+#include "KivTestShaderUniforms.h"
 
 #include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/Source.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace ZuririVEV;
+using KivTestShaderUniforms::uniform;
 
 namespace {
 
@@ -28,18 +30,6 @@ public:
 protected:
     bool onCreateGraph(GstElement**) override { return false; }
 };
-
-float uniform(GstElement* shader, const char* name)
-{
-    GstStructure* uniforms = nullptr;
-    g_object_get(shader, "uniforms", &uniforms, nullptr);
-    gfloat value = -1.0f;
-    if (uniforms) {
-        gst_structure_get(uniforms, name, G_TYPE_FLOAT, &value, nullptr);
-        gst_structure_free(uniforms);
-    }
-    return value;
-}
 
 KivGstQuad fullFrame()
 {
