@@ -18,23 +18,15 @@ using namespace KivTestMediaGraphs;
 
 namespace {
 
-// What a graph reported about its sources, in order.
-struct GraphReports {
-    QList<QPair<int, int>> created;
-    QList<QPair<int, int>> added;
-    QList<int> media;
+// What a graph reported about its sources and their films, in order.
+struct GraphReports : SourceReports {
     QList<int> played;
     QList<int> paused;
     QList<QPair<int, int>> stopped;
 
-    explicit GraphReports(KivGstBaseGraph* graph)
+    explicit GraphReports(KivGstBaseGraph* graph) : SourceReports(graph)
     {
         auto direct = Qt::DirectConnection;
-        QObject::connect(graph, &KivGstBaseGraph::createSourceStatus, graph,
-                         [this](SOURCE_STATUS s, int id) { created << qMakePair(int(s), id); }, direct);
-        QObject::connect(graph, &KivGstBaseGraph::addSourceStatus, graph,
-                         [this](ADD_SOURCE_STATUS s, int id) { added << qMakePair(int(s), id); }, direct);
-        QObject::connect(graph, &KivGstBaseGraph::mediaReady, graph, [this](int id) { media << id; }, direct);
         QObject::connect(graph, &KivGstBaseGraph::playFilmSourceStatus, graph,
                          [this](PLAY_FILM_SOURCE_STATUS, int id) { played << id; }, direct);
         QObject::connect(graph, &KivGstBaseGraph::pauseFilmSourceStatus, graph,

@@ -68,22 +68,6 @@ private:
     GstElement* mPipeline = nullptr;
 };
 
-struct StreamReports {
-    QList<QPair<int, int>> created;
-    QList<QPair<int, int>> added;
-    QList<int> media;
-
-    explicit StreamReports(KivGstBaseGraph* graph)
-    {
-        auto direct = Qt::DirectConnection;
-        QObject::connect(graph, &KivGstBaseGraph::createSourceStatus, graph,
-                         [this](SOURCE_STATUS s, int id) { created << qMakePair(int(s), id); }, direct);
-        QObject::connect(graph, &KivGstBaseGraph::addSourceStatus, graph,
-                         [this](ADD_SOURCE_STATUS s, int id) { added << qMakePair(int(s), id); }, direct);
-        QObject::connect(graph, &KivGstBaseGraph::mediaReady, graph, [this](int id) { media << id; }, direct);
-    }
-};
-
 } // namespace
 
 // A live stream joins the running graph: it is opened, reported ready, sized from its caps and
@@ -94,7 +78,7 @@ TEST(KivGstBaseGraphNetworkTest, LiveStreamDeliversFramesUntilItIsTakenOut)
     const int port = freeUdpPort();
     ASSERT_GT(port, 0);
     KivTestCaptureGraph graph;
-    StreamReports reports(&graph);
+    SourceReports reports(&graph);
     ASSERT_TRUE(graph.runGraph());
     const QUrl mrl(QStringLiteral("udp://127.0.0.1:%1").arg(port));
     const int id = graph.createNetworkSourceAsync(mrl, kSpeakers, false);
@@ -140,7 +124,7 @@ TEST(KivGstBaseGraphNetworkTest, UnreachableStreamReportsFailure)
     KivTestEngine::start();
     const int port = freeUdpPort();
     KivTestCaptureGraph graph;
-    StreamReports reports(&graph);
+    SourceReports reports(&graph);
     ASSERT_TRUE(graph.runGraph());
     // Nothing listens on a port just given back: the connection is refused.
     const QUrl mrl(QStringLiteral("http://user:secret@127.0.0.1:%1/live.ts?token=hidden").arg(port));
@@ -172,7 +156,7 @@ TEST(KivGstBaseGraphNetworkTest, FiniteStreamEndsSilently)
                                          TestFilms::Kind::Mp4H264Aac, 500);
     ASSERT_FALSE(clip.isEmpty());
     KivTestCaptureGraph graph;
-    StreamReports reports(&graph);
+    SourceReports reports(&graph);
     QList<int> troubles;
     for (auto signal : {&KivGstBaseGraph::filmEnd, &KivGstBaseGraph::sourceError,
                         &KivGstBaseGraph::sourceStopped})
@@ -207,7 +191,7 @@ TEST(KivGstBaseGraphNetworkTest, SingleStreamOfASimpleGraphStartsIt)
     const int port = freeUdpPort();
     ASSERT_GT(port, 0);
     WatchedSimpleGraph graph;
-    StreamReports reports(&graph);
+    SourceReports reports(&graph);
     const int id = graph.createNetworkSourceAsync(QUrl(QStringLiteral("udp://127.0.0.1:%1").arg(port)),
                                                   kSpeakers, false);
     ASSERT_TRUE(graph.addSourceToGraphAsync(id));

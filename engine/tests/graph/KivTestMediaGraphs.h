@@ -4,6 +4,8 @@
 
 #include "core/graph/KivGstSimpleGraph.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <gst/gst.h>
@@ -21,6 +23,23 @@ class WatchedSimpleGraph : public KivGstSimpleGraph {
 public:
     WatchedSimpleGraph() : KivGstSimpleGraph(false) {}
     GstElement* videoTee() const { return mVideoTee; }
+};
+
+// What a graph reported about the creation of its sources and their media, in order.
+struct SourceReports {
+    QList<QPair<int, int>> created;
+    QList<QPair<int, int>> added;
+    QList<int> media;
+
+    explicit SourceReports(KivGstBaseGraph* graph)
+    {
+        auto direct = Qt::DirectConnection;
+        QObject::connect(graph, &KivGstBaseGraph::createSourceStatus, graph,
+                         [this](SOURCE_STATUS s, int id) { created << qMakePair(int(s), id); }, direct);
+        QObject::connect(graph, &KivGstBaseGraph::addSourceStatus, graph,
+                         [this](ADD_SOURCE_STATUS s, int id) { added << qMakePair(int(s), id); }, direct);
+        QObject::connect(graph, &KivGstBaseGraph::mediaReady, graph, [this](int id) { media << id; }, direct);
+    }
 };
 
 // Counts the buffers that cross the sink pad of the graph's video tee, once it exists.
