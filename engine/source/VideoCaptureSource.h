@@ -306,6 +306,8 @@ private:
 
     // Background removal and auto framing.
     void passVaDedIraSettings(ZuririVEV::VideoProcessing::RemoveBackground* target);
+    // The object that takes the VaDedIra settings: the removal object, else the framing object.
+    ZuririVEV::VideoProcessing::RemoveBackground* vaDedIraSettingsTarget() const;
     void removeEffectElements(GstElement* pipeline);
     std::unique_ptr<ZuririVEV::KivGstBgRemovalBaseParam> mRemoveBgParam;
     bool mRemoveBgOn = false;

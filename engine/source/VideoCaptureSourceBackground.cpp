@@ -109,7 +109,11 @@ void VideoCaptureSource::updateRtxBackgroundRemovalModelFolder()
         mRemoveBg->setRtxBackgroundRemovalModelFolder(mRtxModelFolder);
 }
 
-// The removal object takes the VaDedIra settings when there is one, else the framing object.
+RemoveBackground* VideoCaptureSource::vaDedIraSettingsTarget() const
+{
+    return mRemoveBg ? mRemoveBg.get() : mAutoFraming.get();
+}
+
 void VideoCaptureSource::passVaDedIraSettings(RemoveBackground* target)
 {
     if (!target)
@@ -126,8 +130,7 @@ void VideoCaptureSource::setVaDedIraCacheFolder(const QString& folder)
 
 void VideoCaptureSource::updateVaDedIraCacheFolder()
 {
-    RemoveBackground* target = mRemoveBg ? mRemoveBg.get() : mAutoFraming.get();
-    if (target)
+    if (RemoveBackground* target = vaDedIraSettingsTarget())
         target->setVaDedIraCacheFolder(mVaDedIraCacheFolder);
 }
 
@@ -139,8 +142,7 @@ void VideoCaptureSource::setVaDedIraGpuType(ZuririVEV::VADEDIRA_GPU_TYPE type)
 
 void VideoCaptureSource::updateVaDedIraGpuType()
 {
-    RemoveBackground* target = mRemoveBg ? mRemoveBg.get() : mAutoFraming.get();
-    if (target)
+    if (RemoveBackground* target = vaDedIraSettingsTarget())
         target->setVaDedIraGpuType(mVaDedIraGpuType);
 }
 
@@ -193,7 +195,7 @@ bool VideoCaptureSource::createAutoFraming(VIDEO_OUTPUT output)
         mAutoFraming = shared;
     } else {
         mAutoFraming = std::make_shared<IntelVaDedIraSdk>();
-        passVaDedIraSettings(mRemoveBg ? mRemoveBg.get() : mAutoFraming.get());
+        passVaDedIraSettings(vaDedIraSettingsTarget());
     }
     if (!mAutoFraming->createAutoFraming(output, AUTO_FRAMING_TYPE_VADEDIRA)) {
         mAutoFraming.reset();
