@@ -23,14 +23,13 @@ VideoCaptureSource* KivGstBaseGraph::findCaptureSourceOrLog(int sourceId, const 
 // The element comes when an effect needs it and goes when none does; returns after the change.
 void KivGstBaseGraph::rebuildBeautyfaceIfNeeded(VideoCaptureSource* source, bool enable)
 {
-    if (!mRunning || !getSourceFromGraph(source->getId()))
+    if (!isAttachedAndRunning(source->getId()))
         return;
     const bool hasElement = source->getBeautyfaceElement() != nullptr;
     if ((hasElement || !enable) && (!hasElement || needBeautyface(source->getId())))
         return;
     reconnectBeautyface(source);
-    mElementChangeLock.acquire();
-    mElementChangeLock.release();
+    waitForElementChange();
 }
 
 bool KivGstBaseGraph::enableFaceDetection(int sourceId, bool enable)
