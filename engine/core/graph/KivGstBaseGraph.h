@@ -465,6 +465,16 @@ Q_SIGNALS:
     void faceDetected(int sourceId, QList<KivGstFaceLandmark> faces);
     void bodyDetected(int sourceId, QList<QRect> bodies);
     void compeleteAnimationEffect(int effectId);
+    // Emitted by the graph variants that mix tracks, size windows or drive an avatar.
+    void removeTrackStatus(REMOVE_SOURCE_STATUS status, KIV_MEDIA_TYPE type, int sourceId, int track);
+    void sourceSizeChanged(int sourceId, QSize size);
+    void avatarCameraStopped(int sourceId);
+    void avatarCameraFaceLandmarkInfo(int sourceId, QList<QPoint> points);
+    void avatarCameraBodyInfo(int sourceId, QList<QPoint> points);
+    void avatarCameraHandInfo(int sourceId, QList<QPoint> points);
+    void setAvatarPathStatus(int sourceId, bool success, QSize size, QByteArray thumbnail);
+    void setAvatarMotionStatus(int sourceId, bool success);
+    void avatarMotionRecordStatus(int sourceId, MOTION_RECORD_STATUS status);
 
 protected:
     KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
@@ -523,9 +533,12 @@ protected:
     void reportWebrtcRemoval(bool async, Source* source);
     Source* findCreatedSource(int id);
     void attachSource(Source* source);
-    static void onRemoveSourceAsyncDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
-    static void onRemoveSourceSyncDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    static void removeDynamicSourceCb(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    static void removeDynamicSourceSyncCb(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    void onRemoveDynamicSource(REMOVE_SOURCE_STATUS status, int id, bool report);
     static void onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    void onReconnectServerSource(int id);
+    void createMediaSourceList();
     void resumeAfterRemoval();
     Source* findSource(QList<Source*>& list, int id, bool take);
     bool startDeferredPipeline();

@@ -144,7 +144,7 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
         if (auto* object = dynamic_cast<QObject*>(source))
             QObject::disconnect(object, SIGNAL(deviceStopped(int)), nullptr, nullptr);
     }
-    const RemoveSourceCallback done = async ? onRemoveSourceAsyncDone : onRemoveSourceSyncDone;
+    const RemoveSourceCallback done = async ? removeDynamicSourceCb : removeDynamicSourceSyncCb;
     if (!removeDynamicSource(id, done, this)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
         return false;
@@ -172,19 +172,26 @@ void KivGstBaseGraph::reportWebrtcRemoval(bool async, Source* source)
 }
 
 // The detachment worker calls back here once the source has left the pipeline.
-void KivGstBaseGraph::onRemoveSourceAsyncDone(REMOVE_SOURCE_STATUS status, int id, void* data)
+void KivGstBaseGraph::removeDynamicSourceCb(REMOVE_SOURCE_STATUS status, int id, void* data)
 {
-    auto* graph = static_cast<KivGstBaseGraph*>(data);
-    graph->resumeAfterRemoval();
-    Q_EMIT graph->removeSourceStatus(status, id);
+    static_cast<KivGstBaseGraph*>(data)->onRemoveDynamicSource(status, id, true);
 }
 
-void KivGstBaseGraph::onRemoveSourceSyncDone(REMOVE_SOURCE_STATUS status, int, void* data)
+void KivGstBaseGraph::removeDynamicSourceSyncCb(REMOVE_SOURCE_STATUS status, int id, void* data)
 {
-    auto* graph = static_cast<KivGstBaseGraph*>(data);
-    graph->resumeAfterRemoval();
-    graph->mSyncRemoveStatus = status;
-    graph->mSyncSemaphore.release();
+    static_cast<KivGstBaseGraph*>(data)->onRemoveDynamicSource(status, id, false);
+}
+
+// The pipeline plays again; then the status is reported, or the synchronous remover woken.
+void KivGstBaseGraph::onRemoveDynamicSource(REMOVE_SOURCE_STATUS status, int id, bool report)
+{
+    resumeAfterRemoval();
+    if (report) {
+        Q_EMIT removeSourceStatus(status, id);
+        return;
+    }
+    mSyncRemoveStatus = status;
+    mSyncSemaphore.release();
 }
 
 void KivGstBaseGraph::resumeAfterRemoval()
@@ -225,12 +232,19 @@ bool KivGstBaseGraph::reconnectServerSourceFromGraph(int id)
 void KivGstBaseGraph::onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, int id, void* data)
 {
     auto* graph = static_cast<KivGstBaseGraph*>(data);
-    if (status == REMOVE_SOURCE_STATUS_SUCCESS) {
-        GraphHelper::changePipelineState(graph->mPipeline, GST_STATE_PLAYING);
-        if (Source* source = graph->getSourceFromGraph(id))
-            source->createGraph(graph->mPipeline);
-        else
-            KIVLOG(LOG_LEVEL_ERROR, "source %d is not in graph", id);
-    }
-    graph->mReconnectHold.release();
+    if (status == REMOVE_SOURCE_STATUS_SUCCESS)
+        graph->onReconnectServerSource(id);
+    else
+        graph->mReconnectHold.release();
+}
+
+// The source left the pipeline: it builds its elements anew and the reconnection's hold ends.
+void KivGstBaseGraph::onReconnectServerSource(int id)
+{
+    GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING);
+    if (Source* source = getSourceFromGraph(id))
+        source->createGraph(mPipeline);
+    else
+        KIVLOG(LOG_LEVEL_ERROR, "source %d is not in graph", id);
+    mReconnectHold.release();
 }

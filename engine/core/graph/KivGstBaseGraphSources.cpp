@@ -170,16 +170,19 @@ void KivGstBaseGraph::deleteWebrtcSources()
 // previous one reports that it is ready.
 void KivGstBaseGraph::startPendingMediaSources(bool started)
 {
-    {
-        QMutexLocker locker(&mSourceLock);
-        for (Source* source : std::as_const(mSourcesInGraph)) {
-            const SOURCE_TYPE type = source->getType();
-            if (type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK || type == SOURCE_TYPE_SERVER)
-                mPendingMediaSources.append(source);
-        }
-    }
+    createMediaSourceList();
     if ((started || mDeferredMediaStart) && !mPendingMediaSources.isEmpty())
         startNextPendingMediaSource();
+}
+
+void KivGstBaseGraph::createMediaSourceList()
+{
+    QMutexLocker locker(&mSourceLock);
+    for (Source* source : std::as_const(mSourcesInGraph)) {
+        const SOURCE_TYPE type = source->getType();
+        if (type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK || type == SOURCE_TYPE_SERVER)
+            mPendingMediaSources.append(source);
+    }
 }
 
 void KivGstBaseGraph::startNextPendingMediaSource()
