@@ -207,7 +207,8 @@ TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
     ASSERT_NE(full, nullptr);
     ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("good.mkv")), nullptr);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return full->hasFailed(); }, 5000));
-    EXPECT_FALSE(rig.graph().errors().isEmpty());
+    // The bus error reaches the graph's watch on the loop thread, possibly after the sink failed.
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !rig.graph().errors().isEmpty(); }, 5000));
     QThread::msleep(1500);
     EXPECT_TRUE(rig.removeSink(1));
     const double recorded = clock.elapsed() / 1000.0;
