@@ -6,11 +6,6 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-namespace {
-constexpr int kLowestFaceDetectionPerformance = 0;
-constexpr int kHighestFaceDetectionPerformance = 100;
-} // namespace
-
 VideoCaptureSource* KivGstBaseGraph::findCaptureSourceOrLog(int sourceId, const char* function)
 {
     auto* source = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
@@ -60,8 +55,9 @@ bool KivGstBaseGraph::setFaceDetectionPerformance(int sourceId, int performance)
     VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
     if (!source)
         return false;
-    if (performance < kLowestFaceDetectionPerformance
-        || performance > kHighestFaceDetectionPerformance) {
+    int minimum = 0, maximum = 0, defaultValue = 0, step = 0;
+    getFaceDetectionPerformanceSetting(minimum, maximum, defaultValue, step);
+    if (performance < minimum || performance > maximum) {
         KIVLOG(LOG_LEVEL_ERROR, "Invalid performance value %d", performance);
         return false;
     }
