@@ -1,5 +1,6 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "KivTestTextParams.h"
 #include "source/TextSource.h"
 #include "source/TextSource2.h"
 
@@ -16,21 +17,6 @@ struct CreationLog {
                          Qt::DirectConnection);
     }
 };
-
-KivGstTextParam textParam(const QString& text)
-{
-    KivGstTextParam param;
-    param.text = text;
-    return param;
-}
-
-KivGstMarqueeParam marqueeParam(int direction, int speed)
-{
-    KivGstMarqueeParam param;
-    param.direction = direction;
-    param.pixelsPerSecond = speed;
-    return param;
-}
 
 int deltaxOf(TextSource* source)
 {

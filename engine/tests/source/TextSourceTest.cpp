@@ -1,6 +1,7 @@
 #include "source/TextSource.h"
 
 #include "KivTestEngine.h"
+#include "KivTestTextParams.h"
 #include "PipelineTest.h"
 #include "TextTestSink.h"
 
@@ -9,22 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-KivGstTextParam textParam(const QString& text, int size = 32)
-{
-    KivGstTextParam param;
-    param.text = text;
-    param.size = size;
-    return param;
-}
-
-KivGstMarqueeParam marqueeParam(int direction, int speed)
-{
-    KivGstMarqueeParam param;
-    param.direction = direction;
-    param.pixelsPerSecond = speed;
-    return param;
-}
 
 // The overlay inside a built source's bin; the caller drops the reference.
 GstElement* overlayOf(TextSource& source)
