@@ -195,6 +195,8 @@ bool KivoHttpServer::listen(quint16 port)
 
 void KivoHttpServer::close()
 {
+    if (!mConnections)
+        return;
     runOnServerThread([this] { mConnections->closeListener(); });
 }
 

@@ -57,10 +57,11 @@ public:
 protected:
     // The listener; a subclass may hand back one that speaks TLS.
     virtual std::unique_ptr<QTcpServer> createListener();
-
-private:
+    // Ends the thread and every connection; a subclass whose handler reads its own members calls
+    // this first in its destructor.
     void shutdown();
 
+private:
     class Connections;
     std::unique_ptr<QThread> mThread;
     Connections* mConnections = nullptr;
