@@ -31,6 +31,8 @@ QNetworkRequest networkRequest(const QUrl& url, const KivoWebRequest& request, i
 {
     QNetworkRequest out(url);
     out.setTransferTimeout(timeoutMs);
+    // A redirect to another host must not carry a form with a secret or a bearer token there.
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : request.headers)
         out.setRawHeader(name, value);
     return out;
