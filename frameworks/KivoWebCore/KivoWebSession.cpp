@@ -94,11 +94,11 @@ QHttpMultiPart* multipartOf(const QList<KivoFormPart>& parts)
 {
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const KivoFormPart& part : parts) {
-        QHttpPart piece;
-        piece.setRawHeader("Content-Disposition", "form-data; name=\"" + part.name + "\"");
-        piece.setRawHeader("Content-Type", part.contentType);
-        piece.setBody(part.data);
-        form->append(piece);
+        QHttpPart formPart;
+        formPart.setRawHeader("Content-Disposition", "form-data; name=\"" + part.name + "\"");
+        formPart.setRawHeader("Content-Type", part.contentType);
+        formPart.setBody(part.data);
+        form->append(formPart);
     }
     return form;
 }
