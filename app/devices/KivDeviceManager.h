@@ -77,9 +77,6 @@ public:
     bool isExternalAudioDevice(QString id);
     bool isAudioOnlyDevice(QString id);
 
-protected:
-    KivGstDeviceMonitor* getDeviceMonitor() const { return deviceMonitor; }
-
 private:
     // Logs each change of the engine's device lists; the pages react with their own slots.
     void onDeviceChanges(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id);
