@@ -77,9 +77,9 @@ void KivDeviceManager::destroyDeviceMonitor()
     if (!deviceMonitor)
         return;
     QObject::disconnect(deviceMonitor, &KivGstDeviceMonitor::deviceChanges, nullptr, nullptr);
-    for (const QString& id : getVideoDeviceIdList()) {
-        if (getVideoDeviceById(id).product == KivGstDevice::PRODUCT_RT61)
-            qDebug() << Q_FUNC_INFO << "reset RT61:" << id;
+    for (const KivGstVideoDevice& device : videoRecords()) {
+        if (device.product == KivGstDevice::PRODUCT_RT61)
+            qDebug() << Q_FUNC_INFO << "reset RT61:" << device.id;
     }
     qDebug() << Q_FUNC_INFO << "destroy device monitor";
     KivGstDeviceMonitor::destroyInstance();
@@ -125,10 +125,8 @@ int KivDeviceManager::countNotFiltered(const QStringList& names, int size,
 
 int KivDeviceManager::getVideoDeviceCount()
 {
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return 0;
-    }
     const QList<QString> ids = getVideoDeviceIdList();
     if (filteredVideoDeviceNames.isEmpty())
         return ids.size();
@@ -137,10 +135,8 @@ int KivDeviceManager::getVideoDeviceCount()
 
 int KivDeviceManager::getAudioDeviceCount()
 {
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return 0;
-    }
     if (filteredAudioDeviceNames.isEmpty())
         return deviceMonitor->audioDeviceSize();
     return countNotFiltered(filteredAudioDeviceNames, deviceMonitor->audioDeviceSize(),
@@ -194,10 +190,8 @@ void KivDeviceManager::clearFilteredAudioDeviceList()
 KivGstVideoDevice KivDeviceManager::getVideoDeviceById(QString id)
 {
     KivGstVideoDevice device;
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return device;
-    }
     deviceMonitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
     return device;
 }
@@ -205,10 +199,8 @@ KivGstVideoDevice KivDeviceManager::getVideoDeviceById(QString id)
 KivGstAudioDevice KivDeviceManager::getAudioDeviceById(QString id)
 {
     KivGstAudioDevice device;
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return device;
-    }
     // The monitor takes type 2 like 1 and looks in inputs, outputs, then desktop audio.
     deviceMonitor->getAudioDeviceById(KivGstDevice::TYPE_AUDIO_SINK, id, device);
     return device;
@@ -217,12 +209,9 @@ KivGstAudioDevice KivDeviceManager::getAudioDeviceById(QString id)
 QList<KivGstVideoDevice> KivDeviceManager::getVideoDeviceByMasterId(QString masterId)
 {
     QList<KivGstVideoDevice> devices;
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return devices;
-    }
-    for (const QString& id : getVideoDeviceIdList()) {
-        KivGstVideoDevice device = getVideoDeviceById(id);
+    for (const KivGstVideoDevice& device : videoRecords()) {
         if (device.masterId == masterId)
             devices.append(device);
     }
@@ -232,10 +221,8 @@ QList<KivGstVideoDevice> KivDeviceManager::getVideoDeviceByMasterId(QString mast
 QList<KivGstAudioDevice> KivDeviceManager::getAudioDeviceByMasterId(QString masterId)
 {
     QList<KivGstAudioDevice> devices;
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return devices;
-    }
     for (const QString& id : getAudioDeviceIdList()) {
         KivGstAudioDevice device = getAudioDeviceById(id);
         if (device.masterId == masterId)
@@ -247,9 +234,9 @@ QList<KivGstAudioDevice> KivDeviceManager::getAudioDeviceByMasterId(QString mast
 int KivDeviceManager::getVideoDevIdxByDevId(QString id)
 {
     qDebug() << Q_FUNC_INFO << "device id:" << id;
-    const QList<QString> ids = getVideoDeviceIdList();
-    for (int i = 0; i < ids.size(); ++i) {
-        if (getVideoDeviceById(ids.at(i)).id == id) {
+    const QList<KivGstVideoDevice> devices = videoRecords();
+    for (int i = 0; i < devices.size(); ++i) {
+        if (devices.at(i).id == id) {
             qDebug() << Q_FUNC_INFO << "leave, index:" << i;
             return i;
         }
@@ -290,12 +277,32 @@ bool KivDeviceManager::findVideoDevice(const QString& id, KivGstVideoDevice& dev
     // A record of a device that went meanwhile is empty and must not match an empty id.
     if (id.isEmpty())
         return false;
-    for (const QString& listed : getVideoDeviceIdList()) {
-        KivGstVideoDevice candidate = getVideoDeviceById(listed);
+    for (const KivGstVideoDevice& candidate : videoRecords()) {
         if (candidate.id == id) {
             device = candidate;
             return true;
         }
     }
     return false;
+}
+
+bool KivDeviceManager::hasMonitor(const char* signature) const
+{
+    if (!deviceMonitor)
+        qCritical() << signature << "Error: device monitor not exist!";
+    return deviceMonitor != nullptr;
+}
+
+QList<KivGstVideoDevice> KivDeviceManager::videoRecords()
+{
+    QList<KivGstVideoDevice> devices;
+    if (!deviceMonitor)
+        return devices;
+    for (const QString& id : deviceMonitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
+        KivGstVideoDevice device;
+        // A device gone since the id list was taken leaves an empty record.
+        deviceMonitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
+        devices.append(device);
+    }
+    return devices;
 }

@@ -80,6 +80,12 @@ public:
 private:
     // Logs each change of the engine's device lists; the pages react with their own slots.
     void onDeviceChanges(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id);
+    // Writes the operation's critical line when no monitor is held.
+    bool hasMonitor(const char* signature) const;
+    // A copy of each video device's record, in the monitor's list order.
+    QList<KivGstVideoDevice> videoRecords();
+    // The same after the "Entry" line, with the count logged when there are any.
+    QList<KivGstVideoDevice> countedVideoRecords(const char* signature);
     // The video device with exactly this id, found by walking the id list.
     bool findVideoDevice(const QString& id, KivGstVideoDevice& device);
     int countNotFiltered(const QStringList& names, int size, const std::function<KivGstDevice(int)>& deviceAt);

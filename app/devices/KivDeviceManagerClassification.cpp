@@ -4,20 +4,21 @@
 
 #include <QDebug>
 
+QList<KivGstVideoDevice> KivDeviceManager::countedVideoRecords(const char* signature)
+{
+    qDebug() << signature << "Entry";
+    if (!hasMonitor(signature))
+        return {};
+    const QList<KivGstVideoDevice> devices = videoRecords();
+    if (!devices.isEmpty())
+        qDebug() << signature << "video device count:" << devices.size();
+    return devices;
+}
+
 bool KivDeviceManager::isKivWebCamDeviceExist()
 {
-    qDebug() << Q_FUNC_INFO << "Entry";
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
-        return false;
-    }
-    const QList<QString> ids = deviceMonitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE);
-    if (ids.isEmpty())
-        return false;
-    qDebug() << Q_FUNC_INFO << "video device count:" << ids.size();
-    for (const QString& id : ids) {
-        KivGstVideoDevice device;
-        deviceMonitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
+    const QList<KivGstVideoDevice> devices = countedVideoRecords(Q_FUNC_INFO);
+    for (const KivGstVideoDevice& device : devices) {
         if (isKivWebCamDevice(device.id))
             return true;
     }
@@ -26,13 +27,9 @@ bool KivDeviceManager::isKivWebCamDeviceExist()
 
 bool KivDeviceManager::isKivWebCamDevice(QString id)
 {
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return false;
-    }
-    for (const QString& listed : deviceMonitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
-        KivGstVideoDevice device;
-        deviceMonitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, listed, device);
+    for (const KivGstVideoDevice& device : videoRecords()) {
         if (device.id == id && KivDeviceProducts::kWebcam.contains(device.product))
             return true;
     }
@@ -41,18 +38,8 @@ bool KivDeviceManager::isKivWebCamDevice(QString id)
 
 bool KivDeviceManager::isKivDevice(QString id)
 {
-    qDebug() << Q_FUNC_INFO << "Entry";
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
-        return false;
-    }
-    const QList<QString> ids = deviceMonitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE);
-    if (ids.isEmpty())
-        return false;
-    qDebug() << Q_FUNC_INFO << "video device count:" << ids.size();
-    for (const QString& listed : ids) {
-        KivGstVideoDevice device;
-        deviceMonitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, listed, device);
+    const QList<KivGstVideoDevice> devices = countedVideoRecords(Q_FUNC_INFO);
+    for (const KivGstVideoDevice& device : devices) {
         if (device.id != id)
             continue;
         qDebug() << Q_FUNC_INFO << "device product" << int(device.product);
@@ -66,10 +53,8 @@ bool KivDeviceManager::isKivDevice(QString id)
 
 bool KivDeviceManager::isExternalAudioDevice(QString id)
 {
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return false;
-    }
     // The size is read again before every pass: the list may change under the walk.
     for (int i = 0; i < deviceMonitor->audioDeviceSize(); ++i) {
         const KivGstAudioDevice device = deviceMonitor->audioDevice(i);
@@ -89,17 +74,14 @@ bool KivDeviceManager::isExternalAudioDevice(QString id)
 
 bool KivDeviceManager::isAudioOnlyDevice(QString id)
 {
-    if (!deviceMonitor) {
-        qCritical() << Q_FUNC_INFO << "Error: device monitor not exist!";
+    if (!hasMonitor(Q_FUNC_INFO))
         return false;
-    }
     const KivGstAudioDevice audio = getAudioDeviceById(id);
     if (audio.id.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "audio id (" << id << ") not exist!";
         return false;
     }
-    for (const QString& listed : deviceMonitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
-        const KivGstVideoDevice video = getVideoDeviceById(listed);
+    for (const KivGstVideoDevice& video : videoRecords()) {
         const QString name = getDeviceProductName(video);
         qDebug() << Q_FUNC_INFO << "video name:" << name << "product:" << int(video.product) << "id:" << video.id;
         if (video.masterId == audio.masterId) {
