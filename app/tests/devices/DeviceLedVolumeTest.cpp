@@ -2,7 +2,10 @@
 
 #include "devices/KivDeviceController.h"
 
+#include "FakeKivoDriver.h"
 #include "PathDeviceFixture.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -137,10 +140,53 @@ TEST(DeviceRecordButtonTest, AnUnreadableStateGivesFalseAndBothFlagsFalse)
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(pressed);
 
+    bool lineIn = false;
+    bool microphone = false;
+    EXPECT_TRUE(facade.getAudioInputState(card.path, KivGstDevice::PRODUCT_RD47, lineIn, microphone));
+    EXPECT_TRUE(lineIn);
+    EXPECT_TRUE(microphone);
+
     card.device->refuse(0x81, 3, 10);
     QtLogCapture log;
     EXPECT_FALSE(facade.getRecordButtonState(card.path, KivGstDevice::PRODUCT_RD47, clicked, pressed));
     EXPECT_FALSE(clicked);
     EXPECT_FALSE(pressed);
     EXPECT_TRUE(log.has(QtDebugMsg, QStringLiteral("get device button state failed!")));
+    EXPECT_FALSE(facade.getAudioInputState(card.path, KivGstDevice::PRODUCT_RD47, lineIn, microphone));
+    EXPECT_FALSE(lineIn);
+    EXPECT_FALSE(microphone);
+}
+
+TEST(DeviceLedTest, TheRT62ShowsItsEffectAndReadsItsStartUpSetting)
+{
+    KivTestEngine::start();
+    QTemporaryDir config;
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    FakeKivoTransportFactory drivers;
+    KivDeviceController facade(nullptr);
+
+    // State 6 goes to the card as the effect the RT62 column names.
+    EXPECT_TRUE(facade.setDeviceLed(QStringLiteral("rt62"), KivGstDevice::PRODUCT_RT62,
+                                    KIV_DEVICE_LED_STREAMING_RECORDING));
+    const QList<KivoCall> byFacade = drivers.driver->calls;
+    drivers.driver->calls.clear();
+    KivGstRT62DeviceController direct;
+    ASSERT_TRUE(direct.open(QStringLiteral("rt62")));
+    drivers.driver->calls.clear();
+    EXPECT_TRUE(direct.setLed(KivGstRT62DeviceController::LED_6));
+    const QList<KivoCall> byController = drivers.driver->calls;
+    direct.close();
+    ASSERT_FALSE(byController.isEmpty());
+    ASSERT_GE(byFacade.size(), byController.size());
+    EXPECT_EQ(byFacade.mid(byFacade.size() - byController.size()), byController);
+
+    // Without a stored setting: effect 12, grey 127 and speed 4.
+    KivGstRT62DeviceController::LED led{};
+    int colour[4] = {};
+    EXPECT_TRUE(facade.getDeviceLedStartUpStatus(QStringLiteral("rt62"), KivGstDevice::PRODUCT_RT62, led, colour[0],
+                                                 colour[1], colour[2], colour[3]));
+    EXPECT_EQ(led, KivGstRT62DeviceController::LED_12);
+    EXPECT_EQ((std::vector<int>(colour, colour + 4)), (std::vector<int>{127, 127, 127, 4}));
+    qputenv("XDG_CONFIG_HOME", previous);
 }
