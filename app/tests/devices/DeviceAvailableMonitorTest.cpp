@@ -21,7 +21,7 @@ constexpr unsigned long long kIdle = 0;
 constexpr unsigned long long kBusy = 1;
 
 // An RT62 card whose driver says whether another client holds it.
-class DeviceAvailabilityTest : public testing::Test {
+class DeviceAvailableMonitorTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceAvailabilityTest, ABusyDeviceIsReportedOncePerTickAfterItIsFreedUntilTheCheckStops)
+TEST_F(DeviceAvailableMonitorTest, ABusyDeviceIsReportedOncePerTickAfterItIsFreedUntilTheCheckStops)
 {
     EXPECT_FALSE(manager->isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, card, true));
     ASSERT_NE(monitor(), nullptr);
@@ -79,7 +79,7 @@ TEST_F(DeviceAvailabilityTest, ABusyDeviceIsReportedOncePerTickAfterItIsFreedUnt
     EXPECT_FALSE(manager->stopCheckingDeviceAvailable(KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, card));
 }
 
-TEST_F(DeviceAvailabilityTest, TheReportCarriesItsOwnCopyOfTheStoppedDevice)
+TEST_F(DeviceAvailableMonitorTest, TheReportCarriesItsOwnCopyOfTheStoppedDevice)
 {
     EXPECT_FALSE(manager->isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, card, true));
     // The check ends the moment the device is reported, before the queued report arrives.
@@ -93,7 +93,7 @@ TEST_F(DeviceAvailabilityTest, TheReportCarriesItsOwnCopyOfTheStoppedDevice)
     EXPECT_EQ(manager->received.size(), 1);
 }
 
-TEST_F(DeviceAvailabilityTest, ADeviceIsHeldOnceAndTheLastStopDeletesTheTimer)
+TEST_F(DeviceAvailableMonitorTest, ADeviceIsHeldOnceAndTheLastStopDeletesTheTimer)
 {
     QtLogCapture log;
     EXPECT_FALSE(manager->isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, card, true));
