@@ -2,9 +2,12 @@
 
 #include "devices/KivDeviceController.h"
 
+#include "FakeAnalogDevice.h"
 #include "PathDeviceFixture.h"
 
 #include <QSignalSpy>
+
+#include <linux/videodev2.h>
 
 #include <gtest/gtest.h>
 
@@ -97,11 +100,31 @@ TEST(DeviceFirmwareTest, TheRD47AnswersFourNumbersAndOtherModelsNothing)
     EXPECT_TRUE(facade.getDeviceFirmwareVersion(card.path, KivGstDevice::PRODUCT_SC56).isEmpty());
 }
 
-TEST(MacrovisionTest, OnlyTheAnalogGrabberIsAskedAndOnlyAnOpenedOneReports)
+TEST(AnalogInputTest, TheGrabbersInputIsChosenAndItsCopyProtectionReported)
 {
-    ListedCamera card(kMaker, 0x7B2E);
+    KivTestEngine::start();
+    auto grabber = std::make_shared<FakeGrabber>();
+    grabber->inputs = {{QStringLiteral("Composite"), 0}, {QStringLiteral("S-Video"), V4L2_IN_ST_MACROVISION}};
+    KivAnalogDevice::setFinder([grabber] { return std::make_unique<FakeAnalogDevice>(grabber); });
     KivDeviceController facade(nullptr);
     QSignalSpy reports(&facade, &KivDeviceController::inputMacrovisionSource);
-    EXPECT_FALSE(facade.checkMacroVision(card.path, KivGstDevice::PRODUCT_RT62));
+
+    EXPECT_TRUE(facade.setInputSourceType(QString(), KivGstDevice::PRODUCT_WC07, KivGstDevice::INPUT_SOURCE_SVIDEO));
+    auto source = KivGstDevice::INPUT_SOURCE_COMPOSITE;
+    EXPECT_TRUE(facade.getInputSourceType(QString(), KivGstDevice::PRODUCT_WC07, source));
+    EXPECT_EQ(source, KivGstDevice::INPUT_SOURCE_SVIDEO);
+    EXPECT_TRUE(facade.checkMacroVision(QString(), KivGstDevice::PRODUCT_WC07));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.takeFirst().at(0).toBool());
+
+    // A flag that cannot be read: false, and the report says false.
+    grabber->current = 5;
+    EXPECT_FALSE(facade.checkMacroVision(QString(), KivGstDevice::PRODUCT_WC07));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_FALSE(reports.takeFirst().at(0).toBool());
+
+    // Another model is not asked and nothing is reported.
+    EXPECT_FALSE(facade.checkMacroVision(QString(), KivGstDevice::PRODUCT_RT62));
     EXPECT_TRUE(reports.isEmpty());
+    KivAnalogDevice::setFinder(nullptr);
 }
