@@ -44,8 +44,8 @@ bool KivDeviceController::getAudioInputState(QString path, KivGstDevice::PRODUCT
     KivDeviceSession session(*this, Q_FUNC_INFO);
     if (!session.open(path, product, isSupportAudioInputState(path, product)))
         return false;
-    std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::make(product);
-    const bool result = KivDeviceStatesReader::fill(session.controller(), product, *states);
+    bool result = false;
+    const std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::read(session.controller(), product, result);
     // Written whatever the query gave: a failed query leaves a fresh record's false flags.
     auto* rd4x = static_cast<KivGstRD4XStates*>(states.get());
     lineIn = rd4x->isLineInDetected();

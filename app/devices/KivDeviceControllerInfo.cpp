@@ -42,8 +42,9 @@ bool KivDeviceController::getHdrInfo(QString path, KivGstDevice::PRODUCT product
     KivDeviceSession session(*this, Q_FUNC_INFO);
     if (!session.open(path, product, isSupportHDRInfo(path, product)))
         return false;
-    std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::make(product);
-    if (!KivDeviceStatesReader::fill(session.controller(), product, *states)) {
+    bool read = false;
+    const std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::read(session.controller(), product, read);
+    if (!read) {
         qDebug() << Q_FUNC_INFO << "get HDR Info failed!";
         return false;
     }

@@ -116,8 +116,8 @@ bool KivDeviceController::getRecordButtonState(QString path, KivGstDevice::PRODU
     KivDeviceSession session(*this, Q_FUNC_INFO);
     if (!session.open(path, product, isSupportRecordButton(path, product)))
         return false;
-    std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::make(product);
-    const bool result = KivDeviceStatesReader::fill(session.controller(), product, *states);
+    bool result = false;
+    const std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::read(session.controller(), product, result);
     auto* rd4x = static_cast<KivGstRD4XStates*>(states.get());
     clicked = rd4x->isRecordButtonClicked();
     keepPressed = rd4x->isRecordButtonKeepingPressed();

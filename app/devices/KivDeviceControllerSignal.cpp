@@ -79,8 +79,9 @@ bool KivDeviceController::getInputSignal(QString path, KivGstDevice::PRODUCT pro
     yuvFullToLimited = false;
     if (!session.open(path, product, isSupportGettingInputSignal(path, product)))
         return false;
-    std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::make(product);
-    if (!states || !KivDeviceStatesReader::fill(session.controller(), product, *states)) {
+    bool read = false;
+    const std::unique_ptr<KivGstDeviceStates> states = KivDeviceStatesReader::read(session.controller(), product, read);
+    if (!read) {
         if (const char* failure = KivDeviceStatesReader::failureText(product))
             qCritical() << Q_FUNC_INFO << failure;
         else

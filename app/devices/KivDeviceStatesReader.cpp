@@ -78,6 +78,14 @@ bool fill(KivGstDeviceController* controller, KivGstDevice::PRODUCT product, Kiv
     return row && row->fill(controller, states);
 }
 
+std::unique_ptr<KivGstDeviceStates> read(KivGstDeviceController* controller, KivGstDevice::PRODUCT product,
+                                         bool& read)
+{
+    std::unique_ptr<KivGstDeviceStates> states = make(product);
+    read = states && fill(controller, product, *states);
+    return states;
+}
+
 const char* failureText(KivGstDevice::PRODUCT product)
 {
     const Row* row = rowOf(product);
