@@ -1,6 +1,7 @@
 #include "gstkivcmiosrc.h"
 
 #include "CmioDevice.h"
+#include "KivFramePool.h"
 
 #include <linux/videodev2.h>
 
@@ -186,20 +187,12 @@ static void gst_kiv_cmio_src_get_property(GObject* object, guint prop_id, GValue
 
 static void release_queue(GstKivCmioSrc* self)
 {
-    g_mutex_lock(&self->queue_lock);
-    GQueue* queue = self->frame_queue;
-    self->frame_queue = nullptr;
-    g_mutex_unlock(&self->queue_lock);
-    if (queue)
-        g_queue_free_full(queue, reinterpret_cast<GDestroyNotify>(gst_buffer_unref));
+    kiv_frame_list_release(&self->queue_lock, &self->frame_queue);
 }
 
 static void release_pool(GstKivCmioSrc* self)
 {
-    if (!self->pool)
-        return;
-    gst_buffer_pool_set_active(self->pool, FALSE);
-    gst_object_unref(self->pool);
+    kiv_frame_pool_release(self->pool);
     self->pool = nullptr;
 }
 
@@ -355,15 +348,8 @@ static gboolean make_pool(GstKivCmioSrc* self, GstCaps* caps)
     const GstVideoInfo* info = &self->info;
     const gsize size = MAX(gsize(GST_VIDEO_INFO_WIDTH(info)) * GST_VIDEO_INFO_HEIGHT(info) * 3,
                            GST_VIDEO_INFO_SIZE(info));
-    GstBufferPool* pool = gst_buffer_pool_new();
-    GstStructure* config = gst_buffer_pool_get_config(pool);
-    gst_buffer_pool_config_set_params(config, caps, guint(size), kMinPoolBuffers, 0);
-    if (!gst_buffer_pool_set_config(pool, config) || !gst_buffer_pool_set_active(pool, TRUE)) {
-        gst_object_unref(pool);
-        return FALSE;
-    }
-    self->pool = pool;
-    return TRUE;
+    self->pool = kiv_frame_pool_new(caps, size, kMinPoolBuffers);
+    return self->pool != nullptr;
 }
 
 static gboolean gst_kiv_cmio_src_setcaps(GstBaseSrc* src, GstCaps* caps)

@@ -1,5 +1,7 @@
 #include "gstkivuvcsrc.h"
 
+#include "KivFramePool.h"
+
 #include <cstring>
 #include <utility>
 
@@ -195,12 +197,7 @@ static void uninit_libuvc(GstKivUvcSrc* self)
 
 static void release_queue(GstKivUvcSrc* self)
 {
-    g_mutex_lock(&self->queue_lock);
-    GQueue* queue = self->frame_queue;
-    self->frame_queue = nullptr;
-    g_mutex_unlock(&self->queue_lock);
-    if (queue)
-        g_queue_free_full(queue, reinterpret_cast<GDestroyNotify>(gst_buffer_unref));
+    kiv_frame_list_release(&self->queue_lock, &self->frame_queue);
 }
 
 // The frame being assembled is given up; only the callback thread or a closed device gets here.
@@ -221,27 +218,12 @@ static void gst_kiv_uvc_src_finalize(GObject* object)
     uninit_libuvc(self);
     release_queue(self);
     drop_current_frame(self);
-    if (self->pool) {
-        gst_buffer_pool_set_active(self->pool, FALSE);
-        gst_object_unref(self->pool);
-    }
+    kiv_frame_pool_release(self->pool);
     g_free(self->sn);
     g_mutex_clear(&self->device_lock);
     g_cond_clear(&self->queue_cond);
     g_mutex_clear(&self->queue_lock);
     G_OBJECT_CLASS(parent_class)->finalize(object);
-}
-
-static GstBufferPool* make_pool(GstCaps* caps, gsize size)
-{
-    GstBufferPool* pool = gst_buffer_pool_new();
-    GstStructure* config = gst_buffer_pool_get_config(pool);
-    gst_buffer_pool_config_set_params(config, caps, guint(size), kMinPoolBuffers, 0);
-    if (!gst_buffer_pool_set_config(pool, config) || !gst_buffer_pool_set_active(pool, TRUE)) {
-        gst_object_unref(pool);
-        return nullptr;
-    }
-    return pool;
 }
 
 static gboolean get_caps_info(GstKivUvcSrc* self, GstCaps* caps)
@@ -270,7 +252,7 @@ static gboolean get_caps_info(GstKivUvcSrc* self, GstCaps* caps)
         return FALSE;
     }
     const gsize capacity = gsize(guint64(width) * guint64(height) * 3);
-    GstBufferPool* pool = make_pool(caps, capacity);
+    GstBufferPool* pool = kiv_frame_pool_new(caps, capacity, kMinPoolBuffers);
     if (!pool) {
         GST_ERROR_OBJECT(self, "[%s] Failed to create the buffer pool", name);
         return FALSE;
@@ -279,10 +261,7 @@ static gboolean get_caps_info(GstKivUvcSrc* self, GstCaps* caps)
     std::swap(self->pool, pool);
     self->frame_capacity = capacity;
     g_mutex_unlock(&self->queue_lock);
-    if (pool) {
-        gst_buffer_pool_set_active(pool, FALSE);
-        gst_object_unref(pool);
-    }
+    kiv_frame_pool_release(pool);
     const char* raw = gst_structure_get_string(s, "format");
     self->format = format;
     self->format_code = format->code;

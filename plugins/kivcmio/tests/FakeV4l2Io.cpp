@@ -309,6 +309,14 @@ bool deliver(const std::vector<uint8_t>& bytes)
     return true;
 }
 
+bool waitAllTaken(int timeoutMs)
+{
+    State& s = state();
+    std::unique_lock<std::mutex> guard(s.lock);
+    return s.changed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                              [&] { return s.filled.empty() && s.queued.size() == s.buffers.size(); });
+}
+
 void unplug()
 {
     std::lock_guard<std::mutex> guard(state().lock);

@@ -39,6 +39,8 @@ bool waitStreaming(int timeoutMs);
 bool isStreaming();
 // Fills the next queued buffer with the bytes; false when none was queued within the time.
 bool deliver(const std::vector<uint8_t>& bytes);
+// Waits until the reader has taken every filled buffer and given it back.
+bool waitAllTaken(int timeoutMs);
 // The node leaves: waiting for a buffer fails from now on.
 void unplug();
 

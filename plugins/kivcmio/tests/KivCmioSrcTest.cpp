@@ -1,5 +1,6 @@
 #include "FakeV4l2Io.h"
 #include "KivElementLog.h"
+#include "KivSourceTest.h"
 #include "gstkivcmiosrc.h"
 
 #include <gst/app/gstappsink.h>
@@ -35,7 +36,7 @@ std::vector<uint8_t> yuy2Frame(uint8_t id)
     return bytes;
 }
 
-class KivCmioSrcTest : public testing::Test {
+class KivCmioSrcTest : public KivSourceTest {
 protected:
     void SetUp() override
     {
@@ -44,61 +45,13 @@ protected:
         FakeV4l2::reset({kCamera});
     }
 
-    void TearDown() override { destroy(); }
-
-    void destroy()
-    {
-        if (!mPipeline)
-            return;
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mSrc);
-        gst_object_unref(mOut);
-        gst_object_unref(mPipeline);
-        mPipeline = nullptr;
-    }
-
     void build(const std::string& caps, const std::string& properties = "")
     {
-        const std::string description = "kivcmiosrc name=src do-timestamp=true " + properties + " ! " + caps
-            + " ! appsink name=out sync=false";
-        mPipeline = gst_parse_launch(description.c_str(), nullptr);
-        ASSERT_NE(mPipeline, nullptr);
-        mSrc = gst_bin_get_by_name(GST_BIN(mPipeline), "src");
-        mOut = gst_bin_get_by_name(GST_BIN(mPipeline), "out");
+        launch("kivcmiosrc do-timestamp=true " + properties, caps);
     }
-
-    GstSample* pull(GstClockTime timeout = 5 * GST_SECOND)
-    {
-        return gst_app_sink_try_pull_sample(GST_APP_SINK(mOut), timeout);
-    }
-
-    int pullId(GstClockTime timeout = 5 * GST_SECOND)
-    {
-        GstSample* sample = pull(timeout);
-        if (!sample)
-            return -1;
-        GstMapInfo map;
-        int id = -1;
-        if (gst_buffer_map(gst_sample_get_buffer(sample), &map, GST_MAP_READ)) {
-            id = map.data[0];
-            gst_buffer_unmap(gst_sample_get_buffer(sample), &map);
-        }
-        gst_sample_unref(sample);
-        return id;
-    }
-
-    GstMessage* waitMessage(GstMessageType type, GstClockTime timeout = 10 * GST_SECOND)
-    {
-        GstBus* bus = gst_element_get_bus(mPipeline);
-        GstMessage* message = gst_bus_timed_pop_filtered(bus, timeout, type);
-        gst_object_unref(bus);
-        return message;
-    }
-
-    GstElement* mPipeline = nullptr;
-    GstElement* mSrc = nullptr;
-    GstElement* mOut = nullptr;
 };
+
+} // namespace
 
 TEST_F(KivCmioSrcTest, CapsSelectOnlyAModeListedWithExactlyTheirRate)
 {
@@ -167,10 +120,9 @@ TEST_F(KivCmioSrcTest, TheDefaultListKeepsTheTwoNewestFramesForASlowConsumer)
     build(kSmallYuy2);
     ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
     ASSERT_TRUE(FakeV4l2::waitStreaming(5000));
-    for (int id = 1; id <= 6; ++id)
+    for (int id = 1; id <= 7; ++id)
         ASSERT_TRUE(FakeV4l2::deliver(yuy2Frame(uint8_t(id))));
-    // The last buffer is given back once the element has taken the frame.
-    ASSERT_TRUE(FakeV4l2::deliver(yuy2Frame(7)));
+    ASSERT_TRUE(FakeV4l2::waitAllTaken(5000));
     ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
     EXPECT_EQ(pullId(), 6);
     EXPECT_EQ(pullId(), 7);
@@ -264,5 +216,3 @@ TEST_F(KivCmioSrcTest, PausingWakesABlockedCreateAndStopsTheDevice)
     EXPECT_EQ(gst_element_get_state(mPipeline, nullptr, nullptr, 5 * GST_SECOND), GST_STATE_CHANGE_NO_PREROLL);
     EXPECT_FALSE(FakeV4l2::isStreaming());
 }
-
-} // namespace

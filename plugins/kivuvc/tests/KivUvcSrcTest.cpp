@@ -1,5 +1,6 @@
 #include "FakeLibuvc.h"
 #include "KivElementLog.h"
+#include "KivSourceTest.h"
 #include "gstkivuvcsrc.h"
 
 #include <gst/app/gstappsink.h>
@@ -38,7 +39,7 @@ std::vector<uint8_t> jpegFrame(bool withEnd)
 
 const char* kSmallUyvy = "video/x-raw,format=UYVY,width=4,height=2,framerate=30/1";
 
-class KivUvcSrcTest : public testing::Test {
+class KivUvcSrcTest : public KivSourceTest {
 protected:
     void SetUp() override
     {
@@ -47,56 +48,13 @@ protected:
         FakeUvc::reset({{kVendor, kProduct, "SN1", 1, 4}});
     }
 
-    void TearDown() override
-    {
-        if (!mPipeline)
-            return;
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mSrc);
-        gst_object_unref(mOut);
-        gst_object_unref(mPipeline);
-    }
-
     void build(const std::string& caps, const std::string& properties = "do-timestamp=true")
     {
-        const std::string description = "kivuvcsrc name=src vid=" + std::to_string(kVendor) + " pid="
-            + std::to_string(kProduct) + " " + properties + " ! " + caps
-            + " ! appsink name=out sync=false";
-        mPipeline = gst_parse_launch(description.c_str(), nullptr);
-        ASSERT_NE(mPipeline, nullptr);
-        mSrc = gst_bin_get_by_name(GST_BIN(mPipeline), "src");
-        mOut = gst_bin_get_by_name(GST_BIN(mPipeline), "out");
+        launch("kivuvcsrc vid=" + std::to_string(kVendor) + " pid=" + std::to_string(kProduct) + " " + properties, caps);
     }
-
-    // The first byte of the next frame, -1 when none comes within the time.
-    int pullId(GstClockTime timeout = 5 * GST_SECOND)
-    {
-        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(mOut), timeout);
-        if (!sample)
-            return -1;
-        GstMapInfo map;
-        int id = -1;
-        if (gst_buffer_map(gst_sample_get_buffer(sample), &map, GST_MAP_READ)) {
-            id = map.size > 0 ? map.data[0] : -1;
-            gst_buffer_unmap(gst_sample_get_buffer(sample), &map);
-        }
-        gst_sample_unref(sample);
-        return id;
-    }
-
-    // The next message of the type within the time; null when none.
-    GstMessage* waitMessage(GstMessageType type, GstClockTime timeout = 10 * GST_SECOND)
-    {
-        GstBus* bus = gst_element_get_bus(mPipeline);
-        GstMessage* message = gst_bus_timed_pop_filtered(bus, timeout, type);
-        gst_object_unref(bus);
-        return message;
-    }
-
-    GstElement* mPipeline = nullptr;
-    GstElement* mSrc = nullptr;
-    GstElement* mOut = nullptr;
 };
+
+} // namespace
 
 TEST_F(KivUvcSrcTest, CapsChooseTheStreamFormatSizeAndWholeFramesPerSecond)
 {
@@ -123,8 +81,7 @@ TEST_F(KivUvcSrcTest, CapsChooseTheStreamFormatSizeAndWholeFramesPerSecond)
         EXPECT_EQ(request.width, row.width);
         EXPECT_EQ(request.height, row.height);
         EXPECT_EQ(request.fps, row.fps);
-        TearDown();
-        mPipeline = nullptr;
+        destroy();
         EXPECT_FALSE(FakeUvc::isStreaming());
     }
 }
@@ -183,28 +140,36 @@ TEST_F(KivUvcSrcTest, AConsumerThatStopsPullingFindsTheNewestThirtyOneFrames)
 TEST_F(KivUvcSrcTest, PacedOutputWaitsForThreeFramesThenKeepsTheFrameClock)
 {
     build(kSmallUyvy, "do-timestamp=false");
+    // When each frame leaves the element, on its streaming thread.
+    std::vector<gint64> departures;
+    GstPad* pad = gst_element_get_static_pad(mSrc, "src");
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, +[](GstPad*, GstPadProbeInfo*, gpointer data) {
+        static_cast<std::vector<gint64>*>(data)->push_back(g_get_monotonic_time());
+        return GST_PAD_PROBE_OK;
+    }, &departures, nullptr);
+    gst_object_unref(pad);
     ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
     ASSERT_TRUE(FakeUvc::waitForStream(5000));
     FakeUvc::deliver(uyvyFrame(1));
     FakeUvc::deliver(uyvyFrame(2));
     ASSERT_TRUE(FakeUvc::waitDelivered(5000));
     EXPECT_EQ(pullId(200 * GST_MSECOND), -1);
+    // Pacing starts once the third frame is queued, so no earlier than now.
+    const gint64 beforeThird = g_get_monotonic_time();
     for (int id = 3; id <= 6; ++id)
         FakeUvc::deliver(uyvyFrame(uint8_t(id)));
 
-    std::vector<gint64> arrivals;
     for (int k = 1; k <= 6; ++k) {
-        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(mOut), 5 * GST_SECOND);
+        GstSample* sample = pull();
         ASSERT_NE(sample, nullptr) << "frame " << k;
-        arrivals.push_back(g_get_monotonic_time());
         EXPECT_EQ(GST_BUFFER_PTS(gst_sample_get_buffer(sample)), guint64(k - 1) * kFrame30);
         EXPECT_EQ(GST_BUFFER_DURATION(gst_sample_get_buffer(sample)), kFrame30);
         gst_sample_unref(sample);
     }
-    // Frame k is let go no earlier than (k - 1) frame times after the first; the appsink's own
-    // hand-over may add a little on top, never take away more than a millisecond.
-    for (int k = 2; k <= 6; ++k)
-        EXPECT_GE((arrivals[size_t(k - 1)] - arrivals[0]) * 1000 + 1000000, gint64(k - 1) * gint64(kFrame30)) << k;
+    ASSERT_EQ(departures.size(), 6u);
+    // Frame k leaves no earlier than (k - 1) frame times after the pacing start.
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_GE((departures[size_t(k - 1)] - beforeThird) * 1000, gint64(k - 1) * gint64(kFrame30)) << k;
 }
 
 TEST_F(KivUvcSrcTest, PartialAndCorruptFramesAreDroppedAndCounted)
@@ -244,8 +209,7 @@ TEST_F(KivUvcSrcTest, PartialAndCorruptFramesAreDroppedAndCounted)
         EXPECT_EQ(dropped, 1u);
         EXPECT_EQ(processed, 1u);
         gst_message_unref(qos);
-        TearDown();
-        mPipeline = nullptr;
+        destroy();
     }
 }
 
@@ -270,8 +234,7 @@ TEST_F(KivUvcSrcTest, ADeviceUnpluggedWhileStreamingEndsInAnElementError)
         g_error_free(detail);
         gst_message_unref(error);
         EXPECT_EQ(gst_element_set_state(mPipeline, GST_STATE_NULL), GST_STATE_CHANGE_SUCCESS);
-        TearDown();
-        mPipeline = nullptr;
+        destroy();
     }
 }
 
@@ -309,8 +272,7 @@ TEST_F(KivUvcSrcTest, StartFailuresAreLoggedWithTheLibraryCodeAndLeaveTheDeviceC
         g_object_get(mSrc, "uvc-device-handle", &handle, nullptr);
         EXPECT_EQ(handle, nullptr);
         EXPECT_FALSE(FakeUvc::isStreaming());
-        TearDown();
-        mPipeline = nullptr;
+        destroy();
     }
 }
 
@@ -337,8 +299,7 @@ TEST_F(KivUvcSrcTest, TheLocationIdChoosesAmongDevicesOfTheSameModel)
         ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
         ASSERT_TRUE(FakeUvc::waitForStream(5000));
         EXPECT_EQ(FakeUvc::openedDevice(), opened);
-        TearDown();
-        mPipeline = nullptr;
+        destroy();
     }
     kiv_uvc_set_sysfs_root("/sys");
     gchar* command[] = {const_cast<gchar*>("rm"), const_cast<gchar*>("-rf"), root, nullptr};
@@ -364,5 +325,3 @@ TEST_F(KivUvcSrcTest, ANewElementHoldsZeroIdsWhileIntrospectionReportsTheMakersV
     EXPECT_EQ(G_PARAM_SPEC_INT(spec)->default_value, 3419);
     gst_object_unref(element);
 }
-
-} // namespace
