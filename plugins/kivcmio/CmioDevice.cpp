@@ -40,23 +40,37 @@ CmioDevice::Rate rateOf(const v4l2_fract& interval)
     return {int(interval.denominator / divisor), int(interval.numerator / divisor)};
 }
 
-std::vector<CmioDevice::Rate> ratesOf(int fd, uint32_t pixelFormat, int width, int height)
+// Fills the mode's rates from the node's frame intervals of its format and size.
+void readRates(int fd, CmioDevice::Mode& mode)
 {
-    std::vector<CmioDevice::Rate> rates;
     v4l2_frmivalenum interval = {};
-    interval.pixel_format = pixelFormat;
-    interval.width = uint32_t(width);
-    interval.height = uint32_t(height);
+    interval.pixel_format = mode.pixelFormat;
+    interval.width = uint32_t(mode.width);
+    interval.height = uint32_t(mode.height);
     for (; V4l2Io::ioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
         if (interval.type != V4L2_FRMIVAL_TYPE_DISCRETE) {
-            // A stepwise range offers its fastest and slowest rates.
-            rates.push_back(rateOf(interval.stepwise.min));
-            rates.push_back(rateOf(interval.stepwise.max));
-            break;
+            mode.ranged = true;
+            mode.fastest = rateOf(interval.stepwise.min);
+            mode.slowest = rateOf(interval.stepwise.max);
+            return;
         }
-        rates.push_back(rateOf(interval.discrete));
+        mode.rates.push_back(rateOf(interval.discrete));
     }
-    return rates;
+}
+
+// a/b compared with c/d: negative, zero or positive.
+int64_t compareRates(const CmioDevice::Rate& left, const CmioDevice::Rate& right)
+{
+    return int64_t(left.numerator) * right.denominator - int64_t(right.numerator) * left.denominator;
+}
+
+bool offersRate(const CmioDevice::Mode& mode, const CmioDevice::Rate& rate)
+{
+    for (const CmioDevice::Rate& listed : mode.rates) {
+        if (listed.numerator == rate.numerator && listed.denominator == rate.denominator)
+            return true;
+    }
+    return mode.ranged && compareRates(rate, mode.slowest) >= 0 && compareRates(rate, mode.fastest) <= 0;
 }
 
 } // namespace
@@ -118,7 +132,9 @@ bool CmioDevice::readModes()
                 break;
             const int width = int(size.discrete.width);
             const int height = int(size.discrete.height);
-            mModes.push_back({format.pixelformat, width, height, ratesOf(mFd, format.pixelformat, width, height)});
+            Mode mode{format.pixelformat, width, height, {}};
+            readRates(mFd, mode);
+            mModes.push_back(mode);
         }
     }
     return !mModes.empty();
@@ -128,12 +144,9 @@ const CmioDevice::Mode* CmioDevice::selectMode(uint32_t pixelFormat, int width, 
                                                int rateN, int rateD) const
 {
     for (const Mode& mode : mModes) {
-        if (mode.pixelFormat != pixelFormat || mode.width != width || mode.height != height)
-            continue;
-        for (const Rate& rate : mode.rates) {
-            if (rate.numerator == rateN && rate.denominator == rateD)
-                return &mode;
-        }
+        if (mode.pixelFormat == pixelFormat && mode.width == width && mode.height == height
+            && offersRate(mode, Rate{rateN, rateD}))
+            return &mode;
     }
     return nullptr;
 }

@@ -22,6 +22,10 @@ public:
         int width;
         int height;
         std::vector<Rate> rates; // frames per second, reduced fractions
+        // A node that lists a stepwise interval range takes any rate between these two.
+        bool ranged = false;
+        Rate slowest = {0, 1};
+        Rate fastest = {0, 1};
     };
     // Called on the device's thread with each filled buffer and the bytes the driver wrote.
     using FrameHandler = std::function<void(const uint8_t* data, size_t bytesUsed)>;
@@ -44,7 +48,8 @@ public:
     bool hasInputStream();
     // Lists the node's discrete modes; false when it lists none.
     bool readModes();
-    // The first listed mode of that format and size with that frame rate exactly; null when none.
+    // The first listed mode of that format and size that offers that frame rate exactly; null
+    // when none.
     const Mode* selectMode(uint32_t pixelFormat, int width, int height, int rateN, int rateD) const;
     // Sets the format and then the frame interval of the mode.
     bool setMode(const Mode& mode, int rateN, int rateD);

@@ -121,6 +121,15 @@ int enumerate(const FakeV4l2::Node& node, unsigned long request, void* argument)
     const FakeV4l2::Mode* mode = modeOf(node, interval->pixel_format, interval->width, interval->height);
     if (!mode || interval->index >= mode->intervals.size())
         return fail(EINVAL);
+    if (mode->stepwise) {
+        if (interval->index > 0)
+            return fail(EINVAL);
+        interval->type = V4L2_FRMIVAL_TYPE_STEPWISE;
+        interval->stepwise.min = {mode->intervals[0].first, mode->intervals[0].second};
+        interval->stepwise.max = {mode->intervals[1].first, mode->intervals[1].second};
+        interval->stepwise.step = {1, 1000};
+        return 0;
+    }
     interval->type = V4L2_FRMIVAL_TYPE_DISCRETE;
     interval->discrete = {mode->intervals[interval->index].first, mode->intervals[interval->index].second};
     return 0;

@@ -14,6 +14,8 @@ struct Mode {
     uint32_t width;
     uint32_t height;
     std::vector<std::pair<uint32_t, uint32_t>> intervals; // seconds per frame, numerator / denominator
+    // The two intervals are the shortest and the longest of a stepwise range.
+    bool stepwise = false;
 };
 
 struct Node {

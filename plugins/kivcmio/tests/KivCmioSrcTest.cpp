@@ -23,6 +23,7 @@ const FakeV4l2::Node kCamera = {
         {V4L2_PIX_FMT_NV12, 1280, 720, {{1001, 30000}}},
         {V4L2_PIX_FMT_YUYV, 4, 2, {{1, 30}, {1, 15}}},
         {V4L2_PIX_FMT_RGB24, 4, 2, {{1, 30}}},
+        {V4L2_PIX_FMT_YUYV, 8, 4, {{1, 60}, {1, 5}}, true},
     },
 };
 
@@ -68,6 +69,8 @@ TEST_F(KivCmioSrcTest, CapsSelectOnlyAModeListedWithExactlyTheirRate)
         {"video/x-raw,format=YUY2,width=4,height=2,framerate=15/1", true, V4L2_PIX_FMT_YUYV, 1, 15},
         {"video/x-raw,format=RGB,width=4,height=2,framerate=30/1", true, V4L2_PIX_FMT_RGB24, 1, 30},
         {"video/x-raw,format=YUY2,width=8,height=2,framerate=30/1", false, 0, 0, 0},
+        {"video/x-raw,format=YUY2,width=8,height=4,framerate=25/1", true, V4L2_PIX_FMT_YUYV, 1, 25},
+        {"video/x-raw,format=YUY2,width=8,height=4,framerate=120/1", false, 0, 0, 0},
         {"video/x-raw,format=I420,width=4,height=2,framerate=30/1", false, 0, 0, 0},
     };
     for (const Row& row : rows) {
