@@ -117,24 +117,31 @@ TEST_F(KivUvcSrcTest, RawFramesComeInPoolBuffersOfThreeBytesPerPixel)
     EXPECT_EQ(handle, nullptr);
 }
 
-TEST_F(KivUvcSrcTest, AConsumerThatStopsPullingFindsTheNewestThirtyOneFrames)
+TEST_F(KivUvcSrcTest, AConsumerThatStopsPullingFindsTheNewestFramesUpToTheLimit)
 {
-    build(kSmallUyvy);
-    // A live source opens its device in PAUSED but hands nothing on before PLAYING.
-    ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
-    ASSERT_TRUE(FakeUvc::waitForStream(5000));
-    for (int id = 1; id <= 40; ++id)
-        FakeUvc::deliver(uyvyFrame(uint8_t(id)));
-    ASSERT_TRUE(FakeUvc::waitDelivered(5000));
-    ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
-    std::vector<int> ids;
-    for (int i = 0; i < 31; ++i)
-        ids.push_back(pullId());
-    std::vector<int> expected;
-    for (int id = 10; id <= 40; ++id)
-        expected.push_back(id);
-    EXPECT_EQ(ids, expected);
-    EXPECT_EQ(pullId(300 * GST_MSECOND), -1);
+    // The default limit keeps 31 frames (the newest); 0 keeps them all.
+    const std::pair<const char*, int> rows[] = {{"do-timestamp=true", 10}, {"do-timestamp=true max-frame-buffer-size=0", 1}};
+    for (const auto& [properties, oldest] : rows) {
+        SCOPED_TRACE(properties);
+        FakeUvc::reset({{kVendor, kProduct, "SN1", 1, 4}});
+        build(kSmallUyvy, properties);
+        // A live source opens its device in PAUSED but hands nothing on before PLAYING.
+        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
+        ASSERT_TRUE(FakeUvc::waitForStream(5000));
+        for (int id = 1; id <= 40; ++id)
+            FakeUvc::deliver(uyvyFrame(uint8_t(id)));
+        ASSERT_TRUE(FakeUvc::waitDelivered(5000));
+        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+        std::vector<int> ids;
+        std::vector<int> expected;
+        for (int id = oldest; id <= 40; ++id) {
+            ids.push_back(pullId());
+            expected.push_back(id);
+        }
+        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(pullId(300 * GST_MSECOND), -1);
+        destroy();
+    }
 }
 
 TEST_F(KivUvcSrcTest, PacedOutputWaitsForThreeFramesThenKeepsTheFrameClock)
