@@ -25,21 +25,7 @@ const KivUvcFormat kFormats[] = {
     {1, "video/x-raw", nullptr, UVC_FRAME_FORMAT_UNCOMPRESSED},
 };
 
-bool readNumber(const std::string& path, long& value, int base)
-{
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (!file)
-        return false;
-    char text[64] = {};
-    const bool read = std::fgets(text, sizeof(text), file) != nullptr;
-    std::fclose(file);
-    if (!read)
-        return false;
-    char* end = nullptr;
-    value = std::strtol(text, &end, base);
-    return end != text;
-}
-
+// The first line of a sysfs attribute, without its line end.
 bool readText(const std::string& path, std::string& value)
 {
     FILE* file = std::fopen(path.c_str(), "r");
@@ -52,6 +38,16 @@ bool readText(const std::string& path, std::string& value)
     while (!value.empty() && (value.back() == '\n' || value.back() == ' '))
         value.pop_back();
     return read && !value.empty();
+}
+
+bool readNumber(const std::string& path, long& value)
+{
+    std::string text;
+    if (!readText(path, text))
+        return false;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str();
 }
 
 uint32_t packLocation(long bus, const std::string& devicePath)
@@ -145,8 +141,8 @@ uint32_t kiv_uvc_location_of(uvc_device_t* device)
         long busNumber = -1;
         long deviceNumber = -1;
         std::string devicePath;
-        if (readNumber(path + "/busnum", busNumber, 10) && busNumber == bus
-            && readNumber(path + "/devnum", deviceNumber, 10) && deviceNumber == address
+        if (readNumber(path + "/busnum", busNumber) && busNumber == bus
+            && readNumber(path + "/devnum", deviceNumber) && deviceNumber == address
             && readText(path + "/devpath", devicePath)) {
             location = packLocation(bus, devicePath);
             break;

@@ -52,6 +52,16 @@ protected:
     {
         launch("kivuvcsrc vid=" + std::to_string(kVendor) + " pid=" + std::to_string(kProduct) + " " + properties, caps);
     }
+
+    // A new pipeline on the one fake device, brought to the state with the stream started.
+    void start(const std::string& caps, const std::string& properties = "do-timestamp=true",
+               GstState state = GST_STATE_PLAYING)
+    {
+        FakeUvc::reset({{kVendor, kProduct, "SN1", 1, 4}});
+        build(caps, properties);
+        ASSERT_NE(gst_element_set_state(mPipeline, state), GST_STATE_CHANGE_FAILURE);
+        ASSERT_TRUE(FakeUvc::waitForStream(5000));
+    }
 };
 
 } // namespace
@@ -72,10 +82,7 @@ TEST_F(KivUvcSrcTest, CapsChooseTheStreamFormatSizeAndWholeFramesPerSecond)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caps);
-        FakeUvc::reset({{kVendor, kProduct, "SN1", 1, 4}});
-        build(row.caps);
-        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
-        ASSERT_TRUE(FakeUvc::waitForStream(5000));
+        start(row.caps);
         const FakeUvc::StreamRequest request = FakeUvc::lastRequest();
         EXPECT_EQ(request.format, row.format);
         EXPECT_EQ(request.width, row.width);
@@ -196,10 +203,7 @@ TEST_F(KivUvcSrcTest, PartialAndCorruptFramesAreDroppedAndCounted)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caps);
-        FakeUvc::reset({{kVendor, kProduct, "SN1", 1, 4}});
-        build(row.caps);
-        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
-        ASSERT_TRUE(FakeUvc::waitForStream(5000));
+        start(row.caps);
         for (const auto& frame : row.frames)
             FakeUvc::deliver(frame);
         int delivered = 0;
@@ -224,10 +228,7 @@ TEST_F(KivUvcSrcTest, ADeviceUnpluggedWhileStreamingEndsInAnElementError)
 {
     for (const char* properties : {"do-timestamp=true", "do-timestamp=false"}) {
         SCOPED_TRACE(properties);
-        FakeUvc::reset({{kVendor, kProduct, "SN1", 1, 4}});
-        build(kSmallUyvy, properties);
-        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
-        ASSERT_TRUE(FakeUvc::waitForStream(5000));
+        start(kSmallUyvy, properties);
         for (int id = 1; id <= 3; ++id)
             FakeUvc::deliver(uyvyFrame(uint8_t(id)));
         EXPECT_EQ(pullId(), 1);
