@@ -1,6 +1,7 @@
 #include "KivoWebCore/KivoBundle.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <dlfcn.h>
@@ -20,4 +21,12 @@ QString KivoBundle::pathForResource(const QString& name, const QString& type) co
         return QString();
     const QString path = QDir(mFolder).filePath(name + QLatin1Char('.') + type);
     return QFileInfo(path).isFile() ? path : QString();
+}
+
+QByteArray KivoBundle::contentsOfResource(const QString& name, const QString& type) const
+{
+    QFile file(pathForResource(name, type));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
 }

@@ -13,6 +13,8 @@ public:
     QString folder() const { return mFolder; }
     // Path of name.type in the bundle; empty when there is no such file.
     QString pathForResource(const QString& name, const QString& type) const;
+    // The bytes of name.type, unchanged; empty when the file is missing or unreadable.
+    QByteArray contentsOfResource(const QString& name, const QString& type) const;
 
 private:
     QString mFolder;
