@@ -4,9 +4,6 @@
 #include "KivoWebCore/KivoLog.h"
 #include "KivoWebCore/KivoText.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTextBoundaryFinder>
 #include <QUrlQuery>
 
 namespace {
@@ -18,16 +15,6 @@ const char* const kFailurePage = "<!DOCTYPE html> <html><script>window.close();<
 
 // Any function of this library locates the library, and so the framework's bundle folder.
 void bundleAnchor() {}
-
-// Characters as the user sees them: a letter with its combining marks counts once.
-int graphemeCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
 
 } // namespace
 
@@ -55,12 +42,9 @@ KivoOauthFB::~KivoOauthFB()
 
 QString KivoOauthFB::loadBundleValue(const QString& key) const
 {
-    QString folder = mSettings.bundleFolder;
-    if (folder.isEmpty())
-        folder = KivoBundle::forLibraryHolding(reinterpret_cast<const void*>(&bundleAnchor), QStringLiteral("KivoOauthFB"))
-                     .folder();
-    const QByteArray file = KivoBundle(folder).contentsOfResource(QStringLiteral("KivoClient"), QStringLiteral("json"));
-    return Kivo::jsonText(QJsonDocument::fromJson(file).object().value(key));
+    return KivoBundle::inFolderOr(mSettings.bundleFolder, reinterpret_cast<const void*>(&bundleAnchor),
+                                  QStringLiteral("KivoOauthFB"))
+        .textInJsonResource(QStringLiteral("KivoClient"), key);
 }
 
 std::shared_ptr<FBUserInfo> KivoOauthFB::user() const
@@ -102,7 +86,7 @@ QString KivoOauthFB::userName() const
 
 bool KivoOauthFB::checkToken() const
 {
-    return graphemeCount(getAccessToken()) >= 8;
+    return Kivo::characterCount(getAccessToken()) >= 8;
 }
 
 void KivoOauthFB::setAccessTokenWithToken(const QString& token)

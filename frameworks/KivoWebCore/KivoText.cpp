@@ -1,6 +1,7 @@
 #include "KivoWebCore/KivoText.h"
 
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 #include <cmath>
@@ -19,6 +20,15 @@ QString toString(const QByteArray& bytes)
 QString formEncoded(const QString& value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+int characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
 }
 
 QString jsonText(const QJsonValue& value)
