@@ -1,5 +1,7 @@
 #include "KivoWebCore/KivoText.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -41,6 +43,11 @@ QString jsonText(const QJsonValue& value)
     if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
         return QString::number(qint64(number));
     return QString::number(number, 'g', 17);
+}
+
+QString jsonMemberText(const QByteArray& reply, const QString& name)
+{
+    return jsonText(QJsonDocument::fromJson(reply).object().value(name));
 }
 
 } // namespace Kivo

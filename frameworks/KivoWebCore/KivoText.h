@@ -18,4 +18,7 @@ int characterCount(const QString& text);
 // A JSON member as text: a string as it is, a number as its decimal text, anything else empty.
 QString jsonText(const QJsonValue& value);
 
+// The member name of a JSON object reply, as jsonText reads it; empty when the reply is no object.
+QString jsonMemberText(const QByteArray& reply, const QString& name);
+
 } // namespace Kivo
