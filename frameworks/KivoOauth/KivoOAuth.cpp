@@ -34,7 +34,7 @@ KivoOAuth::KivoOAuth(const KivoOAuthSettings& settings)
 KivoOAuth::~KivoOAuth()
 {
     // The redirect server's handler and the observer refer to this object: they go first.
-    mRedirectServer.reset();
+    releaseRedirectServer();
     KivoNotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -121,9 +121,9 @@ QString KivoOAuth::userLoginForOauth()
     // One registration per object, so that one token leads to one channel read.
     KivoNotificationCenter::defaultCenter().removeObserver(this, name);
     KivoNotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this] { accessTokenisReady(); });
-    if (!openInBrowser(authorizeAddress(mState))) {
+    if (!openInBrowser(authorizeAddress(redirectState()))) {
         kivoLog(QStringLiteral("The browser could not be asked to open the sign-in page"));
-        mRedirectServer->stop();
+        stopRedirectServer();
         KivoNotificationCenter::defaultCenter().removeObserver(this, name);
     }
     return before;
@@ -131,16 +131,16 @@ QString KivoOAuth::userLoginForOauth()
 
 bool KivoOAuth::initWebServer()
 {
-    mRedirectServer.reset();
-    mState = KivoRedirectServer::newState();
-    mRedirectServer = std::make_unique<KivoRedirectServer>(
-        [](const QUrlQuery&) { return KivoRedirectServer::Reply{kivoHtmlAnswer(kKivoRewritingPage), false}; },
-        [this](const QUrlQuery& query) { return redirectAnswer(query); });
-    if (!mRedirectServer->start(mSettings.redirectPort, mState, mSettings.signInTimeoutMs, {})) {
+    const bool listening = startFragmentRedirect(mSettings.redirectPort, mSettings.signInTimeoutMs,
+                                                 [this](const QUrlQuery& query) { return redirectAnswer(query); },
+                                                 [this] {
+        KivoNotificationCenter::defaultCenter().removeObserver(this, notificationAccessTokenReady());
+    });
+    if (!listening) {
         kivoLog(QStringLiteral("Visit (no address: the redirect server did not start) in your web browser"));
         return false;
     }
-    kivoLog(QStringLiteral("Visit http://127.0.0.1:%1/ in your web browser").arg(mRedirectServer->port()));
+    kivoLog(QStringLiteral("Visit http://127.0.0.1:%1/cb in your web browser").arg(mSettings.redirectPort));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KivoOauth/KivoOAuthSettings.h"
+#include "KivoWebCore/KivoProperty.h"
 #include "KivoWebCore/KivoRedirectServer.h"
 #include "KivoWebCore/KivoWebClient.h"
 
@@ -16,15 +17,6 @@
 
 class QUrlQuery;
 
-// A property with a virtual getter and setter; each single read or write is whole, as the sign-in
-// writes on the redirect server's thread while callers read on theirs.
-#define KIVO_PROPERTY(Type, name, setter) \
-public: \
-    virtual Type name() const { std::lock_guard<std::mutex> guard(mPropertyLock); return m_##name; } \
-    virtual void setter(const Type& value) { std::lock_guard<std::mutex> guard(mPropertyLock); m_##name = value; } \
-private: \
-    Type m_##name;
-
 // The Twitch client: browser sign-in (implicit grant through a loopback redirect), the channel with
 // its stream key and id, the ingest list and a video upload. Requests block the calling thread
 // until the reply, a failure or the request time-out; failures give empty results.
@@ -33,25 +25,25 @@ public:
     explicit KivoOAuth(const KivoOAuthSettings& settings = KivoOAuthSettings());
     ~KivoOAuth() override;
 
-    KIVO_PROPERTY(QString, CLIENT_ID, setCLIENT_ID)
-    KIVO_PROPERTY(QString, AuthAddress, setAuthAddress)
-    KIVO_PROPERTY(QString, ClientId_RediectURI_ResponseType_Scope, setClientId_RediectURI_ResponseType_Scope)
-    KIVO_PROPERTY(QString, RediectURI, setRediectURI)
-    KIVO_PROPERTY(QString, Scope, setScope)
-    KIVO_PROPERTY(QString, ResponseType, setResponseType)
+    KIVO_LOCKED_PROPERTY(QString, CLIENT_ID, setCLIENT_ID, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, AuthAddress, setAuthAddress, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, ClientId_RediectURI_ResponseType_Scope, setClientId_RediectURI_ResponseType_Scope, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, RediectURI, setRediectURI, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, Scope, setScope, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, ResponseType, setResponseType, mPropertyLock)
     // The whole Authorization header value: "OAuth " and the token.
-    KIVO_PROPERTY(QString, access_token, setAccess_token)
-    KIVO_PROPERTY(QString, TWITCHCHANEL, setTWITCHCHANEL)
-    KIVO_PROPERTY(QString, TWITCHVIDEO, setTWITCHVIDEO)
-    KIVO_PROPERTY(QString, TWITCH_SERVER_LIST, setTWITCH_SERVER_LIST)
-    KIVO_PROPERTY(QString, HTTPHeader, setHTTPHeader)
-    KIVO_PROPERTY(qint64, replyPort, setReplyPort)
-    KIVO_PROPERTY(QString, testString, setTestString)
-    KIVO_PROPERTY(bool, accessTokenFlag, setAccessTokenFlag)
-    KIVO_PROPERTY(QString, STREAM_KEY_STR, setSTREAM_KEY_STR)
-    KIVO_PROPERTY(QString, CHANEL_ID_STR, setCHANEL_ID_STR)
-    KIVO_PROPERTY(QString, notificationAccessTokenReady, setNotificationAccessTokenReady)
-    KIVO_PROPERTY(QByteArray, chanelInfoData, setChanelInfoData)
+    KIVO_LOCKED_PROPERTY(QString, access_token, setAccess_token, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, TWITCHCHANEL, setTWITCHCHANEL, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, TWITCHVIDEO, setTWITCHVIDEO, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, TWITCH_SERVER_LIST, setTWITCH_SERVER_LIST, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, HTTPHeader, setHTTPHeader, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(qint64, replyPort, setReplyPort, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, testString, setTestString, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(bool, accessTokenFlag, setAccessTokenFlag, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, STREAM_KEY_STR, setSTREAM_KEY_STR, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, CHANEL_ID_STR, setCHANEL_ID_STR, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QString, notificationAccessTokenReady, setNotificationAccessTokenReady, mPropertyLock)
+    KIVO_LOCKED_PROPERTY(QByteArray, chanelInfoData, setChanelInfoData, mPropertyLock)
 
 public:
     // The channel map; every assignment writes its keys (never its values) between two rules.
@@ -112,8 +104,4 @@ private:
     mutable std::mutex mPropertyLock;
     ChannelMap m_twitchDic;
     KivoOAuthSettings mSettings;
-    QString mState;
-    std::unique_ptr<KivoRedirectServer> mRedirectServer;
 };
-
-#undef KIVO_PROPERTY

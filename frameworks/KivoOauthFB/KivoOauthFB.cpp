@@ -36,8 +36,7 @@ KivoOauthFB::KivoOauthFB(const KivoOauthFBSettings& settings)
 KivoOauthFB::~KivoOauthFB()
 {
     // The redirect server's handler refers to this object: it goes first.
-    mRedirectServer.reset();
-    stopUpload();
+    releaseRedirectServer();
 }
 
 QString KivoOauthFB::loadBundleValue(const QString& key) const
@@ -130,10 +129,9 @@ bool KivoOauthFB::getTokenByBrowser()
 {
     if (!initRederictServer())
         return false;
-    const QString address = fbLinkGetToken() + QStringLiteral("&state=") + mState;
-    if (!openInBrowser(address)) {
+    if (!openInBrowser(fbLinkGetToken() + QStringLiteral("&state=") + redirectState())) {
         kivoLog(QStringLiteral("The browser could not be asked to open the sign-in page"));
-        mRedirectServer->stop();
+        stopRedirectServer();
         return false;
     }
     return true;
@@ -141,16 +139,8 @@ bool KivoOauthFB::getTokenByBrowser()
 
 bool KivoOauthFB::initRederictServer()
 {
-    mRedirectServer.reset();
-    mState = KivoRedirectServer::newState();
-    mRedirectServer = std::make_unique<KivoRedirectServer>(
-        [](const QUrlQuery&) { return KivoRedirectServer::Reply{kivoHtmlAnswer(kKivoRewritingPage), false}; },
-        [this](const QUrlQuery& query) { return redirectAnswer(query); });
-    if (!mRedirectServer->start(mSettings.redirectPort, mState, mSettings.signInTimeoutMs, {})) {
-        kivoLog(QStringLiteral("The redirect server did not start; the sign-in does not begin"));
-        return false;
-    }
-    return true;
+    return startFragmentRedirect(mSettings.redirectPort, mSettings.signInTimeoutMs,
+                                 [this](const QUrlQuery& query) { return redirectAnswer(query); });
 }
 
 void KivoOauthFB::openURLWirhBrowserWithUrl(const QString& url)

@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 
-class KivoUploadTask;
 class QJsonObject;
 class QUrlQuery;
 
@@ -75,7 +74,7 @@ public:
 
     // Video upload. closure gets the sent fraction (below 1.0) while the file goes out, then 1.0
     // when the service accepted the video, or -1.0 when the upload failed, was refused or stopped.
-    using UploadClosure = std::function<void(double fraction)>;
+    using KivoWebClient::UploadClosure;
     void uploadWithPath(const QString& path, const QString& title, const QString& desc, const QString& privacy,
                         UploadClosure closure);
     // The resumable upload: start, every chunk the service asks for, then finish. Blocks until the
@@ -103,13 +102,7 @@ private:
     QString mFbGraphLink;
     QString mFbLinkGetToken;
     QString mFbLinkGetME;
-    QString mState;
-    std::unique_ptr<KivoRedirectServer> mRedirectServer;
 
     mutable std::mutex mUserLock;
     std::shared_ptr<FBUserInfo> mUser;
-
-    // Held while the upload handle is read or replaced: the upload may end on the web worker thread.
-    std::mutex mUploadLock;
-    std::shared_ptr<KivoUploadTask> mUploadRequest;
 };

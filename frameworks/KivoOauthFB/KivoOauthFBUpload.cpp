@@ -57,28 +57,12 @@ void KivoOauthFB::uploadWithPath(const QString& path, const QString& title, cons
                   + Kivo::formEncoded(desc) + QStringLiteral("&privacy=")
                   + Kivo::formEncoded(QStringLiteral("{'value':'") + privacy + QStringLiteral("'}"));
     request.method = "POST";
-    auto progress = [closure](double fraction) {
-        if (closure)
-            closure(fraction);
-        logProgress(fraction);
-    };
-    auto finished = [closure](const KivoWebReply& reply) {
-        kivoLog(QStringLiteral("upload reply: status %1, %2 bytes").arg(reply.status).arg(reply.body.size()));
-        if (closure)
-            closure(reply.succeeded() ? 1.0 : -1.0);
-    };
-    std::shared_ptr<KivoUploadTask> task =
-        session().upload(request, {{"test", "video/avi", *file, "test.avi"}}, progress, finished);
-    std::lock_guard<std::mutex> guard(mUploadLock);
-    mUploadRequest = std::move(task);
+    uploadReporting(request, {{"test", "video/avi", *file, "test.avi"}}, std::move(closure));
 }
 
 void KivoOauthFB::stopUpload()
 {
-    std::lock_guard<std::mutex> guard(mUploadLock);
-    if (mUploadRequest)
-        mUploadRequest->cancel();
-    mUploadRequest.reset();
+    cancelKeptUpload();
 }
 
 bool KivoOauthFB::uploadfileWithPath(const QString& path)

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "KivoOauthMixer/KivoOauthMixerSettings.h"
+#include "KivoWebCore/KivoProperty.h"
 #include "KivoWebCore/KivoWebClient.h"
 
 #include <QByteArray>
 #include <QString>
-
-// A read-write text property with a virtual getter and setter, so that a subclass's override is
-// used inside the class too.
-#define KIVO_MIXER_FIELD(name, setter) \
-public: \
-    virtual QString name() const { return m_##name; } \
-    virtual void setter(const QString& value) { m_##name = value; } \
-private: \
-    QString m_##name;
 
 // The Mixer client: short-code sign-in, tokens in memory, the user, channel, stream key and ingest
 // servers. Requests block the calling thread until the reply, a failure or the request time-out;
@@ -22,13 +14,13 @@ class KivoOauthMixer : public KivoWebClient {
 public:
     explicit KivoOauthMixer(const KivoOauthMixerSettings& settings = KivoOauthMixerSettings());
 
-    KIVO_MIXER_FIELD(handleID, setHandleID)
-    KIVO_MIXER_FIELD(OauthCode, setOauthCode)
-    KIVO_MIXER_FIELD(accessToken, setAccessToken)
-    KIVO_MIXER_FIELD(accessTokenType, setAccessTokenType)
-    KIVO_MIXER_FIELD(currentUserName, setCurrentUserName)
-    KIVO_MIXER_FIELD(accessTokenJSON, setAccessTokenJSON)
-    KIVO_MIXER_FIELD(refresh_token, setRefresh_token)
+    KIVO_PROPERTY(QString, handleID, setHandleID)
+    KIVO_PROPERTY(QString, OauthCode, setOauthCode)
+    KIVO_PROPERTY(QString, accessToken, setAccessToken)
+    KIVO_PROPERTY(QString, accessTokenType, setAccessTokenType)
+    KIVO_PROPERTY(QString, currentUserName, setCurrentUserName)
+    KIVO_PROPERTY(QString, accessTokenJSON, setAccessTokenJSON)
+    KIVO_PROPERTY(QString, refresh_token, setRefresh_token)
 
 public:
     QString mixerUrlCodeOauth() const { return mHost + QStringLiteral("/api/v1/oauth/shortcode"); }
@@ -91,5 +83,3 @@ private:
     KivoOauthMixerSettings mSettings;
     QString mHost;
 };
-
-#undef KIVO_MIXER_FIELD

@@ -19,7 +19,11 @@ KivoWebClient::KivoWebClient(int requestTimeoutMs)
 {
 }
 
-KivoWebClient::~KivoWebClient() = default;
+KivoWebClient::~KivoWebClient()
+{
+    releaseRedirectServer();
+    cancelKeptUpload();
+}
 
 void KivoWebClient::setBrowserOpener(KivoBrowserOpener opener)
 {
@@ -60,4 +64,56 @@ bool KivoWebClient::openInBrowser(const QString& address)
         return false;
     }
     return mOpener && mOpener(url);
+}
+
+bool KivoWebClient::startFragmentRedirect(quint16 port, int timeoutMs, KivoRedirectServer::Handler redirect,
+                                          std::function<void()> onTimeout)
+{
+    releaseRedirectServer();
+    mRedirectState = KivoRedirectServer::newState();
+    mRedirectServer = std::make_unique<KivoRedirectServer>(
+        [](const QUrlQuery&) { return KivoRedirectServer::Reply{kivoHtmlAnswer(kKivoRewritingPage), false}; },
+        std::move(redirect));
+    if (!mRedirectServer->start(port, mRedirectState, timeoutMs, std::move(onTimeout))) {
+        kivoLog(QStringLiteral("The redirect server did not start; the sign-in does not begin"));
+        return false;
+    }
+    return true;
+}
+
+void KivoWebClient::stopRedirectServer()
+{
+    if (mRedirectServer)
+        mRedirectServer->stop();
+}
+
+void KivoWebClient::releaseRedirectServer()
+{
+    mRedirectServer.reset();
+}
+
+void KivoWebClient::uploadReporting(const KivoWebRequest& request, const QList<KivoFormPart>& parts,
+                                    UploadClosure closure)
+{
+    auto progress = [closure](double fraction) {
+        if (closure)
+            closure(fraction);
+        kivoLog(QStringLiteral("upload.uploadProgress:%1").arg(fraction));
+    };
+    auto finished = [closure](const KivoWebReply& reply) {
+        kivoLog(QStringLiteral("upload reply: status %1, %2 bytes").arg(reply.status).arg(reply.body.size()));
+        if (closure)
+            closure(reply.succeeded() ? 1.0 : -1.0);
+    };
+    std::shared_ptr<KivoUploadTask> task = session().upload(request, parts, progress, finished);
+    std::lock_guard<std::mutex> guard(mUploadLock);
+    mUploadRequest = std::move(task);
+}
+
+void KivoWebClient::cancelKeptUpload()
+{
+    std::lock_guard<std::mutex> guard(mUploadLock);
+    if (mUploadRequest)
+        mUploadRequest->cancel();
+    mUploadRequest.reset();
 }

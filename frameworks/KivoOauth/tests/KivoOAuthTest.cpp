@@ -53,8 +53,7 @@ protected:
     KivoOAuthSettings mSettings;
 };
 
-// Follows the authorize page back to the redirect address with the token behind "#", then runs the
-// rewriting page's script.
+// Follows the authorize page back to the redirect address with the token behind "#".
 struct BrowserComingBack {
     QString state;   // empty: the state of the authorize address
     QList<KivoTestHttpAnswer> answers;
@@ -66,12 +65,9 @@ struct BrowserComingBack {
             opened = url;
             const QUrlQuery query(url);
             const QUrl redirect(query.queryItemValue(QStringLiteral("redirect_uri")));
-            const QString back = QStringLiteral("http://127.0.0.1:%1%2").arg(redirect.port()).arg(redirect.path());
-            answers.append(kivoTestHttpGet(back));
-            if (!answers.last().body.contains("uri.replace('#','?')"))
-                return true;
             const QString sent = state.isEmpty() ? query.queryItemValue(QStringLiteral("state")) : state;
-            answers.append(kivoTestHttpGet(back + QStringLiteral("?access_token=XYZ&scope=channel_read&state=") + sent));
+            answers = kivoTestFollowFragmentRedirect(QStringLiteral("http://127.0.0.1:%1%2").arg(redirect.port()).arg(redirect.path())
+                                                     + QStringLiteral("#access_token=XYZ&scope=channel_read&state=") + sent);
             return true;
         };
     }

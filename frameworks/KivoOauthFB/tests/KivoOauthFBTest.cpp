@@ -73,8 +73,7 @@ QByteArray numberedBytes(int size)
     return bytes;
 }
 
-// A browser that follows the sign-in page back to the redirect address with fragment after "#",
-// then runs the rewriting page's script: the first "#" becomes "?".
+// A browser that follows the sign-in page back to the redirect address with fragment after "#".
 struct BrowserComingBack {
     QString beforeFragment;   // text between the port and "#", "/" by default
     QString fragment;         // with "%1" where the state goes
@@ -87,14 +86,10 @@ struct BrowserComingBack {
             opened = url;
             const QUrlQuery query(url);
             const QUrl redirect(query.queryItemValue(QStringLiteral("redirect_uri")));
-            QString address = QStringLiteral("http://127.0.0.1:%1").arg(redirect.port())
-                              + (beforeFragment.isEmpty() ? QStringLiteral("/") : beforeFragment) + QLatin1Char('#')
-                              + fragment.arg(query.queryItemValue(QStringLiteral("state")));
-            answers.append(kivoTestHttpGet(address.left(address.indexOf(QLatin1Char('#')))));
-            if (!answers.last().body.contains("uri.replace('#','?')"))
-                return true;
-            address.replace(address.indexOf(QLatin1Char('#')), 1, QLatin1Char('?'));
-            answers.append(kivoTestHttpGet(address));
+            answers = kivoTestFollowFragmentRedirect(
+                QStringLiteral("http://127.0.0.1:%1").arg(redirect.port())
+                + (beforeFragment.isEmpty() ? QStringLiteral("/") : beforeFragment) + QLatin1Char('#')
+                + fragment.arg(query.queryItemValue(QStringLiteral("state"))));
             return true;
         };
     }
