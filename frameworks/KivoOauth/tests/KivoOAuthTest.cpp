@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -242,4 +243,17 @@ TEST_F(KivoOAuthTest, QueryStringAndJsonParse)
     EXPECT_FALSE(client.accessTokenFlag());
     client.TwitchVarInit();
     EXPECT_EQ(client.getAccessToken(), QString());
+}
+
+TEST_F(KivoOAuthTest, AbandonedSignInStopsAfterTheTimeOut)
+{
+    mSettings.signInTimeoutMs = 300;
+    KivoOAuth client(mSettings);
+    client.setBrowserOpener([](const QUrl&) { return true; });
+    client.userLoginForOauth();
+    auto observing = [] { return KivoNotificationCenter::defaultCenter().observerCount(QStringLiteral("accessTokenIsReady")); };
+    for (int i = 0; i < 200 && (observing() || !kivoTestPortIsFree(mSettings.redirectPort)); ++i)
+        QThread::msleep(100);
+    EXPECT_TRUE(kivoTestPortIsFree(mSettings.redirectPort));
+    EXPECT_EQ(observing(), 0);
 }

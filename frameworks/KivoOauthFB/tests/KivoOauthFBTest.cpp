@@ -339,3 +339,36 @@ TEST(KivoFBDataTest, SplitCutsPiecesInOrder)
     KivoFBData::appendString(text, QStringLiteral("é"));
     EXPECT_EQ(text, QByteArray("ab\xC3\xA9"));
 }
+
+TEST_F(KivoOauthFBTest, StoppedUploadIsAFailure)
+{
+    mService.hang("POST", QStringLiteral("/u1/videos"));
+    auto client = makeClient();
+    std::promise<double> last;
+    client->uploadWithPath(writeFile(numberedBytes(1000)), QStringLiteral("t"), QString(), QStringLiteral("SELF"),
+                           [&](double fraction) {
+        if (fraction >= 1.0 || fraction < 0.0)
+            last.set_value(fraction);
+    });
+    mService.waitForRequests(1);
+    client->stopUpload();
+    auto done = last.get_future();
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_EQ(done.get(), -1.0);
+}
+
+TEST_F(KivoOauthFBTest, AppIdAndSecretComeFromTheBundleWhenNotSet)
+{
+    QFile file(mDir.filePath(QStringLiteral("KivoClient.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"app_id":"1111222233334444","app_secret":"bundled-secret-77"})");
+    file.close();
+    mService.route("POST", QStringLiteral("/oauth/access_token"), 200, R"({"access_token":"long-1"})");
+    mSettings.appId.clear();
+    mSettings.appSecret.clear();
+    mSettings.bundleFolder = mDir.path();
+    KivoOauthFB client(mSettings);
+    EXPECT_TRUE(client.fbLinkGetToken().contains(QStringLiteral("client_id=1111222233334444&")));
+    client.refreshTokenWithCurrentToken(QStringLiteral("t"));
+    EXPECT_TRUE(mService.requests().value(0).body.contains("&client_secret=bundled-secret-77&"));
+}
