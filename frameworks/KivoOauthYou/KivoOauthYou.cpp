@@ -40,10 +40,9 @@ QString bundleFolder(const KivoOauthYouSettings& settings)
 } // namespace
 
 KivoOAuthYou::KivoOAuthYou(const KivoOauthYouSettings& settings)
-    : m_notificationCodeReady(QStringLiteral("codeIsReady"))
+    : KivoWebClient(settings.requestTimeoutMs)
+    , m_notificationCodeReady(QStringLiteral("codeIsReady"))
     , mSettings(settings)
-    , mSession(std::make_unique<KivoWebSession>(settings.requestTimeoutMs))
-    , mOpener(kivoOpenInDefaultBrowser)
 {
     initVar();
 }
@@ -53,12 +52,6 @@ KivoOAuthYou::~KivoOAuthYou()
     // The redirect server's handler refers to this object: it goes first.
     mRedirectServer.reset();
     KivoNotificationCenter::defaultCenter().removeObserver(this);
-    stopUpload();
-}
-
-void KivoOAuthYou::setBrowserOpener(KivoBrowserOpener opener)
-{
-    mOpener = std::move(opener);
 }
 
 QByteArray KivoOAuthYou::loadGooglefile()
@@ -127,7 +120,7 @@ bool KivoOAuthYou::openBrowserHttpRequestWithMethod(const QString& /*method*/)
         return false;
     }
     KivoNotificationCenter::defaultCenter().addObserver(this, notificationCodeReady(), this, [this] { codeIsReady(); });
-    if (!mOpener || !mOpener(url)) {
+    if (!openInBrowser(address)) {
         kivoLog(QStringLiteral("The browser could not be asked to open the consent page"));
         return false;
     }

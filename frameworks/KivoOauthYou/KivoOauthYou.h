@@ -3,8 +3,9 @@
 #include "KivoOauthYou/KivoOauthYouSettings.h"
 #include "KivoOauthYou/accessTokenJSon.h"
 #include "KivoOauthYou/uploadFile.h"
-#include "KivoWebCore/KivoBrowserOpener.h"
+#include "KivoWebCore/KivoProperty.h"
 #include "KivoWebCore/KivoRedirectServer.h"
+#include "KivoWebCore/KivoWebClient.h"
 #include "KivoWebCore/KivoWebRequest.h"
 
 #include <QByteArray>
@@ -15,45 +16,32 @@
 #include <mutex>
 #include <optional>
 
-class KivoUploadTask;
-class KivoWebSession;
 class QUrlQuery;
-
-// A configuration field with a virtual getter and setter, so that a subclass's override is used
-// inside the class too.
-#define KIVO_FIELD(Type, name, setter) \
-public: \
-    virtual Type name() const { return m_##name; } \
-    virtual void setter(const Type& value) { m_##name = value; } \
-private: \
-    Type m_##name;
 
 // The YouTube client: browser sign-in with a loopback redirect, tokens in memory, live streams and
 // broadcasts, broadcast details and video upload. Requests block the calling thread (the main
 // thread included) until the reply, a failure or the request time-out; failures give empty results.
-class KivoOAuthYou {
+class KivoOAuthYou : public KivoWebClient {
 public:
     explicit KivoOAuthYou(const KivoOauthYouSettings& settings = KivoOauthYouSettings());
-    virtual ~KivoOAuthYou();
-    KivoOAuthYou(const KivoOAuthYou&) = delete;
-    KivoOAuthYou& operator=(const KivoOAuthYou&) = delete;
+    ~KivoOAuthYou() override;
 
     // Every OAuth parameter is held as a ready fragment: name, "=", value, "&".
-    KIVO_FIELD(QString, client_id, setClient_id)
-    KIVO_FIELD(QString, author_url, setAuthor_url)
-    KIVO_FIELD(QString, scope, setScope)
-    KIVO_FIELD(QString, include_granted_scopes, setInclude_granted_scopes)
-    KIVO_FIELD(QString, state, setState)
-    KIVO_FIELD(QString, redirect_uri, setRedirect_uri)
-    KIVO_FIELD(QString, response_type, setResponse_type)
-    KIVO_FIELD(QString, access_type, setAccess_type)
-    KIVO_FIELD(QString, refreshTokenhttps, setRefreshTokenhttps)
-    KIVO_FIELD(QString, client_secret, setClient_secret)
-    KIVO_FIELD(QString, notificationCodeReady, setNotificationCodeReady)
-    KIVO_FIELD(QString, code, setCode)
-    KIVO_FIELD(QString, grant_type, setGrant_type)
-    KIVO_FIELD(QString, boardcastID, setBoardcastID)
-    KIVO_FIELD(QByteArray, boardJSON, setBoardJSON)
+    KIVO_PROPERTY(QString, client_id, setClient_id)
+    KIVO_PROPERTY(QString, author_url, setAuthor_url)
+    KIVO_PROPERTY(QString, scope, setScope)
+    KIVO_PROPERTY(QString, include_granted_scopes, setInclude_granted_scopes)
+    KIVO_PROPERTY(QString, state, setState)
+    KIVO_PROPERTY(QString, redirect_uri, setRedirect_uri)
+    KIVO_PROPERTY(QString, response_type, setResponse_type)
+    KIVO_PROPERTY(QString, access_type, setAccess_type)
+    KIVO_PROPERTY(QString, refreshTokenhttps, setRefreshTokenhttps)
+    KIVO_PROPERTY(QString, client_secret, setClient_secret)
+    KIVO_PROPERTY(QString, notificationCodeReady, setNotificationCodeReady)
+    KIVO_PROPERTY(QString, code, setCode)
+    KIVO_PROPERTY(QString, grant_type, setGrant_type)
+    KIVO_PROPERTY(QString, boardcastID, setBoardcastID)
+    KIVO_PROPERTY(QByteArray, boardJSON, setBoardJSON)
 
 public:
     // The token record and the last stored token reply; guarded, as a sign-in stores them on the
@@ -63,8 +51,6 @@ public:
     virtual QByteArray accessTokenJson() const;
     virtual void setAccessTokenJson(const QByteArray& value);
 
-    // The opener of the consent page; xdg-open unless replaced.
-    void setBrowserOpener(KivoBrowserOpener opener);
     const KivoOauthYouSettings& settings() const { return mSettings; }
 
     // Configuration.
@@ -137,7 +123,7 @@ public:
 
     // Video upload. closure gets the sent fraction (below 1.0) while the file goes out, then 1.0
     // when the service accepted the video, or -1.0 when the upload failed or was stopped.
-    using UploadClosure = std::function<void(double fraction)>;
+    using KivoWebClient::UploadClosure;
     static constexpr const char* kDefaultTags = "'abc','123'";
     static constexpr const char* kDefaultCategoryID = "22";
     static constexpr const char* kDefaultPrivacy = "private";
@@ -157,17 +143,9 @@ private:
     QString authorizationHeader() const;
 
     KivoOauthYouSettings mSettings;
-    std::unique_ptr<KivoWebSession> mSession;
-    KivoBrowserOpener mOpener;
     std::unique_ptr<KivoRedirectServer> mRedirectServer;
 
     mutable std::mutex mTokenLock;
     accessTokenJSon mAccessJson;
     QByteArray mAccessTokenJson;
-
-    // Held while the upload handle is read or replaced: the upload may end on the web worker thread.
-    std::mutex mUploadLock;
-    std::shared_ptr<KivoUploadTask> mUploadRequest;
 };
-
-#undef KIVO_FIELD

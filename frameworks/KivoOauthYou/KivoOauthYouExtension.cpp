@@ -56,7 +56,7 @@ QByteArray KivoOAuthYou::createHttpRequestSync(const QString& url, const QString
         request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
         request.body = body.toUtf8();
     }
-    const KivoWebReply reply = mSession->send(request);
+    const KivoWebReply reply = session().send(request);
     if (status)
         *status = reply.status;
     return reply.body;

@@ -38,7 +38,7 @@ KivoWebReply KivoOAuthYou::sendForm(const QString& url, const QString& form)
     request.method = "POST";
     request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
     request.body = form.toUtf8();
-    return mSession->send(request);
+    return session().send(request);
 }
 
 QByteArray KivoOAuthYou::codeRefreshToAccessTokensWithURLSersion()

@@ -66,27 +66,12 @@ void KivoOAuthYou::uploadWithPath(const QString& path, const QString& title, con
     request.method = "POST";
     request.headers.append(qMakePair(QByteArray("Authorization"), authorizationHeader().toUtf8()));
     const QList<KivoFormPart> parts{{"snippet", "application/json", metadata}, {"test.mp4", "video/*", file.readAll()}};
-    auto progress = [closure](double fraction) {
-        if (closure)
-            closure(fraction);
-        kivoLog(QStringLiteral("upload.uploadProgress:%1").arg(fraction));
-    };
-    auto finished = [closure](const KivoWebReply& reply) {
-        kivoLog(QStringLiteral("upload reply: status %1, %2 bytes").arg(reply.status).arg(reply.body.size()));
-        if (closure)
-            closure(reply.succeeded() ? 1.0 : -1.0);
-    };
-    std::shared_ptr<KivoUploadTask> task = mSession->upload(request, parts, progress, finished);
-    std::lock_guard<std::mutex> guard(mUploadLock);
-    mUploadRequest = std::move(task);
+    uploadReporting(request, parts, std::move(closure));
 }
 
 void KivoOAuthYou::stopUpload()
 {
-    std::lock_guard<std::mutex> guard(mUploadLock);
-    if (mUploadRequest)
-        mUploadRequest->cancel();
-    mUploadRequest.reset();
+    cancelKeptUpload();
 }
 
 QString KivoOAuthYou::createUploadURL()

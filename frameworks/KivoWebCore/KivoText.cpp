@@ -1,6 +1,9 @@
 #include "KivoWebCore/KivoText.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 #include <cmath>
@@ -21,6 +24,15 @@ QString formEncoded(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+int characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
 QString jsonText(const QJsonValue& value)
 {
     if (value.isString())
@@ -31,6 +43,11 @@ QString jsonText(const QJsonValue& value)
     if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
         return QString::number(qint64(number));
     return QString::number(number, 'g', 17);
+}
+
+QString jsonMemberText(const QByteArray& reply, const QString& name)
+{
+    return jsonText(QJsonDocument::fromJson(reply).object().value(name));
 }
 
 } // namespace Kivo

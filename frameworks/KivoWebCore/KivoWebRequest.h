@@ -22,9 +22,10 @@ struct KivoWebReply {
     bool succeeded() const { return !transportFailed && status >= 200 && status < 300; }
 };
 
-// One part of a multipart form: name, content type and bytes; no file name.
+// One part of a multipart form: name, content type, bytes and an optional file name.
 struct KivoFormPart {
     QByteArray name;
     QByteArray contentType;
     QByteArray data;
+    QByteArray fileName = QByteArray();
 };

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -95,7 +96,10 @@ QHttpMultiPart* multipartOf(const QList<KivoFormPart>& parts)
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const KivoFormPart& part : parts) {
         QHttpPart formPart;
-        formPart.setRawHeader("Content-Disposition", "form-data; name=\"" + part.name + "\"");
+        QByteArray disposition = "form-data; name=\"" + part.name + "\"";
+        if (!part.fileName.isEmpty())
+            disposition += "; filename=\"" + part.fileName + "\"";
+        formPart.setRawHeader("Content-Disposition", disposition);
         formPart.setRawHeader("Content-Type", part.contentType);
         formPart.setBody(part.data);
         form->append(formPart);
@@ -170,11 +174,44 @@ KivoWebReply KivoWebSession::send(const KivoWebRequest& request)
 std::shared_ptr<KivoUploadTask> KivoWebSession::upload(const KivoWebRequest& request, const QList<KivoFormPart>& parts,
                                                        Progress progress, Finished finished)
 {
+    return transfer(request, &parts, std::move(progress), std::move(finished));
+}
+
+std::shared_ptr<KivoUploadTask> KivoWebSession::start(const KivoWebRequest& request, Finished finished)
+{
+    return transfer(request, nullptr, Progress(), std::move(finished));
+}
+
+KivoWebReply KivoWebSession::sendMultipart(const KivoWebRequest& request, const QList<KivoFormPart>& parts)
+{
+    KivoWebReply failed;
+    failed.transportFailed = true;
+    if (QThread::currentThread() == mThread.get()) {
+        kivoLog(QStringLiteral("Failure! a blocking request cannot wait on its own worker thread"));
+        return failed;
+    }
+    auto result = std::make_shared<std::promise<KivoWebReply>>();
+    std::future<KivoWebReply> answer = result->get_future();
+    std::shared_ptr<KivoUploadTask> task = upload(request, parts, Progress(), [result](const KivoWebReply& reply) {
+        result->set_value(reply);
+    });
+    if (answer.wait_for(std::chrono::milliseconds(mTimeoutMs + kWaitMarginMs)) != std::future_status::ready) {
+        kivoLog(QStringLiteral("Failure! no answer from the web worker in time"));
+        task->cancel();
+        return failed;
+    }
+    return answer.get();
+}
+
+std::shared_ptr<KivoUploadTask> KivoWebSession::transfer(const KivoWebRequest& request, const QList<KivoFormPart>* parts,
+                                                         Progress progress, Finished finished)
+{
     auto task = std::make_shared<UploadTask>(mContext);
     task->mSelf = task;
     const QUrl url = parsedAddress(request.url);
     const int timeout = mTimeoutMs;
-    runOnWorker([this, url, request, parts, progress, finished, task, timeout] {
+    const std::optional<QList<KivoFormPart>> form = parts ? std::optional(*parts) : std::nullopt;
+    runOnWorker([this, url, request, form, progress, finished, task, timeout] {
         KivoWebReply failed;
         failed.transportFailed = true;
         if (url.isEmpty() || task->mCancelled) {
@@ -182,12 +219,18 @@ std::shared_ptr<KivoUploadTask> KivoWebSession::upload(const KivoWebRequest& req
             finished(failed);
             return;
         }
-        QHttpMultiPart* form = multipartOf(parts);
-        QNetworkReply* reply = managerOf(mContext)->post(networkRequest(url, request, timeout), form);
-        form->setParent(reply);
+        QNetworkAccessManager* manager = managerOf(mContext);
+        QNetworkReply* reply = nullptr;
+        if (form) {
+            QHttpMultiPart* multipart = multipartOf(*form);
+            reply = manager->post(networkRequest(url, request, timeout), multipart);
+            multipart->setParent(reply);
+        } else {
+            reply = manager->sendCustomRequest(networkRequest(url, request, timeout), request.method, request.body);
+        }
         task->mReply = reply;
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [progress](qint64 sent, qint64 total) {
-            if (total > 0 && sent < total)
+            if (progress && total > 0 && sent < total)
                 progress(double(sent) / double(total));
         });
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, finished] {

@@ -34,9 +34,16 @@ public:
     // (below 1.0) and finished is called exactly once, both on the worker thread.
     std::shared_ptr<KivoUploadTask> upload(const KivoWebRequest& request, const QList<KivoFormPart>& parts,
                                            Progress progress, Finished finished);
+    // Starts the request with its own body (a file's bytes, say) and returns at once; finished is
+    // called exactly once on the worker thread.
+    std::shared_ptr<KivoUploadTask> start(const KivoWebRequest& request, Finished finished);
+    // A multipart form upload that blocks until its reply or failure, like send().
+    KivoWebReply sendMultipart(const KivoWebRequest& request, const QList<KivoFormPart>& parts);
 
 private:
     void runOnWorker(std::function<void()> job);
+    std::shared_ptr<KivoUploadTask> transfer(const KivoWebRequest& request, const QList<KivoFormPart>* parts,
+                                             Progress progress, Finished finished);
 
     std::unique_ptr<QThread> mThread;
     QObject* mContext = nullptr;

@@ -39,13 +39,19 @@ std::unique_ptr<QTcpServer> KivoFakeService::createListener()
 void KivoFakeService::route(const QByteArray& method, const QString& path, int status, const QByteArray& body)
 {
     QMutexLocker guard(&mLock);
-    mRoutes[routeKey(method, path)] = Route{status, body, false};
+    mRoutes[routeKey(method, path)] = Route{status, body, false, Responder()};
+}
+
+void KivoFakeService::respond(const QByteArray& method, const QString& path, Responder responder)
+{
+    QMutexLocker guard(&mLock);
+    mRoutes[routeKey(method, path)] = Route{0, QByteArray(), false, std::move(responder)};
 }
 
 void KivoFakeService::hang(const QByteArray& method, const QString& path)
 {
     QMutexLocker guard(&mLock);
-    mRoutes[routeKey(method, path)] = Route{0, QByteArray(), true};
+    mRoutes[routeKey(method, path)] = Route{0, QByteArray(), true, Responder()};
 }
 
 QString KivoFakeService::baseUrl() const
@@ -90,5 +96,7 @@ std::optional<KivoHttpAnswer> KivoFakeService::answer(const KivoHttpRequest& req
         return KivoHttpAnswer{404, "application/json", R"({"error":{"code":404,"message":"no route"}})"};
     if (found->hang)
         return std::nullopt;
+    if (found->responder)
+        return found->responder(request);
     return KivoHttpAnswer{found->status, "application/json", found->body};
 }

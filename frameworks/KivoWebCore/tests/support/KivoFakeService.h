@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include <functional>
 #include <memory>
 
 class KivoTestCa;
@@ -20,6 +21,9 @@ public:
 
     // The answer to method and path (query ignored); unknown routes get 404 with a JSON error.
     void route(const QByteArray& method, const QString& path, int status, const QByteArray& body);
+    // Requests to method and path are answered by responder, which sees each request.
+    using Responder = std::function<KivoHttpAnswer(const KivoHttpRequest&)>;
+    void respond(const QByteArray& method, const QString& path, Responder responder);
     // Requests to method and path are read and recorded but never answered.
     void hang(const QByteArray& method, const QString& path);
 
@@ -38,6 +42,7 @@ private:
         int status = 0;
         QByteArray body;
         bool hang = false;
+        Responder responder;
     };
     std::optional<KivoHttpAnswer> answer(const KivoHttpRequest& request);
 

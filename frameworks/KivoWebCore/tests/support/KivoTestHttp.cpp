@@ -40,3 +40,15 @@ quint16 kivoTestFreePort()
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+
+QList<KivoTestHttpAnswer> kivoTestFollowFragmentRedirect(const QString& address)
+{
+    const qsizetype hash = address.indexOf(QLatin1Char('#'));
+    QList<KivoTestHttpAnswer> answers{kivoTestHttpGet(hash < 0 ? address : address.left(hash))};
+    if (hash < 0 || !answers.last().body.contains("window.location.href = uri.replace('#','?')"))
+        return answers;
+    QString rewritten = address;
+    rewritten[hash] = QLatin1Char('?');
+    answers.append(kivoTestHttpGet(rewritten));
+    return answers;
+}
