@@ -1,5 +1,6 @@
 #include "FtlStatusReading.h"
 #include "FtlTestIngest.h"
+#include "GstLogCapture.h"
 #include "PluginInspect.h"
 #include "gstftlsink.h"
 
@@ -15,7 +16,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -57,35 +57,13 @@ int closedPort()
     return ntohs(address.sin_port);
 }
 
-// Every GStreamer log line of the process, to check that no secret reaches it.
-std::mutex gLogMutex;
-std::string gLog;
-
-void keepLogLine(GstDebugCategory*, GstDebugLevel, const gchar*, const gchar*, gint, GObject*,
-                 GstDebugMessage* message, gpointer)
-{
-    // Formatting may log again on this thread: it happens outside the lock.
-    const std::string line = std::string(gst_debug_message_get(message)) + '\n';
-    std::lock_guard<std::mutex> lock(gLogMutex);
-    gLog += line;
-}
-
-std::string logText()
-{
-    std::lock_guard<std::mutex> lock(gLogMutex);
-    return gLog;
-}
-
 // Two app sources feeding ftlsink's video and audio pads; what leaves its source pad is counted.
 class FtlSinkTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         gst_init(nullptr, nullptr);
-        gst_debug_set_default_threshold(GST_LEVEL_INFO);
-        gst_debug_set_threshold_for_name("default", GST_LEVEL_MEMDUMP);
-        gst_debug_add_log_function(keepLogLine, nullptr, nullptr);
-        gst_debug_remove_log_function(gst_debug_log_default);
+        GstLogCapture::start();
     }
 
     void build(const std::string& server, const std::string& key)
@@ -130,7 +108,7 @@ protected:
             gst_element_set_state(mPipeline, GST_STATE_NULL);
             gst_object_unref(mPipeline);
         }
-        EXPECT_EQ(logText().find(kSecret), std::string::npos) << "the stream key was logged";
+        EXPECT_EQ(GstLogCapture::text().find(kSecret), std::string::npos) << "the stream key was logged";
     }
 
     // One video buffer and one audio packet, 33 ms after the previous pair.
@@ -331,7 +309,7 @@ TEST_F(FtlSinkTest, FailuresAreStatusFiveAndBuffersStillPass)
             pushPair(unit(0x65, 100));
         endStreams();
         EXPECT_EQ(mPassed, 6) << c.logLine;
-        EXPECT_NE(logText().find(c.logLine), std::string::npos);
+        EXPECT_TRUE(GstLogCapture::contains(c.logLine));
         EXPECT_EQ(bitrate(), 0.0);
         gst_element_set_state(mPipeline, GST_STATE_NULL);
         gst_object_unref(mPipeline);
@@ -392,7 +370,7 @@ TEST_F(FtlSinkTest, PadsAreOnePerKindAndSeeksAreRefused)
     // Straight to the element: GStreamer itself refuses a foreign template before asking it.
     EXPECT_EQ(klass->request_new_pad(mSink, foreign, nullptr, nullptr), nullptr);
     gst_object_unref(foreign);
-    EXPECT_NE(logText().find("Invalid template"), std::string::npos);
+    EXPECT_TRUE(GstLogCapture::contains("Invalid template"));
     GstPad* src = gst_element_get_static_pad(mSink, "src");
     EXPECT_FALSE(gst_pad_send_event(src, gst_event_new_seek(1.0, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH,
                                                             GST_SEEK_TYPE_SET, 0, GST_SEEK_TYPE_NONE, 0)));
@@ -406,7 +384,7 @@ TEST_F(FtlSinkTest, PadsAreOnePerKindAndSeeksAreRefused)
     EXPECT_STREQ(key, "");
     g_free(server);
     g_free(key);
-    EXPECT_NE(logText().find("server property can not be NULL"), std::string::npos);
+    EXPECT_TRUE(GstLogCapture::contains("server property can not be NULL"));
 }
 
 TEST(FtlSinkRegistrationTest, InspectShowsPadsRankAndDefaults)
