@@ -20,6 +20,16 @@ void copyBgraRow(const unsigned char* source, unsigned char* out, int width)
     }
 }
 
+void makeOpaque(unsigned char* pixels, gsize count)
+{
+    for (gsize i = 0; i < count; ++i) {
+        guint32 pixel;
+        std::memcpy(&pixel, pixels + 4 * i, 4);
+        pixel |= kOpaque;
+        std::memcpy(pixels + 4 * i, &pixel, 4);
+    }
+}
+
 void swapToRgbaRow(const unsigned char* source, unsigned char* out, int width)
 {
     for (int x = 0; x < width; ++x) {
@@ -89,6 +99,29 @@ GstBuffer* convert(const SL::Screen_Capture::Image& image, GstVideoFormat format
     gst_buffer_set_size(buffer, gssize(size));
     GST_BUFFER_DURATION(buffer) = duration;
     failure = Failure::None;
+    return buffer;
+}
+
+GstBuffer* wrap(const SL::Screen_Capture::Image& image, GstVideoFormat format,
+                GstClockTime duration)
+{
+    const int width = SL::Screen_Capture::Width(image);
+    const int height = SL::Screen_Capture::Height(image);
+    if (format != GST_VIDEO_FORMAT_BGRA || !image.Owner || image.BytesPerRow != width * 4)
+        return nullptr;
+    const gsize size = gsize(image.BytesPerRow) * gsize(height);
+    // The owner hands these pixels over: nobody else reads or writes them while it is held.
+    auto* pixels = const_cast<unsigned char*>(image.Data);
+    makeOpaque(pixels, gsize(width) * gsize(height));
+    auto* owner = new std::shared_ptr<void>(image.Owner);
+    GstBuffer* buffer = gst_buffer_new_wrapped_full(
+        GstMemoryFlags(0), pixels, size, 0, size, owner,
+        [](gpointer held) { delete static_cast<std::shared_ptr<void>*>(held); });
+    gsize offsets[GST_VIDEO_MAX_PLANES] = {0};
+    gint strides[GST_VIDEO_MAX_PLANES] = {image.BytesPerRow};
+    gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, format, guint(width),
+                                   guint(height), 1, offsets, strides);
+    GST_BUFFER_DURATION(buffer) = duration;
     return buffer;
 }
 

@@ -18,6 +18,11 @@ int rowStride(GstVideoFormat format, int width);
 GstBuffer* convert(const SL::Screen_Capture::Image& image, GstVideoFormat format,
                    GstClockTime duration, Failure& failure, FramePool* pool = nullptr);
 
+// The captured pixels themselves as a BGRA buffer, made opaque in place, when the image's
+// owner lets them travel on and its rows are packed; null otherwise (then convert copies).
+GstBuffer* wrap(const SL::Screen_Capture::Image& image, GstVideoFormat format,
+                GstClockTime duration);
+
 } // namespace FrameConverter
 
 // Buffers of one size, reused frame after frame: a new allocation of a whole picture for

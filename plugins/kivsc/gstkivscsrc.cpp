@@ -443,7 +443,9 @@ static void gst_kiv_sc_src_push_image_to_queue(GstKivScSrc* self, const SC::Imag
     const GstClockTime duration =
         GstClockTime(g_atomic_int_get(&self->capture_interval)) * GST_MSECOND;
     FrameConverter::Failure failure = FrameConverter::Failure::None;
-    GstBuffer* buffer = FrameConverter::convert(image, format, duration, failure, &self->capture->pool);
+    GstBuffer* buffer = FrameConverter::wrap(image, format, duration);
+    if (!buffer)
+        buffer = FrameConverter::convert(image, format, duration, failure, &self->capture->pool);
     if (failure == FrameConverter::Failure::Allocation) {
         GST_ERROR_OBJECT(self, "Failed to allocate %d bytes",
                          FrameConverter::rowStride(format, width) * height);

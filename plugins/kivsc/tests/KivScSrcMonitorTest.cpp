@@ -2,6 +2,7 @@
 #include "XTestWindow.h"
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -80,6 +81,40 @@ TEST_F(KivScSrcTest, monitorCaptureGivesBgraFramesOfTheScreen)
     gst_sample_unref(sample);
     EXPECT_TRUE(sawSize(1920, 1080));
     EXPECT_EQ(found, 1);
+}
+
+// Frames travel on in the memory they were captured into: a frame still held downstream must
+// not be overwritten by later captures, however many frames are held.
+TEST_F(KivScSrcTest, heldFramesKeepTheirPicturesWhileCaptureGoesOn)
+{
+    auto mark = std::make_unique<XTestWindow>(kMarkX, kMarkY, 64, 32, 0x3366cc, "kivsc held mark");
+    ASSERT_TRUE(mark->valid());
+    g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
+    play();
+    GstSample* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        GstSample* sample = pull();
+        if (sample && samplePixel(sample, kMarkX + 32, kMarkY + 16) == 0xcc6633ffu) {
+            first = sample;
+            return true;
+        }
+        if (sample)
+            gst_sample_unref(sample);
+        return false;
+    }, 5000));
+    mark.reset();
+    std::vector<GstSample*> held;
+    for (int i = 0; i < 12; ++i) {
+        GstSample* sample = pull();
+        ASSERT_NE(sample, nullptr);
+        held.push_back(sample);
+    }
+    EXPECT_EQ(samplePixel(first, kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
+    EXPECT_NE(samplePixel(held.back(), kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
+    EXPECT_EQ(samplePixel(held.back(), kMarkX + 32, kMarkY + 16) & 0xffu, 0xffu); // opaque
+    gst_sample_unref(first);
+    for (GstSample* sample : held)
+        gst_sample_unref(sample);
 }
 
 TEST_F(KivScSrcTest, captureGoesOnAfterAPauseWithoutAnError)
