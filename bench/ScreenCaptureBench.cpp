@@ -5,13 +5,10 @@
 //
 //   xvfb-run -s "-screen 0 1920x1080x24" build/bin/kiv_screen_capture_bench [seconds]   (default 10)
 
+#include "ChildCpuTime.h"
 #include "gstkivscsrc.h"
 
 #include <gst/gst.h>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,12 +20,6 @@ namespace {
 
 const int kFps = 30;
 const int kPairs = 5;
-
-double cpuSeconds(const rusage& usage)
-{
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // The id of the first display kivscsrc lists, -1 when it lists none.
 int firstMonitorId()
@@ -51,20 +42,10 @@ int firstMonitorId()
 // Runs the description through gst-launch-1.0 and returns the child's CPU time, -1 on failure.
 double runPipeline(const std::string& description)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        execlp("sh", "sh", "-c", ("exec gst-launch-1.0 -q " + description + " >/dev/null").c_str(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const double cpu = childCpuSeconds("exec gst-launch-1.0 -q " + description + " >/dev/null");
+    if (cpu < 0)
         std::fprintf(stderr, "gst-launch-1.0 failed: %s\n", description.c_str());
-        return -1;
-    }
-    return cpuSeconds(usage);
+    return cpu;
 }
 
 double median(std::vector<double> values)

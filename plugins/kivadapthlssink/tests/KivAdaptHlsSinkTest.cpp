@@ -1,5 +1,6 @@
 #include "GstLogCapture.h"
 #include "PluginInspect.h"
+#include "TestFolder.h"
 #include "WebDavServer.h"
 
 #include <gst/gst.h>
@@ -45,27 +46,6 @@ int playedFrames(const std::string& playlist)
     g_free(out);
     return frames;
 }
-
-// A temporary folder of the test's own, removed with what it holds.
-class TestFolder {
-public:
-    TestFolder()
-    {
-        gchar* dir = g_dir_make_tmp("kiv-hls-XXXXXX", nullptr);
-        mPath = dir ? dir : "";
-        g_free(dir);
-    }
-    ~TestFolder()
-    {
-        const gchar* argv[] = {"rm", "-rf", mPath.c_str(), nullptr};
-        g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
-                     nullptr, nullptr, nullptr, nullptr, nullptr);
-    }
-    const std::string& path() const { return mPath; }
-
-private:
-    std::string mPath;
-};
 
 using Settings = std::vector<std::pair<const char*, std::string>>;
 

@@ -1,5 +1,7 @@
 #include "WebDavServer.h"
 
+#include "LoopbackPort.h"
+
 #include <glib.h>
 #include <glib/gstdio.h>
 
@@ -14,19 +16,6 @@
 #include <thread>
 
 namespace {
-
-int freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 bool accepts(int port)
 {
@@ -48,11 +37,8 @@ bool writeFile(const std::string& path, const std::string& text)
 } // namespace
 
 WebDavServer::WebDavServer(std::string user, std::string password)
-    : mUser(std::move(user)), mPassword(std::move(password))
+    : mUser(std::move(user)), mPassword(std::move(password)), mDir(mFolder.path())
 {
-    gchar* dir = g_dir_make_tmp("kiv-webdav-XXXXXX", nullptr);
-    mDir = dir ? dir : "";
-    g_free(dir);
 }
 
 WebDavServer::~WebDavServer()
@@ -62,11 +48,6 @@ WebDavServer::~WebDavServer()
         int status = 0;
         ::waitpid(mPid, &status, 0);
     }
-    if (!mDir.empty()) {
-        const gchar* argv[] = {"rm", "-rf", mDir.c_str(), nullptr};
-        g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
-                     nullptr, nullptr, nullptr, nullptr, nullptr);
-    }
 }
 
 bool WebDavServer::start()
@@ -74,7 +55,7 @@ bool WebDavServer::start()
     if (mDir.empty() || g_mkdir(root().c_str(), 0700) != 0
         || !writeFile(mDir + "/users", mUser + ":{PLAIN}" + mPassword + "\n"))
         return false;
-    mPort = freePort();
+    mPort = freeLoopbackPort();
     const std::string config =
         "daemon off;\nmaster_process off;\npid " + mDir + "/nginx.pid;\nerror_log " + mDir
         + "/error.log;\nevents { worker_connections 64; }\nhttp {\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestFolder.h"
+
 #include <string>
 
 #include <sys/types.h>
@@ -20,6 +22,7 @@ public:
 private:
     std::string mUser;
     std::string mPassword;
+    TestFolder mFolder;
     std::string mDir;
     int mPort = 0;
     pid_t mPid = -1;

@@ -1,6 +1,7 @@
 #include "FtlStatusReading.h"
 #include "FtlTestIngest.h"
 #include "GstLogCapture.h"
+#include "LoopbackPort.h"
 #include "PluginInspect.h"
 #include "gstftlsink.h"
 
@@ -10,10 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -41,20 +38,6 @@ Bytes join(std::initializer_list<Bytes> parts)
     for (const Bytes& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
-}
-
-// A port on which nothing listens.
-int closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 // Two app sources feeding ftlsink's video and audio pads; what leaves its source pad is counted.
@@ -296,7 +279,7 @@ TEST_F(FtlSinkTest, FailuresAreStatusFiveAndBuffersStillPass)
         const char* logLine;
     };
     const Case cases[] = {
-        {"127.0.0.1:" + std::to_string(closedPort()), kKey, "Connect Failed"},
+        {"127.0.0.1:" + std::to_string(freeLoopbackPort()), kKey, "Connect Failed"},
         {"127.0.0.1", "no-channel-number", "Create FTL ERROR"},
     };
     FtlTestIngest refusing("4711-anotherSecret");
