@@ -303,6 +303,8 @@ static GstPad* gst_kiv_adapt_sink_request_new_pad(GstElement* element, GstPadTem
 
 static void gst_kiv_adapt_sink_release_pad(GstElement* element, GstPad* pad)
 {
+    // Waits for a chain call still running on the pad before its segmenter goes away.
+    gst_pad_set_active(pad, FALSE);
     KivHlsPad* record = pad_record(pad);
     gst_pad_set_element_private(pad, nullptr);
     if (record) {
