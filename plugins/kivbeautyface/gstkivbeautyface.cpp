@@ -331,9 +331,11 @@ static void gst_kiv_beautyface_get_property(GObject* object, guint id, GValue* v
     GST_OBJECT_UNLOCK(self);
 }
 
+// The sticker thread uploads through the GL thread, so it is joined here, before GL stop runs on
+// that thread and would wait for it.
 static GstStateChangeReturn gst_kiv_beautyface_change_state(GstElement* element, GstStateChange transition)
 {
-    if (transition == GST_STATE_CHANGE_PLAYING_TO_PAUSED)
+    if (transition == GST_STATE_CHANGE_PLAYING_TO_PAUSED || transition == GST_STATE_CHANGE_PAUSED_TO_READY)
         GST_KIV_BEAUTYFACE(element)->stickers->stopThread();
     return GST_ELEMENT_CLASS(parent_class)->change_state(element, transition);
 }

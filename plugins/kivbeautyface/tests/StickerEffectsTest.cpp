@@ -4,6 +4,7 @@
 
 #include "effects/KivAesCrypto.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -43,6 +44,7 @@ class StickerEffectsTest : public BeautyPipeline {
 protected:
     void SetUp() override
     {
+        qputenv("TMPDIR", temporary.path().toUtf8());
         BeautyPipeline::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -84,6 +86,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QTemporaryDir temporary;
     const Picture black = filled(kWidth, kHeight, 0, 0, 0);
     std::mutex lock;
     std::vector<std::pair<int, guint64>> completed; // id, frame
@@ -180,6 +183,18 @@ TEST_F(StickerEffectsTest, FaceStickerFollowsItsLandmarkAndHidesWithoutFaces)
     EXPECT_FALSE(red(run(black), 20, 12));
 }
 
+// Without a reference face width the sticker keeps its own size instead of dividing by zero.
+TEST_F(StickerEffectsTest, FaceStickerWithoutReferenceWidthKeepsItsSize)
+{
+    GstStructure* config = stickerConfig(31, path("red.png"), {"flm30", 0, 0, 8, 8}, true);
+    gst_structure_set(config, "type", G_TYPE_STRING, "face", nullptr);
+    add(config);
+    run(black); // face data counts once the filter has started
+    setFaces(beauty, 1, 20, 12);
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 24, 16); }));
+    EXPECT_FALSE(red(run(black), 30, 22));
+}
+
 // Stickers that cannot be read are dropped without a crash; one queued after them still shows.
 TEST_F(StickerEffectsTest, UnreadableStickersAreDiscarded)
 {
@@ -210,6 +225,8 @@ TEST_F(StickerEffectsTest, UnreadableStickersAreDiscarded)
     ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 56, 40); }));
     EXPECT_FALSE(red(run(black), 8, 8));
     EXPECT_TRUE(errors().empty());
+    // Decrypting and decoding happen in memory: no file is left in the temporary folder.
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
 } // namespace
