@@ -1,6 +1,7 @@
 #include "BeautyPipeline.h"
 
 #include "KivFaceLandmarkRecord.h"
+#include "KivTestShaderUniforms.h"
 
 #include <gst/video/video.h>
 
@@ -9,6 +10,7 @@
 namespace {
 
 using BeautyFaceTest = BeautyPipeline;
+using KivTestShaderUniforms::uniform;
 
 // Skin-coloured noise: smoothing and whitening have something to change.
 BeautyPipeline::Picture skinNoise(int width, int height)
@@ -28,18 +30,6 @@ int largestDifference(const BeautyPipeline::Picture& a, const BeautyPipeline::Pi
     for (size_t i = 0; largest < 256 && i < a.rgba.size(); ++i)
         largest = std::max(largest, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
     return largest;
-}
-
-float uniform(GstElement* beauty, const char* name)
-{
-    GstStructure* uniforms = nullptr;
-    g_object_get(beauty, "uniforms", &uniforms, nullptr);
-    float value = -1.0f;
-    if (uniforms) {
-        gst_structure_get(uniforms, name, G_TYPE_FLOAT, &value, nullptr);
-        gst_structure_free(uniforms);
-    }
-    return value;
 }
 
 TEST_F(BeautyFaceTest, DisabledBeautyPassesThePicture)
