@@ -54,5 +54,5 @@ struct _GstKivBeautyFaceClass {
 };
 
 G_BEGIN_DECLS
-GType gst_kiv_beautyface_get_type(void);
+GST_PLUGIN_EXPORT GType gst_kiv_beautyface_get_type(void);
 G_END_DECLS

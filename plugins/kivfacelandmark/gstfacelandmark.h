@@ -57,6 +57,6 @@ struct _GstFaceLandmarkClass {
     GstElementClass parent_class;
 };
 
-GType gst_facelandmark_get_type(void);
+GST_PLUGIN_EXPORT GType gst_facelandmark_get_type(void);
 
 G_END_DECLS

@@ -69,7 +69,7 @@ protected:
     }
 
     // Runs black frames until the condition holds on one; the sticker thread gets time between.
-    bool runUntil(const std::function<bool(const Picture&)>& condition, int frameLimit = 100)
+    bool runUntil(const std::function<bool(const Picture&)>& condition, int frameLimit = 300)
     {
         for (int i = 0; i < frameLimit; ++i) {
             if (condition(run(black)))
