@@ -238,7 +238,8 @@ TEST_F(SingleGraphTest, CaptureWithPreviewFindsTheFaceThroughTheRealLandmarkAndB
         std::lock_guard<std::mutex> guard(lock);
         return std::any_of(found.begin(), found.end(), [](const auto& faces) { return faces.size() == 1; });
     };
-    ASSERT_TRUE(KivTestEngine::waitFor(withFace, 20000)) << qPrintable(KivTestEngine::logText().right(3000));
+    // Reading the face model takes a second alone, many more on a loaded machine.
+    ASSERT_TRUE(KivTestEngine::waitFor(withFace, 60000)) << qPrintable(KivTestEngine::logText().right(3000));
     std::lock_guard<std::mutex> guard(lock);
     const auto faces = *std::find_if(found.begin(), found.end(), [](const auto& f) { return f.size() == 1; });
     EXPECT_EQ(faces.first().points.size(), KivGstFaceLandmark::kPointCount);

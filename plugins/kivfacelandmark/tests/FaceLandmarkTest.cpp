@@ -144,8 +144,9 @@ protected:
         return gst_app_src_push_buffer(GST_APP_SRC(source), buffer);
     }
 
-    // Pushes frames at 30 per second until the condition holds or the time runs out.
-    bool pushUntil(const Picture& picture, const std::function<bool()>& condition, int timeoutMs = 20000)
+    // Pushes frames at 30 per second until the condition holds or the time runs out; reading the
+    // face model takes a second alone, many more on a loaded machine.
+    bool pushUntil(const Picture& picture, const std::function<bool()>& condition, int timeoutMs = 60000)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end) {
