@@ -157,6 +157,23 @@ TEST_F(StickerEffectsTest, AnchorsPlaceTheSticker)
     }
 }
 
+// Toward "animation/left" 40 over 1000 ms at 30 frames per second: 40 / 30 = 1 pixel a frame.
+TEST_F(StickerEffectsTest, MovingStickerStepsTowardItsDestination)
+{
+    GstStructure* config = stickerConfig(50, path("red.png"), {"top-left", 0, 0, 16, 16}, true, 1000);
+    gst_structure_set(config, "animation/origin", G_TYPE_STRING, "top-left", "animation/left", G_TYPE_INT, 40,
+                      nullptr);
+    add(config);
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 1, 8); }));
+    Picture moved;
+    for (int i = 0; i < 20; ++i)
+        moved = run(black);
+    EXPECT_FALSE(red(moved, 18, 8));
+    EXPECT_TRUE(red(moved, 22, 8));
+    EXPECT_TRUE(red(moved, 35, 8));
+    EXPECT_FALSE(red(moved, 38, 8));
+}
+
 void setFaces(GstElement* beauty, int number, int x, int y)
 {
     KivFaceLandmarkRecord face{};
