@@ -4,7 +4,9 @@
 #include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/Source.h"
 
-#include <QDir>
+#include "PaperFrameTestModel.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -41,10 +43,18 @@ KivGstQuad fullFrame()
     return quad;
 }
 
+// A folder holding the tests' small edge network.
+struct ModelFolder {
+    ModelFolder() { PaperFrameTestModel::write(dir.path().toStdString()); }
+    QString path() const { return dir.path(); }
+    QTemporaryDir dir;
+};
+
 struct SourceKeystone : ::testing::Test {
     struct Engine {
         Engine() { KivTestEngine::start(); }
     } engine;
+    ModelFolder model;
     KivTestKeystoneSource source;
 };
 
@@ -79,11 +89,11 @@ TEST_F(SourceKeystone, OneDetectorAtATime)
     EXPECT_TRUE(KivTestEngine::logText().contains("Quad detector is not created"));
     EXPECT_FALSE(source.createQuadDetector("/nonexistent/model"));
     EXPECT_TRUE(KivTestEngine::logText().contains("Failed to load quad detector model"));
-    ASSERT_TRUE(source.createQuadDetector(QDir::tempPath()));
-    EXPECT_FALSE(source.createQuadDetector(QDir::tempPath()));
+    ASSERT_TRUE(source.createQuadDetector(model.path()));
+    EXPECT_FALSE(source.createQuadDetector(model.path()));
     EXPECT_TRUE(KivTestEngine::logText().contains("Quad detector is already created"));
     source.destroyQuadDetector();
-    EXPECT_TRUE(source.createQuadDetector(QDir::tempPath()));
+    EXPECT_TRUE(source.createQuadDetector(model.path()));
 }
 
 // A white page on a dark desk feeds "page"; a black picture feeds "frozen".
@@ -100,7 +110,7 @@ struct RunningKeystone : SourceKeystone {
         frozen = gst_bin_get_by_name(GST_BIN(pipeline), "frozen");
         source.setDecodeOutput(page);
         gst_element_set_state(pipeline, GST_STATE_PLAYING);
-        source.createQuadDetector(QDir::tempPath());
+        source.createQuadDetector(model.path());
     }
     ~RunningKeystone() override
     {
@@ -138,7 +148,7 @@ TEST_F(SourceKeystone, NoFrameWithinTheWaitIsAFailure)
     g_autoptr(GstElement) idle = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("identity", nullptr)));
     source.setDecodeOutput(idle);
     source.setQuadDetectionTimeout(100);
-    ASSERT_TRUE(source.createQuadDetector(QDir::tempPath()));
+    ASSERT_TRUE(source.createQuadDetector(model.path()));
     KivGstQuad quad;
     EXPECT_FALSE(source.detectKeystoneCorrectionPoints(quad));
     EXPECT_TRUE(KivTestEngine::logText().contains("no frame reached the source within 100 ms"));
