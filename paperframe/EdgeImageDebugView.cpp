@@ -1,6 +1,5 @@
 #include "EdgeImageDebugView.h"
 
-#include <opencv2/highgui.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -78,6 +77,7 @@ void EdgeImageDebugView::show(const cv::Mat& edgeMap, const cv::Mat& mask)
     const cv::Mat* cells[] = {&hed, &binary, &mHoughLine, &mIntersect, &mRect};
     for (int i = 0; i < 5; ++i)
         cells[i]->copyTo(montage(cv::Rect((i % 3) * w, (i / 3) * h, w, h)));
-    cv::imshow("Res", montage);
-    cv::waitKey(1);
+    // No window: OpenCV's window toolkit here is built on a second Qt, which the engine's process
+    // must not load. The montage is kept for a debugger to look at.
+    mMontage = montage;
 }

@@ -1,6 +1,10 @@
 #include "EdgeImage.h"
 #include "EdgeImageStages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
@@ -137,6 +141,22 @@ TEST(EdgeImageStages, ASideNeedsAParallelOrUprightLineAtBothEnds)
     EXPECT_TRUE(side_check({{0, 0, 100, 7}}, side)); // 4 degrees off
     EXPECT_FALSE(side_check({{0, 0, 100, 10}}, side)); // 5 degrees off
     EXPECT_FALSE(side_check({}, side));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProcessEdgeImage, TheDebugViewWritesTheEdgeMapAndChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const cv::Mat picture(300, 300, CV_8UC3, cv::Scalar(30, 60, 90));
+    const EdgeImageResult shown = ProcessEdgeImage(rectangleOutline(), &picture, true);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(shown.points, ProcessEdgeImage(rectangleOutline(), nullptr, false).points);
+    EXPECT_TRUE(QFile::exists(folder.filePath("test1.png")));
 }
 
 } // namespace
