@@ -54,6 +54,18 @@ TEST(ProcessEdgeImage, FindsTheSheetOnlyWhenAllFourCornersAreThere)
     }
 }
 
+// A stub joins the outline to the bottom border: no component keeps off the borders, so the
+// largest one is searched all the same.
+TEST(ProcessEdgeImage, AnOutlineTouchingTheBorderIsStillSearched)
+{
+    cv::Mat map = rectangleOutline();
+    cv::line(map, cv::Point(150, 220), cv::Point(150, 299), cv::Scalar(255));
+    const EdgeImageResult result = ProcessEdgeImage(map, nullptr, false);
+    ASSERT_TRUE(result.found);
+    EXPECT_NEAR(result.points[0].x, 50, 2);
+    EXPECT_NEAR(result.points[2].y, 220, 2);
+}
+
 TEST(ProcessEdgeImage, CornersOfAnOutlineComeTopLeftTopRightBottomRightBottomLeft)
 {
     const EdgeImageResult result = ProcessEdgeImage(rectangleOutline(), nullptr, false);

@@ -165,6 +165,27 @@ TEST_F(PaperFrameApi, CornersAreScaledFromTheWorkingImageToTheFrame)
     kivDeletePaperFrameDetector(detector);
 }
 
+// A network that halves the picture gives no 300 x 300 map: nothing is found, nothing breaks.
+TEST_F(PaperFrameApi, ANetworkWithAnotherOutputSizeFindsNothing)
+{
+    const std::string halving = R"(name: "Halving"
+input: "data"
+input_dim: 1
+input_dim: 3
+input_dim: 300
+input_dim: 300
+layer { name: "half" type: "Pooling" bottom: "data" top: "half"
+  pooling_param { pool: MAX kernel_size: 2 stride: 2 } }
+)";
+    PaperFrameTestModel::writeFile(file("param-add-g"), PaperFrameTestModel::encrypt({halving.begin(), halving.end()}));
+    kivDOC* detector = kivCreatePaperFrameDetector(0, folder().c_str());
+    ASSERT_NE(detector, nullptr);
+    std::vector<unsigned char> sheet = sheetFrame(300, 300, 60, 50, 240, 230);
+    EXPECT_EQ(kivPaperFrameDetect(detector, sheet.data(), 300, 300), 1);
+    EXPECT_EQ(kivGetDoc4Points(detector), nullptr);
+    kivDeletePaperFrameDetector(detector);
+}
+
 TEST_F(PaperFrameApi, AFrameWithoutPixelsOrADetectorChangesNothing)
 {
     std::vector<unsigned char> sheet = sheetFrame(300, 300, 60, 50, 240, 230);

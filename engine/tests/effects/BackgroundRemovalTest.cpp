@@ -83,6 +83,20 @@ TEST_F(BackgroundRemoval, ChromaKeyOnOpenGlIsAShaderDrivenByUniforms)
     EXPECT_EQ(uniformsOf(shader), before);
 }
 
+TEST_F(BackgroundRemoval, ChromaKeyOnVulkanIsTheVulkanChromaKeyFilter)
+{
+    RemoveBackground removal;
+    KivGstSourceInfo info;
+    ASSERT_TRUE(removal.createRemoveBackground(info, VIDEO_OUTPUT_VULKAN, BG_REMOVAL_TYPE_CHROMA_KEY));
+    g_autoptr(GstElement) filter = removal.getElement();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(filter)), "kivvulkanchromakey");
+    const KivGstBgRemovalChromaKeyParam key = chromaKey(40, 20);
+    ASSERT_TRUE(removal.updateParam(&key));
+    EXPECT_FLOAT_EQ(uniform(filter, "cb_chromakeysimilarity_max"), 60.0f);
+    EXPECT_FLOAT_EQ(uniform(filter, "cb_chromakeysmoothstep"), 1.0f / 20);
+}
+
 TEST_F(BackgroundRemoval, MissingSegmentationElementFailsTheBuild)
 {
     RemoveBackground removal;

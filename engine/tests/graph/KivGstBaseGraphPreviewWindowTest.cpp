@@ -77,3 +77,39 @@ TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTake
     EXPECT_EQ(factoriesOf(graph.mPreviewBin), plain);
     graph.stopDrawQuad(); // nothing left to take out
 }
+
+// With the Vulkan output the quad is drawn by the Vulkan draw-quad filter in front of the sink.
+TEST(KivGstBaseGraphPreviewWindowTest, VulkanQuadIsDrawnByTheVulkanFilterAndTakenOut)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display";
+    KivTestEngine::start();
+    QWidget window;
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.resize(320, 240);
+    placeTestWindow(window);
+    window.show();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false, true);
+    graph.setVideoOutput(VIDEO_OUTPUT_VULKAN);
+    KivGstQWidgetRenderer renderer(&window);
+    if (!graph.runGraph(&renderer))
+        GTEST_SKIP() << "no Vulkan device";
+    graph.startPreview();
+    const QStringList plain = factoriesOf(graph.mPreviewBin);
+    ASSERT_FALSE(plain.isEmpty());
+
+    const ZuririVEV::KivGstQuad quad{{10, 10}, {300, 20}, {20, 220}, {290, 230}};
+    graph.drawQuad(quad, Qt::red);
+    QStringList withQuad = plain;
+    withQuad.insert(withQuad.size() - 1, "kivvulkandrawquad");
+    EXPECT_EQ(factoriesOf(graph.mPreviewBin).join(' ').toStdString(), withQuad.join(' ').toStdString())
+        << qPrintable(KivTestEngine::logText().right(3000));
+    const qint64 frames = graph.mFrameCount;
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > frames + 5; }, 5000));
+
+    graph.stopDrawQuad();
+    EXPECT_EQ(factoriesOf(graph.mPreviewBin), plain) << qPrintable(KivTestEngine::logText().right(3000));
+    const qint64 after = graph.mFrameCount;
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > after + 5; }, 5000));
+}

@@ -62,6 +62,19 @@ TEST(KivVulkanChromaKey, AlphaFollowsTheColourDifferenceFromTheKey)
     }
 }
 
+TEST(KivVulkanChromaKey, NoStructureKeepsTheKeyInUse)
+{
+    VulkanFilterRun run(solid("0xff000000"), "kivvulkanchromakey");
+    GstStructure* uniforms = gst_structure_from_string(kBlackKey, nullptr);
+    run.setUniforms(uniforms);
+    gst_structure_free(uniforms);
+    if (!run.start())
+        GTEST_SKIP() << "no Vulkan device";
+    EXPECT_EQ(VulkanFilterRun::pixel(run.next(), 80, 60)[3], 0);
+    run.setUniforms(nullptr);
+    EXPECT_EQ(VulkanFilterRun::pixel(run.settled(), 80, 60)[3], 0);
+}
+
 // Inside the band and just beyond it the colour is pulled towards its grey, except skin tones.
 TEST(KivVulkanChromaKey, SpillIsTakenOutNearTheKeyButNotFromSkin)
 {
