@@ -1,14 +1,10 @@
 #pragma once
 
+#include "PaperFrameExport.h"
+
 #include <opencv2/core.hpp>
 
 #include <vector>
-
-#if defined(PAPERFRAME_BUILDING)
-#define PAPERFRAME_EXPORT __attribute__((visibility("default")))
-#else
-#define PAPERFRAME_EXPORT
-#endif
 
 // The four corners of a document in an edge map: top-left, top-right, bottom-right, bottom-left
 // when found, empty otherwise.

@@ -3,13 +3,9 @@
 // The document-edge library's exported entry points: create a detector for a model folder, look
 // for a document in a packed BGR frame, read its four corners, delete the detector.
 
-#include <wchar.h>
+#include "PaperFrameExport.h"
 
-#if defined(PAPERFRAME_BUILDING)
-#define PAPERFRAME_EXPORT __attribute__((visibility("default")))
-#else
-#define PAPERFRAME_EXPORT
-#endif
+#include <wchar.h>
 
 class kivDOC;
 

@@ -1,7 +1,5 @@
 #include "platform/KivVulkanKeystone.h"
 
-#include <cstring>
-
 namespace {
 
 const guint32 kKeystoneFrag[] =
@@ -15,13 +13,21 @@ const char* const kFields[] = {"width", "height", "m00", "m01", "m02", "m10", "m
 // Without a structure the block keeps the warp it holds.
 void fillBlock(GstKivVulkanQuadFilter*, const GstStructure* uniforms, guint8* block)
 {
-    if (!uniforms)
-        return;
-    for (size_t i = 0; i < G_N_ELEMENTS(kFields); ++i) {
-        const gfloat value = gst_kiv_vulkan_quad_filter_float(uniforms, kFields[i]);
-        std::memcpy(block + i * sizeof(gfloat), &value, sizeof value);
-    }
+    if (uniforms)
+        gst_kiv_vulkan_quad_filter_write_floats(block, uniforms, kFields, G_N_ELEMENTS(kFields));
 }
+
+const GstKivVulkanQuadFilterKind kKeystone = {
+    "KivVulkanKeystone",
+    "Filter/Effect/Video",
+    "Perspective keystone correction on Vulkan images",
+    "Keystone uniform",
+    "Frame size and the inverse perspective matrix",
+    kKeystoneFrag,
+    sizeof(kKeystoneFrag),
+    G_N_ELEMENTS(kFields) * sizeof(gfloat),
+    fillBlock,
+};
 
 } // namespace
 
@@ -29,18 +35,7 @@ G_DEFINE_TYPE(KivVulkanKeystone, kiv_vulkan_keystone, GST_TYPE_KIV_VULKAN_QUAD_F
 
 static void kiv_vulkan_keystone_class_init(KivVulkanKeystoneClass* klass)
 {
-    GstElementClass* elementClass = GST_ELEMENT_CLASS(klass);
-    GstKivVulkanQuadFilterClass* filterClass = GST_KIV_VULKAN_QUAD_FILTER_CLASS(klass);
-    gst_kiv_vulkan_quad_filter_install_uniforms(G_OBJECT_CLASS(klass), "Keystone uniform",
-                                                "Frame size and the inverse perspective matrix");
-    gst_element_class_set_static_metadata(elementClass, "KivVulkanKeystone", "Filter/Effect/Video",
-                                          "Perspective keystone correction on Vulkan images",
-                                          "Kivora <https://kivora.invalid>");
-    gst_kiv_vulkan_quad_filter_add_pad_templates(elementClass);
-    filterClass->fragment_code = kKeystoneFrag;
-    filterClass->fragment_size = sizeof(kKeystoneFrag);
-    filterClass->block_size = G_N_ELEMENTS(kFields) * sizeof(gfloat);
-    filterClass->fill_block = fillBlock;
+    gst_kiv_vulkan_quad_filter_class_set_kind(GST_KIV_VULKAN_QUAD_FILTER_CLASS(klass), &kKeystone);
 }
 
 static void kiv_vulkan_keystone_init(KivVulkanKeystone*)

@@ -1,7 +1,5 @@
 #include "gstkivvulkanchromakey.h"
 
-#include <string.h>
-
 GST_DEBUG_CATEGORY(gst_debug_kiv_vulkan_chromakey);
 #define GST_CAT_DEFAULT gst_debug_kiv_vulkan_chromakey
 
@@ -30,28 +28,25 @@ static void gst_kiv_vulkan_chromakey_fill_block(GstKivVulkanQuadFilter* filter, 
 {
     if (!uniforms)
         return;
-    for (guint i = 0; i < G_N_ELEMENTS(kFields); ++i) {
-        const gfloat field = gst_kiv_vulkan_quad_filter_float(uniforms, kFields[i]);
-        memcpy(block + i * sizeof(gfloat), &field, sizeof field);
-    }
+    gst_kiv_vulkan_quad_filter_write_floats(block, uniforms, kFields, G_N_ELEMENTS(kFields));
     GST_LOG_OBJECT(filter, "keying with new uniforms");
 }
 
+static const GstKivVulkanQuadFilterKind kChromaKey = {
+    "KivVulkanChromaKey",
+    "Filter/Editor/Video/KivVulkanChromaKey",
+    "ChromaKey",
+    "Chroma key uniform",
+    "Key colour, similarity range, smoothing and colour spill",
+    chromakey_frag,
+    sizeof(chromakey_frag),
+    G_N_ELEMENTS(kFields) * sizeof(gfloat),
+    gst_kiv_vulkan_chromakey_fill_block,
+};
+
 static void gst_kiv_vulkan_chromakey_class_init(GstKivVulkanChromaKeyClass* klass)
 {
-    GstElementClass* element_class = GST_ELEMENT_CLASS(klass);
-    GstKivVulkanQuadFilterClass* filter_class = GST_KIV_VULKAN_QUAD_FILTER_CLASS(klass);
-
-    gst_kiv_vulkan_quad_filter_install_uniforms(G_OBJECT_CLASS(klass), "Chroma key uniform",
-                                                "Key colour, similarity range, smoothing and colour spill");
-    gst_element_class_set_static_metadata(element_class, "KivVulkanChromaKey",
-                                          "Filter/Editor/Video/KivVulkanChromaKey", "ChromaKey",
-                                          "Kivora <https://kivora.invalid>");
-    gst_kiv_vulkan_quad_filter_add_pad_templates(element_class);
-    filter_class->fragment_code = chromakey_frag;
-    filter_class->fragment_size = sizeof(chromakey_frag);
-    filter_class->block_size = G_N_ELEMENTS(kFields) * sizeof(gfloat);
-    filter_class->fill_block = gst_kiv_vulkan_chromakey_fill_block;
+    gst_kiv_vulkan_quad_filter_class_set_kind(GST_KIV_VULKAN_QUAD_FILTER_CLASS(klass), &kChromaKey);
 }
 
 static void gst_kiv_vulkan_chromakey_init(GstKivVulkanChromaKey* self)

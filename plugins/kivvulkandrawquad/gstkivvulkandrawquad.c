@@ -27,38 +27,35 @@ static void gst_kiv_vulkan_drawquad_fill_block(GstKivVulkanQuadFilter* filter, c
                                                guint8* block)
 {
     gint32 enable = 0;
-    if (!uniforms) {
-        memcpy(block, &enable, sizeof enable);
-        return;
+    if (uniforms) {
+        gint value = 0;
+        memcpy(&enable, block, sizeof enable);
+        if (gst_structure_get_int(uniforms, "enable", &value))
+            enable = value;
     }
-    memcpy(&enable, block, sizeof enable);
-    gint value = 0;
-    if (gst_structure_get_int(uniforms, "enable", &value))
-        enable = value;
     memcpy(block, &enable, sizeof enable);
     if (enable != 1)
         return;
-    for (guint i = 0; i < G_N_ELEMENTS(kFloatFields); ++i) {
-        const gfloat field = gst_kiv_vulkan_quad_filter_float(uniforms, kFloatFields[i]);
-        memcpy(block + sizeof(gint32) + i * sizeof(gfloat), &field, sizeof field);
-    }
+    gst_kiv_vulkan_quad_filter_write_floats(block + sizeof(gint32), uniforms, kFloatFields,
+                                            G_N_ELEMENTS(kFloatFields));
     GST_LOG_OBJECT(filter, "drawing with new corners");
 }
 
+static const GstKivVulkanQuadFilterKind kDrawQuad = {
+    "KivVulkanDrawQuad",
+    "Filter/Editor/Video/KivVulkanDrawQuad",
+    "DrawQuad",
+    "Draw quad uniform",
+    "Draw quad uniform",
+    drawquad_frag,
+    sizeof(drawquad_frag),
+    DRAWQUAD_BLOCK_SIZE,
+    gst_kiv_vulkan_drawquad_fill_block,
+};
+
 static void gst_kiv_vulkan_drawquad_class_init(GstKivVulkanDrawQuadClass* klass)
 {
-    GstElementClass* element_class = GST_ELEMENT_CLASS(klass);
-    GstKivVulkanQuadFilterClass* filter_class = GST_KIV_VULKAN_QUAD_FILTER_CLASS(klass);
-
-    gst_kiv_vulkan_quad_filter_install_uniforms(G_OBJECT_CLASS(klass), "Draw quad uniform", "Draw quad uniform");
-    gst_element_class_set_static_metadata(element_class, "KivVulkanDrawQuad",
-                                          "Filter/Editor/Video/KivVulkanDrawQuad", "DrawQuad",
-                                          "Kivora <https://kivora.invalid>");
-    gst_kiv_vulkan_quad_filter_add_pad_templates(element_class);
-    filter_class->fragment_code = drawquad_frag;
-    filter_class->fragment_size = sizeof(drawquad_frag);
-    filter_class->block_size = DRAWQUAD_BLOCK_SIZE;
-    filter_class->fill_block = gst_kiv_vulkan_drawquad_fill_block;
+    gst_kiv_vulkan_quad_filter_class_set_kind(GST_KIV_VULKAN_QUAD_FILTER_CLASS(klass), &kDrawQuad);
 }
 
 static void gst_kiv_vulkan_drawquad_init(GstKivVulkanDrawQuad* self)

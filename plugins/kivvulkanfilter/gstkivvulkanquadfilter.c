@@ -79,29 +79,34 @@ GType gst_kiv_vulkan_quad_filter_get_type(void)
 }
 
 // GObject does not hand property accessors down to subclasses: each one gets them here.
-void gst_kiv_vulkan_quad_filter_install_uniforms(GObjectClass* klass, const gchar* nick, const gchar* blurb)
+void gst_kiv_vulkan_quad_filter_class_set_kind(GstKivVulkanQuadFilterClass* klass,
+                                               const GstKivVulkanQuadFilterKind* kind)
 {
-    klass->set_property = gst_kiv_vulkan_quad_filter_set_property;
-    klass->get_property = gst_kiv_vulkan_quad_filter_get_property;
+    GObjectClass* gobject_class = G_OBJECT_CLASS(klass);
+    GstElementClass* element_class = GST_ELEMENT_CLASS(klass);
+    klass->kind = kind;
+    gobject_class->set_property = gst_kiv_vulkan_quad_filter_set_property;
+    gobject_class->get_property = gst_kiv_vulkan_quad_filter_get_property;
     g_object_class_install_property(
-        klass, PROP_UNIFORMS,
-        g_param_spec_boxed("uniforms", nick, blurb, GST_TYPE_STRUCTURE,
+        gobject_class, PROP_UNIFORMS,
+        g_param_spec_boxed("uniforms", kind->uniforms_nick, kind->uniforms_blurb, GST_TYPE_STRUCTURE,
                            G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS));
+    gst_element_class_set_static_metadata(element_class, kind->long_name, kind->classification,
+                                          kind->description, "Kivora <https://kivora.invalid>");
+    gst_element_class_add_static_pad_template(element_class, &sink_template);
+    gst_element_class_add_static_pad_template(element_class, &src_template);
 }
 
-void gst_kiv_vulkan_quad_filter_add_pad_templates(GstElementClass* klass)
+void gst_kiv_vulkan_quad_filter_write_floats(guint8* block, const GstStructure* uniforms,
+                                             const gchar* const* names, guint count)
 {
-    gst_element_class_add_static_pad_template(klass, &sink_template);
-    gst_element_class_add_static_pad_template(klass, &src_template);
-}
-
-gfloat gst_kiv_vulkan_quad_filter_float(const GstStructure* uniforms, const gchar* name)
-{
-    gfloat value = 0.0f;
-    const GValue* field = gst_structure_get_value(uniforms, name);
-    if (field && G_VALUE_HOLDS_FLOAT(field))
-        value = g_value_get_float(field);
-    return value;
+    for (guint i = 0; i < count; ++i) {
+        gfloat value = 0.0f;
+        const GValue* field = gst_structure_get_value(uniforms, names[i]);
+        if (field && G_VALUE_HOLDS_FLOAT(field))
+            value = g_value_get_float(field);
+        memcpy(block + i * sizeof(gfloat), &value, sizeof value);
+    }
 }
 
 static void gst_kiv_vulkan_quad_filter_set_property(GObject* object, guint prop_id, const GValue* value,
@@ -185,10 +190,10 @@ static GstVulkanFullScreenQuad* gst_kiv_vulkan_quad_filter_make_quad(GstKivVulka
 static gboolean gst_kiv_vulkan_quad_filter_start(GstBaseTransform* bt)
 {
     GstKivVulkanQuadFilter* self = GST_KIV_VULKAN_QUAD_FILTER(bt);
-    GstKivVulkanQuadFilterClass* klass = GST_KIV_VULKAN_QUAD_FILTER_GET_CLASS(self);
+    const GstKivVulkanQuadFilterKind* kind = GST_KIV_VULKAN_QUAD_FILTER_GET_CLASS(self)->kind;
     if (!GST_BASE_TRANSFORM_CLASS(parent_class)->start(bt))
         return FALSE;
-    self->quad = gst_kiv_vulkan_quad_filter_make_quad(self, klass->fragment_code, klass->fragment_size);
+    self->quad = gst_kiv_vulkan_quad_filter_make_quad(self, kind->fragment_code, kind->fragment_size);
     self->copy = self->quad ? gst_kiv_vulkan_quad_filter_make_quad(self, copy_frag, sizeof(copy_frag)) : NULL;
     self->block_bound = FALSE;
     return self->quad && self->copy;
@@ -220,10 +225,10 @@ static gboolean gst_kiv_vulkan_quad_filter_set_caps(GstBaseTransform* bt, GstCap
 // Writes the block from the stored structure; FALSE when the block cannot be mapped.
 static gboolean gst_kiv_vulkan_quad_filter_refresh_block(GstKivVulkanQuadFilter* self)
 {
-    GstKivVulkanQuadFilterClass* klass = GST_KIV_VULKAN_QUAD_FILTER_GET_CLASS(self);
+    const GstKivVulkanQuadFilterKind* kind = GST_KIV_VULKAN_QUAD_FILTER_GET_CLASS(self)->kind;
     if (!self->block) {
         self->block = gst_vulkan_buffer_memory_alloc(
-            GST_VULKAN_VIDEO_FILTER(self)->device, klass->block_size,
+            GST_VULKAN_VIDEO_FILTER(self)->device, kind->block_size,
             VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT,
             VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
         if (!self->block)
@@ -233,7 +238,7 @@ static gboolean gst_kiv_vulkan_quad_filter_refresh_block(GstKivVulkanQuadFilter*
     if (!gst_memory_map(self->block, &map, GST_MAP_WRITE))
         return FALSE;
     GST_OBJECT_LOCK(self);
-    klass->fill_block(self, self->uniforms, map.data);
+    kind->fill_block(self, self->uniforms, map.data);
     self->uniforms_changed = FALSE;
     GST_OBJECT_UNLOCK(self);
     gst_memory_unmap(self->block, &map);

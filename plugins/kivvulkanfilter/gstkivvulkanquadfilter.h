@@ -31,25 +31,38 @@ struct _GstKivVulkanQuadFilter {
     gboolean uniforms_changed;
 };
 
-struct _GstKivVulkanQuadFilterClass {
-    GstVulkanVideoFilterClass parent_class;
-
+// What one filter of this kind is: its element texts, the texts of its "uniforms" property, its
+// fragment shader and its uniform block.
+typedef struct {
+    const gchar* long_name;
+    const gchar* classification;
+    const gchar* description;
+    const gchar* uniforms_nick;
+    const gchar* uniforms_blurb;
     const guint32* fragment_code;
     gsize fragment_size;
     gsize block_size;
     // Writes the block from the stored structure (NULL when none is stored).
     void (*fill_block)(GstKivVulkanQuadFilter* self, const GstStructure* uniforms, guint8* block);
+} GstKivVulkanQuadFilterKind;
+
+struct _GstKivVulkanQuadFilterClass {
+    GstVulkanVideoFilterClass parent_class;
+
+    const GstKivVulkanQuadFilterKind* kind;
 };
 
 GType gst_kiv_vulkan_quad_filter_get_type(void);
 G_DEFINE_AUTOPTR_CLEANUP_FUNC(GstKivVulkanQuadFilter, gst_object_unref)
 
-// For a subclass's class_init: the property "uniforms" (id 1) with the subclass's descriptions.
-void gst_kiv_vulkan_quad_filter_install_uniforms(GObjectClass* klass, const gchar* nick, const gchar* blurb);
-// The BGRA Vulkan-image pad templates every filter of this kind has.
-void gst_kiv_vulkan_quad_filter_add_pad_templates(GstElementClass* klass);
+// For a subclass's class_init: its texts, pad templates, the property "uniforms" (id 1) and its
+// shader and block.
+void gst_kiv_vulkan_quad_filter_class_set_kind(GstKivVulkanQuadFilterClass* klass,
+                                               const GstKivVulkanQuadFilterKind* kind);
 
-// Float field of the structure, 0 when missing.
-gfloat gst_kiv_vulkan_quad_filter_float(const GstStructure* uniforms, const gchar* name);
+// Writes the structure's float fields one after another from the start of block; a missing
+// field as 0.
+void gst_kiv_vulkan_quad_filter_write_floats(guint8* block, const GstStructure* uniforms,
+                                             const gchar* const* names, guint count);
 
 G_END_DECLS

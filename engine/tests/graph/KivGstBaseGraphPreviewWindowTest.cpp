@@ -11,6 +11,20 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A native 320 x 240 window for the preview, shown; false when it never became visible.
+bool showPreviewWindow(QWidget& window)
+{
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.resize(320, 240);
+    placeTestWindow(window);
+    window.show();
+    return KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); });
+}
+
+} // namespace
+
 TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
 {
     if (QGuiApplication::platformName() != "xcb")
@@ -49,11 +63,7 @@ TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTake
         GTEST_SKIP() << "needs an X display";
     KivTestEngine::start();
     QWidget window;
-    window.setAttribute(Qt::WA_NativeWindow);
-    window.resize(320, 240);
-    placeTestWindow(window);
-    window.show();
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(showPreviewWindow(window));
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false, true);
     KivGstQWidgetRenderer renderer(&window);
     ASSERT_TRUE(graph.runGraph(&renderer));
@@ -85,11 +95,7 @@ TEST(KivGstBaseGraphPreviewWindowTest, VulkanQuadIsDrawnByTheVulkanFilterAndTake
         GTEST_SKIP() << "needs an X display";
     KivTestEngine::start();
     QWidget window;
-    window.setAttribute(Qt::WA_NativeWindow);
-    window.resize(320, 240);
-    placeTestWindow(window);
-    window.show();
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(showPreviewWindow(window));
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false, true);
     graph.setVideoOutput(VIDEO_OUTPUT_VULKAN);
     KivGstQWidgetRenderer renderer(&window);

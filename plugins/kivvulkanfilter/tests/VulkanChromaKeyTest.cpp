@@ -18,21 +18,15 @@ std::string solid(const char* argb)
 
 std::vector<uint8_t> filtered(const std::string& source, const char* uniformsText)
 {
-    VulkanFilterRun run(source, "kivvulkanchromakey");
-    if (uniformsText) {
-        GstStructure* uniforms = gst_structure_from_string(uniformsText, nullptr);
-        run.setUniforms(uniforms);
-        gst_structure_free(uniforms);
-    }
-    return run.start() ? run.next() : std::vector<uint8_t>();
+    return VulkanFilterRun::firstFrame(source, "kivvulkanchromakey", uniformsText);
 }
 
 TEST(KivVulkanChromaKey, WithoutUniformsThePictureIsUnchanged)
 {
-    VulkanFilterRun identity("videotestsrc pattern=smpte", "identity");
-    if (!identity.start())
+    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame("videotestsrc pattern=smpte", "identity", nullptr);
+    if (reference.empty())
         GTEST_SKIP() << "no Vulkan device";
-    EXPECT_EQ(filtered("videotestsrc pattern=smpte", nullptr), identity.next());
+    EXPECT_EQ(filtered("videotestsrc pattern=smpte", nullptr), reference);
 }
 
 // Colour differences from black: grey 38 lies at about 15 (L* of 15.2), grey 90 at 38 and the

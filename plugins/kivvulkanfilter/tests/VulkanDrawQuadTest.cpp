@@ -23,12 +23,6 @@ GstStructure* structure(const char* text)
     return gst_structure_from_string(text, nullptr);
 }
 
-std::vector<uint8_t> referenceOf(const char* source)
-{
-    VulkanFilterRun run(source, "identity");
-    return run.start() ? run.next() : std::vector<uint8_t>();
-}
-
 void expectColour(const std::vector<uint8_t>& frame, int x, int y, int b, int g, int r, const char* what)
 {
     const uint8_t* p = VulkanFilterRun::pixel(frame, x, y);
@@ -40,7 +34,7 @@ void expectColour(const std::vector<uint8_t>& frame, int x, int y, int b, int g,
 
 TEST(KivVulkanDrawQuad, PassesTheVideoThroughWhenUnsetOrSwitchedOff)
 {
-    const std::vector<uint8_t> reference = referenceOf(kPicture);
+    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame(kPicture, "identity", nullptr);
     if (reference.empty())
         GTEST_SKIP() << "no Vulkan device";
     const struct {
@@ -50,15 +44,8 @@ TEST(KivVulkanDrawQuad, PassesTheVideoThroughWhenUnsetOrSwitchedOff)
         {"no uniforms", nullptr},
         {"enable 0", "uniforms, enable=(int)0, tl_x=(float)0.25, width=(float)160, height=(float)120"},
     };
-    for (const auto& c : cases) {
-        VulkanFilterRun run(kPicture, "kivvulkandrawquad");
-        if (c.uniforms) {
-            g_autoptr(GstStructure) uniforms = structure(c.uniforms);
-            run.setUniforms(uniforms);
-        }
-        ASSERT_TRUE(run.start()) << c.what;
-        EXPECT_EQ(run.next(), reference) << c.what;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(VulkanFilterRun::firstFrame(kPicture, "kivvulkandrawquad", c.uniforms), reference) << c.what;
 }
 
 TEST(KivVulkanDrawQuad, DrawsEdgesAndCornerMarkers)

@@ -91,3 +91,15 @@ bool VulkanFilterRun::failed() const
         gst_message_unref(message);
     return message != nullptr;
 }
+
+std::vector<uint8_t> VulkanFilterRun::firstFrame(const std::string& source, const std::string& filter,
+                                                 const char* uniformsText)
+{
+    VulkanFilterRun run(source, filter);
+    if (uniformsText) {
+        GstStructure* uniforms = gst_structure_from_string(uniformsText, nullptr);
+        run.setUniforms(uniforms);
+        gst_structure_free(uniforms);
+    }
+    return run.start() ? run.next() : std::vector<uint8_t>();
+}

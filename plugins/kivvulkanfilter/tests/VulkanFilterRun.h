@@ -27,6 +27,9 @@ public:
     // A frame made after the last uniforms were set: frames already under way are skipped.
     std::vector<uint8_t> settled();
     bool failed() const;
+    // The first frame of a run with these uniforms (none for NULL); empty when it cannot play.
+    static std::vector<uint8_t> firstFrame(const std::string& source, const std::string& filter,
+                                           const char* uniformsText);
 
     static const uint8_t* pixel(const std::vector<uint8_t>& frame, int x, int y)
     {

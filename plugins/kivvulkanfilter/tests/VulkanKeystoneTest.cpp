@@ -8,21 +8,14 @@ const char kPicture[] = "videotestsrc pattern=smpte";
 
 std::vector<uint8_t> throughKeystone(const char* uniformsText)
 {
-    VulkanFilterRun run(kPicture, "kivvulkankeystone");
-    if (uniformsText) {
-        GstStructure* uniforms = gst_structure_from_string(uniformsText, nullptr);
-        run.setUniforms(uniforms);
-        gst_structure_free(uniforms);
-    }
-    return run.start() ? run.next() : std::vector<uint8_t>();
+    return VulkanFilterRun::firstFrame(kPicture, "kivvulkankeystone", uniformsText);
 }
 
 TEST(KivVulkanKeystone, TheIdentityWarpAndNoWarpKeepThePicture)
 {
-    VulkanFilterRun identity(kPicture, "identity");
-    if (!identity.start())
+    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame(kPicture, "identity", nullptr);
+    if (reference.empty())
         GTEST_SKIP() << "no Vulkan device";
-    const std::vector<uint8_t> reference = identity.next();
     EXPECT_EQ(throughKeystone(nullptr), reference);
     EXPECT_EQ(throughKeystone("uniforms, width=(float)160, height=(float)120, m00=(float)1, m11=(float)1,"
                               " m22=(float)1, x0=(float)0, y0=(float)0, x1=(float)1, y1=(float)1"),
@@ -32,10 +25,9 @@ TEST(KivVulkanKeystone, TheIdentityWarpAndNoWarpKeepThePicture)
 // A warp that samples 80 pixels to the right: the right half of the output lies outside the frame.
 TEST(KivVulkanKeystone, PixelsSampledOutsideTheFrameAreClear)
 {
-    VulkanFilterRun identity(kPicture, "identity");
-    if (!identity.start())
+    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame(kPicture, "identity", nullptr);
+    if (reference.empty())
         GTEST_SKIP() << "no Vulkan device";
-    const std::vector<uint8_t> reference = identity.next();
     const std::vector<uint8_t> shifted = throughKeystone(
         "uniforms, width=(float)160, height=(float)120, m00=(float)1, m02=(float)80, m11=(float)1, m22=(float)1");
     ASSERT_FALSE(shifted.empty());
