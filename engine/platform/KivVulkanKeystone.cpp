@@ -1,5 +1,7 @@
 #include "platform/KivVulkanKeystone.h"
 
+GST_DEBUG_CATEGORY_STATIC(kiv_vulkan_keystone_debug);
+
 namespace {
 
 const guint32 kKeystoneFrag[] =
@@ -27,11 +29,14 @@ const GstKivVulkanQuadFilterKind kKeystone = {
     sizeof(kKeystoneFrag),
     G_N_ELEMENTS(kFields) * sizeof(gfloat),
     fillBlock,
+    &kiv_vulkan_keystone_debug,
 };
 
 } // namespace
 
-G_DEFINE_TYPE(KivVulkanKeystone, kiv_vulkan_keystone, GST_TYPE_KIV_VULKAN_QUAD_FILTER)
+G_DEFINE_TYPE_WITH_CODE(KivVulkanKeystone, kiv_vulkan_keystone, GST_TYPE_KIV_VULKAN_QUAD_FILTER,
+                        GST_DEBUG_CATEGORY_INIT(kiv_vulkan_keystone_debug, "kivvulkankeystone", 0,
+                                                "Vulkan keystone correction"))
 
 static void kiv_vulkan_keystone_class_init(KivVulkanKeystoneClass* klass)
 {

@@ -42,6 +42,7 @@ static const GstKivVulkanQuadFilterKind kChromaKey = {
     sizeof(chromakey_frag),
     G_N_ELEMENTS(kFields) * sizeof(gfloat),
     gst_kiv_vulkan_chromakey_fill_block,
+    &gst_debug_kiv_vulkan_chromakey,
 };
 
 static void gst_kiv_vulkan_chromakey_class_init(GstKivVulkanChromaKeyClass* klass)

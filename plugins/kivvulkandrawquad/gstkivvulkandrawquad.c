@@ -51,6 +51,7 @@ static const GstKivVulkanQuadFilterKind kDrawQuad = {
     sizeof(drawquad_frag),
     DRAWQUAD_BLOCK_SIZE,
     gst_kiv_vulkan_drawquad_fill_block,
+    &gst_debug_kiv_vulkan_drawquad,
 };
 
 static void gst_kiv_vulkan_drawquad_class_init(GstKivVulkanDrawQuadClass* klass)

@@ -155,7 +155,7 @@ static void gst_kiv_vulkan_quad_filter_finalize(GObject* object)
 static void gst_kiv_vulkan_quad_filter_post_error(GstKivVulkanQuadFilter* self, gboolean resource,
                                                   const gchar* text)
 {
-    GST_WARNING_OBJECT(self, "error: %s", text);
+    GST_CAT_WARNING_OBJECT(*GST_KIV_VULKAN_QUAD_FILTER_GET_CLASS(self)->kind->debug, self, "error: %s", text);
     if (resource)
         GST_ELEMENT_ERROR(self, RESOURCE, NOT_FOUND, ("%s", text), (NULL));
     else

@@ -44,6 +44,8 @@ typedef struct {
     gsize block_size;
     // Writes the block from the stored structure (NULL when none is stored).
     void (*fill_block)(GstKivVulkanQuadFilter* self, const GstStructure* uniforms, guint8* block);
+    // The element's own debug category, where its errors are logged too.
+    GstDebugCategory** debug;
 } GstKivVulkanQuadFilterKind;
 
 struct _GstKivVulkanQuadFilterClass {
