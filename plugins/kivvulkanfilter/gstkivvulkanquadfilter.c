@@ -226,7 +226,8 @@ static gboolean gst_kiv_vulkan_quad_filter_set_caps(GstBaseTransform* bt, GstCap
 static gboolean gst_kiv_vulkan_quad_filter_refresh_block(GstKivVulkanQuadFilter* self)
 {
     const GstKivVulkanQuadFilterKind* kind = GST_KIV_VULKAN_QUAD_FILTER_GET_CLASS(self)->kind;
-    if (!self->block) {
+    const gboolean fresh = self->block == NULL;
+    if (fresh) {
         self->block = gst_vulkan_buffer_memory_alloc(
             GST_VULKAN_VIDEO_FILTER(self)->device, kind->block_size,
             VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT,
@@ -237,6 +238,9 @@ static gboolean gst_kiv_vulkan_quad_filter_refresh_block(GstKivVulkanQuadFilter*
     GstMapInfo map;
     if (!gst_memory_map(self->block, &map, GST_MAP_WRITE))
         return FALSE;
+    // A new block starts from zeros, so that fields a structure leaves out are 0, not leftovers.
+    if (fresh)
+        memset(map.data, 0, kind->block_size);
     GST_OBJECT_LOCK(self);
     kind->fill_block(self, self->uniforms, map.data);
     self->uniforms_changed = FALSE;
@@ -249,8 +253,12 @@ static void gst_kiv_vulkan_quad_filter_update_block(GstKivVulkanQuadFilter* self
 {
     GST_OBJECT_LOCK(self);
     const gboolean changed = self->uniforms_changed;
+    // No structure yet and no block bound: the copy quad goes on drawing the input unchanged.
+    const gboolean nothing_to_draw = !self->uniforms && !self->block_bound;
+    if (nothing_to_draw)
+        self->uniforms_changed = FALSE;
     GST_OBJECT_UNLOCK(self);
-    if (!changed)
+    if (!changed || nothing_to_draw)
         return;
     if (!gst_kiv_vulkan_quad_filter_refresh_block(self)) {
         GST_OBJECT_LOCK(self);
@@ -262,6 +270,8 @@ static void gst_kiv_vulkan_quad_filter_update_block(GstKivVulkanQuadFilter* self
     GError* error = NULL;
     if (gst_vulkan_full_screen_quad_set_uniform_buffer(self->quad, self->block, &error))
         self->block_bound = TRUE;
+    else
+        GST_WARNING_OBJECT(self, "uniform block not taken: %s", error ? error->message : "");
     g_clear_error(&error);
 }
 

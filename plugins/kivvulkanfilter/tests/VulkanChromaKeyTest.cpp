@@ -27,6 +27,11 @@ TEST(KivVulkanChromaKey, WithoutUniformsThePictureIsUnchanged)
     if (reference.empty())
         GTEST_SKIP() << "no Vulkan device";
     EXPECT_EQ(filtered("videotestsrc pattern=smpte", nullptr), reference);
+    // Taking away uniforms that were never given keys nothing either: black stays opaque.
+    VulkanFilterRun cleared(solid("0xff000000"), "kivvulkanchromakey");
+    cleared.setUniforms(nullptr);
+    ASSERT_TRUE(cleared.start());
+    EXPECT_EQ(VulkanFilterRun::pixel(cleared.next(), 80, 60)[3], 255);
 }
 
 // Colour differences from black: grey 38 lies at about 15 (L* of 15.2), grey 90 at 38 and the
