@@ -53,6 +53,8 @@ TEST_F(PaperFrameApi, CreatesADetectorAndLeavesNoFileBehind)
     ASSERT_NE(detector, nullptr);
     EXPECT_EQ(kivGetDoc4Points(detector), nullptr) << "no document found yet";
     EXPECT_TRUE(nothingLeftBehind());
+    EXPECT_EQ(QDir(model.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2)
+        << "nothing deciphered beside the model files";
     // A second detector in the same process works as well.
     kivDOC* second = kivCreatePaperFrameDetectorW(0, QString::fromStdString(folder()).toStdWString().c_str());
     EXPECT_NE(second, nullptr);
