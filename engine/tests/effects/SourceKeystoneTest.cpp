@@ -58,28 +58,33 @@ struct SourceKeystone : ::testing::Test {
     KivTestKeystoneSource source;
 };
 
+// The OpenGL output warps in a glshader, the Vulkan output in the Vulkan keystone filter; both
+// take the same uniforms.
 TEST_F(SourceKeystone, WarpUniformsCarryTheMatrixAndTheOutputEdges)
 {
-    KivGstKeystoneCorrectionPerspectiveParam perspective(fullFrame(), QRect(0, 0, 1920, 1080));
-    g_autoptr(GstElement) shader = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("glshader", nullptr)));
-    ASSERT_NE(shader, nullptr);
-    source.updateKeystoneCorrection(&perspective);
-    EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "no keystone element yet: nothing is set";
+    for (const char* factory : {"glshader", "kivvulkankeystone"}) {
+        KivGstKeystoneCorrectionPerspectiveParam perspective(fullFrame(), QRect(0, 0, 1920, 1080));
+        g_autoptr(GstElement) shader = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make(factory, nullptr)));
+        ASSERT_NE(shader, nullptr) << factory;
+        source.setKeystone(nullptr);
+        source.updateKeystoneCorrection(&perspective);
+        EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "no keystone element yet: nothing is set";
 
-    source.setKeystone(shader);
-    KivGstKeystoneCorrectionRotationParam rotation(3.0f, 4.0f);
-    source.updateKeystoneCorrection(&rotation);
-    EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "a rotation sets no warp";
+        source.setKeystone(shader);
+        KivGstKeystoneCorrectionRotationParam rotation(3.0f, 4.0f);
+        source.updateKeystoneCorrection(&rotation);
+        EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "a rotation sets no warp";
 
-    source.updateKeystoneCorrection(&perspective);
-    EXPECT_FLOAT_EQ(uniform(shader, "width"), 1920.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "x0"), 0.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "y0"), 0.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "x1"), 1919.0f / 1920.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "y1"), 1079.0f / 1080.0f);
-    EXPECT_NEAR(uniform(shader, "m00"), 1.0f, 1e-5);
-    EXPECT_NEAR(uniform(shader, "m02"), 0.0f, 1e-3);
-    source.setKeystone(nullptr);
+        source.updateKeystoneCorrection(&perspective);
+        EXPECT_FLOAT_EQ(uniform(shader, "width"), 1920.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "x0"), 0.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "y0"), 0.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "x1"), 1919.0f / 1920.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "y1"), 1079.0f / 1080.0f) << factory;
+        EXPECT_NEAR(uniform(shader, "m00"), 1.0f, 1e-5) << factory;
+        EXPECT_NEAR(uniform(shader, "m02"), 0.0f, 1e-3) << factory;
+        source.setKeystone(nullptr);
+    }
 }
 
 TEST_F(SourceKeystone, OneDetectorAtATime)
