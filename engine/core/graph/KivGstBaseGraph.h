@@ -634,6 +634,7 @@ protected:
     // ---- Bus
     void onMessageElement(GstMessage* message);
     void onForwardedMessage(GstMessage* forwarded);
+    bool keepsFailedSink(int sinkId);
     virtual void onStreamSinkStopped(int sinkId);
     virtual void updateAudioLevels(GstMessage* message, const GstStructure* structure);
     static int sinkIdFromBinName(const QString& name);
@@ -703,6 +704,8 @@ protected:
 
     // ---- Output sinks on encoders
     bool attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
+    bool joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output, MEDIA_CODEC videoCodec,
+                         MEDIA_CODEC audioCodec);
     void fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink, KivGstSink* backup);
     bool consumesAudioTee(KivGstEncoder* encoder);
     bool checkOutputCodecs(KivGstEncoder* encoder);

@@ -110,7 +110,9 @@ bool KivGstRecordSink::buildVideoBranch(MEDIA_CODEC videoCodec, const InputForma
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
         return false;
     }
-    g_object_set(mVideoQueue, "flush-on-eos", TRUE, nullptr);
+    // What is queued at the stop still belongs in the file (a muxer that interleaves holds a
+    // branch back, and flushing it would drop the recording's last frames).
+    g_object_set(mVideoQueue, "flush-on-eos", FALSE, nullptr);
     GstElement* last = mVideoQueue;
     if (needParse(videoCodec)) {
         const char* parserName = nullptr;
@@ -150,7 +152,7 @@ bool KivGstRecordSink::buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux)
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
         return false;
     }
-    g_object_set(mAudioQueue, "flush-on-eos", TRUE, nullptr);
+    g_object_set(mAudioQueue, "flush-on-eos", FALSE, nullptr);
     GstElement* last = mAudioQueue;
     if (audioCodec == MEDIA_CODEC_AAC) {
         GstElement* parser = GraphHelper::addElementToPipeline(mBin, "aacparse", nullptr);
@@ -233,6 +235,7 @@ bool KivGstRecordSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
         linked && gst_element_set_state(mFileSink, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
     if (started) {
         keepTeePads(videoPad, audioPad);
+        startAtZero();
         return true;
     }
     if (linked)
