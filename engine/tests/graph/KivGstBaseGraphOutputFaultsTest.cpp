@@ -9,7 +9,11 @@
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QThread>
+
+#include <csignal>
 
 #include <atomic>
 #include <memory>
@@ -251,4 +255,62 @@ TEST_F(RunningGraph, RtpVideoPayloadWithAudioFailsAtOnce)
     ASSERT_TRUE(status.waitDeleted(recordId));
     EXPECT_GT(probeMedia(dir.filePath("after-rtp.mkv")).duration, 0.5);
     EXPECT_TRUE(stopsWithin(graph, 10000));
+}
+
+namespace {
+const char* kCrashRecordPath = "KIV_CRASH_RECORD_PATH";
+const char* kCrashRecordFormat = "KIV_CRASH_RECORD_FORMAT";
+} // namespace
+
+// Runs only as the child of the crash test: records until it is killed.
+TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    ASSERT_TRUE(graph.runGraph());
+    KivGstRecordParam param(FILE_FORMAT(qEnvironmentVariableIntValue(kCrashRecordFormat)),
+                            qEnvironmentVariable(kCrashRecordPath));
+    ASSERT_GE(graph.addRecord(param, graph.addEncoder(h264Aac())), 0);
+    printf("recording\n");
+    fflush(stdout);
+    KivTestEngine::waitFor([] { return false; }, 50000);
+}
+
+// An MP4 or MOV recording whose program is killed plays up to about its last second.
+TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MP4, "killed.mp4"}, {FILE_FORMAT_MOV, "killed.mov"}};
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const auto& c : containers) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kCrashRecordPath, dir.filePath(c.file));
+        environment.insert(kCrashRecordFormat, QString::number(int(c.format)));
+        child->setProcessEnvironment(environment);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests",
+                      "--gtest_filter=KivGstBaseGraphCrashChild.DISABLED_RecordsUntilKilled"});
+        children.push_back(std::move(child));
+    }
+    for (auto& child : children) {
+        ASSERT_TRUE(KivTestEngine::waitFor(
+            [&] { return child->readAllStandardOutput().contains("recording"); }, 20000));
+    }
+    KivTestEngine::waitFor([] { return false; }, 8000);
+    for (auto& child : children) {
+        ::kill(pid_t(child->processId()), SIGKILL);
+        child->waitForFinished(5000);
+    }
+    for (const auto& c : containers) {
+        const DecodedMedia media = decodeMedia(dir.filePath(c.file));
+        ASSERT_TRUE(media.ran) << c.file;
+        EXPECT_EQ(media.errors.toStdString(), "") << c.file;
+        EXPECT_GE(media.duration, 7.0) << c.file;
+        EXPECT_GE(media.videoFrames, 7 * 30 - 5) << c.file;
+    }
 }
