@@ -57,6 +57,7 @@ class KivGstRecordSink;
 class KivGstSink;
 class KivGstStreamParam;
 class KivGstWebrtcParam;
+class KivGstWebrtc;
 class KivThread;
 class Source;
 class VideoAudioCaptureSource;
@@ -728,6 +729,7 @@ protected:
     int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
                       int serverId);
     KivGstEncoder* connectWebrtcEncoder(int encoderId, Source* video, AudioCaptureSource* audio);
+    bool startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& param);
     bool connectEncoderToSourceTees(KivGstEncoder* encoder, Source* video, AudioCaptureSource* audio);
     bool deleteEncodedSink(KivGstSink* sink);
     bool reconnectAudioFakeSinkBin();

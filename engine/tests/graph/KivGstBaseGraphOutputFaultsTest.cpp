@@ -3,13 +3,17 @@
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
 #include "../output/OutputTestSupport.h"
+#include "../outputs/MosquittoBroker.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
+#include "core/param/KivGstWebrtcParam.h"
+#include "output/webrtc/KivMqtt.h"
 #include "core/param/KivGstSrtStreamParam.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QProcess>
 #include <QThread>
 
@@ -313,4 +317,38 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
         EXPECT_GE(media.duration, 7.0) << c.file;
         EXPECT_GE(media.videoFrames, 7 * 30 - 5) << c.file;
     }
+}
+
+// A WebRTC send whose media cannot start (its capture sources are not in the graph) reads as
+// failed once its peer asked for the media.
+TEST_F(RunningGraph, WebrtcSendThatCannotStartReadsAsFailed)
+{
+    MosquittoBroker broker;
+    if (!broker.start())
+        GTEST_SKIP() << "mosquitto is not available";
+    KivMqtt callee;
+    QSignalSpy calleeUp(&callee, &KivMqtt::connected);
+    QSignalSpy heard(&callee, &KivMqtt::messageArrived);
+    callee.connect(broker.uri(), "callee_s2");
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return calleeUp.count() == 1; }));
+    callee.subscribe("to-callee/s2");
+
+    KivGstWebrtcParam param;
+    QString address = broker.uri();
+    QString uuid = "s2";
+    param.setBrokerAddress(address);
+    param.setUuid(uuid);
+    param.setEncoderId(graph.addEncoder(h264Aac()));
+    const int sinkId = graph.addWebrtc(param);
+    ASSERT_GE(sinkId, 0);
+    for (int attempt = 0; attempt < 20 && heard.isEmpty(); ++attempt) {
+        callee.publish("from-callee/s2", "{\"request\":\"areyouready\"}");
+        KivTestEngine::waitFor([&] { return !heard.isEmpty(); }, 250);
+    }
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(graph.getWebrtcStatus(sinkId), 0);
+    callee.publish("from-callee/s2", "{\"request\":\"start\"}");
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.getWebrtcStatus(sinkId) == 4; }, 5000));
+    EXPECT_TRUE(graph.deleteSink(sinkId));
+    EXPECT_TRUE(status.waitDeleted(sinkId));
 }
