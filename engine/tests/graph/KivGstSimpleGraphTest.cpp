@@ -9,6 +9,11 @@
 #include "source/audio/AudioDevice.h"
 
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
@@ -161,4 +166,75 @@ TEST_F(SingleGraphTest, DecodedVideoOfOtherMediaSourcesReachesTheVideoTee)
     gst_object_unref(feeder);
     gst_object_unref(teeSink);
     delete peer;
+}
+
+// On the capture page's graph, a recording that failed on a full disk leaves the graph as it was:
+// the next recording of the same encoder is whole and the graph still stops.
+TEST_F(SingleGraphTest, SimpleGraphRecordsAfterARecordingFailedOnAFullDisk)
+{
+    AudioStreamBasicDescription format;
+    const QString path = desktopAudio(format);
+    if (path.isEmpty())
+        GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
+    TestDevice device(Stream::Raw);
+    SimpleGraph graph(false);
+    addCard(graph);
+    ASSERT_TRUE(graph.runGraph());
+    const int audio = graph.createDesktopAudioCaptureDeviceSync(path, int(format.mSampleRate), format.mFormat,
+                                                                int(format.mChannelsPerFrame));
+    QList<int> added;
+    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
+                     [&](ADD_SOURCE_STATUS status, int source) {
+                         if (status == ADD_SOURCE_STATUS_SUCCESS)
+                             added << source;
+                     });
+    ASSERT_TRUE(graph.addSourceToGraphAsync(audio)) << qPrintable(KivTestEngine::logText().right(3000));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return added.contains(audio); }, 8000));
+    QList<QPair<int, int>> deleted;
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS status, int id) { deleted << qMakePair(int(status), id); },
+                     Qt::DirectConnection);
+    const auto gone = [&](int id) {
+        return KivTestEngine::waitFor([&] {
+            return std::any_of(deleted.begin(), deleted.end(), [id](auto p) { return p.second == id; });
+        }, 10000);
+    };
+    using namespace ZuririVEV::Encoder;
+    SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(320, 240));
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    SoftwareAacEncodingProfile aac;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&aac);
+    const int encoder = graph.addEncoder(profile);
+
+    KivGstRecordParam full(FILE_FORMAT_MKV, "/dev/full");
+    const int failed = graph.addRecord(full, encoder);
+    ASSERT_GE(failed, 0);
+    KivTestEngine::waitFor([] { return false; }, 1500);
+    ASSERT_TRUE(graph.deleteSink(failed));
+    ASSERT_TRUE(gone(failed));
+    EXPECT_EQ(deleted.last(), qMakePair(1, failed));
+
+    QTemporaryDir dir;
+    KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after.mkv"));
+    const int sinkId = graph.addRecord(good, encoder);
+    ASSERT_GE(sinkId, 0);
+    KivTestEngine::waitFor([] { return false; }, 2000);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(gone(sinkId));
+    EXPECT_EQ(deleted.last(), qMakePair(0, sinkId));
+    const DecodedMedia media = decodeMedia(dir.filePath("after.mkv"));
+    EXPECT_EQ(media.errors.toStdString(), "");
+    EXPECT_GT(media.videoFrames, 30);
+
+    std::atomic<bool> stopped{false};
+    std::unique_ptr<QThread> stopper(QThread::create([&] {
+        graph.stopGraph();
+        stopped = true;
+    }));
+    stopper->start();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return stopped.load(); }, 10000));
+    stopper->wait();
 }
