@@ -1,4 +1,5 @@
 #include "RunningOutputGraph.h"
+#include "WebrtcTestCallee.h"
 
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
@@ -8,12 +9,9 @@
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
-#include "core/param/KivGstWebrtcParam.h"
-#include "output/webrtc/KivMqtt.h"
 #include "core/param/KivGstSrtStreamParam.h"
 
 #include <QCoreApplication>
-#include <QSignalSpy>
 #include <QProcess>
 #include <QThread>
 
@@ -326,28 +324,14 @@ TEST_F(RunningGraph, WebrtcSendThatCannotStartReadsAsFailed)
     MosquittoBroker broker;
     if (!broker.start())
         GTEST_SKIP() << "mosquitto is not available";
-    KivMqtt callee;
-    QSignalSpy calleeUp(&callee, &KivMqtt::connected);
-    QSignalSpy heard(&callee, &KivMqtt::messageArrived);
-    callee.connect(broker.uri(), "callee_s2");
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return calleeUp.count() == 1; }));
-    callee.subscribe("to-callee/s2");
-
-    KivGstWebrtcParam param;
-    QString address = broker.uri();
-    QString uuid = "s2";
-    param.setBrokerAddress(address);
-    param.setUuid(uuid);
-    param.setEncoderId(graph.addEncoder(h264Aac()));
+    WebrtcTestCallee callee(broker.uri(), "s2");
+    ASSERT_TRUE(callee.connect());
+    KivGstWebrtcParam param = callee.param(graph.addEncoder(h264Aac()));
     const int sinkId = graph.addWebrtc(param);
     ASSERT_GE(sinkId, 0);
-    for (int attempt = 0; attempt < 20 && heard.isEmpty(); ++attempt) {
-        callee.publish("from-callee/s2", "{\"request\":\"areyouready\"}");
-        KivTestEngine::waitFor([&] { return !heard.isEmpty(); }, 250);
-    }
-    ASSERT_FALSE(heard.isEmpty());
+    ASSERT_TRUE(callee.askUntilAnswered());
     EXPECT_EQ(graph.getWebrtcStatus(sinkId), 0);
-    callee.publish("from-callee/s2", "{\"request\":\"start\"}");
+    callee.send("start");
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.getWebrtcStatus(sinkId) == 4; }, 5000));
     EXPECT_TRUE(graph.deleteSink(sinkId));
     EXPECT_TRUE(status.waitDeleted(sinkId));

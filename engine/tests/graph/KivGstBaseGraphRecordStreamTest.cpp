@@ -1,4 +1,5 @@
 #include "RunningOutputGraph.h"
+#include "WebrtcTestCallee.h"
 
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
@@ -355,28 +356,14 @@ TEST_F(RunningGraph, WebrtcSinkReachesTheBrokerAndGoesAtOnceWithoutAPeer)
     MosquittoBroker broker;
     if (!broker.start())
         GTEST_SKIP() << "mosquitto is not available";
-    KivMqtt callee;
-    QSignalSpy calleeUp(&callee, &KivMqtt::connected);
-    QSignalSpy heard(&callee, &KivMqtt::messageArrived);
-    callee.connect(broker.uri(), "callee_s1");
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return calleeUp.count() == 1; }));
-    callee.subscribe("to-callee/s1");
-
-    KivGstWebrtcParam param;
-    QString address = broker.uri();
-    QString uuid = "s1";
-    param.setBrokerAddress(address);
-    param.setUuid(uuid);
-    param.setEncoderId(graph.addEncoder(h264Aac()));
+    WebrtcTestCallee callee(broker.uri(), "s1");
+    ASSERT_TRUE(callee.connect());
+    KivGstWebrtcParam param = callee.param(graph.addEncoder(h264Aac()));
     const int sinkId = graph.addWebrtc(param);
     ASSERT_EQ(sinkId, 0);
     EXPECT_EQ(status.added, (QList<QPair<int, int>>{{0, 0}}));
-    for (int attempt = 0; attempt < 20 && heard.isEmpty(); ++attempt) {
-        callee.publish("from-callee/s1", "{\"request\":\"areyouready\"}");
-        KivTestEngine::waitFor([&] { return !heard.isEmpty(); }, 250);
-    }
-    ASSERT_FALSE(heard.isEmpty());
-    EXPECT_EQ(heard.at(0).at(0).toString(), QStringLiteral("{\"request\":\"ready\"}"));
+    ASSERT_TRUE(callee.askUntilAnswered());
+    EXPECT_EQ(callee.heard.at(0).at(0).toString(), QStringLiteral("{\"request\":\"ready\"}"));
     EXPECT_EQ(graph.getWebrtcStatus(sinkId), 0);
 
     EXPECT_TRUE(graph.deleteSink(sinkId));

@@ -36,6 +36,26 @@ QString desktopAudio(AudioStreamBasicDescription& format)
         return {};
     return path;
 }
+
+// Joins the desktop audio to a running graph the way the capture page does; the source id, or -1
+// when it did not join within the bound.
+int joinDesktopAudio(SimpleGraph& graph, const QString& path, const AudioStreamBasicDescription& format)
+{
+    const int id = graph.createDesktopAudioCaptureDeviceSync(path, int(format.mSampleRate), format.mFormat,
+                                                             int(format.mChannelsPerFrame));
+    if (id < 0)
+        return -1;
+    QList<int> added;
+    const QMetaObject::Connection watch = QObject::connect(
+        &graph, &KivGstBaseGraph::addSourceStatus, &graph, [&](ADD_SOURCE_STATUS status, int source) {
+            if (status == ADD_SOURCE_STATUS_SUCCESS)
+                added << source;
+        });
+    const bool joined = graph.addSourceToGraphAsync(id)
+                        && KivTestEngine::waitFor([&] { return added.contains(id); }, 8000);
+    QObject::disconnect(watch);
+    return joined ? id : -1;
+}
 } // namespace
 
 // The capture page's graph: an audio input joins the mixer of a running graph, is recorded with
@@ -54,18 +74,8 @@ TEST_F(SingleGraphTest, SimpleGraphTakesAnAudioInputWhileRunning)
     ASSERT_NE(graph.mAudioTee, nullptr);
     KivTestEngine::waitFor([] { return false; }, 300);
 
-    const int id = graph.createDesktopAudioCaptureDeviceSync(path, int(format.mSampleRate), format.mFormat,
-                                                             int(format.mChannelsPerFrame));
-    ASSERT_GE(id, 0);
-    QList<int> added;
-    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
-                     [&](ADD_SOURCE_STATUS status, int source) {
-                         if (status == ADD_SOURCE_STATUS_SUCCESS)
-                             added << source;
-                     });
-    ASSERT_TRUE(graph.addSourceToGraphAsync(id));
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return added.contains(id); }, 8000))
-        << qPrintable(KivTestEngine::logText().right(5000));
+    const int id = joinDesktopAudio(graph, path, format);
+    ASSERT_GE(id, 0) << qPrintable(KivTestEngine::logText().right(5000));
     EXPECT_NE(graph.getSourceFromGraph(id), nullptr);
     EXPECT_NE(graph.findAudioSource(id, false)->getMixerSinkPad(), nullptr);
     QTemporaryDir dir;
@@ -180,16 +190,7 @@ TEST_F(SingleGraphTest, SimpleGraphRecordsAfterARecordingFailedOnAFullDisk)
     SimpleGraph graph(false);
     addCard(graph);
     ASSERT_TRUE(graph.runGraph());
-    const int audio = graph.createDesktopAudioCaptureDeviceSync(path, int(format.mSampleRate), format.mFormat,
-                                                                int(format.mChannelsPerFrame));
-    QList<int> added;
-    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
-                     [&](ADD_SOURCE_STATUS status, int source) {
-                         if (status == ADD_SOURCE_STATUS_SUCCESS)
-                             added << source;
-                     });
-    ASSERT_TRUE(graph.addSourceToGraphAsync(audio)) << qPrintable(KivTestEngine::logText().right(3000));
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return added.contains(audio); }, 8000));
+    ASSERT_GE(joinDesktopAudio(graph, path, format), 0);
     QList<QPair<int, int>> deleted;
     QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
                      [&](DELETE_SINK_STATUS status, int id) { deleted << qMakePair(int(status), id); },
