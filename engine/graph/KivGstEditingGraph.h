@@ -109,6 +109,9 @@ private:
     void deleteFilmEffects(int filmId);
     bool pipelineExists();
     bool createTimeline(const QSize* size);
+    // Builds the model into the new pipeline's timeline and sets it on the pipeline; a failure
+    // tears the pipeline down.
+    bool commitTimeline(const QSize* size);
     bool addFilmToTimeline(int filmId, const QSize* size);
     void placeClip(GESClip* clip, const ClipInfo& entry, int filmId, const QSize* size);
     void scaleClip(GESClip* clip, int filmId, const QSize& size);

@@ -107,15 +107,10 @@ bool KivGstEditingGraph::preview(bool play)
         if (mAudioSink)
             ges_pipeline_preview_set_audio_sink(mPipelinePair.pipeline, mAudioSink);
     }
-    if (!createTimeline(nullptr)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to create timeline");
-        stopPlaybackPipeline();
+    if (!commitTimeline(nullptr))
         return false;
-    }
     {
         QMutexLocker locker(&mMutex);
-        ges_timeline_commit_sync(mPipelinePair.timeline);
-        ges_pipeline_set_timeline(mPipelinePair.pipeline, mPipelinePair.timeline);
         addBusWatch();
     }
     mPlaybackThread.reset();

@@ -262,14 +262,9 @@ bool KivGstEditingGraph::startRender(GstEncodingContainerProfile* container, con
         createPipelinePair();
         setOutputSize(mPipelinePair.timeline, size);
     }
-    if (!createTimeline(&size)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to create timeline");
-        stopPlaybackPipeline();
+    if (!commitTimeline(&size))
         return false;
-    }
     QMutexLocker locker(&mMutex);
-    ges_timeline_commit_sync(mPipelinePair.timeline);
-    ges_pipeline_set_timeline(mPipelinePair.pipeline, mPipelinePair.timeline);
     g_autofree gchar* uri = gst_filename_to_uri(path.toUtf8().constData(), nullptr);
     if (!uri || !ges_pipeline_set_render_settings(mPipelinePair.pipeline, uri, GST_ENCODING_PROFILE(container))
         || !ges_pipeline_set_mode(mPipelinePair.pipeline, GES_PIPELINE_MODE_RENDER)) {

@@ -44,6 +44,19 @@ bool KivGstEditingGraph::createTimeline(const QSize* size)
     return true;
 }
 
+bool KivGstEditingGraph::commitTimeline(const QSize* size)
+{
+    if (!createTimeline(size)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create timeline");
+        stopPlaybackPipeline();
+        return false;
+    }
+    QMutexLocker locker(&mMutex);
+    ges_timeline_commit_sync(mPipelinePair.timeline);
+    ges_pipeline_set_timeline(mPipelinePair.pipeline, mPipelinePair.timeline);
+    return true;
+}
+
 bool KivGstEditingGraph::addFilmToTimeline(int filmId, const QSize* size)
 {
     EditingFilmInfo* film = mFilms.value(filmId);

@@ -8,11 +8,21 @@
 
 #include <QTemporaryDir>
 
+#include <gst/video/video.h>
+
 using EditingTestFilms::Kind;
 using ZuririVEV::AppleUtility::CpuArchitectureDetector;
 
 namespace {
 using EditingGraphModelTest = EditingGraphFixture;
+
+KivGstEncodingProfile videoOnlyProfile()
+{
+    KivGstEncodingProfile profile;
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    profile.addVideoProfile(&video);
+    return profile;
+}
 
 bool logHas(const char* text)
 {
@@ -81,9 +91,7 @@ TEST_F(EditingGraphModelTest, RemovalsWaitForTheRenderToStop)
     const int unplaced = graph->createClip(film, 6000, 6500);
 
     QTemporaryDir dir;
-    KivGstEncodingProfile profile;
-    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
-    profile.addVideoProfile(&video);
+    KivGstEncodingProfile profile = videoOnlyProfile();
     KivGstRecordParam param(FILE_FORMAT_MP4, dir.filePath(QStringLiteral("held.mp4")));
     ASSERT_TRUE(graph->save(profile, param));
 
@@ -106,9 +114,7 @@ TEST_F(EditingGraphModelTest, RemovalsWaitForTheRenderToStop)
 TEST_F(EditingGraphModelTest, SaveWithoutClipsLeavesTheGraphIdle)
 {
     QTemporaryDir dir;
-    KivGstEncodingProfile profile;
-    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
-    profile.addVideoProfile(&video);
+    KivGstEncodingProfile profile = videoOnlyProfile();
     KivGstRecordParam param(FILE_FORMAT_MP4, dir.filePath(QStringLiteral("none.mp4")));
     EXPECT_FALSE(graph->save(profile, param));
     EXPECT_TRUE(logHas("Film clip not found"));
@@ -223,4 +229,32 @@ TEST_F(EditingGraphModelTest, FilmEffectsKeepOnlyFlipsAndRotations)
     EXPECT_TRUE(graph->setFilmEffects(film, {&rotate, &other}));
     EXPECT_TRUE(graph->setFilmEffects(film, {}));
     EXPECT_FALSE(graph->setFilmEffects(film + 1, {&rotate}));
+}
+
+// The orientation filter takes the editor's methods and turns them into the GL flip's directions.
+TEST(GesHelperTest, OrientationFilterMapsMethodsToDirections)
+{
+    KivTestEngine::start();
+    const struct {
+        int method;
+        GstVideoOrientationMethod direction;
+    } table[] = {
+        {1, GST_VIDEO_ORIENTATION_90R},      {3, GST_VIDEO_ORIENTATION_90L},
+        {2000, GST_VIDEO_ORIENTATION_180},   {2002, GST_VIDEO_ORIENTATION_UL_LR},
+        {2003, GST_VIDEO_ORIENTATION_UR_LL}, {2008, GST_VIDEO_ORIENTATION_IDENTITY},
+        {2012, GST_VIDEO_ORIENTATION_90R},   {77, GST_VIDEO_ORIENTATION_IDENTITY},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.method);
+        GstElement* filter = gst_element_factory_make("kivtransformation", nullptr);
+        ASSERT_NE(filter, nullptr);
+        gst_object_ref_sink(filter);
+        g_object_set(filter, "method", row.method, nullptr);
+        int method = 0;
+        GstVideoOrientationMethod direction = GST_VIDEO_ORIENTATION_AUTO;
+        g_object_get(filter, "method", &method, "video-direction", &direction, nullptr);
+        EXPECT_EQ(method, row.method);
+        EXPECT_EQ(direction, row.direction);
+        gst_object_unref(filter);
+    }
 }
