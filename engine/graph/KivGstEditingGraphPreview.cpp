@@ -75,10 +75,14 @@ GstElement* KivGstEditingGraph::getAudioSink()
 bool KivGstEditingGraph::createPipelinePair()
 {
     GESPipeline* pipeline = ges_pipeline_new();
-    if (!pipeline)
+    if (!pipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create pipeline");
         return false;
+    }
     mPipelinePair.pipeline = GES_PIPELINE(gst_object_ref_sink(pipeline));
     mPipelinePair.timeline = ges_timeline_new_audio_video();
+    if (!mPipelinePair.timeline)
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create timeline");
     return mPipelinePair.timeline != nullptr;
 }
 
@@ -102,7 +106,11 @@ bool KivGstEditingGraph::preview(bool play)
         }
         mAudioSink = getAudioSink();
         mPlayOnPreview = play;
-        createPipelinePair();
+        if (!createPipelinePair()) {
+            locker.unlock();
+            stopPlaybackPipeline();
+            return false;
+        }
         ges_pipeline_preview_set_video_sink(mPipelinePair.pipeline, mVideoSink);
         if (mAudioSink)
             ges_pipeline_preview_set_audio_sink(mPipelinePair.pipeline, mAudioSink);

@@ -259,8 +259,14 @@ bool KivGstEditingGraph::startRender(GstEncodingContainerProfile* container, con
 {
     {
         QMutexLocker locker(&mMutex);
-        createPipelinePair();
-        setOutputSize(mPipelinePair.timeline, size);
+        const bool created = createPipelinePair();
+        if (created)
+            setOutputSize(mPipelinePair.timeline, size);
+        locker.unlock();
+        if (!created) {
+            stopPlaybackPipeline();
+            return false;
+        }
     }
     if (!commitTimeline(&size))
         return false;

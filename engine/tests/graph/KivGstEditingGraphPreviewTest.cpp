@@ -6,6 +6,7 @@
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -180,4 +181,35 @@ TEST_F(EditingGraphPreviewTest, TurnedFilmIsRenderedFittedAndCentred)
     EXPECT_GT(grey(320, 180), 30);
     EXPECT_GT(grey(200, 180), 30);
     EXPECT_GT(grey(440, 180), 30);
+}
+
+// A film that turns unreadable after it was first used: the second preview meets a decoding
+// error on its bus, which is reported as a failed preview.
+TEST_F(EditingGraphPreviewTest, BusErrorOfThePreviewIsReported)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("spoiled.mp4"));
+    ASSERT_TRUE(QFile::copy(EditingTestFilms::path(Kind::Timed), copy));
+    std::optional<LOAD_FILM_STATUS> loaded;
+    QObject::connect(graph.get(), &KivGstEditingGraph::loadFilmStatus, &receiver,
+                     [&](LOAD_FILM_STATUS s, int) { loaded = s; });
+    const int film = graph->loadFilm(copy);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return loaded.has_value(); }, 20000));
+    ASSERT_TRUE(graph->addClipToTimeline(graph->createClip(film, 0, 2000), 0));
+    ASSERT_TRUE(graph->setVideoRenderer(renderer.get()));
+    ASSERT_TRUE(graph->preview(false));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !events.statuses.empty(); }, 20000));
+    ASSERT_EQ(events.statuses.back(), PREVIEW_TIMELINE_STATUS_SUCCESS);
+    graph->stop();
+
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(64 * 1024, 'k'));
+    file.close();
+    events.statuses.clear();
+    ASSERT_TRUE(graph->preview(false));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !events.statuses.empty(); }, 20000));
+    EXPECT_EQ(events.statuses.front(), PREVIEW_TIMELINE_STATUS_FAILURE);
+    EXPECT_TRUE(KivTestEngine::waitFor(
+        [] { return KivTestEngine::logText().contains(QLatin1String("pipeline error from")); }, 10000));
 }
