@@ -2,6 +2,7 @@
 
 #include "core/KivGstLog.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstring>
@@ -54,7 +55,7 @@ bool EditingFilmInfo::createThumbnailPipeline()
     gst_object_ref_sink(mCapturePipeline);
     ges_pipeline_preview_set_video_sink(mCapturePipeline, videoSink);
     ges_pipeline_preview_set_audio_sink(mCapturePipeline, audioSink);
-    GESUriClip* clip = ges_uri_clip_new(mUri.toUtf8().constData());
+    GESUriClip* clip = QFileInfo::exists(mPath) ? ges_uri_clip_new(mUri.toUtf8().constData()) : nullptr;
     if (!clip) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create clip [uri: %s]", qUtf8Printable(mUri));
         releaseThumbnailPipeline();

@@ -49,6 +49,13 @@ MEDIA_CODEC streamCodec(GstDiscovererStreamInfo* stream, const char* tag, const 
     return codec;
 }
 
+gboolean stopDiscoverer(gpointer discoverer)
+{
+    gst_discoverer_stop(GST_DISCOVERER(discoverer));
+    gst_object_unref(discoverer);
+    return G_SOURCE_REMOVE;
+}
+
 } // namespace
 
 MediaParser::MediaParser()
@@ -67,10 +74,10 @@ void MediaParser::releaseDiscoverer()
 {
     if (!mDiscoverer)
         return;
-    // No callback may reach this parser once it is gone.
+    // No callback may reach this parser once it is gone; the discoverer is stopped on the loop
+    // that runs it, never beside one of its callbacks.
     g_signal_handlers_disconnect_by_data(mDiscoverer, this);
-    gst_discoverer_stop(mDiscoverer);
-    gst_object_unref(mDiscoverer);
+    g_main_context_invoke(nullptr, stopDiscoverer, mDiscoverer);
     mDiscoverer = nullptr;
 }
 
