@@ -4,6 +4,7 @@
 #include "core/param/KivGstRecordParam.h"
 #include "graph/GesHelper.h"
 #include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/Mp3EncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 
 #include <QTemporaryDir>
@@ -257,4 +258,74 @@ TEST(GesHelperTest, OrientationFilterMapsMethodsToDirections)
         EXPECT_EQ(direction, row.direction);
         gst_object_unref(filter);
     }
+}
+
+namespace {
+guint rankOf(const char* factory)
+{
+    GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), factory);
+    if (!feature)
+        return 9999;
+    const guint rank = gst_plugin_feature_get_rank(feature);
+    gst_object_unref(feature);
+    return rank;
+}
+
+// The value an element of the factory takes from the render's stored preset.
+template <typename T>
+T presetValue(const char* factory, const char* property)
+{
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    T value{};
+    if (!element)
+        return value;
+    gst_object_ref_sink(element);
+    if (gst_preset_load_preset(GST_PRESET(element), "encoder_preset"))
+        g_object_get(element, property, &value, nullptr);
+    gst_object_unref(element);
+    return value;
+}
+} // namespace
+
+// The encoder settings reach the encoding bin as stored presets, and the ranks pick the encoder;
+// both are stored before the timeline is built, so a render without clips still leaves them.
+TEST_F(EditingGraphModelTest, RenderStoresEncoderPresetsAndRanks)
+{
+    QTemporaryDir dir;
+    KivGstEncodingProfile profile;
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setProfile(ZuririVEV::Encoder::H264_PROFILE_HIGH);
+    video.setBitrate(1500);
+    video.setKeyFrameInterval(45);
+    profile.addVideoProfile(&video);
+    ZuririVEV::Encoder::Mp3EncodingProfile audio;
+    audio.setBitrate(128000);
+    profile.addAudioProfile(&audio);
+    KivGstRecordParam param(FILE_FORMAT_MKV, dir.filePath(QStringLiteral("none.mkv")));
+    EXPECT_FALSE(graph->save(profile, param));
+
+    EXPECT_EQ(rankOf("ztk58enc"), 256u);
+    EXPECT_EQ(presetValue<guint>("ztk58enc", "bitrate"), 1500u);
+    EXPECT_EQ(presetValue<int>("ztk58enc", "quality"), 2);
+    EXPECT_EQ(presetValue<guint>("ztk58enc", "max-keyframe-interval"), 45u);
+    EXPECT_TRUE(presetValue<gboolean>("ztk58enc", "dct8x8"));
+    EXPECT_EQ(presetValue<int>("lamemp3enc", "bitrate"), 128);
+    EXPECT_TRUE(presetValue<gboolean>("lamemp3enc", "cbr"));
+
+    graph->setVideoEncoder(VIDEO_ENCODER_VAAPI_H264);
+    EXPECT_EQ(rankOf("ztk58enc"), 0u);
+    graph->enableEncoder("ztk58enc", true);
+    EXPECT_EQ(rankOf("ztk58enc"), 256u);
+}
+
+TEST_F(EditingGraphModelTest, UnknownFileFormatIsRefused)
+{
+    const int film = loadFilm(Kind::Timed);
+    ASSERT_TRUE(placeCutEdit(film));
+    QTemporaryDir dir;
+    KivGstEncodingProfile profile = videoOnlyProfile();
+    KivGstRecordParam badFormat(static_cast<FILE_FORMAT>(6), dir.filePath(QStringLiteral("x.bin")));
+    EXPECT_FALSE(graph->save(profile, badFormat));
+    EXPECT_TRUE(logHas("Does not support recording format 6"));
+    EXPECT_EQ(graph->getPosition(), 0);
 }
