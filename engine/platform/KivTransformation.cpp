@@ -38,13 +38,13 @@ GObjectClass* parentClass(GObject* object)
 void setDirection(GObject* object, int direction)
 {
     GObjectClass* parent = parentClass(object);
-    GParamSpec* spec = g_object_class_find_property(parent, "method");
-    if (!spec)
+    GParamSpec* hidden = g_object_class_find_property(parent, "method");
+    if (!hidden)
         return;
     GValue value = G_VALUE_INIT;
-    g_value_init(&value, spec->value_type);
+    g_value_init(&value, hidden->value_type);
     g_value_set_enum(&value, direction);
-    G_OBJECT_CLASS(g_type_class_peek(spec->owner_type))->set_property(object, spec->param_id, &value, spec);
+    G_OBJECT_CLASS(g_type_class_peek(hidden->owner_type))->set_property(object, hidden->param_id, &value, hidden);
     g_value_unset(&value);
 }
 
