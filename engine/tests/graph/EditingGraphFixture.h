@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 // A fresh editing graph per test, with a helper that loads a film and waits for its probe.
@@ -16,6 +17,8 @@ class EditingGraphFixture : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A render stores its encoder presets in the user's data folder: the build tree's here.
+        setenv("XDG_DATA_HOME", KIV_EDITING_FILM_DIR "/data", 1);
         KivTestEngine::start();
         graph = std::make_unique<KivGstEditingGraph>();
     }
