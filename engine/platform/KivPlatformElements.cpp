@@ -7,6 +7,7 @@
 #include "platform/KivImageFreeze.h"
 #include "platform/KivPreviewSinkElements.h"
 #include "platform/KivRtmpSink.h"
+#include "platform/KivTransformation.h"
 #include "platform/KivVulkanBeautyFace.h"
 #include "platform/KivVulkanKeystone.h"
 #include "platform/KivVulkanTransformation.h"
@@ -27,6 +28,7 @@ const KivPlatformElements::StandIn kStandIns[] = {
     // Pass-through video keeps its own timestamps: the stand-in passes buffers on untouched.
     {"kivperfecttime", "identity", nullptr},
     {"kivgltransformation", "gltransformation", KivGlTransformation::classInit},
+    {"kivtransformation", "glvideoflip", KivTransformation::classInit},
     {"kivvulkanbeautyface", "identity", KivVulkanBeautyFace::classInit},
 };
 
