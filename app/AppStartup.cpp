@@ -1,7 +1,10 @@
 #include "AppStartup.h"
 
+#include "platform/KivRuntimeFolder.h"
+
 #include <QAbstractButton>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -59,7 +62,14 @@ void styleMessageBox(QMessageBox& box)
 
 QString lockFilePath()
 {
-    return QDir::tempPath() + QStringLiteral("/brevant-nova-%1.lock").arg(getuid());
+    QString folder = KivRuntimeFolder::path();
+    if (folder.isEmpty()) {
+        // Without a private runtime folder the user's own data folder holds it: never the shared
+        // temporary folder, where anybody could plant the name first.
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+    }
+    return folder + QStringLiteral("/brevant-nova.lock");
 }
 
 } // namespace AppStartup

@@ -16,7 +16,7 @@ QRect defaultMainWindowGeometry(const QSize& screen);
 QString pluginSystemPath(const QString& executablePath);
 // The dark look of the start-up's message boxes.
 void styleMessageBox(QMessageBox& box);
-// The single-instance lock file, per user, in the temporary folder.
+// The single-instance lock file, in the user's private runtime folder (0700).
 QString lockFilePath();
 
 } // namespace AppStartup

@@ -92,12 +92,16 @@ bool readFilter(const QString& path)
     return true;
 }
 
+// The log may name the user's files and devices: its folder and the file are the user's alone.
 bool openLogFile(const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::remove(path);
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly,
+                    QFile::ReadOwner | QFile::WriteOwner))
         return false;
 
     QMutexLocker lock(&logMutex);

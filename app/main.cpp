@@ -3,6 +3,7 @@
 #include "ApplicationLog.h"
 #include "KivTestAnswers.h"
 #include "SettingFiles.h"
+#include "TerminationSignals.h"
 #include "core/KivGstStreamCore.h"
 #include "system/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
@@ -234,6 +235,12 @@ void shutDown(MainWindow& window, QSettings& settings)
 
     // Other parts of the program write the run markers through settings objects of their own.
     settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        // Backups of settings that did not reach the disk would replace good ones.
+        qCritical() << kMain << "failed to write the settings, status" << settings.status()
+                    << "; the backups are kept as they were";
+        return;
+    }
     const bool runningFailed = settings.value(kRunningFailedKey, false).toBool();
     if (runningFailed) {
         qDebug() << kMain << "graph is running failed!";
@@ -245,6 +252,8 @@ void shutDown(MainWindow& window, QSettings& settings)
     protectSettingFile(settings.fileName());
     settings.setValue(kFinishedCloseKey, !runningFailed);
     settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCritical() << kMain << "failed to write the clean-exit mark, status" << settings.status();
 }
 
 } // namespace
@@ -268,6 +277,7 @@ int main(int argc, char** argv)
     // The bundle gave the application its name on macOS; the executable here is brevant-nova.
     QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
     QApplication app(argc, argv);
+    TerminationSignals terminationSignals;
     configureApplication(app);
     QTranslator translator;
     if (translator.load(getAppLanguageFile()))

@@ -13,6 +13,20 @@ namespace {
 const QString kVersionKey = QStringLiteral("av_source_version");
 const QString kVersion1Array = QStringLiteral("pip_source");
 const QString kVersion2ArrayPrefix = QStringLiteral("pip_source_");
+// A canvas holds a few dozen sources; a stored count far beyond that is damage, and reading it
+// would make that many records.
+constexpr int kMaxStoredSources = 1000;
+
+// Opens a stored array for reading; 0 records (array still open) when its count is out of bounds.
+int beginReadStoredArray(QSettings& settings, const QString& array)
+{
+    const int count = settings.beginReadArray(array);
+    if (count <= kMaxStoredSources)
+        return count;
+    qWarning() << "AVSourceController: stored source count" << count << "of" << array
+               << "exceeds" << kMaxStoredSources << ", not loaded";
+    return 0;
+}
 
 // One stored key of a source: how it is written and read, and whether version 1 has it.
 struct SourceKey {
@@ -188,7 +202,7 @@ QList<AVSource> AVSourceController::loadAVSourcesForVersion1(bool isMultipleMode
     if (!isMultipleMode)
         return {};
     QSettings settings(mPath, QSettings::NativeFormat);
-    const int count = settings.beginReadArray(kVersion1Array);
+    const int count = beginReadStoredArray(settings, kVersion1Array);
     qDebug() << Q_FUNC_INFO << "load pip source, count:" << count;
     QList<AVSource> sources;
     for (int i = 0; i < count; ++i) {
@@ -207,7 +221,7 @@ QList<AVSource> AVSourceController::loadAVSourcesForVersion2(const QString& name
         return {};
     }
     QSettings settings(mPath, QSettings::NativeFormat);
-    const int count = settings.beginReadArray(kVersion2ArrayPrefix + name);
+    const int count = beginReadStoredArray(settings, kVersion2ArrayPrefix + name);
     qDebug() << Q_FUNC_INFO << "load pip source, count:" << count;
     QList<AVSource> sources;
     for (int i = 0; i < count; ++i) {

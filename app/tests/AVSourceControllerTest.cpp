@@ -3,6 +3,8 @@
 
 #include <QSettings>
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,4 +241,19 @@ TEST_F(AVSourceControllerTest, UnknownVersionLoadsNothing)
     EXPECT_TRUE(store.loadAVSources(true, "multiple_default").isEmpty());
     QSettings(path, QSettings::NativeFormat).setValue("av_source_version", "two");
     EXPECT_EQ(store.getAVSourcesVersion(), 0);
+}
+
+TEST_F(AVSourceControllerTest, ADamagedSourceCountIsNotBelieved)
+{
+    store.saveAVSourcesByName("multiple_default", {AVSource(), AVSource()});
+    for (const char* array : {"pip_source_multiple_default", "pip_source"})
+        QSettings(path, QSettings::NativeFormat).setValue(QStringLiteral("%1/size").arg(array), 1000000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(store.loadAVSourcesForVersion2("multiple_default").isEmpty());
+    EXPECT_TRUE(store.loadAVSourcesForVersion1(true).isEmpty());
+    EXPECT_LT(clock.elapsed(), 2000);
+
+    QSettings(path, QSettings::NativeFormat).setValue("pip_source_multiple_default/size", 2);
+    EXPECT_EQ(store.loadAVSourcesForVersion2("multiple_default").size(), 2);
 }

@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLockFile>
+
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,7 +71,8 @@ protected:
         startWithBus(program, answers, "unix:path=/nonexistent/bus");
     }
 
-    void startWithBus(QProcess& program, const QString& answers, const QString& busAddress)
+    void startWithBus(QProcess& program, const QString& answers, const QString& busAddress,
+                      const QString& executable = QStringLiteral(BREVANT_NOVA_PROGRAM))
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert("HOME", env.root() + "/home");
@@ -82,7 +87,7 @@ protected:
         variables.insert("BREVANT_NOVA_TEST_ANSWERS", answers);
         program.setProcessEnvironment(variables);
         program.setProcessChannelMode(QProcess::SeparateChannels);
-        program.start(QStringLiteral(BREVANT_NOVA_PROGRAM), QStringList());
+        program.start(executable, QStringList());
         ASSERT_TRUE(program.waitForStarted(5000));
     }
 
@@ -376,6 +381,75 @@ TEST_F(AppProcessTest, LogLinesHaveTheirFormatAndFollowTheLevelFilter)
     EXPECT_FALSE(log().contains("[Debug]")) << log().toStdString();
     EXPECT_FALSE(log().contains("[Info]"));
     EXPECT_FALSE(log().contains("SDK Version")) << "the previous run's lines are gone";
+}
+
+TEST_F(AppProcessTest, TerminationSignalsRunTheNormalShutDown)
+{
+    acceptAgreementBeforehand();
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        QFile::remove(env.settingsFile("common_setting_backup"));
+        QProcess program;
+        startRunning(program);
+        ::kill(static_cast<pid_t>(program.processId()), number);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(log().contains("received, shutting down")) << log().toStdString();
+        EXPECT_EQ(setting("finished_close").toBool(), true);
+        EXPECT_TRUE(QFileInfo(env.settingsFile("common_setting_backup")).isFile());
+    }
+    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0);
+    EXPECT_FALSE(log().contains("recovery shown")) << log().toStdString();
+}
+
+TEST_F(AppProcessTest, TheShippedProgramAnswersNoDialogByItself)
+{
+    QProcess program;
+    startWithBus(program, kAcceptAgreement + ";mainwindow=close", "unix:path=/nonexistent/bus",
+                 QStringLiteral(BREVANT_NOVA_SHIPPED_PROGRAM));
+    EXPECT_FALSE(program.waitForFinished(3000)) << "the agreement waits for the user";
+    program.kill();
+    program.waitForFinished();
+    EXPECT_FALSE(setting("check_License_agressment_version").isValid());
+    EXPECT_FALSE(log().contains("test answers"));
+}
+
+TEST_F(AppProcessTest, ALockPlantedInTheSharedTemporaryFolderDoesNotStopTheStart)
+{
+    acceptAgreementBeforehand();
+    QLockFile planted(env.tempFolder() + QStringLiteral("/brevant-nova-%1.lock").arg(getuid()));
+    ASSERT_TRUE(planted.tryLock(0));
+    ASSERT_EQ(run("instance=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("Screen Size:")) << log().toStdString();
+    EXPECT_FALSE(mLastStderr.contains("instance shown"));
+}
+
+TEST_F(AppProcessTest, TheLogIsTheUsersAlone)
+{
+    acceptAgreementBeforehand();
+    ASSERT_EQ(run("mainwindow=close"), 0);
+    EXPECT_EQ(modeOf(logPath()), 0600u);
+    EXPECT_EQ(modeOf(QFileInfo(logPath()).absolutePath()), 0700u);
+}
+
+TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWere)
+{
+    acceptAgreementBeforehand();
+    ASSERT_EQ(run("mainwindow=close"), 0);
+    const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+    ASSERT_FALSE(backup.isEmpty());
+
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    // Something in the way of the settings file: nothing can be written there any more.
+    QFile::remove(env.settingsFile("common_setting"));
+    ASSERT_TRUE(QDir().mkpath(env.settingsFile("common_setting") + "/in-the-way"));
+
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("failed to write the settings")) << log().toStdString();
+    EXPECT_FALSE(log().contains("backup configuration file!"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
 }
 
 #include "AppProcessTest.moc"

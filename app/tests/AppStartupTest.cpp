@@ -1,6 +1,8 @@
 #include "AppStartup.h"
 #include "support/AppTestEnvironment.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 TEST(AppStartupTest, DefaultWindowGeometryFitsAPortraitWindowOnTheScreen)
@@ -26,8 +28,11 @@ TEST(AppStartupTest, PluginsComeFromBesideTheProgramThenFromTheSystem)
               QStringLiteral("/opt/build/lib/gstreamer-1.0:") + QStringLiteral(KIV_SYSTEM_PLUGIN_DIR));
 }
 
-TEST(AppStartupTest, LockFileLiesInTheTemporaryFolder)
+TEST(AppStartupTest, LockFileLiesInTheUsersPrivateRuntimeFolder)
 {
     AppTestEnvironment environment;
-    EXPECT_TRUE(AppStartup::lockFilePath().startsWith(environment.tempFolder() + "/brevant-nova-"));
+    const QString path = AppStartup::lockFilePath();
+    EXPECT_TRUE(path.startsWith(environment.root() + "/runtime/")) << path.toStdString();
+    EXPECT_FALSE(path.startsWith(environment.tempFolder()));
+    EXPECT_EQ(QFileInfo(QFileInfo(path).absolutePath()).permissions() & 0x0077, 0);
 }

@@ -5,6 +5,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "source/MediaTypeParser.h"
+#include "core/MediaFileGuard.h"
 
 #include <QUrl>
 
@@ -134,8 +135,11 @@ void KivGstImageSource::onFinishParsingMediaType(SOURCE_STATUS status, MEDIA_FOR
         mParser->stopTypeFind();
     mMediaFormat = format;
     if (status == SOURCE_STATUS_SUCCESS && GraphHelper::isImage(format)) {
-        startResolutionParser();
-        return;
+        if (MediaFileGuard::hasAcceptablePictureSize(mImagePath)) {
+            startResolutionParser();
+            return;
+        }
+        status = SOURCE_STATUS_FAILURE;
     }
     mParsingResult = false;
     report(status == SOURCE_STATUS_SUCCESS ? SOURCE_STATUS_NOT_SUPPORTED : status);

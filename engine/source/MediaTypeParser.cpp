@@ -3,6 +3,7 @@
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "core/MediaFileGuard.h"
 
 #include <QFileInfo>
 #include <QMetaType>
@@ -64,6 +65,11 @@ void MediaTypeParser::startTypeFind(QString path)
     if (!QFileInfo::exists(path)) {
         KIVLOG(LOG_LEVEL_ERROR, "\"%s\" does not exist", path.toUtf8().constData());
         failToStart(SOURCE_STATUS_FILE_NOT_EXIST);
+        return;
+    }
+    if (!MediaFileGuard::isRegularFile(path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "\"%s\" is not a regular file", path.toUtf8().constData());
+        failToStart(SOURCE_STATUS_FAILURE);
         return;
     }
     if (!createTypeFindGraph(path)) {

@@ -2,13 +2,14 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "core/MediaFileGuard.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
 #include "effects/DrawQuad.h"
 #include "effects/GlslRepository.h"
 
 #include <QDateTime>
-#include <QImage>
+#include <QImageReader>
 #include <QStringList>
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -133,7 +134,8 @@ void KivGstBaseGraph::stopDrawQuad()
 
 void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double alpha)
 {
-    if (QImage(path).isNull()) {
+    if (!MediaFileGuard::isRegularFile(path) || !QImageReader(path).canRead() ||
+        !MediaFileGuard::hasAcceptablePictureSize(path)) {
         KIVLOG(LOG_LEVEL_ERROR, "Invalid image");
         return;
     }

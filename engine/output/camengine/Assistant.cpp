@@ -1,6 +1,7 @@
 #include "output/camengine/Assistant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,6 +48,8 @@ Assistant::VirtualDevice* Assistant::findDevice(unsigned long long guid)
 int32_t Assistant::Connect(int processId, unsigned int* clientPort)
 {
     std::lock_guard guard(mLock);
+    if (mClients.size() >= kMaxClients)
+        return kIllegalOperationError;
     const unsigned int port = mNextClientPort++;
     mClients[port] = Client{processId, {}};
     *clientPort = port;
@@ -184,10 +187,29 @@ int32_t Assistant::SetPropertyState(unsigned int, unsigned long long guid, bool,
         return kNoError;
     }
     if (address.mSelector == kSelectorFrameRate && dataSize >= sizeof(double)) {
-        std::memcpy(&device->frameRate, data, sizeof(double));
+        double framesPerSecond = 0.0;
+        std::memcpy(&framesPerSecond, data, sizeof(double));
+        if (!offersFrameRate(*device, framesPerSecond))
+            return kIllegalOperationError;
+        device->frameRate = framesPerSecond;
         return kNoError;
     }
     return kUnknownPropertyError;
+}
+
+// A client may only choose one of the rates the device announces (NaN and infinities never match).
+bool Assistant::offersFrameRate(const VirtualDevice& device, double framesPerSecond)
+{
+    if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0.0)
+        return false;
+    return std::any_of(device.formats.begin(), device.formats.end(),
+                       [framesPerSecond](const KivDeviceFormat& format) {
+                           if (format.frameRateDenominator == 0)
+                               return false;
+                           const double rate = static_cast<double>(format.frameRateNumerator) /
+                                               format.frameRateDenominator;
+                           return std::fabs(rate - framesPerSecond) < 0.01;
+                       });
 }
 
 int32_t Assistant::GetControls(unsigned int, unsigned long long guid, unsigned int,

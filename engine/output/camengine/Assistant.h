@@ -51,6 +51,8 @@ public:
     static constexpr int32_t kIllegalOperationError = 0x6e6f7065;   // 'nope'
     static constexpr uint32_t kSelectorFormat = 0x70667420;         // 'pft '
     static constexpr uint32_t kSelectorFrameRate = 0x6e667274;      // 'nfrt'
+    // Clients that connect and never leave must not grow the service without bound.
+    static constexpr size_t kMaxClients = 64;
 
     explicit Assistant(unsigned int portSet);
     ~Assistant();
@@ -123,6 +125,7 @@ private:
     };
 
     Client* findClient(unsigned int port);
+    static bool offersFrameRate(const VirtualDevice& device, double framesPerSecond);
     VirtualDevice* findDevice(unsigned long long guid);
 
     std::mutex mLock;

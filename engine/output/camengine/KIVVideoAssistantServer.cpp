@@ -80,16 +80,6 @@ void dataReply(mach_msg_header_t* out, void* data, uint32_t byteSize, uint32_t c
     put(out, 52, count);
 }
 
-// Received out-of-line regions are released after the routine ran, whatever it answered.
-void releaseOol(mach_msg_header_t* in, size_t offset)
-{
-    auto ool = get<KivMachOolDescriptor>(in, offset);
-    std::free(reinterpret_cast<void*>(static_cast<uintptr_t>(ool.address)));
-    ool.address = 0;
-    ool.size = 0;
-    put(in, offset, ool);
-}
-
 PropertyAddress addressAt(mach_msg_header_t* in, size_t offset)
 {
     return PropertyAddress{get<uint32_t>(in, offset), get<uint32_t>(in, offset + 4),
@@ -172,10 +162,6 @@ void _XKIVVideoSetPropertyState(mach_msg_header_t* in, mach_msg_header_t* out)
                                                oolData(in, 28), get<uint32_t>(in, 92),
                                                oolData(in, 44), get<uint32_t>(in, 96));
     }
-    if (check != kBadMessage) {
-        releaseOol(in, 28);
-        releaseOol(in, 44);
-    }
     errorReply(out, code);
 }
 
@@ -184,17 +170,13 @@ void _XKIVVideoGetPropertyState(mach_msg_header_t* in, mach_msg_header_t* out)
     int32_t check = checkShape(in, true, 76, 1);
     if (check == 0)
         check = checkOol(in, 28, 72);
-    if (check) {
-        if (check != kBadMessage)
-            releaseOol(in, 28);
+    if (check)
         return errorReply(out, check);
-    }
     unsigned char* data = nullptr;
     unsigned int size = 0;
     const int32_t code = CMIODPAKIVVideoGetPropertyState(
         in->localPort, get<uint64_t>(in, 52), addressAt(in, 60), oolData(in, 28),
         get<uint32_t>(in, 72), &data, &size);
-    releaseOol(in, 28);
     if (code != 0)
         return errorReply(out, code);
     dataReply(out, data, size, size);
@@ -377,7 +359,8 @@ constexpr std::array<KivVideoServerRoutine, kRoutineCount> kRoutines{
 
 KivVideoServerRoutine CMIODPAKIVVideoServer_routine(mach_msg_header_t* request)
 {
-    const int32_t index = request->id - kFirstId;
+    // Widened first: an id near INT_MIN must not overflow on the way to an index.
+    const int64_t index = static_cast<int64_t>(request->id) - kFirstId;
     if (index < 0 || index >= kRoutineCount)
         return nullptr;
     return kRoutines[index];

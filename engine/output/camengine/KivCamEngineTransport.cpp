@@ -28,7 +28,21 @@ bool socketAddress(const QString& path, sockaddr_un& address)
     return true;
 }
 
+KivMachOolDescriptor readOol(const unsigned char* at)
+{
+    KivMachOolDescriptor ool;
+    std::memcpy(&ool, at, sizeof(ool));
+    return ool;
+}
+
+void writeOol(unsigned char* at, const KivMachOolDescriptor& ool)
+{
+    std::memcpy(at, &ool, sizeof(ool));
+}
+
 // Walks the descriptors of a complex message: port descriptors are 12 bytes, out-of-line 16.
+// Descriptors are copied in and out, since they sit at offsets that are not 8-byte aligned; a
+// descriptor of any other type ends the walk as malformed.
 template <typename Visit>
 bool forEachOutOfLine(mach_msg_header_t* message, size_t messageSize, Visit visit)
 {
@@ -42,14 +56,16 @@ bool forEachOutOfLine(mach_msg_header_t* message, size_t messageSize, Visit visi
         if (offset + sizeof(KivMachPortDescriptor) > messageSize)
             return false;
         const uint8_t type = base[offset + 11];
-        if (type != kOolDescriptor) {
+        if (type == kPortDescriptor) {
             offset += sizeof(KivMachPortDescriptor);
             continue;
         }
-        if (offset + sizeof(KivMachOolDescriptor) > messageSize)
+        if (type != kOolDescriptor || offset + sizeof(KivMachOolDescriptor) > messageSize)
             return false;
-        auto* ool = reinterpret_cast<KivMachOolDescriptor*>(base + offset);
-        if (!visit(ool))
+        KivMachOolDescriptor ool = readOol(base + offset);
+        const bool keepGoing = visit(ool);
+        writeOol(base + offset, ool);
+        if (!keepGoing)
             return false;
         offset += sizeof(KivMachOolDescriptor);
     }
@@ -132,8 +148,27 @@ bool KivCamEngineTransport::serveOnce(int timeoutMs, Demultiplexer demultiplexer
 void KivCamEngineTransport::acceptClient()
 {
     const int fd = ::accept4(mListenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd >= 0)
-        mConnections.insert(fd, kServicePort);
+    if (fd < 0)
+        return;
+    if (mConnections.size() >= kMaxConnections) {
+        ::close(fd);
+        return;
+    }
+    mConnections.insert(fd, kServicePort);
+}
+
+// A Connect names the client's process for the liveness watch: the kernel's word for who is at
+// the other end counts, not the number the client writes.
+void KivCamEngineTransport::stampPeerProcess(int fd, mach_msg_header_t* request)
+{
+    if (request->id != kFirstId || request->size < kConnectPidOffset + sizeof(int32_t))
+        return;
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        credentials.pid = 0;
+    const int32_t pid = credentials.pid;
+    std::memcpy(reinterpret_cast<unsigned char*>(request) + kConnectPidOffset, &pid, sizeof(pid));
 }
 
 void KivCamEngineTransport::serveClient(int fd, Demultiplexer demultiplexer)
@@ -147,9 +182,9 @@ void KivCamEngineTransport::serveClient(int fd, Demultiplexer demultiplexer)
     }
     packet.truncate(static_cast<int>(received));
     QByteArray request;
-    if (!unpack(packet, request)) {
-        if (request.size() >= static_cast<int>(sizeof(mach_msg_header_t)))
-            releaseOutOfLine(reinterpret_cast<mach_msg_header_t*>(request.data()));
+    // Only the regions unpacked here are ever freed, whatever the stubs make of the descriptors.
+    OutOfLineBlocks regions;
+    if (!unpack(packet, request, regions)) {
         // A packet that does not hold what it announces: the peer does not speak our protocol.
         ::close(fd);
         mConnections.remove(fd);
@@ -157,10 +192,10 @@ void KivCamEngineTransport::serveClient(int fd, Demultiplexer demultiplexer)
     }
     auto* in = reinterpret_cast<mach_msg_header_t*>(request.data());
     in->localPort = mConnections.value(fd);
+    stampPeerProcess(fd, in);
     QByteArray replyBuffer(kReceiveBufferSize, '\0');
     auto* out = reinterpret_cast<mach_msg_header_t*>(replyBuffer.data());
     demultiplexer(in, out);
-    releaseOutOfLine(in);
     // A successful Connect gives this connection its client port.
     if (out->id == kFirstId + kReplyIdOffset && (out->bits & kComplex)) {
         KivMachPortDescriptor port;
@@ -177,19 +212,20 @@ QByteArray KivCamEngineTransport::pack(const mach_msg_header_t* message)
     QByteArray packet(reinterpret_cast<const char*>(message), static_cast<int>(message->size));
     auto* copy = reinterpret_cast<mach_msg_header_t*>(packet.data());
     QByteArray regions;
-    forEachOutOfLine(copy, packet.size(), [&regions](KivMachOolDescriptor* ool) {
-        const void* data = reinterpret_cast<const void*>(static_cast<uintptr_t>(ool->address));
-        if (data && ool->size)
-            regions.append(static_cast<const char*>(data), static_cast<int>(ool->size));
+    forEachOutOfLine(copy, packet.size(), [&regions](KivMachOolDescriptor& ool) {
+        const void* data = reinterpret_cast<const void*>(static_cast<uintptr_t>(ool.address));
+        if (data && ool.size)
+            regions.append(static_cast<const char*>(data), static_cast<int>(ool.size));
         else
-            ool->size = 0;
-        ool->address = 0;
+            ool.size = 0;
+        ool.address = 0;
         return true;
     });
     return packet + regions;
 }
 
-bool KivCamEngineTransport::unpack(const QByteArray& packet, QByteArray& message)
+bool KivCamEngineTransport::unpack(const QByteArray& packet, QByteArray& message,
+                                   OutOfLineBlocks& blocks)
 {
     if (packet.size() < static_cast<int>(sizeof(mach_msg_header_t)))
         return false;
@@ -202,30 +238,41 @@ bool KivCamEngineTransport::unpack(const QByteArray& packet, QByteArray& message
     message.reserve(kReceiveBufferSize);
     size_t offset = size;
     auto* header = reinterpret_cast<mach_msg_header_t*>(message.data());
-    // Addresses on the wire mean nothing here: clear them all before any is filled in.
-    forEachOutOfLine(header, size, [](KivMachOolDescriptor* ool) {
-        ool->address = 0;
+    // Addresses on the wire mean nothing here: clear every slot before any is filled in, so that
+    // a walk that stops early leaves no peer-chosen address behind.
+    const bool wellFormed = forEachOutOfLine(header, size, [](KivMachOolDescriptor& ool) {
+        ool.address = 0;
         return true;
     });
-    return forEachOutOfLine(header, size, [&](KivMachOolDescriptor* ool) {
-        if (offset + ool->size > static_cast<size_t>(packet.size())) {
-            ool->address = 0;
+    if (!wellFormed)
+        return false;
+    return forEachOutOfLine(header, size, [&](KivMachOolDescriptor& ool) {
+        if (offset + ool.size > static_cast<size_t>(packet.size())) {
+            ool.size = 0;
             return false;
         }
-        void* copy = ool->size ? std::malloc(ool->size) : nullptr;
-        if (copy)
-            std::memcpy(copy, packet.constData() + offset, ool->size);
-        ool->address = reinterpret_cast<uintptr_t>(copy);
-        offset += ool->size;
+        void* copy = ool.size ? std::malloc(ool.size) : nullptr;
+        if (copy) {
+            std::memcpy(copy, packet.constData() + offset, ool.size);
+            blocks.adopt(copy);
+        }
+        ool.address = reinterpret_cast<uintptr_t>(copy);
+        offset += ool.size;
         return true;
     });
 }
 
 void KivCamEngineTransport::releaseOutOfLine(mach_msg_header_t* message)
 {
-    forEachOutOfLine(message, message->size, [](KivMachOolDescriptor* ool) {
-        std::free(reinterpret_cast<void*>(static_cast<uintptr_t>(ool->address)));
-        ool->address = 0;
+    forEachOutOfLine(message, message->size, [](KivMachOolDescriptor& ool) {
+        std::free(reinterpret_cast<void*>(static_cast<uintptr_t>(ool.address)));
+        ool.address = 0;
         return true;
     });
+}
+
+KivCamEngineTransport::OutOfLineBlocks::~OutOfLineBlocks()
+{
+    for (void* block : mBlocks)
+        std::free(block);
 }

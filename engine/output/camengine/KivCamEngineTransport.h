@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <vector>
+
 // Carries the camera interface's messages over a Unix-domain socket: one packet per message,
 // the fixed part first, then each out-of-line region in descriptor order. A connection counts
 // as the service port until its Connect reply names a client port of its own.
@@ -14,6 +16,7 @@ public:
     static constexpr unsigned int kServicePort = 1;
     static constexpr unsigned int kPortSet = 2;
     static constexpr int kReceiveBufferSize = 8192;
+    static constexpr int kMaxConnections = 64;
 
     using Demultiplexer = bool (*)(mach_msg_header_t*, mach_msg_header_t*);
 
@@ -32,14 +35,31 @@ public:
 
     // Packs a message and its out-of-line regions into one packet (also used by clients).
     static QByteArray pack(const mach_msg_header_t* message);
-    // Unpacks a packet: the out-of-line regions become malloc'd blocks the descriptors point to.
-    static bool unpack(const QByteArray& packet, QByteArray& message);
-    // Frees the out-of-line regions a message still points to.
+    // The out-of-line regions of one received message, owned by the transport and freed once.
+    class OutOfLineBlocks {
+    public:
+        OutOfLineBlocks() = default;
+        ~OutOfLineBlocks();
+        OutOfLineBlocks(const OutOfLineBlocks&) = delete;
+        OutOfLineBlocks& operator=(const OutOfLineBlocks&) = delete;
+        void adopt(void* block) { mBlocks.push_back(block); }
+
+    private:
+        std::vector<void*> mBlocks;
+    };
+
+    // Unpacks a packet: the out-of-line regions become blocks the descriptors point to, owned by
+    // `blocks`. False for a packet that does not hold what it announces.
+    static bool unpack(const QByteArray& packet, QByteArray& message, OutOfLineBlocks& blocks);
+    // Frees the out-of-line regions of a message this process built itself (a reply).
     static void releaseOutOfLine(mach_msg_header_t* message);
 
 private:
     void acceptClient();
     void serveClient(int fd, Demultiplexer demultiplexer);
+    static void stampPeerProcess(int fd, mach_msg_header_t* request);
+
+    static constexpr size_t kConnectPidOffset = 32;
 
     int mListenFd = -1;
     QString mSocketPath;

@@ -1,9 +1,13 @@
 #include "output/camengine/KivVideoFrameRing.h"
 
+#include <QDir>
+
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace CMIO::DPA::KIVVideo {
@@ -20,6 +24,24 @@ KivVideoFrameRing::~KivVideoFrameRing()
 QString KivVideoFrameRing::nameFor(unsigned long long guid)
 {
     return QStringLiteral("/kivcamera-%1-%2-%3").arg(getuid()).arg(getpid()).arg(guid);
+}
+
+int KivVideoFrameRing::removeStaleRings()
+{
+    const QString prefix = QStringLiteral("kivcamera-%1-").arg(getuid());
+    int removed = 0;
+    const QStringList names = QDir(QStringLiteral("/dev/shm")).entryList({prefix + '*'}, QDir::Files);
+    for (const QString& name : names) {
+        bool isNumber = false;
+        const pid_t owner = name.mid(prefix.size()).section('-', 0, 0).toInt(&isNumber);
+        if (!isNumber || owner <= 0)
+            continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        if (shm_unlink(('/' + name).toUtf8().constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 bool KivVideoFrameRing::open(unsigned long long guid)
@@ -44,10 +66,8 @@ bool KivVideoFrameRing::map(size_t slotSize)
         return false;
     mMemory = memory;
     mMappedSize = total;
-    auto* header = static_cast<Header*>(mMemory);
-    header->magic = kMagic;
-    header->slotCount = kSlotCount;
-    header->slotSize = slotSize;
+    mSlotSize = slotSize;
+    publishHeader();
     return true;
 }
 
@@ -59,31 +79,35 @@ void KivVideoFrameRing::unmap()
     mMappedSize = 0;
 }
 
+void KivVideoFrameRing::publishHeader()
+{
+    auto* header = static_cast<Header*>(mMemory);
+    header->magic = kMagic;
+    header->slotCount = kSlotCount;
+    header->slotSize = mSlotSize;
+    __atomic_store_n(&header->sequence, mSequence, __ATOMIC_RELEASE);
+}
+
 bool KivVideoFrameRing::push(const void* data, size_t size)
 {
     if (!mMemory)
         return false;
-    auto* header = static_cast<Header*>(mMemory);
-    if (size > header->slotSize) {
-        const uint64_t sequence = header->sequence;
-        if (!map(size))
-            return false;
-        header = static_cast<Header*>(mMemory);
-        header->sequence = sequence;
-    }
-    const uint64_t slot = header->sequence % kSlotCount;
-    auto* slots = static_cast<unsigned char*>(mMemory) + sizeof(Header);
-    std::memcpy(slots + slot * header->slotSize, data, size);
-    header->frameSize[slot] = size;
-    __atomic_store_n(&header->sequence, header->sequence + 1, __ATOMIC_RELEASE);
+    if (size > mSlotSize && !map(size))
+        return false;
+    const uint64_t slot = mSequence % kSlotCount;
+    const size_t offset = sizeof(Header) + slot * mSlotSize;
+    if (offset + size > mMappedSize)
+        return false;
+    std::memcpy(static_cast<unsigned char*>(mMemory) + offset, data, size);
+    static_cast<Header*>(mMemory)->frameSize[slot] = size;
+    ++mSequence;
+    publishHeader();
     return true;
 }
 
 uint64_t KivVideoFrameRing::sequence() const
 {
-    if (!mMemory)
-        return 0;
-    return __atomic_load_n(&static_cast<Header*>(mMemory)->sequence, __ATOMIC_ACQUIRE);
+    return mSequence;
 }
 
 } // namespace CMIO::DPA::KIVVideo

@@ -29,6 +29,9 @@ public:
 
     // The shared-memory name of a device's ring, private to this user.
     static QString nameFor(unsigned long long guid);
+    // Removes this user's rings whose writing process is gone (a crash leaves them in memory);
+    // answers how many went.
+    static int removeStaleRings();
 
     bool open(unsigned long long guid);
     // Copies one frame into the next slot; larger frames grow the ring.
@@ -39,8 +42,13 @@ public:
 private:
     bool map(size_t slotSize);
     void unmap();
+    void publishHeader();
 
     QString mName;
+    // The writer's own copies of the layout: readers can write the shared header, so it is
+    // only ever published to, never read back.
+    size_t mSlotSize = 0;
+    uint64_t mSequence = 0;
     int mFd = -1;
     void* mMemory = nullptr;
     size_t mMappedSize = 0;

@@ -43,6 +43,8 @@ bool MacDeviceManager::initialize()
         KIVLOG(LOG_LEVEL_ERROR, "The service name \"%s\" existed.", kServiceName);
         return false;
     }
+    if (const int stale = CMIO::DPA::KIVVideo::KivVideoFrameRing::removeStaleRings())
+        KIVLOG(LOG_LEVEL_INFO, "Removed %d frame rings of ended processes.", stale);
     mTransport = std::make_unique<KivCamEngineTransport>();
     if (!mTransport->listen(path)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to check in \"%s\". error: %d", kServiceName, errno);

@@ -1,10 +1,22 @@
 #include "output/rtsp/KivGstRtspServer.h"
 
+#include "core/KivGstListenerAccess.h"
 #include "core/KivGstLog.h"
 
 #define KIV_LOG_MODULE "RtspServer"
 
 namespace {
+
+constexpr char kViewerRole[] = "viewer";
+
+// The socket path as one quoted launch value: a folder with a space or '!' stays one path.
+QString quoted(const QString& path)
+{
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
 
 bool videoPart(MEDIA_CODEC codec, const QString& socketPath, QString& part)
 {
@@ -19,7 +31,7 @@ bool videoPart(MEDIA_CODEC codec, const QString& socketPath, QString& part)
     }
     part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true ! "
                           "application/x-rtp,clock-rate=90000 ! %2 name=pay%3 pt=96")
-               .arg(socketPath, QLatin1String(names))
+               .arg(quoted(socketPath), QLatin1String(names))
                .arg(0);
     return true;
 }
@@ -31,7 +43,7 @@ bool audioPart(MEDIA_CODEC codec, int clockRate, const QString& config, const QS
         part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
                               "application/x-rtp, clock-rate=%2, encoding-name=PCMU! "
                               "rtppcmudepay ! rtppcmupay name=pay%3 pt=0")
-                   .arg(socketPath)
+                   .arg(quoted(socketPath))
                    .arg(clockRate)
                    .arg(payloader);
         return true;
@@ -40,7 +52,7 @@ bool audioPart(MEDIA_CODEC codec, int clockRate, const QString& config, const QS
         part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
                               "application/x-rtp, clock-rate=%2,config=(string)%3 ! "
                               "rtpmp4adepay ! aacparse ! rtpmp4apay name=pay%4 pt=97")
-                   .arg(socketPath)
+                   .arg(quoted(socketPath))
                    .arg(clockRate)
                    .arg(config)
                    .arg(payloader);
@@ -67,10 +79,35 @@ KivGstRtspServer::~KivGstRtspServer()
     g_object_unref(mServer);
 }
 
+// Basic authentication for every mount when the settings name a user; without a default token,
+// a request without credentials is answered 401.
+void KivGstRtspServer::applyAccess(const KivGstListenerAccess& access)
+{
+    gst_rtsp_server_set_address(mServer, access.bindAddress.toUtf8().constData());
+    mAuthenticated = access.hasCredentials();
+    if (!mAuthenticated) {
+        if (access.isOpen())
+            KIVLOG(LOG_LEVEL_WARNING, "RTSP server on %s:%d is open to every client",
+                   qUtf8Printable(access.bindAddress), mPort);
+        return;
+    }
+    GstRTSPAuth* auth = gst_rtsp_auth_new();
+    GstRTSPToken* token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING,
+                                             kViewerRole, nullptr);
+    gchar* basic = gst_rtsp_auth_make_basic(access.user.toUtf8().constData(),
+                                            access.password.toUtf8().constData());
+    gst_rtsp_auth_add_basic(auth, basic, token);
+    g_free(basic);
+    gst_rtsp_token_unref(token);
+    gst_rtsp_server_set_auth(mServer, auth);
+    g_object_unref(auth);
+}
+
 bool KivGstRtspServer::startServer()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
     mServer = gst_rtsp_server_new();
+    applyAccess(KivGstListenerSettings::rtspAccess());
     gst_rtsp_server_set_service(mServer, QByteArray::number(mPort).constData());
     mSourceId = gst_rtsp_server_attach(mServer, nullptr);
     mAttached = mSourceId != 0;
@@ -108,6 +145,11 @@ bool KivGstRtspServer::addStream(const QString& path, bool hasVideo, MEDIA_CODEC
         return false;
     GstRTSPMediaFactory* factory = gst_rtsp_media_factory_new();
     gst_rtsp_media_factory_set_launch(factory, launchLine.toUtf8().constData());
+    if (mAuthenticated)
+        gst_rtsp_media_factory_add_role(factory, kViewerRole,
+                                        GST_RTSP_PERM_MEDIA_FACTORY_ACCESS, G_TYPE_BOOLEAN, TRUE,
+                                        GST_RTSP_PERM_MEDIA_FACTORY_CONSTRUCT, G_TYPE_BOOLEAN, TRUE,
+                                        nullptr);
     GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(mServer);
     // The mount points take the factory's reference.
     gst_rtsp_mount_points_add_factory(mounts, path.toUtf8().constData(), factory);

@@ -7,6 +7,8 @@
 
 #include <gst/rtsp-server/rtsp-server.h>
 
+struct KivGstListenerAccess;
+
 // One RTSP server on a service port, served by the engine's GLib main loop. Each mounted path
 // plays what an RTSP sink writes into its shared-memory sockets.
 class KivGstRtspServer {
@@ -35,10 +37,13 @@ public:
                                 QString& launchLine);
 
 private:
+    void applyAccess(const KivGstListenerAccess& access);
+
     int mId;
     int mPort;
     GstRTSPServer* mServer = nullptr;
     QHash<QString, GstRTSPMediaFactory*> mMounts;
     guint mSourceId = 0;
     bool mAttached = false;
+    bool mAuthenticated = false;
 };

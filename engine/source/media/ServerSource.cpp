@@ -1,5 +1,7 @@
 #include "source/media/ServerSource.h"
 
+#include "core/KivGstListenerAccess.h"
+
 #include "core/KivGstLog.h"
 #include "core/param/KivGstMediaInfo.h"
 
@@ -64,9 +66,11 @@ bool ServerSource::createSrtPipeline()
         KIVLOG(LOG_LEVEL_ERROR, "failed to create srtserversrc");
         return false;
     }
-    // A listener on every local address.
-    const QByteArray uri = QStringLiteral("srt://:%1").arg(mPort).toUtf8();
-    g_object_set(server, "uri", uri.constData(), "latency", mLatency, nullptr);
+    if (!applyAccess(server, KivGstListenerSettings::srtAccess())) {
+        gst_object_unref(server);
+        return false;
+    }
+    g_object_set(server, "latency", mLatency, nullptr);
     GstElement* demux = gst_element_factory_make("tsdemux", nullptr);
     if (!demux) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tsdemux");
@@ -85,6 +89,34 @@ bool ServerSource::createSrtPipeline()
     mServerElement = server;
     mCallerAddedId = g_signal_connect(server, "caller-added", G_CALLBACK(callerAddCb), this);
     mCallerRemovedId = g_signal_connect(server, "caller-removed", G_CALLBACK(callerRemoveCb), this);
+    return true;
+}
+
+// The listener's address and, when set, the passphrase every caller must bring: SRT refuses a
+// caller without it during the handshake.
+bool ServerSource::applyAccess(GstElement* server, const KivGstListenerAccess& access)
+{
+    const bool everyAddress = access.bindAddress.isEmpty() ||
+                              access.bindAddress == QLatin1String("0.0.0.0");
+    // With a host in the locator the element would call out unless told to listen.
+    const QByteArray uri = (everyAddress ? QStringLiteral("srt://:%1").arg(mPort)
+                                         : QStringLiteral("srt://%1:%2?mode=listener")
+                                               .arg(access.bindAddress)
+                                               .arg(mPort))
+                               .toUtf8();
+    g_object_set(server, "uri", uri.constData(), nullptr);
+    if (!access.hasPassphrase()) {
+        if (access.isOpen())
+            KIVLOG(LOG_LEVEL_WARNING, "SRT listener on port %d is open to every caller", mPort);
+        return true;
+    }
+    const qsizetype length = access.passphrase.toUtf8().size();
+    if (length < 10 || length > 79) {
+        KIVLOG(LOG_LEVEL_ERROR, "SRT passphrase must have 10 to 79 characters");
+        return false;
+    }
+    g_object_set(server, "passphrase", access.passphrase.toUtf8().constData(), nullptr);
+    gst_util_set_object_arg(G_OBJECT(server), "pbkeylen", "16");
     return true;
 }
 

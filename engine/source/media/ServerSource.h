@@ -5,6 +5,8 @@
 
 #include <gio/gio.h>
 
+struct KivGstListenerAccess;
+
 namespace ZuririVEV::Source2 {
 
 // Listens on a local port for one SRT caller that sends an MPEG transport stream; the stream is
@@ -34,6 +36,7 @@ protected:
 
 private:
     bool createSrtPipeline();
+    bool applyAccess(GstElement* server, const KivGstListenerAccess& access);
     void disconnectCallerHandlers();
     static void callerAddCb(GstElement* element, int socket, GSocketAddress* address, gpointer data);
     static void callerRemoveCb(GstElement* element, int socket, GSocketAddress* address, gpointer data);

@@ -11,12 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 using ZuririVEV::VideoProperty;
@@ -282,6 +286,7 @@ TEST(CamEngineInterfaceTest, PropertyDataSizeMustMatchItsDescriptor)
     request.put<uint32_t>(96, 8);
     EXPECT_EQ(serve(request).returnCode(), -300);
     EXPECT_TRUE(log.take().isEmpty());
+    std::free(index);
 }
 
 TEST(CamEngineInterfaceTest, ClientsConnectAndListDevicesOverTheSocket)
@@ -365,23 +370,127 @@ TEST(CamEngineInterfaceTest, StreamsOfTwoClientsStartAndStopTheDeviceOnce)
     EXPECT_EQ(log.take(), (QStringList{"start " + deviceId, "stop " + deviceId}));
 }
 
+// A viewer in a process of its own: connects, starts the device's stream and waits to be killed.
+// Everything it sends is packed before the fork, so the child makes system calls only.
+pid_t startViewerProcess(unsigned long long guid)
+{
+    Message connect(3419, 36);
+    connect.put<int32_t>(32, 1); // a number the kernel's peer credentials replace
+    Message start(3428, 64, true, 1);
+    start.port(28, 99, kMoveSend);
+    start.put<uint64_t>(48, guid);
+    const QByteArray packets[] = {KivCamEngineTransport::pack(connect.header()),
+                                  KivCamEngineTransport::pack(start.header())};
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(MacDeviceManager::serviceSocketPath());
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        _exit(1);
+    char reply[512];
+    for (const QByteArray& packet : packets) {
+        ::send(fd, packet.constData(), static_cast<size_t>(packet.size()), 0);
+        ::recv(fd, reply, sizeof(reply), 0);
+    }
+    for (;;)
+        ::pause();
+}
+
 TEST(CamEngineInterfaceTest, StreamOfAVanishedClientStopsWithinOneWatchPeriod)
 {
     MacDeviceManager* manager = startedManager();
     const QString deviceId = createDevice(manager, QStringLiteral("de"));
     SignalLog log;
     log.attach(manager);
-    QProcess viewer;
-    viewer.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(viewer.waitForStarted());
+    const pid_t viewer = startViewerProcess(guidOf(manager, deviceId));
+    ASSERT_GT(viewer, 0);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return log.take().contains("start " + deviceId); }, 3000));
+
+    ::kill(viewer, SIGKILL);
+    ::waitpid(viewer, nullptr, 0);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return log.take().contains("stop " + deviceId); }, 3000));
+}
+
+TEST(CamEngineInterfaceTest, ClientsAreKnownByTheirPeerCredentialsAndTheirNumberIsCapped)
+{
+    MacDeviceManager* manager = startedManager();
     CamClient client;
     ASSERT_TRUE(client.open());
-    client.connect(static_cast<int>(viewer.processId()));
-    ASSERT_EQ(client.startStream(guidOf(manager, deviceId)), 0);
+    unsigned int port = client.connect(1);
+    int processId = 0;
+    ASSERT_TRUE(manager->getInternalManager()->GetProcessId(port, processId));
+    EXPECT_EQ(processId, getpid());
 
-    viewer.kill();
-    viewer.waitForFinished();
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return log.take().contains("stop " + deviceId); }, 3000));
+    for (size_t i = 1; i < 64; ++i)
+        ASSERT_NE(client.connect(1), 0u) << i;
+    Message connect(3419, 36);
+    Message refused = client.call(connect);
+    EXPECT_EQ(refused.size(), 36u);
+    EXPECT_NE(refused.returnCode(), 0);
+}
+
+TEST(CamEngineInterfaceTest, ADescriptorOfAnotherTypeIsRefusedAndTheServiceGoesOn)
+{
+    startedManager();
+    CamClient client;
+    ASSERT_TRUE(client.open());
+    // A property read whose out-of-line slot is a port descriptor: the bytes where an address
+    // would stand are the sender's, and must never reach free().
+    Message request(3424, 76, true, 1);
+    request.put(28, KivMachPortDescriptor{0x41414141, 0x41414141, 0, kMoveSend, kPortDescriptor});
+    request.put<uint32_t>(72, 4);
+    EXPECT_EQ(client.call(request).returnCode(), kBadArguments);
+
+    Message connect(3419, 36);
+    EXPECT_EQ(client.call(connect).size(), 40u);
+}
+
+TEST(CamEngineInterfaceTest, FrameRatesOutsideTheDeviceFormatsAreRefused)
+{
+    MacDeviceManager* manager = startedManager();
+    const QString deviceId = createDevice(manager, QStringLiteral("fa"));
+    const unsigned long long guid = guidOf(manager, deviceId);
+    SignalLog log;
+    log.attach(manager);
+    CamClient client;
+    ASSERT_TRUE(client.open());
+    client.connect(0);
+    for (double rate : {std::numeric_limits<double>::quiet_NaN(), -1.0, 1e300, 0.0, 25.0,
+                        std::numeric_limits<double>::infinity()}) {
+        Message request(3423, 100, true, 2);
+        request.ool(28, nullptr, 0);
+        request.ool(44, &rate, 8);
+        request.put<uint64_t>(68, guid);
+        request.put<uint32_t>(80, 0x6e667274);
+        request.put<uint32_t>(96, 8);
+        EXPECT_NE(client.call(request).returnCode(), 0) << rate;
+    }
+    EXPECT_TRUE(log.take().isEmpty());
+}
+
+TEST(CamEngineServiceTest, RingsOfEndedProcessesAreRemovedAtServiceStart)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = QStringLiteral("/kivcamera-%1-%2-7").arg(getuid()).arg(ended).toStdString();
+    const std::string ours = QStringLiteral("/kivcamera-%1-%2-7").arg(getuid()).arg(getpid()).toStdString();
+    for (const std::string& name : {stale, ours}) {
+        const int fd = shm_open(name.c_str(), O_CREAT | O_RDWR, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    startedManager();
+    EXPECT_LT(shm_open(stale.c_str(), O_RDONLY, 0), 0);
+    const int kept = shm_open(ours.c_str(), O_RDONLY, 0);
+    EXPECT_GE(kept, 0);
+    ::close(kept);
+    shm_unlink(ours.c_str());
 }
 
 TEST(CamEngineInterfaceTest, PushedFramesLandInTheDeviceRing)
@@ -405,6 +514,33 @@ TEST(CamEngineInterfaceTest, PushedFramesLandInTheDeviceRing)
     EXPECT_EQ(header->sequence, 1u);
     EXPECT_EQ(header->frameSize[0], static_cast<uint64_t>(frame.size()));
     EXPECT_EQ(static_cast<const char*>(memory)[sizeof(Ring::Header) + 10], '\x7f');
+    munmap(memory, total);
+    ::close(fd);
+}
+
+TEST(CamEngineInterfaceTest, AReaderWritingTheRingHeaderCannotSteerTheWriter)
+{
+    MacDeviceManager* manager = startedManager();
+    const unsigned long long guid = guidOf(manager, createDevice(manager, QStringLiteral("ab")));
+    auto* assistant = manager->getInternalManager();
+    const QByteArray first(64 * 64 * 4, '\x11');
+    ASSERT_TRUE(assistant->PushDataToDeviceInputStream(guid, first.constData(), first.size()));
+
+    using Ring = CMIO::DPA::KIVVideo::KivVideoFrameRing;
+    const int fd = shm_open(assistant->GetFrameRingName(guid).c_str(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    const size_t total = sizeof(Ring::Header) + first.size() * Ring::kSlotCount;
+    void* memory = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* header = static_cast<Ring::Header*>(memory);
+    header->slotSize = uint64_t(1) << 40;
+    header->sequence = 12345;
+
+    const QByteArray second(first.size(), '\x22');
+    ASSERT_TRUE(assistant->PushDataToDeviceInputStream(guid, second.constData(), second.size()));
+    EXPECT_EQ(header->sequence, 2u);
+    EXPECT_EQ(header->slotSize, static_cast<uint64_t>(first.size()));
+    EXPECT_EQ(static_cast<const char*>(memory)[sizeof(Ring::Header) + first.size() + 5], '\x22');
     munmap(memory, total);
     ::close(fd);
 }

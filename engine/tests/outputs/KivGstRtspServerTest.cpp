@@ -1,8 +1,11 @@
 #include "KivTestEngine.h"
 #include "output/rtsp/KivGstRtspServer.h"
+#include "core/KivGstListenerAccess.h"
 
 #include "../output/OutputTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,10 +13,12 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const QString kVideoPart = QStringLiteral(
-    "shmsrc socket-path=/s/v do-timestamp=true ! application/x-rtp,clock-rate=90000 ! "
+    "shmsrc socket-path=\"/s/v\" do-timestamp=true ! application/x-rtp,clock-rate=90000 ! "
     "rtph264depay ! h264parse ! rtph264pay name=pay0 pt=96");
 
 // Encoded test media written into two shared-memory sockets, as an RTSP sink writes them.
@@ -24,9 +29,9 @@ public:
         const QString description = QStringLiteral(
             "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=30/1 ! "
             "x264enc tune=zerolatency key-int-max=15 ! h264parse config-interval=-1 ! rtph264pay ! "
-            "shmsink socket-path=%1 wait-for-connection=false sync=false shm-size=10000000 "
+            "shmsink socket-path=\"%1\" wait-for-connection=false sync=false shm-size=10000000 "
             "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! rtppcmupay ! "
-            "shmsink socket-path=%2 wait-for-connection=false sync=false shm-size=10000000")
+            "shmsink socket-path=\"%2\" wait-for-connection=false sync=false shm-size=10000000")
                                         .arg(videoSocket, audioSocket);
         mPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
         if (mPipeline)
@@ -57,7 +62,7 @@ TEST(KivGstRtspServerTest, LaunchLinesFollowTheMountedBranches)
 
     ASSERT_TRUE(KivGstRtspServer::buildLaunchLine(false, MEDIA_CODEC_UNKNOWN, {}, true,
                                                   MEDIA_CODEC_AAC, 44100, "1210", "/s/a", line));
-    EXPECT_EQ(line, QStringLiteral(" (  shmsrc socket-path=/s/a do-timestamp=true is-live=true ! "
+    EXPECT_EQ(line, QStringLiteral(" (  shmsrc socket-path=\"/s/a\" do-timestamp=true is-live=true ! "
                                    "application/x-rtp, clock-rate=44100,config=(string)1210 ! "
                                    "rtpmp4adepay ! aacparse ! rtpmp4apay name=pay0 pt=97 )"));
 
@@ -98,29 +103,92 @@ TEST(KivGstRtspServerTest, TakenPortIsReported)
     EXPECT_FALSE(second.startServer());
 }
 
-TEST(KivGstRtspServerTest, ServesSharedMemoryStreamsToAnRtspClient)
+// Asks an RTSP client for the streams of a mounted path; ffprobe's output and errors.
+QString probeStreams(const QString& url)
 {
-    KivTestEngine::start();
-    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-    if (ffprobe.isEmpty())
-        GTEST_SKIP() << "ffprobe is not installed";
-    QTemporaryDir folder;
-    const QString video = folder.filePath(QStringLiteral("video_0"));
-    const QString audio = folder.filePath(QStringLiteral("audio_0"));
-    ShmFeeder feeder(video, audio);
-    ASSERT_TRUE(feeder.isValid());
-    const int port = OutputTestSupport::freePort();
-    KivGstRtspServer server(0, port);
-    ASSERT_TRUE(server.startServer());
-    ASSERT_TRUE(server.addStream("/live", true, MEDIA_CODEC_H264, video, true, MEDIA_CODEC_MULAW,
-                                 8000, {}, audio));
-
     QProcess probe;
-    probe.start(ffprobe, {"-v", "error", "-rtsp_transport", "tcp", "-show_entries",
-                          "stream=codec_name", "-of", "csv=p=0",
-                          QStringLiteral("rtsp://127.0.0.1:%1/live").arg(port)});
-    ASSERT_TRUE(probe.waitForFinished(20000));
-    const QString streams = QString::fromUtf8(probe.readAllStandardOutput());
-    EXPECT_TRUE(streams.contains("h264")) << qPrintable(streams + probe.readAllStandardError());
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {"-v", "error", "-rtsp_transport", "tcp", "-show_entries", "stream=codec_name",
+                 "-of", "csv=p=0", url});
+    if (!probe.waitForFinished(20000))
+        probe.kill();
+    return QString::fromUtf8(probe.readAllStandardOutput() + probe.readAllStandardError());
+}
+
+// The local address a listening TCP socket on that port is bound to, from /proc/net/tcp.
+QString listeningAddress(int port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    const QString portHex = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[3] == "0A" && fields[1].endsWith(":" + portHex.toLatin1()))
+            return QString::fromLatin1(fields[1].left(8));
+    }
+    return {};
+}
+
+class RtspServing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+            GTEST_SKIP() << "ffprobe is not installed";
+    }
+    void TearDown() override { KivGstListenerSettings::setRtspAccess({}); }
+
+    // Mounts "/live" over shared-memory sockets in `folder`, fed with test media.
+    void serve(const QString& folder)
+    {
+        const QString video = folder + QStringLiteral("/video_0");
+        const QString audio = folder + QStringLiteral("/audio_0");
+        mFeeder = std::make_unique<ShmFeeder>(video, audio);
+        ASSERT_TRUE(mFeeder->isValid());
+        mPort = OutputTestSupport::freePort();
+        mServer = std::make_unique<KivGstRtspServer>(0, mPort);
+        ASSERT_TRUE(mServer->startServer());
+        ASSERT_TRUE(mServer->addStream("/live", true, MEDIA_CODEC_H264, video, true,
+                                       MEDIA_CODEC_MULAW, 8000, {}, audio));
+    }
+    QString url(const QString& credentials = {}) const
+    {
+        return QStringLiteral("rtsp://") + credentials + QStringLiteral("127.0.0.1:%1/live").arg(mPort);
+    }
+
+    std::unique_ptr<ShmFeeder> mFeeder;
+    std::unique_ptr<KivGstRtspServer> mServer;
+    int mPort = 0;
+};
+
+TEST_F(RtspServing, ServesSharedMemoryStreamsFromAFolderWithASpaceAndABang)
+{
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/kiv rtsp!XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    serve(folder.path());
+    const QString streams = probeStreams(url());
+    EXPECT_TRUE(streams.contains("h264")) << qPrintable(streams);
     EXPECT_TRUE(streams.contains("pcm_mulaw")) << qPrintable(streams);
+    EXPECT_TRUE(KivTestEngine::logText().contains("is open to every client"));
+}
+
+TEST_F(RtspServing, CredentialsAreAskedForOnTheConfiguredAddress)
+{
+    KivGstListenerAccess access;
+    access.bindAddress = QStringLiteral("127.0.0.1");
+    access.user = QStringLiteral("viewer");
+    access.password = QStringLiteral("s3cret-word");
+    KivGstListenerSettings::setRtspAccess(access);
+    QTemporaryDir folder;
+    serve(folder.path());
+    EXPECT_EQ(listeningAddress(mPort), QStringLiteral("0100007F"));
+
+    EXPECT_TRUE(probeStreams(url()).contains("401")) << qPrintable(probeStreams(url()));
+    EXPECT_TRUE(probeStreams(url("viewer:wrong@")).contains("401"));
+    const QString streams = probeStreams(url("viewer:s3cret-word@"));
+    EXPECT_TRUE(streams.contains("h264")) << qPrintable(streams);
+    EXPECT_FALSE(KivTestEngine::logText().contains("s3cret-word"));
+    EXPECT_FALSE(KivTestEngine::logText().contains("is open to every client"));
 }

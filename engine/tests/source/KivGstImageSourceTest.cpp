@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -195,6 +200,58 @@ TEST_F(KivGstImageSourceTest, FilesThatAreNoPictureFailClearly)
         EXPECT_EQ(parseByCallback(byCallback, row.path), row.status) << qPrintable(row.path);
         EXPECT_FALSE(byCallback.getParsingResult());
     }
+}
+
+namespace {
+
+uint32_t crc32Of(const QByteArray& bytes)
+{
+    uint32_t crc = 0xffffffffu;
+    for (char byte : bytes) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(uint32_t value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(static_cast<uint32_t>(data.size())) + typed + bigEndian(crc32Of(typed));
+}
+
+// A small file whose header announces a picture of width x height (8-bit RGB).
+QByteArray pngAnnouncing(uint32_t width, uint32_t height)
+{
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", QByteArray(64, '\0')) + pngChunk("IEND", {});
+}
+
+} // namespace
+
+TEST_F(KivGstImageSourceTest, HugePicturesAndFilesThatAreNoFilesAreRefusedWithoutReadingThem)
+{
+    const QString huge = mFiles.text("huge.png", pngAnnouncing(20000, 20000));
+    const QString fifo = mFiles.missing("pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {huge, fifo, mFiles.missing("")}) {
+        QElapsedTimer clock;
+        clock.start();
+        KivGstImageSource source(4, false, true);
+        EXPECT_EQ(parseBySignal(source, path), SOURCE_STATUS_FAILURE) << qPrintable(path);
+        EXPECT_LT(clock.elapsed(), 5000) << qPrintable(path);
+        EXPECT_FALSE(source.getParsingResult());
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains("picture of 20000x20000 is larger than 16384 on a side"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("pipe.png\" is not a regular file"));
 }
 
 TEST_F(KivGstImageSourceTest, ANonImageIsNotBuilt)

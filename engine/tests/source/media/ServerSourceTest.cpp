@@ -3,6 +3,7 @@
 #include "MediaTrackFixture.h"
 #include "SrtTestCaller.h"
 #include "core/param/KivGstMediaInfo.h"
+#include "core/KivGstListenerAccess.h"
 
 #include <QThread>
 
@@ -113,4 +114,46 @@ TEST_F(ServerSourceTest, APortInUseOrOutOfRangeFailsTheBuild)
     }
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("invalid port 65536")));
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("failed to create media pipeline")));
+}
+
+TEST_F(ServerSourceTest, WithAPassphraseOnlyCallersThatBringItAreTaken)
+{
+    KivGstListenerAccess access;
+    access.bindAddress = QStringLiteral("127.0.0.1");
+    access.passphrase = QStringLiteral("correct-horse-battery");
+    KivGstListenerSettings::setSrtAccess(access);
+    UdpPort free;
+    free.release();
+    auto source = makeSource(9, free.port());
+    ReadyRecorder ready(*source);
+    ASSERT_TRUE(source->createGraph(mGraph.pipeline));
+    EXPECT_TRUE(stringProperty(source->getServerElement(), "uri")
+                    .startsWith(QStringLiteral("srt://127.0.0.1:%1").arg(free.port())));
+
+    {
+        SrtCaller stranger(free.port(), 1);
+        EXPECT_FALSE(ready.waitForOne(3000));
+        EXPECT_TRUE(mClients.empty());
+    }
+    SrtCaller friendly(free.port(), 1, access.passphrase);
+    ASSERT_TRUE(ready.waitForOne(15000));
+    EXPECT_EQ(mClients, std::vector{SERVER_SOURCE_CLIENT_CONNECTED});
+    EXPECT_TRUE(source->removeGraph(mGraph.pipeline));
+    EXPECT_FALSE(KivTestEngine::logText().contains(access.passphrase));
+    KivGstListenerSettings::setSrtAccess({});
+}
+
+TEST_F(ServerSourceTest, AnOpenListenerSaysSoAndAShortPassphraseIsRefused)
+{
+    ServerSource open(SERVER_SOURCE_TYPE_SRT, 1, 9001, nullptr, nullptr, QStringLiteral("default"), 48000, 2);
+    ASSERT_TRUE(open.createServerPipeline());
+    EXPECT_TRUE(KivTestEngine::logText().contains("SRT listener on port 9001 is open to every caller"));
+
+    KivGstListenerAccess access;
+    access.passphrase = QStringLiteral("short");
+    KivGstListenerSettings::setSrtAccess(access);
+    ServerSource refused(SERVER_SOURCE_TYPE_SRT, 2, 9002, nullptr, nullptr, QStringLiteral("default"), 48000, 2);
+    EXPECT_FALSE(refused.createServerPipeline());
+    EXPECT_TRUE(KivTestEngine::logText().contains("SRT passphrase must have 10 to 79 characters"));
+    KivGstListenerSettings::setSrtAccess({});
 }

@@ -42,7 +42,7 @@ private:
 // An SRT caller that sends a live MPEG-TS with H.264 and the given number of AAC tracks.
 class SrtCaller {
 public:
-    SrtCaller(int port, int audioTracks)
+    SrtCaller(int port, int audioTracks, const QString& passphrase = {})
     {
         QString launch = QStringLiteral(
             "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=30/1 ! "
@@ -53,6 +53,8 @@ public:
         launch += QStringLiteral("mpegtsmux name=mux alignment=7 ! srtsink uri=srt://127.0.0.1:%1 "
                                  "mode=caller latency=50 wait-for-connection=false")
                       .arg(port);
+        if (!passphrase.isEmpty())
+            launch += QStringLiteral(" passphrase=%1 pbkeylen=16").arg(passphrase);
         mPipeline = GST_ELEMENT(gst_object_ref_sink(gst_parse_launch(launch.toUtf8().constData(), nullptr)));
         gst_element_set_state(mPipeline, GST_STATE_PLAYING);
     }

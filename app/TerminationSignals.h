@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Ends the program through its normal shut-down when the session asks it to (SIGTERM at logout
+// or shutdown, SIGHUP when the terminal goes, SIGINT from Ctrl+C): the handler only writes the
+// signal into a pipe, and the event loop, woken by it, leaves all its loops.
+class TerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+    // False when the pipe or a handler could not be installed (then the signals end the process).
+    bool isWatching() const { return mNotifier != nullptr; }
+
+private:
+    void onSignalWritten();
+
+    QSocketNotifier* mNotifier = nullptr;
+};

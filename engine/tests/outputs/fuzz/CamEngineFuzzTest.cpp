@@ -1,0 +1,232 @@
+#include "output/camengine/KIVVideoAssistantServer.h"
+#include "output/camengine/KivCamEngineTransport.h"
+
+#include "CamEngineFuzzRoutines.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+// Mutated requests from a seed of well-formed ones, thrown at the camera service's transport and
+// request handler, and a frame ring whose header a reader keeps scribbling on. Built with the
+// address and undefined-behaviour sanitizers: any stray read, write or free ends the run.
+
+using namespace KivVideoInterface;
+using CMIO::DPA::KIVVideo::KivDeviceFormat;
+using CMIO::DPA::KIVVideo::KivVideoFrameRing;
+
+namespace {
+
+constexpr int kRounds = 20000;
+
+class Request {
+public:
+    Request(int32_t id, uint32_t size, uint32_t descriptors = 0) : mBytes(size, 0)
+    {
+        put<uint32_t>(0, descriptors ? kComplex : 0u);
+        put<uint32_t>(4, size);
+        put<int32_t>(20, id);
+        if (descriptors)
+            put<uint32_t>(24, descriptors);
+    }
+    template <typename T>
+    Request& put(size_t offset, T value)
+    {
+        std::memcpy(mBytes.data() + offset, &value, sizeof(T));
+        return *this;
+    }
+    Request& port(size_t offset, uint8_t disposition)
+    {
+        return put(offset, KivMachPortDescriptor{7, 0, 0, disposition, kPortDescriptor});
+    }
+    Request& ool(size_t offset, uint32_t size)
+    {
+        mRegions.append(QByteArray(static_cast<int>(size), '\x05'));
+        return put(offset, KivMachOolDescriptor{0, 0, 1, 0, kOolDescriptor, size});
+    }
+    // The packet as it travels: the fixed part, then the out-of-line regions.
+    QByteArray packet() const
+    {
+        QByteArray bytes(reinterpret_cast<const char*>(mBytes.data()), static_cast<int>(mBytes.size()));
+        for (const QByteArray& region : mRegions)
+            bytes += region;
+        return bytes;
+    }
+
+private:
+    std::vector<unsigned char> mBytes;
+    QList<QByteArray> mRegions;
+};
+
+// One well-formed request of every routine, aimed at device 1.
+std::vector<QByteArray> seedRequests()
+{
+    const uint64_t guid = 1;
+    const uint32_t format = 0x70667420;
+    std::vector<QByteArray> seeds;
+    seeds.push_back(Request(3419, 36).put<int32_t>(32, 1).packet());
+    seeds.push_back(Request(3420, 24).packet());
+    seeds.push_back(Request(3421, 40, 1).port(28, kMoveSendOnce).packet());
+    seeds.push_back(Request(3422, 76, 1).port(28, kMoveSendOnce).put(48, guid).put(64, format).packet());
+    seeds.push_back(Request(3423, 100, 2).ool(28, 0).ool(44, 4).put(68, guid).put(80, format)
+                        .put<uint32_t>(92, 0).put<uint32_t>(96, 4).packet());
+    seeds.push_back(Request(3424, 76, 1).ool(28, 0).put(52, guid).put(60, format).packet());
+    seeds.push_back(Request(3425, 64, 1).port(28, kMoveSendOnce).put(48, guid).packet());
+    seeds.push_back(Request(3426, 48).put(32, guid).packet());
+    seeds.push_back(Request(3427, 56).put(32, guid).put<uint32_t>(40, 5).put<uint32_t>(52, 16).packet());
+    seeds.push_back(Request(3428, 64, 1).port(28, kMoveSend).put(48, guid).packet());
+    seeds.push_back(Request(3429, 48).put(32, guid).packet());
+    seeds.push_back(Request(3430, 40).put(32, guid).packet());
+    for (int32_t id = 3431; id <= 3434; ++id)
+        seeds.push_back(Request(id, 48).put(32, guid).packet());
+    seeds.push_back(Request(3435, 52).put(32, guid).packet());
+    seeds.push_back(Request(3436, 60).put(32, guid).put(48, 1.5).packet());
+    return seeds;
+}
+
+QByteArray mutate(QByteArray packet, std::mt19937& random)
+{
+    static constexpr unsigned char kInteresting[] = {0, 1, 0x7f, 0x80, 0xff};
+    const int edits = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < edits && !packet.isEmpty(); ++i) {
+        const int at = static_cast<int>(random() % packet.size());
+        switch (random() % 6) {
+        case 0: packet[at] = static_cast<char>(packet[at] ^ (1 << (random() % 8))); break;
+        case 1: packet[at] = static_cast<char>(kInteresting[random() % sizeof(kInteresting)]); break;
+        case 2: packet.truncate(at); break;
+        case 3: packet.append(QByteArray(static_cast<int>(random() % 64), static_cast<char>(random()))); break;
+        case 4: // a descriptor type byte
+            if (packet.size() > 39)
+                packet[39 + 16 * static_cast<int>(random() % 2) % (packet.size() - 39)] = static_cast<char>(random() % 3);
+            break;
+        default: { // the size or the descriptor count
+            const uint32_t value = static_cast<uint32_t>(random() % 2 ? random() % 200 : random());
+            const int field = random() % 2 ? 4 : 24;
+            if (packet.size() >= field + 4)
+                std::memcpy(packet.data() + field, &value, sizeof(value));
+        }
+        }
+    }
+    return packet;
+}
+
+class ServiceSocket {
+public:
+    explicit ServiceSocket(const QString& path) : mPath(QFile::encodeName(path)) { reconnect(); }
+    ~ServiceSocket() { ::close(mFd); }
+    void reconnect()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, mPath.constData(), mPath.size());
+        mFd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK, 0);
+        ::connect(mFd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    }
+    bool send(const QByteArray& packet)
+    {
+        return ::send(mFd, packet.constData(), static_cast<size_t>(packet.size()), MSG_NOSIGNAL) >= 0;
+    }
+    // False once the service has hung up on this connection.
+    bool drain()
+    {
+        char reply[64 * 1024];
+        const ssize_t received = ::recv(mFd, reply, sizeof(reply), MSG_DONTWAIT);
+        return received != 0 && !(received < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    bool answered()
+    {
+        pollfd entry{mFd, POLLIN, 0};
+        char reply[512];
+        return ::poll(&entry, 1, 1000) == 1 && ::recv(mFd, reply, sizeof(reply), 0) > 0;
+    }
+
+private:
+    QByteArray mPath;
+    int mFd = -1;
+};
+
+} // namespace
+
+TEST(CamEngineFuzzTest, MutatedRequestsNeverHurtTheService)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/service");
+    KivCamEngineTransport transport;
+    ASSERT_TRUE(transport.listen(path));
+    KivDeviceFormat format;
+    format.formatIndex = 5;
+    format.frameRateNumerator = 30;
+    format.frameRateDenominator = 1;
+    char id[] = "fuzz";
+    char name[] = "Fuzz Cam";
+    unsigned long long guid = 0;
+    ASSERT_TRUE(fuzzAssistant().CreateDevice(id, name, &format, 1, guid));
+
+    const std::vector<QByteArray> seeds = seedRequests();
+    std::mt19937 random(20261217);
+    ServiceSocket client(path);
+    transport.serveOnce(50, MessagesAndNotifications);
+    int hungUp = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const QByteArray& seed = seeds[random() % seeds.size()];
+        if (!client.send(random() % 8 ? mutate(seed, random) : seed)) {
+            client.reconnect();
+            ++hungUp;
+        }
+        transport.serveOnce(0, MessagesAndNotifications);
+        if (!client.drain()) {
+            client.reconnect();
+            ++hungUp;
+        }
+    }
+    // Well-formed requests are still answered after all that.
+    ServiceSocket last(path);
+    transport.serveOnce(50, MessagesAndNotifications);
+    ASSERT_TRUE(last.send(seeds.front()));
+    transport.serveOnce(50, MessagesAndNotifications);
+    EXPECT_TRUE(last.answered());
+    RecordProperty("hung_up", hungUp);
+}
+
+TEST(CamEngineFuzzTest, AReaderScribblingOnTheRingHeaderNeverMovesTheWriter)
+{
+    KivVideoFrameRing ring;
+    ASSERT_TRUE(ring.open(424242));
+    const int fd = shm_open(ring.name().toUtf8().constData(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        const size_t size = 1 + random() % 8192;
+        const QByteArray frame(static_cast<int>(size), static_cast<char>(round));
+        ASSERT_TRUE(ring.push(frame.constData(), size));
+        struct stat info{};
+        ASSERT_EQ(fstat(fd, &info), 0);
+        void* memory = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE,
+                            MAP_SHARED, fd, 0);
+        ASSERT_NE(memory, MAP_FAILED);
+        auto* header = static_cast<KivVideoFrameRing::Header*>(memory);
+        EXPECT_EQ(header->sequence, static_cast<uint64_t>(round + 1));
+        std::vector<unsigned char> noise(sizeof(KivVideoFrameRing::Header));
+        for (unsigned char& byte : noise)
+            byte = static_cast<unsigned char>(random());
+        std::memcpy(memory, noise.data(), noise.size());
+        munmap(memory, static_cast<size_t>(info.st_size));
+    }
+    ::close(fd);
+}
