@@ -1,4 +1,4 @@
-#include "ui/MainWindow.h"
+#include "foundation/MainWindow.h"
 
 #include "SettingFiles.h"
 
