@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/AVSource.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class AVSourceController;
+class KivGstBaseGraph;
+class QNetworkReply;
+
+// The capture page's media side: its engine graph, its scenes and the version queries.
+// The device layer joins below it as its base once that layer is in the tree.
+class KivMediaController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit KivMediaController(QObject* parent = nullptr);
+    ~KivMediaController() override;
+
+    // ---- The graph
+    // Deletes the graph from the event loop and returns once it is gone (bounded wait).
+    void deleteGraph();
+    void launchDeletingGraph();
+    void disconnectSignals();
+    bool isPreviewing();
+
+    // ---- Version queries
+    void queryAppVersion();
+    void requestLatestAppVersion();
+    void requestLatestFirmwareVersion();
+    void queryDeviceFirmwareVersion(QString devicePath, int product);
+    void clearDeviceFirmwareVersion();
+    // "1.2.80" -> 12080; parts beyond the third are ignored, a part that is no number counts 0.
+    static int appVersionNumber(const QString& text);
+    // "1.0.2.5" -> 1025; parts beyond the fourth are ignored, a part that is no number counts 0.
+    static int firmwareVersionNumber(const QString& text);
+
+Q_SIGNALS:
+    void queryAppVersionFinish();
+    void queryDeviceFirmwareFinish();
+
+public Q_SLOTS:
+    void onfinish(QNetworkReply* reply);
+
+protected:
+    // The device layer's answers; empty until that layer is joined below this class.
+    virtual QString deviceProductType(int product) const;
+    virtual QString deviceFirmwareVersion(const QString& devicePath, int product);
+
+    // Owned; set when a preview starts and cleared only by launchDeletingGraph.
+    KivGstBaseGraph* m_graph = nullptr;
+    AVSourceController* m_avSourceController = nullptr;
+    QList<AVSource> m_avSources;
+    QList<AVSource> m_pendingAvSources;
+    int m_singleVideoSourceId = -1;
+    int m_lastSinkId = -1;
+    bool m_isGraphRunPending = false;
+
+private:
+    void postVersionQuery(int kind);
+
+    static constexpr int kQueryAppVersion = 0;
+    static constexpr int kQueryFirmwareVersion = 1;
+    int m_pendingQuery = -1;
+};
