@@ -323,6 +323,9 @@ void MainWindow::setPageMode(int mode)
 
 void MainWindow::nudgeWidth()
 {
+    // The nudge makes a shown page lay itself out anew; a window not yet shown keeps its size.
+    if (!isVisible())
+        return;
     nudgeDirection = -nudgeDirection;
     const int w = width();
     if (w == minimumWidth())
