@@ -2,6 +2,7 @@
 
 #include "SettingFiles.h"
 #include "capture/DeleteGraphDelegate.h"
+#include "cdn/KIVCdnController.h"
 #include "core/graph/KivGstBaseGraph.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "models/AVSourceController.h"
@@ -71,6 +72,7 @@ KivMediaController::KivMediaController(QObject* parent)
 
 KivMediaController::~KivMediaController()
 {
+    KIVCdnController::deleteInstance();
     deleteGraph();
 }
 

@@ -26,6 +26,14 @@ public:
     void disconnectSignals();
     bool isPreviewing();
 
+    // ---- Platform token refreshes of the current streaming account; each waits for its client's
+    // completion, handling events, up to the completion time-out. A failed refresh stores nothing.
+    bool updateYoutubeToken();
+    bool updateYoutubeStreamingKey();
+    bool updateFacebookToken();
+    bool updateRestreamToken();
+    void setCdnCompletionTimeout(int ms) { m_cdnCompletionTimeoutMs = ms; }
+
     // ---- Version queries
     void queryAppVersion();
     void requestLatestAppVersion();
@@ -60,8 +68,11 @@ protected:
 
 private:
     void postVersionQuery(int kind);
+    bool waitForCompletion(const bool& done, int passMs) const;
+    bool requestFacebookStreamKey();
 
     static constexpr int kQueryAppVersion = 0;
     static constexpr int kQueryFirmwareVersion = 1;
     int m_pendingQuery = -1;
+    int m_cdnCompletionTimeoutMs = 60000;
 };
