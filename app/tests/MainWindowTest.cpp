@@ -281,6 +281,22 @@ TEST_F(MainWindowTest, FormHasEveryNamedWidgetWithItsClassAndParent)
     EXPECT_EQ(backup->itemText(1), "Same as Recording Quality");
     EXPECT_EQ(child(window, "sliderVolume")->toolTip(), "Audio Volume") << "its key ends in a blank";
     EXPECT_EQ(child<QLabel>(window, "textButtonStatus")->text(), "Capture / Stream");
+
+    // Stacking, bottom to top; the dial's turning area has left for the dial's scene.
+    QStringList stacked;
+    for (QObject* object : child(window, "mainbutton")->children()) {
+        if (object->isWidgetType())
+            stacked.append(object->objectName());
+    }
+    EXPECT_EQ(stacked, QStringList({"widgetRotation_2", "label_33", "graphicsView", "textButtonStatus", "label_28",
+                                    "btn_file", "btn_main", "btn_setting", "widget_4", "btnUploadStatus", "btnLogo",
+                                    "labelUpdateTip"}));
+    const QObjectList panels = child(window, "widgetMainControl")->children();
+    EXPECT_GT(panels.indexOf(child(window, "widget_left_record")), panels.indexOf(child(window, "widget_right_stream")))
+        << "the record panel lies on top";
+    const QObjectList modes = child(window, "widgetSwitchContent")->children();
+    EXPECT_GT(modes.indexOf(child(window, "widgetMultiple")), modes.indexOf(child(window, "widgetSingle")));
+    EXPECT_TRUE(child(window, "tab_record")->styleSheet().contains(":/images/mainpage_tab_rec_c.png"));
 }
 
 TEST_F(MainWindowTest, ScreenshotShowsTheCapturePageWithItsControlsWhereTheFormPutsThem)
