@@ -66,7 +66,7 @@ QUrl versionServiceUrl()
 } // namespace
 
 KivMediaController::KivMediaController(QObject* parent)
-    : QObject(parent)
+    : KivDeviceManager(parent)
 {
 }
 
@@ -74,6 +74,7 @@ KivMediaController::~KivMediaController()
 {
     KIVCdnController::deleteInstance();
     deleteGraph();
+    destroyDeviceMonitor();
 }
 
 void KivMediaController::deleteGraph()
@@ -219,12 +220,13 @@ int KivMediaController::firmwareVersionNumber(const QString& text)
     return weighedParts(text, {1000, 100, 10, 1});
 }
 
-QString KivMediaController::deviceProductType(int) const
+QString KivMediaController::deviceProductType(int product) const
 {
-    return {};
+    // The model code table needs no device, only the product.
+    return const_cast<KivMediaController*>(this)->getDeviceProductType(KivGstDevice::PRODUCT(product));
 }
 
-QString KivMediaController::deviceFirmwareVersion(const QString&, int)
+QString KivMediaController::deviceFirmwareVersion(const QString& devicePath, int product)
 {
-    return {};
+    return getDeviceFirmwareVersion(devicePath, KivGstDevice::PRODUCT(product));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/KivDeviceManager.h"
 #include "models/AVSource.h"
 
 #include <QList>
@@ -10,9 +11,9 @@ class AVSourceController;
 class KivGstBaseGraph;
 class QNetworkReply;
 
-// The capture page's media side: its engine graph, its scenes and the version queries.
-// The device layer joins below it as its base once that layer is in the tree.
-class KivMediaController : public QObject {
+// The capture page's media side over the device layer: its engine graph, its scenes, the version
+// queries and the platform token refreshes.
+class KivMediaController : public KivDeviceManager {
     Q_OBJECT
 
 public:
@@ -53,7 +54,7 @@ public Q_SLOTS:
     void onfinish(QNetworkReply* reply);
 
 protected:
-    // The device layer's answers; empty until that layer is joined below this class.
+    // The device layer's answers, which tests replace.
     virtual QString deviceProductType(int product) const;
     virtual QString deviceFirmwareVersion(const QString& devicePath, int product);
 

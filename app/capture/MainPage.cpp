@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -235,8 +236,8 @@ void MainPage::changePreviewMode(int mode)
 
 bool MainPage::canChange2SinglePreviewMode()
 {
-    // Single mode needs a maker capture device, which the device layer reports.
-    return false;
+    const QList<QString> ids = getVideoDeviceIdList();
+    return std::any_of(ids.cbegin(), ids.cend(), [this](const QString& id) { return isKivDevice(id); });
 }
 
 void MainPage::onBtnMultiClicked()

@@ -13,11 +13,3 @@ enum KIV_UI_STATE {
     KIV_UI_STATE_STREAM_AND_RECORD = 5,
     KIV_UI_STATE_CHANGING = 99,
 };
-
-// The LED states asked of every attached device with LEDs.
-enum KIV_DEVICE_LED {
-    KIV_DEVICE_LED_SHUTDOWN = 0,
-    KIV_DEVICE_LED_SYSTEM_TEST = 1,
-    KIV_DEVICE_LED_WINDOW_SHOWN = 8,
-    KIV_DEVICE_LED_CLOSING = 9,
-};

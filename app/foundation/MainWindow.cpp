@@ -294,7 +294,7 @@ void MainWindow::startStep(int displayMode)
 void MainWindow::executePerformanceTest()
 {
     qDebug() << Q_FUNC_INFO << "entry";
-    mainPage.changeDeviceLed(KIV_DEVICE_LED_SYSTEM_TEST);
+    mainPage.changeDeviceLed(KIV_DEVICE_LED_PREVIEW);
     QEventLoop loop;
     auto test = std::make_unique<DelegateSystemTest>();
     test->setTestAgent(&mainPage);
@@ -437,7 +437,7 @@ bool MainWindow::confirmLeavingRecording(const char* titleKey, const char* textK
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     qDebug() << Q_FUNC_INFO << "QCloseEvent:" << event;
-    mainPage.changeDeviceLed(KIV_DEVICE_LED_CLOSING);
+    mainPage.changeDeviceLed(KIV_DEVICE_LED_WINDOW_CLOSING);
     if (QWidget* active = QApplication::activeWindow()) {
         qDebug() << Q_FUNC_INFO << "active Modal Widget" << active->metaObject()->className();
         if (qstrcmp(active->metaObject()->className(), "DialogEncodeInfo") == 0)
@@ -453,7 +453,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QThread::msleep(kQuitAfterRecordingMs);
     }
     mainPage.stopPreview();
-    mainPage.changeDeviceLed(KIV_DEVICE_LED_SHUTDOWN);
+    mainPage.changeDeviceLed(KIV_DEVICE_LED_IDLE);
     qDebug() << Q_FUNC_INFO << "We try to add MainPage.destroyWebEngine here";
     mainPage.destroyChatRoomSource();
     closing = true;
@@ -480,7 +480,7 @@ void MainWindow::slRotationStart()
             return;
         }
         mainPage.change2IdleMode();
-        mainPage.changeDeviceLed(KIV_DEVICE_LED_SHUTDOWN);
+        mainPage.changeDeviceLed(KIV_DEVICE_LED_IDLE);
     } else if (rotationRegion == 0 && state == KIV_UI_STATE_PREVIEW) {
         mainPage.change2IdleMode();
     }

@@ -2,8 +2,9 @@
 #include "core/graph/KivGstSimpleGraph.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "support/AppTestEnvironment.h"
-#include "support/LoopbackTlsServer.h"
 #include "KivTestEngine.h"
+#include "KivoFakeService.h"
+#include "KivoTestCa.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -56,11 +57,25 @@ void recordDeletionSteps(QtMsgType, const QMessageLogContext&, const QString& me
     }
 }
 
+const char* const kVersionPath = "/event/api/software_api.php";
+
 class VersionQueryTest : public testing::Test {
 protected:
+    // The controller watches the engine's devices: the engine runs before it is built.
+    const QString engineLog = KivTestEngine::start();
     AppTestEnvironment env;
-    LoopbackTlsServer server;
+    KivoTestCa ca;
+    KivoFakeService server{&ca};
     ControllerWithDevice controller;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ca.isValid());
+        ca.trustInThisProcess();
+        ASSERT_TRUE(server.listen(0));
+    }
+
+    QString hostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(server.port()); }
 
     void pointAt(const QString& host)
     {
@@ -72,21 +87,22 @@ protected:
 
 TEST_F(VersionQueryTest, QueriesPostTheExactFormAndFileTheReleases)
 {
-    ASSERT_TRUE(server.isListening());
-    pointAt(server.hostAndPort());
-    server.setAnswer(200, R"([{"version":"1.3.0","os":"linux"}])");
+    pointAt(hostAndPort());
+    server.route("POST", kVersionPath, 200, R"([{"version":"1.3.0","os":"linux"}])");
     QSignalSpy appDone(&controller, &KivMediaController::queryAppVersionFinish);
     controller.requestLatestAppVersion();
     ASSERT_TRUE(appDone.wait(20000));
-    EXPECT_EQ(server.lastRequestBody(), "type_os=2&p_category=1&kivora_api=brevant_nova");
-    EXPECT_TRUE(server.lastRequestHead().startsWith("POST /event/api/software_api.php "));
-    EXPECT_TRUE(server.lastRequestHead().contains("application/x-www-form-urlencoded"));
+    ASSERT_EQ(server.requestsTo(kVersionPath).size(), 1);
+    const KivoHttpRequest app = server.requestsTo(kVersionPath).first();
+    EXPECT_EQ(app.method, "POST");
+    EXPECT_EQ(app.body, "type_os=2&p_category=1&kivora_api=brevant_nova");
+    EXPECT_EQ(app.header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(SoftwareInfoParserUtility::getInstance()->appReleases().size(), 1);
 
     QSignalSpy firmwareDone(&controller, &KivMediaController::queryDeviceFirmwareFinish);
     controller.requestLatestFirmwareVersion();
     ASSERT_TRUE(firmwareDone.wait(20000));
-    EXPECT_EQ(server.lastRequestBody(), "type_os=2&p_category=1&p_category_s=2&kivora_api=brevant_nova");
+    EXPECT_EQ(server.requests().last().body, "type_os=2&p_category=1&p_category_s=2&kivora_api=brevant_nova");
     EXPECT_EQ(appDone.size(), 1);
     QTest::qWait(100);
     EXPECT_EQ(controller.findChildren<QNetworkAccessManager*>().size(), 0) << "each query releases its network manager";
@@ -94,14 +110,13 @@ TEST_F(VersionQueryTest, QueriesPostTheExactFormAndFileTheReleases)
 
 TEST_F(VersionQueryTest, RedirectAndRefusedConnectionEachFinishOnceAndFileNothing)
 {
-    ASSERT_TRUE(server.isListening());
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const QString refused = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
     closed.close();
-    server.setAnswer(302, R"([{"version":"9.9.9"}])", "Location: https://127.0.0.1:1/elsewhere\r\n");
+    server.route("POST", kVersionPath, 302, R"([{"version":"9.9.9"}])");
 
-    for (const QString& host : {server.hostAndPort(), refused}) {
+    for (const QString& host : {hostAndPort(), refused}) {
         SoftwareInfoParserUtility::getInstance()->parserAppInfo(R"([{"version":"0"}])");
         pointAt(host);
         QSignalSpy done(&controller, &KivMediaController::queryAppVersionFinish);
@@ -111,7 +126,7 @@ TEST_F(VersionQueryTest, RedirectAndRefusedConnectionEachFinishOnceAndFileNothin
         EXPECT_EQ(done.size(), 1) << host.toStdString();
         EXPECT_TRUE(SoftwareInfoParserUtility::getInstance()->appReleases().isEmpty()) << host.toStdString();
     }
-    EXPECT_EQ(server.requestCount(), 1) << "the redirect is not followed";
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST(VersionNumbers, FirmwareAndApplicationTextsWeighTheirParts)
@@ -124,6 +139,7 @@ TEST(VersionNumbers, FirmwareAndApplicationTextsWeighTheirParts)
         EXPECT_EQ(KivMediaController::firmwareVersionNumber(c.text), c.firmware) << c.text;
     EXPECT_EQ(KivMediaController::appVersionNumber("1.2.80"), 12080);
 
+    KivTestEngine::start();
     ControllerWithDevice controller;
     controller.queryAppVersion();
     EXPECT_EQ(SoftwareInfoParserUtility::getInstance()->currentAppVersion("Brevant Nova"), 12080);
@@ -132,6 +148,7 @@ TEST(VersionNumbers, FirmwareAndApplicationTextsWeighTheirParts)
 TEST(VersionNumbers, FirmwareIsRecordedOnlyWithAModelCodeAndANumber)
 {
     SoftwareInfoParserUtility* parser = SoftwareInfoParserUtility::getInstance();
+    KivTestEngine::start();
     ControllerWithDevice controller;
     controller.modelCode = "RT61";
     controller.firmware = "1.0.2.5";

@@ -1,4 +1,5 @@
 #include "foundation/MainWindow.h"
+#include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QApplication>
@@ -196,6 +197,7 @@ protected:
 
     void SetUp() override
     {
+        KivTestEngine::start();
         ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
         QCoreApplication::installTranslator(&english);
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
@@ -365,9 +367,11 @@ TEST_F(MainWindowTest, EmptyClientIdIsReplacedOnceByABracedUuid)
         ASSERT_NE(window.getUec(), nullptr);
     }
     EXPECT_TRUE(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(first).hasMatch()) << first.toStdString();
-    MainWindow again;
-    EXPECT_EQ(common("user_uuid").toString(), first);
-
+    // One window at a time: the windows share the engine's one device monitor.
+    {
+        MainWindow again;
+        EXPECT_EQ(common("user_uuid").toString(), first);
+    }
     setCommon("user_experience", false);
     MainWindow withoutTelemetry;
     EXPECT_EQ(withoutTelemetry.getUec(), nullptr);

@@ -1,5 +1,6 @@
 #include "NiconicoBridge.h"
 
+#include "KivoFakeService.h"
 #include "KivoNicoNico/KivoNicoNico.h"
 
 #include <QElapsedTimer>
@@ -37,6 +38,13 @@ public:
     }
 };
 
+// Sends the framework's requests to a port where nothing listens.
+void pointAtNothing(KivoNicoNico& framework)
+{
+    framework.setNicoAPILoginUrl(QStringLiteral("http://127.0.0.1:1/secure/login?"));
+    framework.setNicoAPIGetRTMPXML(QStringLiteral("http://127.0.0.1:1/api/getpublishstatus?"));
+}
+
 QStringList gMessages;
 void keepMessages(QtMsgType, const QMessageLogContext&, const QString& text)
 {
@@ -45,8 +53,9 @@ void keepMessages(QtMsgType, const QMessageLogContext&, const QString& text)
 
 } // namespace
 
-TEST(NiconicoBridgeTest, WithoutAnExchangeTheAnswersAreEmptyTexts)
+TEST(NiconicoBridgeTest, AFailedExchangeGivesEmptyTexts)
 {
+    pointAtNothing(*nicoNico);
     char mail[] = "someone@example.com";
     char password[] = "secret";
     setNiconicoUserInfo(mail, password);
@@ -73,6 +82,26 @@ TEST(NiconicoBridgeTest, NewAccountSignsInAgainAndTheStreamKeyComesFromTheSameSi
     setNiconicoUserInfo(mail, password);
     EXPECT_STREQ(getNiconicoRtmpUrl(), "rtmp://publish.example/live");
     EXPECT_EQ(framework->signIns, 2);
+}
+
+TEST(NiconicoBridgeTest, BridgeAnswersWhatTheServiceSent)
+{
+    KivoFakeService service;
+    service.route("POST", QStringLiteral("/secure/login"), 200, "<r><ticket>t1</ticket></r>");
+    service.route("GET", QStringLiteral("/api/getpublishstatus"), 200,
+                  "<s><rtmp><url>rtmp://publish.test/live</url><stream>lv77</stream></rtmp></s>");
+    KivoNicoNicoSettings settings;
+    settings.loginHost = service.baseUrl();
+    settings.liveHost = service.baseUrl();
+    nicoNico = new KivoNicoNico(settings);
+    setNiconicoReplyTimeLimit(20000);
+    char mail[] = "a+b@x.jp";
+    char password[] = "p&=";
+    setNiconicoUserInfo(mail, password);
+    EXPECT_STREQ(getNiconicoRtmpUrl(), "rtmp://publish.test/live");
+    EXPECT_STREQ(getNiconicoStreamKey(), "lv77");
+    ASSERT_EQ(service.requests().size(), 2);
+    EXPECT_EQ(service.requests()[0].body, QByteArray("mail=a%2Bb%40x.jp&password=p%26%3D&"));
 }
 
 TEST(NiconicoBridgeTest, HangingSignInCostsTheCallerAtMostTheTimeLimit)
@@ -125,6 +154,7 @@ TEST(KivoNicoNicoTest, AccountIsFormEncodedAndTheCacheIsClearedByANewAccount)
     EXPECT_EQ(framework.getRTMPStream(), QStringLiteral("lv2"));
 
     KivoNicoNico plain;
+    pointAtNothing(plain);
     plain.setupUserInfoWithId("a@example.com", "x");
     EXPECT_EQ(plain.getRTMPUrl(), QString());
     EXPECT_EQ(plain.getRTMP(), -1);

@@ -1,3 +1,4 @@
+#include "KivTestEngine.h"
 #include "capture/KivMediaController.h"
 #include "cdn/CdnStreamingManager.h"
 #include "cdn/KIVCdnController.h"
@@ -84,6 +85,8 @@ public:
 
 class TokenRefreshTest : public testing::Test {
 protected:
+    // The controller watches the engine's devices: the engine runs before it is built.
+    const QString engineLog = KivTestEngine::start();
     KivMediaController controller;
     CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
 

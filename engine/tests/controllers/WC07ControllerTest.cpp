@@ -1,76 +1,14 @@
 #include "ControllerFixture.h"
+#include "FakeAnalogDevice.h"
 #include "FakeSysfs.h"
 
 #include "device/KivSysfs.h"
 #include "device/analog/KivAnalogDevice.h"
 #include "device/controllers/KivGstWC07DeviceController.h"
 
-#include <QMap>
-
 #include <linux/videodev2.h>
 
 namespace {
-// The grabber's node in memory: controls with their ranges and values, named inputs.
-struct FakeGrabber {
-    struct Control {
-        KivControlRange range;
-        int value;
-    };
-    QMap<unsigned int, Control> controls;
-    QList<std::pair<QString, unsigned int>> inputs;
-    int current = 0;
-    QList<std::pair<unsigned int, int>> writes;
-};
-
-class FakeAnalogDevice : public KivAnalogDevice {
-public:
-    explicit FakeAnalogDevice(std::shared_ptr<FakeGrabber> grabber) : mGrabber(std::move(grabber)) {}
-
-    bool queryControl(unsigned int id, KivControlRange& range) override
-    {
-        if (!mGrabber->controls.contains(id))
-            return false;
-        range = mGrabber->controls[id].range;
-        return true;
-    }
-    bool getControl(unsigned int id, int& value) override
-    {
-        if (!mGrabber->controls.contains(id))
-            return false;
-        value = mGrabber->controls[id].value;
-        return true;
-    }
-    bool setControl(unsigned int id, int value) override
-    {
-        if (!mGrabber->controls.contains(id))
-            return false;
-        mGrabber->writes.append({id, value});
-        mGrabber->controls[id].value = value;
-        return true;
-    }
-    bool input(int index, QString& name, unsigned int& status) override
-    {
-        if (index < 0 || index >= mGrabber->inputs.size())
-            return false;
-        name = mGrabber->inputs[index].first;
-        status = mGrabber->inputs[index].second;
-        return true;
-    }
-    bool currentInput(int& index) override
-    {
-        index = mGrabber->current;
-        return true;
-    }
-    bool selectInput(int index) override
-    {
-        mGrabber->current = index;
-        return true;
-    }
-
-private:
-    std::shared_ptr<FakeGrabber> mGrabber;
-};
-
 class WC07ControllerTest : public testing::Test {
 protected:
     void SetUp() override

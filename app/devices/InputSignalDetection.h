@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+
+#include <memory>
+
+class DetectInputSignalStates;
+class KivInputSignalStep;
+class QObject;
+class QThread;
+
+// The capture page's detection thread and its worker: started when the graph has run, ended by
+// quit and wait from the GUI thread. Never more than one thread at a time.
+class InputSignalDetection {
+public:
+    // A result signal of the page and the page's own slot for it, as SIGNAL() and SLOT() texts.
+    struct ResultConnection {
+        const char* signal;
+        const char* slot;
+    };
+
+    InputSignalDetection();
+    ~InputSignalDetection();
+    InputSignalDetection(const InputSignalDetection&) = delete;
+    InputSignalDetection& operator=(const InputSignalDetection&) = delete;
+
+    // Ends a running detection first; connects each result once, however often it starts.
+    void start(QObject* page, KivInputSignalStep* step, const QList<ResultConnection>& results);
+    // Quits the thread, waits for it, deletes the worker and the thread.
+    void stop();
+    bool isRunning() const { return mThread != nullptr; }
+    QThread* thread() const { return mThread.get(); }
+
+    static void disconnectResults(QObject* page, const QList<ResultConnection>& results);
+
+private:
+    std::unique_ptr<QThread> mThread;
+    std::unique_ptr<DetectInputSignalStates> mWorker;
+};
