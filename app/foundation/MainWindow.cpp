@@ -270,8 +270,26 @@ void MainWindow::slotShowEvent()
         return;
     }
     if (uec)
-        uec->systemInfo({});
+        uec->systemInfo(attachedDeviceNames());
     QTimer::singleShot(kShowDelayMs, this, [this, displayMode] { startStep(displayMode); });
+}
+
+// Model codes, else display names: every video device, then each audio device's name once.
+QStringList MainWindow::attachedDeviceNames()
+{
+    const auto nameOf = [this](const KivGstDevice& device) {
+        const QString code = mainPage.getDeviceProductType(device.product);
+        return code.isEmpty() ? device.name : code;
+    };
+    QStringList names;
+    for (const QString& id : mainPage.getVideoDeviceIdList())
+        names.append(nameOf(mainPage.getVideoDeviceById(id)));
+    for (const QString& id : mainPage.getAudioDeviceIdList()) {
+        const QString name = nameOf(mainPage.getAudioDeviceById(id));
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 void MainWindow::startStep(int displayMode)

@@ -68,6 +68,7 @@ private:
     void initTelemetry();
     void applyPageButtonStyles(bool turning);
     void startStep(int displayMode);
+    QStringList attachedDeviceNames();
     void nudgeWidth();
     bool confirmLeavingRecording(const char* titleKey, const char* textKey, const char* acceptKey,
                                  const char* answerName);
