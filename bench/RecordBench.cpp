@@ -4,6 +4,7 @@
 //
 //   kiv_record_bench [seconds]      (default 10)
 
+#include "ChildCpuTime.h"
 #include "core/KivGstStreamCore.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncoder.h"
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -30,12 +29,6 @@ const int kHeight = 1080;
 const int kFps = 30;
 const unsigned kKbps = 6000;
 const unsigned kKeyFrameInterval = 60;
-
-double cpuSeconds(const rusage& usage)
-{
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double selfCpuSeconds()
 {
@@ -137,19 +130,11 @@ double recordThroughGstLaunch(int seconds, const QString& path)
                 " ! filesink location=%7")
             .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(kKbps)
             .arg(kKeyFrameInterval).arg(path);
-    const pid_t child = fork();
-    if (child == 0) {
-        const QByteArray text = description.toUtf8();
-        execlp("sh", "sh", "-c", ("exec gst-launch-1.0 -q -e " + text + " >/dev/null").constData(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const double cpu =
+        childCpuSeconds("exec gst-launch-1.0 -q -e " + description.toStdString() + " >/dev/null");
+    if (cpu < 0)
         std::fprintf(stderr, "gst-launch-1.0 failed\n");
-    return cpuSeconds(usage);
+    return cpu;
 }
 
 } // namespace

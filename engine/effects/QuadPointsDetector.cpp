@@ -2,9 +2,7 @@
 
 #include "core/KivGstLog.h"
 
-#include <QDir>
-
-#include <opencv2/imgproc.hpp>
+#include <PaperFrame.h>
 
 #include <algorithm>
 #include <utility>
@@ -13,57 +11,41 @@
 
 namespace ZuririVEV {
 
-namespace {
-
-// Outlines smaller than this share of the frame are marks on the page, not the page.
-constexpr double kMinimumAreaShare = 0.05;
-
-bool findLargestQuad(const cv::Mat& bgr, std::array<QPoint, 4>& corners)
+QuadPointsDetector::~QuadPointsDetector()
 {
-    cv::Mat gray;
-    cv::cvtColor(bgr, gray, cv::COLOR_BGR2GRAY);
-    cv::GaussianBlur(gray, gray, cv::Size(5, 5), 0);
-    cv::Mat edges;
-    cv::Canny(gray, edges, 50, 150);
-    cv::dilate(edges, edges, cv::Mat());
-    std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(edges, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
-    double bestArea = kMinimumAreaShare * bgr.cols * bgr.rows;
-    bool found = false;
-    for (const auto& contour : contours) {
-        std::vector<cv::Point> polygon;
-        cv::approxPolyDP(contour, polygon, 0.02 * cv::arcLength(contour, true), true);
-        const double area = std::fabs(cv::contourArea(polygon));
-        if (polygon.size() != 4 || !cv::isContourConvex(polygon) || area <= bestArea)
-            continue;
-        bestArea = area;
-        for (int i = 0; i < 4; ++i)
-            corners[i] = QPoint(polygon[i].x, polygon[i].y);
-        found = true;
-    }
-    return found;
+    deleteDetector();
 }
 
-} // namespace
+void QuadPointsDetector::deleteDetector()
+{
+    if (mDetector)
+        kivDeletePaperFrameDetector(mDetector);
+    mDetector = nullptr;
+}
 
 bool QuadPointsDetector::loadModel(const QString& folder)
 {
-    const QDir dir(folder);
-    mLoaded = !folder.isEmpty() && dir.exists() && dir.isReadable();
-    return mLoaded;
+    deleteDetector();
+    mDetector = kivCreatePaperFrameDetector(0, folder.toUtf8().constData());
+    return mDetector != nullptr;
 }
 
 bool QuadPointsDetector::detect(unsigned char* bgr, int width, int height, KivGstQuad& quad)
 {
-    if (!mLoaded || !bgr || width <= 0 || height <= 0)
+    if (!mDetector)
         return false;
-    const cv::Mat frame(height, width, CV_8UC3, bgr);
-    std::array<QPoint, 4> corners;
-    if (!findLargestQuad(frame, corners)) {
+    if (width <= 0 || height <= 0) {
+        KIVLOG(LOG_LEVEL_ERROR, "a frame of %d x %d pixels has no corners to find", width, height);
+        return false;
+    }
+    kivPaperFrameDetect(mDetector, bgr, width, height);
+    const int* corners = kivGetDoc4Points(mDetector);
+    if (!corners) {
         KIVLOG(LOG_LEVEL_WARNING, "no quad detected");
         return false;
     }
-    quad = orderCorners(corners);
+    quad = orderCorners({QPoint(corners[0], corners[4]), QPoint(corners[1], corners[5]),
+                         QPoint(corners[2], corners[6]), QPoint(corners[3], corners[7])});
     return true;
 }
 

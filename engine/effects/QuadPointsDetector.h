@@ -6,26 +6,31 @@
 
 #include <array>
 
+class kivDOC;
+
 namespace ZuririVEV {
 
-// Finds the four corners of a document (a sheet, a whiteboard) in a packed BGR frame: the
-// largest four-sided outline among the frame's edges.
+// Finds the four corners of a document (a sheet, a whiteboard) in a packed BGR frame through
+// the document-edge library; the corners it found last stay until it finds others.
 class QuadPointsDetector {
 public:
     QuadPointsDetector() = default;
+    ~QuadPointsDetector();
     QuadPointsDetector(const QuadPointsDetector&) = delete;
     QuadPointsDetector& operator=(const QuadPointsDetector&) = delete;
 
-    // The edge finder needs no trained data; the folder must still be a readable one.
+    // False when the folder holds no model that the library can load.
     bool loadModel(const QString& folder);
-    // False without a loaded model or without a document in the frame; quad stays unchanged.
+    // False without a loaded model or while no document was ever found; quad stays unchanged.
     bool detect(unsigned char* bgr, int width, int height, KivGstQuad& quad);
 
     // Orders four corners: the two of smaller x on the left, the smaller y of a pair on top.
     static KivGstQuad orderCorners(std::array<QPoint, 4> points);
 
 private:
-    bool mLoaded = false;
+    void deleteDetector();
+
+    kivDOC* mDetector = nullptr;
 };
 
 } // namespace ZuririVEV

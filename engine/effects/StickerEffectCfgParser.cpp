@@ -2,6 +2,7 @@
 
 #include "core/KivGstLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -88,6 +89,23 @@ void setVariantBytes(GstStructure* structure, const char* name, const QByteArray
     gst_structure_take_value(structure, name, &value);
 }
 
+// The file a configuration names, inside the sticker's own folder; empty when the name (or a
+// link it passes through) leads out of that folder.
+QString fileInFolder(const QString& folder, const QString& name)
+{
+    const QString root = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(QDir(root).filePath(name));
+    if (QDir::isAbsolutePath(name) || !path.startsWith(root + '/'))
+        return {};
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString canonicalFolder = QFileInfo(path).dir().canonicalPath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const auto inside = [&](const QString& p) { return p == canonicalRoot || p.startsWith(canonicalRoot + '/'); };
+    if ((!canonicalFolder.isEmpty() && !inside(canonicalFolder)) || (!canonical.isEmpty() && !inside(canonical)))
+        return {};
+    return path;
+}
+
 void setField(GstStructure* structure, const Field& field, const Entry& entry, const QString& folder)
 {
     const QByteArray name = fieldName(field).toUtf8();
@@ -97,7 +115,7 @@ void setField(GstStructure* structure, const Field& field, const Entry& entry, c
         gst_structure_set(structure, name, G_TYPE_STRING, value.toString().toUtf8().constData(), nullptr);
         return;
     case Kind::File: {
-        const QString path = QStringLiteral("%1/%2").arg(folder, value.toString());
+        const QString path = fileInFolder(folder, value.toString());
         gst_structure_set(structure, name, G_TYPE_STRING, path.toUtf8().constData(), nullptr);
         return;
     }
@@ -130,6 +148,22 @@ void setFields(GstStructure* structure, const Field (&fields)[N], const Entry& e
         if (field.required || hasField(field, entry) || !std::isnan(field.fallback))
             setField(structure, field, entry, folder);
     }
+}
+
+template <size_t N>
+bool filesInFolder(const Field (&fields)[N], const Entry& entry, const QString& folder)
+{
+    for (const Field& field : fields) {
+        if (field.kind != Kind::File)
+            continue;
+        const QString name = entry.group(field.group).value(QLatin1String(field.key)).toString();
+        if (fileInFolder(folder, name).isEmpty()) {
+            KIVLOG(LOG_LEVEL_WARNING, "\"%s\" of \"%s\" leaves the sticker folder, skip the effect",
+                   field.key, name.toUtf8().constData());
+            return false;
+        }
+    }
+    return true;
 }
 
 template <size_t N>
@@ -166,6 +200,8 @@ GstStructure* newEffectStructure(const Field (&fields)[N], const Entry& entry, c
         KIVLOG(LOG_LEVEL_WARNING, "cannot get keys, skip the effect");
         return nullptr;
     }
+    if (!filesInFolder(fields, entry, folder))
+        return nullptr;
     GstStructure* structure = gst_structure_new_empty("effect");
     if (!structure) {
         KIVLOG(LOG_LEVEL_ERROR, "cannot create structure");

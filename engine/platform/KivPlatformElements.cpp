@@ -7,7 +7,9 @@
 #include "platform/KivImageFreeze.h"
 #include "platform/KivPreviewSinkElements.h"
 #include "platform/KivRtmpSink.h"
+#include "platform/KivTransformation.h"
 #include "platform/KivVulkanBeautyFace.h"
+#include "platform/KivVulkanKeystone.h"
 #include "platform/KivVulkanTransformation.h"
 #include "platform/KivZtk58Enc.h"
 
@@ -26,6 +28,7 @@ const KivPlatformElements::StandIn kStandIns[] = {
     // Pass-through video keeps its own timestamps: the stand-in passes buffers on untouched.
     {"kivperfecttime", "identity", nullptr},
     {"kivgltransformation", "gltransformation", KivGlTransformation::classInit},
+    {"kivtransformation", "glvideoflip", KivTransformation::classInit},
     {"kivvulkanbeautyface", "identity", KivVulkanBeautyFace::classInit},
 };
 
@@ -57,6 +60,7 @@ gboolean registerStandIns(GstPlugin* plugin)
     KivAvfVideoSrc::registerElement(plugin);
     gst_element_register(plugin, "kivvulkantransformation", GST_RANK_NONE,
                          KIV_TYPE_VULKAN_TRANSFORMATION);
+    gst_element_register(plugin, "kivvulkankeystone", GST_RANK_NONE, KIV_TYPE_VULKAN_KEYSTONE);
     // imagefreeze ends its upstream and restarts the times: a capture frozen by it cannot go on.
     gst_element_register(plugin, "kivimagefreeze", GST_RANK_NONE, KIV_TYPE_IMAGE_FREEZE);
     return TRUE;

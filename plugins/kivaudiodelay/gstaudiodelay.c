@@ -78,6 +78,7 @@ static void gst_audiodelay_set_property(GObject* object, guint prop_id, const GV
     case PROP_DELAY:
         GST_OBJECT_LOCK(self);
         self->delay = g_value_get_int(value);
+        self->delay_shift = (GstClockTime)self->delay * GST_MSECOND;
         // A new delay starts over: the audio held for the old one is dropped.
         gst_audiodelay_release_held(self);
         GST_OBJECT_UNLOCK(self);
@@ -109,8 +110,38 @@ static void gst_audiodelay_finalize(GObject* object)
     G_OBJECT_CLASS(parent_class)->finalize(object);
 }
 
+// Sends what the delay line still holds, shifted as the delay shifted the buffers before it,
+// so that the end of a recording is not lost. Returns the first failed push's result.
+static GstFlowReturn gst_audiodelay_drain(GstAudioDelay* self)
+{
+    GST_OBJECT_LOCK(self);
+    GQueue held = self->held;
+    g_queue_init(&self->held);
+    const GstClockTime shift = self->delay_shift;
+    GST_OBJECT_UNLOCK(self);
+
+    GstFlowReturn result = GST_FLOW_OK;
+    GstBuffer* buffer;
+    while ((buffer = g_queue_pop_head(&held))) {
+        if (result != GST_FLOW_OK) {
+            gst_buffer_unref(buffer);
+            continue;
+        }
+        buffer = gst_buffer_make_writable(buffer);
+        if (GST_BUFFER_PTS_IS_VALID(buffer))
+            GST_BUFFER_PTS(buffer) += shift;
+        result = gst_pad_push(self->srcpad, buffer);
+    }
+    return result;
+}
+
 static gboolean gst_audiodelay_sink_event(GstPad* pad, GstObject* parent, GstEvent* event)
 {
+    if (GST_EVENT_TYPE(event) == GST_EVENT_EOS) {
+        const GstFlowReturn drained = gst_audiodelay_drain(GST_AUDIODELAY(parent));
+        if (drained != GST_FLOW_OK)
+            GST_DEBUG_OBJECT(parent, "pushing the held audio ended with %s", gst_flow_get_name(drained));
+    }
     return gst_pad_event_default(pad, parent, event);
 }
 
@@ -124,6 +155,8 @@ static GstBuffer* gst_audiodelay_take_due(GstAudioDelay* self, GstClockTime pts)
     if (due > pts)
         return NULL;
     oldest = gst_buffer_make_writable(g_queue_pop_head(&self->held));
+    if (GST_BUFFER_PTS_IS_VALID(oldest) && GST_CLOCK_TIME_IS_VALID(pts))
+        self->delay_shift = pts - GST_BUFFER_PTS(oldest);
     GST_BUFFER_PTS(oldest) = pts;
     return oldest;
 }

@@ -21,6 +21,8 @@ struct _GstAudioDelay {
     // Guarded by the object lock.
     gint delay;
     GQueue held;
+    // How far the last buffer sent on was moved; the held buffers move as far at end of stream.
+    GstClockTime delay_shift;
 };
 
 struct _GstAudioDelayClass {

@@ -35,9 +35,10 @@ void FrameDeliveryState::deliverTo(Side& side, const Record& record, const Image
 }
 
 void FrameDeliveryState::deliver(const Monitor& monitor, const unsigned char* pixels,
-                                 int rowStride)
+                                 int rowStride, std::shared_ptr<void> owner)
 {
-    const Image frame = CreateImage({0, 0, monitor.Width, monitor.Height}, rowStride, pixels);
+    Image frame = CreateImage({0, 0, monitor.Width, monitor.Height}, rowStride, pixels);
+    frame.Owner = std::move(owner);
     deliverTo(mData->ScreenCaptureData, monitor, frame);
 }
 

@@ -42,14 +42,15 @@ CaptureResult MonitorGrabber::init(const Monitor& monitor)
 CaptureResult MonitorGrabber::step()
 {
     int rowStride = 0;
+    std::shared_ptr<void> owner;
     const unsigned char* pixels = mReader->read(mConnection->root(), mMonitor.OffsetX,
                                                 mMonitor.OffsetY, mMonitor.Width,
-                                                mMonitor.Height, rowStride);
+                                                mMonitor.Height, rowStride, &owner);
     if (!pixels) {
         KIVSC_LOG_WARNING("display %d could not be read", mMonitor.Id);
         return CaptureResult::ExpectedError;
     }
-    deliver(mMonitor, pixels, rowStride);
+    deliver(mMonitor, pixels, rowStride, std::move(owner));
     return CaptureResult::Success;
 }
 

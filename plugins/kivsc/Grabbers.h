@@ -12,7 +12,8 @@ class FrameDeliveryState {
 protected:
     explicit FrameDeliveryState(std::shared_ptr<Thread_Data> data) : mData(std::move(data)) {}
 
-    void deliver(const Monitor& monitor, const unsigned char* pixels, int rowStride);
+    void deliver(const Monitor& monitor, const unsigned char* pixels, int rowStride,
+                 std::shared_ptr<void> owner = {});
     void deliver(const Window& window, const unsigned char* pixels, int rowStride);
 
     std::shared_ptr<Thread_Data> mData;

@@ -30,6 +30,9 @@ struct Image {
     int BytesPerRow = 0;
     bool IsContiguous = false;
     const unsigned char* Data = nullptr;
+    // When set, the pixels stay valid and untouched by the grabber for as long as a copy of it
+    // is held, and belong to its holder; when null they are valid only during the callback.
+    std::shared_ptr<void> Owner;
 };
 
 struct Monitor {

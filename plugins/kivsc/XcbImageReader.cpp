@@ -15,7 +15,32 @@ XcbImageReader::XcbImageReader(std::shared_ptr<XcbConnection> connection)
     mUseShm = extension && extension->present;
 }
 
-XcbImageReader::~XcbImageReader() { releaseSegment(); }
+namespace {
+
+// Enough for the frames a consumer holds at once; beyond that frames are read plainly.
+constexpr std::size_t kMaxSegments = 6;
+
+} // namespace
+
+// One shared-memory segment attached to the server; detached when the last holder lets go.
+struct XcbImageReader::Segment {
+    std::shared_ptr<XcbConnection> connection;
+    xcb_shm_seg_t id = 0;
+    unsigned char* data = nullptr;
+    std::size_t size = 0;
+
+    ~Segment()
+    {
+        if (id) {
+            xcb_shm_detach(connection->get(), id);
+            xcb_flush(connection->get());
+        }
+        if (data)
+            shmdt(data);
+    }
+};
+
+XcbImageReader::~XcbImageReader() = default;
 
 bool XcbImageReader::supportsScreen() const
 {
@@ -32,72 +57,76 @@ bool XcbImageReader::supportsScreen() const
 }
 
 const unsigned char* XcbImageReader::read(xcb_drawable_t drawable, int x, int y, int width,
-                                          int height, int& rowStride)
+                                          int height, int& rowStride, std::shared_ptr<void>* owner)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
     rowStride = width * 4;
     if (mUseShm) {
-        if (const unsigned char* pixels = readShared(drawable, x, y, width, height))
+        if (const unsigned char* pixels = readShared(drawable, x, y, width, height, owner))
             return pixels;
     }
     return readPlain(drawable, x, y, width, height);
 }
 
-bool XcbImageReader::ensureSegment(std::size_t bytes)
+std::shared_ptr<XcbImageReader::Segment> XcbImageReader::newSegment(std::size_t bytes)
 {
-    if (mShmData && mShmSize >= bytes)
-        return true;
-    releaseSegment();
-    mShmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (mShmId < 0)
-        return false;
-    void* address = shmat(mShmId, nullptr, 0);
+    const int shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (shmId < 0)
+        return nullptr;
+    void* address = shmat(shmId, nullptr, 0);
     // Removed at once: the segment lives until both sides have detached it.
-    shmctl(mShmId, IPC_RMID, nullptr);
-    if (address == reinterpret_cast<void*>(-1)) {
-        mShmId = -1;
-        return false;
-    }
-    mShmData = static_cast<unsigned char*>(address);
-    mShmSize = bytes;
-    mSegment = xcb_generate_id(mConnection->get());
+    shmctl(shmId, IPC_RMID, nullptr);
+    if (address == reinterpret_cast<void*>(-1))
+        return nullptr;
+    auto segment = std::make_shared<Segment>();
+    segment->connection = mConnection;
+    segment->data = static_cast<unsigned char*>(address);
+    segment->size = bytes;
+    const xcb_shm_seg_t id = xcb_generate_id(mConnection->get());
     XcbReply<xcb_generic_error_t> error(xcb_request_check(
-        mConnection->get(), xcb_shm_attach_checked(mConnection->get(), mSegment, mShmId, 0)));
+        mConnection->get(), xcb_shm_attach_checked(mConnection->get(), id, uint32_t(shmId), 0)));
     if (error) {
         KIVSC_LOG_DEBUG("shared memory refused by the X server, reading plainly");
         mUseShm = false;
-        releaseSegment();
-        return false;
+        return nullptr;
     }
-    return true;
+    segment->id = id;
+    return segment;
 }
 
-void XcbImageReader::releaseSegment()
+// A segment of this size that nobody else holds, a new one while there are few, else null.
+std::shared_ptr<XcbImageReader::Segment> XcbImageReader::freeSegment(std::size_t bytes)
 {
-    if (!mShmData)
-        return;
-    if (mSegment)
-        xcb_shm_detach(mConnection->get(), mSegment);
-    xcb_flush(mConnection->get());
-    shmdt(mShmData);
-    mShmData = nullptr;
-    mShmSize = 0;
-    mSegment = 0;
-    mShmId = -1;
+    std::erase_if(mSegments, [bytes](const auto& segment) { return segment->size != bytes; });
+    for (const auto& segment : mSegments) {
+        if (segment.use_count() == 1)
+            return segment;
+    }
+    if (mSegments.size() >= kMaxSegments)
+        return nullptr;
+    std::shared_ptr<Segment> segment = newSegment(bytes);
+    if (segment)
+        mSegments.push_back(segment);
+    return segment;
 }
 
 const unsigned char* XcbImageReader::readShared(xcb_drawable_t drawable, int x, int y, int width,
-                                                int height)
+                                                int height, std::shared_ptr<void>* owner)
 {
-    if (!ensureSegment(std::size_t(width) * height * 4))
+    const std::shared_ptr<Segment> segment = freeSegment(std::size_t(width) * height * 4);
+    if (!segment)
         return nullptr;
     XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
         mConnection->get(),
         xcb_shm_get_image(mConnection->get(), drawable, int16_t(x), int16_t(y), uint16_t(width),
-                          uint16_t(height), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, mSegment, 0),
+                          uint16_t(height), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment->id, 0),
         nullptr));
-    return reply ? mShmData : nullptr;
+    if (!reply)
+        return nullptr;
+    if (owner)
+        *owner = segment;
+    return segment->data;
 }
 
 const unsigned char* XcbImageReader::readPlain(xcb_drawable_t drawable, int x, int y, int width,

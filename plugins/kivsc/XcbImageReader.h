@@ -4,6 +4,9 @@
 
 #include <xcb/shm.h>
 
+#include <memory>
+#include <vector>
+
 namespace SL::Screen_Capture {
 
 // Reads rectangles of a drawable as 32-bit pixels (blue, green, red, unused): through a shared
@@ -15,24 +18,26 @@ public:
     XcbImageReader(const XcbImageReader&) = delete;
     XcbImageReader& operator=(const XcbImageReader&) = delete;
 
-    // The pixels stay valid until the next read; null when the drawable cannot be read.
+    // The pixels stay valid until the next read; null when the drawable cannot be read. When
+    // they lie in a shared segment, owner keeps that segment from the following reads for as
+    // long as a copy of it is held, so that a frame can travel on without being copied.
     const unsigned char* read(xcb_drawable_t drawable, int x, int y, int width, int height,
-                              int& rowStride);
+                              int& rowStride, std::shared_ptr<void>* owner = nullptr);
     // Only 32-bit pixels in the server's byte order of the first byte blue are read.
     bool supportsScreen() const;
 
 private:
-    bool ensureSegment(std::size_t bytes);
-    void releaseSegment();
-    const unsigned char* readShared(xcb_drawable_t drawable, int x, int y, int width, int height);
+    struct Segment;
+    std::shared_ptr<Segment> freeSegment(std::size_t bytes);
+    std::shared_ptr<Segment> newSegment(std::size_t bytes);
+    const unsigned char* readShared(xcb_drawable_t drawable, int x, int y, int width, int height,
+                                    std::shared_ptr<void>* owner);
     const unsigned char* readPlain(xcb_drawable_t drawable, int x, int y, int width, int height);
 
     std::shared_ptr<XcbConnection> mConnection;
     bool mUseShm = false;
-    int mShmId = -1;
-    xcb_shm_seg_t mSegment = 0;
-    unsigned char* mShmData = nullptr;
-    std::size_t mShmSize = 0;
+    // Segments of the current size; one still held elsewhere is not read into.
+    std::vector<std::shared_ptr<Segment>> mSegments;
     XcbReply<xcb_get_image_reply_t> mPlainReply;
 };
 

@@ -16,6 +16,8 @@ namespace SC = SL::Screen_Capture;
 
 struct _GstKivScSrcCapture {
     FrameQueue frames;
+    // Used by the capture thread that delivers the frames.
+    FramePool pool;
     std::shared_ptr<SC::IScreenCaptureManager> manager;
     std::atomic<bool> flushing{false};
     // Set when create gave up because capture stopped: the base class then pauses its task.
@@ -117,6 +119,7 @@ static void gst_kiv_sc_src_finalize(GObject* object);
 static GstStateChangeReturn gst_kiv_sc_src_change_state(GstElement* element,
                                                         GstStateChange transition);
 static gboolean gst_kiv_sc_src_setcaps(GstBaseSrc* src, GstCaps* caps);
+static GstCaps* gst_kiv_sc_src_fixate(GstBaseSrc* src, GstCaps* caps);
 static gboolean gst_kiv_sc_src_unlock(GstBaseSrc* src);
 static gboolean gst_kiv_sc_src_unlock_stop(GstBaseSrc* src);
 static GstFlowReturn gst_kiv_sc_src_create(GstPushSrc* src, GstBuffer** buffer);
@@ -191,6 +194,7 @@ static void gst_kiv_sc_src_class_init(GstKivScSrcClass* klass)
     gst_element_class_add_static_pad_template(element_class, &src_template);
     element_class->change_state = gst_kiv_sc_src_change_state;
     base_src_class->set_caps = gst_kiv_sc_src_setcaps;
+    base_src_class->fixate = gst_kiv_sc_src_fixate;
     base_src_class->unlock = gst_kiv_sc_src_unlock;
     base_src_class->unlock_stop = gst_kiv_sc_src_unlock_stop;
     push_src_class->create = gst_kiv_sc_src_create;
@@ -439,7 +443,9 @@ static void gst_kiv_sc_src_push_image_to_queue(GstKivScSrc* self, const SC::Imag
     const GstClockTime duration =
         GstClockTime(g_atomic_int_get(&self->capture_interval)) * GST_MSECOND;
     FrameConverter::Failure failure = FrameConverter::Failure::None;
-    GstBuffer* buffer = FrameConverter::convert(image, format, duration, failure);
+    GstBuffer* buffer = FrameConverter::wrap(image, format, duration);
+    if (!buffer)
+        buffer = FrameConverter::convert(image, format, duration, failure, &self->capture->pool);
     if (failure == FrameConverter::Failure::Allocation) {
         GST_ERROR_OBJECT(self, "Failed to allocate %d bytes",
                          FrameConverter::rowStride(format, width) * height);
@@ -473,6 +479,15 @@ static gboolean gst_kiv_sc_src_setcaps(GstBaseSrc* src, GstCaps* caps)
     self->capture->caps_format = GstVideoFormat(g_atomic_int_get(&self->video_format));
     gst_base_src_set_dynamic_size(src, TRUE);
     return TRUE;
+}
+
+// The captured layout where downstream takes it: any other format costs a conversion per pixel.
+static GstCaps* gst_kiv_sc_src_fixate(GstBaseSrc* src, GstCaps* caps)
+{
+    caps = gst_caps_make_writable(caps);
+    for (guint i = 0; i < gst_caps_get_size(caps); ++i)
+        gst_structure_fixate_field_string(gst_caps_get_structure(caps, i), "format", "BGRA");
+    return GST_BASE_SRC_CLASS(parent_class)->fixate(src, caps);
 }
 
 // Frames of a new size carry their caps with them: set here, in order, on the streaming thread.

@@ -57,6 +57,7 @@ class KivGstRecordSink;
 class KivGstSink;
 class KivGstStreamParam;
 class KivGstWebrtcParam;
+class KivGstWebrtc;
 class KivThread;
 class Source;
 class VideoAudioCaptureSource;
@@ -634,6 +635,7 @@ protected:
     // ---- Bus
     void onMessageElement(GstMessage* message);
     void onForwardedMessage(GstMessage* forwarded);
+    bool keepsFailedSink(int sinkId);
     virtual void onStreamSinkStopped(int sinkId);
     virtual void updateAudioLevels(GstMessage* message, const GstStructure* structure);
     static int sinkIdFromBinName(const QString& name);
@@ -703,6 +705,8 @@ protected:
 
     // ---- Output sinks on encoders
     bool attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
+    bool joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output, MEDIA_CODEC videoCodec,
+                         MEDIA_CODEC audioCodec);
     void fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink, KivGstSink* backup);
     bool consumesAudioTee(KivGstEncoder* encoder);
     bool checkOutputCodecs(KivGstEncoder* encoder);
@@ -725,6 +729,7 @@ protected:
     int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
                       int serverId);
     KivGstEncoder* connectWebrtcEncoder(int encoderId, Source* video, AudioCaptureSource* audio);
+    bool startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& param);
     bool connectEncoderToSourceTees(KivGstEncoder* encoder, Source* video, AudioCaptureSource* audio);
     bool deleteEncodedSink(KivGstSink* sink);
     bool reconnectAudioFakeSinkBin();

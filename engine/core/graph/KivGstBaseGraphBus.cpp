@@ -1,6 +1,7 @@
 #include "core/graph/KivGstBaseGraph.h"
 
 #include "core/KivGstLog.h"
+#include "output/sink/KivGstSink.h"
 
 #include <QMutexLocker>
 #include <QStringList>
@@ -63,8 +64,23 @@ void KivGstBaseGraph::onForwardedMessage(GstMessage* forwarded)
         return;
     const QString binName = QString::fromUtf8(name);
     g_free(name);
-    if (binName.contains(QStringLiteral("kivsink__")))
-        onStreamSinkStopped(sinkIdFromBinName(binName));
+    if (!binName.contains(QStringLiteral("kivsink__")))
+        return;
+    const int sinkId = sinkIdFromBinName(binName);
+    if (!keepsFailedSink(sinkId))
+        onStreamSinkStopped(sinkId);
+}
+
+// An output that failed on its own (a lost server, a full disk) ends without being asked to: it
+// stays, with its status telling of the failure, until its caller deletes it.
+bool KivGstBaseGraph::keepsFailedSink(int sinkId)
+{
+    QMutexLocker locker(&mGraphChangeLock);
+    KivGstSink* sink = findSink(sinkId, false);
+    if (!sink || !sink->hasFailed() || sink->isStopAsked())
+        return false;
+    KIVLOG(LOG_LEVEL_WARNING, "sink %d failed: it stays until it is deleted", sinkId);
+    return true;
 }
 
 // "kivsink__7" and "kivsink__7__more" both name sink 7; a part that is no number names sink 0.

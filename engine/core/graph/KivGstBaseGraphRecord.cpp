@@ -59,14 +59,8 @@ bool KivGstBaseGraph::attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGs
         return false;
     }
     for (KivGstSink* output : {backup, sink}) {
-        if (!output)
-            continue;
-        if (!output->createGraph(videoCodec, audioCodec, encoder->getInputFormat(KIV_MEDIA_TYPE_VIDEO))) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
+        if (output && !joinEncoderTees(encoder, output, videoCodec, audioCodec))
             return false;
-        }
-        output->connectGraph(encoder->getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO),
-                             encoder->getTeeSrcPad(KIV_MEDIA_TYPE_AUDIO));
     }
     if (!connectEncoder(encoder)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder");
@@ -79,6 +73,30 @@ bool KivGstBaseGraph::attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGs
     }
     fileSinks(encoder, withVideo, sink, backup);
     return true;
+}
+
+// Builds a sink for the encoder's codecs and links it to new pads of the encoder's tees. A sink
+// that cannot start (its file does not open, its payload cannot carry the encoder's media) is a
+// failed addition, and the pads it was given go back to the tees.
+bool KivGstBaseGraph::joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output,
+                                      MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec)
+{
+    if (!output->createGraph(videoCodec, audioCodec, encoder->getInputFormat(KIV_MEDIA_TYPE_VIDEO))) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
+        return false;
+    }
+    GstPad* videoPad = encoder->getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO);
+    GstPad* audioPad = encoder->getTeeSrcPad(KIV_MEDIA_TYPE_AUDIO);
+    if (output->connectGraph(videoPad, audioPad))
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "failed to connect graph");
+    for (GstPad* pad : {videoPad, audioPad}) {
+        if (!pad)
+            continue;
+        GraphHelper::releaseTeePad(pad);
+        gst_object_unref(pad);
+    }
+    return false;
 }
 
 void KivGstBaseGraph::fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink,

@@ -178,36 +178,48 @@ void KivGstBaseGraph::onConnectSourceToWebrtc(KivGstWebrtcParam& param)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     auto* sink = qobject_cast<KivGstWebrtc*>(sender());
+    if (!sink)
+        return;
+    // A send that cannot start says so through its status instead of waiting in silence.
+    const bool started = startWebrtcMedia(sink, param);
+    if (!started)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to start WebRTC media [sink id: %d]", sink->getId());
+    sink->setStartFailed(!started);
+}
+
+bool KivGstBaseGraph::startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& param)
+{
     Source* video = findVideoSource(param.getVideoSourceId(), false);
     if (!video) {
         KIVLOG(LOG_LEVEL_ERROR, "video source id %d not found", param.getVideoSourceId());
-        return;
+        return false;
     }
     auto* audio = dynamic_cast<AudioCaptureSource*>(findAudioSource(param.getAudioSourceId(), false));
     if (!audio) {
         KIVLOG(LOG_LEVEL_ERROR, "audio source id %d not found", param.getAudioSourceId());
-        return;
+        return false;
     }
     KivGstEncoder* encoder = connectWebrtcEncoder(param.getEncoderId(), video, audio);
-    if (!encoder || !sink)
-        return;
+    if (!encoder)
+        return false;
     VIDEO_ENCODER videoType = VIDEO_ENCODER(encoder->getVideoEncoderType());
     AUDIO_ENCODER audioType = AUDIO_ENCODER(encoder->getAudioEncoderType());
     const MEDIA_CODEC videoCodec = getVideoOutputCodec(videoType);
     const MEDIA_CODEC audioCodec = getAudioOutputCodec(audioType);
     if (videoCodec == MEDIA_CODEC_UNKNOWN || audioCodec == MEDIA_CODEC_UNKNOWN) {
         KIVLOG(LOG_LEVEL_ERROR, videoCodec == MEDIA_CODEC_UNKNOWN ? "unknown video codec" : "unknown audio codec");
-        return;
+        return false;
     }
     if (!sink->createGraph(videoCodec, audioCodec)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
-        return;
+        return false;
     }
     if (!sink->connectGraph(encoder->getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO), encoder->getTeeSrcPad(KIV_MEDIA_TYPE_AUDIO))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder");
-        return;
+        return false;
     }
     encoder->addSink(sink->getId());
+    return true;
 }
 
 // A WebRTC session sends one capture source, fed straight from its own tees.

@@ -15,15 +15,18 @@ struct Container {
     const char* muxer;
     const char* videoPad;
     const char* audioPad;
+    // Milliseconds per fragment for a container whose index is otherwise written only at its
+    // end: a file cut off by a crash still plays up to its last fragment. 0: not fragmented.
+    guint fragmentMs;
 };
 
 const Container kContainers[] = {
-    {FILE_FORMAT_MKV, "matroskamux", "video_%u", "audio_%u"},
-    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u"},
-    {FILE_FORMAT_FLV, "flvmux", "video", "audio"},
-    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d"},
-    {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u"},
-    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u"},
+    {FILE_FORMAT_MKV, "matroskamux", "video_%u", "audio_%u", 0},
+    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u", 1000},
+    {FILE_FORMAT_FLV, "flvmux", "video", "audio", 0},
+    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d", 0},
+    {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u", 0},
+    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u", 1000},
 };
 
 const Container* findContainer(FILE_FORMAT format)
@@ -80,6 +83,8 @@ bool KivGstRecordSink::buildOutput(GstElement*& mux)
         KIVLOG(LOG_LEVEL_ERROR, "failed to create mux element");
         return false;
     }
+    if (container && container->fragmentMs)
+        g_object_set(mux, "fragment-duration", container->fragmentMs, nullptr);
     GstElement* queue = GraphHelper::addElementToPipeline(mBin, "queue", nullptr);
     if (!queue) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
@@ -110,7 +115,9 @@ bool KivGstRecordSink::buildVideoBranch(MEDIA_CODEC videoCodec, const InputForma
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
         return false;
     }
-    g_object_set(mVideoQueue, "flush-on-eos", TRUE, nullptr);
+    // What is queued at the stop still belongs in the file (a muxer that interleaves holds a
+    // branch back, and flushing it would drop the recording's last frames).
+    g_object_set(mVideoQueue, "flush-on-eos", FALSE, nullptr);
     GstElement* last = mVideoQueue;
     if (needParse(videoCodec)) {
         const char* parserName = nullptr;
@@ -150,7 +157,7 @@ bool KivGstRecordSink::buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux)
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
         return false;
     }
-    g_object_set(mAudioQueue, "flush-on-eos", TRUE, nullptr);
+    g_object_set(mAudioQueue, "flush-on-eos", FALSE, nullptr);
     GstElement* last = mAudioQueue;
     if (audioCodec == MEDIA_CODEC_AAC) {
         GstElement* parser = GraphHelper::addElementToPipeline(mBin, "aacparse", nullptr);
@@ -233,6 +240,7 @@ bool KivGstRecordSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
         linked && gst_element_set_state(mFileSink, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
     if (started) {
         keepTeePads(videoPad, audioPad);
+        startAtZero();
         return true;
     }
     if (linked)

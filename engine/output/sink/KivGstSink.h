@@ -46,6 +46,8 @@ public:
     void setStopPending(bool pending) { mStopPending = pending; }
     // An element of the sink failed (a write error, a lost connection): its output is incomplete.
     bool hasFailed() const { return mFailed; }
+    // Whether the sink was asked to stop; an end that comes before is the end of a failed output.
+    bool isStopAsked() const { return mStopAsked; }
 
     virtual void stop();
     virtual bool createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec,
@@ -81,6 +83,9 @@ protected:
     // The stop protocol on the tee pads that feed the record and stream sinks.
     void stopTeePads();
     void keepTeePads(GstPad* videoPad, GstPad* audioPad);
+    // The kept tee pads shift their media so that the output starts at running time 0: a file
+    // begun while the graph has run a while starts at 0 and states its own length.
+    void startAtZero();
     // Undoes the links of tee pads whose sink could not start.
     static void unlinkTeePads(GstPad* videoPad, GstPad* audioPad);
     // After a failed link: the tee pads are unlinked and the one rebuild is tried, unless this
@@ -114,11 +119,16 @@ private:
     static GstFlowReturn isolatedChain(GstPad* pad, GstObject* parent, GstBuffer* buffer);
     static GstFlowReturn isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list);
     static GstFlowReturn isolate(GstPad* pad, GstFlowReturn result);
+    static GstPadProbeReturn offsetToStart(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
+    static gint64 firstRunningTime(GstPad* pad, GstBuffer* buffer);
     void markFailed();
     void onStopping();
     void endFailedOutput();
 
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStopping{false};
+    std::atomic<bool> mStopAsked{false};
+    // Running time of the first buffer of either branch, -1 until it came.
+    std::atomic<gint64> mStartRunningTime{-1};
     std::atomic<bool> mFailedEndPosted{false};
 };

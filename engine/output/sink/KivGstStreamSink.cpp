@@ -17,6 +17,13 @@ namespace {
 // The code with which the RTMP publisher reports a lost connection.
 const int kRtmpConnectionLost = int(0xA00B0004);
 
+// Transport-stream packets per datagram.
+const int kDatagramPackets = 7;
+
+// Beyond the receiver's latency, how long an ending SRT stream waits for its last packets.
+const int kSrtDrainMarginMs = 100;
+const int kSrtDrainLimitMs = 1000;
+
 GstElement* addElement(GstElement* bin, const char* factory, const char* failure)
 {
     GstElement* element = GraphHelper::addElementToPipeline(bin, factory, nullptr);
@@ -211,10 +218,18 @@ bool KivGstStreamSink::connectSrtSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
         return false;
     const auto& srt = static_cast<const KivGstSrtStreamParam&>(*mParam);
     const QString uri = QString("srt://%1:%2/").arg(srt.getSrtHost()).arg(srt.getSrtPort());
-    g_object_set(mNetworkSink, "uri", uri.toUtf8().constData(), nullptr);
+    // A receiver that is not there, or goes away, fails the stream instead of holding it (and its
+    // stop) in endless reconnection attempts.
+    g_object_set(mNetworkSink, "uri", uri.toUtf8().constData(), "auto-reconnect", FALSE, nullptr);
     mMuxer = addElement(mBin, "kivtsmux", "failed to create tsmux element");
     if (!mMuxer)
         return false;
+    // SRT carries datagrams: each must hold whole transport packets, seven of them as over UDP.
+    g_object_set(mMuxer, "alignment", kDatagramPackets, nullptr);
+    GstPad* networkPad = gst_element_get_static_pad(mNetworkSink, "sink");
+    gst_pad_add_probe(networkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, drainSrtOnEos, mNetworkSink,
+                      nullptr);
+    gst_object_unref(networkPad);
     if (!gst_element_link(mMuxer, mNetworkSink)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to sink element");
         return false;
@@ -316,6 +331,27 @@ bool KivGstStreamSink::connectRtpTsGraph(GstPad* videoSrc, GstPad* audioSrc,
     return addGhostPads(videoSrc, audioSrc);
 }
 
+// The SRT socket drops what it has not delivered when it closes: at the end of the stream the
+// sink waits one receiver latency and round trip, at most a second, before it lets the end pass.
+GstPadProbeReturn KivGstStreamSink::drainSrtOnEos(GstPad*, GstPadProbeInfo* info, gpointer sink)
+{
+    if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_EOS)
+        return GST_PAD_PROBE_OK;
+    GstStructure* stats = nullptr;
+    g_object_get(sink, "stats", &stats, nullptr);
+    gint latencyMs = 125;
+    gdouble rttMs = 0;
+    if (stats) {
+        gst_structure_get_int(stats, "negotiated-latency-ms", &latencyMs);
+        gst_structure_get_double(stats, "rtt-ms", &rttMs);
+        gst_structure_free(stats);
+    }
+    const gint64 waitUs = qBound<gint64>(gint64(0), gint64(latencyMs + 2 * rttMs + kSrtDrainMarginMs) * 1000,
+                                         gint64(kSrtDrainLimitMs) * 1000);
+    g_usleep(gulong(waitUs));
+    return GST_PAD_PROBE_OK;
+}
+
 void KivGstStreamSink::onHttpError(GstElement*, gpointer sink)
 {
     auto* self = static_cast<KivGstStreamSink*>(sink);
@@ -371,7 +407,8 @@ int KivGstStreamSink::getStreamingStatus()
         g_object_get(mMuxer, "stream-status", &status, nullptr);
         return status;
     }
-    return -1;
+    // Destinations without a status of their own read as failed once their sink failed.
+    return hasFailed() ? STREAM_STATUS_FAILED : -1;
 }
 
 double KivGstStreamSink::getStreamingUploadBitrate()

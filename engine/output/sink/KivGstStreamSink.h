@@ -50,6 +50,7 @@ private:
     bool createNetworkSink(int pushMethod, bool sync);
     bool linkTeePad(GstPad* teePad, const char* ghostName, const char* failure);
     static void onHttpError(GstElement* element, gpointer sink);
+    static GstPadProbeReturn drainSrtOnEos(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
 
     std::unique_ptr<KivGstStreamParam> mParam;
     GstElement* mMuxer = nullptr;

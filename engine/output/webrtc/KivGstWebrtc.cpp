@@ -59,9 +59,16 @@ void KivGstWebrtc::onMessageArrived(QString message)
         addIceCandidate(object);
 }
 
+void KivGstWebrtc::setStartFailed(bool failed)
+{
+    mStartFailed = failed;
+    if (failed)
+        mIceState = int(GST_WEBRTC_ICE_CONNECTION_STATE_FAILED);
+}
+
 int KivGstWebrtc::getWebrtcStatus()
 {
-    if (mWebrtc) {
+    if (mWebrtc && !mStartFailed) {
         GstWebRTCICEConnectionState state = GST_WEBRTC_ICE_CONNECTION_STATE_NEW;
         g_object_get(mWebrtc, "ice-connection-state", &state, nullptr);
         mIceState = static_cast<int>(state);

@@ -35,6 +35,9 @@ public:
 
     void connectMqttBroker();
     int getWebrtcStatus();
+    // The graph could not start the media the peer asked for: the status reads as failed (4)
+    // until a later start succeeds.
+    void setStartFailed(bool failed);
     bool padIsLinked() const;
     bool reconnectGraph(GstPad*, GstPad*) { return false; }
 
@@ -56,6 +59,7 @@ private:
 
     GstElement* mSinkBin = nullptr;
     std::atomic<int> mIceState{0};
+    std::atomic<bool> mStartFailed{false};
     KivGstWebrtcParam mParam;
     std::atomic<bool> mStopReported{false};
 };

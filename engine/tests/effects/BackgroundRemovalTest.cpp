@@ -54,33 +54,41 @@ struct BackgroundRemoval : ::testing::Test {
     }
 };
 
-TEST_F(BackgroundRemoval, ChromaKeyOnOpenGlIsAShaderDrivenByUniforms)
+// The OpenGL output keys in a shader, the Vulkan output in the Vulkan chroma-key filter; both
+// take the same uniforms.
+TEST_F(BackgroundRemoval, ChromaKeyIsAnElementDrivenByUniforms)
 {
-    RemoveBackground removal;
-    KivGstSourceInfo info;
-    ASSERT_TRUE(removal.createRemoveBackground(info, VIDEO_OUTPUT_OPENGL, BG_REMOVAL_TYPE_CHROMA_KEY));
-    g_autoptr(GstElement) shader = removal.getElement();
-    ASSERT_NE(shader, nullptr);
-    EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(shader)), "glshader");
+    const struct {
+        VIDEO_OUTPUT output;
+        const char* factory;
+    } outputs[] = {{VIDEO_OUTPUT_OPENGL, "glshader"}, {VIDEO_OUTPUT_VULKAN, "kivvulkanchromakey"}};
+    for (const auto& o : outputs) {
+        RemoveBackground removal;
+        KivGstSourceInfo info;
+        ASSERT_TRUE(removal.createRemoveBackground(info, o.output, BG_REMOVAL_TYPE_CHROMA_KEY)) << o.factory;
+        g_autoptr(GstElement) shader = removal.getElement();
+        ASSERT_NE(shader, nullptr);
+        EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(shader)), o.factory);
 
-    const KivGstBgRemovalChromaKeyParam key = chromaKey(40, 20);
-    ASSERT_TRUE(removal.updateParam(&key));
-    EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysimilarity_min"), 40.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysimilarity_max"), 60.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysmoothstep"), 1.0f / 20);
-    EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeycolorspill"), 0.6f);
-    EXPECT_NEAR(uniform(shader, "cb_chromakey_g"), 177 / 255.0, 1e-6);
+        const KivGstBgRemovalChromaKeyParam key = chromaKey(40, 20);
+        ASSERT_TRUE(removal.updateParam(&key));
+        EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysimilarity_min"), 40.0f) << o.factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysimilarity_max"), 60.0f) << o.factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysmoothstep"), 1.0f / 20) << o.factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeycolorspill"), 0.6f) << o.factory;
+        EXPECT_NEAR(uniform(shader, "cb_chromakey_g"), 177 / 255.0, 1e-6) << o.factory;
 
-    const KivGstBgRemovalChromaKeyParam sharp = chromaKey(40, 0);
-    ASSERT_TRUE(removal.updateParam(&sharp));
-    EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysmoothstep"), 0.0f);
+        const KivGstBgRemovalChromaKeyParam sharp = chromaKey(40, 0);
+        ASSERT_TRUE(removal.updateParam(&sharp));
+        EXPECT_FLOAT_EQ(uniform(shader, "cb_chromakeysmoothstep"), 0.0f) << o.factory;
 
-    // A parameter of another kind leaves the element as it is.
-    const QString before = uniformsOf(shader);
-    KivGstBgRemovalRtxParam rtx;
-    EXPECT_FALSE(removal.updateParam(&rtx));
-    EXPECT_FALSE(removal.updateParam(static_cast<const KivGstBgRemovalBaseParam*>(nullptr)));
-    EXPECT_EQ(uniformsOf(shader), before);
+        // A parameter of another kind leaves the element as it is.
+        const QString before = uniformsOf(shader);
+        KivGstBgRemovalRtxParam rtx;
+        EXPECT_FALSE(removal.updateParam(&rtx));
+        EXPECT_FALSE(removal.updateParam(static_cast<const KivGstBgRemovalBaseParam*>(nullptr)));
+        EXPECT_EQ(uniformsOf(shader), before) << o.factory;
+    }
 }
 
 TEST_F(BackgroundRemoval, MissingSegmentationElementFailsTheBuild)

@@ -9,7 +9,9 @@
 #include "effects/PerspectiveTransform.h"
 #include "effects/QuadPointsDetector.h"
 
-#include <QDir>
+#include "PaperFrameTestModel.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -175,7 +177,10 @@ TEST(QuadPointsDetector, FindsAPageOnADarkDesk)
     std::vector<unsigned char> frame(320 * 240 * 3, 0);
     EXPECT_FALSE(detector.detect(frame.data(), 320, 240, quad)) << "no model loaded yet";
     EXPECT_FALSE(detector.loadModel("/nonexistent/model/folder"));
-    ASSERT_TRUE(detector.loadModel(QDir::tempPath()));
+    QTemporaryDir model;
+    ASSERT_FALSE(detector.loadModel(model.path())) << "a folder without the model files";
+    PaperFrameTestModel::write(model.path().toStdString());
+    ASSERT_TRUE(detector.loadModel(model.path()));
     EXPECT_FALSE(detector.detect(frame.data(), 320, 240, quad)) << "a dark frame has no page";
     for (int y = 40; y < 200; ++y)
         for (int x = 60; x < 260; ++x)

@@ -4,7 +4,9 @@
 #include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/Source.h"
 
-#include <QDir>
+#include "PaperFrameTestModel.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -41,35 +43,48 @@ KivGstQuad fullFrame()
     return quad;
 }
 
+// A folder holding the tests' small edge network.
+struct ModelFolder {
+    ModelFolder() { PaperFrameTestModel::write(dir.path().toStdString()); }
+    QString path() const { return dir.path(); }
+    QTemporaryDir dir;
+};
+
 struct SourceKeystone : ::testing::Test {
     struct Engine {
         Engine() { KivTestEngine::start(); }
     } engine;
+    ModelFolder model;
     KivTestKeystoneSource source;
 };
 
+// The OpenGL output warps in a glshader, the Vulkan output in the Vulkan keystone filter; both
+// take the same uniforms.
 TEST_F(SourceKeystone, WarpUniformsCarryTheMatrixAndTheOutputEdges)
 {
-    KivGstKeystoneCorrectionPerspectiveParam perspective(fullFrame(), QRect(0, 0, 1920, 1080));
-    g_autoptr(GstElement) shader = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("glshader", nullptr)));
-    ASSERT_NE(shader, nullptr);
-    source.updateKeystoneCorrection(&perspective);
-    EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "no keystone element yet: nothing is set";
+    for (const char* factory : {"glshader", "kivvulkankeystone"}) {
+        KivGstKeystoneCorrectionPerspectiveParam perspective(fullFrame(), QRect(0, 0, 1920, 1080));
+        g_autoptr(GstElement) shader = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make(factory, nullptr)));
+        ASSERT_NE(shader, nullptr) << factory;
+        source.setKeystone(nullptr);
+        source.updateKeystoneCorrection(&perspective);
+        EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "no keystone element yet: nothing is set";
 
-    source.setKeystone(shader);
-    KivGstKeystoneCorrectionRotationParam rotation(3.0f, 4.0f);
-    source.updateKeystoneCorrection(&rotation);
-    EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "a rotation sets no warp";
+        source.setKeystone(shader);
+        KivGstKeystoneCorrectionRotationParam rotation(3.0f, 4.0f);
+        source.updateKeystoneCorrection(&rotation);
+        EXPECT_EQ(uniform(shader, "x1"), -1.0f) << "a rotation sets no warp";
 
-    source.updateKeystoneCorrection(&perspective);
-    EXPECT_FLOAT_EQ(uniform(shader, "width"), 1920.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "x0"), 0.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "y0"), 0.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "x1"), 1919.0f / 1920.0f);
-    EXPECT_FLOAT_EQ(uniform(shader, "y1"), 1079.0f / 1080.0f);
-    EXPECT_NEAR(uniform(shader, "m00"), 1.0f, 1e-5);
-    EXPECT_NEAR(uniform(shader, "m02"), 0.0f, 1e-3);
-    source.setKeystone(nullptr);
+        source.updateKeystoneCorrection(&perspective);
+        EXPECT_FLOAT_EQ(uniform(shader, "width"), 1920.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "x0"), 0.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "y0"), 0.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "x1"), 1919.0f / 1920.0f) << factory;
+        EXPECT_FLOAT_EQ(uniform(shader, "y1"), 1079.0f / 1080.0f) << factory;
+        EXPECT_NEAR(uniform(shader, "m00"), 1.0f, 1e-5) << factory;
+        EXPECT_NEAR(uniform(shader, "m02"), 0.0f, 1e-3) << factory;
+        source.setKeystone(nullptr);
+    }
 }
 
 TEST_F(SourceKeystone, OneDetectorAtATime)
@@ -79,11 +94,11 @@ TEST_F(SourceKeystone, OneDetectorAtATime)
     EXPECT_TRUE(KivTestEngine::logText().contains("Quad detector is not created"));
     EXPECT_FALSE(source.createQuadDetector("/nonexistent/model"));
     EXPECT_TRUE(KivTestEngine::logText().contains("Failed to load quad detector model"));
-    ASSERT_TRUE(source.createQuadDetector(QDir::tempPath()));
-    EXPECT_FALSE(source.createQuadDetector(QDir::tempPath()));
+    ASSERT_TRUE(source.createQuadDetector(model.path()));
+    EXPECT_FALSE(source.createQuadDetector(model.path()));
     EXPECT_TRUE(KivTestEngine::logText().contains("Quad detector is already created"));
     source.destroyQuadDetector();
-    EXPECT_TRUE(source.createQuadDetector(QDir::tempPath()));
+    EXPECT_TRUE(source.createQuadDetector(model.path()));
 }
 
 // A white page on a dark desk feeds "page"; a black picture feeds "frozen".
@@ -100,7 +115,7 @@ struct RunningKeystone : SourceKeystone {
         frozen = gst_bin_get_by_name(GST_BIN(pipeline), "frozen");
         source.setDecodeOutput(page);
         gst_element_set_state(pipeline, GST_STATE_PLAYING);
-        source.createQuadDetector(QDir::tempPath());
+        source.createQuadDetector(model.path());
     }
     ~RunningKeystone() override
     {
@@ -138,7 +153,7 @@ TEST_F(SourceKeystone, NoFrameWithinTheWaitIsAFailure)
     g_autoptr(GstElement) idle = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("identity", nullptr)));
     source.setDecodeOutput(idle);
     source.setQuadDetectionTimeout(100);
-    ASSERT_TRUE(source.createQuadDetector(QDir::tempPath()));
+    ASSERT_TRUE(source.createQuadDetector(model.path()));
     KivGstQuad quad;
     EXPECT_FALSE(source.detectKeystoneCorrectionPoints(quad));
     EXPECT_TRUE(KivTestEngine::logText().contains("no frame reached the source within 100 ms"));

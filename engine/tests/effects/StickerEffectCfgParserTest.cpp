@@ -100,6 +100,44 @@ TEST_F(StickerFiles, UnreadableFilesGiveNothing)
     EXPECT_TRUE(KivTestEngine::logText().contains("failed to decrypt"));
 }
 
+// Names from a configuration stay inside the sticker's folder: one that leaves it, directly or
+// through a link, skips its entry with a log line.
+TEST_F(StickerFiles, FilesOutsideTheStickerFolderAreRefused)
+{
+    QDir(folder.path()).mkdir("pack");
+    QFile::link(QDir::tempPath(), folder.filePath("pack/out"));
+    const struct {
+        const char* file;
+        const char* model;
+        const char* uvmap;
+        bool kept;
+    } cases[] = {
+        {"stars.png", "hat.obj", "hat.png", true},
+        {"sub/../stars.png", "parts/hat.obj", "hat.png", true},
+        {"../stars.png", "hat.obj", "../hat.png", false},
+        {"/etc/passwd", "/etc/hat.obj", "hat.png", false},
+        {"", "hat.obj", "", false},
+        {"out/stars.png", "out/hat.obj", "hat.png", false},
+    };
+    const QString twoD = R"({"effect": [{"type": "stars", "repeat": true, "file": "%1", "decrypt-key": "k",
+        "position": {"origin": "top-left", "left": 1, "top": 2, "width": 3, "height": 4}}]})";
+    const QString threeD = R"({"effect3d": [{"type": "hat", "model": "%1", "uvmap": "%2",
+        "position": {"anchor": "head"}, "decrypt-key": "AB"}]})";
+    for (const auto& c : cases) {
+        const QString stars = writeEnciphered("pack/stars.cfg", twoD.arg(c.file).toUtf8());
+        const QString hat = write("pack/hat.json", threeD.arg(c.model, c.uvmap).toUtf8());
+        StickerEffectCfgParser parser;
+        EXPECT_EQ(parser.getParsedGstStructure(1, stars).size(), c.kept ? 1 : 0) << c.file;
+        EXPECT_EQ(parser.getParsedGstStructure(2, hat).size(), c.kept ? 1 : 0) << c.model << " " << c.uvmap;
+        if (c.kept) {
+            const char* model = gst_structure_get_string(parser.getParsedGstStructure(2, hat).first(), "model");
+            EXPECT_TRUE(QString::fromUtf8(model).startsWith(folder.path() + "/pack/")) << model;
+        }
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains("\"file\" of \"../stars.png\" leaves the sticker folder"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("\"model\" of \"out/hat.obj\" leaves the sticker folder"));
+}
+
 TEST_F(StickerFiles, PictureKeysAreShiftedBytes)
 {
     EXPECT_EQ(StickerEffectCfgParser::getRealKey("ABab"), QByteArray("\x20\x21\x30\x31"));

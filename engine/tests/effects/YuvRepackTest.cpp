@@ -160,9 +160,10 @@ TEST(YuvRepack, OddWidthLeavesTheLastColumnUntouched)
 
 TEST(YuvRepack, ChromaBaseOrderIsVThenUForYv12AndUThenVForI420)
 {
-    // Height 2: one chroma row per plane, the second plane one stride after the first.
-    Bytes y(4, 1), chroma = {30, 30, 40, 40}; // first plane 30, second plane 40
-    Bytes dstY(4), fromYv12(4), fromI420(4);
+    // Height 2: one chroma row per plane, the second plane one stride after the first. The luma
+    // buffers hold the second row's four bytes that start one stride in.
+    Bytes y(6, 1), chroma = {30, 30, 40, 40}; // first plane 30, second plane 40
+    Bytes dstY(6), fromYv12(4), fromI420(4);
     YV12ToNV12(y.data(), chroma.data(), dstY.data(), fromYv12.data(), 4, 2, 2, 2, 2, 4);
     I420ToNV12(y.data(), chroma.data(), dstY.data(), fromI420.data(), 4, 2, 2, 2, 2, 4);
     EXPECT_EQ(fromYv12, (Bytes{40, 30, 40, 30}));
@@ -177,12 +178,12 @@ TEST(YuvRepack, ChromaBaseOrderIsVThenUForYv12AndUThenVForI420)
 
 TEST(YuvRepack, Nv12ToYv12SplitsVIntoTheFirstPlane)
 {
-    Bytes y(4, 7), uv = {1, 2, 3, 4};
-    Bytes dstY(4), dstChroma(4);
+    Bytes y(6, 7), uv = {1, 2, 3, 4}; // the second luma row starts one stride in
+    Bytes dstY(6), dstChroma(4);
     NV12ToYV12(y.data(), uv.data(), dstY.data(), dstChroma.data(), 4, 2, 2, 4, 2, 2);
     EXPECT_EQ(dstChroma, (Bytes{2, 4, 1, 3}));
 
-    Bytes planar(8);
+    Bytes planar(16); // two rows of one 8-byte stride
     const Bytes u = {1, 3}, v = {2, 4};
     I420ToYUY2(y.data(), const_cast<unsigned char*>(u.data()),
                const_cast<unsigned char*>(v.data()), planar.data(), 4, 2, 2, 2, 2, 8);

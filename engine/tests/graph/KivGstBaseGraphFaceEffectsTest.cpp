@@ -141,7 +141,10 @@ TEST(KivGstBaseGraphFaceEffectsTest, FaceLandmarksOfACaptureSourceReachFaceDetec
     KivTestEngine::start();
     FaceEffectGraph graph;
     VideoCaptureSource* source = graph.addRunningCapture();
-    GstElement* landmark = FaceEffectTestElements::makeLandmark();
+    // The system's landmark element; the test speaks for its detector.
+    GstElement* landmark = gst_element_factory_make("kivfacelandmark", nullptr);
+    ASSERT_NE(landmark, nullptr);
+    gst_object_ref_sink(landmark);
     source->setFaceLandmarkElement(landmark);
     source->connectFaceDetectionSignal(true);
     QSignalSpy faces(&graph, &KivGstBaseGraph::faceDetected);

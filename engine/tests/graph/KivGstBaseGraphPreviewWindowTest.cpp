@@ -11,6 +11,20 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A native 320 x 240 window for the preview, shown; false when it never became visible.
+bool showPreviewWindow(QWidget& window)
+{
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.resize(320, 240);
+    placeTestWindow(window);
+    window.show();
+    return KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); });
+}
+
+} // namespace
+
 TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
 {
     if (QGuiApplication::platformName() != "xcb")
@@ -41,39 +55,47 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
     EXPECT_FALSE(doRender);
 }
 
-// The quad is drawn by a shader right in front of the preview sink, and taken out again, while
-// the preview keeps flowing.
+// The quad is drawn right in front of the preview sink (by a shader with OpenGL, by the Vulkan
+// draw-quad filter with Vulkan), and taken out again, while the preview keeps flowing.
 TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTakenOut)
 {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X display";
     KivTestEngine::start();
-    QWidget window;
-    window.setAttribute(Qt::WA_NativeWindow);
-    window.resize(320, 240);
-    placeTestWindow(window);
-    window.show();
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
-    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false, true);
-    KivGstQWidgetRenderer renderer(&window);
-    ASSERT_TRUE(graph.runGraph(&renderer));
-    graph.startPreview();
-    const QStringList plain = factoriesOf(graph.mPreviewBin);
-    ASSERT_FALSE(plain.isEmpty());
+    const struct {
+        VIDEO_OUTPUT output;
+        const char* factory;
+    } outputs[] = {{VIDEO_OUTPUT_OPENGL, "glshader"}, {VIDEO_OUTPUT_VULKAN, "kivvulkandrawquad"}};
+    for (const auto& o : outputs) {
+        QWidget window;
+        ASSERT_TRUE(showPreviewWindow(window));
+        KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false, true);
+        graph.setVideoOutput(o.output);
+        KivGstQWidgetRenderer renderer(&window);
+        const bool running = graph.runGraph(&renderer);
+        if (!running && o.output == VIDEO_OUTPUT_VULKAN)
+            continue; // no Vulkan device on this machine
+        ASSERT_TRUE(running) << o.factory;
+        graph.startPreview();
+        const QStringList plain = factoriesOf(graph.mPreviewBin);
+        ASSERT_FALSE(plain.isEmpty());
 
-    const ZuririVEV::KivGstQuad quad{{10, 10}, {300, 20}, {20, 220}, {290, 230}};
-    graph.drawQuad(quad, Qt::red);
-    QStringList withQuad = plain;
-    withQuad.insert(withQuad.size() - 1, "glshader");
-    EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad);
-    EXPECT_TRUE(KivTestEngine::logText().contains("Quad: [(10, 10) (300, 20) (290, 230) (20, 220)] Color: [255 0 0]"));
-    // A second quad redraws with the same element.
-    graph.drawQuad(quad, Qt::green);
-    EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad);
-    const qint64 frames = graph.mFrameCount;
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > frames + 5; }, 5000));
+        const ZuririVEV::KivGstQuad quad{{10, 10}, {300, 20}, {20, 220}, {290, 230}};
+        graph.drawQuad(quad, Qt::red);
+        QStringList withQuad = plain;
+        withQuad.insert(withQuad.size() - 1, o.factory);
+        EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad) << o.factory;
+        EXPECT_TRUE(KivTestEngine::logText().contains("Quad: [(10, 10) (300, 20) (290, 230) (20, 220)] Color: [255 0 0]"));
+        // A second quad redraws with the same element.
+        graph.drawQuad(quad, Qt::green);
+        EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad) << o.factory;
+        const qint64 frames = graph.mFrameCount;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > frames + 5; }, 5000)) << o.factory;
 
-    graph.stopDrawQuad();
-    EXPECT_EQ(factoriesOf(graph.mPreviewBin), plain);
-    graph.stopDrawQuad(); // nothing left to take out
+        graph.stopDrawQuad();
+        EXPECT_EQ(factoriesOf(graph.mPreviewBin), plain) << o.factory;
+        graph.stopDrawQuad(); // nothing left to take out
+        const qint64 after = graph.mFrameCount;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > after + 5; }, 5000)) << o.factory;
+    }
 }

@@ -1,5 +1,5 @@
-#include "KivTestCaptureGraph.h"
-#include "KivTestEngine.h"
+#include "RunningOutputGraph.h"
+#include "WebrtcTestCallee.h"
 
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
@@ -28,61 +28,6 @@
 #include <gtest/gtest.h>
 
 using namespace ZuririVEV::Encoder;
-
-namespace {
-
-KivGstEncodingProfile h264Aac(int audioRate = 44100)
-{
-    SoftwareH264EncodingProfile video;
-    video.setResolution(QSize(320, 240));
-    video.setFrameRate(KivGstFrameRate(30, 1));
-    SoftwareAacEncodingProfile audio;
-    audio.setSampleRate(audioRate);
-    KivGstEncodingProfile profile;
-    profile.addVideoProfile(&video);
-    profile.addAudioProfile(&audio);
-    return profile;
-}
-
-// What a graph reported about its sinks, in order.
-struct SinkStatus {
-    QList<QPair<int, int>> added;
-    QList<QPair<int, int>> deleted;
-    explicit SinkStatus(KivGstBaseGraph* graph)
-    {
-        QObject::connect(graph, &KivGstBaseGraph::addSinkStatus, graph,
-                         [this](ADD_SINK_STATUS s, int id) { added << qMakePair(int(s), id); },
-                         Qt::DirectConnection);
-        QObject::connect(graph, &KivGstBaseGraph::deleteSinkStatus, graph,
-                         [this](DELETE_SINK_STATUS s, int id) { deleted << qMakePair(int(s), id); },
-                         Qt::DirectConnection);
-    }
-    bool waitDeleted(int id, int timeoutMs = 10000)
-    {
-        return KivTestEngine::waitFor([&] {
-            return std::any_of(deleted.begin(), deleted.end(), [id](auto p) { return p.second == id; });
-        }, timeoutMs);
-    }
-};
-
-// A running test graph whose sinks are taken down by the base graph's own handling.
-struct RunningGraph : ::testing::Test {
-    struct Engine {
-        Engine() { KivTestEngine::start(); }
-    };
-    void SetUp() override
-    {
-        graph.forwardSinkStops = true;
-        ASSERT_TRUE(graph.runGraph());
-    }
-    void let(int ms) { KivTestEngine::waitFor([] { return false; }, ms); }
-    Engine engine;
-    QTemporaryDir dir;
-    KivTestCaptureGraph graph;
-    SinkStatus status{&graph};
-};
-
-} // namespace
 
 TEST(KivGstBaseGraphEncoderRegistryTest, IdsCountUpAndAreNeverReused)
 {
@@ -411,28 +356,14 @@ TEST_F(RunningGraph, WebrtcSinkReachesTheBrokerAndGoesAtOnceWithoutAPeer)
     MosquittoBroker broker;
     if (!broker.start())
         GTEST_SKIP() << "mosquitto is not available";
-    KivMqtt callee;
-    QSignalSpy calleeUp(&callee, &KivMqtt::connected);
-    QSignalSpy heard(&callee, &KivMqtt::messageArrived);
-    callee.connect(broker.uri(), "callee_s1");
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return calleeUp.count() == 1; }));
-    callee.subscribe("to-callee/s1");
-
-    KivGstWebrtcParam param;
-    QString address = broker.uri();
-    QString uuid = "s1";
-    param.setBrokerAddress(address);
-    param.setUuid(uuid);
-    param.setEncoderId(graph.addEncoder(h264Aac()));
+    WebrtcTestCallee callee(broker.uri(), "s1");
+    ASSERT_TRUE(callee.connect());
+    KivGstWebrtcParam param = callee.param(graph.addEncoder(h264Aac()));
     const int sinkId = graph.addWebrtc(param);
     ASSERT_EQ(sinkId, 0);
     EXPECT_EQ(status.added, (QList<QPair<int, int>>{{0, 0}}));
-    for (int attempt = 0; attempt < 20 && heard.isEmpty(); ++attempt) {
-        callee.publish("from-callee/s1", "{\"request\":\"areyouready\"}");
-        KivTestEngine::waitFor([&] { return !heard.isEmpty(); }, 250);
-    }
-    ASSERT_FALSE(heard.isEmpty());
-    EXPECT_EQ(heard.at(0).at(0).toString(), QStringLiteral("{\"request\":\"ready\"}"));
+    ASSERT_TRUE(callee.askUntilAnswered());
+    EXPECT_EQ(callee.heard.at(0).at(0).toString(), QStringLiteral("{\"request\":\"ready\"}"));
     EXPECT_EQ(graph.getWebrtcStatus(sinkId), 0);
 
     EXPECT_TRUE(graph.deleteSink(sinkId));

@@ -9,6 +9,11 @@
 #include "source/audio/AudioDevice.h"
 
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
@@ -31,6 +36,26 @@ QString desktopAudio(AudioStreamBasicDescription& format)
         return {};
     return path;
 }
+
+// Joins the desktop audio to a running graph the way the capture page does; the source id, or -1
+// when it did not join within the bound.
+int joinDesktopAudio(SimpleGraph& graph, const QString& path, const AudioStreamBasicDescription& format)
+{
+    const int id = graph.createDesktopAudioCaptureDeviceSync(path, int(format.mSampleRate), format.mFormat,
+                                                             int(format.mChannelsPerFrame));
+    if (id < 0)
+        return -1;
+    QList<int> added;
+    const QMetaObject::Connection watch = QObject::connect(
+        &graph, &KivGstBaseGraph::addSourceStatus, &graph, [&](ADD_SOURCE_STATUS status, int source) {
+            if (status == ADD_SOURCE_STATUS_SUCCESS)
+                added << source;
+        });
+    const bool joined = graph.addSourceToGraphAsync(id)
+                        && KivTestEngine::waitFor([&] { return added.contains(id); }, 8000);
+    QObject::disconnect(watch);
+    return joined ? id : -1;
+}
 } // namespace
 
 // The capture page's graph: an audio input joins the mixer of a running graph, is recorded with
@@ -49,18 +74,8 @@ TEST_F(SingleGraphTest, SimpleGraphTakesAnAudioInputWhileRunning)
     ASSERT_NE(graph.mAudioTee, nullptr);
     KivTestEngine::waitFor([] { return false; }, 300);
 
-    const int id = graph.createDesktopAudioCaptureDeviceSync(path, int(format.mSampleRate), format.mFormat,
-                                                             int(format.mChannelsPerFrame));
-    ASSERT_GE(id, 0);
-    QList<int> added;
-    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
-                     [&](ADD_SOURCE_STATUS status, int source) {
-                         if (status == ADD_SOURCE_STATUS_SUCCESS)
-                             added << source;
-                     });
-    ASSERT_TRUE(graph.addSourceToGraphAsync(id));
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return added.contains(id); }, 8000))
-        << qPrintable(KivTestEngine::logText().right(5000));
+    const int id = joinDesktopAudio(graph, path, format);
+    ASSERT_GE(id, 0) << qPrintable(KivTestEngine::logText().right(5000));
     EXPECT_NE(graph.getSourceFromGraph(id), nullptr);
     EXPECT_NE(graph.findAudioSource(id, false)->getMixerSinkPad(), nullptr);
     QTemporaryDir dir;
@@ -161,4 +176,66 @@ TEST_F(SingleGraphTest, DecodedVideoOfOtherMediaSourcesReachesTheVideoTee)
     gst_object_unref(feeder);
     gst_object_unref(teeSink);
     delete peer;
+}
+
+// On the capture page's graph, a recording that failed on a full disk leaves the graph as it was:
+// the next recording of the same encoder is whole and the graph still stops.
+TEST_F(SingleGraphTest, SimpleGraphRecordsAfterARecordingFailedOnAFullDisk)
+{
+    AudioStreamBasicDescription format;
+    const QString path = desktopAudio(format);
+    if (path.isEmpty())
+        GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
+    TestDevice device(Stream::Raw);
+    SimpleGraph graph(false);
+    addCard(graph);
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_GE(joinDesktopAudio(graph, path, format), 0);
+    QList<QPair<int, int>> deleted;
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS status, int id) { deleted << qMakePair(int(status), id); },
+                     Qt::DirectConnection);
+    const auto gone = [&](int id) {
+        return KivTestEngine::waitFor([&] {
+            return std::any_of(deleted.begin(), deleted.end(), [id](auto p) { return p.second == id; });
+        }, 10000);
+    };
+    using namespace ZuririVEV::Encoder;
+    SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(320, 240));
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    SoftwareAacEncodingProfile aac;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&aac);
+    const int encoder = graph.addEncoder(profile);
+
+    KivGstRecordParam full(FILE_FORMAT_MKV, "/dev/full");
+    const int failed = graph.addRecord(full, encoder);
+    ASSERT_GE(failed, 0);
+    KivTestEngine::waitFor([] { return false; }, 1500);
+    ASSERT_TRUE(graph.deleteSink(failed));
+    ASSERT_TRUE(gone(failed));
+    EXPECT_EQ(deleted.last(), qMakePair(1, failed));
+
+    QTemporaryDir dir;
+    KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after.mkv"));
+    const int sinkId = graph.addRecord(good, encoder);
+    ASSERT_GE(sinkId, 0);
+    KivTestEngine::waitFor([] { return false; }, 2000);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(gone(sinkId));
+    EXPECT_EQ(deleted.last(), qMakePair(0, sinkId));
+    const DecodedMedia media = decodeMedia(dir.filePath("after.mkv"));
+    EXPECT_EQ(media.errors.toStdString(), "");
+    EXPECT_GT(media.videoFrames, 30);
+
+    std::atomic<bool> stopped{false};
+    std::unique_ptr<QThread> stopper(QThread::create([&] {
+        graph.stopGraph();
+        stopped = true;
+    }));
+    stopper->start();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return stopped.load(); }, 10000));
+    stopper->wait();
 }

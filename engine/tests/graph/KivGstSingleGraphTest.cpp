@@ -6,6 +6,13 @@
 
 #include <QTemporaryDir>
 
+#include <gst/app/gstappsink.h>
+#include <gst/app/gstappsrc.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
 using SingleGraph = KivTestOpenGraph<KivGstSingleGraph>;
@@ -42,6 +49,57 @@ void pause(int ms)
 {
     KivTestEngine::waitFor([] { return false; }, ms);
 }
+
+// The face photograph as the test card's NV12 frame of 320x240.
+GstBuffer* photoFrame()
+{
+    GError* error = nullptr;
+    GstElement* decoder = gst_parse_launch(
+        "filesrc location=" KIV_FACE_PHOTO " ! pngdec ! videoconvert ! videoscale "
+        "! video/x-raw,format=NV12,width=320,height=240 ! appsink name=out", &error);
+    g_clear_error(&error);
+    if (!decoder)
+        return nullptr;
+    GstElement* sink = gst_bin_get_by_name(GST_BIN(decoder), "out");
+    gst_element_set_state(decoder, GST_STATE_PLAYING);
+    GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_SECOND);
+    GstBuffer* frame = sample ? gst_buffer_copy_deep(gst_sample_get_buffer(sample)) : nullptr;
+    if (sample)
+        gst_sample_unref(sample);
+    gst_element_set_state(decoder, GST_STATE_NULL);
+    gst_object_unref(sink);
+    gst_object_unref(decoder);
+    return frame;
+}
+
+// Feeds the card's appsrc with one frame at 30 per second until it is destroyed.
+class FramePump {
+public:
+    FramePump(GstElement* source, GstBuffer* frame) : mSource(source), mFrame(frame)
+    {
+        GstCaps* caps = gst_caps_from_string("video/x-raw,format=NV12,width=320,height=240,framerate=30/1");
+        g_object_set(source, "caps", caps, "do-timestamp", TRUE, nullptr);
+        gst_caps_unref(caps);
+        mThread = std::thread([this] {
+            while (!mStop) {
+                gst_app_src_push_buffer(GST_APP_SRC(mSource), gst_buffer_copy(mFrame));
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+        });
+    }
+    ~FramePump()
+    {
+        mStop = true;
+        mThread.join();
+        gst_buffer_unref(mFrame);
+    }
+
+private:
+    GstElement* mSource;
+    GstBuffer* mFrame;
+    std::atomic<bool> mStop{false};
+    std::thread mThread;
+};
 } // namespace
 
 // The application's road: a camera in Vulkan with a preview, recorded while the beauty face is
@@ -142,6 +200,53 @@ TEST_F(SingleGraphTest, BeautyFaceBuiltAtTheStartInOpenGlAndLandmarkDetectionFol
     graph.switchBeautyFace(card);
     EXPECT_NE(card->getBeautyfaceElement(), nullptr);
     EXPECT_TRUE(detecting(card->getFaceLandmarkElement()));
+}
+
+// The road of the capture page with a preview: the system's own landmark and beauty-face elements
+// in the branch, the photograph's face found by the landmark element and relayed by the source.
+TEST_F(SingleGraphTest, CaptureWithPreviewFindsTheFaceThroughTheRealLandmarkAndBeautyFace)
+{
+    GstBuffer* frame = photoFrame();
+    ASSERT_NE(frame, nullptr);
+    TestDevice device(Stream::App);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    card->enableBeautyFace(true);
+    card->enableFaceEffect(true);
+    card->enableFaceDetetection(true);
+    std::mutex lock;
+    QList<QList<KivGstFaceLandmark>> found;
+    QObject::connect(card, &VideoCaptureSource::takeFaceLandMarkDetection, card,
+                     [&](int, QList<KivGstFaceLandmark> faces) {
+                         std::lock_guard<std::mutex> guard(lock);
+                         found << faces;
+                     }, Qt::DirectConnection);
+    ASSERT_TRUE(graph.runGraph()) << qPrintable(KivTestEngine::logText().right(3000));
+    GstElement* landmark = card->getFaceLandmarkElement();
+    GstElement* beauty = card->getBeautyfaceElement();
+    ASSERT_NE(landmark, nullptr);
+    ASSERT_NE(beauty, nullptr);
+    EXPECT_STREQ(G_OBJECT_TYPE_NAME(landmark), "GstFaceLandmark");
+    EXPECT_STREQ(G_OBJECT_TYPE_NAME(beauty), "GstKivBeautyFace");
+    QTemporaryDir models; // without the model there, the system's dlib model is taken
+    graph.setResourceFolder(card->getId(), models.path());
+    ASSERT_NE(device.appSource(), nullptr);
+    FramePump pump(device.appSource(), frame);
+    const auto withFace = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return std::any_of(found.begin(), found.end(), [](const auto& faces) { return faces.size() == 1; });
+    };
+    // Reading the face model takes a second alone, many more on a loaded machine.
+    ASSERT_TRUE(KivTestEngine::waitFor(withFace, 60000)) << qPrintable(KivTestEngine::logText().right(3000));
+    std::lock_guard<std::mutex> guard(lock);
+    const auto faces = *std::find_if(found.begin(), found.end(), [](const auto& f) { return f.size() == 1; });
+    EXPECT_EQ(faces.first().points.size(), KivGstFaceLandmark::kPointCount);
+    // The face of the 512-pixel photograph sits near its upper middle.
+    EXPECT_TRUE(QRect(60, 10, 160, 120).contains(faces.first().face)) << faces.first().face.x() << ","
+                                                                       << faces.first().face.y();
+    EXPECT_TRUE(graph.isGraphRunning());
 }
 
 // Without a preview nothing of the effect chain is built, even with effects on; a freeze stays.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CaptureTestElements.h"
-#include "KivTestEffectElements.h"
 #include "KivTestEngine.h"
 
 #include "core/graph/KivGstSingleGraph.h"
@@ -106,7 +105,6 @@ protected:
     {
         KivTestEngine::start();
         CaptureTestElements::registerVendorCaptureElements();
-        KivTestEffectElements::registerElements();
     }
 
     // A test card delivering NV12 at 320x240, 30 fps.

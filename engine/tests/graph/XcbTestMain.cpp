@@ -13,6 +13,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X display: the window tests are skipped\n");
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+#ifdef KIV_TEST_GST_PLUGIN_PATH
+    // Our plug-ins first, then the system's, as the shared test main has them.
+    setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
+    setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
+#endif
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -152,3 +152,33 @@ ProbedMedia probeMedia(const QString& path, bool withFrames)
     media.ok = true;
     return media;
 }
+
+DecodedMedia decodeMedia(const QString& path, const QStringList& inputOptions)
+{
+    DecodedMedia media;
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList{"-nostdin", "-v", "error"} + inputOptions
+                               + QStringList{"-i", path, "-f", "null", "-"});
+    if (!ffmpeg.waitForFinished(30000))
+        return media;
+    media.errors = QString::fromUtf8(ffmpeg.readAllStandardError()).trimmed();
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", QStringList{"-v", "error"} + inputOptions
+                                 + QStringList{"-count_frames", "-of", "json", "-show_format",
+                                               "-show_streams", path});
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return media;
+    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    const QJsonObject format = root.value("format").toObject();
+    media.startTime = format.value("start_time").toString().toDouble();
+    media.duration = format.value("duration").toString().toDouble();
+    for (const QJsonValue& value : root.value("streams").toArray()) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value("codec_type") != "video")
+            continue;
+        media.videoFrames = stream.value("nb_read_frames").toString().toInt();
+        media.videoStart = stream.value("start_time").toString().toDouble();
+    }
+    media.ran = true;
+    return media;
+}

@@ -58,3 +58,15 @@ struct ProbedMedia {
 };
 
 ProbedMedia probeMedia(const QString& path, bool withFrames = false);
+
+// What a full decode of a media file gives: ffmpeg's error lines and the decoded frames.
+struct DecodedMedia {
+    bool ran = false;
+    QString errors;
+    int videoFrames = 0;
+    double startTime = 0;
+    double videoStart = 0;
+    double duration = 0;
+};
+
+DecodedMedia decodeMedia(const QString& path, const QStringList& inputOptions = {});

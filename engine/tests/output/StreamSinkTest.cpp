@@ -1,3 +1,4 @@
+#include "FtlTestIngest.h"
 #include "KivTestEngine.h"
 #include "OutputTestPeer.h"
 #include "OutputTestRig.h"
@@ -105,6 +106,39 @@ TEST(StreamSinkTest, DestinationsAreBuiltAsAsked)
         EXPECT_TRUE(KivTestEngine::logText().contains("failed to create ftlsink element"));
     }
     gst_object_unref(pipeline);
+}
+
+// The FTL output publishes through ftlsink: the ingest authenticates the key and receives key
+// frames with their parameter sets; the key is never logged.
+TEST(StreamSinkTest, FtlIngestReceivesTheStream)
+{
+    KivTestEngine::start(LOG_LEVEL_DEBUG2);
+    const std::string key = "8125-kivFtlEngineKey42";
+    FtlTestIngest ingest(key);
+    ASSERT_TRUE(ingest.start());
+    OutputTestRig::Settings settings;
+    settings.audio = false; // the rig encodes AAC, and FTL carries Opus only
+    OutputTestRig rig(settings);
+    ASSERT_TRUE(rig.ready());
+    KivGstFtlStreamParam param;
+    param.setFtlStream(QString::fromStdString(ingest.server()), QString::fromStdString(key));
+    auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
+    ASSERT_NE(sink, nullptr);
+    const auto keyFrameWithSets = [&] {
+        const std::vector<FtlTestIngest::VideoUnit> units = ingest.videoUnits();
+        for (size_t i = 2; i < units.size(); ++i) {
+            if (units[i].type == 5 && units[i - 1].type == 8 && units[i - 2].type == 7)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(KivTestEngine::waitFor(keyFrameWithSets, 10000));
+    EXPECT_EQ(ingest.acceptedHandshakes(), 1);
+    EXPECT_TRUE(KivTestEngine::waitFor(
+        [&] { return sink->getStreamingStatus() == STREAM_STATUS_STREAMING; }, 10000));
+    EXPECT_GT(sink->getStreamingUploadBitrate(), 0.0);
+    ASSERT_TRUE(rig.removeSink(1));
+    EXPECT_FALSE(KivTestEngine::logText().contains(QString::fromStdString(key).section('-', 1)));
 }
 
 // nginx receives the RTMP stream and records H.264 with AAC; the stream key is never logged.

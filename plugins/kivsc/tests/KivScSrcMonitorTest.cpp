@@ -2,6 +2,7 @@
 #include "XTestWindow.h"
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -82,6 +83,40 @@ TEST_F(KivScSrcTest, monitorCaptureGivesBgraFramesOfTheScreen)
     EXPECT_EQ(found, 1);
 }
 
+// Frames travel on in the memory they were captured into: a frame still held downstream must
+// not be overwritten by later captures, however many frames are held.
+TEST_F(KivScSrcTest, heldFramesKeepTheirPicturesWhileCaptureGoesOn)
+{
+    auto mark = std::make_unique<XTestWindow>(kMarkX, kMarkY, 64, 32, 0x3366cc, "kivsc held mark");
+    ASSERT_TRUE(mark->valid());
+    g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
+    play();
+    GstSample* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        GstSample* sample = pull();
+        if (sample && samplePixel(sample, kMarkX + 32, kMarkY + 16) == 0xcc6633ffu) {
+            first = sample;
+            return true;
+        }
+        if (sample)
+            gst_sample_unref(sample);
+        return false;
+    }, 5000));
+    mark.reset();
+    std::vector<GstSample*> held;
+    for (int i = 0; i < 12; ++i) {
+        GstSample* sample = pull();
+        ASSERT_NE(sample, nullptr);
+        held.push_back(sample);
+    }
+    EXPECT_EQ(samplePixel(first, kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
+    EXPECT_NE(samplePixel(held.back(), kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
+    EXPECT_EQ(samplePixel(held.back(), kMarkX + 32, kMarkY + 16) & 0xffu, 0xffu); // opaque
+    gst_sample_unref(first);
+    for (GstSample* sample : held)
+        gst_sample_unref(sample);
+}
+
 TEST_F(KivScSrcTest, captureGoesOnAfterAPauseWithoutAnError)
 {
     g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
@@ -159,6 +194,13 @@ TEST(KivScSrcNegotiationTest, aConverterDownstreamGetsFramesOfTheDisplaysSize)
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sampleSize(sample), std::make_pair(1920, 1080));
     gst_sample_unref(sample);
+    // The captured layout itself, not a format that needs a conversion of every pixel first.
+    GstPad* srcPad = gst_element_get_static_pad(src, "src");
+    GstCaps* caps = gst_pad_get_current_caps(srcPad);
+    ASSERT_NE(caps, nullptr);
+    EXPECT_STREQ(gst_structure_get_string(gst_caps_get_structure(caps, 0), "format"), "BGRA");
+    gst_caps_unref(caps);
+    gst_object_unref(srcPad);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(src);
     gst_object_unref(out);

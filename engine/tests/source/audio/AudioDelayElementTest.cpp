@@ -132,3 +132,20 @@ TEST_F(AudioDelayElementTest, DelayAboveOneSecondIsRefusedByTheRange)
     EXPECT_EQ(G_PARAM_SPEC_INT(spec)->minimum, 0);
     EXPECT_STREQ(g_param_spec_get_nick(spec), "audio delay time (ms)");
 }
+
+// The delay line is emptied before the end of stream, so a recording keeps its last 100 ms.
+TEST_F(AudioDelayElementTest, EndOfStreamSendsTheHeldAudioFirst)
+{
+    g_object_set(mDelay, "delay", 100, nullptr);
+    const std::vector<Output> running = run(15);
+    EXPECT_EQ(running[10].firstByte, 1);
+    EXPECT_EQ(running[14].firstByte, 5);
+    ASSERT_EQ(gst_app_src_end_of_stream(GST_APP_SRC(mIn)), GST_FLOW_OK);
+    for (int i = 0; i < 10; ++i) {
+        const Output held = pull();
+        EXPECT_EQ(held.firstByte, 6 + i);
+        EXPECT_EQ(held.pts, static_cast<GstClockTime>(15 + i) * 10 * GST_MSECOND);
+    }
+    EXPECT_EQ(gst_app_sink_try_pull_sample(GST_APP_SINK(mOut), 2 * GST_SECOND), nullptr);
+    EXPECT_TRUE(gst_app_sink_is_eos(GST_APP_SINK(mOut)));
+}

@@ -1,0 +1,338 @@
+#include "RunningOutputGraph.h"
+#include "WebrtcTestCallee.h"
+
+#include "../output/OutputTestGraph.h"
+#include "../output/OutputTestPeer.h"
+#include "../output/OutputTestSupport.h"
+#include "../outputs/MosquittoBroker.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
+#include "core/param/KivGstRtpOverUdpStreamParam.h"
+#include "core/param/KivGstSrtStreamParam.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// Counts the buffers that enter one branch of a sink's bin.
+struct BranchCounter {
+    BranchCounter(KivTestCaptureGraph& graph, int sinkId, const char* ghost = "video_sink")
+    {
+        GstElement* bin = graph.element(QString("kivsink__%1").arg(sinkId).toUtf8().constData());
+        pad = bin ? gst_element_get_static_pad(bin, ghost) : nullptr;
+        if (pad)
+            gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, count, &buffers, nullptr);
+        if (bin)
+            gst_object_unref(bin);
+    }
+    ~BranchCounter()
+    {
+        if (pad)
+            gst_object_unref(pad);
+    }
+    static GstPadProbeReturn count(GstPad*, GstPadProbeInfo*, gpointer counter)
+    {
+        ++*static_cast<std::atomic<int>*>(counter);
+        return GST_PAD_PROBE_OK;
+    }
+    GstPad* pad = nullptr;
+    std::atomic<int> buffers{0};
+};
+
+// Stops the graph on a thread of its own and tells whether that returned within the bound.
+bool stopsWithin(KivTestCaptureGraph& graph, int timeoutMs)
+{
+    std::atomic<bool> done{false};
+    std::unique_ptr<QThread> stopper(QThread::create([&] {
+        graph.stopGraph();
+        done = true;
+    }));
+    stopper->start();
+    const bool stopped = KivTestEngine::waitFor([&] { return done.load(); }, timeoutMs);
+    if (stopped)
+        stopper->wait();
+    else
+        stopper.release(); // a hung stop cannot be joined; the test has failed anyway
+    return stopped;
+}
+
+} // namespace
+
+// A recording that failed on a full disk leaves the graph as if it had never been there: the next
+// recording of the same encoder is whole and the graph still stops. With and without an output
+// tee, where recordings join at the next video buffer.
+TEST(KivGstBaseGraphOutputFaultTest, FailedRecordingLeavesTheGraphAsItWas)
+{
+    KivTestEngine::start();
+    for (bool outputTee : {false, true}) {
+        QTemporaryDir dir;
+        KivTestCaptureGraph graph;
+        graph.withOutputTee = outputTee;
+        graph.forwardSinkStops = true;
+        SinkStatus status(&graph);
+        ASSERT_TRUE(graph.runGraph());
+        const int encoder = graph.addEncoder(h264Aac());
+        KivGstRecordParam full(FILE_FORMAT_MP4, "/dev/full");
+        const int failed = graph.addRecord(full, encoder);
+        ASSERT_GE(failed, 0);
+        KivTestEngine::waitFor([] { return false; }, 1500);
+        ASSERT_TRUE(graph.deleteSink(failed));
+        ASSERT_TRUE(status.waitDeleted(failed));
+        EXPECT_EQ(status.deleted.last(), qMakePair(1, failed));
+
+        KivGstRecordParam good(FILE_FORMAT_MP4, dir.filePath("after.mp4"));
+        const int sinkId = graph.addRecord(good, encoder);
+        ASSERT_GE(sinkId, 0);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }));
+        BranchCounter sent(graph, sinkId);
+        KivTestEngine::waitFor([] { return false; }, 2000);
+        ASSERT_TRUE(graph.deleteSink(sinkId));
+        ASSERT_TRUE(status.waitDeleted(sinkId));
+        EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
+        const DecodedMedia media = decodeMedia(dir.filePath("after.mp4"));
+        ASSERT_TRUE(media.ran);
+        EXPECT_EQ(media.errors.toStdString(), "");
+        EXPECT_GT(sent.buffers.load(), 30);
+        EXPECT_EQ(media.videoFrames, sent.buffers.load());
+        EXPECT_TRUE(stopsWithin(graph, 10000)) << outputTee;
+    }
+}
+
+// A file that cannot be opened is a failed addition, not a recording that fails at its stop.
+TEST_F(RunningGraph, RecordingThatCannotOpenItsFileFailsAtOnce)
+{
+    const int encoder = graph.addEncoder(h264Aac());
+    for (const QString& path : {dir.filePath("missing/a.mkv"), QString()}) {
+        KivGstRecordParam param(FILE_FORMAT_MKV, path);
+        const int sinkId = graph.addRecord(param, encoder);
+        EXPECT_TRUE(sinkId == -1 || status.added.contains(qMakePair(1, sinkId))) << path.toStdString();
+        EXPECT_FALSE(status.added.contains(qMakePair(0, sinkId))) << path.toStdString();
+        EXPECT_EQ(graph.findSink(sinkId, false), nullptr);
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to open the record file"));
+    // The graph records on.
+    KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("good.mkv"));
+    const int sinkId = graph.addRecord(good, encoder);
+    ASSERT_GE(sinkId, 0);
+    let(1000);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
+    EXPECT_GT(probeMedia(dir.filePath("good.mkv")).duration, 0.5);
+}
+
+// SRT to a port where nobody listens reads as failed within a bound, and its stop completes.
+TEST_F(RunningGraph, SrtToAClosedPortFailsAndStops)
+{
+    KivGstSrtStreamParam srt;
+    srt.setSrtStream("127.0.0.1", OutputTestSupport::freePort(true));
+    const int sinkId = graph.addStream(srt, graph.addEncoder(h264Aac()));
+    ASSERT_GE(sinkId, 0);
+    EXPECT_TRUE(KivTestEngine::waitFor(
+        [&] { return graph.getStreamingStatus(sinkId) == STREAM_STATUS_FAILED; }, 10000));
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId, 10000));
+    EXPECT_EQ(status.deleted.last(), qMakePair(1, sinkId));
+    EXPECT_TRUE(stopsWithin(graph, 10000));
+}
+
+// What an SRT receiver gets decodes whole: every video frame sent, no decoder complaint.
+TEST_F(RunningGraph, SrtReceiverDecodesEveryFrame)
+{
+    OutputTestPeer receiver;
+    const int port = OutputTestSupport::freePort(true);
+    const QString received = dir.filePath("received.ts");
+    ASSERT_TRUE(receiver.startSrtReceiver(port, received));
+    KivGstSrtStreamParam srt;
+    srt.setSrtStream("127.0.0.1", port);
+    const int sinkId = graph.addStream(srt, graph.addEncoder(h264Aac()));
+    ASSERT_GE(sinkId, 0);
+    BranchCounter sent(graph, sinkId);
+    let(3000);
+    EXPECT_NE(graph.getStreamingStatus(sinkId), STREAM_STATUS_FAILED);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
+    let(500);
+    receiver.stop();
+    const DecodedMedia media = decodeMedia(received);
+    ASSERT_TRUE(media.ran);
+    EXPECT_EQ(media.errors.toStdString(), "");
+    EXPECT_GT(sent.buffers.load(), 60);
+    EXPECT_EQ(media.videoFrames, sent.buffers.load());
+}
+
+// A lost RTMP server reads as a disconnection; the stream stays until its caller deletes it.
+TEST_F(RunningGraph, LostRtmpServerReadsAsDisconnectedUntilDeleted)
+{
+    OutputTestPeer nginx;
+    const int port = OutputTestSupport::freePort();
+    if (!nginx.startRtmpServer(port))
+        GTEST_SKIP() << "nginx with the RTMP module is not available";
+    KivGstRtmpStreamParam rtmp;
+    rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "lost");
+    const int sinkId = graph.addStream(rtmp, graph.addEncoder(h264Aac()));
+    ASSERT_GE(sinkId, 0);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.getStreamingStatus(sinkId) == 3; }, 5000));
+    let(1000);
+    nginx.stop();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] {
+        const int code = graph.getStreamingStatus(sinkId);
+        return code == STREAM_STATUS_FAILED || code == STREAM_STATUS_DISCONNECTED;
+    }, 10000));
+    let(1000);
+    EXPECT_TRUE(status.deleted.isEmpty());
+    EXPECT_NE(graph.findSink(sinkId, false), nullptr);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{1, sinkId}}));
+}
+
+// Recordings started after the graph has run a while start at 0 and state their own length, and
+// hold every frame they were given.
+TEST_F(RunningGraph, LateRecordingsStartAtZeroAndHoldEveryFrame)
+{
+    // A transport stream's clock begins an hour in, as its muxer always does.
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+        double start;
+    } containers[] = {
+        {FILE_FORMAT_FLV, "late.flv", 0}, {FILE_FORMAT_MKV, "late.mkv", 0},
+        {FILE_FORMAT_AVI, "late.avi", 0}, {FILE_FORMAT_MP4, "late.mp4", 0},
+        {FILE_FORMAT_MOV, "late.mov", 0}, {FILE_FORMAT_TS, "late.ts", 3600},
+    };
+    let(4000);
+    QList<int> sinks;
+    std::vector<std::unique_ptr<BranchCounter>> sent;
+    for (const auto& c : containers) {
+        KivGstRecordParam param(c.format, dir.filePath(c.file));
+        sinks << graph.addRecord(param, graph.addEncoder(h264Aac()));
+        ASSERT_GE(sinks.last(), 0) << c.file;
+        sent.push_back(std::make_unique<BranchCounter>(graph, sinks.last()));
+    }
+    let(3000);
+    for (int sinkId : sinks)
+        ASSERT_TRUE(graph.deleteSink(sinkId));
+    for (int sinkId : sinks)
+        ASSERT_TRUE(status.waitDeleted(sinkId)) << sinkId;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const char* file = containers[i].file;
+        const DecodedMedia media = decodeMedia(dir.filePath(file));
+        ASSERT_TRUE(media.ran) << file;
+        EXPECT_EQ(media.errors.toStdString(), "") << file;
+        EXPECT_NEAR(media.startTime, containers[i].start, 0.2) << file;
+        EXPECT_GT(media.duration, 2.0) << file;
+        EXPECT_LT(media.duration, 4.5) << file;
+        EXPECT_GT(sent[i]->buffers.load(), 60) << file;
+        EXPECT_EQ(media.videoFrames, sent[i]->buffers.load()) << file;
+    }
+}
+
+// RTP with the H.264-only payload cannot carry the graph's audio: the addition fails at once.
+TEST_F(RunningGraph, RtpVideoPayloadWithAudioFailsAtOnce)
+{
+    KivGstRtpOverUdpStreamParam rtp;
+    rtp.setRtpOverUdpStream(KivGstRtpStreamParam::PAYLOAD_TYPE_H264, "127.0.0.1",
+                            OutputTestSupport::freePort(true));
+    const int encoder = graph.addEncoder(h264Aac());
+    const int sinkId = graph.addStream(rtp, encoder);
+    EXPECT_TRUE(sinkId == -1 || status.added.contains(qMakePair(1, sinkId)));
+    EXPECT_FALSE(status.added.contains(qMakePair(0, sinkId)));
+    EXPECT_EQ(graph.findSink(sinkId, false), nullptr);
+    // Its encoder is free for an output that works.
+    KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after-rtp.mkv"));
+    const int recordId = graph.addRecord(good, encoder);
+    ASSERT_GE(recordId, 0);
+    let(1000);
+    ASSERT_TRUE(graph.deleteSink(recordId));
+    ASSERT_TRUE(status.waitDeleted(recordId));
+    EXPECT_GT(probeMedia(dir.filePath("after-rtp.mkv")).duration, 0.5);
+    EXPECT_TRUE(stopsWithin(graph, 10000));
+}
+
+namespace {
+const char* kCrashRecordPath = "KIV_CRASH_RECORD_PATH";
+const char* kCrashRecordFormat = "KIV_CRASH_RECORD_FORMAT";
+} // namespace
+
+// Runs only as the child of the crash test: records until it is killed.
+TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    ASSERT_TRUE(graph.runGraph());
+    KivGstRecordParam param(FILE_FORMAT(qEnvironmentVariableIntValue(kCrashRecordFormat)),
+                            qEnvironmentVariable(kCrashRecordPath));
+    ASSERT_GE(graph.addRecord(param, graph.addEncoder(h264Aac())), 0);
+    printf("recording\n");
+    fflush(stdout);
+    KivTestEngine::waitFor([] { return false; }, 50000);
+}
+
+// An MP4 or MOV recording whose program is killed plays up to about its last second.
+TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MP4, "killed.mp4"}, {FILE_FORMAT_MOV, "killed.mov"}};
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const auto& c : containers) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kCrashRecordPath, dir.filePath(c.file));
+        environment.insert(kCrashRecordFormat, QString::number(int(c.format)));
+        child->setProcessEnvironment(environment);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests",
+                      "--gtest_filter=KivGstBaseGraphCrashChild.DISABLED_RecordsUntilKilled"});
+        children.push_back(std::move(child));
+    }
+    for (auto& child : children) {
+        ASSERT_TRUE(KivTestEngine::waitFor(
+            [&] { return child->readAllStandardOutput().contains("recording"); }, 20000));
+    }
+    KivTestEngine::waitFor([] { return false; }, 8000);
+    for (auto& child : children) {
+        ::kill(pid_t(child->processId()), SIGKILL);
+        child->waitForFinished(5000);
+    }
+    for (const auto& c : containers) {
+        const DecodedMedia media = decodeMedia(dir.filePath(c.file));
+        ASSERT_TRUE(media.ran) << c.file;
+        EXPECT_EQ(media.errors.toStdString(), "") << c.file;
+        EXPECT_GE(media.duration, 7.0) << c.file;
+        EXPECT_GE(media.videoFrames, 7 * 30 - 5) << c.file;
+    }
+}
+
+// A WebRTC send whose media cannot start (its capture sources are not in the graph) reads as
+// failed once its peer asked for the media.
+TEST_F(RunningGraph, WebrtcSendThatCannotStartReadsAsFailed)
+{
+    MosquittoBroker broker;
+    if (!broker.start())
+        GTEST_SKIP() << "mosquitto is not available";
+    WebrtcTestCallee callee(broker.uri(), "s2");
+    ASSERT_TRUE(callee.connect());
+    KivGstWebrtcParam param = callee.param(graph.addEncoder(h264Aac()));
+    const int sinkId = graph.addWebrtc(param);
+    ASSERT_GE(sinkId, 0);
+    ASSERT_TRUE(callee.askUntilAnswered());
+    EXPECT_EQ(graph.getWebrtcStatus(sinkId), 0);
+    callee.send("start");
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.getWebrtcStatus(sinkId) == 4; }, 5000));
+    EXPECT_TRUE(graph.deleteSink(sinkId));
+    EXPECT_TRUE(status.waitDeleted(sinkId));
+}

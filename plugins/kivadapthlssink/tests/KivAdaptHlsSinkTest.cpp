@@ -1,0 +1,298 @@
+#include "GstLogCapture.h"
+#include "PluginInspect.h"
+#include "TestFolder.h"
+#include "WebDavServer.h"
+
+#include <gst/gst.h>
+
+#include <glib/gstdio.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kFiveLines = "#EXTM3U\n"
+                               "#EXT-X-STREAM-INF:PROGRAM-ID=1,BANDWIDTH=2000000\n"
+                               "0/index.m3u8\n"
+                               "#EXT-X-STREAM-INF:PROGRAM-ID=1,BANDWIDTH=800000\n"
+                               "1/index.m3u8\n";
+
+std::string readFile(const std::string& path)
+{
+    gchar* text = nullptr;
+    if (!g_file_get_contents(path.c_str(), &text, nullptr, nullptr))
+        return {};
+    std::string contents = text;
+    g_free(text);
+    return contents;
+}
+
+// The video frames ffprobe decodes from the playlist's segments; 0 when it cannot play them.
+int playedFrames(const std::string& playlist)
+{
+    const gchar* argv[] = {"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                           "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0",
+                           playlist.c_str(), nullptr};
+    gchar* out = nullptr;
+    gint status = -1;
+    if (!g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
+                      nullptr, &out, nullptr, &status, nullptr))
+        return 0;
+    const int frames = out ? atoi(out) : 0;
+    g_free(out);
+    return frames;
+}
+
+using Settings = std::vector<std::pair<const char*, std::string>>;
+
+// A sink with the settings given as text; the password is set apart so that no log sees it.
+GstElement* hlsSink(const Settings& settings, const char* password = nullptr)
+{
+    GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+    for (const auto& [name, value] : settings)
+        gst_util_set_object_arg(G_OBJECT(sink), name, value.c_str());
+    g_object_set(sink, "password", password, nullptr);
+    return sink;
+}
+
+class KivAdaptHlsSinkTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        gst_init(nullptr, nullptr);
+        GstLogCapture::start();
+    }
+
+    void TearDown() override
+    {
+        if (mPipeline) {
+            gst_element_set_state(mPipeline, GST_STATE_NULL);
+            gst_object_unref(mPipeline);
+        }
+    }
+
+    // Feeds two encoded test patterns, each muxed to a transport stream, to the sink's two pads
+    // and runs them to their end; false on an error or when they do not end in time.
+    bool runTwoRenditions(GstElement* sink)
+    {
+        mPipeline = gst_pipeline_new(nullptr);
+        gst_bin_add(GST_BIN(mPipeline), sink);
+        g_object_set(sink, "target-duration", 1000u, nullptr);
+        for (const char* size : {"width=320,height=240", "width=160,height=120"}) {
+            const std::string branch = std::string("videotestsrc num-buffers=90 ! video/x-raw,") + size
+                                       + ",framerate=30/1 ! x264enc key-int-max=30 "
+                                         "speed-preset=ultrafast ! mpegtsmux";
+            GstElement* source = gst_parse_bin_from_description(branch.c_str(), TRUE, nullptr);
+            if (!source || !gst_bin_add(GST_BIN(mPipeline), source) || !gst_element_link(source, sink))
+                return false;
+        }
+        if (gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+            return false;
+        GstBus* bus = gst_element_get_bus(mPipeline);
+        GstMessage* message = gst_bus_timed_pop_filtered(
+            bus, 60 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        const bool ended = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
+        if (message)
+            gst_message_unref(message);
+        gst_object_unref(bus);
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        return ended;
+    }
+
+    GstElement* mPipeline = nullptr;
+};
+
+} // namespace
+
+TEST_F(KivAdaptHlsSinkTest, MasterPlaylistListsTheProfilesInOrderAtEveryStart)
+{
+    struct Case {
+        const char* profiles;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/2000000//800000/", kFiveLines},
+        {"2000000/800000", kFiveLines},
+        {"", "#EXTM3U\n"},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+        ASSERT_NE(sink, nullptr);
+        g_object_set(sink, "location", folder.path().c_str(), "profiles", c.profiles, nullptr);
+        for (int start = 0; start < 2; ++start) {
+            ASSERT_EQ(gst_element_set_state(sink, GST_STATE_READY), GST_STATE_CHANGE_SUCCESS);
+            EXPECT_EQ(readFile(folder.path() + "/main.m3u8"), c.expected) << c.profiles;
+            gst_element_set_state(sink, GST_STATE_NULL);
+            g_remove((folder.path() + "/main.m3u8").c_str());
+        }
+        gchar* profiles = nullptr;
+        g_object_get(sink, "profiles", &profiles, nullptr);
+        EXPECT_STREQ(profiles, c.profiles); // splitting leaves the setting as it was
+        g_free(profiles);
+        gst_object_unref(sink);
+    }
+}
+
+TEST_F(KivAdaptHlsSinkTest, StartFailsWithoutProfilesOrAWritableFolder)
+{
+    TestFolder folder;
+    struct Case {
+        std::string location;
+        const char* profiles;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {folder.path(), nullptr, "profiles not set ***"},
+        {folder.path() + "/missing", "2000000", "/missing/main.m3u8 fail ***"},
+    };
+    for (const Case& c : cases) {
+        GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+        g_object_set(sink, "location", c.location.c_str(), "profiles", c.profiles, nullptr);
+        EXPECT_EQ(gst_element_set_state(sink, GST_STATE_READY), GST_STATE_CHANGE_FAILURE);
+        EXPECT_TRUE(GstLogCapture::contains(c.logLine)) << c.logLine;
+        gst_element_set_state(sink, GST_STATE_NULL);
+        gst_object_unref(sink);
+    }
+}
+
+// Each pad's transport stream becomes a rendition in a private folder that a player plays.
+TEST_F(KivAdaptHlsSinkTest, TwoPadsGiveTwoPlayableRenditions)
+{
+    TestFolder folder;
+    ASSERT_TRUE(runTwoRenditions(hlsSink({{"profiles", "/2000000//800000/"}, {"location", folder.path()}})));
+    EXPECT_EQ(readFile(folder.path() + "/main.m3u8"), kFiveLines);
+    for (const char* rendition : {"/0", "/1"}) {
+        const std::string dir = folder.path() + rendition;
+        GStatBuf info;
+        ASSERT_EQ(g_stat(dir.c_str(), &info), 0) << dir;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << dir;
+        EXPECT_NE(readFile(dir + "/index.m3u8").find("#EXT-X-ENDLIST"), std::string::npos);
+        EXPECT_GT(playedFrames(dir + "/index.m3u8"), 30) << dir;
+    }
+}
+
+TEST_F(KivAdaptHlsSinkTest, OnlyTransportStreamBuffersAreTaken)
+{
+    TestFolder folder;
+    GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+    g_object_set(sink, "location", folder.path().c_str(), "profiles", "1000000", nullptr);
+    GstPad* pad = gst_element_request_pad_simple(sink, "sink_%u");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_STREQ(GST_PAD_NAME(pad), "sink_0");
+    ASSERT_EQ(gst_element_set_state(sink, GST_STATE_PLAYING), GST_STATE_CHANGE_SUCCESS);
+    gst_pad_send_event(pad, gst_event_new_stream_start("ts"));
+    GstSegment segment;
+    gst_segment_init(&segment, GST_FORMAT_BYTES);
+    gst_pad_send_event(pad, gst_event_new_segment(&segment));
+    struct Case {
+        size_t size;
+        size_t syncAt;
+        GstFlowReturn expected;
+    };
+    const Case cases[] = {
+        {100, 0, GST_FLOW_OK},      // a packet start
+        {100, 1, GST_FLOW_ERROR},   // no sync byte where one belongs
+        {376, 188, GST_FLOW_OK},    // the last packet starts with one
+        {0, 0, GST_FLOW_OK},        // nothing to take
+    };
+    for (const Case& c : cases) {
+        GstBuffer* buffer = gst_buffer_new_allocate(nullptr, c.size, nullptr);
+        gst_buffer_memset(buffer, 0, 0x11, c.size);
+        if (c.size > 0)
+            gst_buffer_memset(buffer, c.syncAt, 0x47, 1);
+        EXPECT_EQ(gst_pad_chain(pad, buffer), c.expected) << c.size << " bytes, sync at " << c.syncAt;
+    }
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_element_release_request_pad(sink, pad);
+    gst_object_unref(pad);
+    gst_object_unref(sink);
+}
+
+// The server gets a folder per pad, the master playlist and each rendition; the password is
+// sent only to it and never logged.
+TEST_F(KivAdaptHlsSinkTest, PushModeUploadsFoldersPlaylistsAndSegments)
+{
+    const std::string password = "hlsPushSecret71";
+    WebDavServer server("hlsuser", password);
+    ASSERT_TRUE(server.start());
+    TestFolder folder;
+    ASSERT_TRUE(runTwoRenditions(hlsSink({{"profiles", "2000000/800000"},
+                                          {"pushmode-enable", "true"},
+                                          {"location", folder.path()},
+                                          {"server-url", server.url()},
+                                          {"server-location", "live/show"},
+                                          {"username", "hlsuser"}},
+                                         password.c_str())));
+    const std::string requests = server.requests();
+    for (const char* expected : {"MKCOL /live/ 201", "MKCOL /live/show/ 201", "MKCOL /live/show/0/ 201",
+                                 "MKCOL /live/show/1/ 201", "PUT /live/show/main.m3u8 201",
+                                 "PUT /live/show/0/segment00000.ts 201", "PUT /live/show/1/index.m3u8"})
+        EXPECT_NE(requests.find(expected), std::string::npos) << expected << "\n" << requests;
+    EXPECT_EQ(readFile(server.root() + "/live/show/main.m3u8"), kFiveLines);
+    EXPECT_NE(readFile(server.root() + "/live/show/0/index.m3u8").find("#EXT-X-ENDLIST"), std::string::npos);
+    EXPECT_GT(playedFrames(server.root() + "/live/show/1/index.m3u8"), 30);
+    EXPECT_FALSE(GstLogCapture::contains(password));
+}
+
+TEST_F(KivAdaptHlsSinkTest, WithoutPushModeNothingIsSentToTheServer)
+{
+    WebDavServer server("hlsuser", "unusedSecret");
+    ASSERT_TRUE(server.start());
+    TestFolder folder;
+    ASSERT_TRUE(runTwoRenditions(hlsSink({{"profiles", "2000000/800000"},
+                                          {"location", folder.path()},
+                                          {"server-url", server.url()},
+                                          {"server-location", "live"},
+                                          {"username", "hlsuser"}},
+                                         "unusedSecret")));
+    EXPECT_EQ(server.requests(), "");
+    EXPECT_GT(playedFrames(folder.path() + "/0/index.m3u8"), 30);
+}
+
+TEST_F(KivAdaptHlsSinkTest, PushModeWithWrongCredentialsFailsTheStart)
+{
+    WebDavServer server("hlsuser", "rightSecret");
+    ASSERT_TRUE(server.start());
+    TestFolder folder;
+    GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+    g_object_set(sink, "location", folder.path().c_str(), "profiles", "1000000", "pushmode-enable",
+                 TRUE, "server-url", server.url().c_str(), "server-location", "live", "username",
+                 "hlsuser", "password", "wrongSecret", nullptr);
+    EXPECT_EQ(gst_element_set_state(sink, GST_STATE_READY), GST_STATE_CHANGE_FAILURE);
+    EXPECT_TRUE(GstLogCapture::contains("push main.m3u8 fail ***"));
+    EXPECT_NE(server.requests().find("PUT /live/main.m3u8 401"), std::string::npos);
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+}
+
+// The default folder lies in the user's private runtime or cache folder, not in the shared /tmp.
+TEST_F(KivAdaptHlsSinkTest, DefaultFolderIsPrivateToTheUser)
+{
+    GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+    gchar* location = nullptr;
+    g_object_get(sink, "location", &location, nullptr);
+    const gchar* runtime = g_getenv("XDG_RUNTIME_DIR");
+    const std::string base = runtime && g_file_test(runtime, G_FILE_TEST_IS_DIR) ? runtime : g_get_user_cache_dir();
+    EXPECT_EQ(std::string(location), base + "/hlstest/0/");
+    g_free(location);
+    gst_object_unref(sink);
+}
+
+TEST(KivAdaptHlsSinkRegistrationTest, InspectShowsPadTemplateAndDefaults)
+{
+    const std::string text = inspectElement(KIV_PLUGIN_DIR, "kivadapthlssink");
+    ASSERT_FALSE(text.empty());
+    for (const char* expected :
+         {"Rank                     none (0)", "Long-name                KivAdaptHlsSink",
+          "SINK template: 'sink_%u'", "Availability: On request", "ANY", "Kivora GStreamer",
+          "libgstkivadapthlssink.so", "max-files", "Default: 3", "Default: 10000",
+          "pushmode-state", "Default: 1", "Maximum number of cache files to keep",
+          "/hlstest/0/"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+}

@@ -1,0 +1,249 @@
+#include "BeautyPipeline.h"
+#include "KivFaceLandmarkRecord.h"
+#include "TestPng.h"
+
+#include "effects/KivAesCrypto.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int kWidth = 64, kHeight = 48;
+constexpr TestPng::Rgba kRed{255, 0, 0, 255};
+
+struct Placement {
+    const char* origin;
+    int left, top, width, height;
+};
+
+GstStructure* stickerConfig(int id, const QString& file, const Placement& at, bool repeat, int timeMs = 0)
+{
+    GstStructure* config = gst_structure_new("effect", "id", G_TYPE_INT, id, "type", G_TYPE_STRING, "frame",
+                                             "file", G_TYPE_STRING, file.toUtf8().constData(), "repeat",
+                                             G_TYPE_BOOLEAN, gboolean(repeat), "position/left", G_TYPE_INT, at.left,
+                                             "position/top", G_TYPE_INT, at.top, "position/width", G_TYPE_INT,
+                                             at.width, "position/height", G_TYPE_INT, at.height, nullptr);
+    if (at.origin)
+        gst_structure_set(config, "position/origin", G_TYPE_STRING, at.origin, nullptr);
+    if (timeMs)
+        gst_structure_set(config, "time", G_TYPE_INT, timeMs, nullptr);
+    return config;
+}
+
+bool red(const BeautyPipeline::Picture& picture, int x, int y)
+{
+    return !picture.rgba.empty() && (picture.pixel(x, y) >> 24) > 200 && ((picture.pixel(x, y) >> 16) & 0xff) < 60;
+}
+
+class StickerEffectsTest : public BeautyPipeline {
+protected:
+    void SetUp() override
+    {
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        BeautyPipeline::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        g_signal_connect(beauty, "complete-effect", G_CALLBACK(onComplete), this);
+        ASSERT_TRUE(TestPng::write(path("red.png").toStdString(), TestPng::still(8, 8, kRed)));
+        ASSERT_TRUE(start(kWidth, kHeight));
+    }
+
+    static void onComplete(GstElement*, gint id, gpointer self)
+    {
+        auto* test = static_cast<StickerEffectsTest*>(self);
+        std::lock_guard<std::mutex> lock(test->lock);
+        test->completed.push_back({id, test->frames - 1});
+    }
+
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    void add(GstStructure* config)
+    {
+        g_object_set(beauty, "effect-cfg", config, nullptr);
+        gst_structure_free(config);
+    }
+
+    // Runs black frames until the condition holds on one; the sticker thread gets time between.
+    bool runUntil(const std::function<bool(const Picture&)>& condition, int frameLimit = 300)
+    {
+        for (int i = 0; i < frameLimit; ++i) {
+            if (condition(run(black)))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    std::vector<std::pair<int, guint64>> completions()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return completed;
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    const Picture black = filled(kWidth, kHeight, 0, 0, 0);
+    std::mutex lock;
+    std::vector<std::pair<int, guint64>> completed; // id, frame
+};
+
+TEST_F(StickerEffectsTest, StillPngWithoutRepeatCompletesAfterATenthOfASecond)
+{
+    add(stickerConfig(3, path("red.png"), {"top-left", 0, 0, 16, 16}, false));
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 8, 8); }));
+    const guint64 first = frames - 1;
+    ASSERT_TRUE(runUntil([&](const Picture&) { return !completions().empty(); }, 30));
+    const auto done = completions();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].first, 3);
+    const double elapsed = double(done[0].second - first) / 30.0;
+    EXPECT_GE(elapsed, 0.09);
+    EXPECT_LE(elapsed, 0.14);
+    EXPECT_FALSE(red(run(black), 8, 8));
+    EXPECT_FALSE(red(run(black), 8, 8));
+}
+
+// 1000 ms at 30 frames per second is a limit of 30 frames: drawn 31 times, then complete.
+TEST_F(StickerEffectsTest, TimeLimitDrawsThirtyOneTimesAtThirtyFramesPerSecond)
+{
+    add(stickerConfig(4, path("red.png"), {"top-left", 0, 0, 16, 16}, true, 1000));
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 8, 8); }));
+    int drawn = 1;
+    for (int i = 0; i < 45; ++i)
+        drawn += red(run(black), 8, 8) ? 1 : 0;
+    EXPECT_EQ(drawn, 31);
+    const auto done = completions();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].first, 4);
+}
+
+TEST_F(StickerEffectsTest, OneRemoveEffectRemovesBothStickersOfAnId)
+{
+    add(stickerConfig(7, path("red.png"), {"top-left", 0, 0, 16, 16}, true));
+    add(stickerConfig(7, path("red.png"), {"bottom-right", -16, -16, 16, 16}, true));
+    add(stickerConfig(8, path("red.png"), {"top-right", -16, 0, 16, 16}, true));
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 8, 8) && red(p, 56, 40) && red(p, 56, 8); }));
+    g_object_set(beauty, "remove-effect", 7, nullptr);
+    ASSERT_TRUE(runUntil([](const Picture& p) { return !red(p, 8, 8) && !red(p, 56, 40); }));
+    EXPECT_TRUE(red(run(black), 56, 8));
+}
+
+TEST_F(StickerEffectsTest, AnchorsPlaceTheSticker)
+{
+    const struct {
+        Placement at;
+        int redX, redY, blackX, blackY;
+    } cases[] = {
+        {{"top-left", 0, 0, 16, 16}, 8, 8, 56, 40},
+        {{nullptr, 0, 0, 16, 16}, 8, 8, 56, 40},
+        {{"middle", -16, -16, 16, 16}, 56, 40, 8, 8},
+        {{"center-center", -8, -8, 16, 16}, 32, 24, 8, 8},
+        {{"bottom-center", -8, -16, 16, 16}, 32, 40, 32, 8},
+        {{"flm99", 0, 0, 16, 16}, 8, 8, 56, 40},
+    };
+    int id = 20;
+    for (const auto& c : cases) {
+        const char* name = c.at.origin ? c.at.origin : "(none)";
+        add(stickerConfig(++id, path("red.png"), c.at, true));
+        ASSERT_TRUE(runUntil([&](const Picture& p) { return red(p, c.redX, c.redY); })) << name;
+        EXPECT_FALSE(red(run(black), c.blackX, c.blackY)) << name;
+        g_object_set(beauty, "remove-effect", id, nullptr);
+        ASSERT_TRUE(runUntil([&](const Picture& p) { return !red(p, c.redX, c.redY); })) << name;
+    }
+}
+
+// Toward "animation/left" 40 over 1000 ms at 30 frames per second: 40 / 30 = 1 pixel a frame.
+TEST_F(StickerEffectsTest, MovingStickerStepsTowardItsDestination)
+{
+    GstStructure* config = stickerConfig(50, path("red.png"), {"top-left", 0, 0, 16, 16}, true, 1000);
+    gst_structure_set(config, "animation/origin", G_TYPE_STRING, "top-left", "animation/left", G_TYPE_INT, 40,
+                      nullptr);
+    add(config);
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 1, 8); }));
+    Picture moved;
+    for (int i = 0; i < 20; ++i)
+        moved = run(black);
+    EXPECT_FALSE(red(moved, 18, 8));
+    EXPECT_TRUE(red(moved, 22, 8));
+    EXPECT_TRUE(red(moved, 35, 8));
+    EXPECT_FALSE(red(moved, 38, 8));
+}
+
+void setFaces(GstElement* beauty, int number, int x, int y)
+{
+    KivFaceLandmarkRecord face{};
+    for (auto& point : face.points)
+        point[0] = x, point[1] = y;
+    face.points[16][0] = x + 40; // jaw width 40, the reference width
+    GstStructure* info = gst_structure_new("facelandmark", "number", G_TYPE_INT, number, "info", G_TYPE_POINTER,
+                                           &face, nullptr);
+    g_object_set(beauty, "face-landmark-info", info, nullptr);
+    gst_structure_free(info);
+}
+
+TEST_F(StickerEffectsTest, FaceStickerFollowsItsLandmarkAndHidesWithoutFaces)
+{
+    GstStructure* config = stickerConfig(30, path("red.png"), {"flm30", -4, -4, 8, 8}, true);
+    gst_structure_set(config, "type", G_TYPE_STRING, "face", "flm0-16", G_TYPE_INT, 40, nullptr);
+    add(config);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(red(run(black), 20, 12));
+    setFaces(beauty, 1, 20, 12);
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 20, 12); }));
+    EXPECT_FALSE(red(run(black), 40, 30));
+    setFaces(beauty, 0, 0, 0);
+    EXPECT_FALSE(red(run(black), 20, 12));
+}
+
+// Without a reference face width the sticker keeps its own size instead of dividing by zero.
+TEST_F(StickerEffectsTest, FaceStickerWithoutReferenceWidthKeepsItsSize)
+{
+    GstStructure* config = stickerConfig(31, path("red.png"), {"flm30", 0, 0, 8, 8}, true);
+    gst_structure_set(config, "type", G_TYPE_STRING, "face", nullptr);
+    add(config);
+    run(black); // face data counts once the filter has started
+    setFaces(beauty, 1, 20, 12);
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 24, 16); }));
+    EXPECT_FALSE(red(run(black), 30, 22));
+}
+
+// Stickers that cannot be read are dropped without a crash; one queued after them still shows.
+TEST_F(StickerEffectsTest, UnreadableStickersAreDiscarded)
+{
+    const QByteArray key("0123456789abcdef");
+    const std::vector<uint8_t> png = TestPng::still(8, 8, kRed);
+    const QByteArray sealed = KivAesCrypto(key).encrypt(QByteArray(reinterpret_cast<const char*>(png.data()),
+                                                                   qsizetype(png.size())));
+    ASSERT_TRUE(TestPng::write(path("sealed.png").toStdString(), std::vector<uint8_t>(sealed.begin(), sealed.end())));
+    const std::vector<uint8_t> apng = TestPng::animated(8, 8, {{8, 8, 0, 0, kRed}, {8, 8, 0, 0, kRed}});
+    ASSERT_TRUE(TestPng::write(path("cut.png").toStdString(), std::vector<uint8_t>(apng.begin(), apng.end() - 40)));
+    ASSERT_TRUE(TestPng::write(path("odd.png").toStdString(),
+                               TestPng::animated(8, 8, {{8, 8, 0, 0, kRed}, {12, 12, 0, 0, kRed}})));
+    const struct {
+        const char* file;
+        const char* key;
+    } bad[] = {{"missing.png", nullptr}, {"cut.png", nullptr}, {"odd.png", nullptr},
+               {"sealed.png", "fedcba9876543210"}, {"sealed.png", nullptr}};
+    for (const auto& b : bad) {
+        GstStructure* config = stickerConfig(40, path(b.file), {"top-left", 0, 0, 16, 16}, true);
+        if (b.key)
+            gst_structure_set(config, "decrypt-key", G_TYPE_VARIANT, g_variant_new_bytestring(b.key), nullptr);
+        add(config);
+    }
+    GstStructure* sealedConfig = stickerConfig(41, path("sealed.png"), {"bottom-right", -16, -16, 16, 16}, true);
+    gst_structure_set(sealedConfig, "decrypt-key", G_TYPE_VARIANT, g_variant_new_bytestring(key.constData()),
+                      nullptr);
+    add(sealedConfig);
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 56, 40); }));
+    EXPECT_FALSE(red(run(black), 8, 8));
+    EXPECT_TRUE(errors().empty());
+    // Decrypting and decoding happen in memory: no file is left in the temporary folder.
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+}
+
+} // namespace

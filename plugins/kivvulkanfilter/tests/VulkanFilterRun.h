@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gst/gst.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One BGRA picture through a Vulkan filter on the Vulkan device (lavapipe on test machines):
+// source ! caps ! vulkanupload ! filter ! vulkandownload ! appsink.
+class VulkanFilterRun {
+public:
+    static constexpr int kWidth = 160;
+    static constexpr int kHeight = 120;
+
+    VulkanFilterRun(const std::string& source, const std::string& filter);
+    ~VulkanFilterRun();
+    VulkanFilterRun(const VulkanFilterRun&) = delete;
+    VulkanFilterRun& operator=(const VulkanFilterRun&) = delete;
+
+    // False when the pipeline cannot play here (no Vulkan device).
+    bool start();
+    GstElement* filter() const { return mFilter; }
+    void setUniforms(const GstStructure* uniforms);
+    // The next frame's BGRA bytes, rows packed; empty when none came within the wait.
+    std::vector<uint8_t> next();
+    // A frame made after the last uniforms were set: frames already under way are skipped.
+    std::vector<uint8_t> settled();
+    bool failed() const;
+    // The first frame of a run with these uniforms (none for NULL); empty when it cannot play.
+    static std::vector<uint8_t> firstFrame(const std::string& source, const std::string& filter,
+                                           const char* uniformsText);
+
+    static const uint8_t* pixel(const std::vector<uint8_t>& frame, int x, int y)
+    {
+        return frame.data() + (static_cast<size_t>(y) * kWidth + x) * 4;
+    }
+
+private:
+    GstElement* mPipeline = nullptr;
+    GstElement* mFilter = nullptr;
+    GstElement* mSink = nullptr;
+};
