@@ -1,7 +1,7 @@
 #include "AppLanguage.h"
 
 #include "SettingFiles.h"
-#include "ui/MainWindow.h"
+#include "foundation/MainWindow.h"
 
 #include <QDebug>
 #include <QLocale>

@@ -8,7 +8,7 @@
 #include "system/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/KivMessageDialog.h"
-#include "ui/MainWindow.h"
+#include "foundation/MainWindow.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -28,6 +28,9 @@ int beginReadStoredArray(QSettings& settings, const QString& array)
     return 0;
 }
 
+// Version 1 kept only the canvas of multiple mode.
+const QString kVersion1SceneName = QStringLiteral("multiple_default");
+
 // One stored key of a source: how it is written and read, and whether version 1 has it.
 struct SourceKey {
     const char* key;
@@ -139,12 +142,17 @@ const QList<SourceKey>& sourceKeys()
     return keys;
 }
 
+// Version 1 reads an absent key as 0 as it always did; version 2 keeps the field's default.
 AVSource readSource(const QSettings& settings, bool version1)
 {
     AVSource source;
     for (const SourceKey& key : sourceKeys()) {
-        if (!version1 || key.inVersion1)
-            key.read(source, settings.value(QLatin1String(key.key)));
+        if (version1 && !key.inVersion1)
+            continue;
+        const QLatin1String name(key.key);
+        if (!version1 && !settings.contains(name) && name != QLatin1String("source_is_mute"))
+            continue;
+        key.read(source, settings.value(name));
     }
     // Version 1 stored the opacity.
     if (version1)
@@ -162,11 +170,63 @@ void deriveAudioSubtypes(QList<AVSource>& sources)
         }
         if (source.type != AVSource::AUDIO_DEVICE)
             continue;
-        const bool ownsVideo = std::any_of(sources.cbegin(), sources.cend(), [&](const AVSource& other) {
-            return other.type == AVSource::VIDEO_DEVICE && other.deviceId == source.deviceId;
-        });
+        const bool ownsVideo = AVSourceController::findIndexByDeviceID(sources, source.deviceId, true) >= 0;
         source.audioSubtype = ownsVideo ? AVSource::AUDIO_SUBTYPE_INTERNAL : AVSource::AUDIO_SUBTYPE_EXTERNAL;
     }
+}
+
+void writeScene(QSettings& settings, const QString& name, const QList<AVSource>& sources)
+{
+    const QString array = kVersion2ArrayPrefix + name;
+    settings.remove(array);
+    settings.beginWriteArray(array, int(sources.size()));
+    for (int i = 0; i < sources.size(); ++i) {
+        qDebug() << "AVSourceController::saveAVSourcesByName" << "set index:" << i;
+        settings.setArrayIndex(i);
+        for (const SourceKey& key : sourceKeys()) {
+            const QVariant value = key.write(sources[i]);
+            if (value.isValid())
+                settings.setValue(QLatin1String(key.key), value);
+        }
+    }
+    settings.endArray();
+}
+
+bool isVisual(const AVSource& source)
+{
+    return source.type != AVSource::AUDIO_DEVICE;
+}
+
+bool isDeviceOfKind(const AVSource& source, const QString& deviceId, bool isVideo)
+{
+    const int kind = isVideo ? AVSource::VIDEO_DEVICE : AVSource::AUDIO_DEVICE;
+    return source.type == kind && source.deviceId == deviceId;
+}
+
+bool hasAudioOfSubtype(const QList<AVSource>& sources, AVSource::AudioSourceSubtype subtype)
+{
+    return std::any_of(sources.cbegin(), sources.cend(), [subtype](const AVSource& s) {
+        return (s.type == AVSource::AUDIO_DEVICE || s.type == AVSource::FILM) && s.audioSubtype == subtype;
+    });
+}
+
+// The lowest or highest z-order among the visual records; 0 when there is none.
+int zOrderBound(const QList<AVSource>& sources, const char* caller, bool lowest)
+{
+    if (sources.isEmpty()) {
+        qDebug("%s pip source list is empty", caller);
+        return 0;
+    }
+    bool found = false;
+    int bound = 0;
+    for (const AVSource& source : sources) {
+        if (!isVisual(source))
+            continue;
+        if (!found || (lowest ? source.zOrder < bound : source.zOrder > bound))
+            bound = source.zOrder;
+        found = true;
+    }
+    return bound;
 }
 
 } // namespace
@@ -239,20 +299,87 @@ bool AVSourceController::saveAVSourcesByName(const QString& name, QList<AVSource
         return false;
     }
     qDebug() << Q_FUNC_INFO << "Entry, name:" << name;
+    // The version is one key for the whole file: carry a version-1 canvas over before switching.
+    const bool convertVersion1 = getAVSourcesVersion() == 1 && name != kVersion1SceneName;
+    const QList<AVSource> version1Scene = convertVersion1 ? loadAVSourcesForVersion1(true) : QList<AVSource>();
     protectSettingFile(mPath);
     QSettings settings(mPath, QSettings::NativeFormat);
     settings.setValue(kVersionKey, QStringLiteral("2"));
-    const QString array = kVersion2ArrayPrefix + name;
-    settings.remove(array);
-    settings.beginWriteArray(array, int(sources.size()));
-    for (int i = 0; i < sources.size(); ++i) {
-        settings.setArrayIndex(i);
-        for (const SourceKey& key : sourceKeys()) {
-            const QVariant value = key.write(sources[i]);
-            if (value.isValid())
-                settings.setValue(QLatin1String(key.key), value);
-        }
+    if (!version1Scene.isEmpty()) {
+        qInfo() << Q_FUNC_INFO << "convert version-1 scene to" << kVersion1SceneName;
+        writeScene(settings, kVersion1SceneName, version1Scene);
     }
-    settings.endArray();
+    writeScene(settings, name, sources);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << Q_FUNC_INFO << "cannot write" << mPath << "status:" << settings.status();
+        return false;
+    }
+    qDebug() << Q_FUNC_INFO << "Leave";
     return true;
+}
+
+int AVSourceController::getMinZOrderOfSourceList(const QList<AVSource>& sources) const
+{
+    return zOrderBound(sources, Q_FUNC_INFO, true);
+}
+
+int AVSourceController::getMaxZOrderOfSourceList(const QList<AVSource>& sources) const
+{
+    return zOrderBound(sources, Q_FUNC_INFO, false);
+}
+
+void AVSourceController::resetZOrderOfSourceListByMin(QList<AVSource>& sources) const
+{
+    if (sources.isEmpty()) {
+        qDebug("%s pip source list is empty", Q_FUNC_INFO);
+        return;
+    }
+    const int shift = 1 - getMinZOrderOfSourceList(sources);
+    for (AVSource& source : sources)
+        source.zOrder += shift;
+}
+
+int AVSourceController::findSourceIdByDeviceID(const QList<AVSource>& sources, const QString& deviceId, bool isVideo)
+{
+    const int index = findIndexByDeviceID(sources, deviceId, isVideo);
+    return index < 0 ? -1 : sources[index].srcId;
+}
+
+QList<AVSource> AVSourceController::findSourceByMasterDeviceID(const QList<AVSource>& sources,
+                                                               const QString& masterDeviceId)
+{
+    QList<AVSource> found;
+    std::copy_if(sources.cbegin(), sources.cend(), std::back_inserter(found),
+                 [&](const AVSource& s) { return s.masterDeviceId == masterDeviceId; });
+    return found;
+}
+
+int AVSourceController::findIndexByDeviceID(const QList<AVSource>& sources, const QString& deviceId, bool isVideo)
+{
+    for (int i = 0; i < sources.size(); ++i) {
+        if (isDeviceOfKind(sources[i], deviceId, isVideo))
+            return i;
+    }
+    return -1;
+}
+
+int AVSourceController::findIndexbySrcId(const QList<AVSource>& sources, int srcId, qint64 createdTime)
+{
+    for (int i = 0; i < sources.size(); ++i) {
+        const bool match = srcId != -1 ? sources[i].srcId == srcId : sources[i].createdTime == createdTime;
+        if (match)
+            return i;
+    }
+    return -1;
+}
+
+bool AVSourceController::hasInternalAudioSource(const QList<AVSource>& sources)
+{
+    return hasAudioOfSubtype(sources, AVSource::AUDIO_SUBTYPE_INTERNAL);
+}
+
+bool AVSourceController::hasExternalAudioSource(const QList<AVSource>& sources)
+{
+    return hasAudioOfSubtype(sources, AVSource::AUDIO_SUBTYPE_EXTERNAL);
 }

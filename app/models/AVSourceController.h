@@ -17,8 +17,23 @@ public:
     QList<AVSource> loadAVSources(bool isMultipleMode, const QString& name) const;
     QList<AVSource> loadAVSourcesForVersion1(bool isMultipleMode) const;
     QList<AVSource> loadAVSourcesForVersion2(const QString& name) const;
-    // Replaces the scene and switches the file to version 2; false only for an empty name.
+    // Replaces the scene and switches the file to version 2, carrying a version-1 canvas over to
+    // "multiple_default" first; false for an empty name or a file that could not be written.
     bool saveAVSourcesByName(const QString& name, QList<AVSource> sources);
+
+    // Audio devices have no place on the canvas: the bounds skip them, the renumbering does not.
+    int getMinZOrderOfSourceList(const QList<AVSource>& sources) const;
+    int getMaxZOrderOfSourceList(const QList<AVSource>& sources) const;
+    void resetZOrderOfSourceListByMin(QList<AVSource>& sources) const;
+
+    // First match from the front; device ids compare case-sensitively; -1 when none.
+    static int findSourceIdByDeviceID(const QList<AVSource>& sources, const QString& deviceId, bool isVideo);
+    static QList<AVSource> findSourceByMasterDeviceID(const QList<AVSource>& sources, const QString& masterDeviceId);
+    static int findIndexByDeviceID(const QList<AVSource>& sources, const QString& deviceId, bool isVideo);
+    // By srcId, or by createdTime when srcId is -1.
+    static int findIndexbySrcId(const QList<AVSource>& sources, int srcId, qint64 createdTime);
+    static bool hasInternalAudioSource(const QList<AVSource>& sources);
+    static bool hasExternalAudioSource(const QList<AVSource>& sources);
 
 private:
     QString mPath;

@@ -229,9 +229,144 @@ TEST_F(AVSourceControllerTest, VersionOneIsStillRead)
     EXPECT_EQ(loaded[0].volume, 0) << "a version-1 key that is absent reads as 0";
     EXPECT_EQ(loaded[0].isMute, -1);
 
-    // The first version-2 save switches the file over; the old array is no longer read.
+    // The first version-2 save of another scene carries the version-1 canvas over, so it is not lost.
     store.saveAVSourcesByName("single_default", {AVSource()});
-    EXPECT_TRUE(store.loadAVSources(true, "multiple_default").isEmpty());
+    const QList<AVSource> converted = store.loadAVSources(true, "multiple_default");
+    ASSERT_EQ(converted.size(), 4);
+    EXPECT_EQ(converted[3].transparency, 25);
+    EXPECT_EQ(converted[2].audioSubtype, AVSource::AUDIO_SUBTYPE_EXTERNAL);
+    EXPECT_EQ(store.loadAVSources(false, "single_default").size(), 1);
+}
+
+TEST_F(AVSourceControllerTest, VersionOneFixtureLoadsOpacityAsTransparency)
+{
+    AppTestEnvironment::writeFile(path, "[General]\n"
+                                        "pip_source\\1\\source_type=1\n"
+                                        "pip_source\\1\\source_transparency=30\n"
+                                        "pip_source\\1\\source_device_id=A\n"
+                                        "pip_source\\2\\source_type=2\n"
+                                        "pip_source\\2\\source_device_id=A\n"
+                                        "pip_source\\size=2\n");
+    const QList<AVSource> loaded = store.loadAVSources(true, "multiple_default");
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0].transparency, 70);
+    EXPECT_EQ(loaded[1].audioSubtype, AVSource::AUDIO_SUBTYPE_INTERNAL);
+}
+
+TEST_F(AVSourceControllerTest, SecondSaveOfFewerSourcesLeavesExactlyThoseAndTimesAndColoursRoundTrip)
+{
+    AVSource first;
+    first.createdTime = 1700000000000;
+    first.backgroundColor = QColor(0x12, 0x34, 0x56, 128);
+    store.saveAVSourcesByName("multiple_default", {AVSource(), AVSource(), AVSource()});
+    store.saveAVSourcesByName("multiple_default", {first, AVSource()});
+
+    QSettings file(path, QSettings::NativeFormat);
+    EXPECT_EQ(file.value("pip_source_multiple_default/size").toInt(), 2);
+    EXPECT_FALSE(file.contains("pip_source_multiple_default/3/source_type"));
+    EXPECT_EQ(file.value("pip_source_multiple_default/1/source_background_color_value").toUInt(), 0xFF123456u);
+    const QList<AVSource> loaded = store.loadAVSources(true, "multiple_default");
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0].createdTime, 1700000000000);
+    EXPECT_EQ(loaded[0].backgroundColor, QColor(0x12, 0x34, 0x56, 255));
+}
+
+TEST_F(AVSourceControllerTest, VersionTwoEntryMissingKeysKeepsTheDefaults)
+{
+    store.saveAVSourcesByName("multiple_default", {changedSource()});
+    {
+        QSettings file(path, QSettings::NativeFormat);
+        file.remove("pip_source_multiple_default/1/source_keep_aspect_ratio");
+        file.remove("pip_source_multiple_default/1/source_width");
+        file.remove("pip_source_multiple_default/1/source_volume");
+    }
+    const QList<AVSource> loaded = store.loadAVSourcesForVersion2("multiple_default");
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_TRUE(loaded[0].keepAspectRatio);
+    EXPECT_EQ(loaded[0].width, 640);
+    EXPECT_EQ(loaded[0].volume, 80);
+    EXPECT_EQ(loaded[0].title, "Camera") << "keys that are present are still read";
+}
+
+TEST_F(AVSourceControllerTest, SaveThatCannotBeWrittenReportsFailure)
+{
+    // A plain file where the folder should be: no rights can make this writable.
+    const QString blocker = env.root() + "/not-a-folder";
+    AppTestEnvironment::writeFile(blocker, "x");
+    AVSourceController blocked(blocker + "/common_setting");
+    EXPECT_FALSE(blocked.saveAVSourcesByName("multiple_default", {AVSource()}));
+}
+
+namespace {
+
+AVSource placed(int type, int zOrder, const QString& deviceId = {}, int srcId = -1)
+{
+    AVSource s;
+    s.type = type;
+    s.zOrder = zOrder;
+    s.deviceId = deviceId;
+    s.srcId = srcId;
+    return s;
+}
+
+} // namespace
+
+TEST_F(AVSourceControllerTest, ZOrderBoundsSkipAudioAndRenumberingShiftsEveryRecord)
+{
+    const struct {
+        QList<int> types;
+        QList<int> zOrders;
+        int min;
+        int max;
+        QList<int> renumbered;
+    } cases[] = {
+        {{1, 3, 2, 4}, {4, 9, 2, 6}, 4, 9, {1, 6, -1, 3}},
+        {{2, 2}, {3, 5}, 0, 0, {4, 6}},
+        {{}, {}, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        QList<AVSource> sources;
+        for (int i = 0; i < c.types.size(); ++i)
+            sources.append(placed(c.types[i], c.zOrders[i]));
+        EXPECT_EQ(store.getMinZOrderOfSourceList(sources), c.min);
+        EXPECT_EQ(store.getMaxZOrderOfSourceList(sources), c.max);
+        store.resetZOrderOfSourceListByMin(sources);
+        QList<int> result;
+        for (const AVSource& s : sources)
+            result.append(s.zOrder);
+        EXPECT_EQ(result, c.renumbered);
+    }
+}
+
+TEST_F(AVSourceControllerTest, LookupsTakeTheFirstMatchOfTheRightKind)
+{
+    AVSource film = placed(AVSource::FILM, 1, {}, 5);
+    film.createdTime = 42;
+    film.audioSubtype = AVSource::AUDIO_SUBTYPE_INTERNAL;
+    AVSource mic = placed(AVSource::AUDIO_DEVICE, 0, "A", 8);
+    mic.masterDeviceId = "A";
+    AVSource cam = placed(AVSource::VIDEO_DEVICE, 2, "A", 7);
+    cam.masterDeviceId = "A";
+    const QList<AVSource> sources = {cam, mic, film, placed(AVSource::AUDIO_DEVICE, 0, "A", 9)};
+
+    EXPECT_EQ(AVSourceController::findIndexByDeviceID(sources, "A", false), 1);
+    EXPECT_EQ(AVSourceController::findIndexByDeviceID(sources, "A", true), 0);
+    EXPECT_EQ(AVSourceController::findIndexByDeviceID(sources, "a", true), -1);
+    EXPECT_EQ(AVSourceController::findSourceIdByDeviceID(sources, "A", false), 8);
+    EXPECT_EQ(AVSourceController::findSourceIdByDeviceID(sources, "B", true), -1);
+    EXPECT_EQ(AVSourceController::findIndexbySrcId(sources, -1, 42), 2) << "by creation time although srcId is 5";
+    EXPECT_EQ(AVSourceController::findIndexbySrcId(sources, 5, 0), 2) << "srcId ignores the creation time";
+    EXPECT_EQ(AVSourceController::findIndexbySrcId(sources, 6, 42), -1);
+    const QList<AVSource> owned = AVSourceController::findSourceByMasterDeviceID(sources, "A");
+    ASSERT_EQ(owned.size(), 2);
+    EXPECT_EQ(owned[1].srcId, 8);
+
+    EXPECT_TRUE(AVSourceController::hasInternalAudioSource(sources)) << "the film's sound";
+    EXPECT_FALSE(AVSourceController::hasExternalAudioSource(sources));
+    EXPECT_FALSE(AVSourceController::hasInternalAudioSource({}));
+    AVSource camera = cam;
+    camera.audioSubtype = AVSource::AUDIO_SUBTYPE_EXTERNAL;
+    EXPECT_FALSE(AVSourceController::hasExternalAudioSource({camera})) << "video devices never count";
 }
 
 TEST_F(AVSourceControllerTest, UnknownVersionLoadsNothing)

@@ -1,6 +1,6 @@
 #include "AppLanguage.h"
 #include "support/AppTestEnvironment.h"
-#include "ui/MainWindow.h"
+#include "foundation/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/DialogInfoMessage.h"
 #include "ui/KivDialog.h"
+#include "ui/KivFontFit.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QAbstractButton>
@@ -179,4 +180,28 @@ TEST(DialogEndUserLicenseAgreementTest, OkOnlyWhileTheAgreementIsAccepted)
     dialog.open();
     dialog.findChild<QPushButton*>("btnCancel")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(KivFontFitTest, PointSizesBecomePixelSizes)
+{
+    const struct {
+        const char* given;
+        const char* fitted;
+    } cases[] = {
+        {"font-size:14pt;", "font-size:14px;"},
+        {"color:#fff; font-size: 9.5pt", "color:#fff; font-size: 9.5px"},
+        {"<p style=\"font-size:13pt\">x</p>", "<p style=\"font-size:13px\">x</p>"},
+        {"padding:3px; width:22px", "padding:3px; width:22px"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KivFontFit::pointsToPixels(c.given), QString(c.fitted)) << c.given;
+}
+
+TEST(DialogEndUserLicenseAgreementTest, HeaderFitsItsLine)
+{
+    DialogEndUserLicenseAgreement dialog;
+    auto* header = dialog.findChild<QLabel*>("textReviewLicense");
+    ASSERT_NE(header, nullptr);
+    EXPECT_LE(header->sizeHint().width(), header->width());
+    EXPECT_LE(header->sizeHint().height(), header->height());
 }

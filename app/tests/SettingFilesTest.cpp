@@ -1,6 +1,6 @@
 #include "SettingFiles.h"
 #include "support/AppTestEnvironment.h"
-#include "ui/MainWindow.h"
+#include "foundation/MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>

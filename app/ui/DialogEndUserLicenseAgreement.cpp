@@ -1,5 +1,6 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 
+#include "ui/KivFontFit.h"
 #include "ui_DialogEndUserLicenseAgreement.h"
 
 namespace {
@@ -18,7 +19,8 @@ DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
     , ui(new Ui::DialogEndUserLicenseAgreement)
 {
     ui->setupUi(this);
-    ui->TextLicenseAgreement->setHtml(QString::fromUtf8(kAgreementDocument));
+    KivFontFit::apply(this);
+    ui->TextLicenseAgreement->setHtml(KivFontFit::pointsToPixels(QString::fromUtf8(kAgreementDocument)));
     connect(ui->btnOk, &QPushButton::clicked, this, &DialogEndUserLicenseAgreement::on_btnOkClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this,
             &DialogEndUserLicenseAgreement::on_btnCancelClicked);

@@ -1,5 +1,6 @@
 #include "ui/KivMessageDialog.h"
 
+#include "ui/KivFontFit.h"
 #include "ui_KivMessageDialog.h"
 
 #include <QPixmap>
@@ -10,6 +11,7 @@ KivMessageDialog::KivMessageDialog(KIV_MESSAGE_TYPE type, QString title, QString
     , ui(new Ui::KivMessageDialog)
 {
     ui->setupUi(this);
+    KivFontFit::apply(this);
     connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -87,4 +87,246 @@ Multiple instances of the application are not allowed.</translation>
         <translation>Quit</translation>
     </message>
 </context>
+<context>
+    <name>mainWindow</name>
+    <message>
+        <source>LAB_TITLE_CAPTURE_PAGE</source>
+        <translation>Capture / Stream</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_FILE_MANAGEMENT</source>
+        <translation>Media Share</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CAPTURE_PAGE</source>
+        <translation>Capture / Stream</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SETTING_PAGE</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_UPLOAD_ITEM</source>
+        <translation>Upload Items</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_HOME_PAGE</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_MODE</source>
+        <translation>Capture Mode</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MULTI_MODE</source>
+        <translation>Multi Mode</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SINGLE_MODE</source>
+        <translation>Single Mode</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_VIDEO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_IMAGE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>LAB_PHOTO</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_TEXT</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_DEVICE</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_AUDIO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Screen Capture</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_CHATROOM</source>
+        <translation>Chat Room</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
+        <translation>No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* Only supports the hardware compression devices provided by Kivora</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM</source>
+        <translation>Chat Room</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
+        <translation>Enable keyword effects</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RECORD_SETTING</source>
+        <translation>Recording Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STREAM_SETTING</source>
+        <translation>Streaming Settings</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_BACKUP</source>
+        <translation>Enable Streaming Backup</translation>
+    </message>
+    <message>
+        <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
+        <translation>Same as Streaming Quality</translation>
+    </message>
+    <message>
+        <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
+        <translation>Same as Recording Quality</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>Recording Quality</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Video Category</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTERNAL</source>
+        <translation>External Audio Volume</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STREAM</source>
+        <translation>Stream</translation>
+    </message>
+    <message>
+        <source>LAB_STREAMING_TIME_TEXT</source>
+        <translation>Streamed</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Mute External Audio</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD</source>
+        <translation>Recorded</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIOMIXER</source>
+        <translation>Audio Mixing Control</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Mute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_VOLUME </source>
+        <translation>Audio Volume</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_MGMT_PAGE</source>
+        <translation>Media Share</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
+        <translation>Quit Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
+        <translation>This will end all
+recording operations,
+are you sure?</translation>
+    </message>
+    <message>
+        <source>LAB_QUIT</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
+        <translation>Confirm Mode Switch</translation>
+    </message>
+    <message>
+        <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
+        <translation>This will end all recording/streaming 
+operations, are you sure?</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>Switch</translation>
+    </message>
+</context>
 </TS>

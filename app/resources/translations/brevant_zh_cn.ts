@@ -87,4 +87,246 @@ Multiple instances of the application are not allowed.</translation>
         <translation type="unfinished">Quit</translation>
     </message>
 </context>
+<context>
+    <name>mainWindow</name>
+    <message>
+        <source>LAB_TITLE_CAPTURE_PAGE</source>
+        <translation type="unfinished">Capture / Stream</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_FILE_MANAGEMENT</source>
+        <translation type="unfinished">Media Share</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CAPTURE_PAGE</source>
+        <translation type="unfinished">Capture / Stream</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SETTING_PAGE</source>
+        <translation type="unfinished">Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_UPLOAD_ITEM</source>
+        <translation type="unfinished">Upload Items</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_HOME_PAGE</source>
+        <translation type="unfinished">Homepage</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_MODE</source>
+        <translation type="unfinished">Capture Mode</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MULTI_MODE</source>
+        <translation type="unfinished">Multi Mode</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SINGLE_MODE</source>
+        <translation type="unfinished">Single Mode</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation type="unfinished">Source</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_VIDEO</source>
+        <translation type="unfinished">Video</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO</source>
+        <translation type="unfinished">Video</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_IMAGE</source>
+        <translation type="unfinished">Image</translation>
+    </message>
+    <message>
+        <source>LAB_PHOTO</source>
+        <translation type="unfinished">Picture</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_TEXT</source>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT</source>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MDI_DEVICE</source>
+        <translation type="unfinished">Device</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_DEVICE</source>
+        <translation type="unfinished">Capture Device</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_AUDIO</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation type="unfinished">Screen Capture</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_CHATROOM</source>
+        <translation type="unfinished">Chat Room</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation type="unfinished">Effect</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
+        <translation type="unfinished">No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation type="unfinished">* Only supports the hardware compression devices provided by Kivora</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation type="unfinished">Capture Device</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM</source>
+        <translation type="unfinished">Chat Room</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
+        <translation type="unfinished">Enable keyword effects</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RECORD_SETTING</source>
+        <translation type="unfinished">Recording Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STREAM_SETTING</source>
+        <translation type="unfinished">Streaming Settings</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation type="unfinished">Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation type="unfinished">Add</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation type="unfinished">Codec</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation type="unfinished">Quality</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_BACKUP</source>
+        <translation type="unfinished">Enable Streaming Backup</translation>
+    </message>
+    <message>
+        <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
+        <translation type="unfinished">Same as Streaming Quality</translation>
+    </message>
+    <message>
+        <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
+        <translation type="unfinished">Same as Recording Quality</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation type="unfinished">Recording Quality</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation type="unfinished">Video Category</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTERNAL</source>
+        <translation type="unfinished">External Audio Volume</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STREAM</source>
+        <translation type="unfinished">Stream</translation>
+    </message>
+    <message>
+        <source>LAB_STREAMING_TIME_TEXT</source>
+        <translation type="unfinished">Streamed</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation type="unfinished">Snapshot</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation type="unfinished">Mute External Audio</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD</source>
+        <translation type="unfinished">Recorded</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIOMIXER</source>
+        <translation type="unfinished">Audio Mixing Control</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation type="unfinished">Mute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_VOLUME </source>
+        <translation type="unfinished">Audio Volume</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING</source>
+        <translation type="unfinished">Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_MGMT_PAGE</source>
+        <translation type="unfinished">Media Share</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
+        <translation type="unfinished">Quit Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
+        <translation type="unfinished">This will end all
+recording operations,
+are you sure?</translation>
+    </message>
+    <message>
+        <source>LAB_QUIT</source>
+        <translation type="unfinished">Quit</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
+        <translation type="unfinished">Confirm Mode Switch</translation>
+    </message>
+    <message>
+        <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
+        <translation type="unfinished">This will end all recording/streaming 
+operations, are you sure?</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation type="unfinished">Switch</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+// The capture page's preview surface: the engine draws into its native window.
+class WidgetVideo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WidgetVideo(QWidget* parent = nullptr);
+};

@@ -1,0 +1,1 @@
+#include "cdn/KIVCdnClient.h"

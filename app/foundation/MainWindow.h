@@ -1,0 +1,103 @@
+#pragma once
+
+#include "capture/MainPage.h"
+#include "foundation/SettingPage.h"
+#include "foundation/SharePage.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class QGraphicsProxyWidget;
+class QTimer;
+class Ui_mainWindow;
+class UserExperienceCollection;
+
+// The application's one top-level window: the capture, library and settings pages, the page dial
+// between them, the start sequence after the first show and the questions before quitting.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    static QString getCommonSettingsFilePath();
+    static QString getRecordSettingsFilePath();
+    static QString getStreamingSettingsFilePath();
+    static QString getPlaybackListFilePath();
+    // Called before the application object exists, when the location carries no product folder.
+    static QString getLogLevelFilePath();
+
+    void setPageMode(int mode);
+    void executePerformanceTest();
+    void removeMainPageCdnItem(int index);
+    void addMainPageCdnItem(QString name);
+    void updateAppUpgardeBtnState();
+    UserExperienceCollection* getUec() const { return uec.get(); }
+    bool isStarting() const { return starting; }
+    bool isClosing() const { return closing; }
+    MainPage& getMainPage() { return mainPage; }
+    void refreshChoseRegion(int region);
+
+public Q_SLOTS:
+    void onUECPostEditingStartTime(uint hour);
+    void onUECPostEditingDuration(uint seconds);
+    void onUECPostEditingParameters(const QString& format, const QString& videoCodec, const QString& profile,
+                                    const QString& fps, double iframe, const QString& audioCodec, uint32_t width,
+                                    uint32_t height, int videoBitrate, int audioBitrate, bool isMerged);
+    void onOpenWebPage();
+    void onTimerUpdateStatusbar();
+    void slRotationStart();
+    void slRotationFunction();
+    void slDetectRecordButton();
+    void mousePressEvent(QMouseEvent* event) override;
+    void slotShowEvent();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void initControlButton();
+    void initMainPage();
+    QWidget* loadPageForm(class KivUiLoader& loader, const char* path, class QBoxLayout* layout);
+    void initTelemetry();
+    void applyPageButtonStyles(bool turning);
+    void startStep(int displayMode);
+    QStringList attachedDeviceNames();
+    void nudgeWidth();
+    bool confirmLeavingRecording(const char* titleKey, const char* textKey, const char* acceptKey,
+                                 const char* answerName);
+    void setTitleForRegion(int region);
+    void placeDialButtons();
+
+    bool starting = true;
+    int rotationRegion = 0;
+    float rotationAngle = 0;
+    float rotationTarget = 0;
+    float rotationSpan = 0;
+    float rotationRemaining = 0;
+    std::unique_ptr<Ui_mainWindow> ui;
+    // Declared in construction order; destroyed in the reverse.
+    MainPage mainPage;
+    SettingPage settingPage;
+    SharePage sharePage;
+    QWidget* settingForm = nullptr;
+    QWidget* shareForm = nullptr;
+    QWidget* settingLeftBar = nullptr;
+    QWidget* shareLeftBar = nullptr;
+    QTimer* showTimer = nullptr;
+    QTimer* statusbarTimer = nullptr;
+    QTimer* rotationTimer = nullptr;
+    QTimer* recordButtonTimer = nullptr;
+    QGraphicsProxyWidget* rotationProxy = nullptr;
+    std::unique_ptr<UserExperienceCollection> uec;
+    QString clientId;
+    int nudgeDirection = 1;
+    bool discardNextButtonPoll = false;
+    bool closing = false;
+};

@@ -1,0 +1,450 @@
+#include "foundation/MainWindow.h"
+#include "KivTestEngine.h"
+#include "support/AppTestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSlider>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct FormWidget {
+    const char* name;
+    const char* className;
+    const char* parent;
+};
+
+// Every widget of the window's form, with its class and parent widget.
+const FormWidget kFormWidgets[] = {
+    {"mainbutton", "QWidget", "centralwidget"},
+    {"graphicsView", "QGraphicsView", "mainbutton"},
+    {"textButtonStatus", "QLabel", "mainbutton"},
+    {"label_28", "QLabel", "mainbutton"},
+    {"btn_file", "QPushButton", "mainbutton"},
+    {"btn_main", "QPushButton", "mainbutton"},
+    {"btn_setting", "QPushButton", "mainbutton"},
+    {"label_33", "QLabel", "mainbutton"},
+    {"widget_4", "QWidget", "mainbutton"},
+    {"btnUploadStatus", "QPushButton", "mainbutton"},
+    {"widgetRotation", "QWidget", "mainbutton"},
+    {"btnLogo", "QPushButton", "mainbutton"},
+    {"labelUpdateTip", "QLabel", "mainbutton"},
+    {"widgetRotation_2", "QWidget", "mainbutton"},
+    {"widgetCaptureModeBar", "QWidget", "centralwidget"},
+    {"labelCaptureMode", "QLabel", "widgetCaptureModeBar"},
+    {"btnShowCaptureInfo", "QPushButton", "widgetCaptureModeBar"},
+    {"widgetSwitchMode", "QWidget", "centralwidget"},
+    {"btn_multi", "QPushButton", "widgetSwitchMode"},
+    {"btn_single", "QPushButton", "widgetSwitchMode"},
+    {"widgetSwitchContent", "QWidget", "centralwidget"},
+    {"widgetMultiple", "QWidget", "widgetSwitchContent"},
+    {"widgetCaptureDeviceBar", "QWidget", "widgetMultiple"},
+    {"labelCaptureDevice_2", "QLabel", "widgetCaptureDeviceBar"},
+    {"widgetAVSource", "QWidget", "widgetMultiple"},
+    {"btnAddFilm", "QPushButton", "widgetAVSource"},
+    {"btnIAddmage", "QPushButton", "widgetAVSource"},
+    {"btnAddText", "QPushButton", "widgetAVSource"},
+    {"btnAddDevice", "QPushButton", "widgetAVSource"},
+    {"btnAddAudioInput", "QPushButton", "widgetAVSource"},
+    {"btnAddCapture", "QPushButton", "widgetAVSource"},
+    {"btnAddChatRoom", "QPushButton", "widgetAVSource"},
+    {"widgetAVSourceBar", "QWidget", "widgetMultiple"},
+    {"labelAVSource", "QLabel", "widgetAVSourceBar"},
+    {"btnDeletePipSBar", "QPushButton", "widgetAVSourceBar"},
+    {"btnEffectPipSBar", "QPushButton", "widgetAVSourceBar"},
+    {"btnEditPipSBar", "QPushButton", "widgetAVSourceBar"},
+    {"listAVSource", "QListWidget", "widgetMultiple"},
+    {"widgetSingle", "QWidget", "widgetSwitchContent"},
+    {"listDevice1", "QListWidget", "widgetSingle"},
+    {"widgetNoDevice", "QWidget", "widgetSingle"},
+    {"labelNoDevice", "QLabel", "widgetNoDevice"},
+    {"labelNoDevice_2", "QLabel", "widgetNoDevice"},
+    {"widgetSingleDeviceBar", "QWidget", "widgetSingle"},
+    {"labelCaptureDevice", "QLabel", "widgetSingleDeviceBar"},
+    {"btnEditVideoSrouce", "QPushButton", "widgetSingleDeviceBar"},
+    {"widgetCanvas", "QWidget", "centralwidget"},
+    {"widgetNoDeviceDesc", "QWidget", "widgetCanvas"},
+    {"labelNoDeviceDesc", "QLabel", "widgetNoDeviceDesc"},
+    {"widgetChatRoom", "QWidget", "centralwidget"},
+    {"widgetChatRoomTitle", "QWidget", "widgetChatRoom"},
+    {"btnEditChatRoom", "QPushButton", "widgetChatRoomTitle"},
+    {"labelChatRoomTitle", "QLabel", "widgetChatRoomTitle"},
+    {"widgetChatroomEnable", "QWidget", "widgetChatRoom"},
+    {"checkBoxKeywards", "QCheckBox", "widgetChatroomEnable"},
+    {"widgetChatRoomContent", "QWidget", "widgetChatRoom"},
+    {"widgetMainControl", "QWidget", "centralwidget"},
+    {"labelSplitLine_2", "QLabel", "widgetMainControl"},
+    {"labelSplitLine_4", "QLabel", "widgetMainControl"},
+    {"tab_record", "QPushButton", "widgetMainControl"},
+    {"tab_streaming", "QPushButton", "widgetMainControl"},
+    {"widget_right_stream", "QWidget", "widgetMainControl"},
+    {"widget_left_record", "QWidget", "widgetMainControl"},
+    {"widgetRightBasic", "QWidget", "widgetMainControl"},
+    {"textCdn", "QLabel", "widget_right_stream"},
+    {"cbCdnSelect", "QComboBox", "widget_right_stream"},
+    {"btnAddCdn", "QPushButton", "widget_right_stream"},
+    {"btnRemoveCdn", "QPushButton", "widget_right_stream"},
+    {"btnEditCdn", "QPushButton", "widget_right_stream"},
+    {"textEncodeCodec", "QLabel", "widget_right_stream"},
+    {"cbStreamQuality", "QComboBox", "widget_right_stream"},
+    {"btnEditStreamQuality", "QPushButton", "widget_right_stream"},
+    {"textStreamQuality", "QLabel", "widget_right_stream"},
+    {"btnRemoveStreamQuality", "QPushButton", "widget_right_stream"},
+    {"btnAddStreamQuality", "QPushButton", "widget_right_stream"},
+    {"checkBoxStreamWithRecord", "QCheckBox", "widget_right_stream"},
+    {"textStreamEncodeInfo", "QLabel", "widget_right_stream"},
+    {"btnStreamEncodeInfo", "QPushButton", "widget_right_stream"},
+    {"cbStremingVideoEncoder", "QComboBox", "widget_right_stream"},
+    {"labelSplitLine_5", "QLabel", "widget_right_stream"},
+    {"labelSplitLine_6", "QLabel", "widget_right_stream"},
+    {"cbSameAsStream", "QComboBox", "widget_right_stream"},
+    {"textRecordQuality", "QLabel", "widget_left_record"},
+    {"cbRecordQuality", "QComboBox", "widget_left_record"},
+    {"textRecordEncodeInfo", "QLabel", "widget_left_record"},
+    {"label_4", "QLabel", "widget_left_record"},
+    {"btnAddRecordQuality", "QPushButton", "widget_left_record"},
+    {"btnRemoveRecordQuality", "QPushButton", "widget_left_record"},
+    {"btnEditRecordQuality", "QPushButton", "widget_left_record"},
+    {"cbVideoEncoder", "QComboBox", "widget_left_record"},
+    {"textVideoEncorder", "QLabel", "widget_left_record"},
+    {"labelSplitLine_1", "QLabel", "widget_left_record"},
+    {"btnAddVideoCategory", "QPushButton", "widget_left_record"},
+    {"btnRecordEncodeInfo", "QPushButton", "widget_left_record"},
+    {"labelSplitLine_3", "QLabel", "widget_left_record"},
+    {"btnRemoveVideoCategory", "QPushButton", "widget_left_record"},
+    {"cbVideoCategory", "QComboBox", "widget_left_record"},
+    {"widgetMainAudioLevel", "WidgetAudioLevel", "widgetRightBasic"},
+    {"sliderMic", "QSlider", "widgetRightBasic"},
+    {"widgetRightControl", "QWidget", "widgetRightBasic"},
+    {"btnRecord", "QPushButton", "widgetRightControl"},
+    {"btnStream", "QPushButton", "widgetRightControl"},
+    {"label_12", "QLabel", "widgetRightControl"},
+    {"btnSnapshot", "QPushButton", "widgetRightControl"},
+    {"btnFullscreen", "QPushButton", "widgetRightControl"},
+    {"btnShowChatRoom", "QPushButton", "widgetRightControl"},
+    {"widgetStreamTimer", "WidgetLedTimer_macOS1013", "widgetRightControl"},
+    {"btnExternalMute", "QPushButton", "widgetRightBasic"},
+    {"label_13", "QLabel", "widgetRightBasic"},
+    {"btnMainMonitor", "QPushButton", "widgetRightBasic"},
+    {"btnMainMute", "QPushButton", "widgetRightBasic"},
+    {"widgetExternalnAudioLevel", "WidgetAudioLevel", "widgetRightBasic"},
+    {"sliderVolume", "QSlider", "widgetRightBasic"},
+    {"widgetRecordTimer", "WidgetLedTimer_macOS1013", "widgetRightBasic"},
+    {"btnVoiceMixer", "QPushButton", "widgetRightBasic"},
+    {"widgetStatusbar", "QWidget", "centralwidget"},
+    {"labelLogo", "QLabel", "widgetStatusbar"},
+    {"widgetStatusbarInfo", "WidgetStatusbarInfo_macOS1013", "widgetStatusbar"},
+};
+
+// Collects the log so that tests can see which steps ran, in order.
+QStringList* gLog = nullptr;
+
+void collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (gLog)
+        gLog->append(message);
+}
+
+int firstLineWith(const QStringList& log, const QString& text)
+{
+    for (int i = 0; i < log.size(); ++i) {
+        if (log[i].contains(text))
+            return i;
+    }
+    return -1;
+}
+
+QWidget* widgetNamed(const QString& name)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+template <typename T = QWidget>
+T* child(QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QLatin1String(name));
+}
+
+QGraphicsProxyWidget* dialOf(QWidget& window)
+{
+    const QList<QGraphicsItem*> items = child<QGraphicsView>(window, "graphicsView")->scene()->items();
+    return items.isEmpty() ? nullptr : dynamic_cast<QGraphicsProxyWidget*>(items.first());
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    AppTestEnvironment env;
+    QTranslator english;
+    QStringList log;
+
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        gLog = &log;
+        qInstallMessageHandler(collect);
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(nullptr);
+        gLog = nullptr;
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    void setCommon(const char* key, const QVariant& value)
+    {
+        QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue(key, value);
+    }
+
+    QVariant common(const char* key)
+    {
+        return QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).value(key);
+    }
+
+    // Shows the window and waits for its start step (show timer, show step, single shot).
+    std::unique_ptr<MainWindow> startedWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        const bool started = QTest::qWaitFor([&] { return !window->isStarting(); }, 10000);
+        EXPECT_TRUE(started);
+        return window;
+    }
+
+    // Turns the dial with a click and returns every angle the dial showed, until it stops.
+    QList<qreal> turnWith(MainWindow& window, const char* button)
+    {
+        QGraphicsProxyWidget* dial = dialOf(window);
+        QList<qreal> angles;
+        child<QPushButton>(window, button)->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !child<QPushButton>(window, "btn_main")->isEnabled(); }, 5000));
+        const bool stopped = QTest::qWaitFor(
+            [&] {
+                if (angles.isEmpty() || angles.last() != dial->rotation())
+                    angles.append(dial->rotation());
+                return child<QPushButton>(window, "btn_main")->isEnabled();
+            },
+            10000);
+        EXPECT_TRUE(stopped);
+        return angles;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, FormHasEveryNamedWidgetWithItsClassAndParent)
+{
+    MainWindow window;
+    EXPECT_EQ(window.size(), QSize(1300, 950));
+    EXPECT_EQ(window.minimumSize(), QSize(1200, 750));
+    EXPECT_EQ(window.windowTitle(), "Brevant Nova");
+    for (const FormWidget& expected : kFormWidgets) {
+        QWidget* widget = widgetNamed(QLatin1String(expected.name));
+        ASSERT_NE(widget, nullptr) << expected.name;
+        EXPECT_STREQ(widget->metaObject()->className(), expected.className) << expected.name;
+        if (qstrcmp(expected.name, "widgetRotation") == 0) {
+            EXPECT_NE(widget->graphicsProxyWidget(), nullptr) << "the dial turns it inside its scene";
+            continue;
+        }
+        ASSERT_NE(widget->parentWidget(), nullptr) << expected.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(expected.parent)) << expected.name;
+    }
+    EXPECT_EQ(window.centralWidget()->objectName(), "centralwidget");
+
+    for (const char* flat : {"btnUploadStatus", "btnAddChatRoom", "btnShowChatRoom"})
+        EXPECT_EQ(child(window, flat)->height(), 0) << flat;
+    for (const char* off : {"btnDeletePipSBar", "btnEffectPipSBar", "btnEditPipSBar", "btnEditStreamQuality",
+                            "btnRemoveStreamQuality"})
+        EXPECT_FALSE(child(window, off)->isEnabled()) << off;
+    auto* backup = child<QComboBox>(window, "cbSameAsStream");
+    ASSERT_EQ(backup->count(), 2);
+    EXPECT_EQ(backup->itemText(0), "Same as Streaming Quality");
+    EXPECT_EQ(backup->itemText(1), "Same as Recording Quality");
+    EXPECT_EQ(child(window, "sliderVolume")->toolTip(), "Audio Volume") << "its key ends in a blank";
+    EXPECT_EQ(child<QLabel>(window, "textButtonStatus")->text(), "Capture / Stream");
+
+    // Stacking, bottom to top; the dial's turning area has left for the dial's scene.
+    QStringList stacked;
+    for (QObject* object : child(window, "mainbutton")->children()) {
+        if (object->isWidgetType())
+            stacked.append(object->objectName());
+    }
+    EXPECT_EQ(stacked, QStringList({"widgetRotation_2", "label_33", "graphicsView", "textButtonStatus", "label_28",
+                                    "btn_file", "btn_main", "btn_setting", "widget_4", "btnUploadStatus", "btnLogo",
+                                    "labelUpdateTip"}));
+    const QObjectList panels = child(window, "widgetMainControl")->children();
+    EXPECT_GT(panels.indexOf(child(window, "widget_left_record")), panels.indexOf(child(window, "widget_right_stream")))
+        << "the record panel lies on top";
+    const QObjectList modes = child(window, "widgetSwitchContent")->children();
+    EXPECT_GT(modes.indexOf(child(window, "widgetMultiple")), modes.indexOf(child(window, "widgetSingle")));
+    EXPECT_TRUE(child(window, "tab_record")->styleSheet().contains(":/images/mainpage_tab_rec_c.png"));
+}
+
+TEST_F(MainWindowTest, ScreenshotShowsTheCapturePageWithItsControlsWhereTheFormPutsThem)
+{
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    window->resize(1300, 950);
+    QTest::qWait(200);
+    const QImage shot = window->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1300, 950) * shot.devicePixelRatio());
+
+    // The record button sits in the control panel below the canvas, its red mark in its middle.
+    QWidget* record = child(*window, "btnRecord");
+    EXPECT_EQ(record->mapTo(window.get(), QPoint(0, 0)), QPoint(220 + 278 + 400, 950 - 25 - 258 + 20));
+    const QColor mark = shot.pixelColor(record->mapTo(window.get(), QPoint(90, 62)));
+    EXPECT_GT(mark.red(), 180);
+    EXPECT_LT(mark.green(), 100);
+    // The canvas shows its grey, not black, and the left bar its source buttons.
+    EXPECT_EQ(shot.pixelColor(child(*window, "widgetCanvas")->mapTo(window.get(), QPoint(300, 200))), QColor(0x30, 0x30, 0x30));
+    QWidget* addDevice = child(*window, "btnAddDevice");
+    EXPECT_EQ(addDevice->mapTo(window.get(), QPoint(0, 0)), QPoint(3, 120 + 30 + 65 + 30));
+    EXPECT_TRUE(addDevice->isVisible());
+    int lit = 0;
+    for (int y = 0; y < shot.height(); y += 10) {
+        for (int x = 0; x < shot.width(); x += 10)
+            lit += qGray(shot.pixel(x, y)) > 24 ? 1 : 0;
+    }
+    EXPECT_GT(lit, shot.width() * shot.height() / 100 / 2) << "more than half of the window is not black";
+}
+
+TEST_F(MainWindowTest, FirstRunTestsPerformanceBeforeMultipleMode)
+{
+    auto window = startedWindow();
+    const int test = firstLineWith(log, "DelegateSystemTest::enterSence");
+    const int multiple = firstLineWith(log, "MainPage::onBtnMultiClicked");
+    ASSERT_GE(test, 0);
+    EXPECT_GT(multiple, test);
+    EXPECT_EQ(window->getMainPage().getPreviewMode(), PREVIEW_MODE_MULTIPLE);
+}
+
+TEST_F(MainWindowTest, SavedSingleModeGoesThroughTheSingleButtonWithoutATest)
+{
+    setCommon("is_first_run", false);
+    setCommon("display_mode", 2);
+    auto window = startedWindow();
+    EXPECT_GE(firstLineWith(log, "MainPage::onBtnSingleClicked"), 0);
+    EXPECT_LT(firstLineWith(log, "DelegateSystemTest::enterSence"), 0);
+    EXPECT_LT(firstLineWith(log, "MainPage::onBtnMultiClicked"), 0);
+}
+
+TEST_F(MainWindowTest, StartStepThatFindsTheModeShownStillEndsStarting)
+{
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    window->slotShowEvent();
+    EXPECT_FALSE(window->isStarting()) << "hot-plug handling must not stay off";
+}
+
+TEST_F(MainWindowTest, EmptyClientIdIsReplacedOnceByABracedUuid)
+{
+    setCommon("user_uuid", QString());
+    QString first;
+    {
+        MainWindow window;
+        first = common("user_uuid").toString();
+        ASSERT_NE(window.getUec(), nullptr);
+    }
+    EXPECT_TRUE(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(first).hasMatch()) << first.toStdString();
+    // One window at a time: the windows share the engine's one device monitor.
+    {
+        MainWindow again;
+        EXPECT_EQ(common("user_uuid").toString(), first);
+    }
+    setCommon("user_experience", false);
+    MainWindow withoutTelemetry;
+    EXPECT_EQ(withoutTelemetry.getUec(), nullptr);
+}
+
+TEST_F(MainWindowTest, DialTurnsClockwiseAndItsLastStepLandsOnTheTarget)
+{
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    const QList<qreal> toSettings = turnWith(*window, "btn_setting");
+    ASSERT_GE(toSettings.size(), 3);
+    EXPECT_EQ(toSettings.last(), 240.0);
+    EXPECT_NE(toSettings[toSettings.size() - 2], 240.0);
+    EXPECT_NEAR(toSettings[toSettings.size() - 2], 240.0, 2.0);
+    EXPECT_EQ(child<QLabel>(*window, "textButtonStatus")->text(), "Settings");
+    EXPECT_FALSE(child(*window, "widgetCanvas")->isVisible());
+
+    EXPECT_EQ(turnWith(*window, "btn_main").last(), 360.0) << "back to the capture page is +120";
+    EXPECT_EQ(child<QLabel>(*window, "textButtonStatus")->text(), "Capture / Stream");
+    EXPECT_TRUE(child(*window, "widgetCanvas")->isVisible());
+
+    EXPECT_EQ(turnWith(*window, "btn_file").last(), 480.0);
+    EXPECT_TRUE(child(*window, "btnUploadStatus")->isVisible()) << "only the library shows it";
+    EXPECT_EQ(turnWith(*window, "btn_main").last(), 720.0) << "library to capture page is +240";
+}
+
+TEST_F(MainWindowTest, LeavingOrClosingWhileRecordingAsksAndCancelKeepsRecording)
+{
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    MainPage& page = window->getMainPage();
+    page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_RECORD, false);
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "switchmode=reject;quit=reject");
+
+    child<QPushButton>(*window, "btn_setting")->click();
+    QTest::qWait(600);
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_RECORD);
+    EXPECT_EQ(dialOf(*window)->rotation(), 0.0);
+    EXPECT_TRUE(child(*window, "widgetCanvas")->isVisible());
+    EXPECT_TRUE(child(*window, "btn_setting")->isEnabled());
+    EXPECT_GE(firstLineWith(log, "click rejected button!"), 0);
+
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isClosing());
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_RECORD);
+}
+
+namespace {
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, LogoOpensTheHomePageOfTheSetting)
+{
+    setCommon("home_page_url", "https://home.example.test/");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    MainWindow window;
+    child<QPushButton>(window, "btnLogo")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !catcher.opened.isEmpty(); }, 5000));
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.first(), QUrl("https://home.example.test/"));
+}
+
+#include "MainWindowTest.moc"
