@@ -228,6 +228,7 @@ TEST_F(KivAdaptHlsSinkTest, PushModeUploadsFoldersPlaylistsAndSegments)
                                           {"server-location", "live/show"},
                                           {"username", "hlsuser"}},
                                          password.c_str())));
+    EXPECT_TRUE(server.waitForRequest("PUT /live/show/1/index.m3u8"));
     const std::string requests = server.requests();
     for (const char* expected : {"MKCOL /live/ 201", "MKCOL /live/show/ 201", "MKCOL /live/show/0/ 201",
                                  "MKCOL /live/show/1/ 201", "PUT /live/show/main.m3u8 201",
@@ -265,7 +266,7 @@ TEST_F(KivAdaptHlsSinkTest, PushModeWithWrongCredentialsFailsTheStart)
                  "hlsuser", "password", "wrongSecret", nullptr);
     EXPECT_EQ(gst_element_set_state(sink, GST_STATE_READY), GST_STATE_CHANGE_FAILURE);
     EXPECT_TRUE(GstLogCapture::contains("push main.m3u8 fail ***"));
-    EXPECT_NE(server.requests().find("PUT /live/main.m3u8 401"), std::string::npos);
+    EXPECT_TRUE(server.waitForRequest("PUT /live/main.m3u8 401")) << server.requests();
     gst_element_set_state(sink, GST_STATE_NULL);
     gst_object_unref(sink);
 }

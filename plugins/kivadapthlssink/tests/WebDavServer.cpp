@@ -84,6 +84,18 @@ bool WebDavServer::start()
     return false;
 }
 
+bool WebDavServer::waitForRequest(const std::string& line, int milliseconds) const
+{
+    // nginx writes its access log after the reply has gone out, so a client can be ahead of it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (requests().find(line) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 std::string WebDavServer::requests() const
 {
     gchar* text = nullptr;

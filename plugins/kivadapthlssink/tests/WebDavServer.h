@@ -18,6 +18,8 @@ public:
     std::string root() const { return mDir + "/www"; }
     // The request lines nginx logged, one per line: "METHOD /path STATUS".
     std::string requests() const;
+    // True once the access log holds that request line, within the time given.
+    bool waitForRequest(const std::string& line, int milliseconds = 5000) const;
 
 private:
     std::string mUser;
