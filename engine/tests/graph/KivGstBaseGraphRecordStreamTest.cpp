@@ -350,6 +350,74 @@ TEST(KivGstBaseGraphRtspTest, ServedStreamIsReadByFfprobe)
     EXPECT_TRUE(graph.deleteRtspServer(serverId));
 }
 
+namespace {
+// What an ffmpeg-based player reads from an RTSP address over TCP in a few seconds, every frame decoded.
+struct RtspReading {
+    QStringList streams;       // "audio,2", "video,"
+    QList<double> audioPts;
+    QList<double> videoPts;
+    QString errors;
+};
+
+RtspReading readRtsp(const QString& url)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-rtsp_transport", "tcp", "-read_intervals", "%+4",
+                              "-count_frames", "-show_entries",
+                              "stream=codec_type,channels:packet=codec_type,pts_time", "-of", "csv=p=0", url});
+    if (!ffprobe.waitForFinished(30000))
+        ffprobe.kill();
+    RtspReading reading;
+    reading.errors = QString::fromUtf8(ffprobe.readAllStandardError()).trimmed();
+    const QStringList lines = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList fields = line.trimmed().split(',');
+        if (fields.size() < 2)
+            continue;
+        // A packet's time has a fraction; a stream's channel count has none.
+        if (!fields[1].contains('.'))
+            reading.streams << line.trimmed();
+        else
+            (fields[0] == "audio" ? reading.audioPts : reading.videoPts) << fields[1].toDouble();
+    }
+    return reading;
+}
+} // namespace
+
+// An ffmpeg-based player reads the served audio as the encoder made it: its configuration, its channels
+// and its own timestamps, with the video starting beside it at 0.
+TEST_F(RunningGraph, RtspOutputPlaysCleanlyInAnFfmpegPlayer)
+{
+    usePrivateRuntimeFolder();
+    const int port = OutputTestSupport::freePort();
+    const int serverId = graph.addRtspServer(port);
+    KivGstRtspStreamParam rtsp;
+    rtsp.setRtspStream("/cam");
+    const int sinkId = graph.addRtspStream(rtsp, graph.addEncoder(h264Aac()), serverId);
+    ASSERT_EQ(sinkId, 0);
+
+    RtspReading reading;
+    QThread* reader = QThread::create([&] { reading = readRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); });
+    reader->start();
+    KivTestEngine::waitFor([&] { return reader->isFinished(); }, 40000);
+    reader->wait();
+    delete reader;
+
+    EXPECT_TRUE(reading.errors.isEmpty()) << reading.errors.toStdString();
+    EXPECT_TRUE(reading.streams.contains("audio,2")) << reading.streams.join(' ').toStdString();
+    ASSERT_GT(reading.audioPts.size(), 50);
+    ASSERT_GT(reading.videoPts.size(), 30);
+    int repeated = 0;
+    for (int i = 1; i < reading.audioPts.size(); ++i)
+        repeated += reading.audioPts[i] <= reading.audioPts[i - 1];
+    EXPECT_EQ(repeated, 0) << "of " << reading.audioPts.size();
+    EXPECT_NEAR(reading.videoPts.first(), 0.0, 0.3);
+
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_TRUE(graph.deleteRtspServer(serverId));
+}
+
 // The WebRTC sink is announced at once and signals as "caller_<uuid>" through the broker.
 TEST_F(RunningGraph, WebrtcSinkReachesTheBrokerAndGoesAtOnceWithoutAPeer)
 {
