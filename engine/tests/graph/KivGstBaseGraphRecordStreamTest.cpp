@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace ZuririVEV::Encoder;
 
 TEST(KivGstBaseGraphEncoderRegistryTest, IdsCountUpAndAreNeverReused)
@@ -299,6 +301,16 @@ TEST_F(RunningGraph, RtspParameterOnThePushPathIsRefused)
 }
 
 namespace {
+// Runs a blocking reader on its own thread while this thread keeps the graph's events going.
+void readBeside(const std::function<void()>& read, int timeoutMs)
+{
+    QThread* reader = QThread::create(read);
+    reader->start();
+    KivTestEngine::waitFor([&] { return reader->isFinished(); }, timeoutMs);
+    reader->wait();
+    delete reader;
+}
+
 // What ffprobe reads from an RTSP address.
 QString probeRtsp(const QString& url)
 {
@@ -335,11 +347,7 @@ TEST(KivGstBaseGraphRtspTest, ServedStreamIsReadByFfprobe)
     EXPECT_TRUE(KivTestEngine::logText().contains("stream path already exists"));
 
     QString codecs;
-    QThread* reader = QThread::create([&] { codecs = probeRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); });
-    reader->start();
-    KivTestEngine::waitFor([&] { return reader->isFinished(); }, 20000);
-    reader->wait();
-    delete reader;
+    readBeside([&] { codecs = probeRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); }, 20000);
     EXPECT_TRUE(codecs.contains("h264")) << codecs.toStdString();
     EXPECT_TRUE(codecs.contains("aac")) << codecs.toStdString();
 
@@ -397,11 +405,7 @@ TEST_F(RunningGraph, RtspOutputPlaysCleanlyInAnFfmpegPlayer)
     ASSERT_EQ(sinkId, 0);
 
     RtspReading reading;
-    QThread* reader = QThread::create([&] { reading = readRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); });
-    reader->start();
-    KivTestEngine::waitFor([&] { return reader->isFinished(); }, 40000);
-    reader->wait();
-    delete reader;
+    readBeside([&] { reading = readRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); }, 40000);
 
     EXPECT_TRUE(reading.errors.isEmpty()) << reading.errors.toStdString();
     EXPECT_TRUE(reading.streams.contains("audio,2")) << reading.streams.join(' ').toStdString();
