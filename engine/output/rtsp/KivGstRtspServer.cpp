@@ -18,6 +18,7 @@ QString quoted(const QString& path)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+// The sender's RTP times, not the arrival times at the relay, stamp what the server sends.
 bool videoPart(MEDIA_CODEC codec, const QString& socketPath, QString& part)
 {
     const char* names = nullptr;
@@ -30,36 +31,33 @@ bool videoPart(MEDIA_CODEC codec, const QString& socketPath, QString& part)
         return false;
     }
     part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true ! "
-                          "application/x-rtp,clock-rate=90000 ! %2 name=pay%3 pt=96")
+                          "application/x-rtp,clock-rate=90000 ! rtpjitterbuffer mode=none ! %2 name=pay%3 pt=96")
                .arg(quoted(socketPath), QLatin1String(names))
                .arg(0);
     return true;
 }
 
+// The audio arrives as the encoder made it; its caps come from the launch line when known at
+// mount time, else in band within a second.
 bool audioPart(MEDIA_CODEC codec, int clockRate, const QString& config, const QString& socketPath,
                int payloader, QString& part)
 {
-    if (codec == MEDIA_CODEC_MULAW) {
-        part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
-                              "application/x-rtp, clock-rate=%2, encoding-name=PCMU! "
-                              "rtppcmudepay ! rtppcmupay name=pay%3 pt=0")
-                   .arg(quoted(socketPath))
-                   .arg(clockRate)
-                   .arg(payloader);
-        return true;
+    const char* names = codec == MEDIA_CODEC_MULAW ? "rtppcmupay name=pay%1 pt=0"
+                      : codec == MEDIA_CODEC_AAC   ? "aacparse ! rtpmp4apay name=pay%1 pt=97"
+                                                   : nullptr;
+    if (!names) {
+        KIVLOG(LOG_LEVEL_ERROR, "audio codec not supported [codec: %d]", codec);
+        return false;
     }
-    if (codec == MEDIA_CODEC_AAC) {
-        part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
-                              "application/x-rtp, clock-rate=%2,config=(string)%3 ! "
-                              "rtpmp4adepay ! aacparse ! rtpmp4apay name=pay%4 pt=97")
-                   .arg(quoted(socketPath))
-                   .arg(clockRate)
-                   .arg(config)
-                   .arg(payloader);
-        return true;
-    }
-    KIVLOG(LOG_LEVEL_ERROR, "audio codec not supported [codec: %d]", codec);
-    return false;
+    const QString caps = config.isEmpty() ? QString() : QStringLiteral(",caps=(string)\"%1\"").arg(config);
+    part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
+                          "application/x-rtp,media=application,encoding-name=X-GST,clock-rate=%2%3 ! "
+                          "rtpjitterbuffer mode=none ! rtpgstdepay ! ")
+               .arg(quoted(socketPath))
+               .arg(clockRate > 0 ? clockRate : 90000)
+               .arg(caps)
+           + QString::fromLatin1(names).arg(payloader);
+    return true;
 }
 
 } // namespace

@@ -140,22 +140,23 @@ bool KivGstRtspSink::createVideoGraph(MEDIA_CODEC codec, bool parse)
     return addGhost(mBin, mVideoQueue, "video_sink");
 }
 
+// The audio crosses the relay as the encoder made it, caps and timestamps included, so that the
+// server payloads it once: a depayload and payload again there mangles the first AAC frame.
 bool KivGstRtspSink::createAudioGraph(MEDIA_CODEC codec)
 {
-    const char* payloader = codec == MEDIA_CODEC_MULAW ? "rtppcmupay"
-                          : codec == MEDIA_CODEC_AAC   ? "rtpmp4apay"
-                                                       : nullptr;
-    if (!payloader) {
+    if (codec != MEDIA_CODEC_MULAW && codec != MEDIA_CODEC_AAC) {
         KIVLOG(LOG_LEVEL_ERROR, "audio codec %d not supported for rtp streaming", int(codec));
         return false;
     }
     mAudioQueue = addElement(mBin, "queue", "failed to create queue element");
     if (!mAudioQueue)
         return false;
-    GstElement* pay = addElement(mBin, payloader,
-                                 codec == MEDIA_CODEC_MULAW ? "failed to create rtppcmupay element"
-                                                            : "failed to create rtpmp4apay element");
-    mAudioShmSink = pay ? addShmSink(mAudioSocketPath) : nullptr;
+    GstElement* pay = addElement(mBin, "rtpgstpay", "failed to create rtpgstpay element");
+    if (!pay)
+        return false;
+    // A client that joins later learns the caps within a second.
+    g_object_set(pay, "config-interval", 1u, nullptr);
+    mAudioShmSink = addShmSink(mAudioSocketPath);
     if (!mAudioShmSink)
         return false;
     if (!gst_element_link_many(mAudioQueue, pay, mAudioShmSink, nullptr)) {
@@ -180,7 +181,7 @@ bool KivGstRtspSink::linkTeePads(GstPad* videoPad, GstPad* audioPad)
     return true;
 }
 
-// The audio clock rate and configuration are known once the audio sink has its caps; a
+// The relay's clock rate and encoded caps are known once the audio sink has its caps; a
 // bounded wait keeps the caller's thread from hanging on a branch that never starts.
 bool KivGstRtspSink::startAudioSink()
 {
@@ -200,7 +201,7 @@ bool KivGstRtspSink::startAudioSink()
         return true;
     const GstStructure* structure = gst_caps_get_structure(caps, 0);
     gst_structure_get_int(structure, "clock-rate", &mAudioClockRate);
-    if (const gchar* config = gst_structure_get_string(structure, "config"))
+    if (const gchar* config = gst_structure_get_string(structure, "caps"))
         mAudioConfig = QString::fromUtf8(config);
     gst_caps_unref(caps);
     return true;

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace ZuririVEV::Encoder;
 
 TEST(KivGstBaseGraphEncoderRegistryTest, IdsCountUpAndAreNeverReused)
@@ -299,6 +301,16 @@ TEST_F(RunningGraph, RtspParameterOnThePushPathIsRefused)
 }
 
 namespace {
+// Runs a blocking reader on its own thread while this thread keeps the graph's events going.
+void readBeside(const std::function<void()>& read, int timeoutMs)
+{
+    QThread* reader = QThread::create(read);
+    reader->start();
+    KivTestEngine::waitFor([&] { return reader->isFinished(); }, timeoutMs);
+    reader->wait();
+    delete reader;
+}
+
 // What ffprobe reads from an RTSP address.
 QString probeRtsp(const QString& url)
 {
@@ -335,16 +347,76 @@ TEST(KivGstBaseGraphRtspTest, ServedStreamIsReadByFfprobe)
     EXPECT_TRUE(KivTestEngine::logText().contains("stream path already exists"));
 
     QString codecs;
-    QThread* reader = QThread::create([&] { codecs = probeRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); });
-    reader->start();
-    KivTestEngine::waitFor([&] { return reader->isFinished(); }, 20000);
-    reader->wait();
-    delete reader;
+    readBeside([&] { codecs = probeRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); }, 20000);
     EXPECT_TRUE(codecs.contains("h264")) << codecs.toStdString();
     EXPECT_TRUE(codecs.contains("aac")) << codecs.toStdString();
 
     EXPECT_FALSE(graph.deleteRtspServer(serverId));
     EXPECT_TRUE(KivTestEngine::logText().contains("Remove related rtsp stream before deleting RTSP server."));
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_TRUE(graph.deleteRtspServer(serverId));
+}
+
+namespace {
+// What an ffmpeg-based player reads from an RTSP address over TCP in a few seconds, every frame decoded.
+struct RtspReading {
+    QStringList streams;       // "audio,2", "video,"
+    QList<double> audioPts;
+    QList<double> videoPts;
+    QString errors;
+};
+
+RtspReading readRtsp(const QString& url)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-rtsp_transport", "tcp", "-read_intervals", "%+4",
+                              "-count_frames", "-show_entries",
+                              "stream=codec_type,channels:packet=codec_type,pts_time", "-of", "csv=p=0", url});
+    if (!ffprobe.waitForFinished(30000))
+        ffprobe.kill();
+    RtspReading reading;
+    reading.errors = QString::fromUtf8(ffprobe.readAllStandardError()).trimmed();
+    const QStringList lines = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList fields = line.trimmed().split(',');
+        if (fields.size() < 2)
+            continue;
+        // A packet's time has a fraction; a stream's channel count has none.
+        if (!fields[1].contains('.'))
+            reading.streams << line.trimmed();
+        else
+            (fields[0] == "audio" ? reading.audioPts : reading.videoPts) << fields[1].toDouble();
+    }
+    return reading;
+}
+} // namespace
+
+// An ffmpeg-based player reads the served audio as the encoder made it: its configuration, its channels
+// and its own timestamps, with the video starting beside it at 0.
+TEST_F(RunningGraph, RtspOutputPlaysCleanlyInAnFfmpegPlayer)
+{
+    usePrivateRuntimeFolder();
+    const int port = OutputTestSupport::freePort();
+    const int serverId = graph.addRtspServer(port);
+    KivGstRtspStreamParam rtsp;
+    rtsp.setRtspStream("/cam");
+    const int sinkId = graph.addRtspStream(rtsp, graph.addEncoder(h264Aac()), serverId);
+    ASSERT_EQ(sinkId, 0);
+
+    RtspReading reading;
+    readBeside([&] { reading = readRtsp(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); }, 40000);
+
+    EXPECT_TRUE(reading.errors.isEmpty()) << reading.errors.toStdString();
+    EXPECT_TRUE(reading.streams.contains("audio,2")) << reading.streams.join(' ').toStdString();
+    ASSERT_GT(reading.audioPts.size(), 50);
+    ASSERT_GT(reading.videoPts.size(), 30);
+    int repeated = 0;
+    for (int i = 1; i < reading.audioPts.size(); ++i)
+        repeated += reading.audioPts[i] <= reading.audioPts[i - 1];
+    EXPECT_EQ(repeated, 0) << "of " << reading.audioPts.size();
+    EXPECT_NEAR(reading.videoPts.first(), 0.0, 0.3);
+
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_TRUE(graph.deleteRtspServer(serverId));

@@ -19,7 +19,7 @@ namespace {
 
 const QString kVideoPart = QStringLiteral(
     "shmsrc socket-path=\"/s/v\" do-timestamp=true ! application/x-rtp,clock-rate=90000 ! "
-    "rtph264depay ! h264parse ! rtph264pay name=pay0 pt=96");
+    "rtpjitterbuffer mode=none ! rtph264depay ! h264parse ! rtph264pay name=pay0 pt=96");
 
 // Encoded test media written into two shared-memory sockets, as an RTSP sink writes them.
 class ShmFeeder {
@@ -30,7 +30,7 @@ public:
             "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=30/1 ! "
             "x264enc tune=zerolatency key-int-max=15 ! h264parse config-interval=-1 ! rtph264pay ! "
             "shmsink socket-path=\"%1\" wait-for-connection=false sync=false shm-size=10000000 "
-            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! rtppcmupay ! "
+            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! rtpgstpay config-interval=1 ! "
             "shmsink socket-path=\"%2\" wait-for-connection=false sync=false shm-size=10000000")
                                         .arg(videoSocket, audioSocket);
         mPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
@@ -61,14 +61,16 @@ TEST(KivGstRtspServerTest, LaunchLinesFollowTheMountedBranches)
     EXPECT_EQ(line, " ( " + kVideoPart + "  )");
 
     ASSERT_TRUE(KivGstRtspServer::buildLaunchLine(false, MEDIA_CODEC_UNKNOWN, {}, true,
-                                                  MEDIA_CODEC_AAC, 44100, "1210", "/s/a", line));
+                                                  MEDIA_CODEC_AAC, 90000, "YXVkaW8=", "/s/a", line));
     EXPECT_EQ(line, QStringLiteral(" (  shmsrc socket-path=\"/s/a\" do-timestamp=true is-live=true ! "
-                                   "application/x-rtp, clock-rate=44100,config=(string)1210 ! "
-                                   "rtpmp4adepay ! aacparse ! rtpmp4apay name=pay0 pt=97 )"));
+                                   "application/x-rtp,media=application,encoding-name=X-GST,clock-rate=90000,"
+                                   "caps=(string)\"YXVkaW8=\" ! rtpjitterbuffer mode=none ! rtpgstdepay ! "
+                                   "aacparse ! rtpmp4apay name=pay0 pt=97 )"));
 
     ASSERT_TRUE(KivGstRtspServer::buildLaunchLine(true, MEDIA_CODEC_H264, "/s/v", true,
-                                                  MEDIA_CODEC_MULAW, 8000, {}, "/s/a", line));
-    EXPECT_TRUE(line.contains("clock-rate=8000, encoding-name=PCMU! rtppcmudepay ! rtppcmupay name=pay1 pt=0"));
+                                                  MEDIA_CODEC_MULAW, 0, {}, "/s/a", line));
+    EXPECT_TRUE(line.contains("encoding-name=X-GST,clock-rate=90000 ! rtpjitterbuffer mode=none ! "
+                              "rtpgstdepay ! rtppcmupay name=pay1 pt=0"));
 
     EXPECT_FALSE(KivGstRtspServer::buildLaunchLine(true, MEDIA_CODEC_RAW_VIDEO, "/s/v", false,
                                                    MEDIA_CODEC_UNKNOWN, 0, {}, {}, line));
@@ -151,7 +153,7 @@ protected:
         mServer = std::make_unique<KivGstRtspServer>(0, mPort);
         ASSERT_TRUE(mServer->startServer());
         ASSERT_TRUE(mServer->addStream("/live", true, MEDIA_CODEC_H264, video, true,
-                                       MEDIA_CODEC_MULAW, 8000, {}, audio));
+                                       MEDIA_CODEC_MULAW, 90000, {}, audio));
     }
     QString url(const QString& credentials = {}) const
     {
