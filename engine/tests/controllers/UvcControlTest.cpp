@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <functional>
+#include <thread>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -327,4 +328,23 @@ TEST_F(UvcControlTest, NamedControlsSendWhatTheTableSends)
     // A getter whose request fails answers -1.
     device->refuse(0x81, 1, 0x02);
     EXPECT_EQ(camera->getAutoExposure(), -1);
+}
+
+TEST_F(UvcControlTest, ACallerGivesUpOnADeviceStuckInAnotherRequest)
+{
+    open();
+    device->hold(5, 0x02, bytes({1, 0}));
+    device->delayMs = UvcTransport::kRequestTimeoutMs + 1500;
+    std::thread stuck([&] {
+        int ignored = 0;
+        KivUvcControl::getBrightness(handle, ignored);
+    });
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return device->inFlight == 1; }));
+    int value = 7;
+    EXPECT_FALSE(KivUvcControl::getBrightness(handle, value));
+    // It returned while the stuck request was still on the device.
+    EXPECT_EQ(device->inFlight, 1);
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("did not finish its previous request in time")));
+    stuck.join();
 }
