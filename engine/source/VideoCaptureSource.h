@@ -28,6 +28,7 @@
 #include <mutex>
 
 class DeviceModelProperties;
+struct DeviceProcAmp;
 class KivGstDeviceController;
 class KivGstDeviceStates;
 class StickerEffectParam;
@@ -337,6 +338,10 @@ private:
     // The libuvc handle the capture element lends now; null when it lends none.
     void* lentDeviceHandle() const;
     void releaseDeviceController();
+    // Opens the controller, logging "failed to open device" when it cannot.
+    bool openController();
+    // The picture control of a value on the opened controller; null, logged, when either fails.
+    const DeviceProcAmp* openedProcAmp(DEVICE_PROPERTY property);
     std::unique_ptr<KivGstDeviceController> mDeviceController;
     void* mAdoptedHandle = nullptr;
 

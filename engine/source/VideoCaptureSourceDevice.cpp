@@ -200,18 +200,30 @@ bool VideoCaptureSource::writeDeviceProperty(DEVICE_PROPERTY property, int value
     return done;
 }
 
+bool VideoCaptureSource::openController()
+{
+    if (openDevice(mDeviceController.get()))
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "failed to open device");
+    return false;
+}
+
+const DeviceProcAmp* VideoCaptureSource::openedProcAmp(DEVICE_PROPERTY property)
+{
+    if (!openController())
+        return nullptr;
+    const DeviceProcAmp* control = DeviceProcAmp::of(property);
+    if (!control)
+        KIVLOG(LOG_LEVEL_ERROR, "unknown property %d", int(property));
+    return control;
+}
+
 bool VideoCaptureSource::getVideoProcAmpProperty(DEVICE_PROPERTY property, int& value)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    if (!openDevice(mDeviceController.get())) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to open device");
+    const DeviceProcAmp* control = openedProcAmp(property);
+    if (!control)
         return false;
-    }
-    const DeviceProcAmp* control = DeviceProcAmp::of(property);
-    if (!control) {
-        KIVLOG(LOG_LEVEL_ERROR, "unknown property %d", int(property));
-        return false;
-    }
     if ((mDeviceController.get()->*control->get)(value))
         return true;
     KIVLOG(LOG_LEVEL_ERROR, "failed to get %s", control->name);
@@ -221,15 +233,9 @@ bool VideoCaptureSource::getVideoProcAmpProperty(DEVICE_PROPERTY property, int& 
 bool VideoCaptureSource::setVideoProcAmpProperty(DEVICE_PROPERTY property, int value)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    if (!openDevice(mDeviceController.get())) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to open device");
+    const DeviceProcAmp* control = openedProcAmp(property);
+    if (!control)
         return false;
-    }
-    const DeviceProcAmp* control = DeviceProcAmp::of(property);
-    if (!control) {
-        KIVLOG(LOG_LEVEL_ERROR, "unknown property %d", int(property));
-        return false;
-    }
     if ((mDeviceController.get()->*control->set)(value))
         return true;
     KIVLOG(LOG_LEVEL_ERROR, "failed to set %s", control->name);

@@ -89,10 +89,8 @@ KivGstDeviceStates::DYNAMIC_RANGE dynamicRangeOf(const KivGstDeviceStates& state
 
 bool VideoCaptureSource::getDeviceStates(KivGstDeviceStates* states)
 {
-    if (!openDevice(mDeviceController.get())) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to open device");
+    if (!openController())
         return false;
-    }
     for (const StatesRow& row : kStates) {
         if (row.product != mProduct)
             continue;
@@ -139,34 +137,39 @@ bool VideoCaptureSource::getDeviceSetting(DEVICE_PROPERTY property, int& minimum
                                           int& step)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    if (!openDevice(mDeviceController.get())) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to open device");
+    if (!openController())
         return false;
-    }
     if (const DeviceProcAmp* control = DeviceProcAmp::of(property)) {
         if ((mDeviceController.get()->*control->range)(minimum, maximum, defaultValue, step))
             return true;
         KIVLOG(LOG_LEVEL_ERROR, "failed to get %s", control->name);
         return false;
     }
-    if (property >= PROP_RD4X_HDMI_VOLUME && property <= PROP_RD4X_HEADPHONE_VOLUME) {
-        if (mProduct != KivGstDevice::PRODUCT_RD48 && mProduct != KivGstDevice::PRODUCT_RD47) {
-            KIVLOG(LOG_LEVEL_ERROR, "The source is not RD4X product");
+    // The ranges only one model has: the RD4X volumes and the WC07 sharpness and volume.
+    struct ModelRange {
+        bool served;
+        bool ofModel;
+        bool (VideoCaptureSource::*range)(DEVICE_PROPERTY, int&, int&, int&, int&);
+        const char* otherModel;
+        const char* failure;
+    };
+    const bool rd4x = mProduct == KivGstDevice::PRODUCT_RD48 || mProduct == KivGstDevice::PRODUCT_RD47;
+    const ModelRange ranges[] = {
+        {property >= PROP_RD4X_HDMI_VOLUME && property <= PROP_RD4X_HEADPHONE_VOLUME, rd4x,
+         &VideoCaptureSource::getRD4XDeviceSetting, "The source is not RD4X product", "failed to get RD4X device setting"},
+        {property == PROP_WC07_SHARPNESS || property == PROP_WC07_VOLUME, mProduct == KivGstDevice::PRODUCT_WC07,
+         &VideoCaptureSource::getWC07DeviceSetting, "It is not a WC07 source.", "failed to get WC07 device setting"},
+    };
+    for (const ModelRange& r : ranges) {
+        if (!r.served)
+            continue;
+        if (!r.ofModel) {
+            KIVLOG(LOG_LEVEL_ERROR, "%s", r.otherModel);
             return false;
         }
-        if (getRD4XDeviceSetting(property, minimum, maximum, defaultValue, step))
+        if ((this->*r.range)(property, minimum, maximum, defaultValue, step))
             return true;
-        KIVLOG(LOG_LEVEL_ERROR, "failed to get RD4X device setting");
-        return false;
-    }
-    if (property == PROP_WC07_SHARPNESS || property == PROP_WC07_VOLUME) {
-        if (mProduct != KivGstDevice::PRODUCT_WC07) {
-            KIVLOG(LOG_LEVEL_ERROR, "It is not a WC07 source.");
-            return false;
-        }
-        if (getWC07DeviceSetting(property, minimum, maximum, defaultValue, step))
-            return true;
-        KIVLOG(LOG_LEVEL_ERROR, "failed to get WC07 device setting");
+        KIVLOG(LOG_LEVEL_ERROR, "%s", r.failure);
         return false;
     }
     KIVLOG(LOG_LEVEL_ERROR, "invalid property %d", int(property));
@@ -188,10 +191,8 @@ bool VideoCaptureSource::getRD4XDeviceSetting(DEVICE_PROPERTY property, int& min
         {&RD4X::getMicrophoneVolumeSetting, "failed to get microphone volume setting"},
         {&RD4X::getHeadphoneVolumeSetting, "failed to get headphone volume setting"},
     };
-    if (!openDevice(mDeviceController.get())) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to open device");
+    if (!openController())
         return false;
-    }
     auto* rd4x = dynamic_cast<RD4X*>(mDeviceController.get());
     const int index = property - PROP_RD4X_HDMI_VOLUME;
     if (!rd4x || index < 0 || index > 3) {
@@ -214,10 +215,8 @@ bool VideoCaptureSource::getWC07DeviceSetting(DEVICE_PROPERTY property, int& min
                                               int& defaultValue, int& step)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    if (!openDevice(mDeviceController.get())) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to open device");
+    if (!openController())
         return false;
-    }
     auto* wc07 = dynamic_cast<KivGstWC07DeviceController*>(mDeviceController.get());
     if (wc07 && property == PROP_WC07_SHARPNESS) {
         if (wc07->getSharpnessSetting(minimum, maximum, defaultValue, step))
