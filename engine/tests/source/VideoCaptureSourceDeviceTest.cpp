@@ -25,20 +25,20 @@ G_DEFINE_TYPE(KivTestLendingSrc, kiv_test_lending_src, GST_TYPE_ELEMENT)
 namespace {
 enum { PROP_HANDLE = 1 };
 
-void lendingSetProperty(GObject* object, guint id, const GValue* value, GParamSpec* spec)
+void lendingSetProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec)
 {
     if (id == PROP_HANDLE)
         reinterpret_cast<KivTestLendingSrc*>(object)->handle = g_value_get_pointer(value);
     else
-        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
 }
 
-void lendingGetProperty(GObject* object, guint id, GValue* value, GParamSpec* spec)
+void lendingGetProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
 {
     if (id == PROP_HANDLE)
         g_value_set_pointer(value, reinterpret_cast<KivTestLendingSrc*>(object)->handle);
     else
-        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
 }
 } // namespace
 
