@@ -1,27 +1,22 @@
 #include "effects/KivGstIntelVaDedIraFeature.h"
 
 #include "core/KivGstLog.h"
+#include "effects/KivGstIntelVaDedIraFeaturePrivate.h"
 
-#include <QMutex>
+#include <QMutexLocker>
+
+#include <memory>
 
 #define KIV_LOG_MODULE "KivGstIntelVaDedIraFeature"
 
 namespace ZuririVEV {
 
-namespace {
-
-struct FeatureState {
-    QMutex lock;
-    QString cacheFolder;
-};
-
-FeatureState& state()
+std::shared_ptr<KivGstIntelVaDedIraFeaturePrivate> KivGstIntelVaDedIraFeature::privatePart()
 {
-    static FeatureState instance;
-    return instance;
+    // Made on first use and kept until the process ends.
+    static const auto part = std::make_shared<KivGstIntelVaDedIraFeaturePrivate>();
+    return part;
 }
-
-} // namespace
 
 bool KivGstIntelVaDedIraFeature::enableFeatures()
 {
@@ -31,14 +26,17 @@ bool KivGstIntelVaDedIraFeature::enableFeatures()
 
 void KivGstIntelVaDedIraFeature::setCacheFolder(const QString& folder)
 {
-    QMutexLocker locker(&state().lock);
-    state().cacheFolder = folder;
+    auto part = privatePart();
+    QMutexLocker locker(&part->lock);
+    part->cacheFolder.setPath(folder);
 }
 
 QString KivGstIntelVaDedIraFeature::getCacheFolder()
 {
-    QMutexLocker locker(&state().lock);
-    return state().cacheFolder;
+    auto part = privatePart();
+    QMutexLocker locker(&part->lock);
+    const QString path = part->cacheFolder.path();
+    return path == QStringLiteral(".") ? QString() : path;
 }
 
 } // namespace ZuririVEV

@@ -3,6 +3,7 @@
 #include "core/CpuArchitectureDetector.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "device/controllers/KivGstDeviceController.h"
 #include "core/KivThread.h"
 #include "core/OperatingSystemVersion.h"
 
@@ -82,6 +83,7 @@ VideoCaptureSource::VideoCaptureSource(int id, bool isMultipleOutput, bool isDec
 
 VideoCaptureSource::~VideoCaptureSource()
 {
+    releaseDeviceController();
     releaseDetection();
     releaseFaceEffects();
     if (mCapturePad) {
@@ -322,6 +324,7 @@ bool VideoCaptureSource::onCreateGraph(GstElement** out)
     if (mCapturePad)
         mFpsProbeId = gst_pad_add_probe(mCapturePad, GST_PAD_PROBE_TYPE_BUFFER, onCaptureFrame,
                                         this, nullptr);
+    createDeviceController();
     return true;
 }
 
@@ -452,6 +455,8 @@ bool VideoCaptureSource::syncSourceWithGraph()
 
 bool VideoCaptureSource::removeGraph(GstElement* pipeline)
 {
+    // The controller may hold the capture element's handle: it lets go before the element goes.
+    releaseDeviceController();
     if (mCapturePad) {
         if (mFpsProbeId)
             gst_pad_remove_probe(mCapturePad, mFpsProbeId);

@@ -10,6 +10,7 @@
 #include "effects/KivGstBgRemovalBaseParam.h"
 #include "source/CaptureFrameRateMeter.h"
 #include "source/CaptureSource.h"
+#include "source/DeviceProperty.h"
 #include "source/VideoCaptureSourcePlugin.h"
 
 #include <QList>
@@ -18,6 +19,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 #include <gst/video/video.h>
 
@@ -25,6 +27,10 @@
 #include <memory>
 #include <mutex>
 
+class DeviceModelProperties;
+struct DeviceProcAmp;
+class KivGstDeviceController;
+class KivGstDeviceStates;
 class StickerEffectParam;
 namespace ZuririVEV::VideoProcessing {
 class IntelVaDedIraSdk;
@@ -126,6 +132,23 @@ public:
 
     // Whether the device's current input is HDR; only P010 captures of RT62, RT61 and LB27 ask.
     virtual bool isHdrSource();
+
+    // ---- The device behind the source, through the model's controller (created with the graph
+    // part, opened on first use over the capture element's USB handle or the device path)
+    bool getDeviceProperty(DEVICE_PROPERTY property, QString& value);
+    bool getDeviceProperty(DEVICE_PROPERTY property, int& value);
+    bool getDeviceProperty(DEVICE_PROPERTY property, bool& value);
+    bool setDeviceProperty(DEVICE_PROPERTY property, int value);
+    bool setDeviceProperty(DEVICE_PROPERTY property, bool value);
+    bool getVideoProcAmpProperty(DEVICE_PROPERTY property, int& value);
+    bool setVideoProcAmpProperty(DEVICE_PROPERTY property, int value);
+    bool getDeviceSetting(DEVICE_PROPERTY property, int& minimum, int& maximum, int& defaultValue, int& step);
+    bool getRD4XDeviceSetting(DEVICE_PROPERTY property, int& minimum, int& maximum, int& defaultValue, int& step);
+    bool getWC07DeviceSetting(DEVICE_PROPERTY property, int& minimum, int& maximum, int& defaultValue, int& step);
+    // The caller's record must be the state class of the source's model.
+    bool getDeviceStates(KivGstDeviceStates* states);
+    bool openDevice(void* controller);
+    void createDeviceController();
 
     // Rescaling to limited range is offered for the models that deliver full-range I420.
     bool doYuvFullToLimited(bool enable);
@@ -303,6 +326,24 @@ private:
     gulong mBodyDetectProbeId = 0;
     std::unique_ptr<KivThread> mBodyDetectThread;
     QString mBodyDetectPipelineName;
+
+    // The device facade.
+    template <class T>
+    bool readDeviceProperty(DEVICE_PROPERTY property, T& value, bool intForm);
+    bool readModelProperty(const DeviceModelProperties& model, int property, QVariant& value);
+    bool writeDeviceProperty(DEVICE_PROPERTY property, int value, bool boolForm);
+    bool readModelStates(KivGstDeviceStates* states);
+    // Lets go of a borrowed libuvc handle once the capture element no longer lends it.
+    void dropStaleHandle();
+    // The libuvc handle the capture element lends now; null when it lends none.
+    void* lentDeviceHandle() const;
+    void releaseDeviceController();
+    // Opens the controller, logging "failed to open device" when it cannot.
+    bool openController();
+    // The picture control of a value on the opened controller; null, logged, when either fails.
+    const DeviceProcAmp* openedProcAmp(DEVICE_PROPERTY property);
+    std::unique_ptr<KivGstDeviceController> mDeviceController;
+    void* mAdoptedHandle = nullptr;
 
     // Background removal and auto framing.
     void passVaDedIraSettings(ZuririVEV::VideoProcessing::RemoveBackground* target);

@@ -9,6 +9,7 @@
 #include "core/KivGstWindow.h"
 #include "core/graph/KivGstGraph.h"
 #include "core/param/KivGstAvatarParam.h"
+#include "core/param/KivGstAvatarTypes.h"
 #include "core/param/KivGstBackground.h"
 #include "core/param/KivGstMarqueeParam.h"
 #include "core/param/KivGstOverlayParam.h"
@@ -140,6 +141,8 @@ public:
     Source* findQWidgetSource(int id, bool take);
     Source* findVideoTestSource(int id, bool take);
     Source* findAvatarSource(int id, bool take);
+    // The first source with this id among the kinds of the mask (type bits, -1 for all).
+    Source* findSource(int id, int mask, bool take);
 
     // ---- Output lookups and checks; the lists are read under the graph-change lock
     KivGstSink* findSink(int id, bool take);
@@ -376,6 +379,36 @@ public:
     bool getWindows(QList<KivGstWindow>& windows);
     int createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam& param, const QSize& size,
                                unsigned int interval);
+
+    // ---- Avatar operations: this build has no avatar, each one returns false
+    bool setAvatarPath(int id, const QString& path);
+    bool getAvatarPath(int id, QString& path);
+    bool updateAvatarParam(int id, const ZuririVEV::KivGstArAvatarParam& param);
+    bool getAvatarParam(int id, ZuririVEV::KivGstArAvatarParam& param);
+    bool setAvatarViewPoint(int id, Kiv3DPoint position, Kiv3DPoint rotation);
+    bool getAvatarViewPoint(int id, Kiv3DPoint& position, Kiv3DPoint& rotation);
+    bool startAvatarCalibration(int id);
+    bool stopAvatarCalibration(int id);
+    bool getAvatarCalibrationStatus(int id, bool& calibrating);
+    bool setAvatarMotion(int id, const QString& path, bool repeat);
+    bool getSupportedFacialExpressionList(int id, QList<QString>& list);
+    bool setFacialExpression(int id, const QString& name, int level);
+    bool getFacialExpressionLevel(int id, const QString& name, int& level);
+    bool mouseDragAvatar(int id, DRAG_AVATAR_EFFECT effect, int x, int y, bool finished);
+    bool zoomAvatar(int id, AVATAR_ZOOM_DIRECTION direction, float step);
+    bool moveAvatarPosition(int id, Kiv3DPoint position);
+    bool showAvatarCamera(int id, KivGstRenderer* renderer);
+    bool hideAvatarCamera(int id);
+    bool getAvatarCameraPreviewState(int id, bool& shown);
+    bool enableVmcReceiver(int id, unsigned int index, const ZuririVEV::KivGstVmcReceiverParam& param);
+    bool updateVmcReceiverParam(int id, unsigned int index, const ZuririVEV::KivGstVmcReceiverParam& param);
+    bool getVmcReceiverParam(int id, unsigned int index, ZuririVEV::KivGstVmcReceiverParam& param);
+    bool disableVmcReceiver(int id, unsigned int index);
+    bool getVmcReceiverState(int id, unsigned int index, bool& enabled);
+    bool startAvatarMotionRecord(int id, const ZuririVEV::KivGstAvatarMotionRecordParam& param);
+    bool stopAvatarMotionRecord(int id);
+    bool startAvatarMotionRecordFromFile(int id, const QString& path,
+                                         const ZuririVEV::KivGstAvatarMotionRecordParam& param);
     // Static text drawn at the source's placement size.
     int createTextSourceAsync(KivGstTextParam& param);
     int createTextSourceSync(KivGstTextParam& param);

@@ -91,16 +91,7 @@ bool KivGstBaseGraph::deleteSource(int id)
 
 Source* KivGstBaseGraph::takeCreatedSource(int id)
 {
-    QList<Source*>* lists[] = {&mVideoCaptureSources, &mAudioCaptureSources, &mImageSources,
-                               &mTextSources,         &mText2Sources,        &mFilmSources,
-                               &mServerSources,       &mNetworkSources,      &mWebrtcSources,
-                               &mWindowSources,       &mScreenSources,       &mQWidgetSources,
-                               &mVideoTestSources,    &mAvatarSources};
-    for (QList<Source*>* list : lists) {
-        if (Source* source = findSource(*list, id, true))
-            return source;
-    }
-    return nullptr;
+    return findSource(id, -1, true);
 }
 
 bool KivGstBaseGraph::deleteSink(int id)

@@ -108,13 +108,24 @@ Source* KivGstBaseGraph::findAvatarSource(int id, bool take)
 // Any created source, whatever its kind; it stays in its list.
 Source* KivGstBaseGraph::findCreatedSource(int id)
 {
-    QList<Source*>* lists[] = {&mVideoCaptureSources, &mAudioCaptureSources, &mImageSources,
-                               &mTextSources,         &mText2Sources,        &mFilmSources,
-                               &mNetworkSources,      &mServerSources,       &mWebrtcSources,
-                               &mWindowSources,       &mScreenSources,       &mQWidgetSources,
-                               &mVideoTestSources,    &mAvatarSources};
-    for (QList<Source*>* list : lists) {
-        if (Source* source = findSource(*list, id, false))
+    return findSource(id, -1, false);
+}
+
+Source* KivGstBaseGraph::findSource(int id, int mask, bool take)
+{
+    const std::pair<int, QList<Source*>*> kinds[] = {
+        {SOURCE_TYPE_VIDEO_CAPTURE, &mVideoCaptureSources}, {SOURCE_TYPE_AUDIO_CAPTURE, &mAudioCaptureSources},
+        {SOURCE_TYPE_IMAGE, &mImageSources},                {SOURCE_TYPE_TEXT, &mTextSources},
+        {SOURCE_TYPE_TEXT2, &mText2Sources},                {SOURCE_TYPE_FILM, &mFilmSources},
+        {SOURCE_TYPE_SERVER, &mServerSources},              {SOURCE_TYPE_NETWORK, &mNetworkSources},
+        {SOURCE_TYPE_WEBRTC, &mWebrtcSources},              {SOURCE_TYPE_WINDOW, &mWindowSources},
+        {SOURCE_TYPE_SCREEN, &mScreenSources},              {SOURCE_TYPE_QWIDGET, &mQWidgetSources},
+        {SOURCE_TYPE_VIDEO_TEST, &mVideoTestSources},       {SOURCE_TYPE_AVATAR, &mAvatarSources},
+    };
+    for (const auto& [kind, list] : kinds) {
+        if (!(mask & kind))
+            continue;
+        if (Source* source = findSource(*list, id, take))
             return source;
     }
     return nullptr;

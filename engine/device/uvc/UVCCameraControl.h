@@ -48,6 +48,37 @@ public:
     bool getValue(int control, int& value);
     bool setValue(int control, int value);
 
+// One control by name over the control table: the setter's result, the getter's value or -1.
+#define KIV_UVC_NAMED_CONTROL(Name, control)                            \
+    bool set##Name(int value) { return setValue(control, value); }     \
+    int get##Name()                                                    \
+    {                                                                  \
+        int value = -1;                                                \
+        return getValue(control, value) ? value : -1;                  \
+    }
+
+    KIV_UVC_NAMED_CONTROL(AutoExposure, UVC_CONTROL_AUTO_EXPOSURE)
+    KIV_UVC_NAMED_CONTROL(Exposure, UVC_CONTROL_EXPOSURE)
+    KIV_UVC_NAMED_CONTROL(AutoFocus, UVC_CONTROL_AUTO_FOCUS)
+    KIV_UVC_NAMED_CONTROL(Focus, UVC_CONTROL_FOCUS)
+    KIV_UVC_NAMED_CONTROL(Gain, UVC_CONTROL_GAIN)
+    KIV_UVC_NAMED_CONTROL(Brightness, UVC_CONTROL_BRIGHTNESS)
+    KIV_UVC_NAMED_CONTROL(Contrast, UVC_CONTROL_CONTRAST)
+    KIV_UVC_NAMED_CONTROL(Saturation, UVC_CONTROL_SATURATION)
+    KIV_UVC_NAMED_CONTROL(Sharpness, UVC_CONTROL_SHARPNESS)
+    KIV_UVC_NAMED_CONTROL(AutoWhiteBalance, UVC_CONTROL_AUTO_WHITE_BALANCE)
+    KIV_UVC_NAMED_CONTROL(WhiteBalance, UVC_CONTROL_WHITE_BALANCE)
+    KIV_UVC_NAMED_CONTROL(Hue, UVC_CONTROL_HUE)
+    KIV_UVC_NAMED_CONTROL(AutoHue, UVC_CONTROL_AUTO_HUE)
+    KIV_UVC_NAMED_CONTROL(Gamma, UVC_CONTROL_GAMMA)
+    KIV_UVC_NAMED_CONTROL(BacklightCompensation, UVC_CONTROL_BACKLIGHT_COMPENSATION)
+    KIV_UVC_NAMED_CONTROL(PowerLineFrequency, UVC_CONTROL_POWER_LINE_FREQUENCY)
+    KIV_UVC_NAMED_CONTROL(AutoExposurePriority, UVC_CONTROL_AUTO_EXPOSURE_PRIORITY)
+    KIV_UVC_NAMED_CONTROL(Zoom, UVC_CONTROL_ZOOM)
+    KIV_UVC_NAMED_CONTROL(Pan, UVC_CONTROL_PAN)
+    KIV_UVC_NAMED_CONTROL(Tilt, UVC_CONTROL_TILT)
+#undef KIV_UVC_NAMED_CONTROL
+
     bool getRangeForControl(const UvcControlRow& row, int& minimum, int& maximum);
     static float mapValue(float value, float fromMin, float fromMax, float toMin, float toMax);
     bool getValueForControl(const UvcControlRow& row, float& value);

@@ -11,17 +11,17 @@ namespace {
 constexpr int kVideoClass = 14;
 constexpr int kVideoControlSubclass = 1;
 
-QByteArray videoControlOf(const libusb_config_descriptor* config)
+const libusb_interface_descriptor* videoControlOf(const libusb_config_descriptor* config)
 {
     for (int i = 0; i < config->bNumInterfaces; ++i) {
         const libusb_interface& interface = config->interface[i];
         for (int a = 0; a < interface.num_altsetting; ++a) {
             const libusb_interface_descriptor& d = interface.altsetting[a];
             if (d.bInterfaceClass == kVideoClass && d.bInterfaceSubClass == kVideoControlSubclass)
-                return QByteArray(reinterpret_cast<const char*>(d.extra), d.extra_length);
+                return &d;
         }
     }
-    return {};
+    return nullptr;
 }
 } // namespace
 
@@ -81,16 +81,23 @@ void UvcLibuvcTransport::readDescriptors()
     libusb_config_descriptor* config = nullptr;
     if (!usb || libusb_get_active_config_descriptor(libusb_get_device(usb), &config) != 0)
         return;
-    mVideoControl = videoControlOf(config);
+    if (const libusb_interface_descriptor* d = videoControlOf(config)) {
+        mVideoControl = QByteArray(reinterpret_cast<const char*>(d->extra), d->extra_length);
+        mInterface = d->bInterfaceNumber;
+    }
     libusb_free_config_descriptor(config);
 }
 
 int UvcLibuvcTransport::transfer(UvcRequest& request)
 {
-    const auto unit = static_cast<uint8_t>(request.entityId());
-    const auto selector = static_cast<uint8_t>(request.selector());
-    if (request.isSet())
-        return uvc_set_ctrl(mHandle, unit, selector, request.data, request.length);
-    return uvc_get_ctrl(mHandle, unit, selector, request.data, request.length,
-                        static_cast<uvc_req_code>(request.request));
+    // libuvc's own control calls wait without limit; a silent device must time out instead.
+    libusb_device_handle* usb = uvc_get_libusb_handle(mHandle);
+    if (!usb)
+        return -1;
+    const auto index = static_cast<uint16_t>((request.index & 0xFF00) | (mInterface & 0xFF));
+    const int done = libusb_control_transfer(usb, request.requestType, request.request, request.value, index,
+                                             request.data, request.length, kRequestTimeoutMs);
+    if (done == LIBUSB_ERROR_TIMEOUT)
+        KIVLOG(LOG_LEVEL_ERROR, "the device did not answer request 0x%02x in time", request.request);
+    return done;
 }

@@ -32,4 +32,5 @@ private:
     uvc_device_handle* mHandle = nullptr;
     bool mOwnsHandle = false;
     QByteArray mVideoControl;
+    int mInterface = 0;
 };

@@ -11,6 +11,9 @@ class UvcTransport {
 public:
     virtual ~UvcTransport();
 
+    // The longest a request waits for the device, and for the request before it.
+    static constexpr int kRequestTimeoutMs = 2000;
+
     // Sends the request and sets its lengthDone; false when the device refused it.
     bool send(UvcRequest& request);
     // The class-specific VideoControl descriptors, from the header on; empty when unknown.

@@ -3,10 +3,13 @@
 
 #include "device/KivSysfs.h"
 #include "device/uvc/KivUvcControl.h"
+#include "device/uvc/UVCCameraControl.h"
 #include "device/uvc/UvcDescriptors.h"
 #include "device/uvc/UvcDeviceLocator.h"
 
 #include <QDir>
+#include <functional>
+#include <thread>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -281,4 +284,67 @@ TEST(UvcDeviceLocatorTest, FindsDevicesByLocationInSysfs)
     EXPECT_FALSE(KivUvcControl::open(0x01230000u, &handle));
     KivSysfs::setRoot(QStringLiteral("/sys"));
     UvcDeviceLocator::setDevRoot(QString());
+}
+
+TEST_F(UvcControlTest, NamedControlsSendWhatTheTableSends)
+{
+    auto camera = UVCCameraControl::initWithLocationID(kLocation);
+    ASSERT_TRUE(camera);
+    struct Named {
+        UVC_CONTROL control;
+        std::function<bool(UVCCameraControl&, int)> set;
+        std::function<int(UVCCameraControl&)> get;
+    };
+#define NAMED(Name, control) {control, [](UVCCameraControl& c, int v) { return c.set##Name(v); }, [](UVCCameraControl& c) { return c.get##Name(); }}
+    const Named named[] = {
+        NAMED(AutoExposure, UVC_CONTROL_AUTO_EXPOSURE), NAMED(Exposure, UVC_CONTROL_EXPOSURE),
+        NAMED(AutoFocus, UVC_CONTROL_AUTO_FOCUS), NAMED(Focus, UVC_CONTROL_FOCUS), NAMED(Gain, UVC_CONTROL_GAIN),
+        NAMED(Brightness, UVC_CONTROL_BRIGHTNESS), NAMED(Contrast, UVC_CONTROL_CONTRAST),
+        NAMED(Saturation, UVC_CONTROL_SATURATION), NAMED(Sharpness, UVC_CONTROL_SHARPNESS),
+        NAMED(AutoWhiteBalance, UVC_CONTROL_AUTO_WHITE_BALANCE), NAMED(WhiteBalance, UVC_CONTROL_WHITE_BALANCE),
+        NAMED(Hue, UVC_CONTROL_HUE), NAMED(AutoHue, UVC_CONTROL_AUTO_HUE), NAMED(Gamma, UVC_CONTROL_GAMMA),
+        NAMED(BacklightCompensation, UVC_CONTROL_BACKLIGHT_COMPENSATION),
+        NAMED(PowerLineFrequency, UVC_CONTROL_POWER_LINE_FREQUENCY),
+        NAMED(AutoExposurePriority, UVC_CONTROL_AUTO_EXPOSURE_PRIORITY), NAMED(Zoom, UVC_CONTROL_ZOOM),
+        NAMED(Pan, UVC_CONTROL_PAN), NAMED(Tilt, UVC_CONTROL_TILT),
+    };
+#undef NAMED
+    ASSERT_EQ(std::size(named), 20u);
+    // Pan and tilt read their shared control before they write their half.
+    device->hold(1, 0x0D, QByteArray(8, '\0'));
+    for (const Named& n : named) {
+        device->requests.clear();
+        EXPECT_TRUE(n.set(*camera, 1));
+        const int read = n.get(*camera);
+        const QList<WireRequest> byName = device->take();
+        EXPECT_TRUE(camera->setValue(n.control, 1));
+        int tableRead = -1;
+        EXPECT_TRUE(camera->getValue(n.control, tableRead));
+        EXPECT_EQ(byName, device->take()) << "control " << n.control;
+        EXPECT_EQ(read, tableRead) << "control " << n.control;
+        EXPECT_EQ(read, 1) << "control " << n.control;
+    }
+
+    // A getter whose request fails answers -1.
+    device->refuse(0x81, 1, 0x02);
+    EXPECT_EQ(camera->getAutoExposure(), -1);
+}
+
+TEST_F(UvcControlTest, ACallerGivesUpOnADeviceStuckInAnotherRequest)
+{
+    open();
+    device->hold(5, 0x02, bytes({1, 0}));
+    device->delayMs = UvcTransport::kRequestTimeoutMs + 1500;
+    std::thread stuck([&] {
+        int ignored = 0;
+        KivUvcControl::getBrightness(handle, ignored);
+    });
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return device->inFlight == 1; }));
+    int value = 7;
+    EXPECT_FALSE(KivUvcControl::getBrightness(handle, value));
+    // It returned while the stuck request was still on the device.
+    EXPECT_EQ(device->inFlight, 1);
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("did not finish its previous request in time")));
+    stuck.join();
 }

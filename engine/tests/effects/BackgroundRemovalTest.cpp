@@ -7,8 +7,14 @@
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalRtxParam.h"
 #include "effects/KivGstBgRemovalVaDedIraParam.h"
+#include "effects/KivGstIntelVaDedIraFeature.h"
+#include "effects/KivGstIntelVaDedIraFeaturePrivate.h"
 #include "effects/RemoveBackground.h"
 #include "source/VideoCaptureSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -223,3 +229,57 @@ TEST_F(SourceBackground, RemovingTheBranchTakesTheSharedElementOutOnce)
 }
 
 } // namespace
+
+// The one-frame pipeline that warms the segmentation element's caches, over its stand-in.
+TEST(VaDedIraCacheTest, EachCacheRunsWithItsSwitchAndLeavesItOff)
+{
+    KivTestEngine::start();
+    KivTestPropertyElement::registerElement("kivxeexpvex");
+    QTemporaryDir dir;
+    ZuririVEV::KivGstIntelVaDedIraFeaturePrivate part;
+    part.cacheFolder.setPath(dir.filePath(QStringLiteral("cache/deep")));
+    ASSERT_TRUE(part.createPipeline());
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("cache/deep"))).exists());
+    ASSERT_NE(part.element(), nullptr);
+    EXPECT_TRUE(KivTestPropertyElement::recordedSets(part.element())
+                    .contains(QStringLiteral("cache-folder=%1").arg(dir.filePath(QStringLiteral("cache/deep")))));
+
+    struct Case {
+        bool (ZuririVEV::KivGstIntelVaDedIraFeaturePrivate::*create)();
+        QStringList sets;
+    };
+    const Case cases[] = {
+        {&ZuririVEV::KivGstIntelVaDedIraFeaturePrivate::createTransparencyCache,
+         {"background-removal-mode=0", "enable-background-removal=true", "enable-background-removal=false"}},
+        {&ZuririVEV::KivGstIntelVaDedIraFeaturePrivate::createBlurCache,
+         {"background-removal-mode=2", "enable-background-removal=true", "enable-background-removal=false"}},
+        {&ZuririVEV::KivGstIntelVaDedIraFeaturePrivate::createAutoFramingCache,
+         {"enable-auto-framing=true", "enable-auto-framing=false"}},
+    };
+    for (const Case& c : cases) {
+        KivTestPropertyElement::clearRecordedSets(part.element());
+        EXPECT_TRUE((part.*c.create)());
+        EXPECT_EQ(KivTestPropertyElement::recordedSets(part.element()), c.sets);
+        GstState state = GST_STATE_VOID_PENDING;
+        GstObject* pipeline = gst_element_get_parent(part.element());
+        gst_element_get_state(GST_ELEMENT(pipeline), &state, nullptr, 0);
+        EXPECT_EQ(state, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+    }
+    part.destroyPipeline();
+    EXPECT_EQ(part.element(), nullptr);
+    EXPECT_FALSE(part.createAutoFramingCache());
+    EXPECT_FALSE(ZuririVEV::KivGstIntelVaDedIraFeature::enableFeatures());
+}
+
+TEST(VaDedIraCacheTest, AFolderThatCannotBeMadeIsRefused)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    ZuririVEV::KivGstIntelVaDedIraFeaturePrivate part;
+    part.cacheFolder.setPath(dir.filePath(QStringLiteral("file/cache")));
+    EXPECT_FALSE(part.createPipeline());
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("is invalid.")));
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <future>
 
@@ -63,6 +65,21 @@ TEST(KivGstBaseGraphSourcesTest, FindersTakeSourcesOutOnce)
     EXPECT_EQ(graph.findNetworkSource(film->getId(), false), nullptr);
     EXPECT_EQ(graph.findFilmSource(film->getId(), true), film);
     EXPECT_EQ(graph.findFilmSource(film->getId(), true), nullptr);
+    delete film;
+}
+
+TEST(KivGstBaseGraphSourcesTest, TheKindMaskChoosesTheListsSearched)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    QList<int> started;
+    Source* film = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
+    const int id = film->getId();
+    EXPECT_EQ(graph.findSource(id, SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_NETWORK, false), nullptr);
+    EXPECT_EQ(graph.findSource(id, 16381, false), film);
+    EXPECT_EQ(graph.findSource(id + 100, -1, false), nullptr);
+    EXPECT_EQ(graph.findSource(id, -1, true), film);
+    EXPECT_EQ(graph.findSource(id, -1, false), nullptr);
     delete film;
 }
 
@@ -291,4 +308,49 @@ TEST(KivGstBaseGraphSourcesTest, AvatarCameraIsNotSupported)
     EXPECT_EQ(path, "unchanged");
     EXPECT_EQ(graph.enableAvatarCameraVirtualDevice(3, "dev"), 0);
     EXPECT_EQ(graph.disableAvatarCameraVirtualDevice(3), 0);
+}
+
+TEST(KivGstBaseGraphSourcesTest, AvatarOperationsAnswerFalse)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    Kiv3DPoint position{1, 2, 3};
+    Kiv3DPoint rotation{4, 5, 6};
+    QString path = "unchanged";
+    QList<QString> list;
+    int level = 0;
+    bool state = false;
+    ZuririVEV::KivGstVmcReceiverParam receiver;
+    const std::function<bool()> refused[] = {
+        [&] { return graph.setAvatarPath(3, "a.vrm"); },
+        [&] { return graph.getAvatarPath(3, path); },
+        [&] { return graph.setAvatarViewPoint(3, position, rotation); },
+        [&] { return graph.getAvatarViewPoint(3, position, rotation); },
+        [&] { return graph.startAvatarCalibration(3); },
+        [&] { return graph.stopAvatarCalibration(3); },
+        [&] { return graph.getAvatarCalibrationStatus(3, state); },
+        [&] { return graph.setAvatarMotion(3, "walk.bvh", true); },
+        [&] { return graph.getSupportedFacialExpressionList(3, list); },
+        [&] { return graph.setFacialExpression(3, "smile", 2); },
+        [&] { return graph.getFacialExpressionLevel(3, "smile", level); },
+        [&] { return graph.mouseDragAvatar(3, DRAG_AVATAR_EFFECT_ROTATE, 1, 1, false); },
+        [&] { return graph.zoomAvatar(3, AVATAR_ZOOM_DIRECTION_OUT, 1.0f); },
+        [&] { return graph.moveAvatarPosition(3, position); },
+        [&] { return graph.showAvatarCamera(3, nullptr); },
+        [&] { return graph.hideAvatarCamera(3); },
+        [&] { return graph.getAvatarCameraPreviewState(3, state); },
+        [&] { return graph.enableVmcReceiver(3, 0, receiver); },
+        [&] { return graph.updateVmcReceiverParam(3, 0, receiver); },
+        [&] { return graph.getVmcReceiverParam(3, 0, receiver); },
+        [&] { return graph.disableVmcReceiver(3, 0); },
+        [&] { return graph.getVmcReceiverState(3, 0, state); },
+        [&] { return graph.startAvatarMotionRecord(3, {}); },
+        [&] { return graph.stopAvatarMotionRecord(3); },
+        [&] { return graph.startAvatarMotionRecordFromFile(3, "m.bvh", {}); },
+    };
+    for (std::size_t i = 0; i < std::size(refused); ++i)
+        EXPECT_FALSE(refused[i]()) << "operation " << i;
+    EXPECT_EQ(path, "unchanged");
+    EXPECT_TRUE(KivTestEngine::logText().contains("Camera Position (1, 2, 3) rotation (4, 5, 6)"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Source ID [3] Path: walk.bvh repeat: 1"));
 }

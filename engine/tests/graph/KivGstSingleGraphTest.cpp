@@ -1,5 +1,6 @@
 #include "SingleGraphFixture.h"
 
+#include "FakeKivoDriver.h"
 #include "KivTestSources.h"
 #include "OutputTestGraph.h"
 #include "core/KivGstSourceInfo.h"
@@ -278,6 +279,38 @@ TEST_F(SingleGraphTest, WithoutPreviewTheVideoTeeFollowsTheCaptureAndItsFreeze)
         if (element)
             gst_object_unref(element);
     }
+}
+
+// An RT62 card asked through its driver: its HDR input gets the tone-mapping branch, its SDR input not.
+TEST_F(SingleGraphTest, TheCardsOwnHdrAnswerChoosesTheBranch)
+{
+    class DeviceCard : public VideoCaptureSource {
+    public:
+        explicit DeviceCard(int id) : VideoCaptureSource(id, false, true, false)
+        {
+            setDevicePath(QStringLiteral("1&&0&&3419&&1&&5"));
+        }
+    };
+    QTemporaryDir config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    FakeKivoTransportFactory driver;
+    const auto word = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), sizeof(v)); };
+    driver.driver->blocks.insert(19, word(2) + word(30) + word(320) + word(240) + word(1));
+    driver.driver->blocks.insert(38, word(10));
+    TestDevice device(Stream::Raw);
+    for (const bool hdr : {true, false}) {
+        driver.driver->blocks.insert(44, word(hdr ? 1 : 0));
+        SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+        auto* card = graph.attach<DeviceCard>(graph.mVideoCaptureSources);
+        card->setProperty(QSize(320, 240), VIDEO_FORMAT_P010_10LE, KivGstFrameRate(30, 1));
+        GstElement* video = nullptr;
+        GstElement* audio = nullptr;
+        ASSERT_TRUE(graph.build(&video, &audio)) << hdr;
+        EXPECT_EQ(graph.hdrTee != nullptr, hdr);
+        EXPECT_EQ(graph.element("glshader") != nullptr, hdr);
+    }
+    qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 // An HDR card is tone-mapped for the preview and SDR encoders; HDR encoders get the tee before.
