@@ -1,10 +1,10 @@
-#include "KivPluginInspect.h"
+#include "PluginInspect.h"
 
 #include <gtest/gtest.h>
 
 TEST(KivCmioSrcRegistrationTest, ThePluginFolderOffersTheElementWithItsTemplateAndDefaults)
 {
-    const std::string text = inspectPluginElement("kivcmiosrc");
+    const std::string text = inspectElement(KIV_PLUGIN_FOLDER, "kivcmiosrc");
     ASSERT_FALSE(text.empty());
     for (const char* expected :
          {"Kivora CMIO Device Source", "Source/Video", "Read frames from a device through CoreMediaIO",

@@ -1,10 +1,10 @@
-#include "KivPluginInspect.h"
+#include "PluginInspect.h"
 
 #include <gtest/gtest.h>
 
 TEST(KivUvcSrcRegistrationTest, ThePluginFolderOffersTheElementWithItsTemplateAndDefaults)
 {
-    const std::string text = inspectPluginElement("kivuvcsrc");
+    const std::string text = inspectElement(KIV_PLUGIN_FOLDER, "kivuvcsrc");
     ASSERT_FALSE(text.empty());
     for (const char* expected :
          {"Kivora UVC Device Source", "Source/Video", "Read frames from a specific UVC device",
