@@ -2,11 +2,13 @@
 
 #include "core/KivGstLog.h"
 #include "platform/KivAvfVideoSrc.h"
+#include "platform/KivCanvasMixer.h"
 #include "platform/KivCurlHttpSink.h"
 #include "platform/KivGlTransformation.h"
 #include "platform/KivImageFreeze.h"
 #include "platform/KivPreviewSinkElements.h"
 #include "platform/KivRtmpSink.h"
+#include "platform/KivTransformation.h"
 #include "platform/KivVulkanBeautyFace.h"
 #include "platform/KivVulkanTransformation.h"
 #include "platform/KivZtk58Enc.h"
@@ -27,6 +29,7 @@ const KivPlatformElements::StandIn kStandIns[] = {
     {"kivperfecttime", "identity", nullptr},
     {"kivgltransformation", "gltransformation", KivGlTransformation::classInit},
     {"kivvulkanbeautyface", "identity", KivVulkanBeautyFace::classInit},
+    {"kivtransformation", "glvideoflip", KivTransformation::classInit},
 };
 
 GType loadedElementType(const char* factoryName)
@@ -59,6 +62,10 @@ gboolean registerStandIns(GstPlugin* plugin)
                          KIV_TYPE_VULKAN_TRANSFORMATION);
     // imagefreeze ends its upstream and restarts the times: a capture frozen by it cannot go on.
     gst_element_register(plugin, "kivimagefreeze", GST_RANK_NONE, KIV_TYPE_IMAGE_FREEZE);
+    gst_element_register(plugin, "kivvulkanmixer", GST_RANK_NONE,
+                         KivCanvasMixer::type(KivCanvasMixer::Memory::Vulkan));
+    gst_element_register(plugin, "kivglvideomixer", GST_RANK_NONE,
+                         KivCanvasMixer::type(KivCanvasMixer::Memory::Gl));
     return TRUE;
 }
 

@@ -139,6 +139,8 @@ public:
     Source* findQWidgetSource(int id, bool take);
     Source* findVideoTestSource(int id, bool take);
     Source* findAvatarSource(int id, bool take);
+    // Any kind the canvas shows, that is every kind but audio capture.
+    Source* findVisualSource(int id, bool take);
 
     // ---- Output lookups and checks; the lists are read under the graph-change lock
     KivGstSink* findSink(int id, bool take);

@@ -1,0 +1,343 @@
+#include "KivTestEngine.h"
+#include "KivTestTextParams.h"
+
+#include "../output/OutputTestGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstSourceInfo.h"
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "source/Source.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using ZuririVEV::KivGstBackground;
+using ZuririVEV::Graph::KivGstPipGraph;
+
+namespace {
+
+// A live picture of one colour, or (never) one that never delivers a frame.
+class ColourSource : public Source {
+public:
+    ColourSource(int id, QSize size, quint32 argb, bool delivers = true)
+        : Source(id, SOURCE_TYPE_VIDEO_TEST, false, true), mSize(size), mArgb(argb), mDelivers(delivers)
+    {
+    }
+
+    KivGstSourceInfo getSourceInfo() override
+    {
+        KivGstSourceInfo info;
+        info.setSize(mSize);
+        info.setFrameRate(30, 1);
+        info.setVideoFormat(VIDEO_FORMAT_RGBA);
+        return info;
+    }
+
+protected:
+    bool onCreateGraph(GstElement** out) override
+    {
+        mSourceElement = GraphHelper::addElementToPipeline(mPipeline, mDelivers ? "videotestsrc" : "appsrc", nullptr);
+        GstElement* caps = GraphHelper::addElementToPipeline(mPipeline, "capsfilter", nullptr);
+        if (!mSourceElement || !caps)
+            return false;
+        if (mDelivers)
+            g_object_set(mSourceElement, "is-live", TRUE, "pattern", 17, "foreground-color", mArgb, nullptr);
+        else
+            g_object_set(mSourceElement, "is-live", TRUE, "format", GST_FORMAT_TIME, nullptr);
+        const QString text = QStringLiteral("video/x-raw,format=RGBA,width=%1,height=%2,framerate=30/1")
+                                 .arg(mSize.width()).arg(mSize.height());
+        GstCaps* format = gst_caps_from_string(text.toUtf8().constData());
+        g_object_set(caps, "caps", format, nullptr);
+        gst_caps_unref(format);
+        *out = caps;
+        return gst_element_link(mSourceElement, caps);
+    }
+    bool onDecodeSource(GstElement* input) override
+    {
+        mDecodeOutputElement = input;
+        return true;
+    }
+    bool syncSourceWithGraph() override
+    {
+        gst_element_sync_state_with_parent(mDecodeOutputElement);
+        return Source::syncSourceWithGraph();
+    }
+    bool removeGraph(GstElement* pipeline) override
+    {
+        Source::removeGraph(pipeline);
+        GraphHelper::removeElement(pipeline, &mDecodeOutputElement);
+        return true;
+    }
+
+private:
+    QSize mSize;
+    quint32 mArgb;
+    bool mDelivers;
+};
+
+class CanvasGraph : public KivGstPipGraph {
+public:
+    using KivGstPipGraph::KivGstPipGraph;
+    using KivGstPipGraph::firstBufferTimeoutMs;
+    using KivGstPipGraph::getGraphVideoSourceInfo;
+    using KivGstPipGraph::mPipeline;
+    using KivGstPipGraph::mSourcesInGraph;
+    using KivGstPipGraph::mVideoTestSources;
+    using KivGstPipGraph::rebuilding;
+    using KivGstPipGraph::videoMixer;
+
+    ColourSource* addColour(QSize size, quint32 argb, bool delivers = true)
+    {
+        auto* source = new ColourSource(mNextSourceId++, size, argb, delivers);
+        mVideoTestSources << source;
+        return source;
+    }
+    // Detachments the canvas asked for, rebuilds included.
+    std::atomic<int> detachments{0};
+
+protected:
+    bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override
+    {
+        ++detachments;
+        return KivGstPipGraph::removeDynamicSource(id, callback, data);
+    }
+};
+
+constexpr quint32 kRed = 0xffff0000;
+constexpr quint32 kGreen = 0xff00ff00;
+
+KivGstEncodingProfile h264(QSize size)
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(size);
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+void let(int ms)
+{
+    KivTestEngine::waitFor([] { return false; }, ms);
+}
+
+// The colour of one pixel of the last frame of a recording.
+QColor pixelAt(const QString& path, QSize size, QPoint point)
+{
+    // Late in the recording, well inside the video even when the audio runs longer.
+    const double last = probeMedia(path).duration * 0.7;
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(last), "-i", path, "-frames:v", "1",
+                            "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!ffmpeg.waitForFinished(20000))
+        return QColor();
+    const QByteArray frame = ffmpeg.readAllStandardOutput();
+    const qsizetype offset = (qsizetype(point.y()) * size.width() + point.x()) * 3;
+    if (frame.size() < offset + 3)
+        return QColor();
+    return QColor(quint8(frame[offset]), quint8(frame[offset + 1]), quint8(frame[offset + 2]));
+}
+
+bool near(const QColor& colour, const QColor& expected)
+{
+    const int tolerance = 64;
+    return colour.isValid() && qAbs(colour.red() - expected.red()) < tolerance
+           && qAbs(colour.green() - expected.green()) < tolerance
+           && qAbs(colour.blue() - expected.blue()) < tolerance;
+}
+
+std::string describe(const QColor& colour)
+{
+    return colour.name().toStdString();
+}
+
+// Records the running canvas for a while into a file of the directory.
+struct Recording {
+    Recording(KivGstPipGraph& graph, const QString& path, QSize size) : graph(graph), path(path)
+    {
+        QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                         [this](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+        KivGstRecordParam param(FILE_FORMAT_MP4, path);
+        sinkId = graph.addRecord(param, graph.addEncoder(h264(size)));
+    }
+    bool stop()
+    {
+        return graph.deleteSink(sinkId) && KivTestEngine::waitFor([this] { return bool(deleted); }, 15000);
+    }
+    KivGstPipGraph& graph;
+    QString path;
+    int sinkId = -1;
+    std::atomic<bool> deleted{false};
+};
+
+KivGstOverlayParam place(int x, int y, int width, int height)
+{
+    KivGstOverlayParam param;
+    param.x = x;
+    param.y = y;
+    param.width = width;
+    param.height = height;
+    return param;
+}
+
+int padInt(GstPad* pad, const char* name)
+{
+    int value = 0;
+    g_object_get(pad, name, &value, nullptr);
+    return value;
+}
+
+class PipGraphTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_TEST_FILES"));
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// An empty canvas runs at its size and rate from the black source and the background.
+TEST_F(PipGraphTest, EmptyCanvasRunsAndRecordsAtItsSizeAndRate)
+{
+    const QSize canvas(1280, 720);
+    CanvasGraph graph(canvas, false);
+    graph.setVideoOutput(VIDEO_OUTPUT_OPENGL);
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(30, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    ASSERT_TRUE(graph.updateVideoMixerLatency(40));
+    unsigned latencyMs = 0;
+    EXPECT_TRUE(graph.getVideoMixerLatency(latencyMs));
+    EXPECT_EQ(latencyMs, 40u);
+    KivGstSourceInfo* info = reinterpret_cast<KivGstSourceInfo*>(1);
+    graph.getGraphVideoSourceInfo(&info);
+    EXPECT_EQ(info, nullptr);
+    EXPECT_FALSE(graph.updateVideoMixerBackground(KivGstBackground()));
+
+    ASSERT_TRUE(graph.runGraph());
+    guint64 latency = 0;
+    g_object_get(graph.videoMixer, "latency", &latency, nullptr);
+    EXPECT_EQ(latency, 40000000u);
+    graph.getGraphVideoSourceInfo(&info);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getSize(), canvas);
+    EXPECT_EQ(info->getVideoFormat(), VIDEO_FORMAT_NV12);
+    EXPECT_EQ(info->getFrameRateN(), 30);
+    delete info;
+
+    Recording recording(graph, dir.filePath("empty.mp4"), canvas);
+    ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(3000).toStdString();
+    let(3000);
+    ASSERT_TRUE(recording.stop());
+    const ProbedMedia media = probeMedia(recording.path);
+    ASSERT_TRUE(media.ok);
+    EXPECT_EQ(media.width, 1280);
+    EXPECT_EQ(media.height, 720);
+    EXPECT_EQ(media.frameRate, "30/1");
+}
+
+// Background choices reach the mixer as the canvas table says and show where no source covers it.
+TEST_F(PipGraphTest, BackgroundChoicesShowInThePicture)
+{
+    const QSize canvas(320, 180);
+    const QString picture = dir.filePath("blue.png");
+    QImage blue(64, 36, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    KivGstBackground custom;
+    custom.color = KivGstBackground::COLOR_CUSTOM;
+    custom.customColor = QColor(255, 0, 0);
+    KivGstBackground image;
+    image.color = KivGstBackground::COLOR_IMAGE;
+    image.imagePath = picture;
+    KivGstBackground none;
+    KivGstBackground beyond;
+    beyond.color = KivGstBackground::COLOR(7);
+    const struct {
+        KivGstBackground background;
+        int mixerValue;
+        QColor shown;
+    } cases[] = {
+        {custom, 6, QColor(255, 0, 0)},
+        {image, 7, QColor(0, 0, 255)},
+        {none, 1, QColor(0, 0, 0)},
+        {beyond, 1, QColor(0, 0, 0)},
+    };
+    CanvasGraph graph(canvas, false);
+    ASSERT_TRUE(graph.runGraph());
+    for (const auto& c : cases) {
+        ASSERT_TRUE(graph.updateVideoMixerBackground(c.background));
+        int value = 0;
+        g_object_get(graph.videoMixer, "background", &value, nullptr);
+        EXPECT_EQ(value, c.mixerValue);
+        KivGstBackground stored;
+        EXPECT_TRUE(graph.getVideoMixerBackground(stored));
+        EXPECT_EQ(stored.color, c.background.color);
+        const QString path = dir.filePath(QStringLiteral("background%1.mp4").arg(int(c.background.color)));
+        Recording recording(graph, path, canvas);
+        let(2500);
+        ASSERT_TRUE(recording.stop());
+        const QColor colour = pixelAt(path, canvas, {160, 90});
+        EXPECT_TRUE(near(colour, c.shown)) << int(c.background.color) << " " << describe(colour);
+    }
+    gchar* path = nullptr;
+    g_object_get(graph.videoMixer, "background-image", &path, nullptr);
+    EXPECT_EQ(QString::fromUtf8(path), picture);
+    g_free(path);
+}
+
+// Two sources placed side by side show their colours where they were placed.
+TEST_F(PipGraphTest, PlacedSourcesShowAtTheirPlaceInTheRecording)
+{
+    const QSize canvas(1280, 720);
+    CanvasGraph graph(canvas, false);
+    ColourSource* red = graph.addColour({320, 180}, kRed);
+    ColourSource* green = graph.addColour({320, 180}, kGreen);
+    ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
+    ASSERT_TRUE(graph.addSourceToGraphSync(green->getId()));
+    ASSERT_TRUE(graph.setOverlayInfo(red->getId(), place(0, 0, 640, 360)));
+    ASSERT_TRUE(graph.setOverlayInfo(green->getId(), place(640, 360, 640, 360)));
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_EQ(padInt(red->getMixerSinkPad(), "width"), 640);
+    Recording recording(graph, dir.filePath("two.mp4"), canvas);
+    let(4000);
+    ASSERT_TRUE(recording.stop());
+    const QColor first = pixelAt(recording.path, canvas, {320, 180});
+    const QColor second = pixelAt(recording.path, canvas, {960, 540});
+    const QColor uncovered = pixelAt(recording.path, canvas, {960, 180});
+    EXPECT_TRUE(near(first, Qt::red)) << describe(first) << " " << recording.path.toStdString();
+    EXPECT_TRUE(near(second, Qt::green)) << describe(second);
+    EXPECT_TRUE(near(uncovered, Qt::black)) << describe(uncovered);
+}
+
+// OpenGL crops inside the full frame: the pad is scaled and shifted so that the visible part
+// covers the requested place.
+TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
+{
+    CanvasGraph graph({1280, 720}, false);
+    ColourSource* source = graph.addColour({1920, 1080}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    KivGstOverlayParam param = place(100, 50, 864, 486);
+    param.crop.left = 192;
+    ASSERT_TRUE(graph.setOverlayInfo(source->getId(), param));
+    EXPECT_NE(source->getCropElement(), nullptr);
+    EXPECT_EQ(source->getRotateElement(), nullptr);
+    GstPad* pad = source->getMixerSinkPad();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; })) << padInt(pad, "xpos");
+    EXPECT_EQ(padInt(pad, "width"), 960);
+}
