@@ -13,7 +13,9 @@
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 #include "source/Source.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -87,6 +89,7 @@ class CanvasGraph : public KivGstPipGraph {
 public:
     using KivGstPipGraph::KivGstPipGraph;
     using KivGstPipGraph::firstBufferTimeoutMs;
+    using KivGstPipGraph::mGraphChangeLock;
     using KivGstPipGraph::getGraphVideoSourceInfo;
     using KivGstPipGraph::mPipeline;
     using KivGstPipGraph::mSourcesInGraph;
@@ -131,11 +134,10 @@ void let(int ms)
     KivTestEngine::waitFor([] { return false; }, ms);
 }
 
-// The colour of one pixel of the last frame of a recording.
-QColor pixelAt(const QString& path, QSize size, QPoint point)
+// The colour of one pixel of the frame at a share of a recording's length.
+QColor pixelAtShare(const QString& path, double share, QSize size, QPoint point)
 {
-    // Late in the recording, well inside the video even when the audio runs longer.
-    const double last = probeMedia(path).duration * 0.7;
+    const double last = probeMedia(path).duration * share;
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(last), "-i", path, "-frames:v", "1",
                             "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
@@ -146,6 +148,12 @@ QColor pixelAt(const QString& path, QSize size, QPoint point)
     if (frame.size() < offset + 3)
         return QColor();
     return QColor(quint8(frame[offset]), quint8(frame[offset + 1]), quint8(frame[offset + 2]));
+}
+
+// Late in the recording, well inside the video even when the audio runs longer.
+QColor pixelAt(const QString& path, QSize size, QPoint point)
+{
+    return pixelAtShare(path, 0.7, size, point);
 }
 
 bool near(const QColor& colour, const QColor& expected)
@@ -340,4 +348,108 @@ TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; })) << padInt(pad, "xpos");
     EXPECT_EQ(padInt(pad, "width"), 960);
+}
+
+// A picture joins the running canvas while it records and leaves again: both are reported, the
+// picture shows in the recording, and the canvas never stops.
+TEST_F(PipGraphTest, PictureJoinsAndLeavesWhileRecording)
+{
+    const QSize canvas(640, 360);
+    const QString picture = dir.filePath("blue.png");
+    QImage blue(64, 36, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    CanvasGraph graph(canvas, false);
+    QList<QPair<int, int>> created, added, removed;
+    QObject::connect(&graph, &KivGstBaseGraph::createSourceStatus, &graph,
+                     [&](SOURCE_STATUS s, int id) { created << qMakePair(int(s), id); });
+    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
+                     [&](ADD_SOURCE_STATUS s, int id) { added << qMakePair(int(s), id); });
+    QObject::connect(&graph, &KivGstBaseGraph::removeSourceStatus, &graph,
+                     [&](REMOVE_SOURCE_STATUS s, int id) { removed << qMakePair(int(s), id); });
+    ASSERT_TRUE(graph.runGraph());
+    Recording recording(graph, dir.filePath("live.mp4"), canvas);
+    let(1000);
+
+    const int id = graph.createImageSourceAsync(picture);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !created.isEmpty(); }, 10000));
+    ASSERT_TRUE(graph.setOverlayInfo(id, place(0, 0, 320, 180)));
+    ASSERT_TRUE(graph.addSourceToGraphAsync(id));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !added.isEmpty(); }, 10000));
+    EXPECT_EQ(added.first(), qMakePair(0, id));
+    let(2500);
+    GstState state = GST_STATE_NULL;
+    gst_element_get_state(graph.mPipeline, &state, nullptr, 0);
+    EXPECT_EQ(state, GST_STATE_PLAYING);
+    ASSERT_TRUE(graph.removeSourceFromGraphAsync(id));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !removed.isEmpty(); }, 10000));
+    EXPECT_EQ(removed.first(), qMakePair(0, id));
+    let(1000);
+    gst_element_get_state(graph.mPipeline, &state, nullptr, 0);
+    EXPECT_EQ(state, GST_STATE_PLAYING);
+    ASSERT_TRUE(recording.stop());
+
+    const ProbedMedia media = probeMedia(recording.path, true);
+    ASSERT_GT(media.framePts.size(), 30);
+    double widest = 0;
+    for (qsizetype i = 1; i < media.framePts.size(); ++i)
+        widest = qMax(widest, media.framePts.at(i) - media.framePts.at(i - 1));
+    EXPECT_LE(widest, 2.0 / 30 + 0.005);
+    bool shown = false;
+    for (double share : {0.4, 0.5, 0.6, 0.7})
+        shown = shown || near(pixelAtShare(recording.path, share, canvas, {160, 90}), Qt::blue);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(near(pixelAt(recording.path, canvas, {480, 270}), Qt::black));
+}
+
+// A source that never delivers fails its synchronous attachment after the wait and leaves
+// nothing behind on the canvas.
+TEST_F(PipGraphTest, SynchronousAttachOfASilentSourceFailsAndLeavesNoBranch)
+{
+    CanvasGraph graph({320, 180}, false);
+    ASSERT_TRUE(graph.runGraph());
+    ColourSource* silent = graph.addColour({160, 90}, kRed, false);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(graph.addSourceToGraphSync(silent->getId()));
+    EXPECT_GE(timer.elapsed(), 4500);
+    EXPECT_EQ(silent->getMixerSinkPad(), nullptr);
+    EXPECT_EQ(silent->getSourceElement(), nullptr);
+    EXPECT_EQ(GST_ELEMENT(graph.videoMixer)->numsinkpads, 1);
+    EXPECT_EQ(graph.getSourceFromGraph(silent->getId()), nullptr);
+}
+
+// Size changes of a text source during its rebuild make one more rebuild with the last size;
+// a move of another source during the rebuild is applied after it.
+TEST_F(PipGraphTest, ResizesDuringARebuildMakeOneMoreRebuildAndMovesWait)
+{
+    CanvasGraph graph({640, 360}, false);
+    KivGstTextParam text = textParam("canvas", 24);
+    const int textId = graph.createTextSourceSync(text);
+    ASSERT_GE(textId, 0);
+    ColourSource* other = graph.addColour({160, 90}, kGreen);
+    ASSERT_TRUE(graph.addSourceToGraphSync(textId));
+    ASSERT_TRUE(graph.addSourceToGraphSync(other->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 200, 50)));
+    ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(0, 200, 160, 90)));
+    EXPECT_EQ(graph.detachments, 0);
+    {
+        // Held as the application's thread holds it, so that all three land in one rebuild.
+        QMutexLocker locker(&graph.mGraphChangeLock);
+        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 300, 60)));
+        EXPECT_TRUE(graph.rebuilding);
+        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 400, 80)));
+        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 500, 100)));
+        ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(320, 200, 160, 90)));
+    }
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding; }, 15000));
+    EXPECT_EQ(graph.detachments, 2);
+    EXPECT_EQ(graph.getOverlayInfo(textId).width, 500);
+    Source* textSource = graph.getSourceFromGraph(textId);
+    ASSERT_NE(textSource, nullptr);
+    ASSERT_NE(textSource->getMixerSinkPad(), nullptr);
+    EXPECT_EQ(padInt(textSource->getMixerSinkPad(), "width"), 500);
+    EXPECT_EQ(padInt(other->getMixerSinkPad(), "xpos"), 320);
+    EXPECT_EQ(graph.getOverlayInfo(other->getId()).x, 320);
 }
