@@ -26,13 +26,15 @@ using ZuririVEV::Graph::KivGstPipGraph;
 
 namespace {
 
-// A live picture of one colour, or (never) one that never delivers a frame.
+// A live picture of one colour, one that never delivers a frame, or one whose capture cannot
+// start (a window that is gone).
 class ColourSource : public Source {
 public:
-    ColourSource(int id, QSize size, quint32 argb, bool delivers = true)
-        : Source(id, SOURCE_TYPE_VIDEO_TEST, false, true), mSize(size), mArgb(argb), mDelivers(delivers)
+    ColourSource(int id, QSize size, quint32 argb, bool delivers = true, SOURCE_TYPE type = SOURCE_TYPE_VIDEO_TEST)
+        : Source(id, type, false, true), mSize(size), mArgb(argb), mDelivers(delivers)
     {
     }
+    bool broken = false;
 
     KivGstSourceInfo getSourceInfo() override
     {
@@ -46,6 +48,8 @@ public:
 protected:
     bool onCreateGraph(GstElement** out) override
     {
+        if (broken)
+            return false;
         mSourceElement = GraphHelper::addElementToPipeline(mPipeline, mDelivers ? "videotestsrc" : "appsrc", nullptr);
         GstElement* caps = GraphHelper::addElementToPipeline(mPipeline, "capsfilter", nullptr);
         if (!mSourceElement || !caps)
@@ -85,6 +89,8 @@ private:
     bool mDelivers;
 };
 
+constexpr quint32 kGreen = 0xff00ff00;
+
 class CanvasGraph : public KivGstPipGraph {
 public:
     using KivGstPipGraph::KivGstPipGraph;
@@ -103,6 +109,15 @@ public:
         mVideoTestSources << source;
         return source;
     }
+    ColourSource* addBrokenWindow()
+    {
+        auto* source = new ColourSource(mNextSourceId++, {160, 90}, kGreen, true, SOURCE_TYPE_WINDOW);
+        source->broken = true;
+        mWindowSources << source;
+        return source;
+    }
+    using KivGstPipGraph::mWindowSources;
+    using KivGstPipGraph::onWindowOrScreenSizeChanged;
     // Detachments the canvas asked for, rebuilds included.
     std::atomic<int> detachments{0};
 
@@ -115,7 +130,6 @@ protected:
 };
 
 constexpr quint32 kRed = 0xffff0000;
-constexpr quint32 kGreen = 0xff00ff00;
 
 KivGstEncodingProfile h264(QSize size)
 {
@@ -425,13 +439,15 @@ TEST_F(PipGraphTest, ResizesDuringARebuildMakeOneMoreRebuildAndMovesWait)
 {
     CanvasGraph graph({640, 360}, false);
     KivGstTextParam text = textParam("canvas", 24);
-    const int textId = graph.createTextSourceSync(text);
+    KivGstMarqueeParam marquee = marqueeParam(0, 0);
+    const int textId = graph.createMarqueeSourceSync(text, marquee);
     ASSERT_GE(textId, 0);
     ColourSource* other = graph.addColour({160, 90}, kGreen);
+    // The first placement of a text is stored and used when its branch is built.
+    ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 200, 50)));
     ASSERT_TRUE(graph.addSourceToGraphSync(textId));
     ASSERT_TRUE(graph.addSourceToGraphSync(other->getId()));
-    ASSERT_TRUE(graph.runGraph());
-    ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 200, 50)));
+    ASSERT_TRUE(graph.runGraph()) << KivTestEngine::logText().right(2000).toStdString();
     ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(0, 200, 160, 90)));
     EXPECT_EQ(graph.detachments, 0);
     {
@@ -452,4 +468,29 @@ TEST_F(PipGraphTest, ResizesDuringARebuildMakeOneMoreRebuildAndMovesWait)
     EXPECT_EQ(padInt(textSource->getMixerSinkPad(), "width"), 500);
     EXPECT_EQ(padInt(other->getMixerSinkPad(), "xpos"), 320);
     EXPECT_EQ(graph.getOverlayInfo(other->getId()).x, 320);
+}
+
+// A window whose capture never started has no branch: its rebuild and its removal still end and
+// are reported, and later moves of other sources are applied.
+TEST_F(PipGraphTest, RebuildAndRemovalOfASourceWithoutBranchComplete)
+{
+    CanvasGraph graph({320, 180}, false);
+    ColourSource* other = graph.addColour({160, 90}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(other->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    ColourSource* window = graph.addBrokenWindow();
+    ASSERT_TRUE(graph.addSourceToGraphSync(window->getId()));
+    EXPECT_EQ(window->getMixerSinkPad(), nullptr);
+
+    graph.onWindowOrScreenSizeChanged(window);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding; }));
+    ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(40, 20, 160, 90)));
+    EXPECT_EQ(padInt(other->getMixerSinkPad(), "xpos"), 40);
+
+    QList<QPair<int, int>> removed;
+    QObject::connect(&graph, &KivGstBaseGraph::removeSourceStatus, &graph,
+                     [&](REMOVE_SOURCE_STATUS s, int id) { removed << qMakePair(int(s), id); });
+    ASSERT_TRUE(graph.removeSourceFromGraphAsync(window->getId()));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !removed.isEmpty(); }));
+    EXPECT_EQ(removed.first(), qMakePair(0, window->getId()));
 }
