@@ -4,6 +4,10 @@
 #include "../output/OutputTestGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstRenderer.h"
+#include "core/param/KivGstTransformationParam.h"
+#include "effects/ClassDescriptionHelper.h"
+#include "source/VideoCaptureSource.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
@@ -493,4 +497,106 @@ TEST_F(PipGraphTest, RebuildAndRemovalOfASourceWithoutBranchComplete)
     ASSERT_TRUE(graph.removeSourceFromGraphAsync(window->getId()));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !removed.isEmpty(); }));
     EXPECT_EQ(removed.first(), qMakePair(0, window->getId()));
+}
+
+namespace {
+// A capture source whose transformation bin is made in a pipeline of the test's own.
+class TransformedCapture : public VideoCaptureSource {
+public:
+    TransformedCapture(bool feature, GstElement* pipeline) : VideoCaptureSource(0, false, true, feature)
+    {
+        mPipeline = pipeline;
+        setProperty({1920, 1080}, VIDEO_FORMAT_NV12, KivGstFrameRate(30, 1));
+    }
+};
+
+float floatOf(GstElement* element, const char* name)
+{
+    float value = 0;
+    g_object_get(element, name, &value, nullptr);
+    return value;
+}
+} // namespace
+
+// The rectangle inside the capture frame reaches the OpenGL element as scale and shift, the
+// Vulkan element as it is; a source without the feature refuses both settings.
+TEST_F(PipGraphTest, CaptureTransformationParameterTable)
+{
+    const struct {
+        ZuririVEV::KivGstTransformationParam param;
+        float scaleX, scaleY, translationX, translationY;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, 1.0f, 1.0f, 0.0f, 0.0f},
+        {{480, 270, 960, 540}, 0.5f, 0.5f, 0.0f, 0.0f},
+        {{960, 0, 960, 1080}, 0.5f, 1.0f, 0.25f, 0.0f},
+    };
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    TransformedCapture gl(true, pipeline);
+    GstElement* bin = gl.createTransformation(VIDEO_OUTPUT_OPENGL);
+    ASSERT_NE(bin, nullptr);
+    GstElement* element = GST_ELEMENT(GST_BIN_CHILDREN(GST_BIN(bin))->next->data);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(gl.setTransformationParam(c.param));
+        EXPECT_FLOAT_EQ(floatOf(element, "scale-x"), c.scaleX);
+        EXPECT_FLOAT_EQ(floatOf(element, "scale-y"), c.scaleY);
+        EXPECT_FLOAT_EQ(floatOf(element, "translation-x"), c.translationX);
+        EXPECT_FLOAT_EQ(floatOf(element, "translation-y"), c.translationY);
+    }
+    KivGstBackground image;
+    image.color = KivGstBackground::COLOR_IMAGE;
+    ASSERT_TRUE(gl.setBackground(image));
+    int background = 0;
+    gchar* path = nullptr;
+    g_object_get(element, "background", &background, "background-image", &path, nullptr);
+    EXPECT_EQ(background, 7);
+    EXPECT_STREQ(path, "");
+    g_free(path);
+
+    TransformedCapture vulkan(true, pipeline);
+    ASSERT_TRUE(vulkan.setTransformationParam({960, 0, 960, 1080}));
+    GstElement* vulkanBin = vulkan.createTransformation(VIDEO_OUTPUT_VULKAN);
+    ASSERT_NE(vulkanBin, nullptr);
+    GstElement* placed = GST_ELEMENT(GST_BIN_CHILDREN(GST_BIN(vulkanBin))->next->data);
+    EXPECT_EQ(padInt(reinterpret_cast<GstPad*>(placed), "xpos"), 960);
+    EXPECT_EQ(padInt(reinterpret_cast<GstPad*>(placed), "width"), 960);
+    EXPECT_EQ(TransformedCapture(true, pipeline).createTransformation(VIDEO_OUTPUT_VAAPI), nullptr);
+
+    TransformedCapture plain(false, pipeline);
+    ZuririVEV::KivGstTransformationParam param;
+    EXPECT_FALSE(plain.setTransformationParam(param));
+    EXPECT_FALSE(plain.getTransformationParam(param));
+    EXPECT_FALSE(plain.setBackground(image));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Transformation is not supported"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Background setting is not supported"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Unknown video output [2]"));
+    gst_object_unref(pipeline);
+}
+
+// Log descriptions of the renderer, text and marquee parameters.
+TEST(ClassDescriptionTest, RendererTextAndMarquee)
+{
+    using ZuririVEV::ClassDescriptionHelper;
+    class Renderer : public KivGstRenderer {
+    public:
+        Renderer() : KivGstRenderer(TYPE_QWIDGET) {}
+        void setVisible(bool) override {}
+        QSize getSize() override { return {}; }
+    } renderer;
+    KivGstTextParam text = textParam("hello", 40);
+    text.family = "Serif";
+    text.textColor = 0xFF00FF00;
+    text.bold = true;
+    const struct {
+        QString written;
+        QString expected;
+    } cases[] = {
+        {ClassDescriptionHelper::toString(static_cast<KivGstRenderer*>(nullptr)), "NULL"},
+        {ClassDescriptionHelper::toString(&renderer), "Renderer Type [0]"},
+        {ClassDescriptionHelper::toString(text),
+         "family: Serif, size: 40, text color: 4278255360, outline: 0, outline color: 0, bold: 1, italic: 0, "
+         "horizontal alignment: 0, vertical alignment: 0"},
+        {ClassDescriptionHelper::toString(marqueeParam(2, 120)), "direction: 2, pixel per second 120"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.written, c.expected);
 }
