@@ -148,6 +148,8 @@ void KivGstPipGraph::replaceVideoPreprocessorCb(bool success, void* data)
         record->graph->updateRemoveBgParam(record->source);
     } else {
         KIVLOG(LOG_LEVEL_ERROR, "failed to replace video preprocessor element");
+        // The stored placement still reaches the pad, so that the caller's change is not lost.
+        record->graph->updateOverlayParam(record->source, false);
     }
     record->graph->mElementChangeLock.release();
 }

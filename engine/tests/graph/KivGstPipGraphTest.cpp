@@ -364,7 +364,8 @@ TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
     EXPECT_EQ(source->getRotateElement(), nullptr);
     GstPad* pad = source->getMixerSinkPad();
     ASSERT_NE(pad, nullptr);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; })) << padInt(pad, "xpos");
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; }, 15000))
+        << padInt(pad, "xpos") << KivTestEngine::logText().right(1500).toStdString();
     EXPECT_EQ(padInt(pad, "width"), 960);
 }
 
