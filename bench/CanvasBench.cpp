@@ -6,6 +6,8 @@
 //
 //   kiv_canvas_bench [seconds]      (default 10)
 
+#include "BenchSupport.h"
+
 #include "core/KivGstStreamCore.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
@@ -19,9 +21,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -34,18 +33,7 @@ const int kFps = 30;
 const unsigned kKbps = 6000;
 const unsigned kKeyFrameInterval = 60;
 
-double cpuSeconds(const rusage& usage)
-{
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double selfCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return cpuSeconds(usage);
-}
+using BenchSupport::selfCpuSeconds;
 
 KivGstEncodingProfile h264Aac()
 {
@@ -138,19 +126,7 @@ double recordThroughGstLaunch(int seconds, const QString& path)
         description += QString(" videotestsrc is-live=true num-buffers=%1 ! video/x-raw,format=I420,"
                                "width=%2,height=%3,framerate=%4/1 ! queue ! mix.sink_%5")
                            .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(i);
-    const pid_t child = fork();
-    if (child == 0) {
-        const QByteArray text = description.toUtf8();
-        execlp("sh", "sh", "-c", ("exec gst-launch-1.0 -q -e " + text + " >/dev/null").constData(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "gst-launch-1.0 failed\n");
-    return cpuSeconds(usage);
+    return BenchSupport::gstLaunchCpuSeconds(description);
 }
 
 } // namespace

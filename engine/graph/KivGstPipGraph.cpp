@@ -24,24 +24,6 @@ constexpr float kGridVerticalLines = 4.0f;
 constexpr float kGridLineWidth = 0.002f;
 constexpr float kGridColour = 1.0f;
 
-// Kinds that have their branch built when the canvas starts; media kinds join later.
-bool attachesAtStart(SOURCE_TYPE type)
-{
-    switch (type) {
-    case SOURCE_TYPE_VIDEO_CAPTURE:
-    case SOURCE_TYPE_IMAGE:
-    case SOURCE_TYPE_TEXT:
-    case SOURCE_TYPE_WINDOW:
-    case SOURCE_TYPE_SCREEN:
-    case SOURCE_TYPE_QWIDGET:
-    case SOURCE_TYPE_VIDEO_TEST:
-    case SOURCE_TYPE_TEXT2:
-    case SOURCE_TYPE_AVATAR:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 KivGstPipGraph::KivGstPipGraph(QSize canvasSize, bool previewFlag)
@@ -193,7 +175,7 @@ bool KivGstPipGraph::attachListedSources()
 {
     QMutexLocker locker(&mSourceLock);
     for (Source* source : std::as_const(mSourcesInGraph)) {
-        if (!attachesAtStart(source->getType()))
+        if (!CanvasKinds::is(source->getType(), CanvasKinds::kAttachedAtStart))
             continue;
         connectSizeSignals(source);
         if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))

@@ -14,6 +14,22 @@ class KivGstTransformationParam;
 
 namespace ZuririVEV::Graph {
 
+// Kinds of source by what the canvas does with them, as masks of SOURCE_TYPE values.
+namespace CanvasKinds {
+// Visual kinds whose own graph the canvas creates and attaches when it starts.
+constexpr int kAttachedAtStart = SOURCE_TYPE_VIDEO_CAPTURE | SOURCE_TYPE_IMAGE | SOURCE_TYPE_TEXT
+                                 | SOURCE_TYPE_WINDOW | SOURCE_TYPE_SCREEN | SOURCE_TYPE_QWIDGET
+                                 | SOURCE_TYPE_VIDEO_TEST | SOURCE_TYPE_TEXT2 | SOURCE_TYPE_AVATAR;
+// Those and audio capture: the canvas creates their graph itself.
+constexpr int kOwnGraph = kAttachedAtStart | SOURCE_TYPE_AUDIO_CAPTURE;
+// Kinds whose finished rebuild may start another one.
+constexpr int kRebuiltAgain = kAttachedAtStart & ~SOURCE_TYPE_AVATAR;
+inline bool is(SOURCE_TYPE type, int kinds)
+{
+    return (int(type) & kinds) != 0;
+}
+} // namespace CanvasKinds
+
 // The multiple-source canvas: any number of visual sources, each through its own branch, placed
 // on one mixer of a fixed size and frame rate; audio sources go to the base graph's audio mixer.
 // Sources join, leave, move and change their effects while the canvas keeps running.

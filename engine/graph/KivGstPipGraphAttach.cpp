@@ -279,22 +279,8 @@ void KivGstPipGraph::disconnectVisualSource(Source* source, RemoveSourceCallback
     }
     GstPad* pad = gst_element_get_static_pad(before, "src");
     gst_object_unref(before);
-    if (!request->devicePresent) {
-        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCKING, mixerSrcPadProbeCallback, request, nullptr);
-        gst_object_unref(pad);
-        return;
-    }
-    gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-                      mixerSrcPadProbeCallback, request, nullptr);
+    placeDetachProbe(pad, request);
     gst_object_unref(pad);
-    GstPad* sourcePad = gst_element_get_static_pad(source->getSourceElement(), "src");
-    GstPad* next = sourcePad ? gst_pad_get_peer(sourcePad) : nullptr;
-    if (next) {
-        gst_pad_send_event(next, gst_event_new_eos());
-        gst_object_unref(next);
-    }
-    if (sourcePad)
-        gst_object_unref(sourcePad);
 }
 
 void KivGstPipGraph::disconnectServerSource(Source* source, RemoveSourceCallback callback, void* data)

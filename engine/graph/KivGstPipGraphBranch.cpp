@@ -15,25 +15,6 @@ namespace ZuririVEV::Graph {
 
 namespace {
 // Kinds whose own graph the canvas creates when it attaches them.
-bool createsOwnGraph(SOURCE_TYPE type)
-{
-    switch (type) {
-    case SOURCE_TYPE_VIDEO_CAPTURE:
-    case SOURCE_TYPE_AUDIO_CAPTURE:
-    case SOURCE_TYPE_IMAGE:
-    case SOURCE_TYPE_TEXT:
-    case SOURCE_TYPE_WINDOW:
-    case SOURCE_TYPE_SCREEN:
-    case SOURCE_TYPE_QWIDGET:
-    case SOURCE_TYPE_VIDEO_TEST:
-    case SOURCE_TYPE_TEXT2:
-    case SOURCE_TYPE_AVATAR:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isMediaKind(SOURCE_TYPE type)
 {
     return type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK || type == SOURCE_TYPE_SERVER;
@@ -64,7 +45,7 @@ double rateOf(int numerator, int denominator)
 bool KivGstPipGraph::connectSourceToMixer(Source* source)
 {
     GstElement* output = nullptr;
-    if (createsOwnGraph(source->getType())) {
+    if (CanvasKinds::is(source->getType(), CanvasKinds::kOwnGraph)) {
         if (!source->createGraph(mPipeline)) {
             if (source->getType() == SOURCE_TYPE_SCREEN)
                 return true;

@@ -43,23 +43,6 @@ bool turnsSideways(const KivGstOverlayParam& param)
            || param.rotate == KivGstOverlayParam::SOURCE_ROTATE_270;
 }
 
-// Kinds whose branch a finished rebuild re-attaches and may rebuild again.
-bool rebuildsAgain(SOURCE_TYPE type)
-{
-    switch (type) {
-    case SOURCE_TYPE_VIDEO_CAPTURE:
-    case SOURCE_TYPE_IMAGE:
-    case SOURCE_TYPE_TEXT:
-    case SOURCE_TYPE_WINDOW:
-    case SOURCE_TYPE_SCREEN:
-    case SOURCE_TYPE_QWIDGET:
-    case SOURCE_TYPE_VIDEO_TEST:
-    case SOURCE_TYPE_TEXT2:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 bool KivGstPipGraph::setOverlayInfo(int sourceId, const KivGstOverlayParam& param)
@@ -262,7 +245,7 @@ void KivGstPipGraph::onResizeSource(REMOVE_SOURCE_STATUS status, int sourceId)
     Source* source = getSourceFromGraph(sourceId);
     if (source)
         addDynamicSource(sourceId, true);
-    if (source && rebuildsAgain(source->getType()) && prepareNextSourceResizing(source)) {
+    if (source && CanvasKinds::is(source->getType(), CanvasKinds::kRebuiltAgain) && prepareNextSourceResizing(source)) {
         // The removal worker still holds the removal lock: the next detach starts from the loop.
         g_idle_add(startNextRebuild, new NextRebuild{mGuard, sourceId});
         return;

@@ -777,6 +777,8 @@ protected:
                                       RemoveSourceCallback callback, void* data);
     static GstPadProbeReturn mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
                                                       gpointer data);
+    // Unlinks the branch at the pad through the request: drained first when its device is present.
+    void placeDetachProbe(GstPad* pad, DetachRequest* request);
     static int onRemoveSource(void* job);
     GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
     void startRemovalJob(GstPad* pad, DetachRequest* request);
