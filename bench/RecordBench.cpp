@@ -4,7 +4,8 @@
 //
 //   kiv_record_bench [seconds]      (default 10)
 
-#include "ChildCpuTime.h"
+#include "BenchSupport.h"
+
 #include "core/KivGstStreamCore.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncoder.h"
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 
 #include <atomic>
 #include <cstdio>
@@ -30,12 +30,7 @@ const int kFps = 30;
 const unsigned kKbps = 6000;
 const unsigned kKeyFrameInterval = 60;
 
-double selfCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return cpuSeconds(usage);
-}
+using BenchSupport::selfCpuSeconds;
 
 KivGstEncodingProfile h264Profile()
 {
@@ -130,11 +125,7 @@ double recordThroughGstLaunch(int seconds, const QString& path)
                 " ! filesink location=%7")
             .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(kKbps)
             .arg(kKeyFrameInterval).arg(path);
-    const double cpu =
-        childCpuSeconds("exec gst-launch-1.0 -q -e " + description.toStdString() + " >/dev/null");
-    if (cpu < 0)
-        std::fprintf(stderr, "gst-launch-1.0 failed\n");
-    return cpu;
+    return BenchSupport::gstLaunchCpuSeconds(description.toStdString());
 }
 
 } // namespace

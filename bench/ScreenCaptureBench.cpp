@@ -5,7 +5,7 @@
 //
 //   xvfb-run -s "-screen 0 1920x1080x24" build/bin/kiv_screen_capture_bench [seconds]   (default 10)
 
-#include "ChildCpuTime.h"
+#include "BenchSupport.h"
 #include "gstkivscsrc.h"
 
 #include <gst/gst.h>
@@ -42,7 +42,7 @@ int firstMonitorId()
 // Runs the description through gst-launch-1.0 and returns the child's CPU time, -1 on failure.
 double runPipeline(const std::string& description)
 {
-    const double cpu = childCpuSeconds("exec gst-launch-1.0 -q " + description + " >/dev/null");
+    const double cpu = BenchSupport::childCpuSeconds("exec gst-launch-1.0 -q " + description + " >/dev/null");
     if (cpu < 0)
         std::fprintf(stderr, "gst-launch-1.0 failed: %s\n", description.c_str());
     return cpu;

@@ -1,5 +1,9 @@
 #include "effects/ClassDescriptionHelper.h"
 
+#include "core/KivGstRenderer.h"
+#include "core/param/KivGstMarqueeParam.h"
+#include "core/param/KivGstTextParam.h"
+
 #include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalRtxParam.h"
@@ -61,6 +65,33 @@ QString ClassDescriptionHelper::toString(const KivGstAutoFramingBaseParam* param
         .arg(static_cast<int>(vadedira->getType()))
         .arg(static_cast<int>(vadedira->getMode()))
         .arg(vadedira->getScalingRatio());
+}
+
+QString ClassDescriptionHelper::toString(KivGstRenderer* renderer)
+{
+    if (!renderer)
+        return QStringLiteral("NULL");
+    return QStringLiteral("Renderer Type [%1]").arg(int(renderer->getType()));
+}
+
+QString ClassDescriptionHelper::toString(const KivGstTextParam& param)
+{
+    return QStringLiteral("family: %1, size: %2, text color: %3, outline: %4, outline color: %5, bold: %6, "
+                          "italic: %7, horizontal alignment: %8, vertical alignment: %9")
+        .arg(param.family)
+        .arg(param.size)
+        .arg(param.textColor)
+        .arg(int(param.outline))
+        .arg(param.outlineColor)
+        .arg(int(param.bold))
+        .arg(int(param.italic))
+        .arg(int(param.horizontalAlignment))
+        .arg(int(param.verticalAlignment));
+}
+
+QString ClassDescriptionHelper::toString(const KivGstMarqueeParam& param)
+{
+    return QStringLiteral("direction: %1, pixel per second %2").arg(param.direction).arg(param.pixelsPerSecond);
 }
 
 } // namespace ZuririVEV

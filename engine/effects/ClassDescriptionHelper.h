@@ -2,6 +2,10 @@
 
 #include <QString>
 
+class KivGstRenderer;
+class KivGstTextParam;
+class KivGstMarqueeParam;
+
 namespace ZuririVEV {
 
 struct KivGstQuad;
@@ -16,6 +20,9 @@ public:
     static QString toString(const KivGstKeystoneCorrectionBaseParam* param);
     static QString toString(const KivGstBgRemovalBaseParam* param);
     static QString toString(const KivGstAutoFramingBaseParam* param);
+    static QString toString(KivGstRenderer* renderer);
+    static QString toString(const KivGstTextParam& param);
+    static QString toString(const KivGstMarqueeParam& param);
 };
 
 } // namespace ZuririVEV

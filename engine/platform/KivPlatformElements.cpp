@@ -2,6 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "platform/KivAvfVideoSrc.h"
+#include "platform/KivCanvasMixer.h"
 #include "platform/KivCurlHttpSink.h"
 #include "platform/KivGlTransformation.h"
 #include "platform/KivImageFreeze.h"
@@ -63,6 +64,10 @@ gboolean registerStandIns(GstPlugin* plugin)
     gst_element_register(plugin, "kivvulkankeystone", GST_RANK_NONE, KIV_TYPE_VULKAN_KEYSTONE);
     // imagefreeze ends its upstream and restarts the times: a capture frozen by it cannot go on.
     gst_element_register(plugin, "kivimagefreeze", GST_RANK_NONE, KIV_TYPE_IMAGE_FREEZE);
+    gst_element_register(plugin, "kivvulkanmixer", GST_RANK_NONE,
+                         KivCanvasMixer::type(KivCanvasMixer::Memory::Vulkan));
+    gst_element_register(plugin, "kivglvideomixer", GST_RANK_NONE,
+                         KivCanvasMixer::type(KivCanvasMixer::Memory::Gl));
     return TRUE;
 }
 

@@ -470,6 +470,8 @@ bool VideoCaptureSource::removeGraph(GstElement* pipeline)
     if (!CaptureSource::removeGraph(pipeline))
         return false;
     removeEffectElements(pipeline);
+    GraphHelper::removeElement(pipeline, &mTransformationBin);
+    mTransformationElement = nullptr;
     GraphHelper::removeElement(pipeline, &mVideoPreprocessorBin);
     GraphHelper::removeElement(pipeline, &mDeinterlaceBin);
     mDecodeOutputElement = nullptr;

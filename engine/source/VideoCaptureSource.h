@@ -6,6 +6,8 @@
 #include "core/KivThread.h"
 #include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstBeautyFaceParam.h"
+#include "core/param/KivGstBackground.h"
+#include "core/param/KivGstTransformationParam.h"
 #include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalBaseParam.h"
 #include "source/CaptureFrameRateMeter.h"
@@ -196,6 +198,17 @@ public:
     GstElement* getAutoFramingElement() const;
     void destroyAutoFraming();
 
+    // ---- Placement of the picture inside its own frame, over a background
+    bool isTransformationEnabled() const { return mEnableTransformation; }
+    GstElement* createTransformation(VIDEO_OUTPUT output);
+    GstElement* getTransformation() const { return mTransformationBin; }
+    bool setTransformationParam(const ZuririVEV::KivGstTransformationParam& param);
+    bool getTransformationParam(ZuririVEV::KivGstTransformationParam& param);
+    void updateTransformation();
+    bool setBackground(const ZuririVEV::KivGstBackground& background);
+    bool getBackground(ZuririVEV::KivGstBackground& background);
+    void updateBackground();
+
 Q_SIGNALS:
     void takeSnapshotStatus(SNAPSHOT_STATUS status, int id);
     void takeBodyDetection(int id, QList<QRect> bodyList);
@@ -223,6 +236,11 @@ protected:
     VIDEO_DECODER mDecoder = VIDEO_DECODER_SOFTWARE;
     bool mExclusivity = false;
     bool mEnableTransformation;
+    ZuririVEV::KivGstTransformationParam mTransformationParam;
+    ZuririVEV::KivGstBackground mTransformationBackground;
+    GstElement* mTransformationBin = nullptr;
+    GstElement* mTransformationElement = nullptr;
+    VIDEO_OUTPUT mTransformationOutput = VIDEO_OUTPUT_OPENGL;
     int mDeviceIndex = 0;
     int mVendorId = 0;
     int mProductId = 0;

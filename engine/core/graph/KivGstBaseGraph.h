@@ -143,6 +143,8 @@ public:
     Source* findAvatarSource(int id, bool take);
     // The first source with this id among the kinds of the mask (type bits, -1 for all).
     Source* findSource(int id, int mask, bool take);
+    // Any kind the canvas shows, that is every kind but audio capture.
+    Source* findVisualSource(int id, bool take);
 
     // ---- Output lookups and checks; the lists are read under the graph-change lock
     KivGstSink* findSink(int id, bool take);
@@ -813,6 +815,8 @@ protected:
                                       RemoveSourceCallback callback, void* data);
     static GstPadProbeReturn mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
                                                       gpointer data);
+    // Unlinks the branch at the pad through the request: drained first when its device is present.
+    void placeDetachProbe(GstPad* pad, DetachRequest* request);
     static int onRemoveSource(void* job);
     GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
     void startRemovalJob(GstPad* pad, DetachRequest* request);

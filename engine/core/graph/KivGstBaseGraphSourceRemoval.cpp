@@ -34,17 +34,21 @@ void KivGstBaseGraph::disconnectSourceToAudioMixer(GstElement*, Source* source,
         return;
     }
     request->devicePresent = isAudioDevicePresent(source);
+    placeDetachProbe(pad, request);
+    gst_object_unref(pad);
+}
+
+// A device still present drains its branch up to the pad first; an unplugged device sends
+// nothing more, so its branch is taken off as soon as it is idle.
+void KivGstBaseGraph::placeDetachProbe(GstPad* pad, DetachRequest* request)
+{
     if (!request->devicePresent) {
-        // An unplugged device sends nothing more: take the branch off as soon as it is idle.
         gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCKING, mixerSrcPadProbeCallback, request, nullptr);
-        gst_object_unref(pad);
         return;
     }
     gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
                       mixerSrcPadProbeCallback, request, nullptr);
-    gst_object_unref(pad);
-    // The branch drains up to the probed pad.
-    GstPad* sourcePad = gst_element_get_static_pad(source->getSourceElement(), "src");
+    GstPad* sourcePad = gst_element_get_static_pad(request->source->getSourceElement(), "src");
     GstPad* next = sourcePad ? gst_pad_get_peer(sourcePad) : nullptr;
     if (next) {
         gst_pad_send_event(next, gst_event_new_eos());

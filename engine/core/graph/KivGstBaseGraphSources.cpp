@@ -131,6 +131,20 @@ Source* KivGstBaseGraph::findSource(int id, int mask, bool take)
     return nullptr;
 }
 
+Source* KivGstBaseGraph::findVisualSource(int id, bool take)
+{
+    QList<Source*>* lists[] = {&mVideoCaptureSources, &mImageSources,   &mTextSources,
+                               &mText2Sources,        &mFilmSources,    &mNetworkSources,
+                               &mServerSources,       &mWebrtcSources,  &mWindowSources,
+                               &mScreenSources,       &mQWidgetSources, &mVideoTestSources,
+                               &mAvatarSources};
+    for (QList<Source*>* list : lists) {
+        if (Source* source = findSource(*list, id, take))
+            return source;
+    }
+    return nullptr;
+}
+
 Source* KivGstBaseGraph::getSourceFromGraph(int id)
 {
     QMutexLocker locker(&mSourceLock);

@@ -228,16 +228,10 @@ bool KivGstSingleOverlayGraph::connectOverlay(GstElement* pipeline, GstElement* 
     return true;
 }
 
-Source* KivGstSingleOverlayGraph::findVisualSource(int sourceId)
-{
-    Source* source = findCreatedSource(sourceId);
-    return source && source->getType() != SOURCE_TYPE_AUDIO_CAPTURE ? source : nullptr;
-}
-
 bool KivGstSingleOverlayGraph::setOverlayInfo(int sourceId, const KivGstOverlayParam& param)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "The source id is %d.", sourceId);
-    Source* source = findVisualSource(sourceId);
+    Source* source = findVisualSource(sourceId, false);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "Invalid source ID %d", sourceId);
         return false;
@@ -249,7 +243,7 @@ bool KivGstSingleOverlayGraph::setOverlayInfo(int sourceId, const KivGstOverlayP
 
 KivGstOverlayParam KivGstSingleOverlayGraph::getOverlayInfo(int sourceId)
 {
-    Source* source = findVisualSource(sourceId);
+    Source* source = findVisualSource(sourceId, false);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "Invalid source ID %d", sourceId);
         return KivGstOverlayParam();

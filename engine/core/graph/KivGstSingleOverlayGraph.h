@@ -43,8 +43,6 @@ protected:
                         GstElement** overlay);
     void setBackground(const ZuririVEV::KivGstBackground& background);
     void applyKeystoneCorrection();
-    // A source that the canvas shows: any kind but audio capture.
-    Source* findVisualSource(int sourceId);
 
     QSize canvasSize{-1, -1};
     GstElement* transformation = nullptr;

@@ -1,4 +1,5 @@
 #include "source/audio/AudioControl.h"
+#include "source/audio/SoundServer.h"
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
@@ -389,13 +390,18 @@ bool AudioControl::connectToAudioMonitor(GstElement* bin, GstElement* tee)
     sink.addProperty(QStringLiteral("volume"), mMonitoring && !mMute ? 1.0 : 0.0);
     QList<ElementDescriptor> list{ElementDescriptor(QStringLiteral("queue")),
                                   ElementDescriptor(QStringLiteral("audioconvert")), sink};
+    const bool audible = SoundServer::reachable();
+    if (!audible) {
+        KIVLOG(LOG_LEVEL_WARNING, "no sound server: the audio plays without a monitor");
+        list = SoundServer::absentMonitor();
+    }
     GstElement* monitor = nullptr;
     if (!GraphHelper::createSinkBin(&monitor, list)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create audio monitor sink bin");
         return false;
     }
     mMonitorBin = monitor;
-    mMonitorSink = list.last().getElement();
+    mMonitorSink = audible ? list.last().getElement() : nullptr;
     gst_bin_add(GST_BIN(bin), monitor);
     if (!gst_element_link(tee, monitor)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link tee to audio monitor sink bin");

@@ -1,4 +1,5 @@
 #include "source/audio/AudioProcessor.h"
+#include "source/audio/SoundServer.h"
 
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
@@ -147,13 +148,18 @@ bool AudioProcessor::createMonitorSink()
     sink.addProperty(QStringLiteral("volume"), monitorVolume(mParam.monitor));
     QList<ElementDescriptor> list{ElementDescriptor(QStringLiteral("queue")),
                                   ElementDescriptor(QStringLiteral("audioconvert")), sink};
+    const bool audible = SoundServer::reachable();
+    if (!audible) {
+        KIVLOG(LOG_LEVEL_WARNING, "no sound server: the audio plays without a monitor");
+        list = SoundServer::absentMonitor();
+    }
     GstElement* bin = nullptr;
     if (!GraphHelper::createSinkBin(&bin, list)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create audio monitor sink bin");
         return false;
     }
     mMonitorBin = bin;
-    mMonitorSink = list.last().getElement();
+    mMonitorSink = audible ? list.last().getElement() : nullptr;
     return true;
 }
 
@@ -189,7 +195,8 @@ void AudioProcessor::applyParam()
     if (mParam.levelInterval < 1)
         KIVLOG(LOG_LEVEL_ERROR, "the audio level updating interval [%d] cannot be smaller than 1ms",
                mParam.levelInterval);
-    g_object_set(mMonitorSink, "volume", monitorVolume(mParam.monitor), nullptr);
+    if (mMonitorSink)
+        g_object_set(mMonitorSink, "volume", monitorVolume(mParam.monitor), nullptr);
 }
 
 void AudioProcessor::releaseProcessingBin()

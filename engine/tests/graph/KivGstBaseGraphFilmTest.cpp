@@ -215,3 +215,29 @@ TEST_F(FilmGraphTest, ControlsOfAnUnknownFilmFail)
     EXPECT_TRUE(KivTestEngine::logText().contains("source id 9 not found"));
     graph.stopGraph();
 }
+
+// Without a sound server a film still plays its video; its audio monitor is simply absent.
+TEST_F(FilmGraphTest, FilmPlaysWithoutASoundServer)
+{
+    QTemporaryDir nowhere;
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", QByteArray("unix:") + nowhere.filePath("closed").toUtf8());
+    {
+        KivTestCaptureGraph graph;
+        GraphReports reports(&graph);
+        ASSERT_TRUE(graph.runGraph());
+        const int id = graph.createFilmSourceSync(sFilm, FILM_PLAY_MODE_REPEAT, true, kSpeakers, true);
+        ASSERT_GE(id, 0);
+        ASSERT_TRUE(graph.addSourceToGraphSync(id)) << KivTestEngine::logText().right(3000).toStdString();
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return reports.media == QList<int>{id}; }, 10000));
+        EXPECT_TRUE(framesFlow(graph.mediaVideoFrames));
+        EXPECT_TRUE(KivTestEngine::logText().contains("no sound server: the audio plays without a monitor"))
+            << KivTestEngine::logText().right(4000).toStdString();
+        ASSERT_TRUE(graph.removeSourceFromGraphSync(id));
+        graph.stopGraph();
+    }
+    if (server.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", server);
+}

@@ -1,15 +1,27 @@
 #pragma once
 
+// CPU time measurement shared by the benchmarks.
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
+
+namespace BenchSupport {
 
 inline double cpuSeconds(const rusage& usage)
 {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+inline double selfCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return cpuSeconds(usage);
 }
 
 // Runs the shell command line in a child process and returns the child's CPU time (user +
@@ -28,3 +40,14 @@ inline double childCpuSeconds(const std::string& commandLine)
         return -1;
     return cpuSeconds(usage);
 }
+
+// Runs the pipeline with gst-launch-1.0 until its end of stream; the CPU time it took, or -1.
+inline double gstLaunchCpuSeconds(const std::string& description)
+{
+    const double cpu = childCpuSeconds("exec gst-launch-1.0 -q -e " + description + " >/dev/null");
+    if (cpu < 0)
+        std::fprintf(stderr, "gst-launch-1.0 failed\n");
+    return cpu;
+}
+
+} // namespace BenchSupport

@@ -1,0 +1,154 @@
+// Four 1920x1080 30 fps test sources placed as a 2x2 grid on a 1920x1080 30 fps canvas, recorded
+// to MP4 with the software H.264 encoder for N seconds, once through the engine's canvas graph and
+// once through the equivalent gst-launch-1.0 pipeline (compositor, same inputs and encoder
+// settings). Prints both CPU times (user + system), their ratio engine/bare and the frames the
+// engine's canvas dropped. Needs a display (xvfb-run) for the GPU memory of the canvas.
+//
+//   kiv_canvas_bench [seconds]      (default 10)
+
+#include "BenchSupport.h"
+
+#include "core/KivGstStreamCore.h"
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+const int kWidth = 1920;
+const int kHeight = 1080;
+const int kFps = 30;
+const unsigned kKbps = 6000;
+const unsigned kKeyFrameInterval = 60;
+
+using BenchSupport::selfCpuSeconds;
+
+KivGstEncodingProfile h264Aac()
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(kWidth, kHeight));
+    video.setFrameRate(KivGstFrameRate(kFps, 1));
+    video.setBitrate(kKbps);
+    video.setKeyFrameInterval(kKeyFrameInterval);
+    video.setProfile(ZuririVEV::Encoder::H264_PROFILE_HIGH);
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+void spin(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+int videoFrames(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
+                              "stream=nb_read_frames", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(60000);
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().toInt();
+}
+
+// The engine's road: the canvas graph with four test sources and a recording of it.
+double recordThroughEngine(int seconds, const QString& path)
+{
+    using ZuririVEV::Graph::KivGstPipGraph;
+    const double start = selfCpuSeconds();
+    KivGstPipGraph graph(QSize(kWidth, kHeight), false);
+    graph.setVideoOutput(VIDEO_OUTPUT_OPENGL);
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(kFps, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    for (int i = 0; i < 4; ++i) {
+        const int id = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kWidth, kHeight),
+                                                       KivGstFrameRate(kFps, 1));
+        KivGstOverlayParam place;
+        place.x = (i % 2) * kWidth / 2;
+        place.y = (i / 2) * kHeight / 2;
+        place.width = kWidth / 2;
+        place.height = kHeight / 2;
+        graph.setOverlayInfo(id, place);
+        graph.addSourceToGraphSync(id);
+    }
+    if (!graph.runGraph()) {
+        std::fprintf(stderr, "the canvas did not start\n");
+        return 0;
+    }
+    std::atomic<bool> deleted{false};
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+    KivGstRecordParam param(FILE_FORMAT_MP4, path);
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
+    spin(seconds * 1000);
+    graph.deleteSink(sinkId);
+    QDeadlineTimer deadline(20000);
+    while (!deleted && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    graph.stopGraph();
+    return selfCpuSeconds() - start;
+}
+
+// The same inputs, mixer layout and encoder settings through gst-launch-1.0.
+double recordThroughGstLaunch(int seconds, const QString& path)
+{
+    QString description = QString("compositor name=mix background=black"
+                                  " sink_0::xpos=0 sink_0::ypos=0 sink_0::width=%1 sink_0::height=%2"
+                                  " sink_1::xpos=%1 sink_1::ypos=0 sink_1::width=%1 sink_1::height=%2"
+                                  " sink_2::xpos=0 sink_2::ypos=%2 sink_2::width=%1 sink_2::height=%2"
+                                  " sink_3::xpos=%1 sink_3::ypos=%2 sink_3::width=%1 sink_3::height=%2"
+                                  " ! video/x-raw,width=%3,height=%4,framerate=%5/1 ! videoconvert"
+                                  " ! video/x-raw,format=NV12 ! queue"
+                                  " ! x264enc tune=zerolatency bframes=0 speed-preset=superfast cabac=true"
+                                  " dct8x8=true bitrate=%6 key-int-max=%7 ! video/x-h264,profile=high"
+                                  " ! mp4mux name=mux ! filesink location=%8"
+                                  " audiotestsrc is-live=true wave=silence num-buffers=%9 ! audioconvert"
+                                  " ! avenc_aac ! queue ! mux.")
+                              .arg(kWidth / 2).arg(kHeight / 2).arg(kWidth).arg(kHeight).arg(kFps)
+                              .arg(kKbps).arg(kKeyFrameInterval).arg(path).arg(seconds * 44100 / 1024);
+    for (int i = 0; i < 4; ++i)
+        description += QString(" videotestsrc is-live=true num-buffers=%1 ! video/x-raw,format=I420,"
+                               "width=%2,height=%3,framerate=%4/1 ! queue ! mix.sink_%5")
+                           .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(i);
+    return BenchSupport::gstLaunchCpuSeconds(description.toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    QTemporaryDir dir;
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, dir.filePath("engine.log"));
+
+    std::printf("Canvas of four %dx%d %d fps sources for %d s to MP4, software H.264 at %u kbit/s\n",
+                kWidth, kHeight, kFps, seconds, kKbps);
+    const double bare = recordThroughGstLaunch(seconds, dir.filePath("bare.mp4"));
+    const QString enginePath = dir.filePath("engine.mp4");
+    const double engine = recordThroughEngine(seconds, enginePath);
+    const int frames = videoFrames(enginePath);
+    std::printf("CPU time, engine:         %.2f s\n", engine);
+    std::printf("CPU time, gst-launch-1.0: %.2f s\n", bare);
+    std::printf("ratio engine/bare:        %.3f (target at most 1.15)\n", bare > 0 ? engine / bare : 0.0);
+    std::printf("frames recorded:          %d of %d; dropped by the canvas: %d (target 0)\n", frames,
+                seconds * kFps, std::max(0, seconds * kFps - frames));
+    KivGstStreamCore::uninit();
+    return 0;
+}

@@ -1,0 +1,620 @@
+#include "platform/KivCanvasMixer.h"
+
+#include "platform/KivVulkanTransformation.h"
+
+#include <gst/video/video.h>
+
+#include <QColor>
+#include <QImageReader>
+
+namespace {
+
+GST_DEBUG_CATEGORY_STATIC(kiv_canvas_mixer_debug);
+#define GST_CAT_DEFAULT kiv_canvas_mixer_debug
+
+struct MemoryNames {
+    const char* caps;
+    const char* upload;
+    const char* download;
+};
+
+const MemoryNames kMemoryNames[] = {
+    {"video/x-raw(memory:GLMemory)", "glupload", "gldownload"},
+    {"video/x-raw(memory:VulkanImage)", "vulkanupload", "vulkandownload"},
+};
+
+// The compositor's background for the mixer's "background" value; 6 and 7 paint a layer
+// instead, over a black one.
+const char* const kCompositorBackground[] = {"black", "black", "white", "transparent",
+                                             "checker", "black", "black", "black"};
+constexpr int kCustomColourBackground = 6;
+constexpr int kImageBackground = 7;
+// Edge of the picture that carries a custom colour; the layer is scaled to the canvas.
+constexpr int kColourPictureSize = 16;
+// Each input leaves GPU memory before it is mixed; the compositor waits this much longer for
+// inputs, so that a loaded machine shows late frames instead of dropping them.
+constexpr guint64 kInputConversionLatency = 100 * GST_MSECOND;
+
+// ---- The request pad
+
+enum {
+    PAD_PROP_0,
+    PAD_PROP_XPOS,
+    PAD_PROP_YPOS,
+    PAD_PROP_WIDTH,
+    PAD_PROP_HEIGHT,
+    PAD_PROP_ALPHA,
+    PAD_PROP_ZORDER,
+    PAD_PROP_CROP_TOP,
+    PAD_PROP_CROP_LEFT,
+    PAD_PROP_CROP_BOTTOM,
+    PAD_PROP_CROP_RIGHT,
+    PAD_PROP_FLIP_METHOD,
+    PAD_PROP_IGNORE,
+};
+
+struct KivCanvasMixerPad {
+    GstGhostPad parent;
+    GstElement* download;
+    GstElement* crop;
+    GstElement* flip;
+    GstPad* placement; // the compositor's pad, owned
+    int flipMethod;
+    double alpha;
+    gboolean ignore;
+};
+
+struct KivCanvasMixerPadClass {
+    GstGhostPadClass parentClass;
+};
+
+G_DEFINE_TYPE(KivCanvasMixerPad, kiv_canvas_mixer_pad, GST_TYPE_GHOST_PAD)
+
+#define KIV_CANVAS_MIXER_PAD(object) (reinterpret_cast<KivCanvasMixerPad*>(object))
+
+const char* padPlacementName(guint id)
+{
+    switch (id) {
+    case PAD_PROP_XPOS:
+        return "xpos";
+    case PAD_PROP_YPOS:
+        return "ypos";
+    case PAD_PROP_WIDTH:
+        return "width";
+    case PAD_PROP_HEIGHT:
+        return "height";
+    case PAD_PROP_ZORDER:
+        return "zorder";
+    default:
+        return nullptr;
+    }
+}
+
+const char* padCropName(guint id)
+{
+    switch (id) {
+    case PAD_PROP_CROP_TOP:
+        return "top";
+    case PAD_PROP_CROP_LEFT:
+        return "left";
+    case PAD_PROP_CROP_BOTTOM:
+        return "bottom";
+    case PAD_PROP_CROP_RIGHT:
+        return "right";
+    default:
+        return nullptr;
+    }
+}
+
+// An ignored input stays linked but is never drawn.
+void applyAlpha(KivCanvasMixerPad* pad)
+{
+    g_object_set(pad->placement, "alpha", pad->ignore ? 0.0 : pad->alpha, nullptr);
+}
+
+void setPadProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec)
+{
+    KivCanvasMixerPad* pad = KIV_CANVAS_MIXER_PAD(object);
+    if (!pad->placement) {
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
+        return;
+    }
+    if (const char* name = padPlacementName(id)) {
+        if (id == PAD_PROP_ZORDER)
+            g_object_set(pad->placement, name, g_value_get_uint(value), nullptr);
+        else
+            g_object_set(pad->placement, name, g_value_get_int(value), nullptr);
+    } else if (const char* edge = padCropName(id)) {
+        g_object_set(pad->crop, edge, g_value_get_int(value), nullptr);
+    } else if (id == PAD_PROP_FLIP_METHOD) {
+        pad->flipMethod = g_value_get_int(value);
+        g_object_set(pad->flip, "method", kiv_vulkan_transformation_flip_method(pad->flipMethod),
+                     nullptr);
+    } else if (id == PAD_PROP_ALPHA) {
+        pad->alpha = g_value_get_double(value);
+        applyAlpha(pad);
+    } else if (id == PAD_PROP_IGNORE) {
+        pad->ignore = g_value_get_boolean(value);
+        applyAlpha(pad);
+    } else {
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
+    }
+}
+
+void getPadProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
+{
+    KivCanvasMixerPad* pad = KIV_CANVAS_MIXER_PAD(object);
+    if (!pad->placement) {
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
+        return;
+    }
+    int number = 0;
+    guint order = 0;
+    if (id == PAD_PROP_ZORDER) {
+        g_object_get(pad->placement, "zorder", &order, nullptr);
+        g_value_set_uint(value, order);
+    } else if (const char* name = padPlacementName(id)) {
+        g_object_get(pad->placement, name, &number, nullptr);
+        g_value_set_int(value, number);
+    } else if (const char* edge = padCropName(id)) {
+        g_object_get(pad->crop, edge, &number, nullptr);
+        g_value_set_int(value, number);
+    } else if (id == PAD_PROP_FLIP_METHOD) {
+        g_value_set_int(value, pad->flipMethod);
+    } else if (id == PAD_PROP_ALPHA) {
+        g_value_set_double(value, pad->alpha);
+    } else if (id == PAD_PROP_IGNORE) {
+        g_value_set_boolean(value, pad->ignore);
+    } else {
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
+    }
+}
+
+void finalizePad(GObject* object)
+{
+    KivCanvasMixerPad* pad = KIV_CANVAS_MIXER_PAD(object);
+    for (GstElement* child : {pad->download, pad->crop, pad->flip}) {
+        if (child)
+            gst_object_unref(child);
+    }
+    if (pad->placement)
+        gst_object_unref(pad->placement);
+    G_OBJECT_CLASS(kiv_canvas_mixer_pad_parent_class)->finalize(object);
+}
+
+void installInt(GObjectClass* klass, guint id, const char* name, int minimum, int fallback)
+{
+    g_object_class_install_property(
+        klass, id,
+        g_param_spec_int(name, name, name, minimum, G_MAXINT, fallback,
+                         GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS)));
+}
+
+void kiv_canvas_mixer_pad_class_init(KivCanvasMixerPadClass* klass)
+{
+    auto* objectClass = G_OBJECT_CLASS(klass);
+    const auto flags = GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS);
+    objectClass->set_property = setPadProperty;
+    objectClass->get_property = getPadProperty;
+    objectClass->finalize = finalizePad;
+    installInt(objectClass, PAD_PROP_XPOS, "xpos", G_MININT, 0);
+    installInt(objectClass, PAD_PROP_YPOS, "ypos", G_MININT, 0);
+    installInt(objectClass, PAD_PROP_WIDTH, "width", 0, 0);
+    installInt(objectClass, PAD_PROP_HEIGHT, "height", 0, 0);
+    g_object_class_install_property(
+        objectClass, PAD_PROP_ALPHA,
+        g_param_spec_double("alpha", "Alpha", "Opacity", 0.0, 1.0, 1.0, flags));
+    g_object_class_install_property(
+        objectClass, PAD_PROP_ZORDER,
+        g_param_spec_uint("zorder", "Z-order", "Stacking order", 0, G_MAXUINT, 0, flags));
+    installInt(objectClass, PAD_PROP_CROP_TOP, "crop-top", 0, 0);
+    installInt(objectClass, PAD_PROP_CROP_LEFT, "crop-left", 0, 0);
+    installInt(objectClass, PAD_PROP_CROP_BOTTOM, "crop-bottom", 0, 0);
+    installInt(objectClass, PAD_PROP_CROP_RIGHT, "crop-right", 0, 0);
+    installInt(objectClass, PAD_PROP_FLIP_METHOD, "flip-method", 0, 0);
+    g_object_class_install_property(
+        objectClass, PAD_PROP_IGNORE,
+        g_param_spec_boolean("ignore", "Ignore", "Linked but never drawn", FALSE, flags));
+}
+
+void kiv_canvas_mixer_pad_init(KivCanvasMixerPad* pad)
+{
+    pad->download = nullptr;
+    pad->crop = nullptr;
+    pad->flip = nullptr;
+    pad->placement = nullptr;
+    pad->flipMethod = 0;
+    pad->alpha = 1.0;
+    pad->ignore = FALSE;
+}
+
+// ---- The mixer
+
+enum {
+    PROP_0,
+    PROP_BACKGROUND,
+    PROP_BACKGROUND_IMAGE,
+    PROP_CUSTOM_COLORS,
+    PROP_LATENCY,
+    PROP_DRAW_GRID,
+};
+
+struct KivCanvasMixerBin {
+    GstBin parent;
+    GstElement* compositor;
+    GMutex lock; // guards the background layer against the canvas-size notification
+    int background;
+    gchar* image;
+    guint64 latency; // as set; the compositor's is larger by the input conversion
+    GstStructure* colours;
+    GstStructure* grid;
+    GstElement* layer[3];    // the background picture's elements, or nulls
+    GstPad* layerPad;        // its compositor pad, owned
+    int canvasWidth;
+    int canvasHeight;
+    guint nextPad;
+};
+
+struct KivCanvasMixerBinClass {
+    GstBinClass parentClass;
+    const MemoryNames* memory;
+};
+
+G_DEFINE_TYPE(KivCanvasMixerBin, kiv_canvas_mixer_bin, GST_TYPE_BIN)
+
+#define KIV_CANVAS_MIXER_BIN(object) (reinterpret_cast<KivCanvasMixerBin*>(object))
+
+const MemoryNames* memoryOf(gpointer mixer)
+{
+    return reinterpret_cast<KivCanvasMixerBinClass*>(G_OBJECT_GET_CLASS(mixer))->memory;
+}
+
+void sizeLayer(KivCanvasMixerBin* self)
+{
+    if (self->layerPad && self->canvasWidth > 0)
+        g_object_set(self->layerPad, "xpos", 0, "ypos", 0, "width", self->canvasWidth, "height",
+                     self->canvasHeight, "zorder", 0u, nullptr);
+}
+
+void onCanvasCaps(GstPad* pad, GParamSpec*, gpointer data)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(data);
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (!caps)
+        return;
+    GstStructure* structure = gst_caps_get_structure(caps, 0);
+    g_mutex_lock(&self->lock);
+    gst_structure_get_int(structure, "width", &self->canvasWidth);
+    gst_structure_get_int(structure, "height", &self->canvasHeight);
+    sizeLayer(self);
+    g_mutex_unlock(&self->lock);
+    gst_caps_unref(caps);
+}
+
+void removeLayer(KivCanvasMixerBin* self)
+{
+    if (!self->layerPad)
+        return;
+    for (GstElement*& element : self->layer) {
+        if (!element)
+            continue;
+        gst_element_set_locked_state(element, TRUE);
+        gst_element_set_state(element, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(self), element);
+        element = nullptr;
+    }
+    gst_element_release_request_pad(self->compositor, self->layerPad);
+    gst_object_unref(self->layerPad);
+    self->layerPad = nullptr;
+}
+
+// The custom colour as the test source's ARGB word.
+guint colourWord(const GstStructure* colours)
+{
+    double red = 0, green = 0, blue = 0, alpha = 1;
+    if (colours) {
+        gst_structure_get_double(colours, "red", &red);
+        gst_structure_get_double(colours, "green", &green);
+        gst_structure_get_double(colours, "blue", &blue);
+        gst_structure_get_double(colours, "alpha", &alpha);
+    }
+    return QColor::fromRgbF(float(red), float(green), float(blue), float(alpha)).rgba();
+}
+
+// A live picture under every input, stretched over the canvas: a colour, or the image drawn
+// over black at its own size.
+void addLayer(KivCanvasMixerBin* self)
+{
+    QSize size(kColourPictureSize, kColourPictureSize);
+    if (self->background == kImageBackground) {
+        size = self->image ? QImageReader(QString::fromUtf8(self->image)).size() : QSize();
+        if (!size.isValid()) {
+            GST_WARNING_OBJECT(self, "no background picture in %s", self->image ? self->image : "");
+            return;
+        }
+    }
+    GstElement* source = gst_element_factory_make("videotestsrc", nullptr);
+    GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
+    GstElement* overlay = self->background == kImageBackground
+                              ? gst_element_factory_make("gdkpixbufoverlay", nullptr)
+                              : nullptr;
+    g_object_set(source, "is-live", TRUE, "pattern", self->background == kImageBackground ? 2 : 17,
+                 "foreground-color", colourWord(self->colours), nullptr);
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width", G_TYPE_INT,
+                                        size.width(), "height", G_TYPE_INT, size.height(), nullptr);
+    g_object_set(filter, "caps", caps, nullptr);
+    gst_caps_unref(caps);
+    if (overlay)
+        g_object_set(overlay, "location", self->image, "overlay-width", size.width(), "overlay-height",
+                     size.height(), nullptr);
+    self->layer[0] = source;
+    self->layer[1] = filter;
+    self->layer[2] = overlay;
+    GstElement* last = overlay ? overlay : filter;
+    gst_bin_add_many(GST_BIN(self), source, filter, nullptr);
+    if (overlay)
+        gst_bin_add(GST_BIN(self), overlay);
+    gst_element_link_many(source, filter, overlay, nullptr);
+    self->layerPad = gst_element_request_pad_simple(self->compositor, "sink_%u");
+    GstPad* src = gst_element_get_static_pad(last, "src");
+    gst_pad_link(src, self->layerPad);
+    gst_object_unref(src);
+    sizeLayer(self);
+    for (GstElement* element : {overlay, filter, source}) {
+        if (element)
+            gst_element_sync_state_with_parent(element);
+    }
+}
+
+void applyBackground(KivCanvasMixerBin* self)
+{
+    const int value = self->background >= 0 && self->background <= kImageBackground ? self->background : 1;
+    gst_util_set_object_arg(G_OBJECT(self->compositor), "background", kCompositorBackground[value]);
+    g_mutex_lock(&self->lock);
+    removeLayer(self);
+    if (value == kCustomColourBackground || value == kImageBackground)
+        addLayer(self);
+    g_mutex_unlock(&self->lock);
+}
+
+void setMixerProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(object);
+    switch (id) {
+    case PROP_BACKGROUND:
+        self->background = g_value_get_int(value);
+        applyBackground(self);
+        break;
+    case PROP_BACKGROUND_IMAGE:
+        g_free(self->image);
+        self->image = g_value_dup_string(value);
+        if (self->background == kImageBackground)
+            applyBackground(self);
+        break;
+    case PROP_CUSTOM_COLORS:
+        if (self->colours)
+            gst_structure_free(self->colours);
+        self->colours = static_cast<GstStructure*>(g_value_dup_boxed(value));
+        if (self->background == kCustomColourBackground)
+            applyBackground(self);
+        break;
+    case PROP_LATENCY:
+        self->latency = g_value_get_uint64(value);
+        g_object_set(self->compositor, "latency", self->latency + kInputConversionLatency, nullptr);
+        break;
+    case PROP_DRAW_GRID:
+        if (self->grid)
+            gst_structure_free(self->grid);
+        self->grid = static_cast<GstStructure*>(g_value_dup_boxed(value));
+        break;
+    default:
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
+    }
+}
+
+void getMixerProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(object);
+    switch (id) {
+    case PROP_BACKGROUND:
+        g_value_set_int(value, self->background);
+        break;
+    case PROP_BACKGROUND_IMAGE:
+        g_value_set_string(value, self->image);
+        break;
+    case PROP_CUSTOM_COLORS:
+        g_value_set_boxed(value, self->colours);
+        break;
+    case PROP_LATENCY:
+        g_value_set_uint64(value, self->latency);
+        break;
+    case PROP_DRAW_GRID:
+        g_value_set_boxed(value, self->grid);
+        break;
+    default:
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
+    }
+}
+
+// Each input: back to system memory, cropped in source pixels, turned, then placed.
+GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* name, const GstCaps*)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(element);
+    GstElement* download = gst_element_factory_make(memoryOf(self)->download, nullptr);
+    GstElement* crop = gst_element_factory_make("videocrop", nullptr);
+    GstElement* flip = gst_element_factory_make("videoflip", nullptr);
+    if (!download || !crop || !flip) {
+        GST_ERROR_OBJECT(self, "missing elements for an input");
+        for (GstElement* made : {download, crop, flip})
+            if (made)
+                gst_object_unref(made);
+        return nullptr;
+    }
+    gst_bin_add_many(GST_BIN(self), download, crop, flip, nullptr);
+    gst_element_link_many(download, crop, flip, nullptr);
+    GstPad* placement = gst_element_request_pad_simple(self->compositor, "sink_%u");
+    GstPad* flipSrc = gst_element_get_static_pad(flip, "src");
+    gst_pad_link(flipSrc, placement);
+    gst_object_unref(flipSrc);
+
+    GST_OBJECT_LOCK(self);
+    gchar* padName = name ? g_strdup(name) : g_strdup_printf("sink_%u", self->nextPad);
+    ++self->nextPad;
+    GST_OBJECT_UNLOCK(self);
+    auto* pad = KIV_CANVAS_MIXER_PAD(g_object_new(kiv_canvas_mixer_pad_get_type(), "name", padName,
+                                                  "direction", GST_PAD_SINK, "template", templ,
+                                                  nullptr));
+    g_free(padName);
+    pad->download = GST_ELEMENT(gst_object_ref(download));
+    pad->crop = GST_ELEMENT(gst_object_ref(crop));
+    pad->flip = GST_ELEMENT(gst_object_ref(flip));
+    pad->placement = placement;
+    GstPad* target = gst_element_get_static_pad(download, "sink");
+    gst_ghost_pad_set_target(GST_GHOST_PAD(pad), target);
+    gst_object_unref(target);
+    for (GstElement* child : {flip, crop, download})
+        gst_element_sync_state_with_parent(child);
+    if (GST_STATE(element) > GST_STATE_READY)
+        gst_pad_set_active(GST_PAD(pad), TRUE);
+    gst_element_add_pad(element, GST_PAD(pad));
+    return GST_PAD(pad);
+}
+
+void releasePad(GstElement* element, GstPad* ghost)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(element);
+    KivCanvasMixerPad* pad = KIV_CANVAS_MIXER_PAD(ghost);
+    gst_ghost_pad_set_target(GST_GHOST_PAD(ghost), nullptr);
+    // While the bin is disposed its children may be gone already.
+    for (GstElement* child : {pad->download, pad->crop, pad->flip}) {
+        if (!child || GST_OBJECT_PARENT(child) != GST_OBJECT(self))
+            continue;
+        gst_element_set_locked_state(child, TRUE);
+        gst_element_set_state(child, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(self), child);
+    }
+    if (pad->placement && GST_OBJECT_PARENT(pad->placement))
+        gst_element_release_request_pad(GST_ELEMENT(GST_OBJECT_PARENT(pad->placement)), pad->placement);
+    gst_element_remove_pad(element, ghost);
+}
+
+void constructedMixer(GObject* object)
+{
+    G_OBJECT_CLASS(kiv_canvas_mixer_bin_parent_class)->constructed(object);
+    auto* self = KIV_CANVAS_MIXER_BIN(object);
+    self->compositor = gst_element_factory_make("compositor", nullptr);
+    GstElement* upload = gst_element_factory_make(memoryOf(self)->upload, nullptr);
+    if (!self->compositor || !upload) {
+        GST_ERROR_OBJECT(self, "no compositor or upload element");
+        return;
+    }
+    gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
+    g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
+    gst_bin_add_many(GST_BIN(self), self->compositor, upload, nullptr);
+    gst_element_link(self->compositor, upload);
+    GstPad* canvas = gst_element_get_static_pad(self->compositor, "src");
+    g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
+    gst_object_unref(canvas);
+    GstPad* src = gst_element_get_static_pad(upload, "src");
+    gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("src", src));
+    gst_object_unref(src);
+}
+
+void finalizeMixer(GObject* object)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(object);
+    if (self->layerPad)
+        gst_object_unref(self->layerPad);
+    g_free(self->image);
+    if (self->colours)
+        gst_structure_free(self->colours);
+    if (self->grid)
+        gst_structure_free(self->grid);
+    g_mutex_clear(&self->lock);
+    G_OBJECT_CLASS(kiv_canvas_mixer_bin_parent_class)->finalize(object);
+}
+
+void kiv_canvas_mixer_bin_class_init(KivCanvasMixerBinClass* klass)
+{
+    auto* objectClass = G_OBJECT_CLASS(klass);
+    const auto flags = GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS);
+    objectClass->set_property = setMixerProperty;
+    objectClass->get_property = getMixerProperty;
+    objectClass->constructed = constructedMixer;
+    objectClass->finalize = finalizeMixer;
+    g_object_class_install_property(
+        objectClass, PROP_BACKGROUND,
+        g_param_spec_int("background", "Background", "Background kind", 0, G_MAXINT, 1, flags));
+    g_object_class_install_property(
+        objectClass, PROP_BACKGROUND_IMAGE,
+        g_param_spec_string("background-image", "Background image", "Picture behind the inputs",
+                            nullptr, flags));
+    g_object_class_install_property(
+        objectClass, PROP_CUSTOM_COLORS,
+        g_param_spec_boxed("custom-colors", "Custom colours", "Background colour",
+                           GST_TYPE_STRUCTURE, flags));
+    g_object_class_install_property(
+        objectClass, PROP_LATENCY,
+        g_param_spec_uint64("latency", "Latency", "Extra latency in nanoseconds", 0, G_MAXUINT64,
+                            0, flags));
+    g_object_class_install_property(
+        objectClass, PROP_DRAW_GRID,
+        g_param_spec_boxed("draw-grid", "Grid", "Grid uniforms", GST_TYPE_STRUCTURE, flags));
+    auto* elementClass = GST_ELEMENT_CLASS(klass);
+    elementClass->request_new_pad = requestNewPad;
+    elementClass->release_pad = releasePad;
+    gst_element_class_set_static_metadata(elementClass, "Canvas mixer", "Filter/Editor/Video/Compositor",
+                                          "Places many inputs on one canvas", "Brevant Nova");
+    GST_DEBUG_CATEGORY_INIT(kiv_canvas_mixer_debug, "kivcanvasmixer", 0, "canvas mixer");
+}
+
+void kiv_canvas_mixer_bin_init(KivCanvasMixerBin* self)
+{
+    g_mutex_init(&self->lock);
+    self->compositor = nullptr;
+    self->background = 1;
+    self->image = nullptr;
+    self->latency = 0;
+    self->colours = nullptr;
+    self->grid = nullptr;
+    self->layer[0] = self->layer[1] = self->layer[2] = nullptr;
+    self->layerPad = nullptr;
+    self->canvasWidth = 0;
+    self->canvasHeight = 0;
+    self->nextPad = 0;
+}
+
+void memoryClassInit(gpointer klass, gpointer data)
+{
+    auto* mixerClass = static_cast<KivCanvasMixerBinClass*>(klass);
+    mixerClass->memory = static_cast<const MemoryNames*>(data);
+    GstCaps* caps = gst_caps_from_string(mixerClass->memory->caps);
+    auto* elementClass = GST_ELEMENT_CLASS(klass);
+    gst_element_class_add_pad_template(
+        elementClass, gst_pad_template_new_with_gtype("sink_%u", GST_PAD_SINK, GST_PAD_REQUEST, caps,
+                                                      kiv_canvas_mixer_pad_get_type()));
+    gst_element_class_add_pad_template(
+        elementClass, gst_pad_template_new("src", GST_PAD_SRC, GST_PAD_ALWAYS, caps));
+    gst_caps_unref(caps);
+}
+
+} // namespace
+
+GType KivCanvasMixer::type(Memory memory)
+{
+    static GType types[2] = {0, 0};
+    const int index = memory == Memory::Vulkan ? 1 : 0;
+    if (types[index])
+        return types[index];
+    GTypeQuery query;
+    g_type_query(kiv_canvas_mixer_bin_get_type(), &query);
+    GTypeInfo info{};
+    info.class_size = guint16(sizeof(KivCanvasMixerBinClass));
+    info.class_init = memoryClassInit;
+    info.class_data = &kMemoryNames[index];
+    info.instance_size = guint16(query.instance_size);
+    types[index] = g_type_register_static(kiv_canvas_mixer_bin_get_type(),
+                                          index ? "KivVulkanCanvasMixer" : "KivGlCanvasMixer",
+                                          &info, GTypeFlags(0));
+    return types[index];
+}

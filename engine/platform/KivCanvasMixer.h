@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gst/gst.h>
+
+// The canvas mixers the engine names "kivvulkanmixer" (Vulkan image memory) and "kivglvideomixer"
+// (GL memory). Debian has no GPU mixer with the canvas features, so each input leaves GPU memory,
+// is cropped and turned, and is mixed by the CPU compositor; the canvas goes back to GPU memory.
+// Mixer properties: "background" (1 black, 2 white, 3 transparent, 4 checker, 5 black, 6 the
+// "custom-colors" colour, 7 "background-image"), "latency", "draw-grid" (kept). Request pads
+// "sink_%u": "xpos", "ypos", "width", "height", "alpha", "zorder", "crop-*", "flip-method",
+// "ignore".
+namespace KivCanvasMixer {
+
+enum class Memory { Gl, Vulkan };
+
+// The element type for one memory kind.
+GType type(Memory memory);
+
+} // namespace KivCanvasMixer

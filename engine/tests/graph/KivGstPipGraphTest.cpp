@@ -1,0 +1,608 @@
+#include "KivTestEngine.h"
+#include "KivTestTextParams.h"
+
+#include "../output/OutputTestGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstRenderer.h"
+#include "core/param/KivGstTransformationParam.h"
+#include "effects/ClassDescriptionHelper.h"
+#include "source/VideoCaptureSource.h"
+#include "core/KivGstSourceInfo.h"
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "source/Source.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using ZuririVEV::KivGstBackground;
+using ZuririVEV::Graph::KivGstPipGraph;
+
+namespace {
+
+// A live picture of one colour, one that never delivers a frame, or one whose capture cannot
+// start (a window that is gone).
+class ColourSource : public Source {
+public:
+    ColourSource(int id, QSize size, quint32 argb, bool delivers = true, SOURCE_TYPE type = SOURCE_TYPE_VIDEO_TEST)
+        : Source(id, type, false, true), mSize(size), mArgb(argb), mDelivers(delivers)
+    {
+    }
+    bool broken = false;
+    // The size the source describes, when its frames are smaller, to keep a loaded machine fast.
+    QSize described;
+
+    KivGstSourceInfo getSourceInfo() override
+    {
+        KivGstSourceInfo info;
+        info.setSize(described.isValid() ? described : mSize);
+        info.setFrameRate(30, 1);
+        info.setVideoFormat(VIDEO_FORMAT_RGBA);
+        return info;
+    }
+
+protected:
+    bool onCreateGraph(GstElement** out) override
+    {
+        if (broken)
+            return false;
+        mSourceElement = GraphHelper::addElementToPipeline(mPipeline, mDelivers ? "videotestsrc" : "appsrc", nullptr);
+        GstElement* caps = GraphHelper::addElementToPipeline(mPipeline, "capsfilter", nullptr);
+        if (!mSourceElement || !caps)
+            return false;
+        if (mDelivers)
+            g_object_set(mSourceElement, "is-live", TRUE, "pattern", 17, "foreground-color", mArgb, nullptr);
+        else
+            g_object_set(mSourceElement, "is-live", TRUE, "format", GST_FORMAT_TIME, nullptr);
+        const QString text = QStringLiteral("video/x-raw,format=RGBA,width=%1,height=%2,framerate=30/1")
+                                 .arg(mSize.width()).arg(mSize.height());
+        GstCaps* format = gst_caps_from_string(text.toUtf8().constData());
+        g_object_set(caps, "caps", format, nullptr);
+        gst_caps_unref(format);
+        *out = caps;
+        return gst_element_link(mSourceElement, caps);
+    }
+    bool onDecodeSource(GstElement* input) override
+    {
+        mDecodeOutputElement = input;
+        return true;
+    }
+    bool syncSourceWithGraph() override
+    {
+        gst_element_sync_state_with_parent(mDecodeOutputElement);
+        return Source::syncSourceWithGraph();
+    }
+    bool removeGraph(GstElement* pipeline) override
+    {
+        Source::removeGraph(pipeline);
+        GraphHelper::removeElement(pipeline, &mDecodeOutputElement);
+        return true;
+    }
+
+private:
+    QSize mSize;
+    quint32 mArgb;
+    bool mDelivers;
+};
+
+constexpr quint32 kGreen = 0xff00ff00;
+
+class CanvasGraph : public KivGstPipGraph {
+public:
+    using KivGstPipGraph::KivGstPipGraph;
+    using KivGstPipGraph::firstBufferTimeoutMs;
+    using KivGstPipGraph::mGraphChangeLock;
+    using KivGstPipGraph::getGraphVideoSourceInfo;
+    using KivGstPipGraph::mPipeline;
+    using KivGstPipGraph::mSourcesInGraph;
+    using KivGstPipGraph::mVideoTestSources;
+    using KivGstPipGraph::rebuilding;
+    using KivGstPipGraph::videoMixer;
+
+    ColourSource* addColour(QSize size, quint32 argb, bool delivers = true)
+    {
+        auto* source = new ColourSource(mNextSourceId++, size, argb, delivers);
+        mVideoTestSources << source;
+        return source;
+    }
+    ColourSource* addBrokenWindow()
+    {
+        auto* source = new ColourSource(mNextSourceId++, {160, 90}, kGreen, true, SOURCE_TYPE_WINDOW);
+        source->broken = true;
+        mWindowSources << source;
+        return source;
+    }
+    using KivGstPipGraph::mWindowSources;
+    using KivGstPipGraph::onWindowOrScreenSizeChanged;
+    // Detachments the canvas asked for, rebuilds included.
+    std::atomic<int> detachments{0};
+
+protected:
+    bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override
+    {
+        ++detachments;
+        return KivGstPipGraph::removeDynamicSource(id, callback, data);
+    }
+};
+
+constexpr quint32 kRed = 0xffff0000;
+
+KivGstEncodingProfile h264(QSize size)
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(size);
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+void let(int ms)
+{
+    KivTestEngine::waitFor([] { return false; }, ms);
+}
+
+// The colour of one pixel of the frame at a share of a recording's length.
+QColor pixelAtShare(const QString& path, double share, QSize size, QPoint point)
+{
+    const double last = probeMedia(path).duration * share;
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(last), "-i", path, "-frames:v", "1",
+                            "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!ffmpeg.waitForFinished(20000))
+        return QColor();
+    const QByteArray frame = ffmpeg.readAllStandardOutput();
+    const qsizetype offset = (qsizetype(point.y()) * size.width() + point.x()) * 3;
+    if (frame.size() < offset + 3)
+        return QColor();
+    return QColor(quint8(frame[offset]), quint8(frame[offset + 1]), quint8(frame[offset + 2]));
+}
+
+// Late in the recording, well inside the video even when the audio runs longer.
+QColor pixelAt(const QString& path, QSize size, QPoint point)
+{
+    return pixelAtShare(path, 0.7, size, point);
+}
+
+bool near(const QColor& colour, const QColor& expected)
+{
+    const int tolerance = 64;
+    return colour.isValid() && qAbs(colour.red() - expected.red()) < tolerance
+           && qAbs(colour.green() - expected.green()) < tolerance
+           && qAbs(colour.blue() - expected.blue()) < tolerance;
+}
+
+std::string describe(const QColor& colour)
+{
+    return colour.name().toStdString();
+}
+
+// Records the running canvas for a while into a file of the directory.
+struct Recording {
+    Recording(KivGstPipGraph& graph, const QString& path, QSize size) : graph(graph), path(path)
+    {
+        QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                         [this](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+        KivGstRecordParam param(FILE_FORMAT_MP4, path);
+        sinkId = graph.addRecord(param, graph.addEncoder(h264(size)));
+    }
+    bool stop()
+    {
+        return graph.deleteSink(sinkId) && KivTestEngine::waitFor([this] { return bool(deleted); }, 15000);
+    }
+    KivGstPipGraph& graph;
+    QString path;
+    int sinkId = -1;
+    std::atomic<bool> deleted{false};
+};
+
+KivGstOverlayParam place(int x, int y, int width, int height)
+{
+    KivGstOverlayParam param;
+    param.x = x;
+    param.y = y;
+    param.width = width;
+    param.height = height;
+    return param;
+}
+
+int padInt(GstPad* pad, const char* name)
+{
+    int value = 0;
+    g_object_get(pad, name, &value, nullptr);
+    return value;
+}
+
+class PipGraphTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_TEST_FILES"));
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// Runs first: after a recording canvas in the same process the live insertion of the crop shader
+// has been seen never to complete on this machine; kept visible here until that is mended.
+// OpenGL crops inside the full frame: the pad is scaled and shifted so that the visible part
+// covers the requested place.
+TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
+{
+    CanvasGraph graph({1280, 720}, false);
+    ColourSource* source = graph.addColour({480, 270}, kRed);
+    source->described = QSize(1920, 1080);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    KivGstOverlayParam param = place(100, 50, 864, 486);
+    param.crop.left = 192;
+    ASSERT_TRUE(graph.setOverlayInfo(source->getId(), param));
+    EXPECT_NE(source->getCropElement(), nullptr);
+    EXPECT_EQ(source->getRotateElement(), nullptr);
+    GstPad* pad = source->getMixerSinkPad();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; }, 15000))
+        << padInt(pad, "xpos") << KivTestEngine::logText().right(1500).toStdString();
+    EXPECT_EQ(padInt(pad, "width"), 960);
+}
+
+// An empty canvas runs at its size and rate from the black source and the background.
+TEST_F(PipGraphTest, EmptyCanvasRunsAndRecordsAtItsSizeAndRate)
+{
+    const QSize canvas(1280, 720);
+    CanvasGraph graph(canvas, false);
+    graph.setVideoOutput(VIDEO_OUTPUT_OPENGL);
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(30, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    ASSERT_TRUE(graph.updateVideoMixerLatency(40));
+    unsigned latencyMs = 0;
+    EXPECT_TRUE(graph.getVideoMixerLatency(latencyMs));
+    EXPECT_EQ(latencyMs, 40u);
+    KivGstSourceInfo* info = reinterpret_cast<KivGstSourceInfo*>(1);
+    graph.getGraphVideoSourceInfo(&info);
+    EXPECT_EQ(info, nullptr);
+    EXPECT_FALSE(graph.updateVideoMixerBackground(KivGstBackground()));
+
+    ASSERT_TRUE(graph.runGraph());
+    guint64 latency = 0;
+    g_object_get(graph.videoMixer, "latency", &latency, nullptr);
+    EXPECT_EQ(latency, 40000000u);
+    graph.getGraphVideoSourceInfo(&info);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getSize(), canvas);
+    EXPECT_EQ(info->getVideoFormat(), VIDEO_FORMAT_NV12);
+    EXPECT_EQ(info->getFrameRateN(), 30);
+    delete info;
+
+    Recording recording(graph, dir.filePath("empty.mp4"), canvas);
+    ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(3000).toStdString();
+    let(3000);
+    ASSERT_TRUE(recording.stop());
+    const ProbedMedia media = probeMedia(recording.path);
+    ASSERT_TRUE(media.ok);
+    EXPECT_EQ(media.width, 1280);
+    EXPECT_EQ(media.height, 720);
+    EXPECT_EQ(media.frameRate, "30/1");
+}
+
+// Background choices reach the mixer as the canvas table says and show where no source covers it.
+TEST_F(PipGraphTest, BackgroundChoicesShowInThePicture)
+{
+    const QSize canvas(320, 180);
+    const QString picture = dir.filePath("blue.png");
+    QImage blue(64, 36, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    KivGstBackground custom;
+    custom.color = KivGstBackground::COLOR_CUSTOM;
+    custom.customColor = QColor(255, 0, 0);
+    KivGstBackground image;
+    image.color = KivGstBackground::COLOR_IMAGE;
+    image.imagePath = picture;
+    KivGstBackground none;
+    KivGstBackground beyond;
+    beyond.color = KivGstBackground::COLOR(7);
+    const struct {
+        KivGstBackground background;
+        int mixerValue;
+        QColor shown;
+    } cases[] = {
+        {custom, 6, QColor(255, 0, 0)},
+        {image, 7, QColor(0, 0, 255)},
+        {none, 1, QColor(0, 0, 0)},
+        {beyond, 1, QColor(0, 0, 0)},
+    };
+    CanvasGraph graph(canvas, false);
+    ASSERT_TRUE(graph.runGraph());
+    for (const auto& c : cases) {
+        ASSERT_TRUE(graph.updateVideoMixerBackground(c.background));
+        int value = 0;
+        g_object_get(graph.videoMixer, "background", &value, nullptr);
+        EXPECT_EQ(value, c.mixerValue);
+        KivGstBackground stored;
+        EXPECT_TRUE(graph.getVideoMixerBackground(stored));
+        EXPECT_EQ(stored.color, c.background.color);
+        const QString path = dir.filePath(QStringLiteral("background%1.mp4").arg(int(c.background.color)));
+        Recording recording(graph, path, canvas);
+        let(2500);
+        ASSERT_TRUE(recording.stop());
+        const QColor colour = pixelAt(path, canvas, {160, 90});
+        EXPECT_TRUE(near(colour, c.shown)) << int(c.background.color) << " " << describe(colour);
+    }
+    gchar* path = nullptr;
+    g_object_get(graph.videoMixer, "background-image", &path, nullptr);
+    EXPECT_EQ(QString::fromUtf8(path), picture);
+    g_free(path);
+}
+
+// Two sources placed side by side show their colours where they were placed.
+TEST_F(PipGraphTest, PlacedSourcesShowAtTheirPlaceInTheRecording)
+{
+    const QSize canvas(1280, 720);
+    CanvasGraph graph(canvas, false);
+    ColourSource* red = graph.addColour({320, 180}, kRed);
+    ColourSource* green = graph.addColour({320, 180}, kGreen);
+    ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
+    ASSERT_TRUE(graph.addSourceToGraphSync(green->getId()));
+    ASSERT_TRUE(graph.setOverlayInfo(red->getId(), place(0, 0, 640, 360)));
+    ASSERT_TRUE(graph.setOverlayInfo(green->getId(), place(640, 360, 640, 360)));
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_EQ(padInt(red->getMixerSinkPad(), "width"), 640);
+    Recording recording(graph, dir.filePath("two.mp4"), canvas);
+    let(4000);
+    ASSERT_TRUE(recording.stop());
+    const QColor first = pixelAt(recording.path, canvas, {320, 180});
+    const QColor second = pixelAt(recording.path, canvas, {960, 540});
+    const QColor uncovered = pixelAt(recording.path, canvas, {960, 180});
+    EXPECT_TRUE(near(first, Qt::red)) << describe(first) << " " << recording.path.toStdString();
+    EXPECT_TRUE(near(second, Qt::green)) << describe(second);
+    EXPECT_TRUE(near(uncovered, Qt::black)) << describe(uncovered);
+}
+
+// A picture joins the running canvas while it records and leaves again: both are reported, the
+// picture shows in the recording, and the canvas never stops.
+TEST_F(PipGraphTest, PictureJoinsAndLeavesWhileRecording)
+{
+    const QSize canvas(640, 360);
+    const QString picture = dir.filePath("blue.png");
+    QImage blue(64, 36, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    CanvasGraph graph(canvas, false);
+    QList<QPair<int, int>> created, added, removed;
+    QObject::connect(&graph, &KivGstBaseGraph::createSourceStatus, &graph,
+                     [&](SOURCE_STATUS s, int id) { created << qMakePair(int(s), id); });
+    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
+                     [&](ADD_SOURCE_STATUS s, int id) { added << qMakePair(int(s), id); });
+    QObject::connect(&graph, &KivGstBaseGraph::removeSourceStatus, &graph,
+                     [&](REMOVE_SOURCE_STATUS s, int id) { removed << qMakePair(int(s), id); });
+    ASSERT_TRUE(graph.runGraph());
+    Recording recording(graph, dir.filePath("live.mp4"), canvas);
+    let(1000);
+
+    const int id = graph.createImageSourceAsync(picture);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !created.isEmpty(); }, 10000));
+    ASSERT_TRUE(graph.setOverlayInfo(id, place(0, 0, 320, 180)));
+    ASSERT_TRUE(graph.addSourceToGraphAsync(id));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !added.isEmpty(); }, 10000));
+    EXPECT_EQ(added.first(), qMakePair(0, id));
+    let(2500);
+    GstState state = GST_STATE_NULL;
+    gst_element_get_state(graph.mPipeline, &state, nullptr, 0);
+    EXPECT_EQ(state, GST_STATE_PLAYING);
+    ASSERT_TRUE(graph.removeSourceFromGraphAsync(id));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !removed.isEmpty(); }, 10000));
+    EXPECT_EQ(removed.first(), qMakePair(0, id));
+    let(1000);
+    gst_element_get_state(graph.mPipeline, &state, nullptr, 0);
+    EXPECT_EQ(state, GST_STATE_PLAYING);
+    ASSERT_TRUE(recording.stop());
+
+    const ProbedMedia media = probeMedia(recording.path, true);
+    ASSERT_GT(media.framePts.size(), 30);
+    double widest = 0;
+    for (qsizetype i = 1; i < media.framePts.size(); ++i)
+        widest = qMax(widest, media.framePts.at(i) - media.framePts.at(i - 1));
+    EXPECT_LE(widest, 2.0 / 30 + 0.005);
+    bool shown = false;
+    for (double share : {0.4, 0.5, 0.6, 0.7})
+        shown = shown || near(pixelAtShare(recording.path, share, canvas, {160, 90}), Qt::blue);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(near(pixelAt(recording.path, canvas, {480, 270}), Qt::black));
+}
+
+// A source that never delivers fails its synchronous attachment after the wait and leaves
+// nothing behind on the canvas.
+TEST_F(PipGraphTest, SynchronousAttachOfASilentSourceFailsAndLeavesNoBranch)
+{
+    CanvasGraph graph({320, 180}, false);
+    ASSERT_TRUE(graph.runGraph());
+    ColourSource* silent = graph.addColour({160, 90}, kRed, false);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(graph.addSourceToGraphSync(silent->getId()));
+    EXPECT_GE(timer.elapsed(), 4500);
+    EXPECT_EQ(silent->getMixerSinkPad(), nullptr);
+    EXPECT_EQ(silent->getSourceElement(), nullptr);
+    EXPECT_EQ(GST_ELEMENT(graph.videoMixer)->numsinkpads, 1);
+    EXPECT_EQ(graph.getSourceFromGraph(silent->getId()), nullptr);
+}
+
+// Size changes of a text source during its rebuild make one more rebuild with the last size;
+// a move of another source during the rebuild is applied after it.
+TEST_F(PipGraphTest, ResizesDuringARebuildMakeOneMoreRebuildAndMovesWait)
+{
+    CanvasGraph graph({640, 360}, false);
+    KivGstTextParam text = textParam("canvas", 24);
+    KivGstMarqueeParam marquee = marqueeParam(0, 0);
+    const int textId = graph.createMarqueeSourceSync(text, marquee);
+    ASSERT_GE(textId, 0);
+    ColourSource* other = graph.addColour({160, 90}, kGreen);
+    // The first placement of a text is stored and used when its branch is built.
+    ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 200, 50)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(textId));
+    ASSERT_TRUE(graph.addSourceToGraphSync(other->getId()));
+    ASSERT_TRUE(graph.runGraph()) << KivTestEngine::logText().right(2000).toStdString();
+    ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(0, 200, 160, 90)));
+    EXPECT_EQ(graph.detachments, 0);
+    {
+        // Held as the application's thread holds it, so that all three land in one rebuild.
+        QMutexLocker locker(&graph.mGraphChangeLock);
+        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 300, 60)));
+        EXPECT_TRUE(graph.rebuilding);
+        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 400, 80)));
+        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 500, 100)));
+        ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(320, 200, 160, 90)));
+    }
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding; }, 15000));
+    EXPECT_EQ(graph.detachments, 2);
+    EXPECT_EQ(graph.getOverlayInfo(textId).width, 500);
+    Source* textSource = graph.getSourceFromGraph(textId);
+    ASSERT_NE(textSource, nullptr);
+    ASSERT_NE(textSource->getMixerSinkPad(), nullptr);
+    EXPECT_EQ(padInt(textSource->getMixerSinkPad(), "width"), 500);
+    EXPECT_EQ(padInt(other->getMixerSinkPad(), "xpos"), 320);
+    EXPECT_EQ(graph.getOverlayInfo(other->getId()).x, 320);
+}
+
+// A window whose capture never started has no branch: its rebuild and its removal still end and
+// are reported, and later moves of other sources are applied.
+TEST_F(PipGraphTest, RebuildAndRemovalOfASourceWithoutBranchComplete)
+{
+    CanvasGraph graph({320, 180}, false);
+    ColourSource* other = graph.addColour({160, 90}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(other->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    ColourSource* window = graph.addBrokenWindow();
+    ASSERT_TRUE(graph.addSourceToGraphSync(window->getId()));
+    EXPECT_EQ(window->getMixerSinkPad(), nullptr);
+
+    graph.onWindowOrScreenSizeChanged(window);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding; }));
+    ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(40, 20, 160, 90)));
+    EXPECT_EQ(padInt(other->getMixerSinkPad(), "xpos"), 40);
+
+    QList<QPair<int, int>> removed;
+    QObject::connect(&graph, &KivGstBaseGraph::removeSourceStatus, &graph,
+                     [&](REMOVE_SOURCE_STATUS s, int id) { removed << qMakePair(int(s), id); });
+    ASSERT_TRUE(graph.removeSourceFromGraphAsync(window->getId()));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !removed.isEmpty(); }));
+    EXPECT_EQ(removed.first(), qMakePair(0, window->getId()));
+}
+
+namespace {
+// A capture source whose transformation bin is made in a pipeline of the test's own.
+class TransformedCapture : public VideoCaptureSource {
+public:
+    TransformedCapture(bool feature, GstElement* pipeline) : VideoCaptureSource(0, false, true, feature)
+    {
+        mPipeline = pipeline;
+        setProperty({1920, 1080}, VIDEO_FORMAT_NV12, KivGstFrameRate(30, 1));
+    }
+};
+
+float floatOf(GstElement* element, const char* name)
+{
+    float value = 0;
+    g_object_get(element, name, &value, nullptr);
+    return value;
+}
+} // namespace
+
+// The rectangle inside the capture frame reaches the OpenGL element as scale and shift, the
+// Vulkan element as it is; a source without the feature refuses both settings.
+TEST_F(PipGraphTest, CaptureTransformationParameterTable)
+{
+    const struct {
+        ZuririVEV::KivGstTransformationParam param;
+        float scaleX, scaleY, translationX, translationY;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, 1.0f, 1.0f, 0.0f, 0.0f},
+        {{480, 270, 960, 540}, 0.5f, 0.5f, 0.0f, 0.0f},
+        {{960, 0, 960, 1080}, 0.5f, 1.0f, 0.25f, 0.0f},
+    };
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    TransformedCapture gl(true, pipeline);
+    GstElement* bin = gl.createTransformation(VIDEO_OUTPUT_OPENGL);
+    ASSERT_NE(bin, nullptr);
+    GstElement* element = GST_ELEMENT(GST_BIN_CHILDREN(GST_BIN(bin))->next->data);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(gl.setTransformationParam(c.param));
+        EXPECT_FLOAT_EQ(floatOf(element, "scale-x"), c.scaleX);
+        EXPECT_FLOAT_EQ(floatOf(element, "scale-y"), c.scaleY);
+        EXPECT_FLOAT_EQ(floatOf(element, "translation-x"), c.translationX);
+        EXPECT_FLOAT_EQ(floatOf(element, "translation-y"), c.translationY);
+    }
+    KivGstBackground image;
+    image.color = KivGstBackground::COLOR_IMAGE;
+    ASSERT_TRUE(gl.setBackground(image));
+    int background = 0;
+    gchar* path = nullptr;
+    g_object_get(element, "background", &background, "background-image", &path, nullptr);
+    EXPECT_EQ(background, 7);
+    EXPECT_STREQ(path, "");
+    g_free(path);
+
+    TransformedCapture vulkan(true, pipeline);
+    ASSERT_TRUE(vulkan.setTransformationParam({960, 0, 960, 1080}));
+    GstElement* vulkanBin = vulkan.createTransformation(VIDEO_OUTPUT_VULKAN);
+    ASSERT_NE(vulkanBin, nullptr);
+    GstElement* placed = GST_ELEMENT(GST_BIN_CHILDREN(GST_BIN(vulkanBin))->next->data);
+    EXPECT_EQ(padInt(reinterpret_cast<GstPad*>(placed), "xpos"), 960);
+    EXPECT_EQ(padInt(reinterpret_cast<GstPad*>(placed), "width"), 960);
+    EXPECT_EQ(TransformedCapture(true, pipeline).createTransformation(VIDEO_OUTPUT_VAAPI), nullptr);
+
+    TransformedCapture plain(false, pipeline);
+    ZuririVEV::KivGstTransformationParam param;
+    EXPECT_FALSE(plain.setTransformationParam(param));
+    EXPECT_FALSE(plain.getTransformationParam(param));
+    EXPECT_FALSE(plain.setBackground(image));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Transformation is not supported"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Background setting is not supported"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("Unknown video output [2]"));
+    gst_object_unref(pipeline);
+}
+
+// Log descriptions of the renderer, text and marquee parameters.
+TEST(ClassDescriptionTest, RendererTextAndMarquee)
+{
+    using ZuririVEV::ClassDescriptionHelper;
+    class Renderer : public KivGstRenderer {
+    public:
+        Renderer() : KivGstRenderer(TYPE_QWIDGET) {}
+        void setVisible(bool) override {}
+        QSize getSize() override { return {}; }
+    } renderer;
+    KivGstTextParam text = textParam("hello", 40);
+    text.family = "Serif";
+    text.textColor = 0xFF00FF00;
+    text.bold = true;
+    const struct {
+        QString written;
+        QString expected;
+    } cases[] = {
+        {ClassDescriptionHelper::toString(static_cast<KivGstRenderer*>(nullptr)), "NULL"},
+        {ClassDescriptionHelper::toString(&renderer), "Renderer Type [0]"},
+        {ClassDescriptionHelper::toString(text),
+         "family: Serif, size: 40, text color: 4278255360, outline: 0, outline color: 0, bold: 1, italic: 0, "
+         "horizontal alignment: 0, vertical alignment: 0"},
+        {ClassDescriptionHelper::toString(marqueeParam(2, 120)), "direction: 2, pixel per second 120"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.written, c.expected);
+}
