@@ -2,6 +2,9 @@
 BUILD_DIR=${BUILD_DIR:-$PWD/build}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Paths inside the checkout are hashed relative to it, so another clone reuses the cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 
 kiv_build() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
