@@ -30,6 +30,15 @@ using namespace KivVideoInterface;
 
 namespace {
 
+// The camera service and its devices go with the test process, as they go when the engine
+// stops, so that no frame ring is left in shared memory.
+class ReleaseCameraService : public testing::Environment {
+public:
+    void TearDown() override { DeviceManager::destroyInstance(); }
+};
+testing::Environment* const kReleaseCameraService =
+    testing::AddGlobalTestEnvironment(new ReleaseCameraService);
+
 // One request or reply laid out byte by byte.
 class Message {
 public:
