@@ -3,7 +3,7 @@
 #include "SettingFiles.h"
 #include "capture/DeleteGraphDelegate.h"
 #include "cdn/KIVCdnController.h"
-#include "core/graph/KivGstBaseGraph.h"
+#include "graph/KivGstBaseGraph.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "models/AVSourceController.h"
 

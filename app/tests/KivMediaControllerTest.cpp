@@ -1,5 +1,5 @@
 #include "capture/KivMediaController.h"
-#include "core/graph/KivGstSimpleGraph.h"
+#include "graph/KivGstSimpleGraph.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "support/AppTestEnvironment.h"
 #include "KivTestEngine.h"

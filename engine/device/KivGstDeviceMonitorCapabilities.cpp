@@ -6,7 +6,7 @@
 #include "core/KivGstLog.h"
 #include "device/ExtraDeviceProperty.h"
 #include "device/LB27DeviceProperty.h"
-#include "source/audio/AudioDevice.h"
+#include "device/audio/AudioDevice.h"
 
 #include <QJsonObject>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/graph/KivGstBaseGraph.h"
+#include "graph/KivGstBaseGraph.h"
 
 // The graph type of the augmented-reality avatar, which this build lacks: constructing one
 // always throws ZuririVEV::KivGstArNotEnabledException, and its operations do nothing.

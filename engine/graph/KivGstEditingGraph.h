@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/KivGstTypes.h"
-#include "core/graph/KivGstGraph.h"
+#include "graph/KivGstGraph.h"
 #include "core/param/KivGstMediaInfo.h"
 #include "effects/KivGstEditingEffect.h"
 #include "graph/ClipInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/graph/KivGstBaseGraph.h"
+#include "graph/KivGstBaseGraph.h"
 #include "core/param/KivGstBackground.h"
 
 #include <QHash>

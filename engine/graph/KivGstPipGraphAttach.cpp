@@ -3,7 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
-#include "core/graph/KivGstDetachRequest.h"
+#include "graph/KivGstDetachRequest.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "source/ScreenCaptureSource.h"
 #include "source/Source.h"

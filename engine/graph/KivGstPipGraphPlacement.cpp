@@ -6,7 +6,7 @@
 #include "source/Source.h"
 #include "source/TextSource.h"
 #include "source/TextSource2.h"
-#include "core/graph/KivGstLiveElementChange.h"
+#include "graph/KivGstLiveElementChange.h"
 #include "source/media/FilmSource.h"
 
 #include <QMutexLocker>

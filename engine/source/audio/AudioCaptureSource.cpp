@@ -4,7 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "source/audio/AudioConvert.h"
-#include "source/audio/AudioDevice.h"
+#include "device/audio/AudioDevice.h"
 
 #define KIV_LOG_MODULE "AudioCaptureSource"
 

@@ -3,7 +3,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
-#include "source/audio/AudioDevice.h"
+#include "device/audio/AudioDevice.h"
 
 #define KIV_LOG_MODULE "AudioControl"
 

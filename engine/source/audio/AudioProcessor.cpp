@@ -5,7 +5,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
-#include "source/audio/AudioDevice.h"
+#include "device/audio/AudioDevice.h"
 
 #include <utility>
 

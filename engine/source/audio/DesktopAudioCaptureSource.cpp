@@ -1,7 +1,7 @@
 #include "source/audio/DesktopAudioCaptureSource.h"
 
 #include "core/KivGstLog.h"
-#include "source/audio/PulseAudioConnection.h"
+#include "device/audio/PulseAudioConnection.h"
 
 #define KIV_LOG_MODULE "DesktopAudioSource"
 

@@ -6,7 +6,7 @@
 #include "core/GraphHelper.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
-#include "source/audio/AudioDevice.h"
+#include "device/audio/AudioDevice.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -3,10 +3,10 @@
 #include "KivTestSources.h"
 #include "OutputTestGraph.h"
 #include "core/GraphHelper.h"
-#include "core/graph/KivGstSimpleGraph.h"
+#include "graph/KivGstSimpleGraph.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "source/audio/AudioCaptureSource.h"
-#include "source/audio/AudioDevice.h"
+#include "device/audio/AudioDevice.h"
 
 #include <QTemporaryDir>
 #include <QThread>

@@ -3,7 +3,7 @@
 #include "KivTestSources.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstSourceInfo.h"
-#include "core/graph/KivGstSingleOverlayGraph.h"
+#include "graph/KivGstSingleOverlayGraph.h"
 
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;

@@ -2,7 +2,7 @@
 
 #include "KivTestChains.h"
 
-#include "core/graph/KivGstBaseGraph.h"
+#include "graph/KivGstBaseGraph.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "KivTestEngine.h"
 
-#include "core/graph/KivGstSimpleGraph.h"
+#include "graph/KivGstSimpleGraph.h"
 
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
 
-#include "core/graph/KivGstSingleGraph.h"
+#include "graph/KivGstSingleGraph.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"

@@ -1,4 +1,4 @@
-#include "source/audio/AudioDevice.h"
+#include "device/audio/AudioDevice.h"
 
 #include "KivTestEngine.h"
 #include "PulseTestServer.h"

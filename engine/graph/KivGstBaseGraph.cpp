@@ -1,0 +1,106 @@
+#include "graph/KivGstBaseGraph.h"
+
+#include "core/KivGstLog.h"
+#include "core/KivGstQWidgetRenderer.h"
+#include "core/KivGstSourceInfo.h"
+#include "core/KivThread.h"
+#include "graph/KivGstLiveElementChange.h"
+#include "device/KivGstDeviceMonitor.h"
+#include "effects/StickerEffectParam.h"
+#include "source/audio/MacSystemAudioOutputMonitor.h"
+
+#include <QMetaType>
+#include <QPoint>
+#include <QRect>
+#include <QThread>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+namespace {
+// Every status argument of the graph's signals can cross a queued connection.
+void registerStatusTypes()
+{
+    qRegisterMetaType<SOURCE_STATUS>("SOURCE_STATUS");
+    qRegisterMetaType<REMOVE_SOURCE_STATUS>("REMOVE_SOURCE_STATUS");
+    qRegisterMetaType<ADD_SOURCE_STATUS>("ADD_SOURCE_STATUS");
+    qRegisterMetaType<RUN_GRAPH_STATUS>("RUN_GRAPH_STATUS");
+    qRegisterMetaType<ADD_SINK_STATUS>("ADD_SINK_STATUS");
+    qRegisterMetaType<DELETE_SINK_STATUS>("DELETE_SINK_STATUS");
+    qRegisterMetaType<PAUSE_FILM_SOURCE_STATUS>("PAUSE_FILM_SOURCE_STATUS");
+    qRegisterMetaType<STOP_FILM_SOURCE_STATUS>("STOP_FILM_SOURCE_STATUS");
+    qRegisterMetaType<PLAY_FILM_SOURCE_STATUS>("PLAY_FILM_SOURCE_STATUS");
+    qRegisterMetaType<ADD_FILM_SOURCE_STATUS>("ADD_FILM_SOURCE_STATUS");
+    qRegisterMetaType<SNAPSHOT_STATUS>("SNAPSHOT_STATUS");
+    qRegisterMetaType<SERVER_SOURCE_CLIENT_STATUS>("SERVER_SOURCE_CLIENT_STATUS");
+    qRegisterMetaType<KIV_MEDIA_TYPE>("KIV_MEDIA_TYPE");
+    qRegisterMetaType<QList<KivGstFaceLandmark>>("QList<KivGstFaceLandmark>");
+    qRegisterMetaType<QList<QRect>>("QList<QRect>");
+    qRegisterMetaType<QList<QPoint>>("QList<QPoint>");
+    qRegisterMetaType<MOTION_RECORD_STATUS>("MOTION_RECORD_STATUS");
+}
+} // namespace
+
+KivGstBaseGraph::KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview)
+    : KivGstGraph(type), mHasPreview(hasPreview), mGuard(std::make_shared<KivGstGraphGuard>())
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    mGuard->graph = this;
+    mVideoMixerParam.frameRate.setFrameRate(30, 1);
+    registerStatusTypes();
+    mDeviceMonitor = KivGstDeviceMonitor::instance();
+    mSystemAudioMonitor = new ZuririVEV::System::MacSystemAudioOutputMonitor();
+    connect(mSystemAudioMonitor, &ZuririVEV::System::SystemAudioOutputMonitor::systemAudioChanged,
+            this, &KivGstBaseGraph::onSystemAudioChanged);
+    mSystemAudioMonitor->start();
+}
+
+KivGstBaseGraph::~KivGstBaseGraph()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    mDestroying = true;
+    delete mAudioStartThread;
+    mAudioStartThread = nullptr;
+    delete mRemoveSourceThread;
+    mRemoveSourceThread = nullptr;
+    delete mFilmStartThread;
+    mFilmStartThread = nullptr;
+    mSystemAudioMonitor->stop();
+    delete mSystemAudioMonitor;
+    mSystemAudioMonitor = nullptr;
+    mOverlayAnchor = nullptr;
+    dropDrawQuad();
+
+    cancelPendingElementChanges();
+    stopGraph();
+    deleteWebrtcSources();
+    {
+        QMutexLocker effects(&mEffectLock);
+        qDeleteAll(mAnimationEffects);
+        mAnimationEffects.clear();
+    }
+
+    delete mRenderer;
+    mRenderer = nullptr;
+    if (mOwnsPreviewBin && mPreviewBin)
+        gst_object_unref(mPreviewBin);
+    mPreviewBin = nullptr;
+    if (mOwnsVideoFakeSinkBin && mVideoFakeSinkBin)
+        gst_object_unref(mVideoFakeSinkBin);
+    mVideoFakeSinkBin = nullptr;
+    delete mSourceInfo;
+    mSourceInfo = nullptr;
+    // Callbacks already queued on the main loop get their time to see mDestroying.
+    QThread::msleep(500);
+}
+
+bool KivGstBaseGraph::isGraphRunning()
+{
+    return mRunning;
+}
+
+void KivGstBaseGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "sample rate: %d, channels: %d", sampleRate, channels);
+    mAudioMixerRate = sampleRate;
+    mAudioMixerChannels = channels;
+}

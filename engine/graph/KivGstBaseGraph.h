@@ -1,0 +1,990 @@
+#pragma once
+
+#include "core/ElementDescriptor.h"
+#include "core/KivGstFaceLandmark.h"
+#include "core/KivGstFrameRate.h"
+#include "core/KivGstScreen.h"
+#include "core/KivGstServerSourceType.h"
+#include "core/KivGstTypes.h"
+#include "core/KivGstWindow.h"
+#include "graph/KivGstGraph.h"
+#include "core/param/KivGstAvatarParam.h"
+#include "core/param/KivGstAvatarTypes.h"
+#include "core/param/KivGstBackground.h"
+#include "core/param/KivGstMarqueeParam.h"
+#include "core/param/KivGstOverlayParam.h"
+#include "core/param/KivGstTextParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "effects/KivGstEffectTypes.h"
+#include "effects/KivGstQuad.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QRect>
+#include <QRecursiveMutex>
+#include <QSemaphore>
+#include <QSet>
+#include <QSize>
+#include <QUrl>
+#include <QWaitCondition>
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class KivGstDeviceMonitor;
+class StickerEffectParam;
+class KivGstQWidgetRenderer;
+class QWidget;
+class KivGstRenderer;
+class KivGstSourceInfo;
+class KivGstMediaInfo;
+class AudioCaptureSource;
+class AudioControl;
+class FilmSource;
+class KivGstBeautyFaceParam;
+class KivGstEncoder;
+class KivGstRtpStreamParam;
+class KivGstRtspServer;
+class KivGstRtspStreamParam;
+class KivGstEncodingProfile;
+class KivGstRecordParam;
+class KivGstRecordSink;
+class KivGstSink;
+class KivGstStreamParam;
+class KivGstWebrtcParam;
+class KivGstWebrtc;
+class KivThread;
+class Source;
+class VideoAudioCaptureSource;
+class VideoCaptureSource;
+namespace ZuririVEV {
+struct KivGstAudioOutputParam;
+namespace Source2 {
+class MediaSource;
+}
+class DrawQuad;
+class KivGstArAvatarParam;
+class KivGstAutoFramingBaseParam;
+class KivGstBgRemovalBaseParam;
+class KivGstKeystoneCorrectionBaseParam;
+struct KivGstQuad;
+namespace System {
+class MacSystemAudioOutputMonitor;
+}
+} // namespace ZuririVEV
+struct DetachRequest;
+struct KivGstGraphGuard;
+struct LiveElementChange;
+
+// The common body of every capture graph: one pipeline with its sources, audio mixer, video and
+// audio tees, preview branch, encoders and sinks. The graph variants supply how sources are joined
+// into one video and one audio stream and how a source enters or leaves a running pipeline.
+class KivGstBaseGraph : public KivGstGraph {
+    Q_OBJECT
+
+public:
+    // A completion of a live element change: whether the change was made, and the caller's data.
+    using ElementChangeCallback = void (*)(bool, void*);
+
+    ~KivGstBaseGraph() override;
+
+    // ---- Lifecycle
+    virtual bool runGraph(KivGstRenderer* renderer);
+    virtual bool runGraph();
+    bool isGraphRunning();
+    void startPreview();
+    void stopPreview();
+    bool setPreviewResolution(QSize size);
+    bool setPreviewLatency(qint64 ms);
+    virtual void stopGraph();
+    static int stopPreviewThread(void* graph);
+
+    // ---- Live element changes in a playing pipeline
+    void insertElement(GstElement* upstream, GstElement* element, GstElement* bin,
+                       ElementChangeCallback callback, void* data);
+    void replaceElement(GstElement* element, GstElement* replacement, GstElement* bin,
+                        ElementChangeCallback callback, void* data);
+    void insertElementDirectly(GstElement* upstream, GstElement* element, GstElement* bin,
+                               ElementChangeCallback callback, void* data);
+    void removeElementDirectly(GstElement* element, GstElement* bin,
+                               ElementChangeCallback callback, void* data);
+    static GstElement* getNextElementBySrcPad(GstPad* pad);
+    // How long a change waits for its branch before it gives up; tests shorten it.
+    void setElementChangeTimeout(int ms) { mElementChangeTimeoutMs = ms; }
+
+    // ---- Attaching created sources to the pipeline
+    bool addSourceToGraphAsync(int id);
+    bool addSourceToGraphSync(int id);
+    bool removeSourceFromGraphAsync(int id);
+    bool removeSourceFromGraphSync(int id);
+    bool reconnectServerSourceFromGraph(int id);
+    Source* getSourceFromGraph(int id);
+
+    // ---- Source lookups; with take the source leaves its list and the caller owns it
+    Source* findVideoSource(int id, bool take);
+    Source* findAudioSource(int id, bool take);
+    Source* findImageSource(int id, bool take);
+    Source* findTextSource(int id, bool take);
+    Source* findTextSource2(int id, bool take);
+    Source* findFilmSource(int id, bool take);
+    Source* findNetworkSource(int id, bool take);
+    Source* findServerSource(int id, bool take);
+    Source* findWebrtcSource(int id, bool take);
+    Source* findWindowSource(int id, bool take);
+    Source* findScreenSource(int id, bool take);
+    Source* findQWidgetSource(int id, bool take);
+    Source* findVideoTestSource(int id, bool take);
+    Source* findAvatarSource(int id, bool take);
+    // The first source with this id among the kinds of the mask (type bits, -1 for all).
+    Source* findSource(int id, int mask, bool take);
+    // Any kind the canvas shows, that is every kind but audio capture.
+    Source* findVisualSource(int id, bool take);
+
+    // ---- Output lookups and checks; the lists are read under the graph-change lock
+    KivGstSink* findSink(int id, bool take);
+    KivGstEncoder* findEncoder(int id, bool take);
+    KivGstSink* findSinkByBackupSinkId(int backupSinkId);
+    int getStreamingStatus(const int& sinkId);
+    int getWebrtcStatus(const int& sinkId);
+    double getStreamingUploadBitrate(const int& sinkId);
+    bool checkStreamParam(KivGstStreamParam& param, int encoderId);
+    bool checkRtspStreamParam(KivGstRtspStreamParam& param, KivGstRtspServer* server, int encoderId);
+
+    // ---- Encoders shared by the outputs
+    int addEncoder(const KivGstEncodingProfile& profile);
+    bool deleteEncoder(int id);
+    MEDIA_CODEC getEncoderCodec(KIV_MEDIA_TYPE type, int encoderId);
+    int getVideoAudioCaptureSourceSize();
+
+    // ---- Record and stream outputs; each returns the new sink id at once and reports by
+    // addSinkStatus, and ends through deleteSink and deleteSinkStatus
+    int addRecord(KivGstRecordParam& param, int encoderId);
+    bool checkRecordParam(KivGstRecordParam& param, int encoderId);
+    bool pauseRecord(int sinkId);
+    bool resumeRecord(int sinkId);
+    bool isPauseRecord(int sinkId);
+    int addStream(KivGstStreamParam& param, int encoderId);
+    int addStream(KivGstStreamParam& param, KivGstRecordParam& backup, int encoderId);
+    int addRtspServer(int port);
+    bool deleteRtspServer(int id);
+    KivGstRtspServer* findRtspServer(int id, bool take);
+    int addRtspStream(KivGstRtspStreamParam& param, int encoderId, int serverId);
+    int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam& backup, int encoderId,
+                      int serverId);
+    int addWebrtc(KivGstWebrtcParam& param);
+    virtual bool deleteSink(int id);
+    int addPrevew(KivGstRenderer* renderer);
+    // Feeds one virtual video device of the camera engine; -1 when the device is unknown or fed.
+    int addVirtualVideoSink(const QString& deviceId);
+    bool deleteSource(int id);
+
+    // ---- Audio levels and audio settings of a source, by source id and track index
+    bool enableCalculatingAudioLevels(const int& sourceId, int index, const bool& enable);
+    bool isCalculatingAudioLevels(int sourceId, int index, bool& enabled);
+    bool setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs);
+    bool getAudioLevelsUpdatingInterval(int sourceId, int index, int& intervalMs);
+    bool getAudioLevels(int sourceId, int index, QList<double>& levels);
+    bool setVolume(int sourceId, int index, double volume);
+    bool getVolume(int sourceId, int index, double& volume);
+    bool setMute(int sourceId, int index, bool mute);
+    bool getMute(int sourceId, int index, bool& mute);
+    bool setAudioDelay(int sourceId, int index, int delayMs);
+    bool getAudioDelay(int sourceId, int index, int& delayMs);
+    bool setPitch(int sourceId, float pitch);
+    bool getPitch(int sourceId, float& pitch);
+    bool setEcho(int sourceId, unsigned int delayMs, float intensity, float feedback);
+    bool getEcho(int sourceId, unsigned int& delayMs, float& intensity, float& feedback);
+    bool getAudioEffectState(int sourceId, bool& enabled);
+    bool addAudioMonitor(int sourceId, int index);
+
+    // ---- Freezing a capture image
+    bool freeze(int sourceId, bool on);
+    bool getFreezeStatus(int sourceId, bool& on);
+    int getLastError();
+
+    // ---- Keystone correction of a source
+    bool enableKeystoneCorrection(int sourceId,
+                                  const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool disableKeystoneCorrection(int sourceId);
+    // A new copy of the source's parameter goes to param; the caller owns it.
+    bool getKeystoneCorrectionParam(int sourceId,
+                                    ZuririVEV::KivGstKeystoneCorrectionBaseParam** param);
+    bool getKeystoneCorrectionStatus(int sourceId, bool& enabled,
+                                     ZuririVEV::KEYSTONE_CORRECTION_TYPE& type);
+    bool createKeystoneDetector(int sourceId, const QString& path);
+    bool destroyKeystoneDetector(int sourceId);
+    bool detectKeystoneCorrectionPoints(int sourceId, ZuririVEV::KivGstQuad& quad);
+
+    // ---- Background removal, auto framing, the audio effect and the canvas's animation effects
+    virtual bool setRtxBackgroundRemovalModelFolder(int sourceId, const QString& path);
+    virtual bool setVaDedIraGpuType(int sourceId, ZuririVEV::VADEDIRA_GPU_TYPE type);
+    virtual bool getVaDedIraGpuType(int sourceId, ZuririVEV::VADEDIRA_GPU_TYPE& type);
+    virtual bool enableAutoFraming(int sourceId, const ZuririVEV::KivGstAutoFramingBaseParam* param);
+    virtual bool disableAutoFraming(int sourceId);
+    virtual bool enableRemoveBackground(int sourceId,
+                                        const ZuririVEV::KivGstBgRemovalBaseParam* param);
+    virtual bool disableRemoveBackground(int sourceId);
+    virtual bool enableAudioEffect(int sourceId, bool on);
+    virtual void enableAnimationEffect(bool on);
+    // The new effect's id, or -1.
+    virtual int addAnimationEffect(const QString& path);
+    virtual bool removeAnimationEffect(const int& effectId);
+    bool isSupportNvidiaRtxBackgroundRemovalFunction(const QString& path);
+    QList<ZuririVEV::VADEDIRA_GPU_TYPE> getVaDedIraSupportedGpuType();
+    QList<ZuririVEV::VADEDIRA_GPU_TYPE> getSupportedVaDedIraGpuType();
+    bool getAutoFramingStatus(int sourceId, bool& enabled, ZuririVEV::AUTO_FRAMING_TYPE& type);
+    // A new copy of the stored parameter goes to param; the caller owns it.
+    bool getAutoFramingSettings(int sourceId, ZuririVEV::KivGstAutoFramingBaseParam** param);
+    bool getBackgroundRemovalStatus(int sourceId, bool& enabled, ZuririVEV::BG_REMOVAL_TYPE& type);
+    bool getBackgroundRemovalSettings(int sourceId, ZuririVEV::KivGstBgRemovalBaseParam** param);
+    // Hands every stored animation effect to the animation element again.
+    void updateEffectCfgFiles();
+    bool applyEffectCfgFile(const int& effectId, const QString& path);
+
+    // ---- Video-capture source queries
+    bool enableYuvFullToLimited(int sourceId, bool enable);
+    bool isYuvFullToLimitedEnabled(int sourceId, bool& enabled);
+    double getSourceFps(int sourceId);
+    bool getSourceInfo(int sourceId, KivGstSourceInfo& info);
+
+    // ---- Checks before a capture source is made
+    bool checkAudioCaptureDeviceParam(const QString& path, int sampleRate, AUDIO_FORMAT format,
+                                      int channels);
+    bool checkVideoCaptureDeviceParam(const QString& path, const QSize& size, VIDEO_FORMAT format,
+                                      const KivGstFrameRate& frameRate);
+
+    // ---- Avatar camera: the base graph has no avatar support
+    int setAvatarCamera(const int& id, const QString& path, const QSize& size,
+                        const VIDEO_FORMAT& format, const KivGstFrameRate& frameRate);
+    int getAvatarCamera(const int& id, QString& path, QSize& size, VIDEO_FORMAT& format,
+                        KivGstFrameRate& frameRate);
+    int enableAvatarCameraVirtualDevice(const int& id, const QString& deviceId);
+    int disableAvatarCameraVirtualDevice(const int& id);
+
+    // ---- Audio mixer and audio monitoring
+    void setAudioMixerOutputProperty(int sampleRate, int channels);
+    bool removeAudioMonitor(int sourceId, int index);
+    bool getAudioMonitorState(int sourceId, int index, bool& monitoring);
+    // The audio-carrying source with this id, or null.
+    Source* getAudioSource(const int& id);
+
+    GstElement* getPipeline() const { return mPipeline; }
+
+    // ---- Face and body detection, beauty face, face and avatar effects of capture sources
+    virtual bool enableFaceDetection(int sourceId, bool enable);
+    bool getFaceDetectionStatus(int sourceId, bool& enabled);
+    bool setFaceDetectionPerformance(int sourceId, int performance);
+    bool getFaceDetectionPerformance(int sourceId, int& performance);
+    bool setFaceDetectionInterval(int sourceId, int intervalMs);
+    bool getFaceDetectionInterval(int sourceId, int& intervalMs);
+    bool enableBodyDetection(int sourceId, bool enable, int intervalMs);
+    bool getBodyDetectionStatus(int sourceId, bool& enabled, int& intervalMs);
+    bool isSupportNvidiaArFunction(int sourceId);
+    bool enableNvidiaArFunction(int sourceId, bool enable);
+    bool getNvidiaArFunctionStatus(int sourceId, bool& enabled);
+    virtual void setResourceFolder(int sourceId, const QString& folder);
+    virtual bool enableBeautyFace(int sourceId, bool enable, KivGstBeautyFaceParam* param);
+    virtual bool enableFaceEffect(int sourceId, bool enable);
+    virtual int createFaceEffect(int sourceId, const QString& file);
+    virtual bool addFaceEffect(int sourceId, int effectId);
+    virtual bool removeFaceEffect(int sourceId, int effectId);
+    virtual bool deleteFaceEffect(int sourceId, int effectId);
+    virtual bool enableAvatarEffect(int sourceId, bool enable);
+    int createAvatarEffect(int sourceId, const KivGstAvatarParam& param);
+    bool deleteAvatarEffect(int sourceId, int effectId);
+    bool updateAvatarEffectParam(int sourceId, int effectId, KivGstAvatarParam& param);
+    virtual bool setAvatarEffect(int sourceId, int effectId);
+    bool getAvatarEffectParam(int sourceId, int effectId, KivGstAvatarParam& param);
+    virtual bool clearAvatarEffect(int sourceId);
+    virtual bool getAvatarEffectStatus(int sourceId, bool& enabled, int& effectId);
+    // A new keystone warp for a perspective correction, in the graph's video output; null for
+    // any other correction or when the element cannot be made.
+    GstElement* createKeystoneCorrectionElement(ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool getFaceEffectStatus(int sourceId, bool& enabled);
+
+    // ---- Output settings, control ranges and transformation rules
+    void setVideoOutput(VIDEO_OUTPUT output);
+    void setAudioInput(AUDIO_INPUT input);
+    void setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoMixerParam param);
+    // Lowest and highest accepted face-detection performance, its default and its step.
+    bool getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step);
+    static bool isPassThroughSupported(VIDEO_FORMAT format);
+    // The "method" / "flip-method" value of a source's flip or mixer pad.
+    static unsigned int getTransformationValue(const KivGstOverlayParam::SOURCE_ROTATE& rotate,
+                                               const KivGstOverlayParam::SOURCE_FLIP& flip);
+
+    // ---- Snapshot, frame rate and canvas controls
+    bool takeSnapshot(int sourceId, IMAGE_FORMAT format, QString path);
+    // A canvas snapshot whose frame never comes is given up after this long; tests shorten it.
+    void setSnapshotTimeout(int ms) { mSnapshotTimeoutMs = ms; }
+    double getDisplayFps();
+    void drawQuad(const ZuririVEV::KivGstQuad& quad, const QColor& colour);
+    void stopDrawQuad();
+    void drawImage(const QString& path, const QRect& rect, double alpha);
+    void updateImageOverlayParam(const QRect& rect, double alpha);
+    void stopDrawImage();
+    void getImageOverlayParam(QRect& rect, double& alpha);
+    virtual bool setOverlayInfo(int sourceId, const KivGstOverlayParam& param);
+    virtual KivGstOverlayParam getOverlayInfo(int sourceId);
+    bool updateVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
+    bool getVideoMixerBackground(ZuririVEV::KivGstBackground& background);
+    bool updateVideoMixerLatency(unsigned int ms);
+    bool getVideoMixerLatency(unsigned int& ms);
+    bool showGrid(bool show);
+    bool isShowGrid() const { return mGridShown; }
+
+    // Completion of a source detachment: status, source id, the requester's data.
+    using RemoveSourceCallback = void (*)(REMOVE_SOURCE_STATUS, int, void*);
+
+    // ---- Creating sources; each returns the new id, or -1
+    int createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format,
+                                      KivGstFrameRate rate, VIDEO_DECODER decoder,
+                                      QString outputDevice, bool monitor);
+    int createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format,
+                                      KivGstFrameRate rate, bool transformation, bool exclusivity,
+                                      VIDEO_DECODER decoder, QString outputDevice, bool monitor);
+    int createVideoCaptureDeviceSync(QString path, QSize size, VIDEO_FORMAT format,
+                                     KivGstFrameRate rate, bool transformation, bool exclusivity,
+                                     VIDEO_DECODER decoder, QString outputDevice, bool monitor);
+    int createAudioCaptureDeviceAsync(QString path, QString outputDevice, bool monitor,
+                                      int sampleRate, AUDIO_FORMAT format, int channels);
+    int createAudioCaptureDeviceSync(QString path, QString outputDevice, bool monitor,
+                                     int sampleRate, AUDIO_FORMAT format, int channels);
+    int createDesktopAudioCaptureDeviceAsync(QString path, int sampleRate, AUDIO_FORMAT format,
+                                             int channels);
+    int createDesktopAudioCaptureDeviceSync(QString path, int sampleRate, AUDIO_FORMAT format,
+                                            int channels);
+    int createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size,
+                                   const KivGstFrameRate& rate);
+    int createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size,
+                                  const KivGstFrameRate& rate);
+    // The video and audio of a remote WebRTC peer, found through the parameter's MQTT broker.
+    int createWebrtcSourceAsync(KivGstWebrtcParam& param, QString outputDevice, bool monitor);
+    int createWebrtcSourceSync(KivGstWebrtcParam& param, QString outputDevice, bool monitor);
+    // A live widget of the application, grabbed every interval milliseconds.
+    int createQWidgetSourceAsync(QWidget* widget, int interval);
+    int createQWidgetSourceSync(QWidget* widget, int interval);
+    // One monitor, captured every interval milliseconds; with waitForScreen the source insists
+    // on that monitor and the graph passes on its error and recovery.
+    int createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen);
+    int createScreenCaptureSourceSync(KivGstScreen& screen, int interval, bool waitForScreen);
+    // One application window, captured every interval milliseconds.
+    int createWindowCaptureSourceAsync(KivGstWindow& window, int interval);
+    int createWindowCaptureSourceSync(KivGstWindow& window, int interval);
+    bool getScreens(QList<KivGstScreen>& screens);
+    bool getWindows(QList<KivGstWindow>& windows);
+    int createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam& param, const QSize& size,
+                               unsigned int interval);
+
+    // ---- Avatar operations: this build has no avatar, each one returns false
+    bool setAvatarPath(int id, const QString& path);
+    bool getAvatarPath(int id, QString& path);
+    bool updateAvatarParam(int id, const ZuririVEV::KivGstArAvatarParam& param);
+    bool getAvatarParam(int id, ZuririVEV::KivGstArAvatarParam& param);
+    bool setAvatarViewPoint(int id, Kiv3DPoint position, Kiv3DPoint rotation);
+    bool getAvatarViewPoint(int id, Kiv3DPoint& position, Kiv3DPoint& rotation);
+    bool startAvatarCalibration(int id);
+    bool stopAvatarCalibration(int id);
+    bool getAvatarCalibrationStatus(int id, bool& calibrating);
+    bool setAvatarMotion(int id, const QString& path, bool repeat);
+    bool getSupportedFacialExpressionList(int id, QList<QString>& list);
+    bool setFacialExpression(int id, const QString& name, int level);
+    bool getFacialExpressionLevel(int id, const QString& name, int& level);
+    bool mouseDragAvatar(int id, DRAG_AVATAR_EFFECT effect, int x, int y, bool finished);
+    bool zoomAvatar(int id, AVATAR_ZOOM_DIRECTION direction, float step);
+    bool moveAvatarPosition(int id, Kiv3DPoint position);
+    bool showAvatarCamera(int id, KivGstRenderer* renderer);
+    bool hideAvatarCamera(int id);
+    bool getAvatarCameraPreviewState(int id, bool& shown);
+    bool enableVmcReceiver(int id, unsigned int index, const ZuririVEV::KivGstVmcReceiverParam& param);
+    bool updateVmcReceiverParam(int id, unsigned int index, const ZuririVEV::KivGstVmcReceiverParam& param);
+    bool getVmcReceiverParam(int id, unsigned int index, ZuririVEV::KivGstVmcReceiverParam& param);
+    bool disableVmcReceiver(int id, unsigned int index);
+    bool getVmcReceiverState(int id, unsigned int index, bool& enabled);
+    bool startAvatarMotionRecord(int id, const ZuririVEV::KivGstAvatarMotionRecordParam& param);
+    bool stopAvatarMotionRecord(int id);
+    bool startAvatarMotionRecordFromFile(int id, const QString& path,
+                                         const ZuririVEV::KivGstAvatarMotionRecordParam& param);
+    // Static text drawn at the source's placement size.
+    int createTextSourceAsync(KivGstTextParam& param);
+    int createTextSourceSync(KivGstTextParam& param);
+    // Text that scrolls across the source's placement, one step per preview frame.
+    int createMarqueeSourceAsync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam);
+    int createMarqueeSourceSync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam);
+    // A still picture file; the asynchronous form reports its probing by createSourceStatus, the
+    // synchronous one keeps only a picture that probed well.
+    int createImageSourceAsync(QString path);
+    int createImageSourceSync(QString path);
+    // The end of probing of a synchronous creation: releases the waiting creator.
+    static void finishParsingMediaType(SOURCE_STATUS status, Source* source, void* graph);
+
+    // ---- Films and network streams
+    // A media file, probed first; the asynchronous form reports the probing by
+    // createSourceStatus, the synchronous one keeps only a film that probed well.
+    int createFilmSourceAsync(QString path, FILM_PLAY_MODE mode, bool autoPlay,
+                              QString outputDevice, bool monitor);
+    int createFilmSourceSync(QString path, FILM_PLAY_MODE mode, bool autoPlay,
+                             QString outputDevice, bool monitor);
+    // A network stream, opened only when it joins the running graph.
+    int createNetworkSourceAsync(const QUrl& mrl, QString outputDevice, bool monitor);
+    int createNetworkSourceSync(const QUrl& mrl, QString outputDevice, bool monitor);
+    // Files a film or network stream among the attached sources once its part is built.
+    static void onAddUriSourceCb(ADD_SOURCE_STATUS status, Source* source, void* graph);
+    bool setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode);
+    bool playFilm(int sourceId);
+    bool pauseFilm(int sourceId);
+    bool stopFilm(int sourceId, bool stopAtFirstFrame);
+    bool getFilmDuration(int sourceId, qint64& ms);
+    bool getFilmPosition(int sourceId, qint64& ms);
+    bool setFilmPosition(int sourceId, qint64 ms);
+    bool getFilmState(int sourceId, FILM_STATE& state);
+
+    // ---- Server sources: an SRT listener whose caller's tracks join the graph one by one
+    int createServerSourceAsync(SERVER_SOURCE_TYPE type, int port,
+                                const ZuririVEV::KivGstAudioOutputParam& param, int latency,
+                                bool autoPlay);
+    int createServerSourceSync(SERVER_SOURCE_TYPE type, int port,
+                               const ZuririVEV::KivGstAudioOutputParam& param, int latency,
+                               bool autoPlay);
+    bool addTrack(KIV_MEDIA_TYPE type, int sourceId, int index);
+    bool removeTrack(KIV_MEDIA_TYPE type, int sourceId, int index);
+    bool getTrackStatus(KIV_MEDIA_TYPE type, int sourceId, int index, bool& added);
+    bool getSourceMediaInfo(int sourceId, KivGstMediaInfo& info);
+    // A media source's track is ready: hands it to the graph variant's onAddTrack.
+    static bool addTrackCb(KIV_MEDIA_TYPE type, GstElement* element,
+                           ZuririVEV::Source2::MediaSource* source, int index, void* graph);
+
+public Q_SLOTS:
+    void onFilmStart(int id, ADD_FILM_SOURCE_STATUS status);
+    void onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status);
+    void onEncoderRemoved(int sinkId);
+    void onAudioCaptureSourceReady(int id, bool ready);
+    void onFinishParsingMediaType(Source* source, SOURCE_STATUS status);
+    void onServerSourceCreate(int id, ADD_SOURCE_STATUS status);
+    void onClientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status);
+    void onMediaSourceReady(int id, ADD_SOURCE_STATUS status);
+    void onNetworkSourceReady(int id, ADD_SOURCE_STATUS status);
+    void onSystemAudioChanged();
+    void onConnectSourceToWebrtc(KivGstWebrtcParam& param);
+    void onWebrtcStopped(int sinkId);
+    void onReconnectAudioMonitorCompleted(int sourceId);
+    void onDeleteVirtualVideoSinkStatus(DELETE_SINK_STATUS status, int sinkId);
+    void onFaceLandmarkDetectionGet(int sourceId, QList<KivGstFaceLandmark> faces);
+    void onBodyDetectionReceive(int sourceId, QList<QRect> bodies);
+
+Q_SIGNALS:
+    void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
+    void deleteSinkStatus(DELETE_SINK_STATUS status, int sinkId);
+    void createSourceStatus(SOURCE_STATUS status, int sourceId);
+    void removeSourceStatus(REMOVE_SOURCE_STATUS status, int sourceId);
+    void addSourceStatus(ADD_SOURCE_STATUS status, int sourceId);
+    void runGraphStatus(RUN_GRAPH_STATUS status);
+    void pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS status, int sourceId);
+    void stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS status, int sourceId);
+    void playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS status, int sourceId);
+    void filmEnd(int sourceId);
+    void takeSnapshotStatus(SNAPSHOT_STATUS status, int sourceId);
+    void mediaReady(int sourceId);
+    void clientStatus(int sourceId, SERVER_SOURCE_CLIENT_STATUS status);
+    void mediaSourceReady(int sourceId);
+    void glWindowMouseMove(int x, int y);
+    void sourceStopped(int sourceId);
+    void sourceError(int sourceId);
+    void sourceRecovery(int sourceId);
+    void windowNameChanged(int sourceId, QString name);
+    void faceDetected(int sourceId, QList<KivGstFaceLandmark> faces);
+    void bodyDetected(int sourceId, QList<QRect> bodies);
+    void compeleteAnimationEffect(int effectId);
+    // Emitted by the graph variants that mix tracks, size windows or drive an avatar.
+    void removeTrackStatus(REMOVE_SOURCE_STATUS status, KIV_MEDIA_TYPE type, int sourceId, int track);
+    void sourceSizeChanged(int sourceId, QSize size);
+    void avatarCameraStopped(int sourceId);
+    void avatarCameraFaceLandmarkInfo(int sourceId, QList<QPoint> points);
+    void avatarCameraBodyInfo(int sourceId, QList<QPoint> points);
+    void avatarCameraHandInfo(int sourceId, QList<QPoint> points);
+    void setAvatarPathStatus(int sourceId, bool success, QSize size, QByteArray thumbnail);
+    void setAvatarMotionStatus(int sourceId, bool success);
+    void avatarMotionRecordStatus(int sourceId, MOTION_RECORD_STATUS status);
+
+protected:
+    KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
+
+    // ---- Supplied by the graph variants
+    virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
+    virtual bool getCaptureElement(GstElement* pipeline, GstElement** video, GstElement** audio) = 0;
+    virtual void updateSourceInfo() {}
+    virtual bool doPerfectTime() { return true; }
+    virtual void onHandleBusMessage(GstMessage* message, void* graph);
+    virtual void removeSourceData() {}
+    virtual bool addDynamicSource(int id, bool async) = 0;
+    virtual bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) = 0;
+    virtual bool onAddSourceToGraph(bool async, int id);
+    // Server sources keep account of their tracks on the mixers.
+    virtual bool onAddTrack(KIV_MEDIA_TYPE type, GstElement* element,
+                            ZuririVEV::Source2::MediaSource* source, int index);
+    virtual bool removeTrack(KIV_MEDIA_TYPE type, ZuririVEV::Source2::MediaSource* source, int index);
+    virtual void onDisconnectMixer(int id, KIV_MEDIA_TYPE type, GstPad* pad);
+    virtual bool isMixerConnected(int id);
+    virtual void connectFilmSignals(Source* film);
+    virtual void reconnectAudioEffect(Source* source);
+    static int onDeferredFilmStart(void* graph);
+
+    // ---- Effect hooks of the graph variants; the base carries no effects
+    virtual bool isBeautyFaceEnabled() { return false; }
+    virtual bool needBeautyface(int sourceId);
+    virtual void checkFilmSourceParam(bool& autoPlay);
+    virtual void setFilmMediaFoundCallback(Source* film);
+    virtual void setNetworkSourceMediaFoundCallback(Source* stream);
+    virtual void reconnectBeautyface(Source* source);
+    virtual void reconnectRemoveBackground(Source* source);
+    virtual void reconnectAutoFraming(Source* source);
+    virtual void reconnectAnimation();
+    // Inserts the keystone element for a parameter, or removes it and clears the source's
+    // parameter for none; the picture-in-picture graph does it, the base has no keystone stage.
+    virtual void reconnectKeystoneCorrection(Source* source,
+                                             ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    virtual bool updateKeystoneCorrection(int sourceId, float horizontal, float vertical);
+    // The "complete-effect" handler of the beauty-face elements.
+    static void completeEffect(GstElement* element, int effectId, void* graph);
+    virtual void reconnectVideoPreprocessor(Source* source);
+    virtual bool needRtxBackgroundRemoval(int sourceId);
+    virtual bool needVaDedIraBackgroundRemoval(int sourceId);
+    virtual bool needVaDedIraAutoFraming(int sourceId);
+    // The video capture source with this id; logs "source id %d not found" for function when none.
+    VideoCaptureSource* findCaptureSourceOrLog(int sourceId, const char* function);
+    // Inserts or removes the source's beauty-face element when its effects now ask for it.
+    void rebuildBeautyfaceIfNeeded(VideoCaptureSource* source, bool enable);
+
+    // ---- Attaching and detaching
+    // Kind-specific steps before a source joins the graph; false refuses it.
+    virtual bool prepareSourceForGraph(Source* source, bool async);
+    bool removeSourceFromGraph(bool async, int id);
+    bool detachFromRunningGraph(bool async, int id);
+    void reportWebrtcRemoval(bool async, Source* source);
+    Source* findCreatedSource(int id);
+    void attachSource(Source* source);
+    static void removeDynamicSourceCb(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    static void removeDynamicSourceSyncCb(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    void onRemoveDynamicSource(REMOVE_SOURCE_STATUS status, int id, bool report);
+    static void onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
+    void onReconnectServerSource(int id);
+    void createMediaSourceList();
+    void resumeAfterRemoval();
+    Source* findSource(QList<Source*>& list, int id, bool take);
+    bool startDeferredPipeline();
+
+    // ---- Creation steps
+    int createSync(const std::function<int()>& worker);
+    bool takeSyncTurn(int id);
+    bool awaitSyncCompletion(const char* step, int id);
+    int finishCreation(bool async, Source* source, QList<Source*>& list);
+    int refuseCreation(bool async);
+    int onCreateVideoCaptureDevice(bool async, QString path, QSize size, VIDEO_FORMAT format,
+                                   KivGstFrameRate rate, bool transformation, bool exclusivity,
+                                   VIDEO_DECODER decoder, QString outputDevice, bool monitor);
+    VideoCaptureSource* newVideoCaptureSource(const QString& path, VIDEO_FORMAT format,
+                                              bool transformation, const QString& outputDevice,
+                                              bool monitor);
+    int onCreateAudioCaptureDevice(bool async, QString path, QString outputDevice, bool monitor,
+                                   int sampleRate, AUDIO_FORMAT format, int channels);
+    int onCreateDesktopAudioCaptureDevice(bool async, QString path, int sampleRate,
+                                          AUDIO_FORMAT format, int channels);
+    int onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, const QSize& size,
+                                const KivGstFrameRate& rate);
+    int onCreateQWidgetSource(bool async, QWidget* widget, int interval);
+    int onCreateScreenCaptureSource(bool async, const KivGstScreen& screen, int interval,
+                                    bool waitForScreen);
+    int onCreateWindowCaptureSource(bool async, const KivGstWindow& window, int interval);
+    int onCreateWebrtcSource(bool async, KivGstWebrtcParam& param, const QString& outputDevice,
+                             bool monitor);
+    int onCreateTextSource(bool async, const KivGstTextParam& param);
+    int onCreateMarqueeSource(bool async, const KivGstTextParam& textParam,
+                              const KivGstMarqueeParam& marqueeParam);
+    int onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE mode, bool autoPlay,
+                           QString outputDevice, bool monitor);
+    int onCreateNetworkSource(bool async, const QUrl& mrl, QString outputDevice, bool monitor);
+    // The film source with this id, or null after logging "source id %d not found".
+    FilmSource* filmSourceOf(int sourceId);
+    // The film of a running graph; logs why there is none.
+    FilmSource* runningFilmSourceOf(int sourceId);
+    // The film of a running graph when its state allows the action named in the log line.
+    FilmSource* filmReadyTo(int sourceId, const char* action, bool (*stateAllows)(FILM_STATE));
+    bool takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path);
+    void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
+                                  const KivGstFrameRate& rate, bool transformation,
+                                  bool exclusivity, VIDEO_DECODER decoder);
+    void logAudioCaptureArguments(const QString& path, int sampleRate, AUDIO_FORMAT format,
+                                  int channels);
+
+    // ---- Audio capture sources becoming ready
+    void onAudioCaptureSourceReadySync(Source* source);
+    void startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async);
+    static int onPlayAudioCaptureSource(void* request);
+    bool playAudioCaptureSource(AudioCaptureSource* source, bool ready);
+    bool checkCommitAudioFormatToSystem(AudioCaptureSource* source);
+
+    // ---- Canvas hooks that the canvas graph implements; the base refuses them
+    virtual bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
+    virtual bool getVideoMixerBackgroundSetting(ZuririVEV::KivGstBackground& background);
+    virtual bool setVideoMixerLatency(unsigned int ms);
+    virtual bool getVideoMixerLatencySetting(unsigned int& ms);
+    virtual bool setShowGrid(bool show);
+
+    // ---- Snapshot and frame counting
+    static GstPadProbeReturn snapshotProbeCallback(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
+    static int takeSnapshotCb(void* graph);
+    static gboolean snapshotTimeoutCb(gpointer job);
+    static gboolean snapshotIdleCb(gpointer job);
+    GstSample* downloadVulkanSampleToRgbSample(GstSample* sample);
+    bool saveSnapshotSample();
+    void finishSnapshot(bool saved);
+    void releaseSnapshot();
+    void onGetVideoFrame();
+    void updateFpsInfo();
+    void updateMarqueePosition();
+
+    // ---- Lifecycle steps
+    bool createAndRunPipeline();
+    void playGraph();
+    bool waitForAsyncStart(GstStateChangeReturn change);
+    static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer graph);
+    void detachBusWatch();
+    void releasePreviewTap();
+    void forgetPipelineElements();
+    // Media sources (film, network, server) build their part one after another.
+    void startPendingMediaSources(bool started);
+    void deleteSources();
+    // They outlive stops of the graph, not the graph.
+    void deleteWebrtcSources();
+    void deleteRtspServers();
+    void startNextPendingMediaSource();
+    // Sinks, encoders and RTSP servers.
+    void deleteOutputs();
+
+    // ---- Bus
+    void onMessageElement(GstMessage* message);
+    void onForwardedMessage(GstMessage* forwarded);
+    bool keepsFailedSink(int sinkId);
+    virtual void onStreamSinkStopped(int sinkId);
+    virtual void updateAudioLevels(GstMessage* message, const GstStructure* structure);
+    static int sinkIdFromBinName(const QString& name);
+
+    // ---- Live element change protocol
+    static GstPadProbeReturn insertElementProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn removeElementProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn removeElementEventProbeCb(GstPad* pad, GstPadProbeInfo* info,
+                                                       gpointer data);
+    static GstPadProbeReturn removeFakeSinkCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static GstPadProbeReturn removeVideoTeeProbeCallback(GstPad* pad, GstPadProbeInfo* info,
+                                                         gpointer data);
+    static gboolean onElementChangeTimeout(gpointer data);
+    void startElementChange(LiveElementChange* change, GstPad* pad, GstPadProbeCallback probe);
+    void finishElementChange(LiveElementChange* change, bool done);
+    void cancelPendingElementChanges();
+    void completeReplacement(LiveElementChange* change);
+    void onRemoveVideoTee(int sinkId);
+
+    // ---- Preview sink bin and video fake sink
+    bool createVideoPreviewSinkBin();
+    bool createVideoFakeSinkBin();
+    bool connectVideoFakeSinkBin(GstElement* upstream);
+    bool failVideoFakeSinkBin(const char* reason);
+    void connectPreviewSinkSignals();
+    void dropPreviewBin();
+    GstElement* createDrawQuadElement();
+    void startDrawQuad();
+    void dropDrawQuad();
+    void disconnectPreviewSinkSignals();
+    static GstPadProbeReturn onPreviewTeePadBlocked(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
+    static gboolean onGlWindowResize(GstElement* sink, void* context, unsigned width,
+                                     unsigned height, void* graph);
+    static gboolean onVulkanWindowResize(GstElement* sink, void* graph);
+    static gboolean onGlMouseMove(GstElement* sink, unsigned x, unsigned y, void* graph);
+    void onWindownResize();
+    static GstPadProbeReturn videoFrameProbeCallback(GstPad* pad, GstPadProbeInfo* info,
+                                                     gpointer graph);
+
+    // ---- Source-graph assembly and tees
+    bool createSourceGraph();
+    bool connectPreviewSink();
+    bool connectVideoPreviewSink();
+    bool linkPreviewBin(GstElement* feeder);
+    bool connectDeferredMediaPreview();
+    bool connectAudioFakeSinkBin();
+    const char* buildAudioDrain();
+    virtual GstPad* getVideoTeeSrcPad(VIDEO_FORMAT format, bool hdr);
+    bool createAndConnectVideoTee(VIDEO_FORMAT format);
+    bool createVideoConvert(VIDEO_FORMAT from, VIDEO_FORMAT to, QSize size, GstElement** out);
+    QString getColorimetry(const QSize& size);
+    VIDEO_FORMAT getVideoTeeFormat(GstElement* tee);
+    GstPad* getAudioTeeSrcPad();
+    void removeVideoTee(int sinkId);
+    KivGstEncoder* connectEncoder(int encoderId, InputFormat* inputFormat);
+    bool connectEncoder(KivGstEncoder* encoder);
+    KivGstEncoder* createEncoder(int id, InputFormat* inputFormat, KivGstSourceInfo* sourceInfo,
+                                 int channels, int sampleRate, bool perfectTime);
+    // createEncoder with the graph's own description; takes the input format.
+    KivGstEncoder* createOutputEncoder(int id, InputFormat* inputFormat);
+    bool hasVideo(bool passThrough);
+    bool hasAudio(bool passThrough);
+    MEDIA_CODEC getVideoOutputCodec(VIDEO_ENCODER& encoder);
+    MEDIA_CODEC getAudioOutputCodec(AUDIO_ENCODER& encoder);
+    void removeAudioFakeSink();
+    GstPad* passThroughAudioPad();
+
+    // ---- Output sinks on encoders
+    bool attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
+    bool joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output, MEDIA_CODEC videoCodec,
+                         MEDIA_CODEC audioCodec);
+    void fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink, KivGstSink* backup);
+    bool consumesAudioTee(KivGstEncoder* encoder);
+    bool checkOutputCodecs(KivGstEncoder* encoder);
+    void addOutputTeeProbe(GstPadProbeCallback callback, gpointer request, GDestroyNotify destroy);
+    bool checkOpusRecord(const KivGstEncodingProfile& profile, int audioEncoder, FILE_FORMAT format);
+    bool checkPassThroughRecord();
+    InputFormat* getVideoInputFormat(int encoderId, FILE_FORMAT format);
+    bool addRecordInternal(KivGstEncoder* encoder, KivGstSink* sink);
+    static GstPadProbeReturn addRecordProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
+    static void deleteRecordRequest(gpointer data);
+    KivGstEncoder* findEncoderByRecordSinkId(int sinkId);
+    KivGstEncoder* ownRecordEncoder(int sinkId);
+    bool checkStreamRequest(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
+    KivGstRecordSink* newBackupSink(KivGstRecordParam* backup, int encoderId);
+    int addStream(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
+    bool addStreamInternal(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
+    static GstPadProbeReturn addStreamProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
+    KivGstEncoder* prepareRtspEncoder(KivGstRtspStreamParam& param, KivGstRecordParam* backup,
+                                      int encoderId, KivGstRtspServer* server);
+    int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
+                      int serverId);
+    KivGstEncoder* connectWebrtcEncoder(int encoderId, Source* video, AudioCaptureSource* audio);
+    bool startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& param);
+    bool connectEncoderToSourceTees(KivGstEncoder* encoder, Source* video, AudioCaptureSource* audio);
+    bool deleteEncodedSink(KivGstSink* sink);
+    bool reconnectAudioFakeSinkBin();
+    void noteSinkOutcome(KivGstSink* sink);
+    void reportSinkDeleted(int sinkId);
+    Source* takeCreatedSource(int id);
+    AudioControl* audioControlOf(int sourceId, const char* missing);
+    bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
+                      ZuririVEV::Source2::MediaSource*& media);
+    int onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, int port,
+                             const ZuririVEV::KivGstAudioOutputParam& param, int latency,
+                             bool autoPlay);
+    // The server source with this id, or null after logging "invalid source id %d".
+    ZuririVEV::Source2::MediaSource* serverSourceOf(int sourceId);
+    static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
+    bool startAudioMonitorRebuild(Source* source);
+    AudioControl* effectControlOf(int sourceId);
+    void reconnectNextAudioMonitor();
+    Source* freezableSource(int sourceId);
+    void reconnectFreeze(Source* source);
+    static void replaceFreezeCb(bool done, void* data);
+    bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
+    bool linkEncoderQueue();
+    bool encoderHasVideo(KivGstEncoder* encoder);
+    bool encoderHasAudio(KivGstEncoder* encoder);
+    VIDEO_FORMAT encoderInputFormat(KivGstEncoder* encoder);
+    int countVideoAudioCaptureSources();
+    // Stops, deletes and frees the callback record of a sink already out of the list.
+    void destroySink(KivGstSink* sink);
+    bool isVirtualVideoDeviceFed(const QString& deviceId) const;
+    void stopVirtualVideoSink(KivGstSink* sink);
+    void deleteSinksAndEncoders();
+    bool checkRtpStreamParam(KivGstRtpStreamParam& param, KivGstEncoder* encoder);
+    bool checkFtlStreamParam(KivGstEncoder* encoder);
+
+    // ---- Audio mixer
+    virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
+    bool addSilentMixerInput(GstElement* pipeline);
+    bool connectAudioSourcesToMixer(GstElement* pipeline);
+    bool connectSourceToAudioMixer(Source* source, GstElement* lastElement, GstElement* convertBin);
+    bool connectAudioCaptureToMixer(GstElement* pipeline, AudioCaptureSource* source);
+    bool connectCombinedAudioToMixer(GstElement* pipeline, VideoAudioCaptureSource* source);
+    bool joinAudioOutputToMixer(Source* source, GstElement* pipeline, GstElement* output, GstElement** bin);
+    bool connectConvertAudioBin(Source* source, GstElement* pipeline, GstPad* pad, GstElement** bin);
+    // The converters that bring a rate and channel count to the mixer's; empty when equal.
+    QList<ElementDescriptor> convertAudioChain(int rate, int channels) const;
+    void disconnectSourceToAudioMixer(GstElement* pipeline, Source* source,
+                                      RemoveSourceCallback callback, void* data);
+    static GstPadProbeReturn mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
+                                                      gpointer data);
+    // Unlinks the branch at the pad through the request: drained first when its device is present.
+    void placeDetachProbe(GstPad* pad, DetachRequest* request);
+    static int onRemoveSource(void* job);
+    GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
+    void startRemovalJob(GstPad* pad, DetachRequest* request);
+    // Whether the capture device of an audio capture source is still known to the device monitor.
+    bool isAudioDevicePresent(Source* source);
+    bool addMixerOutput(GstElement* pipeline, GstElement** audio);
+    bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
+    bool connectPadToAudioMixer(GstPad* pad, GstElement** convertBin);
+
+    // ---- State (see the class comment for who touches what)
+    QSize mGraphSize{1920, 1080};
+    bool mHasPreview = false;
+    GstElement* mPipeline = nullptr;
+    KivGstDeviceMonitor* mDeviceMonitor = nullptr;
+    KivThread* mRemoveSourceThread = nullptr;
+    KivThread* mFilmStartThread = nullptr;
+    KivThread* mAudioStartThread = nullptr;
+
+    // Created sources by kind, owned by the graph (WebRTC sources excepted); mSourcesInGraph
+    // holds the attached ones in attachment order.
+    QList<Source*> mVideoCaptureSources;
+    QList<Source*> mAudioCaptureSources;
+    QList<Source*> mImageSources;
+    QList<Source*> mTextSources;
+    QList<Source*> mText2Sources;
+    QList<Source*> mFilmSources;
+    QList<Source*> mNetworkSources;
+    QList<Source*> mServerSources;
+    QList<Source*> mSourcesInGraph;
+    QList<Source*> mWebrtcSources;
+    QList<Source*> mWindowSources;
+    QList<Source*> mScreenSources;
+    QList<Source*> mQWidgetSources;
+    QList<Source*> mVideoTestSources;
+    QList<Source*> mAvatarSources;
+    QList<Source*> mPendingMediaSources;
+
+    QRecursiveMutex mSourceLock;
+    QRecursiveMutex mGraphChangeLock;
+    QSemaphore mSyncSemaphore{1};
+    // How long a synchronous call waits for its turn and for its completion.
+    int mSyncCallTimeoutMs = 10000;
+    // What the completion of a synchronous detachment reported.
+    std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
+    QSemaphore mElementChangeLock{1};
+    QSemaphore mSourceRemovalLock{1};
+
+    ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
+    KivGstFrameRate mImageFrameRate{1, 1};
+    bool mOutputInGlMemory = false;
+    bool mOutputInVulkanMemory = false;
+
+    GstElement* mAudioMixer = nullptr;
+    GstElement* mVideoTee = nullptr;
+    GstElement* mOutputTee = nullptr;
+    GstElement* mAudioTee = nullptr;
+    GstElement* mEncoderQueue = nullptr;
+    GstElement* mEncoderConvert = nullptr;
+    GstElement* mPreviewBin = nullptr;
+    GstElement* mVideoFakeSinkBin = nullptr;
+    bool mOwnsPreviewBin = false;
+    bool mOwnsVideoFakeSinkBin = false;
+    bool mHasAudioTee = false;
+    int mNextSourceId = 0;
+    VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
+    AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
+    int mAudioMixerRate = 44100;
+    int mAudioMixerChannels = 2;
+    std::atomic<bool> mRunning{false};
+    // Held from a server source's reconnection request until its callback has rebuilt it.
+    QSemaphore mReconnectHold{1};
+    ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
+    ZuririVEV::DrawQuad* mDrawQuad = nullptr;
+    // Outputs, owned by the graph.
+    QList<KivGstSink*> mSinks;
+    QList<KivGstEncoder*> mEncoders;
+    QList<KivGstRtspServer*> mRtspServers;
+    int mNextSinkId = 0;
+    KivGstSourceInfo* mSourceInfo = nullptr;
+    int mAudioTeeConsumers = 0;
+    int mNextEncoderId = 0;
+    int mNextRtspServerId = 0;
+    // Sinks whose output failed, reported as such when they are gone.
+    QSet<int> mFailedSinkIds;
+    // Sources whose audio monitor waits to follow a new default output, and whether one is
+    // being rebuilt.
+    QMutex mAudioMonitorLock;
+    QList<int> mAudioMonitorReconnectIds;
+    bool mAudioMonitorReconnecting = false;
+
+    bool mAsyncDone = false;
+    QWaitCondition mAsyncDoneCondition;
+    QMutex mAsyncDoneMutex;
+
+    GstElement* mOverlayAnchor = nullptr;
+    KivGstQWidgetRenderer* mRenderer = nullptr;
+    QSize mPreviewResolution{0, 0};
+    GstPad* mPreviewTeePad = nullptr;
+    gulong mPreviewResizeHandler = 0;
+    gulong mPreviewMouseHandler = 0;
+    QElapsedTimer mFpsTimer;
+    std::atomic<double> mDisplayFps{0.0};
+    gulong mFrameProbeId = 0;
+    std::atomic<qint64> mFrameCount{0};
+    std::atomic<qint64> mLastSeenFrames{-1};
+    GstPad* mFrameCountPad = nullptr;
+    GstElement* mVideoFakeSink = nullptr;
+    bool mDeferredMediaStart = false;
+    GstElement* mAudioFakeQueue = nullptr;
+    GstElement* mAudioFakeSink = nullptr;
+    qint64 mPreviewLatency = 0;
+    GstElement* mPreviewSink = nullptr;
+
+    GstBus* mBus = nullptr;
+    guint mBusWatchId = 0;
+    // Held while a bus message is handled, so that teardown never runs beside it.
+    QRecursiveMutex mBusCallbackLock;
+    bool mBusDetached = false;
+    std::atomic<bool> mDestroying{false};
+
+    // Canvas snapshot: one at a time, from the request until it is saved, failed or timed out.
+    QMutex mSnapshotLock;
+    bool mSnapshotPending = false;
+    bool mSnapshotCaptured = false;
+    IMAGE_FORMAT mSnapshotFormat = IMAGE_FORMAT_PNG;
+    QString mSnapshotPath;
+    GstSample* mSnapshotSample = nullptr;
+    GstPad* mSnapshotPad = nullptr;
+    gulong mSnapshotProbeId = 0;
+    quint64 mSnapshotSerial = 0;
+    int mSnapshotTimeoutMs = 5000;
+    // Frame rate of the preview, measured over windows of at least a second.
+    qint64 mFrameCountAtFps = 0;
+    std::atomic<qint64> mFpsFrames{0};
+    std::atomic<qint64> mFpsTime{0};
+    bool mGridShown = false;
+    GstElement* mImageOverlay = nullptr;
+
+    // The graph's beauty-face element and its "complete-effect" handler; animation effects on.
+    GstElement* mBeautyfaceElement = nullptr;
+    gulong mCompleteEffectHandlerId = 0;
+    bool mAnimationEnabled = false;
+
+    // Held while a face-landmark list is passed on.
+    QMutex mFaceLandmarkLock;
+
+    // Background removal, auto framing and animation effects.
+    Source* keystoneSource(int sourceId, LOG_LEVEL missingLevel);
+    bool enablePerspectiveKeystone(Source* source,
+                                   const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool enableRotationKeystone(Source* source,
+                                const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    bool isAttachedAndRunning(int sourceId);
+    void waitForElementChange();
+    VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);
+    // What differs between background removal and auto framing, which may share one element.
+    struct VideoEffectSteps;
+    template <typename Param>
+    VideoCaptureSource* sourceForEffectParam(int sourceId, const Param* param);
+    void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps);
+    bool disableVideoEffect(int sourceId, const VideoEffectSteps& steps);
+    void removeAnimationEffectsFromElement();
+    // Guards the animation effects against the element's completion callback.
+    QMutex mEffectLock;
+    int mNextEffectId = 0;
+    QList<StickerEffectParam*> mAnimationEffects;
+
+    // Lets pending probe and timer callbacks find out whether the graph still exists.
+    std::shared_ptr<KivGstGraphGuard> mGuard;
+    int mElementChangeTimeoutMs = 3000;
+};

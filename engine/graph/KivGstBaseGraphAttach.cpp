@@ -1,0 +1,250 @@
+#include "graph/KivGstBaseGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "output/webrtc/KivGstWebrtcSource.h"
+#include "source/Source.h"
+#include "source/media/FilmSource.h"
+
+#include <QMutexLocker>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+namespace {
+// Readiness of these kinds is reported later, which also attaches them.
+bool reportsReadinessLater(SOURCE_TYPE type)
+{
+    return type == SOURCE_TYPE_AUDIO_CAPTURE || type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK;
+}
+} // namespace
+
+bool KivGstBaseGraph::addSourceToGraphAsync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    return onAddSourceToGraph(true, id);
+}
+
+// Every synchronous call takes the sync semaphore for its turn and takes it again to wait for
+// its completion, which gives it back. Both waits are bounded: a call that gives up leaves the
+// semaphore taken, and the late completion gives it back. The completion only touches the graph's
+// own semaphore, which outlives the worker that may complete it.
+bool KivGstBaseGraph::takeSyncTurn(int id)
+{
+    if (mSyncSemaphore.tryAcquire(1, mSyncCallTimeoutMs))
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "timed out waiting for an earlier synchronous call [source id: %d]", id);
+    return false;
+}
+
+bool KivGstBaseGraph::awaitSyncCompletion(const char* step, int id)
+{
+    if (!mSyncSemaphore.tryAcquire(1, mSyncCallTimeoutMs)) {
+        KIVLOG(LOG_LEVEL_ERROR, "timed out %s [source id: %d]", step, id);
+        return false;
+    }
+    mSyncSemaphore.release();
+    return true;
+}
+
+bool KivGstBaseGraph::addSourceToGraphSync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    if (!takeSyncTurn(id))
+        return false;
+    const bool added = onAddSourceToGraph(false, id);
+    return awaitSyncCompletion("adding the source to the graph", id) && added;
+}
+
+bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
+{
+    Source* source = findCreatedSource(id);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "Source id %d is not found.", id);
+        if (!async)
+            mSyncSemaphore.release();
+        return false;
+    }
+    if (!prepareSourceForGraph(source, async)) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", id);
+        if (!async)
+            mSyncSemaphore.release();
+        return false;
+    }
+    if (source->getType() == SOURCE_TYPE_FILM) {
+        connectFilmSignals(source);
+        // A synchronous attachment waits for the film's part to be built, not for its signal.
+        if (auto* film = dynamic_cast<FilmSource*>(source); film && !async)
+            film->setAddFilmCb(&KivGstBaseGraph::onAddUriSourceCb, this);
+    }
+    if (mRunning && !addDynamicSource(id, async)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to dynamic add the source %d to the graph.", id);
+        if (!async)
+            mSyncSemaphore.release();
+        return false;
+    }
+    if (mRunning && reportsReadinessLater(source->getType()))
+        return true;
+    attachSource(source);
+    if (async)
+        Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
+    else
+        mSyncSemaphore.release();
+    return true;
+}
+
+bool KivGstBaseGraph::removeSourceFromGraphAsync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    return removeSourceFromGraph(true, id);
+}
+
+// A detachment that the completion reports as failed is a failure of the call too.
+bool KivGstBaseGraph::removeSourceFromGraphSync(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    if (!takeSyncTurn(id))
+        return false;
+    mSyncRemoveStatus = REMOVE_SOURCE_STATUS_SUCCESS;
+    const bool removed = removeSourceFromGraph(false, id);
+    if (!awaitSyncCompletion("removing the source from the graph", id))
+        return false;
+    return removed && mSyncRemoveStatus == REMOVE_SOURCE_STATUS_SUCCESS;
+}
+
+bool KivGstBaseGraph::removeSourceFromGraph(bool async, int id)
+{
+    bool removed = false;
+    {
+        QMutexLocker graphLocker(&mGraphChangeLock);
+        QMutexLocker sourceLocker(&mSourceLock);
+        removed = detachFromRunningGraph(async, id);
+    }
+    if (!removed && !async)
+        mSyncSemaphore.release();
+    return removed;
+}
+
+// Called with the graph-change and source locks held.
+bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
+{
+    Source* source = getSourceFromGraph(id);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d is not in graph", id);
+        return false;
+    }
+    if (!mRunning) {
+        mSourcesInGraph.removeOne(source);
+        if (async)
+            Q_EMIT removeSourceStatus(REMOVE_SOURCE_STATUS_SUCCESS, id);
+        else
+            mSyncSemaphore.release();
+        return true;
+    }
+    if (source->getType() == SOURCE_TYPE_VIDEO_CAPTURE) {
+        if (auto* object = dynamic_cast<QObject*>(source))
+            QObject::disconnect(object, SIGNAL(deviceStopped(int)), nullptr, nullptr);
+    }
+    const RemoveSourceCallback done = async ? removeDynamicSourceCb : removeDynamicSourceSyncCb;
+    if (!removeDynamicSource(id, done, this)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
+        return false;
+    }
+    if (source->getType() == SOURCE_TYPE_WEBRTC)
+        reportWebrtcRemoval(async, source);
+    mSourcesInGraph.removeOne(source);
+    return true;
+}
+
+// A WebRTC source whose outputs fed nothing leaves the pipeline at once and records how that
+// went; no detach completion follows, so the removal is reported here.
+void KivGstBaseGraph::reportWebrtcRemoval(bool async, Source* source)
+{
+    auto* webrtc = dynamic_cast<KivGstWebrtcSource*>(source);
+    if (!webrtc || webrtc->getVideoSourceLastElement() || webrtc->getAudioSourceLastElement())
+        return;
+    const REMOVE_SOURCE_STATUS status = webrtc->getRemoveSourceStatus();
+    if (async) {
+        Q_EMIT removeSourceStatus(status, source->getId());
+        return;
+    }
+    mSyncRemoveStatus = status;
+    mSyncSemaphore.release();
+}
+
+// The detachment worker calls back here once the source has left the pipeline.
+void KivGstBaseGraph::removeDynamicSourceCb(REMOVE_SOURCE_STATUS status, int id, void* data)
+{
+    static_cast<KivGstBaseGraph*>(data)->onRemoveDynamicSource(status, id, true);
+}
+
+void KivGstBaseGraph::removeDynamicSourceSyncCb(REMOVE_SOURCE_STATUS status, int id, void* data)
+{
+    static_cast<KivGstBaseGraph*>(data)->onRemoveDynamicSource(status, id, false);
+}
+
+// The pipeline plays again; then the status is reported, or the synchronous remover woken.
+void KivGstBaseGraph::onRemoveDynamicSource(REMOVE_SOURCE_STATUS status, int id, bool report)
+{
+    resumeAfterRemoval();
+    if (report) {
+        Q_EMIT removeSourceStatus(status, id);
+        return;
+    }
+    mSyncRemoveStatus = status;
+    mSyncSemaphore.release();
+}
+
+void KivGstBaseGraph::resumeAfterRemoval()
+{
+    if (!GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING))
+        KIVLOG(LOG_LEVEL_ERROR, "failed to change state to playing");
+}
+
+// The hold lasts from the request until the callback has rebuilt the source.
+bool KivGstBaseGraph::reconnectServerSourceFromGraph(int id)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
+    mReconnectHold.acquire();
+    QMutexLocker locker(&mGraphChangeLock);
+    Source* source = getSourceFromGraph(id);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d is not in graph", id);
+        mReconnectHold.release();
+        return false;
+    }
+    if (!mRunning) {
+        KIVLOG(LOG_LEVEL_ERROR, "pipeline is not running [source id: %d]", id);
+        mReconnectHold.release();
+        return false;
+    }
+    if (source->getType() != SOURCE_TYPE_SERVER) {
+        mReconnectHold.release();
+        return true;
+    }
+    if (!removeDynamicSource(id, onReconnectServerSourceDone, this)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
+        mReconnectHold.release();
+        return false;
+    }
+    return true;
+}
+
+void KivGstBaseGraph::onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, int id, void* data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    if (status == REMOVE_SOURCE_STATUS_SUCCESS)
+        graph->onReconnectServerSource(id);
+    else
+        graph->mReconnectHold.release();
+}
+
+// The source left the pipeline: it builds its elements anew and the reconnection's hold ends.
+void KivGstBaseGraph::onReconnectServerSource(int id)
+{
+    GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING);
+    if (Source* source = getSourceFromGraph(id))
+        source->createGraph(mPipeline);
+    else
+        KIVLOG(LOG_LEVEL_ERROR, "source %d is not in graph", id);
+    mReconnectHold.release();
+}

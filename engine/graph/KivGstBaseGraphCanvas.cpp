@@ -1,0 +1,261 @@
+#include "graph/KivGstBaseGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "core/MediaFileGuard.h"
+#include "core/KivGstQWidgetRenderer.h"
+#include "core/KivGstSourceInfo.h"
+#include "effects/DrawQuad.h"
+#include "effects/GlslRepository.h"
+
+#include <QDateTime>
+#include <QImageReader>
+#include <QStringList>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+namespace {
+constexpr qint64 kFpsWindowMs = 1000;
+constexpr qint64 kStalledAfterMs = 2000;
+} // namespace
+
+void KivGstBaseGraph::onGetVideoFrame()
+{
+    updateFpsInfo();
+    updateMarqueePosition();
+}
+
+void KivGstBaseGraph::updateFpsInfo()
+{
+    const qint64 frames = ++mFrameCount;
+    const qint64 elapsed = mFpsTimer.elapsed();
+    const qint64 since = elapsed - mFpsFrames;
+    if (since < kFpsWindowMs)
+        return;
+    mDisplayFps = static_cast<double>(frames - mFrameCountAtFps) * 1000.0 / static_cast<double>(since);
+    mFrameCountAtFps = frames;
+    mFpsTime = QDateTime::currentMSecsSinceEpoch();
+    mFpsFrames = elapsed;
+}
+
+double KivGstBaseGraph::getDisplayFps()
+{
+    const qint64 measuredAt = mFpsFrames;
+    const bool noNewMeasurement = measuredAt == mLastSeenFrames.exchange(measuredAt);
+    if (noNewMeasurement && QDateTime::currentMSecsSinceEpoch() - mFpsTime > kStalledAfterMs)
+        return 0.0;
+    return mDisplayFps;
+}
+
+namespace {
+QString describeQuad(const ZuririVEV::KivGstQuad& quad)
+{
+    QStringList corners;
+    for (const QPoint& corner : {quad.topLeft, quad.topRight, quad.bottomRight, quad.bottomLeft})
+        corners << QString("(%1, %2)").arg(corner.x()).arg(corner.y());
+    return corners.join(' ');
+}
+} // namespace
+
+// The quad is drawn by an element right in front of the preview sink, so that only the preview
+// shows it; its corners are given in the preview window's coordinates.
+void KivGstBaseGraph::drawQuad(const ZuririVEV::KivGstQuad& quad, const QColor& colour)
+{
+    KIVLOG(LOG_LEVEL_INFO, "Quad: [%s] Color: [%d %d %d]", qUtf8Printable(describeQuad(quad)),
+           colour.red(), colour.green(), colour.blue());
+    if (!mRunning) {
+        KIVLOG(LOG_LEVEL_ERROR, "Graph is not running.");
+        return;
+    }
+    mElementChangeLock.acquire();
+    if (!mDrawQuad)
+        startDrawQuad();
+    if (mDrawQuad && mRenderer)
+        mDrawQuad->draw(mRenderer->getSize(), quad, colour);
+    mElementChangeLock.release();
+}
+
+// Called holding the element-change lock; returns holding it again, once the insertion is done.
+void KivGstBaseGraph::startDrawQuad()
+{
+    GstElement* element = createDrawQuadElement();
+    if (!element) {
+        mElementChangeLock.release();
+    } else if (!mPreviewSink) {
+        KIVLOG(LOG_LEVEL_ERROR, "preview sink is null");
+        gst_object_unref(gst_object_ref_sink(element));
+        mElementChangeLock.release();
+    } else {
+        insertElement(GraphHelper::getBeforeElement(mPreviewSink), element, mPreviewBin, nullptr,
+                      nullptr);
+        mDrawQuad = new ZuririVEV::DrawQuad(mSourceInfo ? mSourceInfo->getSize() : QSize(), element);
+    }
+    mElementChangeLock.acquire();
+    if (!mDrawQuad)
+        KIVLOG(LOG_LEVEL_ERROR, "Call startPreview before drawQuad");
+}
+
+GstElement* KivGstBaseGraph::createDrawQuadElement()
+{
+    const char* factory = mVideoOutput == VIDEO_OUTPUT_VULKAN   ? "kivvulkandrawquad"
+                          : mVideoOutput == VIDEO_OUTPUT_OPENGL ? "glshader"
+                                                                : nullptr;
+    if (!factory) {
+        KIVLOG(LOG_LEVEL_ERROR, "drawQuad is not supported");
+        return nullptr;
+    }
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    if (!element) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory);
+        return nullptr;
+    }
+    if (mVideoOutput == VIDEO_OUTPUT_VULKAN)
+        return element;
+    GstStructure* uniforms = gst_structure_new("uniforms", "enable", G_TYPE_INT, 0, nullptr);
+    GString* fragment = GlslRepository::createDrawQuadShader();
+    g_object_set(element, "uniforms", uniforms, "fragment", fragment->str, nullptr);
+    GlslRepository::freeShader(fragment);
+    gst_structure_free(uniforms);
+    return element;
+}
+
+void KivGstBaseGraph::stopDrawQuad()
+{
+    if (!mDrawQuad)
+        return;
+    mElementChangeLock.acquire();
+    GstElement* element = mDrawQuad->getElement();
+    replaceElement(element, nullptr, mPreviewBin, nullptr, nullptr);
+    gst_object_unref(element);
+    dropDrawQuad();
+    mElementChangeLock.acquire();
+    mElementChangeLock.release();
+}
+
+void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double alpha)
+{
+    if (!MediaFileGuard::isRegularFile(path) || !QImageReader(path).canRead() ||
+        !MediaFileGuard::hasAcceptablePictureSize(path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Invalid image");
+        return;
+    }
+    if (!mImageOverlay) {
+        if (!mOverlayAnchor || !mPreviewBin) {
+            KIVLOG(LOG_LEVEL_ERROR, "no preview to draw the image on");
+            return;
+        }
+        mElementChangeLock.acquire();
+        const QByteArray factory = GraphHelper::getOverlayName(mVideoOutput).toUtf8();
+        mImageOverlay = gst_element_factory_make(factory.constData(), nullptr);
+        if (!mImageOverlay) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory.constData());
+            mElementChangeLock.release();
+            return;
+        }
+        insertElement(mOverlayAnchor, mImageOverlay, mPreviewBin, nullptr, nullptr);
+        mElementChangeLock.acquire();
+        mElementChangeLock.release();
+    }
+    g_object_set(mImageOverlay, "location", path.toUtf8().constData(), nullptr);
+    updateImageOverlayParam(rect, alpha);
+}
+
+void KivGstBaseGraph::updateImageOverlayParam(const QRect& rect, double alpha)
+{
+    if (!mImageOverlay)
+        return;
+    g_object_set(mImageOverlay, "offset-x", rect.left(), "offset-y", rect.top(), "overlay-width",
+                 rect.right() - rect.left() + 1, "overlay-height", rect.bottom() - rect.top() + 1,
+                 "alpha", alpha, nullptr);
+}
+
+void KivGstBaseGraph::getImageOverlayParam(QRect& rect, double& alpha)
+{
+    if (!mImageOverlay)
+        return;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    g_object_get(mImageOverlay, "offset-x", &x, "offset-y", &y, "overlay-width", &width,
+                 "overlay-height", &height, "alpha", &alpha, nullptr);
+    rect = QRect(x, y, width, height);
+}
+
+void KivGstBaseGraph::stopDrawImage()
+{
+    if (!mImageOverlay)
+        return;
+    mElementChangeLock.acquire();
+    GstElement* overlay = mImageOverlay;
+    mImageOverlay = nullptr;
+    replaceElement(overlay, nullptr, mPreviewBin, nullptr, nullptr);
+    mElementChangeLock.acquire();
+    mElementChangeLock.release();
+}
+
+bool KivGstBaseGraph::setOverlayInfo(int, const KivGstOverlayParam&)
+{
+    KIVLOG(LOG_LEVEL_ERROR, "Unsupported API in graph type %d", getType());
+    return false;
+}
+
+KivGstOverlayParam KivGstBaseGraph::getOverlayInfo(int)
+{
+    KIVLOG(LOG_LEVEL_ERROR, "Unsupported API in graph type %d", getType());
+    return KivGstOverlayParam();
+}
+
+bool KivGstBaseGraph::updateVideoMixerBackground(const ZuririVEV::KivGstBackground& background)
+{
+    return mRunning && setVideoMixerBackground(background);
+}
+
+bool KivGstBaseGraph::getVideoMixerBackground(ZuririVEV::KivGstBackground& background)
+{
+    return getVideoMixerBackgroundSetting(background);
+}
+
+bool KivGstBaseGraph::updateVideoMixerLatency(unsigned int ms)
+{
+    return setVideoMixerLatency(ms);
+}
+
+bool KivGstBaseGraph::getVideoMixerLatency(unsigned int& ms)
+{
+    return getVideoMixerLatencySetting(ms);
+}
+
+bool KivGstBaseGraph::showGrid(bool show)
+{
+    KIVLOG(LOG_LEVEL_INFO, "Show Grid [%s]", show ? "Show" : "Hide");
+    const bool done = setShowGrid(show);
+    if (done)
+        mGridShown = show;
+    return done;
+}
+
+bool KivGstBaseGraph::setVideoMixerBackground(const ZuririVEV::KivGstBackground&)
+{
+    return false;
+}
+
+bool KivGstBaseGraph::getVideoMixerBackgroundSetting(ZuririVEV::KivGstBackground&)
+{
+    return false;
+}
+
+bool KivGstBaseGraph::setVideoMixerLatency(unsigned int)
+{
+    return false;
+}
+
+bool KivGstBaseGraph::getVideoMixerLatencySetting(unsigned int&)
+{
+    return false;
+}
+
+bool KivGstBaseGraph::setShowGrid(bool)
+{
+    return false;
+}

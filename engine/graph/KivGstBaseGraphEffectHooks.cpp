@@ -1,0 +1,85 @@
+#include "graph/KivGstBaseGraph.h"
+
+#include "core/KivGstLog.h"
+#include "effects/GlslRepository.h"
+#include "effects/KivGstKeystoneCorrectionParam.h"
+#include "effects/StickerEffectParam.h"
+
+#include <algorithm>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+// The graph variants that carry effect elements override these; the base has none to change.
+bool KivGstBaseGraph::needBeautyface(int)
+{
+    return false;
+}
+
+void KivGstBaseGraph::checkFilmSourceParam(bool&)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+}
+
+void KivGstBaseGraph::setFilmMediaFoundCallback(Source*)
+{
+}
+
+void KivGstBaseGraph::setNetworkSourceMediaFoundCallback(Source*)
+{
+}
+
+void KivGstBaseGraph::reconnectBeautyface(Source*)
+{
+}
+
+void KivGstBaseGraph::reconnectRemoveBackground(Source*)
+{
+}
+
+void KivGstBaseGraph::reconnectAutoFraming(Source*)
+{
+}
+
+void KivGstBaseGraph::reconnectAnimation()
+{
+}
+
+void KivGstBaseGraph::reconnectVideoPreprocessor(Source*)
+{
+}
+
+// Runs on the element's streaming thread; only effects the graph gave out are reported.
+void KivGstBaseGraph::completeEffect(GstElement*, int effectId, void* data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    QMutexLocker locker(&graph->mEffectLock);
+    const bool known = std::any_of(graph->mAnimationEffects.cbegin(), graph->mAnimationEffects.cend(),
+                                   [effectId](const StickerEffectParam* effect) {
+                                       return effect->getId() == effectId;
+                                   });
+    if (!known) {
+        KIVLOG(LOG_LEVEL_WARNING, "an unknown sticker effect id %d is compelete", effectId);
+        return;
+    }
+    KIVLOG(LOG_LEVEL_INFO, "sticker effect id %d is compelete", effectId);
+    Q_EMIT graph->compeleteAnimationEffect(effectId);
+}
+
+GstElement* KivGstBaseGraph::createKeystoneCorrectionElement(
+    ZuririVEV::KivGstKeystoneCorrectionBaseParam* param)
+{
+    if (!param || param->getType() != ZuririVEV::KEYSTONE_CORRECTION_TYPE_PERSPECTIVE)
+        return nullptr;
+    const char* factory = mVideoOutput == VIDEO_OUTPUT_VULKAN ? "kivvulkankeystone" : "glshader";
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    if (!element) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory);
+        return nullptr;
+    }
+    if (mVideoOutput != VIDEO_OUTPUT_VULKAN) {
+        GString* shader = GlslRepository::createAutoKeystoneCorrectionShader();
+        g_object_set(element, "fragment", shader->str, nullptr);
+        g_string_free(shader, TRUE);
+    }
+    return element;
+}

@@ -1,0 +1,249 @@
+#include "graph/KivGstBaseGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "core/KivGstQWidgetRenderer.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+#include <QThread>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+namespace {
+constexpr unsigned long kAsyncStartTimeoutMs = 4000;
+}
+
+bool KivGstBaseGraph::runGraph(KivGstRenderer* renderer)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KIVLOG(LOG_LEVEL_INFO, "Renderer Type [%d]", renderer ? int(renderer->getType()) : -1);
+    if (mRunning)
+        return true;
+    if (!renderer) {
+        KIVLOG(LOG_LEVEL_ERROR, "Renderer is null.");
+        return false;
+    }
+    if (renderer->getType() != KivGstRenderer::TYPE_QWIDGET) {
+        KIVLOG(LOG_LEVEL_ERROR, "unknown renderer type %d", int(renderer->getType()));
+        return false;
+    }
+    delete mRenderer;
+    mRenderer = new KivGstQWidgetRenderer(static_cast<KivGstQWidgetRenderer*>(renderer)->getView());
+    if (!createAndRunPipeline()) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create and run graph");
+        return false;
+    }
+    return true;
+}
+
+bool KivGstBaseGraph::runGraph()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    if (mRunning)
+        return true;
+    if (!createAndRunPipeline()) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create and run graph");
+        return false;
+    }
+    return true;
+}
+
+bool KivGstBaseGraph::createAndRunPipeline()
+{
+    if (mPipeline) {
+        KIVLOG(LOG_LEVEL_ERROR, "the graph already has a pipeline");
+        return false;
+    }
+    const QByteArray name = QByteArray::number(qulonglong(quintptr(this))) + "Graph";
+    mPipeline = gst_pipeline_new(name.constData());
+    gst_object_ref_sink(mPipeline);
+    mBus = gst_element_get_bus(mPipeline);
+    mBusDetached = false;
+    mBusWatchId = gst_bus_add_watch(mBus, onBusMessage, this);
+
+    if (!createSourceGraph()) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create source graph.");
+        return false;
+    }
+    updateSourceInfo();
+    if (!connectPreviewSink()) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create preview graph.");
+        return false;
+    }
+    playGraph();
+    return true;
+}
+
+void KivGstBaseGraph::playGraph()
+{
+    if (mDeferredMediaStart) {
+        updateSourceInfo();
+        startPendingMediaSources(true);
+        return;
+    }
+    {
+        QMutexLocker locker(&mAsyncDoneMutex);
+        mAsyncDone = false;
+    }
+    const GstStateChangeReturn change = gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    bool started = change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL;
+    if (change == GST_STATE_CHANGE_ASYNC)
+        started = waitForAsyncStart(change);
+
+    const RUN_GRAPH_STATUS status = started ? RUN_GRAPH_STATUS_SUCCESS : RUN_GRAPH_STATUS_FAILURE;
+    if (started) {
+        mRunning = true;
+        updateSourceInfo();
+    } else {
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to run graph.");
+    }
+    KIVLOG(LOG_LEVEL_DEBUG, "Run graph procedure completed. Status: %d", status);
+    Q_EMIT runGraphStatus(status);
+    startPendingMediaSources(started);
+}
+
+// The bus handler sets mAsyncDone when the pipeline has reached its state.
+bool KivGstBaseGraph::waitForAsyncStart(GstStateChangeReturn)
+{
+    QDeadlineTimer deadline(kAsyncStartTimeoutMs);
+    bool doneWhileWaiting = false;
+    {
+        QMutexLocker locker(&mAsyncDoneMutex);
+        const bool doneBeforeWaiting = mAsyncDone;
+        while (!doneBeforeWaiting && !mAsyncDone && !deadline.hasExpired())
+            mAsyncDoneCondition.wait(&mAsyncDoneMutex, deadline);
+        doneWhileWaiting = !doneBeforeWaiting && mAsyncDone;
+    }
+    // After async-done the pipeline still moves its children on to playing; let it finish.
+    const GstClockTime settle =
+        doneWhileWaiting ? GstClockTime(deadline.remainingTime()) * GST_MSECOND : 0;
+    GstState current = GST_STATE_NULL;
+    const GstStateChangeReturn query = gst_element_get_state(mPipeline, &current, nullptr, settle);
+    return query == GST_STATE_CHANGE_SUCCESS && current == GST_STATE_PLAYING;
+}
+
+gboolean KivGstBaseGraph::onBusMessage(GstBus*, GstMessage* message, gpointer data)
+{
+    auto* graph = static_cast<KivGstBaseGraph*>(data);
+    if (graph->mDestroying)
+        return TRUE;
+    QMutexLocker locker(&graph->mBusCallbackLock);
+    if (graph->mBusDetached)
+        return TRUE;
+    graph->onHandleBusMessage(message, graph);
+    return TRUE;
+}
+
+// Once this returns, no bus callback runs and none will start.
+void KivGstBaseGraph::detachBusWatch()
+{
+    if (mBusWatchId != 0) {
+        gst_bus_remove_watch(mBus);
+        mBusWatchId = 0;
+    }
+    {
+        QMutexLocker locker(&mBusCallbackLock);
+        mBusDetached = true;
+    }
+    if (mBus) {
+        gst_object_unref(mBus);
+        mBus = nullptr;
+    }
+}
+
+void KivGstBaseGraph::startPreview()
+{
+    if (!mRunning)
+        return;
+    if (!mRenderer) {
+        KIVLOG(LOG_LEVEL_ERROR, "no renderer found");
+        return;
+    }
+    if (mPreviewSink)
+        g_object_set(mPreviewSink, "do-render", TRUE, nullptr);
+    KIVLOG(LOG_LEVEL_INFO, "start previewing");
+}
+
+void KivGstBaseGraph::stopPreview()
+{
+    if (!mRunning || !mRenderer)
+        return;
+    if (mPreviewSink)
+        g_object_set(mPreviewSink, "do-render", FALSE, nullptr);
+    KIVLOG(LOG_LEVEL_INFO, "stop previewing");
+}
+
+bool KivGstBaseGraph::setPreviewResolution(QSize size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return false;
+    mPreviewResolution = size;
+    return true;
+}
+
+bool KivGstBaseGraph::setPreviewLatency(qint64 ms)
+{
+    if (mRunning)
+        return false;
+    mPreviewLatency = ms;
+    return true;
+}
+
+void KivGstBaseGraph::releasePreviewTap()
+{
+    if (mFrameCountPad) {
+        if (mFrameProbeId != 0)
+            gst_pad_remove_probe(mFrameCountPad, mFrameProbeId);
+        mFrameProbeId = 0;
+        gst_object_unref(mFrameCountPad);
+        mFrameCountPad = nullptr;
+    }
+    if (mPreviewTeePad) {
+        GraphHelper::releaseTeePad(mPreviewTeePad);
+        gst_object_unref(mPreviewTeePad);
+        mPreviewTeePad = nullptr;
+    }
+}
+
+void KivGstBaseGraph::stopGraph()
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    disconnectPreviewSinkSignals();
+    if (mPipeline)
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+    releasePreviewTap();
+    detachBusWatch();
+
+    deleteSources();
+    if (mPipeline) {
+        gst_object_unref(mPipeline);
+        mPipeline = nullptr;
+    }
+    removeSourceData();
+    deleteSinksAndEncoders();
+    deleteOutputs();
+    forgetPipelineElements();
+}
+
+// The pipeline took its elements with it; nothing may point into it any more.
+void KivGstBaseGraph::forgetPipelineElements()
+{
+    mAudioMixer = nullptr;
+    mVideoTee = nullptr;
+    mOutputTee = nullptr;
+    mAudioTee = nullptr;
+    mHasAudioTee = false;
+    mEncoderQueue = nullptr;
+    mEncoderConvert = nullptr;
+    mOverlayAnchor = nullptr;
+    mPreviewSink = nullptr;
+    mVideoFakeSink = nullptr;
+    mAudioFakeQueue = nullptr;
+    mAudioFakeSink = nullptr;
+    if (!mOwnsPreviewBin)
+        mPreviewBin = nullptr;
+    if (!mOwnsVideoFakeSinkBin)
+        mVideoFakeSinkBin = nullptr;
+}

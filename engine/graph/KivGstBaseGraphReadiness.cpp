@@ -1,0 +1,174 @@
+#include "graph/KivGstBaseGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "core/KivThread.h"
+#include "source/Source.h"
+#include "source/audio/AudioCaptureSource.h"
+#include "device/audio/AudioDevice.h"
+
+#include <QThread>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+// An audio capture device is put into the requested format before it joins the graph.
+bool KivGstBaseGraph::prepareSourceForGraph(Source* source, bool)
+{
+    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
+    return !audio || audio->commitDeviceFormatToSystem();
+}
+
+void KivGstBaseGraph::onServerSourceCreate(int id, ADD_SOURCE_STATUS status)
+{
+    Source* source = findServerSource(id, false);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
+        return;
+    }
+    if (getSourceFromGraph(id))
+        return;
+    attachSource(source);
+    Q_EMIT addSourceStatus(status, id);
+}
+
+void KivGstBaseGraph::onClientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status)
+{
+    Q_EMIT clientStatus(id, status);
+    if (status == SERVER_SOURCE_CLIENT_REMOVED)
+        reconnectServerSourceFromGraph(id);
+}
+
+void KivGstBaseGraph::onMediaSourceReady(int id, ADD_SOURCE_STATUS status)
+{
+    if (status == ADD_SOURCE_STATUS_SUCCESS)
+        Q_EMIT mediaSourceReady(id);
+}
+
+void KivGstBaseGraph::onNetworkSourceReady(int id, ADD_SOURCE_STATUS status)
+{
+    Source* source = findNetworkSource(id, false);
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
+        return;
+    }
+    startNextPendingMediaSource();
+    if (!getSourceFromGraph(id)) {
+        attachSource(source);
+        Q_EMIT addSourceStatus(status, id);
+    }
+    if (mDeferredMediaStart && !startDeferredPipeline())
+        return;
+    if (status == ADD_SOURCE_STATUS_SUCCESS)
+        Q_EMIT mediaReady(id);
+}
+
+namespace {
+// What the audio-start worker needs; the worker frees it.
+struct AudioStartRequest {
+    KivGstBaseGraph* graph;
+    AudioCaptureSource* source;
+    bool ready;
+    bool async;
+};
+
+constexpr int kFormatPolls = 50;
+constexpr unsigned long kFormatPollMs = 10;
+constexpr GstClockTime kStartTimeout = 5 * GST_SECOND;
+
+// A rate or channel count the caller did not give (-1) matches whatever the device runs at.
+bool matchesRequest(const AudioStreamBasicDescription& format, AudioCaptureSource* source)
+{
+    const bool rate = source->getSampleRate() == -1 || format.mSampleRate == double(source->getSampleRate());
+    const bool channels = source->getChannel() == -1 || int(format.mChannelsPerFrame) == source->getChannel();
+    return rate && channels;
+}
+} // namespace
+
+void KivGstBaseGraph::onAudioCaptureSourceReady(int id, bool ready)
+{
+    auto* source = dynamic_cast<AudioCaptureSource*>(findAudioSource(id, false));
+    if (!source) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
+        return;
+    }
+    disconnect(source, &AudioCaptureSource::AudioCaptureSourceReady, nullptr, nullptr);
+    startAudioCaptureSource(source, ready, true);
+}
+
+void KivGstBaseGraph::onAudioCaptureSourceReadySync(Source* source)
+{
+    startAudioCaptureSource(dynamic_cast<AudioCaptureSource*>(source), true, false);
+}
+
+// One audio start at a time: a new one waits for the previous worker first.
+void KivGstBaseGraph::startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async)
+{
+    delete mAudioStartThread;
+    mAudioStartThread = new KivThread();
+    mAudioStartThread->startThread(0, onPlayAudioCaptureSource,
+                                   new AudioStartRequest{this, source, ready, async});
+}
+
+int KivGstBaseGraph::onPlayAudioCaptureSource(void* data)
+{
+    auto* request = static_cast<AudioStartRequest*>(data);
+    KivGstBaseGraph* graph = request->graph;
+    AudioCaptureSource* source = request->source;
+    const int id = source ? source->getId() : -1;
+    const ADD_SOURCE_STATUS status = graph->playAudioCaptureSource(source, request->ready)
+                                         ? ADD_SOURCE_STATUS_SUCCESS
+                                         : ADD_SOURCE_STATUS_FAILURE;
+    const bool async = request->async;
+    delete request;
+    if (async)
+        Q_EMIT graph->addSourceStatus(status, id);
+    else
+        graph->mSyncSemaphore.release();
+    return 0;
+}
+
+bool KivGstBaseGraph::playAudioCaptureSource(AudioCaptureSource* source, bool ready)
+{
+    if (!source || !ready) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create the audio capture source %d.", source ? source->getId() : -1);
+        return false;
+    }
+    if (!checkCommitAudioFormatToSystem(source)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to commit audio device format to system.");
+        return false;
+    }
+    if (!connectSourceToAudioMixer(source, source->getDecodeOutputElement(), source->getConvertAudioBin())) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to connect the audio capture source %d to the audio mixer.",
+               source->getId());
+        return false;
+    }
+    source->syncSourceWithGraph();
+    if (gst_element_get_state(mPipeline, nullptr, nullptr, kStartTimeout) != GST_STATE_CHANGE_SUCCESS) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to run the graph after adding the audio capture source %d.",
+               source->getId());
+        return false;
+    }
+    attachSource(source);
+    return true;
+}
+
+// The device takes a moment to settle in the requested format; poll for about half a second.
+bool KivGstBaseGraph::checkCommitAudioFormatToSystem(AudioCaptureSource* source)
+{
+    QString path = source->getDevicePath();
+    KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE;
+    int deviceId = -1;
+    if (!GraphHelper::getAudioDevicePath(path, product, deviceId)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to get device index.");
+        return false;
+    }
+    AudioDevice device(AudioDevice::DEVICE_TYPE_INPUT, unsigned(deviceId));
+    for (int poll = 0; poll < kFormatPolls; ++poll) {
+        QThread::msleep(kFormatPollMs);
+        AudioStreamBasicDescription format;
+        if (device.getStreamFormat(&format) == 0 && matchesRequest(format, source))
+            return true;
+    }
+    KIVLOG(LOG_LEVEL_ERROR, "Failed to commit audio device format to system.");
+    return false;
+}

@@ -1,0 +1,74 @@
+#include "graph/KivGstBaseGraph.h"
+
+#include "core/KivGstLog.h"
+
+#include <QMutexLocker>
+
+#include <array>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+namespace {
+
+// Transformation values by rotation (rows) and flip (columns).
+constexpr std::array<std::array<unsigned int, 4>, 4> kTransformations{{
+    {0, 4, 5, 2000},
+    {1, 2002, 2003, 2004},
+    {2, 2006, 2007, 2008},
+    {3, 2010, 2011, 2012},
+}};
+
+struct FaceDetectionPerformanceRange {
+    int minimum;
+    int maximum;
+    int defaultValue;
+    int step;
+};
+constexpr FaceDetectionPerformanceRange kFaceDetectionPerformance{0, 100, 25, 1};
+
+} // namespace
+
+void KivGstBaseGraph::setVideoOutput(VIDEO_OUTPUT output)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "video output %d", output);
+    mVideoOutput = output;
+}
+
+void KivGstBaseGraph::setAudioInput(AUDIO_INPUT input)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "audio input %d", input);
+    mAudioInput = input;
+}
+
+void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoMixerParam param)
+{
+    KIVLOG(LOG_LEVEL_DEBUG, "framerate: %s background: %d",
+           qUtf8Printable(param.frameRate.getFrameRate()), param.background.color);
+    // Marquee texts read the frame rate under the source lock with every preview frame.
+    QMutexLocker locker(&mSourceLock);
+    mVideoMixerParam = param;
+    mImageFrameRate = param.frameRate;
+}
+
+bool KivGstBaseGraph::getFaceDetectionPerformanceSetting(int& minimum, int& maximum,
+                                                         int& defaultValue, int& step)
+{
+    minimum = kFaceDetectionPerformance.minimum;
+    maximum = kFaceDetectionPerformance.maximum;
+    defaultValue = kFaceDetectionPerformance.defaultValue;
+    step = kFaceDetectionPerformance.step;
+    return true;
+}
+
+bool KivGstBaseGraph::isPassThroughSupported(VIDEO_FORMAT format)
+{
+    return format == VIDEO_FORMAT_H264 || format == VIDEO_FORMAT_H265;
+}
+
+unsigned int KivGstBaseGraph::getTransformationValue(const KivGstOverlayParam::SOURCE_ROTATE& rotate,
+                                                     const KivGstOverlayParam::SOURCE_FLIP& flip)
+{
+    const int row = rotate >= 1 && rotate <= 3 ? rotate : 0;
+    const int column = flip >= 1 && flip <= 3 ? flip : 0;
+    return kTransformations[row][column];
+}

@@ -1,0 +1,95 @@
+#include "graph/KivGstSimpleGraph.h"
+
+#include "core/KivGstLog.h"
+#include "source/Source.h"
+#include "source/audio/AudioCaptureSource.h"
+
+#include <QMutexLocker>
+
+#define KIV_LOG_MODULE "SimpleGraph"
+
+namespace {
+// Above this many channels a source's format settles too late for a synchronous start.
+constexpr int kMaxSyncChannels = 2;
+} // namespace
+
+KivGstSimpleGraph::KivGstSimpleGraph(bool previewFlag)
+    : KivGstSingleGraph(GRAPH_TYPE_SIMPLE, previewFlag)
+{
+}
+
+KivGstSimpleGraph::KivGstSimpleGraph(GRAPH_TYPE type, bool previewFlag)
+    : KivGstSingleGraph(type, previewFlag)
+{
+}
+
+KivGstSimpleGraph::~KivGstSimpleGraph() = default;
+
+// The base graph's mixer: a silent live input and every audio capture source.
+bool KivGstSimpleGraph::getAudioCaptureElement(GstElement* pipeline, GstElement** audio)
+{
+    return KivGstBaseGraph::getAudioCaptureElement(pipeline, audio);
+}
+
+// Audio capture sources join a running graph; the base finishes the attachment when the
+// source is ready (asynchronously through its signal, synchronously on a worker).
+bool KivGstSimpleGraph::addDynamicSource(int id, bool async)
+{
+    Source* source = findCreatedSource(id);
+    if (!source)
+        return false;
+    source->setCreateGraphMode(async);
+    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
+    if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE || !audio) {
+        KIVLOG(LOG_LEVEL_ERROR, "source type not supported [type: %d]", int(source->getType()));
+        return false;
+    }
+    if (async) {
+        connect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this,
+                &KivGstBaseGraph::onAudioCaptureSourceReady, Qt::QueuedConnection);
+        if (!source->createGraph(mPipeline)) {
+            KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
+            disconnect(audio, &AudioCaptureSource::AudioCaptureSourceReady, nullptr, nullptr);
+            return false;
+        }
+        return true;
+    }
+    if (audio->getChannel() > kMaxSyncChannels) {
+        KIVLOG(LOG_LEVEL_ERROR, "not support sync mode if audio channel is more than 2");
+        return false;
+    }
+    if (!source->createGraph(mPipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
+        return false;
+    }
+    onAudioCaptureSourceReadySync(source);
+    return true;
+}
+
+bool KivGstSimpleGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)
+{
+    Source* source = nullptr;
+    {
+        QMutexLocker locker(&mSourceLock);
+        source = getSourceFromGraph(id);
+    }
+    if (!source)
+        return false;
+    disconnectSourceToAudioMixer(mPipeline, source, callback, data);
+    return true;
+}
+
+bool KivGstSimpleGraph::connectSourceToMixer(Source* source)
+{
+    if (!source->createGraph(mPipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
+        return false;
+    }
+    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
+    if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE || !audio) {
+        KIVLOG(LOG_LEVEL_ERROR, "source type not supported [type: %d]", int(source->getType()));
+        return false;
+    }
+    return connectSourceToAudioMixer(source, source->getDecodeOutputElement(),
+                                     audio->getConvertAudioBin());
+}

@@ -1,0 +1,284 @@
+#include "graph/KivGstSingleGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/KivGstLog.h"
+#include "effects/GlslRepository.h"
+#include "source/Source.h"
+#include "source/VideoCaptureSource.h"
+
+#include <QMutexLocker>
+
+#define KIV_LOG_MODULE "SingleGraph"
+
+namespace {
+// Peak luminance in nits that the tone map brings down to SDR.
+constexpr float kHdrMaxLuminance = 3000.0f;
+
+QByteArray nameOf(const QString& name)
+{
+    return name.toUtf8();
+}
+} // namespace
+
+// Upload, convert, beauty face, convert, download and a caps filter that keeps the format the
+// picture had before the bin.
+bool KivGstSingleGraph::createPreprocessorBin(GstElement** bin, GstElement** beauty, GstCaps* caps)
+{
+    QList<ElementDescriptor> list;
+    list << ElementDescriptor(GraphHelper::getMixerUploadName(mVideoOutput))
+         << ElementDescriptor(GraphHelper::getGpuColorConvertName(mVideoOutput))
+         << ElementDescriptor(GraphHelper::getBeautyfaceName(mVideoOutput))
+         << ElementDescriptor(GraphHelper::getGpuColorConvertName(mVideoOutput))
+         << ElementDescriptor(GraphHelper::getMixerDownloadName(mVideoOutput));
+    ElementDescriptor filter("capsfilter");
+    g_autofree gchar* capsText = caps ? gst_caps_to_string(caps) : g_strdup("video/x-raw");
+    filter.addProperty("caps", capsText);
+    list << filter;
+    if (!GraphHelper::createTransformElement(bin, list)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create beautyface bin");
+        return false;
+    }
+    *beauty = list.at(2).getElement();
+    mCompleteEffectHandlerId = g_signal_connect(*beauty, "complete-effect",
+                                                G_CALLBACK(KivGstBaseGraph::completeEffect), this);
+    return true;
+}
+
+// queue, videoconvert to NV12, then the GL tone map and back to system memory.
+bool KivGstSingleGraph::connectHdrToSdrGraph(GstElement* tee, GstElement** out)
+{
+    struct Step {
+        const char* factory;
+        const char* caps;
+        const char* failure;
+    };
+    const Step steps[] = {
+        {"queue", nullptr, "failed to create queue element"},
+        {"videoconvert", nullptr, "failed to create videoconvert element"},
+        {"capsfilter", "video/x-raw, format=NV12", "failed to create capsfilter element"},
+        {"glupload", nullptr, "failed to create glupload element"},
+        {"glcolorconvert", nullptr, "failed to create glcolorconvert element"},
+        {"glshader", nullptr, "failed to create glshader element"},
+        {"gldownload", nullptr, "failed to create gldownload element"},
+        {"capsfilter", "video/x-raw", "failed to create capsfilter element"},
+    };
+    QList<GstElement*> added;
+    bool built = true;
+    for (const Step& step : steps) {
+        GstElement* element = GraphHelper::addElementToPipeline(mPipeline, step.factory, nullptr);
+        if (!element) {
+            KIVLOG(LOG_LEVEL_ERROR, "%s", step.failure);
+            built = false;
+            break;
+        }
+        added << element;
+        if (step.caps) {
+            GstCaps* caps = gst_caps_from_string(step.caps);
+            g_object_set(element, "caps", caps, nullptr);
+            gst_caps_unref(caps);
+        }
+        if (g_str_equal(step.factory, "glshader"))
+            setHdrToSdrShader(element);
+    }
+    GstElement* previous = tee;
+    for (GstElement* element : std::as_const(added)) {
+        if (!built)
+            break;
+        if (!gst_element_link(previous, element)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to link hdr to sdr graph");
+            built = false;
+        }
+        previous = element;
+    }
+    if (!built) {
+        for (GstElement* element : std::as_const(added))
+            GraphHelper::removeElement(mPipeline, &element);
+        return false;
+    }
+    *out = added.last();
+    return true;
+}
+
+bool KivGstSingleGraph::setHdrToSdrShader(GstElement* shader)
+{
+    GstStructure* uniforms = gst_structure_new("uniforms", "u_maxLuminance", G_TYPE_FLOAT,
+                                               kHdrMaxLuminance, nullptr);
+    if (!uniforms) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create uniforms");
+        return false;
+    }
+    GString* fragment = GlslRepository::createHdrToSdrShader();
+    g_object_set(shader, "uniforms", uniforms, "fragment", fragment->str, nullptr);
+    GlslRepository::freeShader(fragment);
+    gst_structure_free(uniforms);
+    return true;
+}
+
+// The upload of the graph's GPU family, with a conversion to the mixer format when the source
+// delivers another one.
+bool KivGstSingleGraph::connectGpuUpload(GstElement* pipeline, Source* source, GstElement* previous,
+                                         GstElement** out)
+{
+    QList<ElementDescriptor> list;
+    list << ElementDescriptor(GraphHelper::getMixerUploadName(mVideoOutput));
+    auto* capture = dynamic_cast<VideoCaptureSource*>(source);
+    const VIDEO_FORMAT mixerFormat = GraphHelper::getMixerFormat(mVideoOutput);
+    if (capture && capture->getVideoMediaFormat() != mixerFormat) {
+        ElementDescriptor caps("capsfilter");
+        const QString text = QStringLiteral("video/x-raw(%1),format=%2")
+                                 .arg(GraphHelper::getMixerMemoryName(mVideoOutput),
+                                      GraphHelper::getVideoFormatName(mixerFormat));
+        caps.addProperty("caps", nameOf(text).constData());
+        list << ElementDescriptor(GraphHelper::getGpuColorConvertName(mVideoOutput)) << caps;
+    }
+    GstElement* upload = nullptr;
+    if (!GraphHelper::createTransformElement(&upload, list)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create gpu upload element.");
+        return false;
+    }
+    const char* failure = nullptr;
+    if (!gst_bin_add(GST_BIN(pipeline), upload))
+        failure = "Failed to add gpu upload element to pipeline.";
+    else if (!gst_element_link(previous, upload))
+        failure = "Failed to link to gpu upload element.";
+    if (failure) {
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+        if (GST_OBJECT_PARENT(upload))
+            GraphHelper::removeElement(pipeline, &upload);
+        else
+            gst_object_unref(upload);
+        return false;
+    }
+    *out = upload;
+    return true;
+}
+
+// -1 stands for the graph's video capture source; without one the animation flag decides.
+bool KivGstSingleGraph::needBeautyface(int sourceId)
+{
+    if (sourceId == -1) {
+        Source* first = firstVideoCaptureSource(false);
+        sourceId = first ? first->getId() : -1;
+    }
+    auto* capture = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
+    if (!capture)
+        return mAnimationEnabled;
+    return mAnimationEnabled || capture->needBeautyface();
+}
+
+void KivGstSingleGraph::reconnectBeautyface(Source* source)
+{
+    reconnectPreprocessorBin(source);
+}
+
+void KivGstSingleGraph::reconnectAnimation()
+{
+    QMutexLocker locker(&mSourceLock);
+    if (Source* source = firstVideoCaptureSource(false))
+        reconnectPreprocessorBin(source);
+}
+
+void KivGstSingleGraph::reconnectRemoveBackground(Source*)
+{
+    // Background removal kinds 1 and 2 live in the single-overlay graph; chroma keying would ride
+    // in the preprocessor bin, but a capture source carries no removal settings yet.
+}
+
+void KivGstSingleGraph::reconnectAutoFraming(Source* source)
+{
+    reconnectVaDedIraAutoFramingBin(source);
+}
+
+void KivGstSingleGraph::reconnectRtxBackgroundRemovalBin(Source*)
+{
+}
+
+void KivGstSingleGraph::reconnectVaDedIraBackgroundRemovalBin(Source*)
+{
+}
+
+void KivGstSingleGraph::reconnectVaDedIraAutoFramingBin(Source*)
+{
+}
+
+// Holds the element-replacement gate until the change's completion releases it.
+void KivGstSingleGraph::reconnectPreprocessorBin(Source* source)
+{
+    mElementChangeLock.acquire();
+    if (source->getBeautyfaceElement())
+        removePreprocessorBin(source);
+    else
+        insertPreprocessorBin(source);
+}
+
+void KivGstSingleGraph::removePreprocessorBin(Source* source)
+{
+    GstElement* beauty = source->getBeautyfaceElement();
+    if (GstElement* landmark = source->getFaceLandmarkElement())
+        g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
+    GstElement* bin = GST_ELEMENT(gst_object_get_parent(GST_OBJECT(beauty)));
+    if (mCompleteEffectHandlerId != 0 && beauty == mBeautyfaceElement)
+        g_signal_handler_disconnect(beauty, mCompleteEffectHandlerId);
+    mCompleteEffectHandlerId = 0;
+    source->setBeautyfaceElement(nullptr);
+    mBeautyfaceElement = nullptr;
+    if (!bin) {
+        mElementChangeLock.release();
+        return;
+    }
+    replaceElement(bin, nullptr, mPipeline, nullptr, nullptr);
+    gst_object_unref(bin);
+}
+
+void KivGstSingleGraph::insertPreprocessorBin(Source* source)
+{
+    GstElement* landmark = source->getFaceLandmarkElement();
+    GstPad* pad = landmark ? gst_element_get_static_pad(landmark, "src") : nullptr;
+    GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
+    if (pad)
+        gst_object_unref(pad);
+    GstElement* bin = nullptr;
+    GstElement* beauty = nullptr;
+    const bool created = landmark && createPreprocessorBin(&bin, &beauty, caps);
+    if (caps)
+        gst_caps_unref(caps);
+    if (!created) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create beautyface bin");
+        mElementChangeLock.release();
+        return;
+    }
+    source->setBeautyfaceElement(beauty);
+    mBeautyfaceElement = beauty;
+    insertElement(landmark, bin, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source});
+}
+
+// An insertion that did not happen leaves no beauty-face element behind: the element was never
+// added and goes away with the change, so nothing may point at it.
+void KivGstSingleGraph::replaceBeautyfaceCb(bool ok, void* data)
+{
+    auto* record = static_cast<ReconnectRecord*>(data);
+    if (!ok) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect beautyface");
+        record->graph->forgetBeautyface(record->source);
+    }
+    auto* capture = dynamic_cast<VideoCaptureSource*>(record->source);
+    if (capture && capture->getBeautyfaceElement()) {
+        capture->updateFaceLandmarkDetection();
+        capture->updateBeautyFaceParam();
+        capture->updateFaceEffectParam();
+    }
+    record->graph->mElementChangeLock.release();
+    delete record;
+}
+
+void KivGstSingleGraph::forgetBeautyface(Source* source)
+{
+    GstElement* beauty = source->getBeautyfaceElement();
+    if (!beauty || gst_object_has_as_ancestor(GST_OBJECT(beauty), GST_OBJECT(mPipeline)))
+        return;
+    source->setBeautyfaceElement(nullptr);
+    if (beauty == mBeautyfaceElement) {
+        mBeautyfaceElement = nullptr;
+        mCompleteEffectHandlerId = 0;
+    }
+}
