@@ -2,8 +2,8 @@
 
 #include "capture/WidgetVideo.h"
 #include "foundation/MainWindow.h"
-#include "foundation/WidgetAudioLevel.h"
-#include "foundation/WidgetLedTimer_macOS1013.h"
+#include "ui/WidgetAudioLevel.h"
+#include "ui/WidgetLedTimer_macOS1013.h"
 #include "models/AVSourceController.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/KivMediaController.h"
+#include "media/KivMediaController.h"
 #include "capture/PreviewTypes.h"
 
 #include <QMutex>

@@ -2,7 +2,7 @@
 
 #include "devices/DeviceAvailableMonitor.h"
 
-#include "system/SystemInfo4Macos.h"
+#include "foundation/SystemInfo4Macos.h"
 
 #include <QDebug>
 

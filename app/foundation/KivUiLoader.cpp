@@ -1,8 +1,8 @@
 #include "foundation/KivUiLoader.h"
 
-#include "foundation/WidgetAudioLevel.h"
-#include "foundation/WidgetLedTimer_macOS1013.h"
-#include "foundation/WidgetStatusbarInfo_macOS1013.h"
+#include "ui/WidgetAudioLevel.h"
+#include "ui/WidgetLedTimer_macOS1013.h"
+#include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "ui/KivFontFit.h"
 
 #include <QDebug>

@@ -1,12 +1,12 @@
 #include "foundation/MainWindow.h"
 
-#include "KivTestAnswers.h"
-#include "SettingFiles.h"
-#include "foundation/DelegateSystemTest.h"
+#include "foundation/KivTestAnswers.h"
+#include "foundation/SettingFiles.h"
+#include "perftest/DelegateSystemTest.h"
 #include "foundation/KivUiLoader.h"
 #include "foundation/Ui_mainWindow.h"
-#include "foundation/UserExperienceCollection.h"
-#include "foundation/WidgetStatusbarInfo_macOS1013.h"
+#include "telemetry/UserExperienceCollection.h"
+#include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QApplication>

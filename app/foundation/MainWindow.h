@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/MainPage.h"
-#include "foundation/SettingPage.h"
-#include "foundation/SharePage.h"
+#include "settings/SettingPage.h"
+#include "library/SharePage.h"
 
 #include <QMainWindow>
 #include <QString>

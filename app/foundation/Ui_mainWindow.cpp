@@ -1,7 +1,7 @@
 #include "foundation/Ui_mainWindow.h"
 
 #include "foundation/KivUiLoader.h"
-#include "foundation/WidgetStatusbarInfo_macOS1013.h"
+#include "ui/WidgetStatusbarInfo_macOS1013.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "models/AVSourceController.h"
 
-#include "SettingFiles.h"
+#include "foundation/SettingFiles.h"
 
 #include <QDebug>
 #include <QSettings>

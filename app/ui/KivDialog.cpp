@@ -1,6 +1,6 @@
 #include "ui/KivDialog.h"
 
-#include "system/SystemInfo4Macos.h"
+#include "foundation/SystemInfo4Macos.h"
 
 #include <QDebug>
 #include <QMouseEvent>

@@ -1,0 +1,7 @@
+#include "accounts/CdnStreamingManager.h"
+
+CdnStreamingManager* CdnStreamingManager::getInstance()
+{
+    static CdnStreamingManager instance;
+    return &instance;
+}

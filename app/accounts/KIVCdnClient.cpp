@@ -1,0 +1,1 @@
+#include "accounts/KIVCdnClient.h"

@@ -1,0 +1,49 @@
+#include "accounts/KIVCdnController.h"
+
+#include "accounts/KIVCdnFacebook.h"
+#include "accounts/KIVCdnRestream.h"
+#include "accounts/KIVCdnYoutube.h"
+
+#include <QMutex>
+
+namespace {
+
+QMutex gInstanceLock;
+KIVCdnController* gInstance = nullptr;
+
+} // namespace
+
+KIVCdnController::KIVCdnController()
+{
+    mClients[0] = std::make_unique<KIVCdnYoutube>();
+    mClients[1] = std::make_unique<KIVCdnFacebook>();
+    mClients[4] = std::make_unique<KIVCdnRestream>();
+}
+
+KIVCdnController* KIVCdnController::getInstance()
+{
+    QMutexLocker locker(&gInstanceLock);
+    if (!gInstance)
+        gInstance = new KIVCdnController;
+    return gInstance;
+}
+
+void KIVCdnController::deleteInstance()
+{
+    QMutexLocker locker(&gInstanceLock);
+    delete gInstance;
+    gInstance = nullptr;
+}
+
+QObject* KIVCdnController::queryCdnInterface(int index) const
+{
+    if (index < 0 || index >= kCdnTypeCount)
+        return nullptr;
+    return mClients[size_t(index)].get();
+}
+
+void KIVCdnController::replaceCdnInterface(int index, std::unique_ptr<QObject> client)
+{
+    if (index >= 0 && index < kCdnTypeCount)
+        mClients[size_t(index)] = std::move(client);
+}

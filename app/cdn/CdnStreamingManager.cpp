@@ -1,7 +1,0 @@
-#include "cdn/CdnStreamingManager.h"
-
-CdnStreamingManager* CdnStreamingManager::getInstance()
-{
-    static CdnStreamingManager instance;
-    return &instance;
-}

@@ -1,1 +1,0 @@
-#include "cdn/KIVCdnClient.h"

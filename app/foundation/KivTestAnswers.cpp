@@ -1,0 +1,78 @@
+#include "foundation/KivTestAnswers.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QDialog>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace KivTestAnswers {
+
+namespace {
+
+constexpr int kAnswerDelayMs = 100;
+constexpr int kFilePollMs = 50;
+const QString kCloseWhenStep = QStringLiteral("close-when:");
+
+QStringList stepsFor(const char* name)
+{
+    const QString answers = qEnvironmentVariable("BREVANT_NOVA_TEST_ANSWERS");
+    const QString prefix = QString::fromLatin1(name) + QLatin1Char('=');
+    for (const QString& entry : answers.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (entry.startsWith(prefix))
+            return entry.mid(prefix.size()).split(QLatin1Char('+'), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+void answer(QDialog* dialog, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step == QLatin1String("accept")) {
+            dialog->accept();
+        } else if (step == QLatin1String("reject")) {
+            dialog->reject();
+        } else if (auto* button = dialog->findChild<QAbstractButton*>(step)) {
+            button->click();
+        } else {
+            qWarning() << "test answers: no button" << step << "in" << dialog->objectName();
+        }
+    }
+}
+
+} // namespace
+
+int exec(QDialog& dialog, const char* name)
+{
+    const QStringList steps = stepsFor(name);
+    if (!steps.isEmpty()) {
+        qInfo() << "test answers:" << name << "shown, answering" << steps;
+        QTimer::singleShot(kAnswerDelayMs, &dialog, [&dialog, steps] { answer(&dialog, steps); });
+    }
+    return dialog.exec();
+}
+
+void armMainWindow(QWidget* window)
+{
+    for (const QString& step : stepsFor("mainwindow")) {
+        if (step == QLatin1String("close")) {
+            qInfo() << "test answers: closing the main window";
+            QTimer::singleShot(kAnswerDelayMs, window, &QWidget::close);
+        } else if (step.startsWith(kCloseWhenStep)) {
+            const QString trigger = step.mid(kCloseWhenStep.size());
+            qInfo() << "test answers: closing the main window when" << trigger << "exists";
+            auto* poll = new QTimer(window);
+            QObject::connect(poll, &QTimer::timeout, window, [window, poll, trigger] {
+                if (!QFileInfo::exists(trigger))
+                    return;
+                poll->stop();
+                window->close();
+            });
+            poll->start(kFilePollMs);
+        }
+    }
+}
+
+} // namespace KivTestAnswers

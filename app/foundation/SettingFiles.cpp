@@ -1,0 +1,255 @@
+#include "foundation/SettingFiles.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QString kCommonSetting = QStringLiteral("common_setting");
+const QString kRecordSetting = QStringLiteral("record_setting");
+const QString kCdnStreaming = QStringLiteral("cdn_streaming");
+const QString kPlaybackList = QStringLiteral("playback_list");
+const QString kPostEditing = QStringLiteral("PostEditing");
+const QString kPerformanceTest = QStringLiteral("PerformaceTest");
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString productFolderBeforeApplication()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)
+        + QStringLiteral("/Brevant Nova/");
+}
+
+QString settingsFile(const QString& name)
+{
+    return BREvantNova::getStandardPath() + QLatin1Char('/') + name;
+}
+
+bool isPresent(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool hasContent(const QString& path, const QByteArray& expected)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == expected;
+}
+
+bool writeOwnerOnlyFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        return false;
+    const bool written = file.write(data) == data.size() && file.flush();
+    const bool synced = written && ::fsync(file.handle()) == 0;
+    file.close();
+    return synced && file.error() == QFileDevice::NoError;
+}
+
+// Copies through a temporary name and renames only a verified copy, so the target is never lost.
+bool copyVerified(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        qWarning() << "bool copyVerified(QString, QString)" << from << "cannot be read:" << source.errorString();
+        return false;
+    }
+    const QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        qWarning() << "bool copyVerified(QString, QString)" << from << "cannot be read:" << source.errorString();
+        return false;
+    }
+
+    const QString temporary = to + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    if (!writeOwnerOnlyFile(temporary, data) || !hasContent(temporary, data)) {
+        qWarning() << "bool copyVerified(QString, QString)" << "copy to" << temporary << "failed";
+        QFile::remove(temporary);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0) {
+        qWarning() << "bool copyVerified(QString, QString)" << "cannot replace" << to;
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QString RECORD_SETTING_PREF_PATH = productFolderBeforeApplication();
+const QString RECORD_SETTING_PREF_PATH_AND_FILE_NAME = RECORD_SETTING_PREF_PATH + kRecordSetting;
+const QString CDN_STREAMING_PREF_PATH = productFolderBeforeApplication();
+const QString CDN_STREAMING_PREF_PATH_AND_FILE_NAME = CDN_STREAMING_PREF_PATH + kCdnStreaming;
+const QString PLAYBACK_LIST_PREF_PATH = productFolderBeforeApplication();
+const QString PLAYBACK_LIST_PREF_PATH_AND_FILE_NAME = PLAYBACK_LIST_PREF_PATH + kPlaybackList;
+const QString PLAYBACK_VIDEO_PATH =
+    QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QStringLiteral("/Brevant Nova/");
+const QString PLAYBACK_PICTURE_PATH =
+    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Brevant Nova/");
+
+namespace BREvantNova {
+
+QString getStandardPath()
+{
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation);
+    if (locations.isEmpty() || locations.first().isEmpty())
+        return QStandardPaths::displayName(QStandardPaths::ApplicationsLocation);
+    return locations.first();
+}
+
+QString getCommonSettingsFilePath()
+{
+    return settingsFile(kCommonSetting);
+}
+
+QString getPostEditingSettingsFilePath()
+{
+    return settingsFile(kPostEditing);
+}
+
+QString getPerformanceTestSettingsFilePath()
+{
+    return settingsFile(kPerformanceTest);
+}
+
+void restoreSettingFile(const QString&& path)
+{
+    for (const QString& file : {path, backupPathOf(path)}) {
+        if (isPresent(file)) {
+            qDebug() << "void BREvantNova::restoreSettingFile(const QString &&)" << "remove " << file;
+            QFile::remove(file);
+        } else {
+            qDebug() << "void BREvantNova::restoreSettingFile(const QString &&)" << file << " not exist!";
+        }
+    }
+}
+
+} // namespace BREvantNova
+
+QString backupPathOf(const QString& path)
+{
+    return path + QStringLiteral("_backup");
+}
+
+QStringList backupSetFilePaths()
+{
+    return {settingsFile(kCommonSetting), settingsFile(kRecordSetting), settingsFile(kCdnStreaming),
+            settingsFile(kPlaybackList), settingsFile(kPostEditing), settingsFile(kPerformanceTest)};
+}
+
+void removeSettingFile(const QString& path)
+{
+    if (isPresent(path))
+        QFile::remove(path);
+}
+
+bool backupSettingFile(const QString& path)
+{
+    if (!isPresent(path)) {
+        qDebug() << "bool backupSettingFile(QString)" << path << " not exist!";
+        return false;
+    }
+    protectSettingFile(path);
+    return copyVerified(path, backupPathOf(path));
+}
+
+bool restoreSettingFile(const QString& path)
+{
+    const QString backup = backupPathOf(path);
+    if (!isPresent(backup)) {
+        qDebug() << "bool restoreSettingFile(QString)" << path << " not exist!";
+        return false;
+    }
+    return copyVerified(backup, path);
+}
+
+bool removeBackupSettingFile(const QString& path)
+{
+    const QString backup = backupPathOf(path);
+    if (!isPresent(backup)) {
+        qDebug() << "bool removeBackupSettingFile(QString)" << path << " not exist!";
+        return false;
+    }
+    return QFile::remove(backup);
+}
+
+void backupSettingFiles()
+{
+    const QStringList paths = backupSetFilePaths();
+    for (const QString& path : paths) {
+        if (path == paths.last())
+            qInfo() << path;
+        backupSettingFile(path);
+    }
+}
+
+void restoreSettingFiles()
+{
+    qInfo() << "Restore setting files";
+    const QStringList all = backupSetFilePaths();
+    // Restore order: common_setting after the files it refers to.
+    const QStringList paths = {all[1], all[2], all[3], all[0], all[4], all[5]};
+    QStringList failed;
+    for (const QString& path : paths) {
+        const bool hadBackup = isPresent(backupPathOf(path));
+        if (!restoreSettingFile(path) && hadBackup)
+            failed.append(path);
+    }
+    for (const QString& path : paths) {
+        if (failed.contains(path)) {
+            qWarning() << "void restoreSettingFiles()" << "keeping the backup of" << path;
+            continue;
+        }
+        removeBackupSettingFile(path);
+    }
+}
+
+void moveSettingFilesAside()
+{
+    qDebug() << "void moveSettingFilesAside()" << "entry";
+    const QString suffix = QStringLiteral("_unclean_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    for (const QString& path : backupSetFilePaths()) {
+        if (!isPresent(path))
+            continue;
+        const QString aside = path + suffix;
+        if (QFile::rename(path, aside))
+            qWarning() << "void moveSettingFilesAside()" << path << "moved aside to" << aside;
+        else
+            qWarning() << "void moveSettingFilesAside()" << "cannot move" << path << "aside";
+    }
+}
+
+bool hasBackupSettingFiles()
+{
+    const QStringList paths = backupSetFilePaths().mid(0, 4);
+    for (const QString& path : paths) {
+        if (isPresent(backupPathOf(path)))
+            return true;
+    }
+    return false;
+}
+
+void protectSettingFile(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner);
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+            qWarning() << "void protectSettingFile(QString)" << "cannot create" << path;
+        return;
+    }
+    if (isPresent(path))
+        QFile::setPermissions(path, kOwnerOnly);
+}

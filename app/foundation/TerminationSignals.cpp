@@ -1,0 +1,80 @@
+#include "foundation/TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+int gPipe[2] = {-1, -1};
+
+void writeSignal(int number)
+{
+    const int saved = errno;
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool installHandlers()
+{
+    struct sigaction action {};
+    action.sa_handler = writeSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kSignals) {
+        if (::sigaction(number, &action, nullptr) != 0)
+            return false;
+    }
+    return true;
+}
+
+void restoreDefaults()
+{
+    for (int number : kSignals)
+        ::signal(number, SIG_DFL);
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+{
+    if (gPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gPipe) != 0) {
+        qWarning() << Q_FUNC_INFO << "cannot watch termination signals";
+        return;
+    }
+    if (!installHandlers()) {
+        qWarning() << Q_FUNC_INFO << "cannot install the termination signal handlers";
+        restoreDefaults();
+        return;
+    }
+    mNotifier = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, this);
+    connect(mNotifier, &QSocketNotifier::activated, this, &TerminationSignals::onSignalWritten);
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    if (gPipe[0] < 0)
+        return;
+    restoreDefaults();
+    ::close(gPipe[0]);
+    ::close(gPipe[1]);
+    gPipe[0] = gPipe[1] = -1;
+}
+
+void TerminationSignals::onSignalWritten()
+{
+    char number = 0;
+    while (::read(gPipe[0], &number, 1) == 1)
+        qInfo() << Q_FUNC_INFO << "signal" << int(number) << "received, shutting down";
+    // Every loop ends, a modal dialog's too, so that main runs its shut-down.
+    QCoreApplication::exit(0);
+}

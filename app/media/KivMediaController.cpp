@@ -1,0 +1,232 @@
+#include "media/KivMediaController.h"
+
+#include "foundation/SettingFiles.h"
+#include "media/DeleteGraphDelegate.h"
+#include "accounts/KIVCdnController.h"
+#include "graph/KivGstBaseGraph.h"
+#include "foundation/SoftwareInfoParserUtility.h"
+#include "models/AVSourceController.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace {
+
+constexpr int kDeleteDelayMs = 100;
+constexpr int kWaitDeadlineMs = 10000;
+constexpr int kWaitPassMs = 10;
+// A version query that the service never answers ends as a failure after this long.
+constexpr int kVersionQueryTimeoutMs = 15000;
+const char* const kVersionServiceHostKey = "version_service_host";
+const char* const kDefaultVersionServiceHost = "software.brevant-nova.invalid";
+const char* const kVersionServicePath = "/event/api/software_api.php";
+const char* const kProductName = "Brevant Nova";
+constexpr int kAppMajor = 1;
+constexpr int kAppMinor = 2;
+constexpr int kAppPatch = 80;
+
+// Each dot-separated part weighed in turn; a missing part or one that is no number counts 0.
+int weighedParts(const QString& text, const QList<int>& weights)
+{
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    int number = 0;
+    for (int i = 0; i < weights.size() && i < parts.size(); ++i) {
+        bool ok = false;
+        const int part = parts[i].toInt(&ok, 10);
+        number += ok ? part * weights[i] : 0;
+    }
+    return number;
+}
+
+QByteArray versionQueryBody(bool firmware)
+{
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("type_os"), QStringLiteral("2"));
+    form.addQueryItem(QStringLiteral("p_category"), QStringLiteral("1"));
+    if (firmware)
+        form.addQueryItem(QStringLiteral("p_category_s"), QStringLiteral("2"));
+    form.addQueryItem(QStringLiteral("kivora_api"), QStringLiteral("brevant_nova"));
+    return form.query(QUrl::FullyEncoded).toLatin1();
+}
+
+QUrl versionServiceUrl()
+{
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QString host = settings.value(kVersionServiceHostKey, kDefaultVersionServiceHost).toString();
+    return QUrl(QStringLiteral("https://%1%2").arg(host, QLatin1String(kVersionServicePath)));
+}
+
+} // namespace
+
+KivMediaController::KivMediaController(QObject* parent)
+    : KivDeviceManager(parent)
+{
+}
+
+KivMediaController::~KivMediaController()
+{
+    KIVCdnController::deleteInstance();
+    deleteGraph();
+    destroyDeviceMonitor();
+}
+
+void KivMediaController::deleteGraph()
+{
+    if (!m_graph) {
+        m_isGraphRunPending = false;
+        return;
+    }
+    auto* delegate = new DeleteGraphDelegate(this, nullptr);
+    QTimer::singleShot(kDeleteDelayMs, delegate, SLOT(startDeleteGraph()));
+    qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
+    QElapsedTimer waited;
+    waited.start();
+    while (m_graph && waited.elapsed() < kWaitDeadlineMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+    if (m_graph)
+        qCritical() << Q_FUNC_INFO << "graph still exist!";
+    delete delegate;
+    m_isGraphRunPending = false;
+    m_lastSinkId = -1;
+    m_singleVideoSourceId = -1;
+}
+
+void KivMediaController::launchDeletingGraph()
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (m_graph) {
+        disconnectSignals();
+        qDebug() << Q_FUNC_INFO << "stop preview";
+        m_graph->stopPreview();
+        qDebug() << Q_FUNC_INFO << "delect graph";
+        delete m_graph;
+        m_graph = nullptr;
+    }
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void KivMediaController::disconnectSignals()
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (m_graph) {
+        static const char* const statusSignals[] = {
+            SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)),
+            SIGNAL(createSourceStatus(SOURCE_STATUS, int)),
+            SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)),
+            SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)),
+            SIGNAL(playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS, int)),
+            SIGNAL(pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS, int)),
+            SIGNAL(stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS, int)),
+            SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)),
+            SIGNAL(mediaReady(int)),
+            SIGNAL(addSourceStatus(ADD_SOURCE_STATUS, int)),
+        };
+        for (const char* signal : statusSignals)
+            QObject::disconnect(m_graph, signal, nullptr, nullptr);
+    }
+    qDebug() << Q_FUNC_INFO << "Leave";
+}
+
+bool KivMediaController::isPreviewing()
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return false;
+    }
+    return m_graph->isGraphRunning();
+}
+
+void KivMediaController::queryAppVersion()
+{
+    const QString text = QStringLiteral("%1.%2.%3").arg(kAppMajor).arg(kAppMinor).arg(kAppPatch);
+    SoftwareInfoParserUtility::getInstance()->setCurrentAppVersion(QString::fromLatin1(kProductName),
+                                                                   appVersionNumber(text));
+}
+
+void KivMediaController::requestLatestAppVersion()
+{
+    postVersionQuery(kQueryAppVersion);
+}
+
+void KivMediaController::requestLatestFirmwareVersion()
+{
+    postVersionQuery(kQueryFirmwareVersion);
+}
+
+void KivMediaController::postVersionQuery(int kind)
+{
+    m_pendingQuery = kind;
+    auto* manager = new QNetworkAccessManager(this);
+    connect(manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(onfinish(QNetworkReply*)));
+    QNetworkRequest request(versionServiceUrl());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(kVersionQueryTimeoutMs);
+    qDebug() << Q_FUNC_INFO << "query kind:" << kind << "to" << request.url().host();
+    manager->post(request, versionQueryBody(kind == kQueryFirmwareVersion));
+}
+
+void KivMediaController::onfinish(QNetworkReply* reply)
+{
+    const QString text = QString::fromUtf8(reply->readAll());
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    if (!ok)
+        qWarning() << Q_FUNC_INFO << "version query failed:" << reply->error() << "status:" << status;
+    reply->deleteLater();
+    reply->manager()->deleteLater();
+    // A failed query files nothing, but the page still learns that the query is over.
+    const QString releases = ok ? text : QString();
+    SoftwareInfoParserUtility* parser = SoftwareInfoParserUtility::getInstance();
+    if (m_pendingQuery == kQueryAppVersion) {
+        parser->parserAppInfo(releases);
+        Q_EMIT queryAppVersionFinish();
+    } else if (m_pendingQuery == kQueryFirmwareVersion) {
+        parser->parserFirmwareInfo(releases);
+        Q_EMIT queryDeviceFirmwareFinish();
+    }
+}
+
+void KivMediaController::queryDeviceFirmwareVersion(QString devicePath, int product)
+{
+    const QString modelCode = deviceProductType(product);
+    const int number = firmwareVersionNumber(deviceFirmwareVersion(devicePath, product));
+    if (number < 1 || modelCode.isEmpty()) {
+        qDebug() << Q_FUNC_INFO << "no firmware version for product" << product;
+        return;
+    }
+    SoftwareInfoParserUtility::getInstance()->setCurrentDeviceFirmewareVersion(modelCode, number);
+}
+
+void KivMediaController::clearDeviceFirmwareVersion()
+{
+    SoftwareInfoParserUtility::getInstance()->clearCurrentDeviceFirmwareVersion();
+}
+
+int KivMediaController::appVersionNumber(const QString& text)
+{
+    return weighedParts(text, {10000, 1000, 1});
+}
+
+int KivMediaController::firmwareVersionNumber(const QString& text)
+{
+    return weighedParts(text, {1000, 100, 10, 1});
+}
+
+QString KivMediaController::deviceProductType(int product) const
+{
+    // The model code table needs no device, only the product.
+    return const_cast<KivMediaController*>(this)->getDeviceProductType(KivGstDevice::PRODUCT(product));
+}
+
+QString KivMediaController::deviceFirmwareVersion(const QString& devicePath, int product)
+{
+    return getDeviceFirmwareVersion(devicePath, KivGstDevice::PRODUCT(product));
+}

@@ -1,0 +1,148 @@
+#include "media/KivMediaController.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "accounts/KIVCdnController.h"
+#include "accounts/KIVCdnFacebook.h"
+#include "accounts/KIVCdnRestream.h"
+#include "accounts/KIVCdnYoutube.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr int kYoutubeTokenPassMs = 300;
+constexpr int kCompletionPassMs = 100;
+constexpr int kYoutube = 0;
+constexpr int kFacebook = 1;
+constexpr int kRestream = 4;
+constexpr int kRelayRefused = 401;
+
+template <typename Client>
+Client* client(int index)
+{
+    auto* found = qobject_cast<Client*>(KIVCdnController::getInstance()->queryCdnInterface(index));
+    if (!found)
+        qCritical() << "KivMediaController" << "no platform client" << index;
+    return found;
+}
+
+CdnStreamingManager* accounts()
+{
+    return CdnStreamingManager::getInstance();
+}
+
+} // namespace
+
+// Handles events while it waits, so a client that completes from the event loop is seen.
+bool KivMediaController::waitForCompletion(const bool& done, int passMs) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < m_cdnCompletionTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, passMs);
+    if (!done)
+        qWarning() << Q_FUNC_INFO << "platform client did not complete within" << m_cdnCompletionTimeoutMs << "ms";
+    return done;
+}
+
+bool KivMediaController::updateYoutubeToken()
+{
+    auto* youtube = client<KIVCdnYoutube>(kYoutube);
+    if (!youtube)
+        return false;
+    bool done = false;
+    youtube->updateTokens(accounts()->getCdnToken(), accounts()->getCdnRefreshToken(),
+                          [&done](bool, int) { done = true; });
+    if (!waitForCompletion(done, kYoutubeTokenPassMs) || youtube->getAccessToken().isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "token not refreshed";
+        return false;
+    }
+    accounts()->updateCdnToken(youtube->getAccessToken());
+    return true;
+}
+
+bool KivMediaController::updateYoutubeStreamingKey()
+{
+    auto* youtube = client<KIVCdnYoutube>(kYoutube);
+    if (!youtube)
+        return false;
+    bool done = false;
+    bool ok = false;
+    youtube->requestStreamingData([&done, &ok](bool success, int) {
+        ok = success;
+        done = true;
+    });
+    if (!waitForCompletion(done, kCompletionPassMs) || !ok) {
+        qWarning() << Q_FUNC_INFO << "streaming data not fetched";
+        return false;
+    }
+    accounts()->updateCurrentCdnStreamKey(youtube->getStreamKey());
+    accounts()->updateCurrentCdnServerUrl(youtube->getServerUrl());
+    return true;
+}
+
+bool KivMediaController::updateFacebookToken()
+{
+    auto* facebook = client<KIVCdnFacebook>(kFacebook);
+    if (!facebook)
+        return false;
+    bool done = false;
+    int code = 0;
+    QString token = accounts()->getCdnToken();
+    facebook->refreshFacebookToken(token, accounts()->getCdnRefreshToken(), [&](bool, int result) {
+        code = result;
+        done = true;
+        token = facebook->getAccessToken();
+    });
+    if (!waitForCompletion(done, kCompletionPassMs) || token.isEmpty() || code == kRelayRefused) {
+        qWarning() << Q_FUNC_INFO << "token not refreshed, code:" << code;
+        return false;
+    }
+    accounts()->updateCdnToken(token);
+    return requestFacebookStreamKey();
+}
+
+bool KivMediaController::requestFacebookStreamKey()
+{
+    auto* facebook = client<KIVCdnFacebook>(kFacebook);
+    bool done = false;
+    facebook->requestStreamKeyByParams(accounts()->getFacebookDesc(), accounts()->getFacebookTitle(),
+                                       accounts()->getFacebookPrivacyIndex(), accounts()->getFacebookUserId(),
+                                       [&done](bool, int) { done = true; });
+    const bool fetched = waitForCompletion(done, kCompletionPassMs);
+    if (!fetched || facebook->getStreamKey().isEmpty() || facebook->getServerUrl().isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "no stream address";
+        return false;
+    }
+    accounts()->updateCurrentCdnServerUrl(facebook->getServerUrl());
+    accounts()->updateCurrentCdnStreamKey(facebook->getStreamKey());
+    return true;
+}
+
+bool KivMediaController::updateRestreamToken()
+{
+    auto* restream = client<KIVCdnRestream>(kRestream);
+    if (!restream || accounts()->getCurrentCdnType() != CdnStreamingManager::CDN_TYPE_RESTREAM ||
+        accounts()->getCdnToken().isEmpty() || accounts()->getCdnRefreshToken().isEmpty())
+        return false;
+    bool done = false;
+    bool ok = false;
+    restream->updateTokens(accounts()->getCdnToken(), accounts()->getCdnRefreshToken(), [&](bool success, int) {
+        ok = success;
+        done = true;
+    });
+    if (!waitForCompletion(done, kCompletionPassMs))
+        return false;
+    // A refused refresh leaves the client with the old tokens: only a new sign-in renews them.
+    if (!ok && !restream->login()) {
+        qWarning() << Q_FUNC_INFO << "refresh and sign-in failed";
+        return false;
+    }
+    if (restream->getAccessToken().isEmpty() || restream->getRefreshToken().isEmpty())
+        return false;
+    accounts()->updateCdnToken(restream->getAccessToken());
+    accounts()->updateCdnRefreshToken(restream->getRefreshToken());
+    return true;
+}
