@@ -27,6 +27,13 @@ public:
     using KivMediaController::m_sourceInEdit;
 };
 
+// Modal message boxes of failed outputs and refused sign-ins are answered at once in tests.
+inline void answerOutputDialogs()
+{
+    qputenv("BREVANT_NOVA_TEST_ANSWERS",
+            "record-failed=accept;stream-failed=accept;cdn-verify-error=accept;niconico-error=accept");
+}
+
 // A controller whose graphs are recording fakes, in a private settings home.
 class FakeGraphTest : public testing::Test {
 protected:
@@ -38,6 +45,7 @@ protected:
 
     void SetUp() override
     {
+        answerOutputDialogs();
         auto factory = std::make_unique<FakeMediaGraphFactory>();
         graphs = factory.get();
         controller.setGraphFactory(std::move(factory));

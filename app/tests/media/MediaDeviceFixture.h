@@ -70,6 +70,7 @@ protected:
 
     void SetUp() override
     {
+        answerOutputDialogs();
         KivTestDeviceProvider::prepare();
         KivTestDeviceProvider::clear();
         KivTestDeviceProvider::add(camera("RT62 card", "2b6e", "00a6", 1, "CARD",
