@@ -108,6 +108,8 @@ public:
     bool addAVSourceToMultipleMode(AVSource source);
     bool addAVSourceToSingleleMode(AVSource source);
     RestreamBillboard* chatRoomPage() const { return m_chatRoomBillboard; }
+    // The application's private folder for temporary recordings and pictures.
+    static QString applicationTempFolder();
 
     // ---- Neighbours in their least form until their own work lands: devices, record and
     // stream panel, preview messages.
@@ -205,6 +207,8 @@ public Q_SLOTS:
     void onInputMacrovisionSource(bool protectedInput);
 
 protected:
+    // The capture page's tests read and set its state through this.
+    friend class MainPageTestAccess;
     // ---- Engine status handlers
     bool m_waitingForSource = false;
     int m_lastSourceStatus = 0;
@@ -242,8 +246,6 @@ private:
     void automaticCanvas(QSize& size, KivGstFrameRate& rate);
     void leaveChangingState();
     void removeMeasurementFiles();
-    // The application's private folder for temporary recordings and pictures.
-    static QString applicationTempFolder();
     // ---- Single-device preview
     bool waitForGraphRun(int deadlineMs);
     void prepareSingleScene(const QString& deviceId, const KivGstVideoDevice& device);

@@ -75,7 +75,6 @@ void MainPage::onGraphRan(RUN_GRAPH_STATUS status)
 // A new detection thread and worker in place of any earlier ones; each finding is connected once.
 void MainPage::startDetection()
 {
-    qDebug() << Q_FUNC_INFO << "start detecting thread!";
     m_detection.start(this, this, detectionResults());
 }
 
