@@ -1,9 +1,6 @@
 #include "capture/CapturePageFixture.h"
 #include "KivTestWindow.h"
-#include "graph/KivGstPipGraph.h"
-#include "graph/KivGstSimpleGraph.h"
-#include "media/KivEngineMediaGraph.h"
-#include "media/KivMediaGraphFactory.h"
+#include "support/OpenGlEngineGraphFactory.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,25 +12,6 @@ namespace {
 
 const QSize kCanvas(1280, 720);
 
-// The engine's graphs drawing through OpenGL: the software Vulkan driver of the test machines
-// crashes in the canvas's Vulkan path (a known engine fault, tracked apart).
-class OpenGlEngineGraph : public KivEngineMediaGraph {
-public:
-    using KivEngineMediaGraph::KivEngineMediaGraph;
-    void setVideoOutput(VIDEO_OUTPUT) override { KivEngineMediaGraph::setVideoOutput(VIDEO_OUTPUT_OPENGL); }
-};
-
-class OpenGlEngineFactory : public KivEngineMediaGraphFactory {
-public:
-    KivMediaGraph* createSingleGraph(bool preview) override
-    {
-        return new OpenGlEngineGraph(new KivGstSimpleGraph(preview));
-    }
-    KivMediaGraph* createCanvasGraph(const QSize& canvasSize, bool preview) override
-    {
-        return new OpenGlEngineGraph(new ZuririVEV::Graph::KivGstPipGraph(canvasSize, preview));
-    }
-};
 
 // The page over the real form in a shown window, with the engine's own graphs.
 class CaptureEngine : public testing::Test {
@@ -51,7 +29,7 @@ protected:
             GTEST_SKIP() << "needs an X display";
         CdnStreamingManager::getInstance()->setCurrentAccount({});
         ASSERT_TRUE(ui.setupUi(&window));
-        page.setGraphFactory(std::make_unique<OpenGlEngineFactory>());
+        page.setGraphFactory(std::make_unique<OpenGlEngineGraphFactory>());
         window.resize(1300, 950);
         placeTestWindow(window);
         window.show();
