@@ -172,6 +172,16 @@ public:
     // "1.0.2.5" -> 1025; parts beyond the fourth are ignored, a part that is no number counts 0.
     static int firmwareVersionNumber(const QString& text);
 
+    // ---- Source creation from a record, as far as the capture page needs it yet: the engine
+    // source id goes into the record; the graph reports the creation later.
+    bool createSource(AVSource* source);
+    // The device's rate at that format and size whose whole frames per second are fps; 0/0 if none.
+    KivGstFrameRate convertFrameRate(QString deviceId, VIDEO_FORMAT format, QSize size, int fps);
+
+    // ---- Encoder names of the stream panel
+    QList<QString> getVideoEncoderListTrForStream(bool withDeviceEncoding);
+    int convertVideoEncoder(QString name);
+
 Q_SIGNALS:
     void recordPerformanceMeasurementResult(int, int, double, double);
     void queryDeviceFirmwareFinish();
