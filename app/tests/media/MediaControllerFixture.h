@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/KIVCdnController.h"
 #include "media/KivMediaController.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
@@ -26,6 +27,16 @@ public:
     using KivMediaController::m_snapshotSucceeded;
     using KivMediaController::m_sourceInEdit;
 };
+
+// Puts a fake platform client in the registry's place of a platform; the registry owns it.
+template <typename Fake>
+Fake* installCdnClient(int index)
+{
+    auto fake = std::make_unique<Fake>();
+    Fake* raw = fake.get();
+    KIVCdnController::getInstance()->replaceCdnInterface(index, std::move(fake));
+    return raw;
+}
 
 // Modal message boxes of failed outputs and refused sign-ins are answered at once in tests.
 inline void answerOutputDialogs()

@@ -39,15 +39,6 @@ public:
     void requestStreamingData(KIVCdnCompletion completion) override { completion(true, 0); }
 };
 
-template <typename Fake>
-Fake* install(int index)
-{
-    auto fake = std::make_unique<Fake>();
-    Fake* raw = fake.get();
-    KIVCdnController::getInstance()->replaceCdnInterface(index, std::move(fake));
-    return raw;
-}
-
 QHash<QString, QVariant> account(int type)
 {
     return {{"CdnType", type},       {"Token", "old-access"},     {"RefreshToken", "old-refresh"},
@@ -73,7 +64,7 @@ protected:
 TEST_F(StreamRoads, MixerOverFtlStreamsOpusToAutoAndStoresTheRefreshedTokens)
 {
     FakeMediaGraph* canvas = startCanvas();
-    FakeMixer* mixer = install<FakeMixer>(3);
+    FakeMixer* mixer = installCdnClient<FakeMixer>(3);
     auto mixerAccount = account(CdnStreamingManager::CDN_TYPE_MIXER);
     mixerAccount.insert("CdnMixerFtlMode", true);
     accounts->setCurrentAccount(mixerAccount);
@@ -108,7 +99,7 @@ TEST_F(StreamRoads, MixerOverFtlStreamsOpusToAutoAndStoresTheRefreshedTokens)
 
 TEST_F(StreamRoads, MixerRefreshNeedsAllThreeStoredValues)
 {
-    FakeMixer* mixer = install<FakeMixer>(3);
+    FakeMixer* mixer = installCdnClient<FakeMixer>(3);
     auto mixerAccount = account(CdnStreamingManager::CDN_TYPE_MIXER);
     mixerAccount.insert("CdnMixerTokentype", "");
     accounts->setCurrentAccount(mixerAccount);
@@ -119,7 +110,7 @@ TEST_F(StreamRoads, MixerRefreshNeedsAllThreeStoredValues)
 TEST_F(StreamRoads, YoutubeStreamsToTheIngestSettingWithTheStoredKeyWhenNoNewKeyCame)
 {
     FakeMediaGraph* canvas = startCanvas();
-    FakeYoutube* youtube = install<FakeYoutube>(0);
+    FakeYoutube* youtube = installCdnClient<FakeYoutube>(0);
     QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat)
         .setValue("youtube_primary_ingest_host", "127.0.0.1:1935");
     accounts->setCurrentAccount(account(CdnStreamingManager::CDN_TYPE_YOUTUBE));
