@@ -53,9 +53,9 @@ void MainPage::automaticCanvas(QSize& size, KivGstFrameRate& rate)
     const auto* video = record.getVideoProfile(0);
     const QSize recordSize = video ? video->getResolution() : QSize(1920, 1080);
     const KivGstFrameRate recordRate = video ? video->getFrameRate() : KivGstFrameRate(30, 1);
-    const CdnStreamQualityParam stream = CdnStreamingManager::getInstance()->getCurrentCdnSQParam();
-    size = stream.width > recordSize.width() ? QSize(stream.width, stream.height) : recordSize;
-    const bool streamHasSize = stream.width != 0 && stream.height != 0;
+    const CdnStreamingQualityParam stream = CdnStreamingManager::getInstance()->getCurrentCdnSQParam();
+    size = stream.resolution.width() > recordSize.width() ? stream.resolution : recordSize;
+    const bool streamHasSize = stream.resolution.width() > 0 && stream.resolution.height() > 0;
     rate = streamHasSize && wholeFps(stream.frameRate) > wholeFps(recordRate) ? stream.frameRate : recordRate;
 }
 
