@@ -54,8 +54,8 @@ void MainPage::automaticCanvas(QSize& size, KivGstFrameRate& rate)
     const QSize recordSize = video ? video->getResolution() : QSize(1920, 1080);
     const KivGstFrameRate recordRate = video ? video->getFrameRate() : KivGstFrameRate(30, 1);
     const CdnStreamingQualityParam stream = CdnStreamingManager::getInstance()->getCurrentCdnSQParam();
-    size = stream.resolution.width() > recordSize.width() ? stream.resolution : recordSize;
     const bool streamHasSize = stream.resolution.width() > 0 && stream.resolution.height() > 0;
+    size = streamHasSize && stream.resolution.width() > recordSize.width() ? stream.resolution : recordSize;
     rate = streamHasSize && wholeFps(stream.frameRate) > wholeFps(recordRate) ? stream.frameRate : recordRate;
 }
 

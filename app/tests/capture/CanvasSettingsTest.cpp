@@ -3,9 +3,11 @@
 
 namespace {
 
-void streamQuality(const char* resolution, const char* fps)
+void streamQuality(int width, int height, int fpsN, int fpsD)
 {
-    CdnStreamingManager::getInstance()->setCurrentAccount({{"Resolution", resolution}, {"FPS", fps}});
+    const QString fps = fpsD == 1 ? QString::number(fpsN) : QString::number(double(fpsN) / fpsD, 'f', 2);
+    CdnStreamingManager::getInstance()->setCurrentAccount(
+        {{"Resolution", QStringLiteral("%1x%2").arg(width).arg(height)}, {"FPS", fps}});
 }
 
 } // namespace
@@ -99,11 +101,11 @@ TEST_F(CapturePageTest, AutomaticCanvasTakesTheWiderProfileAndTheFasterRate)
     state.mode() = PREVIEW_MODE_MULTIPLE;
     page.recordSize = QSize(1280, 720);
     page.recordRate = KivGstFrameRate(30, 1);
-    streamQuality("1920x1080", "60");
+    streamQuality(1920, 1080, 60, 1);
     EXPECT_EQ(page.getMiltiplePreviewResolution(), QSize(1920, 1080));
     EXPECT_EQ(page.getMiltiplePreviewFrameRate(), KivGstFrameRate(60, 1));
     EXPECT_EQ(state.previousFps(), KivGstFrameRate(60, 1)) << "the automatic rate is remembered";
-    streamQuality("1280x1080", "30");
+    streamQuality(1280, 1080, 30, 1);
     EXPECT_EQ(page.getMiltiplePreviewResolution(), QSize(1280, 720)) << "equal widths give the record profile";
     EXPECT_EQ(page.getMiltiplePreviewFrameRate(), KivGstFrameRate(30, 1));
 }
