@@ -2,6 +2,8 @@
 
 #include "platform/KivVulkanTransformation.h"
 
+#include "core/KivVulkanFrameHold.h"
+
 #include <gst/video/video.h>
 
 #include <QColor>
@@ -508,6 +510,7 @@ void constructedMixer(GObject* object)
         GST_ERROR_OBJECT(self, "no compositor or upload element");
         return;
     }
+    KivVulkanFrameHold::attach(upload);
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
     g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
     gst_bin_add_many(GST_BIN(self), self->compositor, upload, nullptr);

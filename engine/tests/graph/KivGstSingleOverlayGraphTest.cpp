@@ -54,10 +54,7 @@ KivGstOverlayParam placement()
 
 // Vulkan places the source in pixels with crop, turn and opacity; the picture leaves the branch
 // at the canvas size in Vulkan memory.
-// Set aside: on the software Vulkan driver this graph's teardown crashes in a driver worker thread
-// most of the time since the face-landmark element joined the capture branch; it comes back
-// once that crash is mended.
-TEST_F(SingleGraphTest, DISABLED_OverlayGraphPlacesItsSourceOnTheVulkanCanvasAndPlays)
+TEST_F(SingleGraphTest, OverlayGraphPlacesItsSourceOnTheVulkanCanvasAndPlays)
 {
     TestDevice device(Stream::Raw);
     OverlayGraph graph(kCanvas, true);
