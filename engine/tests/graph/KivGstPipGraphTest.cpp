@@ -124,6 +124,7 @@ public:
     }
     using KivGstPipGraph::mWindowSources;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
+    void useVulkan() { mVideoOutput = VIDEO_OUTPUT_VULKAN; }
     // Detachments the canvas asked for, rebuilds included.
     std::atomic<int> detachments{0};
 
@@ -258,6 +259,52 @@ TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; }, 15000))
         << padInt(pad, "xpos") << KivTestEngine::logText().right(1500).toStdString();
     EXPECT_EQ(padInt(pad, "width"), 960);
+}
+
+// Vulkan takes the placement on the pad as it is: pixels, crop edges in source pixels, and one
+// value for each rotation and flip.
+TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
+{
+    CanvasGraph graph({1280, 720}, false);
+    graph.useVulkan();
+    ColourSource* source = graph.addColour({320, 180}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    GstPad* pad = source->getMixerSinkPad();
+    ASSERT_NE(pad, nullptr);
+    using P = KivGstOverlayParam;
+    const struct {
+        P::SOURCE_ROTATE rotate;
+        P::SOURCE_FLIP flip;
+        int method;
+    } turns[] = {
+        {P::SOURCE_ROTATE_NONE, P::SOURCE_FLIP_NONE, 0},       {P::SOURCE_ROTATE_NONE, P::SOURCE_FLIP_HORIZONTAL, 4},
+        {P::SOURCE_ROTATE_NONE, P::SOURCE_FLIP_BOTH, 2000},    {P::SOURCE_ROTATE_90, P::SOURCE_FLIP_NONE, 1},
+        {P::SOURCE_ROTATE_90, P::SOURCE_FLIP_VERTICAL, 2003},  {P::SOURCE_ROTATE_180, P::SOURCE_FLIP_HORIZONTAL, 2006},
+        {P::SOURCE_ROTATE_270, P::SOURCE_FLIP_BOTH, 2012},
+    };
+    int x = 100;
+    for (const auto& turn : turns) {
+        KivGstOverlayParam param = place(x, 50, 640, 360);
+        param.rotate = turn.rotate;
+        param.flip = turn.flip;
+        param.crop.left = 16;
+        param.crop.bottom = 8;
+        param.alpha = 0.5;
+        ASSERT_TRUE(graph.setOverlayInfo(source->getId(), param));
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "flip-method") == turn.method; }, 5000))
+            << "rotation " << turn.rotate << " flip " << turn.flip << ": " << padInt(pad, "flip-method");
+        EXPECT_EQ(padInt(pad, "xpos"), x);
+        EXPECT_EQ(padInt(pad, "ypos"), 50);
+        EXPECT_EQ(padInt(pad, "width"), 640);
+        EXPECT_EQ(padInt(pad, "height"), 360);
+        EXPECT_EQ(padInt(pad, "crop-left"), 16);
+        EXPECT_EQ(padInt(pad, "crop-bottom"), 8);
+        double alpha = 0;
+        g_object_get(pad, "alpha", &alpha, nullptr);
+        EXPECT_DOUBLE_EQ(alpha, 0.5);
+        x += 10;
+    }
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
