@@ -625,8 +625,8 @@ TEST_F(PipGraphTest, CaptureTransformationParameterTable)
     gst_object_unref(pipeline);
 }
 
-// Log descriptions of the renderer, text and marquee parameters.
-TEST(ClassDescriptionTest, RendererTextAndMarquee)
+// Log descriptions of the renderer, text, marquee, AR method and avatar parameters.
+TEST(ClassDescriptionTest, RendererTextMarqueeAndAvatar)
 {
     using ZuririVEV::ClassDescriptionHelper;
     class Renderer : public KivGstRenderer {
@@ -639,6 +639,8 @@ TEST(ClassDescriptionTest, RendererTextAndMarquee)
     text.family = "Serif";
     text.textColor = 0xFF00FF00;
     text.bold = true;
+    ZuririVEV::KivGstArAvatarParam avatar;
+    avatar.method = ZuririVEV::AR_METHOD_NVAR;
     const struct {
         QString written;
         QString expected;
@@ -649,6 +651,11 @@ TEST(ClassDescriptionTest, RendererTextAndMarquee)
          "family: Serif, size: 40, text color: 4278255360, outline: 0, outline color: 0, bold: 1, italic: 0, "
          "horizontal alignment: 0, vertical alignment: 0"},
         {ClassDescriptionHelper::toString(marqueeParam(2, 120)), "direction: 2, pixel per second 120"},
+        {ClassDescriptionHelper::toString(ZuririVEV::AR_METHOD_BUILT_IN), "Built-In"},
+        {ClassDescriptionHelper::toString(ZuririVEV::AR_METHOD_NVAR), "NVAR"},
+        {ClassDescriptionHelper::toString(ZuririVEV::AR_METHOD(7)), ""},
+        {ClassDescriptionHelper::toString(avatar), "Method: NVAR"},
+        {ClassDescriptionHelper::toString(ZuririVEV::KivGstArAvatarParam()), "Method: Built-In"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.written, c.expected);
