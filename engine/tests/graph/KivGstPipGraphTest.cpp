@@ -1,3 +1,4 @@
+#include "CaptureTestElements.h"
 #include "KivTestEngine.h"
 #include "KivTestTextParams.h"
 
@@ -7,6 +8,9 @@
 #include "core/KivGstRenderer.h"
 #include "core/param/KivGstTransformationParam.h"
 #include "effects/ClassDescriptionHelper.h"
+#include "effects/KivGstBgRemovalChromaKeyParam.h"
+#include "effects/KivGstBgRemovalEffect.h"
+#include "core/param/KivGstBeautyFaceParam.h"
 #include "source/VideoCaptureSource.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/param/KivGstRecordParam.h"
@@ -125,6 +129,15 @@ public:
     using KivGstPipGraph::mWindowSources;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
     void useVulkan() { mVideoOutput = VIDEO_OUTPUT_VULKAN; }
+    // A capture card of the test capture elements, 320x240 NV12 at 30 fps.
+    VideoCaptureSource* addCard()
+    {
+        auto* card = new VideoCaptureSource(mNextSourceId++, false, true, false);
+        card->setDevicePath(QStringLiteral("0&&0&&1133&&2085&&9"));
+        card->setProperty(QSize(320, 240), VIDEO_FORMAT_NV12, KivGstFrameRate(30, 1));
+        mVideoCaptureSources << card;
+        return card;
+    }
     // Detachments the canvas asked for, rebuilds included.
     std::atomic<int> detachments{0};
 
@@ -226,6 +239,17 @@ int padInt(GstPad* pad, const char* name)
     return value;
 }
 
+// The element whose "src" pad feeds the element's "sink" pad.
+GstElement* upstreamOf(GstElement* element)
+{
+    g_autoptr(GstPad) sink = gst_element_get_static_pad(element, "sink");
+    g_autoptr(GstPad) peer = sink ? gst_pad_get_peer(sink) : nullptr;
+    GstElement* parent = peer ? gst_pad_get_parent_element(peer) : nullptr;
+    if (parent)
+        gst_object_unref(parent);
+    return parent;
+}
+
 class PipGraphTest : public testing::Test {
 protected:
     void SetUp() override
@@ -305,6 +329,61 @@ TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
         EXPECT_DOUBLE_EQ(alpha, 0.5);
         x += 10;
     }
+}
+
+// Chroma key on a running card goes in right after its upload bin and is in place when the call
+// returns; the beauty face goes behind it; taking the key out joins the beauty face to the upload.
+TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
+{
+    CaptureTestElements::registerVendorCaptureElements();
+    CaptureTestElements::TestDevice device(CaptureTestElements::Stream::Raw);
+    CanvasGraph graph({640, 360}, false);
+    VideoCaptureSource* card = graph.addCard();
+    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_NE(card->getUpload(), nullptr);
+
+    ZuririVEV::KivGstBgRemovalChromaKeyParam key;
+    ZuririVEV::KivGstBgRemovalTransparencyEffect transparency;
+    key.setEffect(&transparency);
+    ASSERT_TRUE(graph.enableRemoveBackground(card->getId(), &key));
+    GstElement* keyer = card->getRemoveBgElement();
+    ASSERT_NE(keyer, nullptr);
+    EXPECT_EQ(upstreamOf(keyer), card->getUpload());
+
+    KivGstBeautyFaceParam beauty(50, 50);
+    ASSERT_TRUE(graph.enableBeautyFace(card->getId(), true, &beauty));
+    GstElement* face = card->getBeautyfaceElement();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(upstreamOf(face), keyer);
+
+    ASSERT_TRUE(graph.disableRemoveBackground(card->getId()));
+    EXPECT_EQ(card->getRemoveBgElement(), nullptr);
+    EXPECT_EQ(upstreamOf(face), card->getUpload());
+    EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
+}
+
+// The first face effect of a running card rebuilds its branch so that it gains the face
+// elements; a second one does not.
+TEST_F(PipGraphTest, FirstFaceEffectRebuildsTheBranchAndASecondDoesNot)
+{
+    CaptureTestElements::registerVendorCaptureElements();
+    CaptureTestElements::TestDevice device(CaptureTestElements::Stream::Raw);
+    CanvasGraph graph({640, 360}, false);
+    VideoCaptureSource* card = graph.addCard();
+    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    const int first = graph.createFaceEffect(card->getId(), dir.filePath("hat.json"));
+    const int second = graph.createFaceEffect(card->getId(), dir.filePath("glasses.json"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+
+    ASSERT_TRUE(graph.addFaceEffect(card->getId(), first));
+    EXPECT_EQ(graph.detachments, 1);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding && card->getMixerSinkPad(); }, 15000));
+    ASSERT_TRUE(graph.addFaceEffect(card->getId(), second));
+    EXPECT_EQ(graph.detachments, 1);
+    EXPECT_TRUE(card->isEnableFaceEffectFeature());
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
