@@ -1,6 +1,7 @@
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
 #include "KivTestTextParams.h"
+#include "PulseTestServer.h"
 
 #include "../output/OutputTestGraph.h"
 
@@ -12,6 +13,7 @@
 #include "effects/KivGstBgRemovalEffect.h"
 #include "core/param/KivGstBeautyFaceParam.h"
 #include "source/VideoCaptureSource.h"
+#include "source/audio/AudioCaptureSource.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
@@ -127,6 +129,8 @@ public:
         return source;
     }
     using KivGstPipGraph::mWindowSources;
+    using KivGstPipGraph::mAudioCaptureSources;
+    using KivGstPipGraph::mNextSourceId;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
     void useVulkan() { mVideoOutput = VIDEO_OUTPUT_VULKAN; }
     // A capture card of the test capture elements, 320x240 NV12 at 30 fps.
@@ -384,6 +388,37 @@ TEST_F(PipGraphTest, FirstFaceEffectRebuildsTheBranchAndASecondDoesNot)
     ASSERT_TRUE(graph.addFaceEffect(card->getId(), second));
     EXPECT_EQ(graph.detachments, 1);
     EXPECT_TRUE(card->isEnableFaceEffectFeature());
+}
+
+// Six channels settle their format too late for a synchronous start: refused at once, before
+// anything is built; the asynchronous call takes the source and reports on it later (here the test
+// server's two-channel monitor cannot run in six, so the report is a failure).
+TEST_F(PipGraphTest, SixChannelAudioIsRefusedSynchronouslyAndTakenAsynchronously)
+{
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "no PulseAudio server";
+    const int monitor = PulseTestServer::sourceIndex(QStringLiteral("kiv_test_sink.monitor"));
+    ASSERT_GE(monitor, 0);
+    CanvasGraph graph({640, 360}, false);
+    ASSERT_TRUE(graph.runGraph());
+    auto* surround = new AudioCaptureSource(graph.mNextSourceId++, false, true);
+    surround->setDevicePath(QStringLiteral("0&&%1").arg(monitor));
+    surround->setProperty(48000, AUDIO_FORMAT_S16LE, 6, AUDIO_INPUT_PULSE);
+    graph.mAudioCaptureSources << surround;
+    QList<QPair<int, int>> added;
+    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
+                     [&](ADD_SOURCE_STATUS status, int id) { added << qMakePair(int(status), id); });
+    const QString refusal = QStringLiteral("not support sync mode if audio channel is more than 2");
+
+    EXPECT_FALSE(graph.addSourceToGraphSync(surround->getId()));
+    EXPECT_EQ(KivTestEngine::logText().count(refusal), 1);
+    EXPECT_EQ(surround->getDecodeOutputElement(), nullptr);
+
+    ASSERT_TRUE(graph.addSourceToGraphAsync(surround->getId()));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return added.size() == 1; }, 10000));
+    EXPECT_EQ(added.value(0).second, surround->getId());
+    EXPECT_EQ(KivTestEngine::logText().count(refusal), 1);
+    EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
