@@ -4,6 +4,8 @@
 #include "KivTestSources.h"
 #include "OutputTestGraph.h"
 #include "core/KivGstSourceInfo.h"
+#include "effects/KivGstBgRemovalChromaKeyParam.h"
+#include "effects/KivGstBgRemovalEffect.h"
 
 #include <QTemporaryDir>
 
@@ -201,6 +203,49 @@ TEST_F(SingleGraphTest, BeautyFaceBuiltAtTheStartInOpenGlAndLandmarkDetectionFol
     graph.switchBeautyFace(card);
     EXPECT_NE(card->getBeautyfaceElement(), nullptr);
     EXPECT_TRUE(detecting(card->getFaceLandmarkElement()));
+}
+
+// Chroma keying of a single source rides in the preprocessor bin: switched on, it brings the bin;
+// switched off, the bin stays while the beauty face needs it and goes with the beauty face.
+TEST_F(SingleGraphTest, ChromaKeyBringsThePreprocessorBinAndLeavesItToTheBeautyFace)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    gst_bin_add(GST_BIN(graph.getPipeline()), sink);
+    ASSERT_TRUE(gst_element_link(video, sink));
+    ASSERT_NE(gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+    pause(400);
+    EXPECT_FALSE(graph.needBeautyface(card->getId()));
+
+    ZuririVEV::KivGstBgRemovalChromaKeyParam key;
+    ZuririVEV::KivGstBgRemovalTransparencyEffect transparency;
+    key.setEffect(&transparency);
+    card->enableRemoveBackground(&key);
+    EXPECT_TRUE(graph.needBeautyface(card->getId()));
+    EXPECT_TRUE(graph.needBeautyface(-1));
+    graph.switchRemoveBackground(card);
+    ASSERT_NE(card->getBeautyfaceElement(), nullptr);
+    GstObject* bin = GST_OBJECT_PARENT(card->getBeautyfaceElement());
+
+    card->enableBeautyFace(true);
+    card->disableRemoveBackground();
+    graph.switchRemoveBackground(card);
+    EXPECT_NE(card->getBeautyfaceElement(), nullptr);
+    EXPECT_EQ(GST_OBJECT_PARENT(card->getBeautyfaceElement()), bin);
+
+    card->enableBeautyFace(false);
+    EXPECT_FALSE(graph.needBeautyface(card->getId()));
+    graph.switchBeautyFace(card);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
+    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
 }
 
 // The road of the capture page with a preview: the system's own landmark and beauty-face elements

@@ -90,6 +90,12 @@ public:
         mElementChangeLock.acquire();
         mElementChangeLock.release();
     }
+    void switchRemoveBackground(Source* source)
+    {
+        this->reconnectRemoveBackground(source);
+        mElementChangeLock.acquire();
+        mElementChangeLock.release();
+    }
     GstElement* element(const char* factory) const;
     // Builds the capture branch into a new pipeline without playing it.
     bool build(GstElement** video, GstElement** audio)
