@@ -96,6 +96,12 @@ public:
         mElementChangeLock.acquire();
         mElementChangeLock.release();
     }
+    void switchKeystone(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param)
+    {
+        this->reconnectKeystoneCorrection(source, param);
+        mElementChangeLock.acquire();
+        mElementChangeLock.release();
+    }
     GstElement* element(const char* factory) const;
     // Builds the capture branch into a new pipeline without playing it.
     bool build(GstElement** video, GstElement** audio)
