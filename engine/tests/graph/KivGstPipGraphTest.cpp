@@ -254,6 +254,20 @@ GstElement* upstreamOf(GstElement* element)
     return parent;
 }
 
+// A running canvas with one capture card of the test capture elements on it.
+struct RunningCard {
+    CaptureTestElements::TestDevice device{CaptureTestElements::Stream::Raw};
+    CanvasGraph graph{QSize(640, 360), false};
+    VideoCaptureSource* card = nullptr;
+
+    bool start()
+    {
+        CaptureTestElements::registerVendorCaptureElements();
+        card = graph.addCard();
+        return graph.addSourceToGraphSync(card->getId()) && graph.runGraph();
+    }
+};
+
 class PipGraphTest : public testing::Test {
 protected:
     void SetUp() override
@@ -339,12 +353,10 @@ TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
 // returns; the beauty face goes behind it; taking the key out joins the beauty face to the upload.
 TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
 {
-    CaptureTestElements::registerVendorCaptureElements();
-    CaptureTestElements::TestDevice device(CaptureTestElements::Stream::Raw);
-    CanvasGraph graph({640, 360}, false);
-    VideoCaptureSource* card = graph.addCard();
-    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()));
-    ASSERT_TRUE(graph.runGraph());
+    RunningCard running;
+    ASSERT_TRUE(running.start());
+    CanvasGraph& graph = running.graph;
+    VideoCaptureSource* card = running.card;
     ASSERT_NE(card->getUpload(), nullptr);
 
     ZuririVEV::KivGstBgRemovalChromaKeyParam key;
@@ -371,12 +383,10 @@ TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
 // elements; a second one does not.
 TEST_F(PipGraphTest, FirstFaceEffectRebuildsTheBranchAndASecondDoesNot)
 {
-    CaptureTestElements::registerVendorCaptureElements();
-    CaptureTestElements::TestDevice device(CaptureTestElements::Stream::Raw);
-    CanvasGraph graph({640, 360}, false);
-    VideoCaptureSource* card = graph.addCard();
-    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()));
-    ASSERT_TRUE(graph.runGraph());
+    RunningCard running;
+    ASSERT_TRUE(running.start());
+    CanvasGraph& graph = running.graph;
+    VideoCaptureSource* card = running.card;
     const int first = graph.createFaceEffect(card->getId(), dir.filePath("hat.json"));
     const int second = graph.createFaceEffect(card->getId(), dir.filePath("glasses.json"));
     ASSERT_GE(first, 0);

@@ -7,6 +7,7 @@
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gst/app/gstappsink.h>
@@ -217,11 +218,7 @@ TEST_F(SingleGraphTest, ChromaKeyBringsThePreprocessorBinAndLeavesItToTheBeautyF
     GstElement* video = nullptr;
     GstElement* audio = nullptr;
     ASSERT_TRUE(graph.build(&video, &audio));
-    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-    gst_bin_add(GST_BIN(graph.getPipeline()), sink);
-    ASSERT_TRUE(gst_element_link(video, sink));
-    ASSERT_NE(gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
-    pause(400);
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio));
     EXPECT_FALSE(graph.needBeautyface(card->getId()));
 
     ZuririVEV::KivGstBgRemovalChromaKeyParam key;
@@ -246,6 +243,47 @@ TEST_F(SingleGraphTest, ChromaKeyBringsThePreprocessorBinAndLeavesItToTheBeautyF
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
     gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+}
+
+// Animation effects stored before the start reach the beauty-face element built with the branch.
+TEST_F(SingleGraphTest, StoredAnimationEffectsReachTheBeautyFaceBuiltAtTheStart)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    addCard(graph)->enableBeautyFaceFeature(true);
+    QTemporaryDir files;
+    const QString hat = files.filePath("hat.json");
+    QFile file(hat);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"effect3d": [{"type": "hat", "model": "m.obj", "uvmap": "m.png",
+                   "position": {"anchor": "head"}, "decrypt-key": "k"}]})");
+    file.close();
+    graph.enableAnimationEffect(true);
+    ASSERT_EQ(graph.addAnimationEffect(hat), 0);
+
+    // A spy on the beauty-face class counts the effect configurations it is given.
+    static std::atomic<int> configs{0};
+    static void (*original)(GObject*, guint, const GValue*, GParamSpec*) = nullptr;
+    configs = 0;
+    GstElementFactory* factory = GST_ELEMENT_FACTORY(gst_plugin_feature_load(
+        GST_PLUGIN_FEATURE(gst_element_factory_find("kivbeautyface"))));
+    ASSERT_NE(factory, nullptr);
+    auto* klass = G_OBJECT_CLASS(g_type_class_ref(gst_element_factory_get_element_type(factory)));
+    original = klass->set_property;
+    klass->set_property = [](GObject* object, guint id, const GValue* value, GParamSpec* pspec) {
+        configs += g_str_equal(pspec->name, "effect-cfg");
+        original(object, id, value, pspec);
+    };
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    const bool built = graph.build(&video, &audio);
+    klass->set_property = original;
+    g_type_class_unref(klass);
+    gst_object_unref(factory);
+    ASSERT_TRUE(built);
+    ASSERT_NE(graph.element("kivbeautyface"), nullptr);
+    EXPECT_GE(configs.load(), 1);
 }
 
 // The road of the capture page with a preview: the system's own landmark and beauty-face elements

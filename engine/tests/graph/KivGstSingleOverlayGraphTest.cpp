@@ -179,14 +179,7 @@ TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunnin
     ASSERT_TRUE(graph.build(&video, &audio));
     ASSERT_NE(graph.gpuUpload, nullptr);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
-    GstElement* download = gst_element_factory_make("gldownload", nullptr);
-    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-    GstElement* audioSink = gst_element_factory_make("fakesink", nullptr);
-    gst_bin_add_many(GST_BIN(graph.getPipeline()), download, sink, audioSink, nullptr);
-    ASSERT_TRUE(gst_element_link_many(video, download, sink, nullptr));
-    ASSERT_TRUE(gst_element_link(audio, audioSink));
-    gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
-    KivTestEngine::waitFor([] { return false; }, 400);
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
 
     card->enableBeautyFace(true);
     graph.switchBeautyFace(card);
@@ -218,14 +211,7 @@ TEST_F(SingleGraphTest, OverlayGraphTakesThePerspectiveKeystoneLiveAndReportsRtx
     GstElement* audio = nullptr;
     ASSERT_TRUE(graph.build(&video, &audio));
     ASSERT_NE(graph.gpuUpload, nullptr);
-    GstElement* download = gst_element_factory_make("gldownload", nullptr);
-    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-    GstElement* audioSink = gst_element_factory_make("fakesink", nullptr);
-    gst_bin_add_many(GST_BIN(graph.getPipeline()), download, sink, audioSink, nullptr);
-    ASSERT_TRUE(gst_element_link_many(video, download, sink, nullptr));
-    ASSERT_TRUE(gst_element_link(audio, audioSink));
-    gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
-    KivTestEngine::waitFor([] { return false; }, 400);
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
     auto nextAfterUpload = [&] {
         GstPad* uploadSrc = gst_element_get_static_pad(graph.gpuUpload, "src");
         GstElement* next = KivGstBaseGraph::getNextElementBySrcPad(uploadSrc);

@@ -175,6 +175,10 @@ KivGstRecordSink* startRecording(Graph& graph, const QString& path, bool withAud
 // Stops a recording and waits until the graph has deleted its sink.
 bool stopRecording(KivGstBaseGraph& graph, KivGstRecordSink* sink);
 
+// Plays a built capture branch into fake sinks, the video after a download element when one is
+// named, and lets it run a moment; false when a sink cannot be linked or the pipeline refuses.
+bool playIntoFakeSinks(GstElement* pipeline, GstElement* video, GstElement* audio, const char* download = nullptr);
+
 // Factory names of every element in the bin, recursively.
 QStringList factoriesIn(GstElement* bin);
 
