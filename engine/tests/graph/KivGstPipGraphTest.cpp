@@ -131,6 +131,7 @@ public:
     using KivGstPipGraph::mWindowSources;
     using KivGstPipGraph::mAudioCaptureSources;
     using KivGstPipGraph::mNextSourceId;
+    using KivGstPipGraph::setShowGrid;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
     void useVulkan() { mVideoOutput = VIDEO_OUTPUT_VULKAN; }
     // A capture card of the test capture elements, 320x240 NV12 at 30 fps.
@@ -429,6 +430,48 @@ TEST_F(PipGraphTest, SixChannelAudioIsRefusedSynchronouslyAndTakenAsynchronously
     EXPECT_EQ(added.value(0).second, surround->getId());
     EXPECT_EQ(KivTestEngine::logText().count(refusal), 1);
     EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
+}
+
+// The Vulkan canvas mixer draws the grid it is given into the picture: white lines along the edges
+// and at the spacing, black between them.
+TEST_F(PipGraphTest, VulkanCanvasMixerDrawsItsGrid)
+{
+    GError* error = nullptr;
+    g_autoptr(GstElement) pipeline = gst_parse_launch(
+        "videotestsrc pattern=black is-live=true ! video/x-raw,format=BGRA,width=640,height=360,framerate=30/1 "
+        "! vulkanupload ! kivvulkanmixer name=mixer ! vulkandownload ! videoconvert "
+        "! video/x-raw,format=RGBA ! appsink name=out max-buffers=1 drop=true", &error);
+    ASSERT_NE(pipeline, nullptr) << (error ? error->message : "");
+    g_autoptr(GstElement) mixer = gst_bin_get_by_name(GST_BIN(pipeline), "mixer");
+    GstStructure* grid = gst_structure_new("uniforms", "enable", G_TYPE_INT, 1, "width", G_TYPE_FLOAT, 640.0f,
+                                           "height", G_TYPE_FLOAT, 360.0f, "h_grid_number", G_TYPE_FLOAT, 6.0f,
+                                           "v_grid_number", G_TYPE_FLOAT, 4.0f, "line_width", G_TYPE_FLOAT, 0.002f,
+                                           "color_r", G_TYPE_FLOAT, 1.0f, "color_g", G_TYPE_FLOAT, 1.0f,
+                                           "color_b", G_TYPE_FLOAT, 1.0f, nullptr);
+    g_object_set(mixer, "draw-grid", grid, nullptr);
+    gst_structure_free(grid);
+    g_autoptr(GstElement) out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstSample* sample = nullptr;
+    g_signal_emit_by_name(out, "try-pull-sample", GST_SECOND * 20, &sample);
+    ASSERT_NE(sample, nullptr);
+    GstMapInfo map;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+    const QImage frame(map.data, 640, 360, QImage::Format_RGBA8888);
+    // Lines 0.002 of the width thick (about one pixel here), six columns and four rows of cells.
+    const struct {
+        QPoint point;
+        QColor shown;
+    } cases[] = {
+        {{0, 200}, Qt::white}, {{320, 0}, Qt::white}, {{106, 200}, Qt::white},
+        {{60, 200}, Qt::black}, {{300, 45}, Qt::black},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frame.pixelColor(c.point), c.shown) << c.point.x() << "," << c.point.y();
+    gst_buffer_unmap(buffer, &map);
+    gst_sample_unref(sample);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
