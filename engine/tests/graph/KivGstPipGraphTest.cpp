@@ -281,8 +281,6 @@ protected:
 
 } // namespace
 
-// Runs first: after a recording canvas in the same process the live insertion of the crop shader
-// has been seen never to complete on this machine; kept visible here until that is mended.
 // OpenGL crops inside the full frame: the pad is scaled and shifted so that the visible part
 // covers the requested place.
 TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
