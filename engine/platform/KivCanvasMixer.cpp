@@ -1,6 +1,5 @@
 #include "platform/KivCanvasMixer.h"
 
-#include "core/KivGstHandle.h"
 #include "platform/KivVulkanTransformation.h"
 
 #include <gst/video/video.h>
@@ -280,15 +279,16 @@ void sizeLayer(KivCanvasMixerBin* self)
 void onCanvasCaps(GstPad* pad, GParamSpec*, gpointer data)
 {
     auto* self = KIV_CANVAS_MIXER_BIN(data);
-    KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(pad));
+    GstCaps* caps = gst_pad_get_current_caps(pad);
     if (!caps)
         return;
-    GstStructure* structure = gst_caps_get_structure(caps.get(), 0);
+    GstStructure* structure = gst_caps_get_structure(caps, 0);
     g_mutex_lock(&self->lock);
     gst_structure_get_int(structure, "width", &self->canvasWidth);
     gst_structure_get_int(structure, "height", &self->canvasHeight);
     sizeLayer(self);
     g_mutex_unlock(&self->lock);
+    gst_caps_unref(caps);
 }
 
 void removeLayer(KivCanvasMixerBin* self)
@@ -340,10 +340,10 @@ void addLayer(KivCanvasMixerBin* self)
                               : nullptr;
     g_object_set(source, "is-live", TRUE, "pattern", self->background == kImageBackground ? 2 : 17,
                  "foreground-color", colourWord(self->colours), nullptr);
-    KivGst::Handle<GstCaps> caps =
-        KivGst::adopt(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width", G_TYPE_INT,
-                                          size.width(), "height", G_TYPE_INT, size.height(), nullptr));
-    g_object_set(filter, "caps", caps.get(), nullptr);
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width", G_TYPE_INT,
+                                        size.width(), "height", G_TYPE_INT, size.height(), nullptr);
+    g_object_set(filter, "caps", caps, nullptr);
+    gst_caps_unref(caps);
     if (overlay)
         g_object_set(overlay, "location", self->image, "overlay-width", size.width(), "overlay-height",
                      size.height(), nullptr);
@@ -356,8 +356,9 @@ void addLayer(KivCanvasMixerBin* self)
         gst_bin_add(GST_BIN(self), overlay);
     gst_element_link_many(source, filter, overlay, nullptr);
     self->layerPad = gst_element_request_pad_simple(self->compositor, "sink_%u");
-    KivGst::Handle<GstPad> src = KivGst::adopt(gst_element_get_static_pad(last, "src"));
-    gst_pad_link(src.get(), self->layerPad);
+    GstPad* src = gst_element_get_static_pad(last, "src");
+    gst_pad_link(src, self->layerPad);
+    gst_object_unref(src);
     sizeLayer(self);
     for (GstElement* element : {overlay, filter, source}) {
         if (element)
@@ -452,23 +453,25 @@ GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* n
     gst_bin_add_many(GST_BIN(self), download, crop, flip, nullptr);
     gst_element_link_many(download, crop, flip, nullptr);
     GstPad* placement = gst_element_request_pad_simple(self->compositor, "sink_%u");
-    KivGst::Handle<GstPad> flipSrc = KivGst::adopt(gst_element_get_static_pad(flip, "src"));
-    gst_pad_link(flipSrc.get(), placement);
+    GstPad* flipSrc = gst_element_get_static_pad(flip, "src");
+    gst_pad_link(flipSrc, placement);
+    gst_object_unref(flipSrc);
 
     GST_OBJECT_LOCK(self);
-    KivGst::Handle<gchar> padName =
-        KivGst::adopt(name ? g_strdup(name) : g_strdup_printf("sink_%u", self->nextPad));
+    gchar* padName = name ? g_strdup(name) : g_strdup_printf("sink_%u", self->nextPad);
     ++self->nextPad;
     GST_OBJECT_UNLOCK(self);
-    auto* pad = KIV_CANVAS_MIXER_PAD(g_object_new(kiv_canvas_mixer_pad_get_type(), "name", padName.get(),
+    auto* pad = KIV_CANVAS_MIXER_PAD(g_object_new(kiv_canvas_mixer_pad_get_type(), "name", padName,
                                                   "direction", GST_PAD_SINK, "template", templ,
                                                   nullptr));
+    g_free(padName);
     pad->download = GST_ELEMENT(gst_object_ref(download));
     pad->crop = GST_ELEMENT(gst_object_ref(crop));
     pad->flip = GST_ELEMENT(gst_object_ref(flip));
     pad->placement = placement;
-    KivGst::Handle<GstPad> target = KivGst::adopt(gst_element_get_static_pad(download, "sink"));
-    gst_ghost_pad_set_target(GST_GHOST_PAD(pad), target.get());
+    GstPad* target = gst_element_get_static_pad(download, "sink");
+    gst_ghost_pad_set_target(GST_GHOST_PAD(pad), target);
+    gst_object_unref(target);
     for (GstElement* child : {flip, crop, download})
         gst_element_sync_state_with_parent(child);
     if (GST_STATE(element) > GST_STATE_READY)
@@ -509,10 +512,12 @@ void constructedMixer(GObject* object)
     g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
     gst_bin_add_many(GST_BIN(self), self->compositor, upload, nullptr);
     gst_element_link(self->compositor, upload);
-    KivGst::Handle<GstPad> canvas = KivGst::adopt(gst_element_get_static_pad(self->compositor, "src"));
-    g_signal_connect(canvas.get(), "notify::caps", G_CALLBACK(onCanvasCaps), self);
-    KivGst::Handle<GstPad> src = KivGst::adopt(gst_element_get_static_pad(upload, "src"));
-    gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("src", src.get()));
+    GstPad* canvas = gst_element_get_static_pad(self->compositor, "src");
+    g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
+    gst_object_unref(canvas);
+    GstPad* src = gst_element_get_static_pad(upload, "src");
+    gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("src", src));
+    gst_object_unref(src);
 }
 
 void finalizeMixer(GObject* object)
@@ -583,13 +588,14 @@ void memoryClassInit(gpointer klass, gpointer data)
 {
     auto* mixerClass = static_cast<KivCanvasMixerBinClass*>(klass);
     mixerClass->memory = static_cast<const MemoryNames*>(data);
-    KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_caps_from_string(mixerClass->memory->caps));
+    GstCaps* caps = gst_caps_from_string(mixerClass->memory->caps);
     auto* elementClass = GST_ELEMENT_CLASS(klass);
     gst_element_class_add_pad_template(
-        elementClass, gst_pad_template_new_with_gtype("sink_%u", GST_PAD_SINK, GST_PAD_REQUEST, caps.get(),
+        elementClass, gst_pad_template_new_with_gtype("sink_%u", GST_PAD_SINK, GST_PAD_REQUEST, caps,
                                                       kiv_canvas_mixer_pad_get_type()));
     gst_element_class_add_pad_template(
-        elementClass, gst_pad_template_new("src", GST_PAD_SRC, GST_PAD_ALWAYS, caps.get()));
+        elementClass, gst_pad_template_new("src", GST_PAD_SRC, GST_PAD_ALWAYS, caps));
+    gst_caps_unref(caps);
 }
 
 } // namespace
