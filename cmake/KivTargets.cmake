@@ -45,9 +45,15 @@ set(KIV_PCH_HEADERS
   <gst/gst.h> <gst/video/video.h>
   <atomic> <functional> <memory> <mutex> <vector>)
 # Qt's test library defines each program's own folders, which would make GCC refuse the shared
-# header; no test reads them.
-set(KIV_TEST_PCH_OPTIONS -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+# header; no test reads them. Where GCC still refuses it (a library's own defines), the file is
+# compiled from the headers themselves.
+set(KIV_TEST_PCH_OPTIONS -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR -Wno-invalid-pch)
 function(kiv_reuse_test_pch target)
+  # Sanitized programs generate other code: GCC would never take the shared header.
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(options MATCHES "-fsanitize")
+    return()
+  endif()
   target_compile_options(${target} PRIVATE ${KIV_TEST_PCH_OPTIONS})
   target_precompile_headers(${target} REUSE_FROM kiv_test_pch)
 endfunction()
