@@ -2,9 +2,9 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/Source.h"
 #include "source/media/FilmSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 

@@ -4,7 +4,6 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstWebrtcParam.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/AppVideoCaptureSource.h"
 #include "source/QWidgetSource.h"
 #include "source/VideoAudioCaptureSource.h"
@@ -12,6 +11,7 @@
 #include "source/VideoTestSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/DesktopAudioCaptureSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 

@@ -4,9 +4,10 @@
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
 #include "../output/OutputTestSupport.h"
-#include "../outputs/MosquittoBroker.h"
-#include "../outputs/PrivateRuntimeFolder.h"
+#include "../output/MosquittoBroker.h"
+#include "../output/PrivateRuntimeFolder.h"
 
+#include "core/KivGstRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtspStreamParam.h"
@@ -17,8 +18,7 @@
 #include "output/encoder/SoftwareAacEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 #include "output/sink/KivGstStreamSink.h"
-#include "output/webrtc/KivMqtt.h"
-#include "core/KivGstRenderer.h"
+#include "source/webrtc/KivMqtt.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -12,7 +12,7 @@
 #include "device/audio/AudioDevice.h"
 #include "core/param/KivGstWebrtcParam.h"
 #include "output/encoder/OpusEncodingProfile.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QTemporaryDir>
 #include <QThread>

@@ -2,10 +2,10 @@
 
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 #include <QThread>
