@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
+#include "output/FileFormatKind.h"
 #include "output/encoder/AudioEncodingProfile.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/sink/KivGstRecordSink.h"
@@ -138,7 +139,8 @@ bool KivGstBaseGraph::checkOpusRecord(const KivGstEncodingProfile& profile, int 
 {
     if (audioEncoder != AUDIO_ENCODER_OPUS)
         return true;
-    if (format != FILE_FORMAT_MP4) {
+    const FileFormatKind* container = FileFormatKind::find(format);
+    if (!container || !container->takesOpus) {
         KIVLOG(LOG_LEVEL_ERROR, "opus only supports mp4 [format: %d]", int(format));
         return false;
     }
