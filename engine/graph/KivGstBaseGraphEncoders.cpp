@@ -173,7 +173,7 @@ int KivGstBaseGraph::getVideoAudioCaptureSourceSize()
 {
     QMutexLocker locker(&mSourceLock);
     int count = 0;
-    for (Source* source : std::as_const(mVideoCaptureSources)) {
+    for (Source* source : mSources.ofKind(SOURCE_TYPE_VIDEO_CAPTURE)) {
         auto* capture = dynamic_cast<VideoCaptureSource*>(source);
         if (capture && GraphHelper::isVideoAudioCapture(capture->getVideoMediaFormat()))
             ++count;
@@ -189,14 +189,14 @@ int KivGstBaseGraph::countVideoAudioCaptureSources()
 bool KivGstBaseGraph::hasAudio(bool passThrough)
 {
     if (passThrough)
-        return mAudioCaptureSources.size() == 1 || getVideoAudioCaptureSourceSize() == 1;
-    return mHasAudioTee || (mAudioCaptureSources.isEmpty() && mFilmSources.size() == 1 && mAudioTee);
+        return mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 1 || getVideoAudioCaptureSourceSize() == 1;
+    return mHasAudioTee || (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 0 && mSources.count(SOURCE_TYPE_FILM) == 1 && mAudioTee);
 }
 
 bool KivGstBaseGraph::hasVideo(bool passThrough)
 {
     if (passThrough)
-        return mVideoCaptureSources.size() == 1;
+        return mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) == 1;
     return mVideoTee || mOutputTee;
 }
 
@@ -228,24 +228,24 @@ MEDIA_CODEC KivGstBaseGraph::getVideoOutputCodec(VIDEO_ENCODER& encoder)
 {
     if (encoder != VIDEO_ENCODER(0))
         return GraphHelper::getVideoCodecByEncoder(encoder);
-    if (mVideoCaptureSources.size() != 1)
+    if (mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) != 1)
         return MEDIA_CODEC_UNKNOWN;
-    return teeCodec(mVideoCaptureSources.first()->getSourceTeeElement());
+    return teeCodec(mSources.first(SOURCE_TYPE_VIDEO_CAPTURE)->getSourceTeeElement());
 }
 
 MEDIA_CODEC KivGstBaseGraph::getAudioOutputCodec(AUDIO_ENCODER& encoder)
 {
     if (encoder != AUDIO_ENCODER(0))
         return GraphHelper::getAudioCodecByEncoder(encoder);
-    if (mAudioCaptureSources.isEmpty() && mFilmSources.isEmpty() && getVideoAudioCaptureSourceSize() == 1) {
-        for (Source* source : std::as_const(mVideoCaptureSources)) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM) == 0 && getVideoAudioCaptureSourceSize() == 1) {
+        for (Source* source : mSources.ofKind(SOURCE_TYPE_VIDEO_CAPTURE)) {
             if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source))
                 return teeCodec(combined->getAudioSourceTeeElement());
         }
         return MEDIA_CODEC_UNKNOWN;
     }
-    if (mAudioCaptureSources.size() == 1)
-        return teeCodec(mAudioCaptureSources.first()->getSourceTeeElement());
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 1)
+        return teeCodec(mSources.first(SOURCE_TYPE_AUDIO_CAPTURE)->getSourceTeeElement());
     return MEDIA_CODEC_UNKNOWN;
 }
 
@@ -324,14 +324,14 @@ bool KivGstBaseGraph::connectEncoder(KivGstEncoder* encoder)
 // The audio pad of an encoder that passes the single audio source's audio through.
 GstPad* KivGstBaseGraph::passThroughAudioPad()
 {
-    if (mAudioCaptureSources.size() + getVideoAudioCaptureSourceSize() != 1) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) + getVideoAudioCaptureSourceSize() != 1) {
         KIVLOG(LOG_LEVEL_ERROR, "audio passthrough only support one audio source");
         return nullptr;
     }
     GstElement* tee = nullptr;
-    if (!mAudioCaptureSources.isEmpty()) {
-        tee = mAudioCaptureSources.first()->getSourceTeeElement();
-    } else if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(mVideoCaptureSources.value(0))) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) > 0) {
+        tee = mSources.first(SOURCE_TYPE_AUDIO_CAPTURE)->getSourceTeeElement();
+    } else if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(mSources.first(SOURCE_TYPE_VIDEO_CAPTURE))) {
         tee = combined->getAudioSourceTeeElement();
     }
     if (!tee) {
@@ -346,7 +346,8 @@ bool KivGstBaseGraph::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format)
 {
     GstPad* videoPad = nullptr;
     if (encoder->isVideoPassThroughMode()) {
-        GstElement* tee = mVideoCaptureSources.isEmpty() ? nullptr : mVideoCaptureSources.first()->getSourceTeeElement();
+        Source* camera = mSources.first(SOURCE_TYPE_VIDEO_CAPTURE);
+        GstElement* tee = camera ? camera->getSourceTeeElement() : nullptr;
         if (!tee) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to source tee from video source");
             return false;

@@ -135,8 +135,8 @@ bool KivGstBaseGraph::deleteEncodedSink(KivGstSink* sink)
         KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect audio fakesink bin");
         return false;
     }
-    if (encoder && encoder->isVideoPassThroughMode() && mVideoCaptureSources.size() == 1
-        && !mVideoCaptureSources.first()->removeSourceSink()) {
+    if (encoder && encoder->isVideoPassThroughMode() && mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) == 1
+        && !mSources.first(SOURCE_TYPE_VIDEO_CAPTURE)->removeSourceSink()) {
         KIVLOG(LOG_LEVEL_ERROR, "fail to remove source sink of encoder");
         return false;
     }

@@ -103,8 +103,8 @@ bool KivGstBaseGraph::joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output
 void KivGstBaseGraph::fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink,
                                 KivGstSink* backup)
 {
-    if (withVideo && encoder->isVideoPassThroughMode() && !mVideoCaptureSources.isEmpty())
-        mVideoCaptureSources.first()->addSourceSink();
+    if (withVideo && encoder->isVideoPassThroughMode() && mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) > 0)
+        mSources.first(SOURCE_TYPE_VIDEO_CAPTURE)->addSourceSink();
     QMutexLocker locker(&mGraphChangeLock);
     if (consumesAudioTee(encoder)) {
         ++mAudioTeeConsumers;
@@ -162,9 +162,9 @@ bool KivGstBaseGraph::checkPassThroughRecord()
         KIVLOG(LOG_LEVEL_ERROR, "PIP graph does not support passthrough encode");
         return false;
     }
-    if (mVideoCaptureSources.size() != 1 || !mFilmSources.isEmpty())
+    if (mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) != 1 || mSources.count(SOURCE_TYPE_FILM) > 0)
         return true;
-    auto* capture = dynamic_cast<VideoCaptureSource*>(mVideoCaptureSources.first());
+    auto* capture = dynamic_cast<VideoCaptureSource*>(mSources.first(SOURCE_TYPE_VIDEO_CAPTURE));
     if (!capture)
         return true;
     const VIDEO_FORMAT format = capture->getVideoMediaFormat();

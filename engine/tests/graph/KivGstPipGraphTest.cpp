@@ -104,25 +104,23 @@ public:
     using KivGstPipGraph::mGraphChangeLock;
     using KivGstPipGraph::getGraphVideoSourceInfo;
     using KivGstPipGraph::mPipeline;
-    using KivGstPipGraph::mSourcesInGraph;
-    using KivGstPipGraph::mVideoTestSources;
+    using KivGstPipGraph::sources;
     using KivGstPipGraph::rebuilding;
     using KivGstPipGraph::videoMixer;
 
     ColourSource* addColour(QSize size, quint32 argb, bool delivers = true)
     {
         auto* source = new ColourSource(mNextSourceId++, size, argb, delivers);
-        mVideoTestSources << source;
+        sources().add(SOURCE_TYPE_VIDEO_TEST, source);
         return source;
     }
     ColourSource* addBrokenWindow()
     {
         auto* source = new ColourSource(mNextSourceId++, {160, 90}, kGreen, true, SOURCE_TYPE_WINDOW);
         source->broken = true;
-        mWindowSources << source;
+        sources().add(SOURCE_TYPE_WINDOW, source);
         return source;
     }
-    using KivGstPipGraph::mWindowSources;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
     // Detachments the canvas asked for, rebuilds included.
     std::atomic<int> detachments{0};

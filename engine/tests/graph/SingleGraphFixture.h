@@ -47,15 +47,12 @@ public:
     using Graph::checkFilmSourceParam;
     using Graph::doPerfectTime;
     using Graph::isBeautyFaceEnabled;
-    using Graph::mAvatarSources;
-    using Graph::mFilmSources;
     using Graph::updateSourceInfo;
     using Graph::getCaptureElement;
     using Graph::getGraphVideoSourceInfo;
     using Graph::getVideoTeeSrcPad;
     using Graph::hdrTee;
     using Graph::addDynamicSource;
-    using Graph::mAudioCaptureSources;
     using Graph::mAudioMixer;
     using Graph::mAudioTee;
     using Graph::removeDynamicSource;
@@ -64,8 +61,7 @@ public:
     using Graph::mGraphChangeLock;
     using Graph::mOutputTee;
     using Graph::mSinks;
-    using Graph::mSourcesInGraph;
-    using Graph::mVideoCaptureSources;
+    using Graph::sources;
     using Graph::mVideoFakeSinkBin;
     using Graph::mVideoTee;
     using Graph::connectEncoder;
@@ -74,11 +70,11 @@ public:
 
     // Files a source as created and attached, under the next source id.
     template <typename SourceClass, typename... Args>
-    SourceClass* attach(QList<Source*>& list, Args... args)
+    SourceClass* attach(int kind, Args... args)
     {
         auto* source = new SourceClass(this->mNextSourceId++, args...);
-        list << source;
-        this->mSourcesInGraph << source;
+        this->sources().add(kind, source);
+        this->sources().attach(source);
         return source;
     }
     void setVideoOutputFamily(VIDEO_OUTPUT output) { this->mVideoOutput = output; }
@@ -112,7 +108,7 @@ protected:
     KivTestCaptureCard* addCard(Graph& graph, KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE,
                                 bool hdr = false, VIDEO_FORMAT format = VIDEO_FORMAT_NV12)
     {
-        auto* card = graph.template attach<KivTestCaptureCard>(graph.mVideoCaptureSources, product, hdr);
+        auto* card = graph.template attach<KivTestCaptureCard>(SOURCE_TYPE_VIDEO_CAPTURE, product, hdr);
         card->setProperty(QSize(320, 240), format, KivGstFrameRate(30, 1));
         return card;
     }
