@@ -8,6 +8,7 @@
 #include "core/KivGstTypes.h"
 #include "core/KivGstWindow.h"
 #include "graph/KivGstGraph.h"
+#include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstAvatarTypes.h"
@@ -518,6 +519,7 @@ protected:
 
     // ---- Owned parts, as the variants reach them
     KivGstSourceTable& sources() { return mSources; }
+    KivGstGraphOutputs& outputs() { return mOutputs; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -878,16 +880,9 @@ protected:
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
     ZuririVEV::DrawQuad* mDrawQuad = nullptr;
     // Outputs, owned by the graph.
-    QList<KivGstSink*> mSinks;
-    QList<KivGstEncoder*> mEncoders;
-    QList<KivGstRtspServer*> mRtspServers;
-    int mNextSinkId = 0;
+    KivGstGraphOutputs mOutputs;
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;
-    int mNextEncoderId = 0;
-    int mNextRtspServerId = 0;
-    // Sinks whose output failed, reported as such when they are gone.
-    QSet<int> mFailedSinkIds;
     // Sources whose audio monitor waits to follow a new default output, and whether one is
     // being rebuilt.
     QMutex mAudioMonitorLock;

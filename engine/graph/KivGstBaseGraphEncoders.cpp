@@ -17,45 +17,23 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// The sink and encoder lists change on the main loop and in streaming-thread probes: every read
-// and change holds the graph-change lock.
+// Look-ups hold the graph-change lock too, so that none runs in the middle of a change.
 KivGstSink* KivGstBaseGraph::findSink(int id, bool take)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (qsizetype i = 0; i < mSinks.size(); ++i) {
-        KivGstSink* sink = mSinks.at(i);
-        if (sink->getId() != id)
-            continue;
-        if (take)
-            mSinks.removeAt(i);
-        return sink;
-    }
-    return nullptr;
+    return mOutputs.findSink(id, take);
 }
 
 KivGstEncoder* KivGstBaseGraph::findEncoder(int id, bool take)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (qsizetype i = 0; i < mEncoders.size(); ++i) {
-        KivGstEncoder* encoder = mEncoders.at(i);
-        if (encoder->getId() != id)
-            continue;
-        if (take)
-            mEncoders.removeAt(i);
-        return encoder;
-    }
-    return nullptr;
+    return mOutputs.findEncoder(id, take);
 }
 
 KivGstSink* KivGstBaseGraph::findSinkByBackupSinkId(int backupSinkId)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (KivGstSink* sink : std::as_const(mSinks)) {
-        auto* stream = sink->getType() == SINK_TYPE_STREAM ? dynamic_cast<KivGstStreamSink*>(sink) : nullptr;
-        if (stream && stream->getBackupSinkId() == backupSinkId)
-            return sink;
-    }
-    return nullptr;
+    return mOutputs.findStreamOfBackup(backupSinkId);
 }
 
 // Whoever deletes a sink frees its callback record, and nobody else.
@@ -71,20 +49,17 @@ void KivGstBaseGraph::destroySink(KivGstSink* sink)
 void KivGstBaseGraph::deleteSinksAndEncoders()
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (KivGstSink* sink : std::as_const(mSinks)) {
+    for (KivGstSink* sink : mOutputs.takeSinks()) {
         SinkCallbackData* data = sink->getSinkCallbackData();
         delete sink;
         delete data;
     }
-    mSinks.clear();
-    qDeleteAll(mEncoders);
-    mEncoders.clear();
+    qDeleteAll(mOutputs.takeEncoders());
 }
 
 void KivGstBaseGraph::deleteRtspServers()
 {
-    qDeleteAll(mRtspServers);
-    mRtspServers.clear();
+    qDeleteAll(mOutputs.takeRtspServers());
 }
 
 // A sink's bin has drained: finish its removal, unless its encoder is going away with it.
@@ -116,8 +91,8 @@ void KivGstBaseGraph::onStreamSinkStopped(int sinkId)
         return;
     }
     // A stream whose backup recording failed is reported as failed with it.
-    if (mFailedSinkIds.remove(sinkId))
-        mFailedSinkIds.insert(main->getId());
+    if (mOutputs.forgetFailedSink(sinkId))
+        mOutputs.noteFailedSink(main->getId());
     main->stop();
 }
 
@@ -146,9 +121,9 @@ int KivGstBaseGraph::addEncoder(const KivGstEncodingProfile& profile)
     if (profile.getAudioProfileCount() >= 2)
         KIVLOG(LOG_LEVEL_WARNING, "Only support one audio profile. Take the first one to add.");
     QMutexLocker locker(&mGraphChangeLock);
-    auto* encoder = new KivGstEncoder(mNextEncoderId++, profile);
+    auto* encoder = new KivGstEncoder(mOutputs.takeEncoderId(), profile);
     connect(encoder, &KivGstEncoder::encoderRemoved, this, &KivGstBaseGraph::onEncoderRemoved);
-    mEncoders << encoder;
+    mOutputs.addEncoder(encoder);
     return encoder->getId();
 }
 

@@ -111,9 +111,9 @@ void KivGstBaseGraph::fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSi
         removeAudioFakeSink();
     }
     KIVLOG(LOG_LEVEL_INFO, "add sink successfully [sink id: %d]", sink->getId());
-    mSinks << sink;
+    mOutputs.addSink(sink);
     if (backup)
-        mSinks << backup;
+        mOutputs.addSink(backup);
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sink->getId());
 }
 
@@ -206,7 +206,7 @@ int KivGstBaseGraph::addRecord(KivGstRecordParam& param, int encoderId)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder");
         return -1;
     }
-    const int sinkId = mNextSinkId++;
+    const int sinkId = mOutputs.takeSinkId();
     auto* sink = new KivGstRecordSink(sinkId, mPipeline, &param,
                                       new SinkCallbackData{this, sinkId, encoderId});
     if (mOutputTee && !encoder->isVideoPassThroughMode()) {
@@ -266,10 +266,8 @@ KivGstEncoder* KivGstBaseGraph::findEncoderByRecordSinkId(int sinkId)
         KIVLOG(LOG_LEVEL_ERROR, "sink id %d not found", sinkId);
         return nullptr;
     }
-    for (KivGstEncoder* encoder : std::as_const(mEncoders)) {
-        if (encoder->hasSink(sinkId))
-            return encoder;
-    }
+    if (KivGstEncoder* encoder = mOutputs.encoderOfSink(sinkId))
+        return encoder;
     KIVLOG(LOG_LEVEL_ERROR, "encoder not found");
     return nullptr;
 }

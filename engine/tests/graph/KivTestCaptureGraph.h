@@ -91,8 +91,7 @@ public:
 
     using KivGstBaseGraph::sources;
     using KivGstBaseGraph::mDeferredMediaStart;
-    using KivGstBaseGraph::mEncoders;
-    using KivGstBaseGraph::mSinks;
+    using KivGstBaseGraph::outputs;
     using KivGstBaseGraph::mGraphChangeLock;
     using KivGstBaseGraph::connectEncoder;
     using KivGstBaseGraph::reconnectAudioEffect;

@@ -57,10 +57,9 @@ public:
     using Graph::mAudioTee;
     using Graph::removeDynamicSource;
     using Graph::mElementChangeLock;
-    using Graph::mEncoders;
+    using Graph::outputs;
     using Graph::mGraphChangeLock;
     using Graph::mOutputTee;
-    using Graph::mSinks;
     using Graph::sources;
     using Graph::mVideoFakeSinkBin;
     using Graph::mVideoTee;
@@ -128,13 +127,13 @@ KivGstRecordSink* startRecording(Graph& graph, const QString& path, bool withAud
     SoftwareAacEncodingProfile audio;
     if (withAudio)
         profile.addAudioProfile(&audio);
-    auto* encoder = new KivGstEncoder(int(graph.mEncoders.size()), profile);
+    auto* encoder = new KivGstEncoder(int(graph.outputs().encoders().size()), profile);
     QObject::connect(encoder, &KivGstEncoder::encoderRemoved, &graph, &KivGstBaseGraph::onEncoderRemoved);
-    graph.mEncoders << encoder;
+    graph.outputs().addEncoder(encoder);
     InputFormat avc = H264_INPUT_FORMAT_AVC;
     if (graph.connectEncoder(encoder->getId(), &avc) != encoder)
         return nullptr;
-    const int sinkId = int(graph.mSinks.size());
+    const int sinkId = int(graph.outputs().sinks().size());
     KivGstRecordParam param(FILE_FORMAT_MKV, path);
     auto* sink = new KivGstRecordSink(sinkId, graph.getPipeline(), &param,
                                       new SinkCallbackData{&graph, sinkId, encoder->getId()});
@@ -152,7 +151,7 @@ KivGstRecordSink* startRecording(Graph& graph, const QString& path, bool withAud
     }
     encoder->addSink(sinkId);
     QMutexLocker locker(&graph.mGraphChangeLock);
-    graph.mSinks << sink;
+    graph.outputs().addSink(sink);
     return sink;
 }
 
