@@ -1,5 +1,6 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "KivTestProfiles.h"
 
 #include "core/GraphHelper.h"
 #include "core/param/KivGstFtlStreamParam.h"
@@ -28,16 +29,6 @@
 using namespace ZuririVEV::Encoder;
 
 namespace {
-KivGstEncodingProfile profileOf(const VideoEncodingProfile* video, const AudioEncodingProfile* audio)
-{
-    KivGstEncodingProfile profile;
-    if (video)
-        profile.addVideoProfile(video);
-    if (audio)
-        profile.addAudioProfile(audio);
-    return profile;
-}
-
 KivGstEncodingProfile h264Aac()
 {
     SoftwareH264EncodingProfile video;

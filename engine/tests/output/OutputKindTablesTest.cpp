@@ -1,4 +1,5 @@
 #include "KivTestEngine.h"
+#include "KivTestProfiles.h"
 
 #include "core/GraphHelper.h"
 #include "core/param/KivGstFtlStreamParam.h"
@@ -87,16 +88,6 @@ int framingOf(InputFormat* format)
 {
     std::unique_ptr<InputFormat> owned(format);
     return owned ? int(*owned) : -1;
-}
-
-KivGstEncodingProfile profileOf(const VideoEncodingProfile* video, const AudioEncodingProfile* audio)
-{
-    KivGstEncodingProfile profile;
-    if (video)
-        profile.addVideoProfile(video);
-    if (audio)
-        profile.addAudioProfile(audio);
-    return profile;
 }
 
 constexpr int kAvc = H264_INPUT_FORMAT_AVC;
