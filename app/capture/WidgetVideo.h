@@ -8,4 +8,8 @@ class WidgetVideo : public QWidget {
 
 public:
     explicit WidgetVideo(QWidget* parent = nullptr);
+
+    // The selection and crop outlines over the picture; none is drawn yet.
+    void hideBorder() {}
+    void hideCropBorder() {}
 };
