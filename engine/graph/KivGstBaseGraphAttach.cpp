@@ -133,7 +133,7 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
         return false;
     }
     if (!mRunning) {
-        mSourcesInGraph.removeOne(source);
+        mSources.detach(source);
         if (async)
             Q_EMIT removeSourceStatus(REMOVE_SOURCE_STATUS_SUCCESS, id);
         else
@@ -151,7 +151,7 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
     }
     if (source->getType() == SOURCE_TYPE_WEBRTC)
         reportWebrtcRemoval(async, source);
-    mSourcesInGraph.removeOne(source);
+    mSources.detach(source);
     return true;
 }
 

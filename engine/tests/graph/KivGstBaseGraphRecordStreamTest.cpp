@@ -235,7 +235,7 @@ TEST_F(RunningGraph, RefusedDeletionKeepsTheAudioTeeCount)
                                         new SinkCallbackData{&graph, 42, encoder}, 77);
     {
         QMutexLocker locker(&graph.mGraphChangeLock);
-        graph.mSinks << orphan;
+        graph.outputs().addSink(orphan);
     }
     EXPECT_FALSE(graph.deleteSink(42));
     EXPECT_TRUE(KivTestEngine::logText().contains("sink not found by backup sink id 77"));
@@ -469,6 +469,6 @@ TEST(KivGstBaseGraphPreviewOutputTest, ExtraPreviewNeedsATeeAndARenderer)
     ASSERT_TRUE(teed.runGraph());
     EXPECT_EQ(teed.addPrevew(&renderer), -1);
     EXPECT_TRUE(KivTestEngine::logText().contains("failed to create preview sink graph"));
-    EXPECT_TRUE(teed.mSinks.isEmpty());
+    EXPECT_TRUE(teed.outputs().sinks().isEmpty());
     EXPECT_TRUE(status.added.isEmpty());
 }

@@ -134,7 +134,7 @@ bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
     if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE)
         return true; // the base graph attaches the other kinds itself
     QMutexLocker locker(&mSourceLock);
-    mSourcesInGraph << source;
+    sources().attach(source);
     if (async)
         Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
     else
