@@ -1,6 +1,7 @@
 #include "CaptureLoops.h"
 
 #include "Grabbers.h"
+#include "LayoutWatch.h"
 
 #include <cstdio>
 #include <thread>
@@ -50,6 +51,8 @@ bool layoutChanged(const std::vector<Monitor>& startup, const std::vector<Monito
 
 void runMonitorLoop(std::shared_ptr<Thread_Data> data, Monitor monitor)
 {
+    // Watching before the start-up list is read, so that no change after it goes unnoticed.
+    LayoutWatch layout(XcbConnection::open());
     const std::vector<Monitor> startup = enumerateMonitors();
     MonitorGrabber grabber(data);
     if (grabber.init(monitor) != CaptureResult::Success)
@@ -59,7 +62,7 @@ void runMonitorLoop(std::shared_ptr<Thread_Data> data, Monitor monitor)
         grabber.resume();
         const std::shared_ptr<Timer> timer = data->ScreenCaptureData.FrameTimer.load();
         const auto start = Clock::now();
-        if (layoutChanged(startup, enumerateMonitors(), monitor))
+        if (layout.mayHaveChanged() && layoutChanged(startup, enumerateMonitors(), monitor))
             result = CaptureResult::ExpectedError;
         else
             result = grabber.step();

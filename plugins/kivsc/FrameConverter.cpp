@@ -30,6 +30,12 @@ void makeOpaque(unsigned char* pixels, gsize count)
     }
 }
 
+// The padding byte of an X pixel is what BGRx leaves undefined: the row goes as it is.
+void copyRow(const unsigned char* source, unsigned char* out, int width)
+{
+    std::memcpy(out, source, gsize(width) * 4);
+}
+
 void swapToRgbaRow(const unsigned char* source, unsigned char* out, int width)
 {
     for (int x = 0; x < width; ++x) {
@@ -55,6 +61,8 @@ RowConverter rowConverter(GstVideoFormat format)
         return swapToRgbaRow;
     case GST_VIDEO_FORMAT_RGB:
         return packRgbRow;
+    case GST_VIDEO_FORMAT_BGRx:
+        return copyRow;
     default:
         return copyBgraRow;
     }
@@ -107,12 +115,15 @@ GstBuffer* wrap(const SL::Screen_Capture::Image& image, GstVideoFormat format,
 {
     const int width = SL::Screen_Capture::Width(image);
     const int height = SL::Screen_Capture::Height(image);
-    if (format != GST_VIDEO_FORMAT_BGRA || !image.Owner || image.BytesPerRow != width * 4)
+    const bool opaque = format == GST_VIDEO_FORMAT_BGRA;
+    if ((!opaque && format != GST_VIDEO_FORMAT_BGRx) || !image.Owner
+        || image.BytesPerRow != width * 4)
         return nullptr;
     const gsize size = gsize(image.BytesPerRow) * gsize(height);
     // The owner hands these pixels over: nobody else reads or writes them while it is held.
     auto* pixels = const_cast<unsigned char*>(image.Data);
-    makeOpaque(pixels, gsize(width) * gsize(height));
+    if (opaque)
+        makeOpaque(pixels, gsize(width) * gsize(height));
     auto* owner = new std::shared_ptr<void>(image.Owner);
     GstBuffer* buffer = gst_buffer_new_wrapped_full(
         GstMemoryFlags(0), pixels, size, 0, size, owner,

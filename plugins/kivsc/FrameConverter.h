@@ -13,13 +13,13 @@ enum class Failure { None, Allocation, Mapping };
 
 // Bytes of one buffer row: RGB rows are padded to a multiple of 4 bytes.
 int rowStride(GstVideoFormat format, int width);
-// A buffer with video metadata, opaque alpha and no time stamp, from the pool when one is
-// given; null with the failure.
+// A buffer with video metadata, opaque alpha (BGRx: the padding byte as captured) and no
+// time stamp, from the pool when one is given; null with the failure.
 GstBuffer* convert(const SL::Screen_Capture::Image& image, GstVideoFormat format,
                    GstClockTime duration, Failure& failure, FramePool* pool = nullptr);
 
-// The captured pixels themselves as a BGRA buffer, made opaque in place, when the image's
-// owner lets them travel on and its rows are packed; null otherwise (then convert copies).
+// The captured pixels themselves as a BGRx buffer, or a BGRA one made opaque in place, when the
+// image's owner lets them travel on and its rows are packed; null otherwise (then convert copies).
 GstBuffer* wrap(const SL::Screen_Capture::Image& image, GstVideoFormat format,
                 GstClockTime duration);
 

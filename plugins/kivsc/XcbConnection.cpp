@@ -14,13 +14,14 @@ XcbConnection::XcbConnection(xcb_connection_t* connection, xcb_screen_t* screen)
 
 XcbConnection::~XcbConnection() { xcb_disconnect(mConnection); }
 
-std::shared_ptr<XcbConnection> XcbConnection::open()
+std::shared_ptr<XcbConnection> XcbConnection::open(const char* display)
 {
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* connection = xcb_connect(display, &screenNumber);
     if (xcb_connection_has_error(connection)) {
-        KIVSC_LOG_WARNING("cannot connect to the X display \"%s\"",
-                          std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        if (!display)
+            display = std::getenv("DISPLAY");
+        KIVSC_LOG_WARNING("cannot connect to the X display \"%s\"", display ? display : "");
         xcb_disconnect(connection);
         return nullptr;
     }

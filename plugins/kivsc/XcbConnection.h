@@ -17,8 +17,9 @@ template <class T> using XcbReply = std::unique_ptr<T, XcbFree>;
 // One connection to the X display named by DISPLAY, with its first screen.
 class XcbConnection {
 public:
-    // A new connection, or null (logged) when no display is reachable.
-    static std::shared_ptr<XcbConnection> open();
+    // A new connection to the named display (DISPLAY when none), or null (logged) when no
+    // display is reachable.
+    static std::shared_ptr<XcbConnection> open(const char* display = nullptr);
     // A connection shared by the enumerations, opened again after the server went away.
     static std::shared_ptr<XcbConnection> shared();
 

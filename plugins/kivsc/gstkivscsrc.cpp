@@ -52,7 +52,7 @@ constexpr guint kDefaultCaptureInterval = 40;
 
 GstStaticPadTemplate src_template = GST_STATIC_PAD_TEMPLATE(
     "src", GST_PAD_SRC, GST_PAD_ALWAYS,
-    GST_STATIC_CAPS("video/x-raw, format = (string) { RGB, RGBA, BGRA }"));
+    GST_STATIC_CAPS("video/x-raw, format = (string) { RGB, RGBA, BGRA, BGRx }"));
 
 // What the application selected, copied under the object lock for the capture threads.
 struct Selection {
@@ -481,12 +481,31 @@ static gboolean gst_kiv_sc_src_setcaps(GstBaseSrc* src, GstCaps* caps)
     return TRUE;
 }
 
-// The captured layout where downstream takes it: any other format costs a conversion per pixel.
+// Whether the structure's format field allows the given format.
+static bool gst_kiv_sc_src_allows_format(const GstStructure* structure, const gchar* format)
+{
+    const GValue* field = gst_structure_get_value(structure, "format");
+    if (!field)
+        return false;
+    GValue wanted = G_VALUE_INIT;
+    g_value_init(&wanted, G_TYPE_STRING);
+    g_value_set_static_string(&wanted, format);
+    const bool allowed = gst_value_can_intersect(field, &wanted);
+    g_value_unset(&wanted);
+    return allowed;
+}
+
+// The captured layout where downstream takes it: any other format costs a pass over every
+// pixel. BGRx first, as its padding byte needs no pass; BGRA needs one to make it opaque.
 static GstCaps* gst_kiv_sc_src_fixate(GstBaseSrc* src, GstCaps* caps)
 {
     caps = gst_caps_make_writable(caps);
-    for (guint i = 0; i < gst_caps_get_size(caps); ++i)
-        gst_structure_fixate_field_string(gst_caps_get_structure(caps, i), "format", "BGRA");
+    for (guint i = 0; i < gst_caps_get_size(caps); ++i) {
+        GstStructure* structure = gst_caps_get_structure(caps, i);
+        const gchar* preferred =
+            gst_kiv_sc_src_allows_format(structure, "BGRx") ? "BGRx" : "BGRA";
+        gst_structure_fixate_field_string(structure, "format", preferred);
+    }
     return GST_BASE_SRC_CLASS(parent_class)->fixate(src, caps);
 }
 

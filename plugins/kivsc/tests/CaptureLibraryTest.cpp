@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace SL::Screen_Capture;
 
 namespace {
@@ -57,6 +60,7 @@ TEST_F(FrameConverterTest, rgbRowsArePaddedToFourBytes)
         {GST_VIDEO_FORMAT_RGB, 3, 12},   {GST_VIDEO_FORMAT_RGB, 4, 12},
         {GST_VIDEO_FORMAT_RGB, 5, 16},   {GST_VIDEO_FORMAT_RGB, 1, 4},
         {GST_VIDEO_FORMAT_RGBA, 3, 12},  {GST_VIDEO_FORMAT_BGRA, 5, 20},
+        {GST_VIDEO_FORMAT_BGRx, 5, 20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FrameConverter::rowStride(c.format, c.width), c.stride)
@@ -89,6 +93,8 @@ TEST_F(FrameConverterTest, pixelsAreReorderedWithOpaqueAlpha)
         {GST_VIDEO_FORMAT_BGRA, {10, 20, 30, 255}},
         {GST_VIDEO_FORMAT_RGBA, {30, 20, 10, 255}},
         {GST_VIDEO_FORMAT_RGB, {30, 20, 10}},
+        // The fourth byte of BGRx is undefined: only the colours are checked.
+        {GST_VIDEO_FORMAT_BGRx, {10, 20, 30}},
     };
     for (const Case& c : cases) {
         FrameConverter::Failure failure;
@@ -100,6 +106,42 @@ TEST_F(FrameConverterTest, pixelsAreReorderedWithOpaqueAlpha)
         EXPECT_EQ(std::vector<unsigned char>(map.data, map.data + c.bytes.size()), c.bytes)
             << gst_video_format_to_string(c.format);
         gst_buffer_unmap(buffer, &map);
+        gst_buffer_unref(buffer);
+    }
+}
+
+// Pixels whose owner lets them travel on become the buffer itself: BGRx as captured, BGRA
+// made opaque in place, any other format left to a converting copy.
+TEST_F(FrameConverterTest, capturedPixelsTravelOnInTheirOwnMemory)
+{
+    struct Case {
+        GstVideoFormat format;
+        bool wrapped;
+        unsigned char alpha;
+    };
+    const Case cases[] = {
+        {GST_VIDEO_FORMAT_BGRx, true, 7},
+        {GST_VIDEO_FORMAT_BGRA, true, 255},
+        {GST_VIDEO_FORMAT_RGBA, false, 7},
+    };
+    for (const Case& c : cases) {
+        auto pixels = std::make_shared<std::vector<unsigned char>>(
+            std::vector<unsigned char>{10, 20, 30, 7, 40, 50, 60, 7});
+        Image image = CreateImage({0, 0, 2, 1}, 8, pixels->data());
+        image.Owner = pixels;
+        GstBuffer* buffer = FrameConverter::wrap(image, c.format, 40 * GST_MSECOND);
+        EXPECT_EQ(buffer != nullptr, c.wrapped) << gst_video_format_to_string(c.format);
+        EXPECT_EQ((*pixels)[7], c.alpha) << gst_video_format_to_string(c.format);
+        if (!buffer)
+            continue;
+        GstMapInfo map;
+        ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+        EXPECT_EQ(map.data, pixels->data());
+        EXPECT_EQ(map.size, 8u);
+        gst_buffer_unmap(buffer, &map);
+        const GstVideoMeta* meta = gst_buffer_get_video_meta(buffer);
+        ASSERT_NE(meta, nullptr);
+        EXPECT_EQ(meta->format, c.format);
         gst_buffer_unref(buffer);
     }
 }

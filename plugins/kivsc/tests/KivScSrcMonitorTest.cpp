@@ -194,11 +194,11 @@ TEST(KivScSrcNegotiationTest, aConverterDownstreamGetsFramesOfTheDisplaysSize)
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sampleSize(sample), std::make_pair(1920, 1080));
     gst_sample_unref(sample);
-    // The captured layout itself, not a format that needs a conversion of every pixel first.
+    // The captured layout itself, not a format that needs a pass over every pixel first.
     GstPad* srcPad = gst_element_get_static_pad(src, "src");
     GstCaps* caps = gst_pad_get_current_caps(srcPad);
     ASSERT_NE(caps, nullptr);
-    EXPECT_STREQ(gst_structure_get_string(gst_caps_get_structure(caps, 0), "format"), "BGRA");
+    EXPECT_STREQ(gst_structure_get_string(gst_caps_get_structure(caps, 0), "format"), "BGRx");
     gst_caps_unref(caps);
     gst_object_unref(srcPad);
     gst_element_set_state(pipeline, GST_STATE_NULL);
