@@ -1,9 +1,11 @@
 // Captures the X display (1920x1080 under Xvfb) at 30 fps into
 // "videoconvert ! video/x-raw,format=I420 ! fakesink", once with kivscsrc and once with
 // GStreamer's ximagesrc, each for N seconds in its own gst-launch-1.0 process; repeats the pair
-// five times and prints the CPU times (user + system) and the median ratio kivscsrc/ximagesrc.
+// P times and prints the CPU times (user + system), the median ratio kivscsrc/ximagesrc and the
+// spread of the ratios.
 //
-//   xvfb-run -s "-screen 0 1920x1080x24" build/bin/kiv_screen_capture_bench [seconds]   (default 10)
+//   xvfb-run -s "-screen 0 1920x1080x24" build/bin/kiv_screen_capture_bench [seconds] [pairs]
+//   (defaults 10 and 9)
 
 #include "BenchSupport.h"
 #include "gstkivscsrc.h"
@@ -19,7 +21,7 @@
 namespace {
 
 const int kFps = 30;
-const int kPairs = 5;
+const int kDefaultPairs = 9;
 
 // The id of the first display kivscsrc lists, -1 when it lists none.
 int firstMonitorId()
@@ -62,6 +64,7 @@ int main(int argc, char** argv)
     setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
     gst_init(&argc, &argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : kDefaultPairs;
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "no X display: run under xvfb-run -s \"-screen 0 1920x1080x24\"\n");
         return 1;
@@ -80,11 +83,11 @@ int main(int argc, char** argv)
                              + tail;
     const std::string theirs = "ximagesrc use-damage=false num-buffers=" + std::to_string(frames)
                                + " ! video/x-raw,framerate=" + std::to_string(kFps) + "/1" + tail;
-    std::printf("Capturing %d frames at %d fps into I420, %d pairs of runs\n", frames, kFps, kPairs);
+    std::printf("Capturing %d frames at %d fps into I420, %d pairs of runs\n", frames, kFps, pairs);
     std::vector<double> ratios;
     std::vector<double> oursCpu;
     std::vector<double> theirsCpu;
-    for (int pair = 0; pair < kPairs; ++pair) {
+    for (int pair = 0; pair < pairs; ++pair) {
         const double a = runPipeline(ours);
         const double b = runPipeline(theirs);
         if (a < 0 || b <= 0)
@@ -97,5 +100,7 @@ int main(int argc, char** argv)
     std::printf("CPU time, kivscsrc (median):  %.2f s\n", median(oursCpu));
     std::printf("CPU time, ximagesrc (median): %.2f s\n", median(theirsCpu));
     std::printf("ratio kivscsrc/ximagesrc (median of pairs): %.3f (target at most 1.0)\n", median(ratios));
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("ratio spread: %.3f to %.3f over %d pairs\n", *lowest, *highest, pairs);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "CaptureLog.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 namespace SL::Screen_Capture {
@@ -28,6 +29,17 @@ struct XcbImageReader::Segment {
     xcb_shm_seg_t id = 0;
     unsigned char* data = nullptr;
     std::size_t size = 0;
+    bool mapped = false;
+
+    // Maps every page of the filled segment in one call: a fault per page costs more than the
+    // whole frame's conversion on some machines. Best effort; pages left out fault as usual.
+    void mapPages()
+    {
+        if (mapped)
+            return;
+        mapped = true;
+        madvise(data, size, MADV_POPULATE_READ);
+    }
 
     ~Segment()
     {
@@ -124,6 +136,7 @@ const unsigned char* XcbImageReader::readShared(xcb_drawable_t drawable, int x, 
         nullptr));
     if (!reply)
         return nullptr;
+    segment->mapPages();
     if (owner)
         *owner = segment;
     return segment->data;
