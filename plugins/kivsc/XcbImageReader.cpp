@@ -19,10 +19,9 @@ XcbImageReader::XcbImageReader(std::shared_ptr<XcbConnection> connection)
 namespace {
 
 // Enough for a consumer that stalls for a few hundred milliseconds; beyond that frames are read
-// plainly, through the connection and a copy, which costs far more than a new segment.
+// plainly, through the connection and a copy, which costs far more than a new segment. Segments
+// stay until the size changes: the first touch of new memory is dear on some virtual machines.
 constexpr std::size_t kMaxSegments = 12;
-// Free segments kept once a stall is over, so that the next frames need no new ones.
-constexpr std::size_t kKeptFreeSegments = 3;
 
 } // namespace
 
@@ -114,7 +113,6 @@ std::shared_ptr<XcbImageReader::Segment> XcbImageReader::newSegment(std::size_t 
 std::shared_ptr<XcbImageReader::Segment> XcbImageReader::freeSegment(std::size_t bytes)
 {
     std::erase_if(mSegments, [bytes](const auto& segment) { return segment->size != bytes; });
-    releaseFreeSegmentsBeyond(kKeptFreeSegments);
     for (const auto& segment : mSegments) {
         if (segment.use_count() == 1)
             return segment;
@@ -126,17 +124,6 @@ std::shared_ptr<XcbImageReader::Segment> XcbImageReader::freeSegment(std::size_t
         mSegments.push_back(segment);
     KIVSC_LOG_DEBUG("shared segment %zu of %zu bytes added", mSegments.size(), bytes);
     return segment;
-}
-
-void XcbImageReader::releaseFreeSegmentsBeyond(std::size_t kept)
-{
-    std::size_t free = 0;
-    for (auto it = mSegments.begin(); it != mSegments.end();) {
-        if (it->use_count() == 1 && ++free > kept)
-            it = mSegments.erase(it);
-        else
-            ++it;
-    }
 }
 
 const unsigned char* XcbImageReader::readShared(xcb_drawable_t drawable, int x, int y, int width,

@@ -30,8 +30,6 @@ private:
     struct Segment;
     std::shared_ptr<Segment> freeSegment(std::size_t bytes);
     std::shared_ptr<Segment> newSegment(std::size_t bytes);
-    // Detaches the free segments past the first kept ones, left over from a stall.
-    void releaseFreeSegmentsBeyond(std::size_t kept);
     const unsigned char* readShared(xcb_drawable_t drawable, int x, int y, int width, int height,
                                     std::shared_ptr<void>* owner);
     const unsigned char* readPlain(xcb_drawable_t drawable, int x, int y, int width, int height);

@@ -495,6 +495,27 @@ static bool gst_kiv_sc_src_allows_format(const GstStructure* structure, const gc
     return allowed;
 }
 
+// The selected display's size, so that its first frame needs no new caps downstream.
+static void gst_kiv_sc_src_fixate_size(GstKivScSrc* self, GstStructure* structure)
+{
+    const gint monitorId = selectionOf(self).monitorId;
+    if (monitorId == -1)
+        return;
+    for (const SC::Monitor& monitor : SC::enumerateMonitors()) {
+        if (monitor.Id != monitorId)
+            continue;
+        if (gst_structure_has_field(structure, "width"))
+            gst_structure_fixate_field_nearest_int(structure, "width", monitor.Width);
+        else
+            gst_structure_set(structure, "width", G_TYPE_INT, monitor.Width, nullptr);
+        if (gst_structure_has_field(structure, "height"))
+            gst_structure_fixate_field_nearest_int(structure, "height", monitor.Height);
+        else
+            gst_structure_set(structure, "height", G_TYPE_INT, monitor.Height, nullptr);
+        return;
+    }
+}
+
 // The captured layout where downstream takes it: any other format costs a pass over every
 // pixel. BGRx first, as its padding byte needs no pass; BGRA needs one to make it opaque.
 static GstCaps* gst_kiv_sc_src_fixate(GstBaseSrc* src, GstCaps* caps)
@@ -505,6 +526,7 @@ static GstCaps* gst_kiv_sc_src_fixate(GstBaseSrc* src, GstCaps* caps)
         const gchar* preferred =
             gst_kiv_sc_src_allows_format(structure, "BGRx") ? "BGRx" : "BGRA";
         gst_structure_fixate_field_string(structure, "format", preferred);
+        gst_kiv_sc_src_fixate_size(GST_KIV_SC_SRC(src), structure);
     }
     return GST_BASE_SRC_CLASS(parent_class)->fixate(src, caps);
 }

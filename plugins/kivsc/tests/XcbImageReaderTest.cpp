@@ -65,9 +65,9 @@ protected:
 
 } // namespace
 
-// A consumer that holds frames gets each in a segment of its own; once it lets them go, the
-// reader keeps a few segments for the next frames and gives the others back.
-TEST_F(XcbImageReaderTest, segmentsOfAStallAreGivenBackAllButAFew)
+// A consumer that holds frames gets each in a segment of its own; once it lets them go, later
+// frames reuse those segments instead of making new ones.
+TEST_F(XcbImageReaderTest, segmentsOfAStallAreReusedAfterIt)
 {
     std::vector<HeldFrame> held;
     for (int i = 0; i < 8; ++i) {
@@ -79,9 +79,10 @@ TEST_F(XcbImageReaderTest, segmentsOfAStallAreGivenBackAllButAFew)
     EXPECT_EQ(segmentsOfThisProcess(), 8);
 
     held.clear();
-    held.push_back(read());
-    EXPECT_EQ(segmentsOfThisProcess(), 3);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 8; ++i)
         held.push_back(read());
-    EXPECT_EQ(segmentsOfThisProcess(), 4);
+    EXPECT_EQ(segmentsOfThisProcess(), 8);
+    for (int i = 0; i < 2; ++i)
+        held.push_back(read());
+    EXPECT_EQ(segmentsOfThisProcess(), 10);
 }
