@@ -8,8 +8,14 @@
 
 namespace SL::Screen_Capture {
 
+// Told when the holder of a frame lets its segment go, so that a read can wait for it.
+struct XcbImageReader::Returns {
+    std::mutex lock;
+    std::condition_variable returned;
+};
+
 XcbImageReader::XcbImageReader(std::shared_ptr<XcbConnection> connection)
-    : mConnection(std::move(connection))
+    : mConnection(std::move(connection)), mReturns(std::make_shared<Returns>())
 {
     const xcb_query_extension_reply_t* extension =
         xcb_get_extension_data(mConnection->get(), &xcb_shm_id);
@@ -22,6 +28,9 @@ namespace {
 // plainly, through the connection and a copy, which costs far more than a new segment. Segments
 // stay until the size changes: the first touch of new memory is dear on some virtual machines.
 constexpr std::size_t kMaxSegments = 12;
+// How long a read waits for a held segment to come back before it makes a new one: a consumer
+// a little late gives it back well within a frame period, and a new segment costs more.
+constexpr auto kReturnWait = std::chrono::milliseconds(20);
 
 } // namespace
 
@@ -110,12 +119,26 @@ std::shared_ptr<XcbImageReader::Segment> XcbImageReader::newSegment(std::size_t 
 }
 
 // A segment of this size that nobody else holds, a new one while there are few, else null.
-std::shared_ptr<XcbImageReader::Segment> XcbImageReader::freeSegment(std::size_t bytes)
+std::shared_ptr<XcbImageReader::Segment> XcbImageReader::firstFree() const
 {
-    std::erase_if(mSegments, [bytes](const auto& segment) { return segment->size != bytes; });
     for (const auto& segment : mSegments) {
         if (segment.use_count() == 1)
             return segment;
+    }
+    return nullptr;
+}
+
+// A segment of this size that nobody else holds, one given back within a short wait, a new one
+// while there are few, else null.
+std::shared_ptr<XcbImageReader::Segment> XcbImageReader::freeSegment(std::size_t bytes)
+{
+    std::erase_if(mSegments, [bytes](const auto& segment) { return segment->size != bytes; });
+    if (std::shared_ptr<Segment> segment = firstFree())
+        return segment;
+    if (!mSegments.empty()) {
+        std::unique_lock<std::mutex> guard(mReturns->lock);
+        if (mReturns->returned.wait_for(guard, kReturnWait, [this] { return firstFree() != nullptr; }))
+            return firstFree();
     }
     if (mSegments.size() >= kMaxSegments)
         return nullptr;
@@ -124,6 +147,17 @@ std::shared_ptr<XcbImageReader::Segment> XcbImageReader::freeSegment(std::size_t
         mSegments.push_back(segment);
     KIVSC_LOG_DEBUG("shared segment %zu of %zu bytes added", mSegments.size(), bytes);
     return segment;
+}
+
+// The holder of a frame keeps its segment; letting go of it wakes a read that waits for one.
+std::shared_ptr<void> XcbImageReader::holderOf(const std::shared_ptr<Segment>& segment) const
+{
+    return std::shared_ptr<void>(segment->data,
+                                 [held = segment, returns = mReturns](void*) mutable {
+                                     held.reset();
+                                     std::lock_guard<std::mutex> guard(returns->lock);
+                                     returns->returned.notify_all();
+                                 });
 }
 
 const unsigned char* XcbImageReader::readShared(xcb_drawable_t drawable, int x, int y, int width,
@@ -141,7 +175,7 @@ const unsigned char* XcbImageReader::readShared(xcb_drawable_t drawable, int x, 
         return nullptr;
     segment->mapPages();
     if (owner)
-        *owner = segment;
+        *owner = holderOf(segment);
     return segment->data;
 }
 

@@ -4,7 +4,9 @@
 
 #include <xcb/shm.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace SL::Screen_Capture {
@@ -28,7 +30,10 @@ public:
 
 private:
     struct Segment;
+    struct Returns;
+    std::shared_ptr<Segment> firstFree() const;
     std::shared_ptr<Segment> freeSegment(std::size_t bytes);
+    std::shared_ptr<void> holderOf(const std::shared_ptr<Segment>& segment) const;
     std::shared_ptr<Segment> newSegment(std::size_t bytes);
     const unsigned char* readShared(xcb_drawable_t drawable, int x, int y, int width, int height,
                                     std::shared_ptr<void>* owner);
@@ -38,6 +43,7 @@ private:
     bool mUseShm = false;
     // Segments of the current size; one still held elsewhere is not read into.
     std::vector<std::shared_ptr<Segment>> mSegments;
+    std::shared_ptr<Returns> mReturns;
     XcbReply<xcb_get_image_reply_t> mPlainReply;
 };
 
