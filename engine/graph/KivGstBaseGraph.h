@@ -8,6 +8,7 @@
 #include "core/KivGstTypes.h"
 #include "core/KivGstWindow.h"
 #include "graph/KivGstGraph.h"
+#include "graph/KivGstGraphElementChanges.h"
 #include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
@@ -118,7 +119,7 @@ public:
                                ElementChangeCallback callback, void* data);
     static GstElement* getNextElementBySrcPad(GstPad* pad);
     // How long a change waits for its branch before it gives up; tests shorten it.
-    void setElementChangeTimeout(int ms) { mElementChangeTimeoutMs = ms; }
+    void setElementChangeTimeout(int ms) { mElementChanges.setTimeout(ms); }
 
     // ---- Attaching created sources to the pipeline
     bool addSourceToGraphAsync(int id);
@@ -520,6 +521,7 @@ protected:
     // ---- Owned parts, as the variants reach them
     KivGstSourceTable& sources() { return mSources; }
     KivGstGraphOutputs& outputs() { return mOutputs; }
+    KivGstGraphElementChanges& elementChanges() { return mElementChanges; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -849,7 +851,9 @@ protected:
     int mSyncCallTimeoutMs = 10000;
     // What the completion of a synchronous detachment reported.
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
-    QSemaphore mElementChangeLock{1};
+    // Live element changes and their turn, the element-change lock.
+    KivGstGraphElementChanges mElementChanges;
+    QSemaphore& mElementChangeLock = mElementChanges.lock();
     QSemaphore mSourceRemovalLock{1};
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
@@ -967,5 +971,4 @@ protected:
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;
-    int mElementChangeTimeoutMs = 3000;
 };

@@ -1,6 +1,5 @@
-#include "graph/KivGstBaseGraph.h"
+#include "graph/KivGstGraphElementChanges.h"
 
-#include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "graph/KivGstLiveElementChange.h"
 
@@ -10,19 +9,7 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-LiveElementChange::~LiveElementChange()
-{
-    for (GstElement* element : {bin, upstream, leaving, entering, downstream}) {
-        if (element)
-            gst_object_unref(element);
-    }
-    for (GstPad* pad : {upstreamPad, downstreamPad, probedPad}) {
-        if (pad)
-            gst_object_unref(pad);
-    }
-    if (timer)
-        g_source_unref(timer);
-}
+using KivGst::Handle;
 
 void LiveElementChange::unref(gpointer data)
 {
@@ -41,37 +28,29 @@ bool LiveElementChange::claim(Stage from, Stage to)
 }
 
 namespace {
-GstElement* refOrNull(GstElement* element)
+Handle<GstPad> peerOf(GstElement* element, const char* padName)
 {
-    return element ? GST_ELEMENT(gst_object_ref(element)) : nullptr;
+    Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(element, padName));
+    return KivGst::adopt(pad ? gst_pad_get_peer(pad.get()) : nullptr);
 }
 
-GstPad* peerOf(GstElement* element, const char* padName)
+Handle<GstElement> parentOf(GstPad* pad)
 {
-    GstPad* pad = gst_element_get_static_pad(element, padName);
-    if (!pad)
-        return nullptr;
-    GstPad* peer = gst_pad_get_peer(pad);
-    gst_object_unref(pad);
-    return peer;
+    return KivGst::adopt(pad ? gst_pad_get_parent_element(pad) : nullptr);
 }
 
 // Links one element between two pads; on failure the two pads are joined again.
 bool linkBetween(GstPad* upstreamPad, GstElement* element, GstPad* downstreamPad)
 {
-    GstPad* sink = gst_element_get_static_pad(element, "sink");
-    GstPad* src = gst_element_get_static_pad(element, "src");
-    bool linked = sink && src && GST_PAD_LINK_SUCCESSFUL(gst_pad_link(upstreamPad, sink));
-    if (linked && downstreamPad && !GST_PAD_LINK_SUCCESSFUL(gst_pad_link(src, downstreamPad))) {
-        gst_pad_unlink(upstreamPad, sink);
+    Handle<GstPad> sink = KivGst::adopt(gst_element_get_static_pad(element, "sink"));
+    Handle<GstPad> src = KivGst::adopt(gst_element_get_static_pad(element, "src"));
+    bool linked = sink && src && GST_PAD_LINK_SUCCESSFUL(gst_pad_link(upstreamPad, sink.get()));
+    if (linked && downstreamPad && !GST_PAD_LINK_SUCCESSFUL(gst_pad_link(src.get(), downstreamPad))) {
+        gst_pad_unlink(upstreamPad, sink.get());
         linked = false;
     }
     if (!linked && downstreamPad)
         gst_pad_link(upstreamPad, downstreamPad);
-    if (sink)
-        gst_object_unref(sink);
-    if (src)
-        gst_object_unref(src);
     return linked;
 }
 
@@ -85,73 +64,97 @@ bool joinNeighbours(GstPad* upstreamPad, GstPad* downstreamPad)
     return GST_PAD_LINK_SUCCESSFUL(
         gst_pad_link_full(upstreamPad, downstreamPad, GST_PAD_LINK_CHECK_NOTHING));
 }
+
+// Takes the floating reference of a new element, or adds one to an element already held.
+Handle<GstElement> sinkRef(GstElement* element)
+{
+    return KivGst::adopt(element ? GST_ELEMENT(gst_object_ref_sink(element)) : nullptr);
+}
 } // namespace
 
-GstElement* KivGstBaseGraph::getNextElementBySrcPad(GstPad* pad)
+KivGstGraphElementChanges::KivGstGraphElementChanges()
+    : mGuard(std::make_shared<KivGstElementChangesGuard>())
+{
+    mGuard->changes = this;
+}
+
+KivGstGraphElementChanges::~KivGstGraphElementChanges()
+{
+    cancelPending();
+}
+
+void KivGstGraphElementChanges::cancelPending()
+{
+    QWriteLocker locker(&mGuard->lock);
+    mGuard->changes = nullptr;
+}
+
+GstElement* KivGstGraphElementChanges::nextElementBySrcPad(GstPad* pad)
 {
     if (!pad)
         return nullptr;
-    GstPad* peer = gst_pad_get_peer(pad);
-    if (!peer)
-        return nullptr;
-    GstElement* next = gst_pad_get_parent_element(peer);
-    gst_object_unref(peer);
-    return next;
+    Handle<GstPad> peer = KivGst::adopt(gst_pad_get_peer(pad));
+    return parentOf(peer.get()).release();
 }
 
-void KivGstBaseGraph::insertElement(GstElement* upstream, GstElement* element, GstElement* bin,
-                                    ElementChangeCallback callback, void* data)
+LiveElementChange* KivGstGraphElementChanges::newChange(GstElement* bin, Callback callback,
+                                                        void* data)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     auto* change = new LiveElementChange;
     change->guard = mGuard;
-    change->bin = refOrNull(bin);
-    change->upstream = refOrNull(upstream);
-    change->entering = GST_ELEMENT(gst_object_ref_sink(element));
+    change->bin = KivGst::share(bin);
     change->callback = callback;
     change->callbackData = data;
-    change->upstreamPad = gst_element_get_static_pad(upstream, "src");
-    change->downstreamPad = change->upstreamPad ? gst_pad_get_peer(change->upstreamPad) : nullptr;
-    change->downstream = getNextElementBySrcPad(change->upstreamPad);
-    startElementChange(change, change->upstreamPad, insertElementProbeCb);
+    // Without a callback the requester took the turn by hand and waits for it to come back.
+    if (!callback)
+        change->turn = KivElementChangeTurn::adopt(mLock);
+    return change;
 }
 
-void KivGstBaseGraph::replaceElement(GstElement* element, GstElement* replacement, GstElement* bin,
-                                     ElementChangeCallback callback, void* data)
+void KivGstGraphElementChanges::insert(GstElement* upstream, GstElement* element, GstElement* bin,
+                                       Callback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    auto* change = new LiveElementChange;
-    change->guard = mGuard;
-    change->bin = refOrNull(bin);
-    change->leaving = refOrNull(element);
-    change->entering = replacement ? GST_ELEMENT(gst_object_ref_sink(replacement)) : nullptr;
-    change->callback = callback;
-    change->callbackData = data;
+    LiveElementChange* change = newChange(bin, callback, data);
+    change->upstream = KivGst::share(upstream);
+    change->entering = sinkRef(element);
+    change->upstreamPad = KivGst::adopt(gst_element_get_static_pad(upstream, "src"));
+    GstPad* upstreamPad = change->upstreamPad.get();
+    change->downstreamPad = KivGst::adopt(upstreamPad ? gst_pad_get_peer(upstreamPad) : nullptr);
+    change->downstream = KivGst::adopt(nextElementBySrcPad(upstreamPad));
+    start(change, upstreamPad, insertProbe);
+}
+
+void KivGstGraphElementChanges::replace(GstElement* element, GstElement* replacement,
+                                        GstElement* bin, Callback callback, void* data)
+{
+    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    LiveElementChange* change = newChange(bin, callback, data);
+    change->leaving = KivGst::share(element);
+    change->entering = sinkRef(replacement);
     change->upstreamPad = peerOf(element, "sink");
-    change->upstream = change->upstreamPad ? gst_pad_get_parent_element(change->upstreamPad) : nullptr;
+    change->upstream = parentOf(change->upstreamPad.get());
     change->downstreamPad = peerOf(element, "src");
-    change->downstream = change->downstreamPad ? gst_pad_get_parent_element(change->downstreamPad)
-                                               : nullptr;
-    startElementChange(change, change->upstreamPad, removeElementProbeCb);
+    change->downstream = parentOf(change->downstreamPad.get());
+    start(change, change->upstreamPad.get(), removeProbe);
 }
 
 // The probe waits for the pad to be idle between two items; a pad that never becomes idle again
 // ends the wait when the timer fires.
-void KivGstBaseGraph::startElementChange(LiveElementChange* change, GstPad* pad,
-                                         GstPadProbeCallback probe)
+void KivGstGraphElementChanges::start(LiveElementChange* change, GstPad* pad,
+                                      GstPadProbeCallback probe)
 {
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "no pad to change the branch at");
         change->stage = LiveElementChange::Finished;
-        finishElementChange(change, false);
+        finish(change, false);
         LiveElementChange::unref(change);
         return;
     }
-    change->probedPad = GST_PAD(gst_object_ref(pad));
-    change->timer = g_timeout_source_new(guint(mElementChangeTimeoutMs));
-    g_source_set_callback(change->timer, onElementChangeTimeout, change->ref(),
-                          LiveElementChange::unref);
-    g_source_attach(change->timer, nullptr);
+    change->probedPad = KivGst::share(pad);
+    change->timer = KivGst::adopt(g_timeout_source_new(guint(mTimeoutMs)));
+    g_source_set_callback(change->timer.get(), onTimeout, change->ref(), LiveElementChange::unref);
+    g_source_attach(change->timer.get(), nullptr);
     const gulong id = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_IDLE, probe, change->ref(),
                                         LiveElementChange::unref);
     {
@@ -162,60 +165,59 @@ void KivGstBaseGraph::startElementChange(LiveElementChange* change, GstPad* pad,
     LiveElementChange::unref(change);
 }
 
-GstPadProbeReturn KivGstBaseGraph::insertElementProbeCb(GstPad*, GstPadProbeInfo*, gpointer data)
+GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad*, GstPadProbeInfo*, gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
     if (!change->claim(LiveElementChange::Waiting, LiveElementChange::Finished))
         return GST_PAD_PROBE_REMOVE;
     QReadLocker alive(&change->guard->lock);
-    KivGstBaseGraph* graph = change->guard->graph;
-    if (!graph)
+    KivGstGraphElementChanges* changes = change->guard->changes;
+    if (!changes) {
+        change->abandon();
         return GST_PAD_PROBE_REMOVE;
-    if (change->downstreamPad)
-        gst_pad_unlink(change->upstreamPad, change->downstreamPad);
-    gst_bin_add(GST_BIN(change->bin), change->entering);
-    const bool linked = linkBetween(change->upstreamPad, change->entering, change->downstreamPad);
+    }
+    GstPad* upstreamPad = change->upstreamPad.get();
+    GstPad* downstreamPad = change->downstreamPad.get();
+    GstElement* entering = change->entering.get();
+    if (downstreamPad)
+        gst_pad_unlink(upstreamPad, downstreamPad);
+    gst_bin_add(GST_BIN(change->bin.get()), entering);
+    const bool linked = linkBetween(upstreamPad, entering, downstreamPad);
     if (linked) {
-        gst_element_sync_state_with_parent(change->entering);
+        gst_element_sync_state_with_parent(entering);
     } else {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link the inserted element");
-        gst_element_set_state(change->entering, GST_STATE_NULL);
-        gst_bin_remove(GST_BIN(change->bin), change->entering);
+        gst_element_set_state(entering, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(change->bin.get()), entering);
     }
-    graph->finishElementChange(change, linked);
+    changes->finish(change, linked);
     return GST_PAD_PROBE_REMOVE;
 }
 
-GstPadProbeReturn KivGstBaseGraph::removeElementProbeCb(GstPad*, GstPadProbeInfo*, gpointer data)
+GstPadProbeReturn KivGstGraphElementChanges::removeProbe(GstPad*, GstPadProbeInfo*, gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
-    GstPad* leavingSink = gst_element_get_static_pad(change->leaving, "sink");
-    GstPad* leavingSrc = gst_element_get_static_pad(change->leaving, "src");
+    Handle<GstPad> leavingSink = KivGst::adopt(gst_element_get_static_pad(change->leaving.get(), "sink"));
+    Handle<GstPad> leavingSrc = KivGst::adopt(gst_element_get_static_pad(change->leaving.get(), "src"));
     {
         // Unlinked and probed in one step, so that a timeout sees either stage whole.
         QMutexLocker locker(&change->lock);
-        if (change->stage != LiveElementChange::Waiting) {
-            gst_object_unref(leavingSink);
-            gst_object_unref(leavingSrc);
+        if (change->stage != LiveElementChange::Waiting)
             return GST_PAD_PROBE_REMOVE;
-        }
         change->stage = LiveElementChange::Draining;
-        gst_pad_unlink(change->upstreamPad, leavingSink);
-        gst_object_unref(change->probedPad);
-        change->probedPad = GST_PAD(gst_object_ref(leavingSrc));
+        gst_pad_unlink(change->upstreamPad.get(), leavingSink.get());
+        change->probedPad = KivGst::share(leavingSrc.get());
         change->probeId = gst_pad_add_probe(
-            leavingSrc, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-            removeElementEventProbeCb, change->ref(), LiveElementChange::unref);
+            leavingSrc.get(), GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+            removeEventProbe, change->ref(), LiveElementChange::unref);
     }
     // The leaving element drains; its end of stream ends at the probe above.
-    gst_pad_send_event(leavingSink, gst_event_new_eos());
-    gst_object_unref(leavingSink);
-    gst_object_unref(leavingSrc);
+    gst_pad_send_event(leavingSink.get(), gst_event_new_eos());
     return GST_PAD_PROBE_REMOVE;
 }
 
-GstPadProbeReturn KivGstBaseGraph::removeElementEventProbeCb(GstPad* pad, GstPadProbeInfo* info,
-                                                             gpointer data)
+GstPadProbeReturn KivGstGraphElementChanges::removeEventProbe(GstPad* pad, GstPadProbeInfo* info,
+                                                              gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
     if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_EOS)
@@ -224,34 +226,37 @@ GstPadProbeReturn KivGstBaseGraph::removeElementEventProbeCb(GstPad* pad, GstPad
     if (!change->claim(LiveElementChange::Draining, LiveElementChange::Finished))
         return GST_PAD_PROBE_DROP;
     QReadLocker alive(&change->guard->lock);
-    if (KivGstBaseGraph* graph = change->guard->graph)
-        graph->completeReplacement(change);
+    if (KivGstGraphElementChanges* changes = change->guard->changes)
+        changes->completeReplacement(change);
+    else
+        change->abandon();
     return GST_PAD_PROBE_DROP;
 }
 
 // The leaving element has drained (or its drain timed out): take it out, close the gap.
-void KivGstBaseGraph::completeReplacement(LiveElementChange* change)
+void KivGstGraphElementChanges::completeReplacement(LiveElementChange* change)
 {
-    gst_element_set_state(change->leaving, GST_STATE_NULL);
-    gst_bin_remove(GST_BIN(change->bin), change->leaving);
+    GstBin* bin = GST_BIN(change->bin.get());
+    gst_element_set_state(change->leaving.get(), GST_STATE_NULL);
+    gst_bin_remove(bin, change->leaving.get());
     bool linked = false;
-    if (change->entering) {
-        gst_bin_add(GST_BIN(change->bin), change->entering);
-        linked = linkBetween(change->upstreamPad, change->entering, change->downstreamPad);
+    if (GstElement* entering = change->entering.get()) {
+        gst_bin_add(bin, entering);
+        linked = linkBetween(change->upstreamPad.get(), entering, change->downstreamPad.get());
         if (linked)
-            gst_element_sync_state_with_parent(change->entering);
+            gst_element_sync_state_with_parent(entering);
     } else {
-        linked = joinNeighbours(change->upstreamPad, change->downstreamPad);
+        linked = joinNeighbours(change->upstreamPad.get(), change->downstreamPad.get());
     }
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "failed to link after removing an element");
-    finishElementChange(change, linked);
+    finish(change, linked);
 }
 
-gboolean KivGstBaseGraph::onElementChangeTimeout(gpointer data)
+gboolean KivGstGraphElementChanges::onTimeout(gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
-    GstPad* pad = nullptr;
+    Handle<GstPad> pad;
     gulong probeId = 0;
     LiveElementChange::Stage stage = LiveElementChange::Finished;
     {
@@ -260,150 +265,69 @@ gboolean KivGstBaseGraph::onElementChangeTimeout(gpointer data)
         if (stage == LiveElementChange::Finished)
             return G_SOURCE_REMOVE;
         change->stage = LiveElementChange::Finished;
-        pad = change->probedPad ? GST_PAD(gst_object_ref(change->probedPad)) : nullptr;
+        pad = KivGst::share(change->probedPad.get());
         probeId = change->probeId;
     }
     if (pad && probeId)
-        gst_pad_remove_probe(pad, probeId);
-    if (pad)
-        gst_object_unref(pad);
+        gst_pad_remove_probe(pad.get(), probeId);
     QReadLocker alive(&change->guard->lock);
-    KivGstBaseGraph* graph = change->guard->graph;
-    if (!graph)
-        return G_SOURCE_REMOVE;
-    if (stage == LiveElementChange::Draining) {
-        // The element never drained: finish the change without waiting for it.
-        KIVLOG(LOG_LEVEL_WARNING, "element did not drain in %d ms", graph->mElementChangeTimeoutMs);
-        graph->completeReplacement(change);
+    KivGstGraphElementChanges* changes = change->guard->changes;
+    if (!changes) {
+        change->abandon();
         return G_SOURCE_REMOVE;
     }
-    KIVLOG(LOG_LEVEL_ERROR, "the branch did not become idle in %d ms", graph->mElementChangeTimeoutMs);
-    graph->finishElementChange(change, false);
+    if (stage == LiveElementChange::Draining) {
+        // The element never drained: finish the change without waiting for it.
+        KIVLOG(LOG_LEVEL_WARNING, "element did not drain in %d ms", changes->mTimeoutMs);
+        changes->completeReplacement(change);
+        return G_SOURCE_REMOVE;
+    }
+    KIVLOG(LOG_LEVEL_ERROR, "the branch did not become idle in %d ms", changes->mTimeoutMs);
+    changes->finish(change, false);
     return G_SOURCE_REMOVE;
 }
 
-// A requester without a callback waits on the element-change lock; it is freed here.
-void KivGstBaseGraph::finishElementChange(LiveElementChange* change, bool done)
+void KivGstGraphElementChanges::finish(LiveElementChange* change, bool done)
 {
     if (change->timer)
-        g_source_destroy(change->timer);
+        g_source_destroy(change->timer.get());
     if (change->callback)
         change->callback(done, change->callbackData);
     else
-        mElementChangeLock.release();
+        change->turn.release();
 }
 
-void KivGstBaseGraph::insertElementDirectly(GstElement* upstream, GstElement* element,
-                                            GstElement* bin, ElementChangeCallback callback,
-                                            void* data)
+void KivGstGraphElementChanges::insertDirectly(GstElement* upstream, GstElement* element,
+                                               GstElement* bin, Callback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    GstPad* upstreamPad = gst_element_get_static_pad(upstream, "src");
-    GstPad* downstreamPad = upstreamPad ? gst_pad_get_peer(upstreamPad) : nullptr;
+    Handle<GstPad> upstreamPad = KivGst::adopt(gst_element_get_static_pad(upstream, "src"));
+    Handle<GstPad> downstreamPad = KivGst::adopt(upstreamPad ? gst_pad_get_peer(upstreamPad.get()) : nullptr);
     gst_bin_add(GST_BIN(bin), element);
     gst_element_sync_state_with_parent(element);
     if (downstreamPad)
-        gst_pad_unlink(upstreamPad, downstreamPad);
-    const bool linked = upstreamPad && linkBetween(upstreamPad, element, downstreamPad);
+        gst_pad_unlink(upstreamPad.get(), downstreamPad.get());
+    const bool linked = upstreamPad && linkBetween(upstreamPad.get(), element, downstreamPad.get());
     if (!linked) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link the inserted element");
         gst_element_set_state(element, GST_STATE_NULL);
         gst_bin_remove(GST_BIN(bin), element);
     }
-    if (upstreamPad)
-        gst_object_unref(upstreamPad);
-    if (downstreamPad)
-        gst_object_unref(downstreamPad);
     if (callback)
         callback(linked, data);
 }
 
-void KivGstBaseGraph::removeElementDirectly(GstElement* element, GstElement* bin,
-                                            ElementChangeCallback callback, void* data)
+void KivGstGraphElementChanges::removeDirectly(GstElement* element, GstElement* bin,
+                                               Callback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    GstPad* upstreamPad = peerOf(element, "sink");
-    GstPad* downstreamPad = peerOf(element, "src");
+    Handle<GstPad> upstreamPad = peerOf(element, "sink");
+    Handle<GstPad> downstreamPad = peerOf(element, "src");
     gst_element_set_state(element, GST_STATE_NULL);
     gst_bin_remove(GST_BIN(bin), element);
-    const bool linked = joinNeighbours(upstreamPad, downstreamPad);
+    const bool linked = joinNeighbours(upstreamPad.get(), downstreamPad.get());
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "failed to link after removing an element");
-    if (upstreamPad)
-        gst_object_unref(upstreamPad);
-    if (downstreamPad)
-        gst_object_unref(downstreamPad);
     if (callback)
         callback(linked, data);
-}
-
-// Unblocks every change still waiting; callbacks must not reach a graph that is going away.
-void KivGstBaseGraph::cancelPendingElementChanges()
-{
-    QWriteLocker locker(&mGuard->lock);
-    mGuard->graph = nullptr;
-}
-
-GstPadProbeReturn KivGstBaseGraph::removeFakeSinkCb(GstPad* pad, GstPadProbeInfo*, gpointer data)
-{
-    auto* graph = static_cast<KivGstBaseGraph*>(data);
-    GstPad* peer = gst_pad_get_peer(pad);
-    if (!peer)
-        return GST_PAD_PROBE_REMOVE;
-    gst_pad_unlink(pad, peer);
-    gst_object_unref(peer);
-    GraphHelper::releaseTeePad(pad);
-    GraphHelper::removeElement(graph->mPipeline, &graph->mAudioFakeQueue);
-    GraphHelper::removeElement(graph->mPipeline, &graph->mAudioFakeSink);
-    return GST_PAD_PROBE_REMOVE;
-}
-
-namespace {
-struct VideoTeeRemoval {
-    KivGstBaseGraph* graph;
-    int sinkId;
-};
-} // namespace
-
-void KivGstBaseGraph::removeVideoTee(int sinkId)
-{
-    GstPad* queueSink = mEncoderQueue ? gst_element_get_static_pad(mEncoderQueue, "sink") : nullptr;
-    GstPad* teePad = queueSink ? gst_pad_get_peer(queueSink) : nullptr;
-    if (queueSink)
-        gst_object_unref(queueSink);
-    if (!teePad) {
-        onRemoveVideoTee(sinkId);
-        return;
-    }
-    gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, removeVideoTeeProbeCallback,
-                      new VideoTeeRemoval{this, sinkId}, nullptr);
-    gst_object_unref(teePad);
-}
-
-GstPadProbeReturn KivGstBaseGraph::removeVideoTeeProbeCallback(GstPad* pad, GstPadProbeInfo*,
-                                                               gpointer data)
-{
-    auto* removal = static_cast<VideoTeeRemoval*>(data);
-    KivGstBaseGraph* graph = removal->graph;
-    const int sinkId = removal->sinkId;
-    delete removal;
-    GstPad* peer = gst_pad_get_peer(pad);
-    if (peer) {
-        gst_pad_unlink(pad, peer);
-        gst_object_unref(peer);
-    }
-    GraphHelper::releaseTeePad(pad);
-    graph->onRemoveVideoTee(sinkId);
-    return GST_PAD_PROBE_REMOVE;
-}
-
-void KivGstBaseGraph::onRemoveVideoTee(int sinkId)
-{
-    {
-        QMutexLocker locker(&mGraphChangeLock);
-        GraphHelper::removeElement(mPipeline, &mEncoderQueue);
-        GraphHelper::removeElement(mPipeline, &mEncoderConvert);
-        GraphHelper::removeElement(mPipeline, &mVideoTee);
-    }
-    reportSinkDeleted(sinkId);
 }
