@@ -101,6 +101,5 @@ bool KivGstBaseGraph::isGraphRunning()
 void KivGstBaseGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "sample rate: %d, channels: %d", sampleRate, channels);
-    mAudioMixerRate = sampleRate;
-    mAudioMixerChannels = channels;
+    mAudioMixer.setOutputFormat(sampleRate, channels);
 }

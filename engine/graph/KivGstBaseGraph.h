@@ -8,6 +8,7 @@
 #include "core/KivGstTypes.h"
 #include "core/KivGstWindow.h"
 #include "graph/KivGstGraph.h"
+#include "graph/KivGstGraphAudioMixer.h"
 #include "graph/KivGstGraphElementChanges.h"
 #include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstSourceTable.h"
@@ -522,6 +523,7 @@ protected:
     KivGstSourceTable& sources() { return mSources; }
     KivGstGraphOutputs& outputs() { return mOutputs; }
     KivGstGraphElementChanges& elementChanges() { return mElementChanges; }
+    KivGstGraphAudioMixer& audioMixer() { return mAudioMixer; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -777,9 +779,6 @@ protected:
     void noteSinkOutcome(KivGstSink* sink);
     void reportSinkDeleted(int sinkId);
     Source* takeCreatedSource(int id);
-    AudioControl* audioControlOf(int sourceId, const char* missing);
-    bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
-                      ZuririVEV::Source2::MediaSource*& media);
     int onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, int port,
                              const ZuririVEV::KivGstAudioOutputParam& param, int latency,
                              bool autoPlay);
@@ -808,7 +807,6 @@ protected:
 
     // ---- Audio mixer
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
-    bool addSilentMixerInput(GstElement* pipeline);
     bool connectAudioSourcesToMixer(GstElement* pipeline);
     bool connectSourceToAudioMixer(Source* source, GstElement* lastElement, GstElement* convertBin);
     bool connectAudioCaptureToMixer(GstElement* pipeline, AudioCaptureSource* source);
@@ -828,7 +826,6 @@ protected:
     void startRemovalJob(GstPad* pad, DetachRequest* request);
     // Whether the capture device of an audio capture source is still known to the device monitor.
     bool isAudioDevicePresent(Source* source);
-    bool addMixerOutput(GstElement* pipeline, GstElement** audio);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
     bool connectPadToAudioMixer(GstPad* pad, GstElement** convertBin);
 
@@ -861,7 +858,6 @@ protected:
     bool mOutputInGlMemory = false;
     bool mOutputInVulkanMemory = false;
 
-    GstElement* mAudioMixer = nullptr;
     GstElement* mVideoTee = nullptr;
     GstElement* mOutputTee = nullptr;
     GstElement* mAudioTee = nullptr;
@@ -875,8 +871,6 @@ protected:
     int mNextSourceId = 0;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
     AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
-    int mAudioMixerRate = 44100;
-    int mAudioMixerChannels = 2;
     std::atomic<bool> mRunning{false};
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};
@@ -886,11 +880,8 @@ protected:
     KivGstGraphOutputs mOutputs;
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;
-    // Sources whose audio monitor waits to follow a new default output, and whether one is
-    // being rebuilt.
-    QMutex mAudioMonitorLock;
-    QList<int> mAudioMonitorReconnectIds;
-    bool mAudioMonitorReconnecting = false;
+    // The audio mixer, the audio settings of the sources and the audio monitors' rebuild queue.
+    KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); }};
 
     bool mAsyncDone = false;
     QWaitCondition mAsyncDoneCondition;

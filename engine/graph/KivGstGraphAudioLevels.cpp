@@ -1,14 +1,9 @@
-#include "graph/KivGstBaseGraph.h"
+#include "graph/KivGstGraphAudioMixer.h"
 
 #include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
 #include "source/Source.h"
-#include "source/VideoCaptureSource.h"
-#include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioControl.h"
-#include "source/media/DecodedMediaSource.h"
 #include "source/media/MediaSource.h"
-#include "source/media/DecodedMediaSource.h"
 
 #include <QStringList>
 
@@ -40,21 +35,16 @@ LevelName parseLevelName(const QString& name)
 
 } // namespace
 
-// The audio controls of a source that has one level element and one set of audio settings.
-AudioControl* KivGstBaseGraph::audioControlOf(int sourceId, const char* missing)
+MediaSource* KivGstGraphAudioMixer::mediaSourceOf(Source* source)
 {
-    Source* source = getAudioSource(sourceId);
-    auto* control = dynamic_cast<AudioControl*>(source);
-    if (!control)
-        KIVLOG(LOG_LEVEL_ERROR, missing, sourceId);
-    return control;
+    return source && source->getType() == SOURCE_TYPE_SERVER ? dynamic_cast<MediaSource*>(source) : nullptr;
 }
 
 // The audio part of a source: a track-organised media source, or the AudioControl of the others.
-bool KivGstBaseGraph::audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
-                                   MediaSource*& media)
+bool KivGstGraphAudioMixer::audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
+                                         MediaSource*& media)
 {
-    Source* source = getAudioSource(sourceId);
+    Source* source = mAudioSourceOf(sourceId);
     media = mediaSourceOf(source);
     control = media ? nullptr : dynamic_cast<AudioControl*>(source);
     if (!media && !control)
@@ -62,14 +52,13 @@ bool KivGstBaseGraph::audioPartsOf(int sourceId, const char* missing, AudioContr
     return media || control;
 }
 
-void KivGstBaseGraph::updateAudioLevels(GstMessage* message, const GstStructure* structure)
+void KivGstGraphAudioMixer::updateLevels(GstMessage* message, const GstStructure* structure)
 {
-    gchar* elementName = gst_object_get_name(GST_MESSAGE_SRC(message));
+    KivGst::Handle<gchar> elementName = KivGst::adopt(gst_object_get_name(GST_MESSAGE_SRC(message)));
     if (!elementName)
         return;
-    const LevelName name = parseLevelName(QString::fromUtf8(elementName));
-    g_free(elementName);
-    Source* source = getAudioSource(name.sourceId);
+    const LevelName name = parseLevelName(QString::fromUtf8(elementName.get()));
+    Source* source = mAudioSourceOf(name.sourceId);
     const GValue* rms = source ? gst_structure_get_value(structure, "rms") : nullptr;
     // The level element still reports its channels as a GValueArray.
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -83,7 +72,7 @@ void KivGstBaseGraph::updateAudioLevels(GstMessage* message, const GstStructure*
         control->setAudioLevels(levels);
 }
 
-bool KivGstBaseGraph::enableCalculatingAudioLevels(const int& sourceId, int index, const bool& enable)
+bool KivGstGraphAudioMixer::enableLevels(int sourceId, int index, bool enable)
 {
     KIVLOG(LOG_LEVEL_INFO, "%s calculating the audio levels of the source ID %d index %d",
            enable ? "enable" : "disable", sourceId, index);
@@ -105,7 +94,7 @@ bool KivGstBaseGraph::enableCalculatingAudioLevels(const int& sourceId, int inde
     return true;
 }
 
-bool KivGstBaseGraph::isCalculatingAudioLevels(int sourceId, int index, bool& enabled)
+bool KivGstGraphAudioMixer::isCalculatingLevels(int sourceId, int index, bool& enabled)
 {
     KIVLOG(LOG_LEVEL_INFO, "the input source id is %d", sourceId);
     AudioControl* control = nullptr;
@@ -121,7 +110,7 @@ bool KivGstBaseGraph::isCalculatingAudioLevels(int sourceId, int index, bool& en
     return true;
 }
 
-bool KivGstBaseGraph::setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs)
+bool KivGstGraphAudioMixer::setLevelsInterval(int sourceId, int index, int intervalMs)
 {
     KIVLOG(LOG_LEVEL_INFO, "make the source id %d updating frequency to %dms", sourceId, intervalMs);
     Q_UNUSED(index);
@@ -140,7 +129,7 @@ bool KivGstBaseGraph::setAudioLevelsUpdatingInterval(int sourceId, int index, in
     return true;
 }
 
-bool KivGstBaseGraph::getAudioLevelsUpdatingInterval(int sourceId, int index, int& intervalMs)
+bool KivGstGraphAudioMixer::getLevelsInterval(int sourceId, int index, int& intervalMs)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index is %d", sourceId, index);
     AudioControl* control = nullptr;
@@ -156,7 +145,7 @@ bool KivGstBaseGraph::getAudioLevelsUpdatingInterval(int sourceId, int index, in
     return true;
 }
 
-bool KivGstBaseGraph::getAudioLevels(int sourceId, int index, QList<double>& levels)
+bool KivGstGraphAudioMixer::getLevels(int sourceId, int index, QList<double>& levels)
 {
     AudioControl* control = nullptr;
     MediaSource* media = nullptr;
@@ -169,9 +158,9 @@ bool KivGstBaseGraph::getAudioLevels(int sourceId, int index, QList<double>& lev
     return true;
 }
 
-// ---- Audio settings by source id; the track index matters to track-organised sources only
+// The track index matters to track-organised sources only.
 
-bool KivGstBaseGraph::setVolume(int sourceId, int index, double volume)
+bool KivGstGraphAudioMixer::setVolume(int sourceId, int index, double volume)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index: %d, volume: %f", sourceId, index, volume);
     AudioControl* control = nullptr;
@@ -185,7 +174,7 @@ bool KivGstBaseGraph::setVolume(int sourceId, int index, double volume)
     return true;
 }
 
-bool KivGstBaseGraph::getVolume(int sourceId, int index, double& volume)
+bool KivGstGraphAudioMixer::getVolume(int sourceId, int index, double& volume)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, index: %d", sourceId, index);
     AudioControl* control = nullptr;
@@ -201,7 +190,7 @@ bool KivGstBaseGraph::getVolume(int sourceId, int index, double& volume)
     return true;
 }
 
-bool KivGstBaseGraph::setMute(int sourceId, int index, bool mute)
+bool KivGstGraphAudioMixer::setMute(int sourceId, int index, bool mute)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index: %d, mute: %d", sourceId, index, int(mute));
     AudioControl* control = nullptr;
@@ -215,7 +204,7 @@ bool KivGstBaseGraph::setMute(int sourceId, int index, bool mute)
     return true;
 }
 
-bool KivGstBaseGraph::getMute(int sourceId, int index, bool& mute)
+bool KivGstGraphAudioMixer::getMute(int sourceId, int index, bool& mute)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, index: %d", sourceId, index);
     AudioControl* control = nullptr;
@@ -231,7 +220,7 @@ bool KivGstBaseGraph::getMute(int sourceId, int index, bool& mute)
     return true;
 }
 
-bool KivGstBaseGraph::setAudioDelay(int sourceId, int index, int delayMs)
+bool KivGstGraphAudioMixer::setDelay(int sourceId, int index, int delayMs)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, index: %d, delay: %d", sourceId, index, delayMs);
     AudioControl* control = nullptr;
@@ -245,7 +234,7 @@ bool KivGstBaseGraph::setAudioDelay(int sourceId, int index, int delayMs)
     return true;
 }
 
-bool KivGstBaseGraph::getAudioDelay(int sourceId, int index, int& delayMs)
+bool KivGstGraphAudioMixer::getDelay(int sourceId, int index, int& delayMs)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, index: %d", sourceId, index);
     AudioControl* control = nullptr;
@@ -261,83 +250,14 @@ bool KivGstBaseGraph::getAudioDelay(int sourceId, int index, int& delayMs)
     return true;
 }
 
-// Pitch and echo belong to audio-capture and film sources only.
-AudioControl* KivGstBaseGraph::effectControlOf(int sourceId)
-{
-    Source* source = findAudioSource(sourceId, false);
-    if (!source)
-        source = findFilmSource(sourceId, false);
-    auto* control = dynamic_cast<AudioControl*>(source);
-    if (!control)
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-    return control;
-}
-
-bool KivGstBaseGraph::setPitch(int sourceId, float pitch)
-{
-    KIVLOG(LOG_LEVEL_INFO, "source id: %d, pitch: %f", sourceId, double(pitch));
-    AudioControl* control = effectControlOf(sourceId);
-    if (!control)
-        return false;
-    control->setPitch(pitch);
-    return true;
-}
-
-bool KivGstBaseGraph::getPitch(int sourceId, float& pitch)
-{
-    AudioControl* control = effectControlOf(sourceId);
-    if (!control)
-        return false;
-    pitch = control->getPitch();
-    return true;
-}
-
-bool KivGstBaseGraph::setEcho(int sourceId, unsigned int delayMs, float intensity, float feedback)
-{
-    KIVLOG(LOG_LEVEL_INFO, "source id: %d, delay: %d ms, intensity: %f, feedback: %f", sourceId,
-           int(delayMs), double(intensity), double(feedback));
-    AudioControl* control = effectControlOf(sourceId);
-    if (!control)
-        return false;
-    control->setEcho(delayMs, intensity, feedback);
-    return true;
-}
-
-bool KivGstBaseGraph::getEcho(int sourceId, unsigned int& delayMs, float& intensity, float& feedback)
-{
-    AudioControl* control = effectControlOf(sourceId);
-    if (!control)
-        return false;
-    control->getEcho(delayMs, intensity, feedback);
-    return true;
-}
-
-// Video capture, audio capture, film or WebRTC sources; one without audio counts as not found.
-bool KivGstBaseGraph::getAudioEffectState(int sourceId, bool& enabled)
-{
-    Source* source = findVideoSource(sourceId, false);
-    for (auto find : {&KivGstBaseGraph::findAudioSource, &KivGstBaseGraph::findFilmSource,
-                      &KivGstBaseGraph::findWebrtcSource}) {
-        if (!source)
-            source = (this->*find)(sourceId, false);
-    }
-    auto* control = dynamic_cast<AudioControl*>(source);
-    if (!control) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return false;
-    }
-    enabled = control->isEnableAudioEffect();
-    return true;
-}
-
-bool KivGstBaseGraph::addAudioMonitor(int sourceId, int index)
+bool KivGstGraphAudioMixer::addMonitor(int sourceId, int index, bool running)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d index: %d", sourceId, index);
-    if (!mRunning) {
+    if (!running) {
         KIVLOG(LOG_LEVEL_WARNING, "graph is not running");
         return false;
     }
-    Source* source = getAudioSource(sourceId);
+    Source* source = mAudioSourceOf(sourceId);
     if (!source) {
         KIVLOG(LOG_LEVEL_WARNING, "souce id %d not found", sourceId);
         return false;
@@ -356,110 +276,3 @@ bool KivGstBaseGraph::addAudioMonitor(int sourceId, int index)
     return true;
 }
 
-// ---- Video-capture source queries
-
-bool KivGstBaseGraph::enableYuvFullToLimited(int sourceId, bool enable)
-{
-    auto* capture = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
-    return capture && capture->doYuvFullToLimited(enable);
-}
-
-bool KivGstBaseGraph::isYuvFullToLimitedEnabled(int sourceId, bool& enabled)
-{
-    auto* capture = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
-    if (!capture)
-        return false;
-    enabled = capture->isYuvFullToLimitedEnabled();
-    return true;
-}
-
-double KivGstBaseGraph::getSourceFps(int sourceId)
-{
-    auto* capture = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
-    if (!capture) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return 0.0;
-    }
-    return capture->getSourceFps();
-}
-
-bool KivGstBaseGraph::getSourceInfo(int sourceId, KivGstSourceInfo& info)
-{
-    KIVLOG(LOG_LEVEL_DEBUG, "source id: %d", sourceId);
-    Source* source = findCreatedSource(sourceId);
-    if (!source) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return false;
-    }
-    info = source->getSourceInfo();
-    return true;
-}
-
-// ---- Audio monitors follow a change of the system's default output, one source at a time
-
-void KivGstBaseGraph::onSystemAudioChanged()
-{
-    QMutexLocker sources(&mSourceLock);
-    QMutexLocker locker(&mAudioMonitorLock);
-    mAudioMonitorReconnectIds.clear();
-    for (Source* source : mSources.attachedSources()) {
-        const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
-        auto* control = dynamic_cast<AudioControl*>(source);
-        MediaSource* media = mediaSourceOf(source);
-        if ((kind && control && control->isSystemAudioOutput()) || (media && media->isSystemAudioOutput()))
-            mAudioMonitorReconnectIds << source->getId();
-    }
-    // A reconnection under way finishes first; its completion goes on with the new queue.
-    if (!mAudioMonitorReconnecting)
-        reconnectNextAudioMonitor();
-}
-
-// Starts the next queued source's rebuild; the element-change lock is held until it completes.
-void KivGstBaseGraph::reconnectNextAudioMonitor()
-{
-    while (!mAudioMonitorReconnectIds.isEmpty()) {
-        const int id = mAudioMonitorReconnectIds.takeFirst();
-        Source* source = findCreatedSource(id);
-        mAudioMonitorReconnecting = true;
-        mElementChangeLock.acquire();
-        if (startAudioMonitorRebuild(source))
-            return;
-        KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
-        mAudioMonitorReconnecting = false;
-        mElementChangeLock.release();
-    }
-}
-
-// Audio captures, films, network streams and server sources rebuild their monitors; every one
-// answers with reconnectAudioMonitorCompleted(id). False for any other kind.
-bool KivGstBaseGraph::startAudioMonitorRebuild(Source* source)
-{
-    auto* object = dynamic_cast<QObject*>(source);
-    auto* capture = dynamic_cast<AudioCaptureSource*>(source);
-    auto* decoded = dynamic_cast<DecodedMediaSource*>(source);
-    MediaSource* media = mediaSourceOf(source);
-    if (!object || (!capture && !decoded && !media))
-        return false;
-    // Queued: the source may report at once, and the completion takes the queue's lock.
-    connect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this,
-            SLOT(onReconnectAudioMonitorCompleted(int)), Qt::QueuedConnection);
-    if (capture)
-        capture->reconnectAudioMonitor();
-    else if (decoded)
-        decoded->reconnectAudioMonitor();
-    else
-        media->reconnectAudioMonitor();
-    return true;
-}
-
-void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
-{
-    if (auto* object = dynamic_cast<QObject*>(findCreatedSource(sourceId)))
-        disconnect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this, nullptr);
-    QMutexLocker locker(&mAudioMonitorLock);
-    if (!mAudioMonitorReconnecting)
-        return;
-    mAudioMonitorReconnecting = false;
-    mElementChangeLock.release();
-    reconnectNextAudioMonitor();
-}
