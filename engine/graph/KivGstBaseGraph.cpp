@@ -6,7 +6,6 @@
 #include "core/KivThread.h"
 #include "graph/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
-#include "effects/StickerEffectParam.h"
 #include "source/audio/MacSystemAudioOutputMonitor.h"
 
 #include <QMetaType>
@@ -73,11 +72,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
     cancelPendingElementChanges();
     stopGraph();
     deleteWebrtcSources();
-    {
-        QMutexLocker effects(&mEffectLock);
-        qDeleteAll(mAnimationEffects);
-        mAnimationEffects.clear();
-    }
+    mEffects.clear();
 
     delete mRenderer;
     mRenderer = nullptr;

@@ -9,6 +9,7 @@
 #include "core/KivGstWindow.h"
 #include "graph/KivGstGraph.h"
 #include "graph/KivGstGraphAudioMixer.h"
+#include "graph/KivGstGraphEffects.h"
 #include "graph/KivGstGraphElementChanges.h"
 #include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstSourceTable.h"
@@ -524,6 +525,7 @@ protected:
     KivGstGraphOutputs& outputs() { return mOutputs; }
     KivGstGraphElementChanges& elementChanges() { return mElementChanges; }
     KivGstGraphAudioMixer& audioMixer() { return mAudioMixer; }
+    KivGstGraphEffects& effects() { return mEffects; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -955,10 +957,8 @@ protected:
     void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps);
     bool disableVideoEffect(int sourceId, const VideoEffectSteps& steps);
     void removeAnimationEffectsFromElement();
-    // Guards the animation effects against the element's completion callback.
-    QMutex mEffectLock;
-    int mNextEffectId = 0;
-    QList<StickerEffectParam*> mAnimationEffects;
+    // The stored animation effects.
+    KivGstGraphEffects mEffects;
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;

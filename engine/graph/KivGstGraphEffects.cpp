@@ -1,82 +1,63 @@
-#include "graph/KivGstBaseGraph.h"
+#include "graph/KivGstGraphEffects.h"
 
 #include "core/KivGstLog.h"
 #include "effects/StickerEffectCfgParser.h"
 #include "effects/StickerEffectParam.h"
 
-#include <QFile>
+#include <QMutexLocker>
+
+#include <algorithm>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// The canvas's animation element is the graph's beauty-face element (mBeautyfaceElement).
+KivGstGraphEffects::KivGstGraphEffects() = default;
+KivGstGraphEffects::~KivGstGraphEffects() = default;
 
-void KivGstBaseGraph::enableAnimationEffect(bool on)
+int KivGstGraphEffects::nextId() const
 {
-    KIVLOG(LOG_LEVEL_INFO, "animation effect: %d", on);
-    mAnimationEnabled = on;
-    if (!mRunning)
-        return;
-    if ((on && !mBeautyfaceElement) || (mBeautyfaceElement && !needBeautyface(-1))) {
-        reconnectAnimation();
-        waitForElementChange();
-    }
-    if (on)
-        updateEffectCfgFiles();
-    else if (mBeautyfaceElement)
-        removeAnimationEffectsFromElement();
+    QMutexLocker locker(&mLock);
+    return mNextId;
 }
 
-// The element stops drawing the stored effects; they stay stored for the next switch-on.
-void KivGstBaseGraph::removeAnimationEffectsFromElement()
+int KivGstGraphEffects::add(const QString& path)
 {
-    QMutexLocker locker(&mEffectLock);
-    for (const StickerEffectParam* effect : std::as_const(mAnimationEffects))
-        g_object_set(mBeautyfaceElement, "remove-effect", effect->getId(), nullptr);
+    QMutexLocker locker(&mLock);
+    mEffects.push_back(std::make_unique<StickerEffectParam>(mNextId, path));
+    return mNextId++;
 }
 
-int KivGstBaseGraph::addAnimationEffect(const QString& path)
+bool KivGstGraphEffects::remove(int effectId)
 {
-    KIVLOG(LOG_LEVEL_INFO, "animation effect file: %s", path.toUtf8().constData());
-    if (!QFile::exists(path)) {
-        KIVLOG(LOG_LEVEL_ERROR, "the effect file \"%s\" doesn't exist", path.toUtf8().constData());
-        return -1;
-    }
-    if (mRunning && mAnimationEnabled && !applyEffectCfgFile(mNextEffectId, path)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to apply the animation effect \"%s\"", path.toUtf8().constData());
-        return -1;
-    }
-    QMutexLocker locker(&mEffectLock);
-    mAnimationEffects << new StickerEffectParam(mNextEffectId, path);
-    return mNextEffectId++;
-}
-
-bool KivGstBaseGraph::removeAnimationEffect(const int& effectId)
-{
-    KIVLOG(LOG_LEVEL_INFO, "animation effect id: %d", effectId);
-    QMutexLocker locker(&mEffectLock);
-    const auto found = std::find_if(mAnimationEffects.begin(), mAnimationEffects.end(),
-                                    [effectId](const StickerEffectParam* effect) {
-                                        return effect->getId() == effectId;
-                                    });
-    if (found == mAnimationEffects.end()) {
-        KIVLOG(LOG_LEVEL_ERROR, "the effect id %d doesn't exist", effectId);
+    QMutexLocker locker(&mLock);
+    const auto found = std::find_if(mEffects.begin(), mEffects.end(), [effectId](const auto& effect) {
+        return effect->getId() == effectId;
+    });
+    if (found == mEffects.end())
         return false;
-    }
-    delete *found;
-    mAnimationEffects.erase(found);
-    if (mRunning && mBeautyfaceElement)
-        g_object_set(mBeautyfaceElement, "remove-effect", effectId, nullptr);
+    mEffects.erase(found);
     return true;
 }
 
-void KivGstBaseGraph::updateEffectCfgFiles()
+bool KivGstGraphEffects::contains(int effectId) const
 {
-    QMutexLocker locker(&mEffectLock);
-    for (const StickerEffectParam* effect : std::as_const(mAnimationEffects))
-        applyEffectCfgFile(effect->getId(), effect->getFile());
+    QMutexLocker locker(&mLock);
+    return std::any_of(mEffects.cbegin(), mEffects.cend(),
+                       [effectId](const auto& effect) { return effect->getId() == effectId; });
 }
 
-bool KivGstBaseGraph::applyEffectCfgFile(const int& effectId, const QString& path)
+int KivGstGraphEffects::count() const
+{
+    QMutexLocker locker(&mLock);
+    return int(mEffects.size());
+}
+
+void KivGstGraphEffects::clear()
+{
+    QMutexLocker locker(&mLock);
+    mEffects.clear();
+}
+
+bool KivGstGraphEffects::apply(GstElement* element, int effectId, const QString& path)
 {
     StickerEffectCfgParser parser;
     const QList<GstStructure*>& structures = parser.getParsedGstStructure(effectId, path);
@@ -85,9 +66,23 @@ bool KivGstBaseGraph::applyEffectCfgFile(const int& effectId, const QString& pat
         return false;
     }
     // Without an animation element the variant draws no effects; the file is still checked.
-    if (!mBeautyfaceElement)
+    if (!element)
         return true;
     for (GstStructure* structure : structures)
-        g_object_set(mBeautyfaceElement, "effect-cfg", structure, nullptr);
+        g_object_set(element, "effect-cfg", structure, nullptr);
     return true;
+}
+
+void KivGstGraphEffects::applyAll(GstElement* element) const
+{
+    QMutexLocker locker(&mLock);
+    for (const auto& effect : mEffects)
+        apply(element, effect->getId(), effect->getFile());
+}
+
+void KivGstGraphEffects::removeAllFrom(GstElement* element) const
+{
+    QMutexLocker locker(&mLock);
+    for (const auto& effect : mEffects)
+        g_object_set(element, "remove-effect", effect->getId(), nullptr);
 }
