@@ -37,15 +37,14 @@ QList<ElementDescriptor> KivGstBaseGraph::convertAudioChain(int rate, int channe
 bool KivGstBaseGraph::connectSourceToAudioMixer(Source* source, GstElement* lastElement,
                                                 GstElement* convertBin)
 {
-    GstPad* pad = lastElement ? gst_element_get_static_pad(lastElement, "src") : nullptr;
+    KivGst::Handle<GstPad> pad =
+        KivGst::adopt(lastElement ? gst_element_get_static_pad(lastElement, "src") : nullptr);
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         return false;
     }
     GstPad* mixerPad = nullptr;
-    const bool connected = connectPadToAudioMixer(pad, &mixerPad, convertBin);
-    gst_object_unref(pad);
-    if (!connected) {
+    if (!connectPadToAudioMixer(pad.get(), &mixerPad, convertBin)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio mixer element");
         return false;
     }
@@ -87,9 +86,8 @@ bool KivGstBaseGraph::connectAudioCaptureToMixer(GstElement* pipeline, AudioCapt
     if (!joined)
         return false;
     GstElement* last = bin ? bin : output;
-    GstPad* lastPad = gst_element_get_static_pad(last, "src");
-    source->setMixerSinkPad(gst_pad_get_peer(lastPad));
-    gst_object_unref(lastPad);
+    KivGst::Handle<GstPad> lastPad = KivGst::adopt(gst_element_get_static_pad(last, "src"));
+    source->setMixerSinkPad(gst_pad_get_peer(lastPad.get()));
     source->setAudioSourceLastElement(last);
     return true;
 }
@@ -109,14 +107,12 @@ bool KivGstBaseGraph::joinAudioOutputToMixer(Source* source, GstElement* pipelin
         KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
         return false;
     }
-    GstPad* pad = gst_element_get_static_pad(output, "src");
+    KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(output, "src"));
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         return false;
     }
-    const bool converted = connectConvertAudioBin(source, pipeline, pad, bin);
-    gst_object_unref(pad);
-    return converted && mAudioMixer.linkInput(*bin ? *bin : output);
+    return connectConvertAudioBin(source, pipeline, pad.get(), bin) && mAudioMixer.linkInput(*bin ? *bin : output);
 }
 
 // Only a source that differs from the mixer's format gets a bin: channels first, then the rate.

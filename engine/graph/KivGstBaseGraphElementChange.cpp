@@ -90,11 +90,10 @@ void KivGstBaseGraph::cancelPendingElementChanges()
 GstPadProbeReturn KivGstBaseGraph::removeFakeSinkCb(GstPad* pad, GstPadProbeInfo*, gpointer data)
 {
     auto* graph = static_cast<KivGstBaseGraph*>(data);
-    GstPad* peer = gst_pad_get_peer(pad);
+    KivGst::Handle<GstPad> peer = KivGst::adopt(gst_pad_get_peer(pad));
     if (!peer)
         return GST_PAD_PROBE_REMOVE;
-    gst_pad_unlink(pad, peer);
-    gst_object_unref(peer);
+    gst_pad_unlink(pad, peer.get());
     GraphHelper::releaseTeePad(pad);
     GraphHelper::removeElement(graph->mPipeline, &graph->mAudioFakeQueue);
     GraphHelper::removeElement(graph->mPipeline, &graph->mAudioFakeSink);
@@ -110,17 +109,15 @@ struct VideoTeeRemoval {
 
 void KivGstBaseGraph::removeVideoTee(int sinkId)
 {
-    GstPad* queueSink = mEncoderQueue ? gst_element_get_static_pad(mEncoderQueue, "sink") : nullptr;
-    GstPad* teePad = queueSink ? gst_pad_get_peer(queueSink) : nullptr;
-    if (queueSink)
-        gst_object_unref(queueSink);
+    KivGst::Handle<GstPad> queueSink =
+        KivGst::adopt(mEncoderQueue ? gst_element_get_static_pad(mEncoderQueue, "sink") : nullptr);
+    KivGst::Handle<GstPad> teePad = KivGst::adopt(queueSink ? gst_pad_get_peer(queueSink.get()) : nullptr);
     if (!teePad) {
         onRemoveVideoTee(sinkId);
         return;
     }
-    gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, removeVideoTeeProbeCallback,
+    gst_pad_add_probe(teePad.get(), GST_PAD_PROBE_TYPE_BLOCKING, removeVideoTeeProbeCallback,
                       new VideoTeeRemoval{this, sinkId}, nullptr);
-    gst_object_unref(teePad);
 }
 
 GstPadProbeReturn KivGstBaseGraph::removeVideoTeeProbeCallback(GstPad* pad, GstPadProbeInfo*,
@@ -130,11 +127,8 @@ GstPadProbeReturn KivGstBaseGraph::removeVideoTeeProbeCallback(GstPad* pad, GstP
     KivGstBaseGraph* graph = removal->graph;
     const int sinkId = removal->sinkId;
     delete removal;
-    GstPad* peer = gst_pad_get_peer(pad);
-    if (peer) {
-        gst_pad_unlink(pad, peer);
-        gst_object_unref(peer);
-    }
+    if (KivGst::Handle<GstPad> peer = KivGst::adopt(gst_pad_get_peer(pad)))
+        gst_pad_unlink(pad, peer.get());
     GraphHelper::releaseTeePad(pad);
     graph->onRemoveVideoTee(sinkId);
     return GST_PAD_PROBE_REMOVE;
