@@ -1,3 +1,4 @@
+#include "KivTestCompletion.h"
 #include "KivTestEngine.h"
 
 #include "graph/KivGstGraphElementChanges.h"
@@ -8,17 +9,7 @@
 #include <memory>
 
 namespace {
-struct Completion {
-    std::atomic<int> calls{0};
-    std::atomic<bool> done{false};
-
-    static void record(bool done, void* data)
-    {
-        auto* completion = static_cast<Completion*>(data);
-        completion->done = done;
-        ++completion->calls;
-    }
-};
+using Completion = KivTestCompletion;
 
 // The element the named element's src pad feeds; the pipeline keeps it.
 GstElement* nextOf(GstElement* pipeline, const char* name)
@@ -118,7 +109,7 @@ TEST_F(ElementChangesTest, ChangesOnAStillBranch)
         else
             KivGstGraphElementChanges::removeDirectly(middle, pipeline, Completion::record,
                                                       &completion);
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return completion.calls > 0; }, 5000));
+        EXPECT_TRUE(completion.waitForCall());
         EXPECT_EQ(completion.calls, 1);
         EXPECT_TRUE(completion.done);
         const char* feeds = c.live && !c.replacing ? "middle" : "up";
@@ -143,7 +134,7 @@ TEST_F(ElementChangesTest, BlockedBranchTimesOutAndGivesTheTurnBack)
     Completion failed;
     changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline, Completion::record,
                    &failed);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return failed.calls > 0; }, 5000));
+    ASSERT_TRUE(failed.waitForCall());
     EXPECT_FALSE(failed.done);
     EXPECT_TRUE(KivTestEngine::logText().contains("the branch did not become idle in 200 ms"));
 
