@@ -21,7 +21,8 @@ class MediaSource;
 // its output format, the inputs that reach it (converted where their format differs), the levels,
 // volume, mute and delay of each source, and the queue of audio monitors that follow a new
 // default output one source at a time. The mixer belongs to the pipeline; this part keeps a
-// reference until the pipeline is gone. Its lock guards the format, the mixer and the queue.
+// reference until the pipeline is gone. Its lock guards the format and the mixer; the queue is
+// changed only under the monitor lock, which its caller holds.
 class KivGstGraphAudioMixer {
 public:
     // The audio-carrying source with this id, or null; the graph logs why there is none.
