@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -236,6 +237,25 @@ TEST(KivGstBaseGraphFaceEffectsTest, OnlyAnimationEffectsOfTheGraphAreReportedCo
     ASSERT_EQ(completed.size(), 1);
     EXPECT_EQ(completed.at(0).at(0).toInt(), effect);
     EXPECT_TRUE(KivTestEngine::logText().contains("an unknown sticker effect id 17 is compelete"));
+}
+
+// A handler on the element's thread may forget the finished effect at once: the report holds no lock.
+TEST(KivGstBaseGraphFaceEffectsTest, CompletedEffectCanBeRemovedByItsHandler)
+{
+    KivTestEngine::start();
+    FaceEffectGraph graph;
+    QTemporaryDir folder;
+    QFile file(folder.filePath("sparkle.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const int effect = graph.addAnimationEffect(file.fileName());
+    bool removed = false;
+    QObject::connect(&graph, &KivGstBaseGraph::compeleteAnimationEffect, &graph,
+                     [&](int id) { removed = graph.removeAnimationEffect(id); }, Qt::DirectConnection);
+    std::thread element([&] { FaceEffectGraph::completeEffect(nullptr, effect, &graph); });
+    element.join();
+    EXPECT_TRUE(removed);
+    EXPECT_FALSE(graph.removeAnimationEffect(effect));
 }
 
 TEST(KivGstBaseGraphFaceEffectsTest, BackgroundRemovalAndFramingKindsDecideTheChain)
