@@ -221,15 +221,24 @@ TEST(KivGstBaseGraphFaceEffectsTest, AvatarEffectBringsTheBeautyFaceOnlyWhileNee
     EXPECT_TRUE(source->isEnableAvatarEffect());
 }
 
+namespace {
+// An empty effect file in the folder, stored by the graph: its id, or -1.
+int addEmptyAnimationEffect(KivGstBaseGraph& graph, const QTemporaryDir& folder)
+{
+    QFile file(folder.filePath("sparkle.json"));
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    file.close();
+    return graph.addAnimationEffect(file.fileName());
+}
+} // namespace
+
 TEST(KivGstBaseGraphFaceEffectsTest, OnlyAnimationEffectsOfTheGraphAreReportedComplete)
 {
     KivTestEngine::start();
     FaceEffectGraph graph;
     QTemporaryDir folder;
-    QFile file(folder.filePath("sparkle.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const int effect = graph.addAnimationEffect(file.fileName());
+    const int effect = addEmptyAnimationEffect(graph, folder);
     ASSERT_EQ(effect, 0);
     QSignalSpy completed(&graph, &KivGstBaseGraph::compeleteAnimationEffect);
     FaceEffectGraph::completeEffect(nullptr, effect, &graph);
@@ -245,10 +254,8 @@ TEST(KivGstBaseGraphFaceEffectsTest, CompletedEffectCanBeRemovedByItsHandler)
     KivTestEngine::start();
     FaceEffectGraph graph;
     QTemporaryDir folder;
-    QFile file(folder.filePath("sparkle.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const int effect = graph.addAnimationEffect(file.fileName());
+    const int effect = addEmptyAnimationEffect(graph, folder);
+    ASSERT_EQ(effect, 0);
     bool removed = false;
     QObject::connect(&graph, &KivGstBaseGraph::compeleteAnimationEffect, &graph,
                      [&](int id) { removed = graph.removeAnimationEffect(id); }, Qt::DirectConnection);
