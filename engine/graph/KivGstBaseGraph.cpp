@@ -6,7 +6,6 @@
 #include "core/KivThread.h"
 #include "graph/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
-#include "effects/StickerEffectParam.h"
 #include "source/audio/MacSystemAudioOutputMonitor.h"
 
 #include <QMetaType>
@@ -73,11 +72,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
     cancelPendingElementChanges();
     stopGraph();
     deleteWebrtcSources();
-    {
-        QMutexLocker effects(&mEffectLock);
-        qDeleteAll(mAnimationEffects);
-        mAnimationEffects.clear();
-    }
+    mEffects.clear();
 
     delete mRenderer;
     mRenderer = nullptr;
@@ -101,6 +96,5 @@ bool KivGstBaseGraph::isGraphRunning()
 void KivGstBaseGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "sample rate: %d, channels: %d", sampleRate, channels);
-    mAudioMixerRate = sampleRate;
-    mAudioMixerChannels = channels;
+    mAudioMixer.setOutputFormat(sampleRate, channels);
 }

@@ -8,6 +8,9 @@
 #include "core/KivGstTypes.h"
 #include "core/KivGstWindow.h"
 #include "graph/KivGstGraph.h"
+#include "graph/KivGstGraphAudioMixer.h"
+#include "graph/KivGstGraphEffects.h"
+#include "graph/KivGstGraphElementChanges.h"
 #include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
@@ -118,7 +121,7 @@ public:
                                ElementChangeCallback callback, void* data);
     static GstElement* getNextElementBySrcPad(GstPad* pad);
     // How long a change waits for its branch before it gives up; tests shorten it.
-    void setElementChangeTimeout(int ms) { mElementChangeTimeoutMs = ms; }
+    void setElementChangeTimeout(int ms) { mElementChanges.setTimeout(ms); }
 
     // ---- Attaching created sources to the pipeline
     bool addSourceToGraphAsync(int id);
@@ -520,6 +523,9 @@ protected:
     // ---- Owned parts, as the variants reach them
     KivGstSourceTable& sources() { return mSources; }
     KivGstGraphOutputs& outputs() { return mOutputs; }
+    KivGstGraphElementChanges& elementChanges() { return mElementChanges; }
+    KivGstGraphAudioMixer& audioMixer() { return mAudioMixer; }
+    KivGstGraphEffects& effects() { return mEffects; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -775,9 +781,6 @@ protected:
     void noteSinkOutcome(KivGstSink* sink);
     void reportSinkDeleted(int sinkId);
     Source* takeCreatedSource(int id);
-    AudioControl* audioControlOf(int sourceId, const char* missing);
-    bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
-                      ZuririVEV::Source2::MediaSource*& media);
     int onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, int port,
                              const ZuririVEV::KivGstAudioOutputParam& param, int latency,
                              bool autoPlay);
@@ -806,7 +809,6 @@ protected:
 
     // ---- Audio mixer
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
-    bool addSilentMixerInput(GstElement* pipeline);
     bool connectAudioSourcesToMixer(GstElement* pipeline);
     bool connectSourceToAudioMixer(Source* source, GstElement* lastElement, GstElement* convertBin);
     bool connectAudioCaptureToMixer(GstElement* pipeline, AudioCaptureSource* source);
@@ -826,7 +828,6 @@ protected:
     void startRemovalJob(GstPad* pad, DetachRequest* request);
     // Whether the capture device of an audio capture source is still known to the device monitor.
     bool isAudioDevicePresent(Source* source);
-    bool addMixerOutput(GstElement* pipeline, GstElement** audio);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
     bool connectPadToAudioMixer(GstPad* pad, GstElement** convertBin);
 
@@ -849,7 +850,9 @@ protected:
     int mSyncCallTimeoutMs = 10000;
     // What the completion of a synchronous detachment reported.
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
-    QSemaphore mElementChangeLock{1};
+    // Live element changes and their turn, the element-change lock.
+    KivGstGraphElementChanges mElementChanges;
+    QSemaphore& mElementChangeLock = mElementChanges.lock();
     QSemaphore mSourceRemovalLock{1};
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
@@ -857,7 +860,6 @@ protected:
     bool mOutputInGlMemory = false;
     bool mOutputInVulkanMemory = false;
 
-    GstElement* mAudioMixer = nullptr;
     GstElement* mVideoTee = nullptr;
     GstElement* mOutputTee = nullptr;
     GstElement* mAudioTee = nullptr;
@@ -871,8 +873,6 @@ protected:
     int mNextSourceId = 0;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
     AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
-    int mAudioMixerRate = 44100;
-    int mAudioMixerChannels = 2;
     std::atomic<bool> mRunning{false};
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};
@@ -882,11 +882,8 @@ protected:
     KivGstGraphOutputs mOutputs;
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;
-    // Sources whose audio monitor waits to follow a new default output, and whether one is
-    // being rebuilt.
-    QMutex mAudioMonitorLock;
-    QList<int> mAudioMonitorReconnectIds;
-    bool mAudioMonitorReconnecting = false;
+    // The audio mixer, the audio settings of the sources and the audio monitors' rebuild queue.
+    KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); }};
 
     bool mAsyncDone = false;
     QWaitCondition mAsyncDoneCondition;
@@ -960,12 +957,9 @@ protected:
     void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps);
     bool disableVideoEffect(int sourceId, const VideoEffectSteps& steps);
     void removeAnimationEffectsFromElement();
-    // Guards the animation effects against the element's completion callback.
-    QMutex mEffectLock;
-    int mNextEffectId = 0;
-    QList<StickerEffectParam*> mAnimationEffects;
+    // The stored animation effects.
+    KivGstGraphEffects mEffects;
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;
-    int mElementChangeTimeoutMs = 3000;
 };

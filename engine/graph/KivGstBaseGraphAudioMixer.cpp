@@ -10,163 +10,41 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-namespace {
-constexpr guint64 kMixerLatencyNs = 30000000;
-constexpr int kSilenceWave = 4;
-
-bool linkOrLog(GstElement* from, GstElement* to, const char* failure)
-{
-    if (gst_element_link(from, to))
-        return true;
-    KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
-    return false;
-}
-} // namespace
-
+// The mixer part builds the mixer; the graph brings its sources to it.
 bool KivGstBaseGraph::getAudioCaptureElement(GstElement* pipeline, GstElement** audio)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    mAudioMixer = GraphHelper::addElementToPipeline(pipeline, "audiomixer", nullptr);
-    if (!mAudioMixer) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create audiomixer element");
-        return false;
-    }
-    g_object_set(mAudioMixer, "latency", kMixerLatencyNs, nullptr);
-    if (!addSilentMixerInput(pipeline))
-        return false;
-    if (!connectAudioSourcesToMixer(pipeline))
-        return false;
-    return addMixerOutput(pipeline, audio);
-}
-
-// A silent live input keeps the mixer running when no source brings audio.
-bool KivGstBaseGraph::addSilentMixerInput(GstElement* pipeline)
-{
-    GstElement* silence = GraphHelper::addElementToPipeline(pipeline, "audiotestsrc", nullptr);
-    if (!silence) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create audiotestsrce element");
-        return false;
-    }
-    g_object_set(silence, "wave", kSilenceWave, "is-live", TRUE, nullptr);
-    GstElement* caps = GraphHelper::addElementToPipeline(pipeline, "capsfilter", nullptr);
-    if (!caps) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create capsfilter element");
-        return false;
-    }
-    GstCaps* filter = gst_caps_new_simple("audio/x-raw", "channels", G_TYPE_INT, mAudioMixerChannels,
-                                          "format", G_TYPE_STRING, "S16LE", "rate", G_TYPE_INT,
-                                          mAudioMixerRate, nullptr);
-    g_object_set(caps, "caps", filter, nullptr);
-    gst_caps_unref(filter);
-    return linkOrLog(silence, caps, "failed to link to capsfilter element")
-           && linkOrLog(caps, mAudioMixer, "failed to link to audiomixer element");
-}
-
-bool KivGstBaseGraph::addMixerOutput(GstElement* pipeline, GstElement** audio)
-{
-    GstElement* convert = GraphHelper::addElementToPipeline(pipeline, "audioconvert", nullptr);
-    if (!convert) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create audioconvert element");
-        return false;
-    }
-    if (!linkOrLog(mAudioMixer, convert, "failed to link to audio mixer element"))
-        return false;
-    GstElement* caps = GraphHelper::addElementToPipeline(pipeline, "capsfilter", nullptr);
-    if (!caps) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create capsfilter element");
-        return false;
-    }
-    GstCaps* filter = gst_caps_new_simple("audio/x-raw", "channels", G_TYPE_INT, mAudioMixerChannels,
-                                          "rate", G_TYPE_INT, mAudioMixerRate, nullptr);
-    g_object_set(caps, "caps", filter, nullptr);
-    gst_caps_unref(filter);
-    if (!linkOrLog(convert, caps, "failed to link to capsfilter element"))
-        return false;
-    *audio = caps;
-    return true;
+    return mAudioMixer.create(pipeline) && connectAudioSourcesToMixer(pipeline)
+           && mAudioMixer.addOutput(pipeline, audio);
 }
 
 bool KivGstBaseGraph::connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin)
 {
-    if (!mAudioMixer) {
-        KIVLOG(LOG_LEVEL_ERROR, "audiomixer not created");
-        return false;
-    }
-    GstPad* feed = GST_PAD(gst_object_ref(pad));
-    if (convertBin) {
-        if (GST_BIN_NUMCHILDREN(convertBin) == 0
-            && !GraphHelper::createConvertAudioBin(convertBin, mAudioMixerRate, mAudioMixerChannels)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to create audio convert bin");
-            gst_object_unref(feed);
-            return false;
-        }
-        if (!GST_OBJECT_PARENT(convertBin))
-            gst_bin_add(GST_BIN(mPipeline), convertBin);
-        if (!GraphHelper::connect(pad, convertBin)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio convert bin");
-            gst_object_unref(feed);
-            return false;
-        }
-        gst_element_sync_state_with_parent(convertBin);
-        gst_object_unref(feed);
-        feed = gst_element_get_static_pad(convertBin, "src");
-        if (!feed) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
-            return false;
-        }
-    }
-    GstPad* request = gst_element_request_pad_simple(mAudioMixer, "sink_%u");
-    if (!request)
-        KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad");
-    const bool linked = request && GST_PAD_LINK_SUCCESSFUL(gst_pad_link(feed, request));
-    gst_object_unref(feed);
-    if (!linked) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audiomixer element");
-        if (request) {
-            gst_element_release_request_pad(mAudioMixer, request);
-            gst_object_unref(request);
-        }
-        return false;
-    }
-    *mixerPad = request;
-    return true;
+    return mAudioMixer.connectPad(mPipeline, pad, mixerPad, convertBin);
 }
 
 bool KivGstBaseGraph::connectPadToAudioMixer(GstPad* pad, GstElement** convertBin)
 {
-    if (!mAudioMixer) {
-        KIVLOG(LOG_LEVEL_ERROR, "audiomixer not created");
-        return false;
-    }
-    if (!GraphHelper::createConvertAudioBin(convertBin, mAudioMixerRate, mAudioMixerChannels, true)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio convert bin");
-        return false;
-    }
-    gst_bin_add(GST_BIN(mPipeline), *convertBin);
-    if (!GraphHelper::connect(pad, *convertBin)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio convert bin");
-        return false;
-    }
-    if (!gst_element_link(*convertBin, mAudioMixer)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to connect audio convert bin to mixer");
-        return false;
-    }
-    return true;
+    return mAudioMixer.connectPadThroughBin(mPipeline, pad, convertBin);
+}
+
+QList<ElementDescriptor> KivGstBaseGraph::convertAudioChain(int rate, int channels) const
+{
+    return mAudioMixer.convertChain(rate, channels);
 }
 
 // The source's last audio element becomes the one that feeds the new mixer pad.
 bool KivGstBaseGraph::connectSourceToAudioMixer(Source* source, GstElement* lastElement,
                                                 GstElement* convertBin)
 {
-    GstPad* pad = lastElement ? gst_element_get_static_pad(lastElement, "src") : nullptr;
+    KivGst::Handle<GstPad> pad =
+        KivGst::adopt(lastElement ? gst_element_get_static_pad(lastElement, "src") : nullptr);
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         return false;
     }
     GstPad* mixerPad = nullptr;
-    const bool connected = connectPadToAudioMixer(pad, &mixerPad, convertBin);
-    gst_object_unref(pad);
-    if (!connected) {
+    if (!connectPadToAudioMixer(pad.get(), &mixerPad, convertBin)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio mixer element");
         return false;
     }
@@ -208,9 +86,8 @@ bool KivGstBaseGraph::connectAudioCaptureToMixer(GstElement* pipeline, AudioCapt
     if (!joined)
         return false;
     GstElement* last = bin ? bin : output;
-    GstPad* lastPad = gst_element_get_static_pad(last, "src");
-    source->setMixerSinkPad(gst_pad_get_peer(lastPad));
-    gst_object_unref(lastPad);
+    KivGst::Handle<GstPad> lastPad = KivGst::adopt(gst_element_get_static_pad(last, "src"));
+    source->setMixerSinkPad(gst_pad_get_peer(lastPad.get()));
     source->setAudioSourceLastElement(last);
     return true;
 }
@@ -230,14 +107,12 @@ bool KivGstBaseGraph::joinAudioOutputToMixer(Source* source, GstElement* pipelin
         KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
         return false;
     }
-    GstPad* pad = gst_element_get_static_pad(output, "src");
+    KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(output, "src"));
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         return false;
     }
-    const bool converted = connectConvertAudioBin(source, pipeline, pad, bin);
-    gst_object_unref(pad);
-    return converted && linkOrLog(*bin ? *bin : output, mAudioMixer, "failed to link to audiomixer element");
+    return connectConvertAudioBin(source, pipeline, pad.get(), bin) && mAudioMixer.linkInput(*bin ? *bin : output);
 }
 
 // Only a source that differs from the mixer's format gets a bin: channels first, then the rate.
@@ -245,8 +120,8 @@ bool KivGstBaseGraph::connectConvertAudioBin(Source* source, GstElement* pipelin
                                              GstElement** bin)
 {
     auto* audio = dynamic_cast<AudioCaptureSource*>(source);
-    const int rate = audio ? audio->getSampleRate() : mAudioMixerRate;
-    const int channels = audio ? audio->getChannel() : mAudioMixerChannels;
+    const int rate = audio ? audio->getSampleRate() : mAudioMixer.rate();
+    const int channels = audio ? audio->getChannel() : mAudioMixer.channels();
     QList<ElementDescriptor> list = convertAudioChain(rate, channels);
     if (list.isEmpty())
         return true;
@@ -267,23 +142,4 @@ bool KivGstBaseGraph::connectConvertAudioBin(Source* source, GstElement* pipelin
     }
     gst_element_sync_state_with_parent(*bin);
     return true;
-}
-
-QList<ElementDescriptor> KivGstBaseGraph::convertAudioChain(int rate, int channels) const
-{
-    QList<ElementDescriptor> list;
-    if (channels != mAudioMixerChannels) {
-        ElementDescriptor caps("capsfilter");
-        caps.addProperty("caps", QStringLiteral("audio/x-raw, channels=%1, format=S16LE")
-                                     .arg(mAudioMixerChannels)
-                                     .toUtf8()
-                                     .constData());
-        list << ElementDescriptor("audioconvert") << caps;
-    }
-    if (rate != mAudioMixerRate) {
-        ElementDescriptor caps("capsfilter");
-        caps.addProperty("caps", QStringLiteral("audio/x-raw, rate=%1").arg(mAudioMixerRate).toUtf8().constData());
-        list << ElementDescriptor("audioresample") << caps;
-    }
-    return list;
 }

@@ -3,9 +3,6 @@
 #include "core/KivGstLog.h"
 #include "effects/GlslRepository.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
-#include "effects/StickerEffectParam.h"
-
-#include <algorithm>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -52,12 +49,7 @@ void KivGstBaseGraph::reconnectVideoPreprocessor(Source*)
 void KivGstBaseGraph::completeEffect(GstElement*, int effectId, void* data)
 {
     auto* graph = static_cast<KivGstBaseGraph*>(data);
-    QMutexLocker locker(&graph->mEffectLock);
-    const bool known = std::any_of(graph->mAnimationEffects.cbegin(), graph->mAnimationEffects.cend(),
-                                   [effectId](const StickerEffectParam* effect) {
-                                       return effect->getId() == effectId;
-                                   });
-    if (!known) {
+    if (!graph->mEffects.contains(effectId)) {
         KIVLOG(LOG_LEVEL_WARNING, "an unknown sticker effect id %d is compelete", effectId);
         return;
     }

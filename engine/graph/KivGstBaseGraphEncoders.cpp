@@ -274,8 +274,8 @@ KivGstEncoder* KivGstBaseGraph::createOutputEncoder(int id, InputFormat* inputFo
     KivGstSourceInfo* info = nullptr;
     if (!getGraphVideoSourceInfo(&info))
         info = nullptr;
-    KivGstEncoder* encoder = createEncoder(id, inputFormat, info, mAudioMixerChannels,
-                                           mAudioMixerRate, doPerfectTime());
+    KivGstEncoder* encoder = createEncoder(id, inputFormat, info, mAudioMixer.channels(),
+                                           mAudioMixer.rate(), doPerfectTime());
     delete info;
     delete inputFormat;
     return encoder;
@@ -284,8 +284,8 @@ KivGstEncoder* KivGstBaseGraph::createOutputEncoder(int id, InputFormat* inputFo
 KivGstEncoder* KivGstBaseGraph::connectEncoder(int encoderId, InputFormat* inputFormat)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KivGstEncoder* encoder = createEncoder(encoderId, inputFormat, mSourceInfo, mAudioMixerChannels,
-                                           mAudioMixerRate, doPerfectTime());
+    KivGstEncoder* encoder = createEncoder(encoderId, inputFormat, mSourceInfo, mAudioMixer.channels(),
+                                           mAudioMixer.rate(), doPerfectTime());
     return encoder && connectEncoder(encoder) ? encoder : nullptr;
 }
 

@@ -7,10 +7,10 @@
 #define KIV_LOG_MODULE "BaseGraph"
 
 namespace {
-// A freeze change in the running pipeline, handed to its completion.
+// A freeze change in the running pipeline, handed to its completion with the element-change turn.
 struct FreezeRequest {
-    KivGstBaseGraph* graph;
     Source* source;
+    KivElementChangeTurn turn;
 };
 } // namespace
 
@@ -41,8 +41,7 @@ bool KivGstBaseGraph::freeze(int sourceId, bool on)
     if (mRunning && getSourceFromGraph(sourceId)) {
         reconnectFreeze(source);
         // Returns once the change in the pipeline has completed.
-        mElementChangeLock.acquire();
-        mElementChangeLock.release();
+        mElementChanges.waitForIdle();
     }
     return true;
 }
@@ -62,8 +61,7 @@ bool KivGstBaseGraph::getFreezeStatus(int sourceId, bool& on)
 // element-change lock is held until the completion.
 void KivGstBaseGraph::reconnectFreeze(Source* source)
 {
-    mElementChangeLock.acquire();
-    auto* request = new FreezeRequest{this, source};
+    auto* request = new FreezeRequest{source, mElementChanges.takeTurn()};
     if (GstElement* existing = source->getFreezeElement()) {
         source->setFreezeElement(nullptr);
         replaceElement(existing, nullptr, mPipeline, replaceFreezeCb, request);
@@ -83,7 +81,6 @@ void KivGstBaseGraph::replaceFreezeCb(bool done, void* data)
     auto* request = static_cast<FreezeRequest*>(data);
     if (!done)
         KIVLOG(LOG_LEVEL_ERROR, "Failed to %s freeze.", request->source->isEnableFreeze() ? "add" : "remove");
-    request->graph->mElementChangeLock.release();
     delete request;
 }
 

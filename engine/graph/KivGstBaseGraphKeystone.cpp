@@ -33,8 +33,7 @@ bool KivGstBaseGraph::isAttachedAndRunning(int sourceId)
 // The variant took the element-change lock for its change; its completion gives it back.
 void KivGstBaseGraph::waitForElementChange()
 {
-    mElementChangeLock.acquire();
-    mElementChangeLock.release();
+    mElementChanges.waitForIdle();
 }
 
 bool KivGstBaseGraph::enableKeystoneCorrection(int sourceId,

@@ -230,7 +230,7 @@ void KivGstBaseGraph::stopGraph()
 // The pipeline took its elements with it; nothing may point into it any more.
 void KivGstBaseGraph::forgetPipelineElements()
 {
-    mAudioMixer = nullptr;
+    mAudioMixer.forget();
     mVideoTee = nullptr;
     mOutputTee = nullptr;
     mAudioTee = nullptr;

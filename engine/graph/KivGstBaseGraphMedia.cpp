@@ -73,29 +73,28 @@ void KivGstBaseGraph::onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status)
 // Inserts the source's audio effect bin after its level element, or takes it out again.
 void KivGstBaseGraph::reconnectAudioEffect(Source* source)
 {
-    mElementChangeLock.acquire();
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     auto* audio = dynamic_cast<AudioControl*>(source);
-    if (!audio) {
-        mElementChangeLock.release();
+    if (!audio)
         return;
-    }
     if (GstElement* bin = audio->getEffectBin()) {
         audio->setEffectBin(nullptr);
         audio->setPitchElement(nullptr);
         audio->setEchoElement(nullptr);
+        // The change takes the turn over and gives it back when it completes.
+        turn.detach();
         replaceElement(bin, nullptr, mPipeline, nullptr, nullptr);
         return;
     }
     GstElement* bin = nullptr;
     GstElement* pitch = nullptr;
     GstElement* echo = nullptr;
-    if (!audio->getLevelElement() || !GraphHelper::createAudioEffectBin(&bin, &pitch, &echo)) {
-        mElementChangeLock.release();
+    if (!audio->getLevelElement() || !GraphHelper::createAudioEffectBin(&bin, &pitch, &echo))
         return;
-    }
     audio->setEffectBin(bin);
     audio->setPitchElement(pitch);
     audio->setEchoElement(echo);
+    turn.detach();
     insertElement(audio->getLevelElement(), bin, mPipeline, nullptr, nullptr);
 }
 

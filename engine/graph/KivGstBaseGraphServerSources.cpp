@@ -36,7 +36,7 @@ int KivGstBaseGraph::onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, i
                                           int latency, bool autoPlay)
 {
     auto* source = new ServerSource(type, mNextSourceId++, port, &KivGstBaseGraph::addTrackCb, this,
-                                    param.outputDevice, mAudioMixerRate, mAudioMixerChannels);
+                                    param.outputDevice, mAudioMixer.rate(), mAudioMixer.channels());
     source->setAutoPlay(autoPlay);
     source->setLatency(latency);
     // The output parameters become the defaults of every track the caller will bring.
@@ -70,7 +70,7 @@ MediaSource* KivGstBaseGraph::serverSourceOf(int sourceId)
 // A media source is always a server source here; other kinds answer null.
 MediaSource* KivGstBaseGraph::mediaSourceOf(Source* source)
 {
-    return source && source->getType() == SOURCE_TYPE_SERVER ? dynamic_cast<MediaSource*>(source) : nullptr;
+    return KivGstGraphAudioMixer::mediaSourceOf(source);
 }
 
 bool KivGstBaseGraph::addTrack(KIV_MEDIA_TYPE type, int sourceId, int index)

@@ -18,7 +18,7 @@ void KivGstBaseGraph::disconnectSourceToAudioMixer(GstElement*, Source* source,
                                                    RemoveSourceCallback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    auto* request = new DetachRequest{this, mAudioMixer, source, callback, data, false};
+    auto* request = new DetachRequest{this, mAudioMixer.element(), source, callback, data, false};
     if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE) {
         KIVLOG(LOG_LEVEL_ERROR, "invalid source type [type: %d]", source->getType());
         request->fail();

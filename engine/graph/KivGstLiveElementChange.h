@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
+#include "core/KivPermit.h"
+
 #include <QMutex>
 #include <QReadWriteLock>
 
@@ -9,6 +12,7 @@
 #include <memory>
 
 class KivGstBaseGraph;
+class KivGstGraphElementChanges;
 
 // Lets probe and timer callbacks that outlive their graph find out that it is gone. Work on the
 // graph is done under the read lock; the graph's destructor takes the write lock and clears it.
@@ -17,38 +21,45 @@ struct KivGstGraphGuard {
     KivGstBaseGraph* graph = nullptr;
 };
 
+// Lets a change's callbacks find out whether its element-change part still exists, the same way.
+struct KivGstElementChangesGuard {
+    QReadWriteLock lock;
+    KivGstGraphElementChanges* changes = nullptr;
+};
+
 // One live insertion, replacement or removal, from its request to its completion. It is shared
 // by the probe that carries out the change and the timer that bounds the wait for the branch;
 // whichever claims it first finishes it.
 struct LiveElementChange {
     enum Stage { Waiting, Draining, Finished };
 
-    std::shared_ptr<KivGstGraphGuard> guard;
-    void* reserved = nullptr;
-    GstElement* bin = nullptr;
-    GstElement* upstream = nullptr;
-    GstElement* leaving = nullptr;
-    GstElement* entering = nullptr;
-    GstElement* downstream = nullptr;
+    std::shared_ptr<KivGstElementChangesGuard> guard;
+    KivGst::Handle<GstElement> bin;
+    KivGst::Handle<GstElement> upstream;
+    KivGst::Handle<GstElement> leaving;
+    KivGst::Handle<GstElement> entering;
+    KivGst::Handle<GstElement> downstream;
     void (*callback)(bool, void*) = nullptr;
     void* callbackData = nullptr;
+    // A requester without a callback hands its turn to the change; finishing gives it back.
+    KivElementChangeTurn turn;
 
     // The pad that feeds the changed place and the pad that the changed place feeds.
-    GstPad* upstreamPad = nullptr;
-    GstPad* downstreamPad = nullptr;
+    KivGst::Handle<GstPad> upstreamPad;
+    KivGst::Handle<GstPad> downstreamPad;
 
     QMutex lock;
     Stage stage = Waiting;
-    GstPad* probedPad = nullptr;
+    KivGst::Handle<GstPad> probedPad;
     gulong probeId = 0;
     // Bounds the wait for the branch; destroyed when the change finishes first.
-    GSource* timer = nullptr;
+    KivGst::Handle<GSource> timer;
     std::atomic<int> refs{1};
 
     LiveElementChange() = default;
     LiveElementChange(const LiveElementChange&) = delete;
     LiveElementChange& operator=(const LiveElementChange&) = delete;
-    ~LiveElementChange();
+    ~LiveElementChange() = default;
 
     LiveElementChange* ref()
     {
@@ -58,4 +69,6 @@ struct LiveElementChange {
     static void unref(gpointer change);
     // Moves from one stage to the next; false when another callback got there first.
     bool claim(Stage from, Stage to);
+    // The part is gone: its lock with it, so the turn is not given back.
+    void abandon() { turn.detach(); }
 };

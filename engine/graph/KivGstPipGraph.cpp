@@ -299,9 +299,7 @@ void KivGstPipGraph::stopGraph()
     rebuilding = false;
     pendingOverlays.clear();
     pendingMoves.clear();
-    QMutexLocker locker(&mEffectLock);
-    qDeleteAll(mAnimationEffects);
-    mAnimationEffects.clear();
+    effects().clear();
 }
 
 void KivGstPipGraph::removeSourceData()

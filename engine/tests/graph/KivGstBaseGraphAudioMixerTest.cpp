@@ -141,7 +141,7 @@ TEST(KivGstBaseGraphAudioMixerTest, MixerOutputFormatReachesTheAudioTee)
     EXPECT_EQ(channels, 1);
     gst_structure_free(audio);
     guint64 latency = 0;
-    g_object_get(graph.mAudioMixer, "latency", &latency, nullptr);
+    g_object_get(graph.mAudioMixer.element(), "latency", &latency, nullptr);
     EXPECT_EQ(latency, 30000000u);
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -220,15 +221,24 @@ TEST(KivGstBaseGraphFaceEffectsTest, AvatarEffectBringsTheBeautyFaceOnlyWhileNee
     EXPECT_TRUE(source->isEnableAvatarEffect());
 }
 
+namespace {
+// An empty effect file in the folder, stored by the graph: its id, or -1.
+int addEmptyAnimationEffect(KivGstBaseGraph& graph, const QTemporaryDir& folder)
+{
+    QFile file(folder.filePath("sparkle.json"));
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    file.close();
+    return graph.addAnimationEffect(file.fileName());
+}
+} // namespace
+
 TEST(KivGstBaseGraphFaceEffectsTest, OnlyAnimationEffectsOfTheGraphAreReportedComplete)
 {
     KivTestEngine::start();
     FaceEffectGraph graph;
     QTemporaryDir folder;
-    QFile file(folder.filePath("sparkle.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const int effect = graph.addAnimationEffect(file.fileName());
+    const int effect = addEmptyAnimationEffect(graph, folder);
     ASSERT_EQ(effect, 0);
     QSignalSpy completed(&graph, &KivGstBaseGraph::compeleteAnimationEffect);
     FaceEffectGraph::completeEffect(nullptr, effect, &graph);
@@ -236,6 +246,23 @@ TEST(KivGstBaseGraphFaceEffectsTest, OnlyAnimationEffectsOfTheGraphAreReportedCo
     ASSERT_EQ(completed.size(), 1);
     EXPECT_EQ(completed.at(0).at(0).toInt(), effect);
     EXPECT_TRUE(KivTestEngine::logText().contains("an unknown sticker effect id 17 is compelete"));
+}
+
+// A handler on the element's thread may forget the finished effect at once: the report holds no lock.
+TEST(KivGstBaseGraphFaceEffectsTest, CompletedEffectCanBeRemovedByItsHandler)
+{
+    KivTestEngine::start();
+    FaceEffectGraph graph;
+    QTemporaryDir folder;
+    const int effect = addEmptyAnimationEffect(graph, folder);
+    ASSERT_EQ(effect, 0);
+    bool removed = false;
+    QObject::connect(&graph, &KivGstBaseGraph::compeleteAnimationEffect, &graph,
+                     [&](int id) { removed = graph.removeAnimationEffect(id); }, Qt::DirectConnection);
+    std::thread element([&] { FaceEffectGraph::completeEffect(nullptr, effect, &graph); });
+    element.join();
+    EXPECT_TRUE(removed);
+    EXPECT_FALSE(graph.removeAnimationEffect(effect));
 }
 
 TEST(KivGstBaseGraphFaceEffectsTest, BackgroundRemovalAndFramingKindsDecideTheChain)

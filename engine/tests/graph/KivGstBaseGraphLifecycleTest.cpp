@@ -58,7 +58,7 @@ TEST(KivGstBaseGraphLifecycleTest, TestSourceWithAudioPlaysAndTearsDown)
         GstElement* pipeline = graph.getPipeline();
         ASSERT_NE(pipeline, nullptr);
         EXPECT_EQ(stateOf(pipeline), GST_STATE_PLAYING);
-        EXPECT_NE(graph.mAudioMixer, nullptr);
+        EXPECT_NE(graph.mAudioMixer.element(), nullptr);
         EXPECT_NE(graph.mVideoTee, nullptr);
         EXPECT_NE(graph.mAudioTee, nullptr);
         EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > 3; }));

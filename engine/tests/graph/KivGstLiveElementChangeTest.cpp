@@ -1,4 +1,5 @@
 #include "KivTestCaptureGraph.h"
+#include "KivTestCompletion.h"
 #include "KivTestEngine.h"
 
 #include <gtest/gtest.h>
@@ -7,21 +8,7 @@
 #include <memory>
 
 namespace {
-struct Completion {
-    std::atomic<int> calls{0};
-    std::atomic<bool> done{false};
-
-    static void record(bool done, void* data)
-    {
-        auto* completion = static_cast<Completion*>(data);
-        completion->done = done;
-        ++completion->calls;
-    }
-    bool waitForCall(int ms = 5000)
-    {
-        return KivTestEngine::waitFor([this] { return calls > 0; }, ms);
-    }
-};
+using Completion = KivTestCompletion;
 
 // Counts buffers and end-of-stream events that reach a pad.
 struct PadWatch {

@@ -130,7 +130,7 @@ TEST_F(SingleGraphTest, SimpleGraphTakesAnAudioInputWhileRunning)
     SimpleGraph graph(false);
     addCard(graph);
     ASSERT_TRUE(graph.runGraph());
-    ASSERT_NE(graph.mAudioMixer, nullptr);
+    ASSERT_NE(graph.mAudioMixer.element(), nullptr);
     ASSERT_NE(graph.mAudioTee, nullptr);
     KivTestEngine::waitFor([] { return false; }, 300);
 

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/ElementDescriptor.h"
+#include "core/KivGstHandle.h"
+#include "core/KivPermit.h"
+
+#include <QList>
+#include <QMutex>
+
+#include <gst/gst.h>
+
+#include <functional>
+
+class AudioControl;
+class Source;
+namespace ZuririVEV::Source2 {
+class MediaSource;
+}
+
+// The graph's audio mixer and the audio of its sources: the mixer with its silent live input and
+// its output format, the inputs that reach it (converted where their format differs), the levels,
+// volume, mute and delay of each source, and the queue of audio monitors that follow a new
+// default output one source at a time. The mixer belongs to the pipeline; this part keeps a
+// reference until the pipeline is gone. Its lock guards the format and the mixer; the queue is
+// changed only under the monitor lock, which its caller holds.
+class KivGstGraphAudioMixer {
+public:
+    // The audio-carrying source with this id, or null; the graph logs why there is none.
+    using AudioSourceLookup = std::function<Source*(int)>;
+
+    explicit KivGstGraphAudioMixer(AudioSourceLookup audioSourceOf);
+    KivGstGraphAudioMixer(const KivGstGraphAudioMixer&) = delete;
+    KivGstGraphAudioMixer& operator=(const KivGstGraphAudioMixer&) = delete;
+
+    // ---- The mixer
+    void setOutputFormat(int rate, int channels);
+    int rate() const;
+    int channels() const;
+    // The audiomixer of the running pipeline, or null.
+    GstElement* element() const;
+    // Makes the mixer in the pipeline with a silent live input that keeps it running.
+    bool create(GstElement* pipeline);
+    // The mixer's output brought to the output format; the last element goes to audio.
+    bool addOutput(GstElement* pipeline, GstElement** audio);
+    // The pipeline took the mixer with it.
+    void forget();
+    // The converters that bring a rate and channel count to the mixer's; empty when equal.
+    QList<ElementDescriptor> convertChain(int rate, int channels) const;
+    // Links an element's src pad straight to a new mixer pad.
+    bool linkInput(GstElement* from);
+    // Feeds a pad to a new mixer pad, through convertBin when given (filled when still empty).
+    bool connectPad(GstElement* pipeline, GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
+    // Feeds a pad through a new converting bin with a queue, which goes to convertBin.
+    bool connectPadThroughBin(GstElement* pipeline, GstPad* pad, GstElement** convertBin);
+
+    // ---- Levels and audio settings by source id and track index
+    // A "level" element's message: "level_<source>" or "level_<source>_<track>".
+    void updateLevels(GstMessage* message, const GstStructure* structure);
+    bool enableLevels(int sourceId, int index, bool enable);
+    bool isCalculatingLevels(int sourceId, int index, bool& enabled);
+    bool setLevelsInterval(int sourceId, int index, int intervalMs);
+    bool getLevelsInterval(int sourceId, int index, int& intervalMs);
+    bool getLevels(int sourceId, int index, QList<double>& levels);
+    bool setVolume(int sourceId, int index, double volume);
+    bool getVolume(int sourceId, int index, double& volume);
+    bool setMute(int sourceId, int index, bool mute);
+    bool getMute(int sourceId, int index, bool& mute);
+    bool setDelay(int sourceId, int index, int delayMs);
+    bool getDelay(int sourceId, int index, int& delayMs);
+    bool addMonitor(int sourceId, int index, bool running);
+    static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
+
+    // ---- Audio monitors that follow a new default output, rebuilt one source at a time
+    // Held across a change of the queue and the start of the next rebuild.
+    QMutex& monitorLock() { return mMonitorLock; }
+    void queueMonitorRebuilds(const QList<int>& ids) { mMonitorIds = ids; }
+    bool takeNextMonitor(int& id);
+    bool isRebuildingMonitor() const { return mMonitorTurn.held(); }
+    // The rebuild under way keeps the element-change turn until it completes.
+    void holdMonitorTurn(KivElementChangeTurn turn) { mMonitorTurn = std::move(turn); }
+    // Gives the turn back; false when no rebuild was under way.
+    bool endMonitorRebuild();
+
+private:
+    bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
+                      ZuririVEV::Source2::MediaSource*& media);
+    bool addSilentInput(GstElement* pipeline);
+
+    mutable QMutex mLock;
+    AudioSourceLookup mAudioSourceOf;
+    KivGst::Handle<GstElement> mMixer;
+    int mRate = 44100;
+    int mChannels = 2;
+
+    QMutex mMonitorLock;
+    QList<int> mMonitorIds;
+    KivElementChangeTurn mMonitorTurn;
+};

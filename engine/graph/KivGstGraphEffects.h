@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <gst/gst.h>
+
+#include <memory>
+#include <vector>
+
+class StickerEffectParam;
+
+// The canvas's animation effects: each stored effect file under the id it was given, kept through
+// stops of the graph so that the animation element gets them again when it comes back. The
+// element's completion callback reads the store on its streaming thread, so every read and
+// change holds this part's lock.
+class KivGstGraphEffects {
+public:
+    KivGstGraphEffects();
+    ~KivGstGraphEffects();
+    KivGstGraphEffects(const KivGstGraphEffects&) = delete;
+    KivGstGraphEffects& operator=(const KivGstGraphEffects&) = delete;
+
+    // The id the next stored effect gets.
+    int nextId() const;
+    // Stores the effect file; returns its id.
+    int add(const QString& path);
+    // False when no effect has this id.
+    bool remove(int effectId);
+    bool contains(int effectId) const;
+    int count() const;
+    void clear();
+
+    // Hands one effect file to the animation element; without one the file is only checked.
+    static bool apply(GstElement* element, int effectId, const QString& path);
+    // Hands every stored effect to the element again.
+    void applyAll(GstElement* element) const;
+    // The element stops drawing the stored effects; they stay stored.
+    void removeAllFrom(GstElement* element) const;
+
+private:
+    mutable QMutex mLock;
+    int mNextId = 0;
+    std::vector<std::unique_ptr<StickerEffectParam>> mEffects;
+};

@@ -1,0 +1,179 @@
+#include "KivTestEngine.h"
+
+#include "graph/KivGstGraphAudioMixer.h"
+
+#include <QSemaphore>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+QStringList factoriesOf(const QList<ElementDescriptor>& chain)
+{
+    QStringList factories;
+    for (const ElementDescriptor& element : chain)
+        factories << element.getPluginName();
+    return factories;
+}
+
+// Counts the buffers that leave the mixer's output and keeps their caps.
+struct OutputWatch {
+    std::atomic<int> buffers{0};
+    int rate = 0;
+    int channels = 0;
+
+    static GstPadProbeReturn onBuffer(GstPad* pad, GstPadProbeInfo*, gpointer data)
+    {
+        auto* watch = static_cast<OutputWatch*>(data);
+        KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(pad));
+        if (caps) {
+            const GstStructure* format = gst_caps_get_structure(caps.get(), 0);
+            gst_structure_get_int(format, "rate", &watch->rate);
+            gst_structure_get_int(format, "channels", &watch->channels);
+        }
+        ++watch->buffers;
+        return GST_PAD_PROBE_OK;
+    }
+};
+
+class GraphAudioMixerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        pipeline = gst_pipeline_new(nullptr);
+    }
+    void TearDown() override
+    {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        mixer.forget();
+        gst_object_unref(pipeline);
+    }
+    // A live tone of its own format, ending in the named element's src pad.
+    GstPad* addTone(int rate, int channels)
+    {
+        GstElement* tone = gst_parse_bin_from_description(
+            QStringLiteral("audiotestsrc is-live=true ! audio/x-raw,format=S16LE,rate=%1,channels=%2")
+                .arg(rate)
+                .arg(channels)
+                .toUtf8()
+                .constData(),
+            TRUE, nullptr);
+        gst_bin_add(GST_BIN(pipeline), tone);
+        return gst_element_get_static_pad(tone, "src");
+    }
+
+    KivGstGraphAudioMixer mixer{[](int) { return nullptr; }};
+    GstElement* pipeline = nullptr;
+};
+
+} // namespace
+
+// Only what differs is converted: channels first, then the rate.
+TEST_F(GraphAudioMixerTest, ConvertChainFollowsTheFormatDifference)
+{
+    mixer.setOutputFormat(48000, 2);
+    struct Case {
+        int rate;
+        int channels;
+        QStringList factories;
+    };
+    const Case cases[] = {
+        {48000, 2, {}},
+        {48000, 1, {"audioconvert", "capsfilter"}},
+        {44100, 2, {"audioresample", "capsfilter"}},
+        {22050, 6, {"audioconvert", "capsfilter", "audioresample", "capsfilter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate * 10 + c.channels);
+        EXPECT_EQ(factoriesOf(mixer.convertChain(c.rate, c.channels)), c.factories);
+    }
+}
+
+// Two inputs of other formats reach a mixer that puts out its own format.
+TEST_F(GraphAudioMixerTest, InputsOfOtherFormatsComeOutInTheMixersFormat)
+{
+    mixer.setOutputFormat(48000, 2);
+    ASSERT_TRUE(mixer.create(pipeline));
+    GstElement* output = nullptr;
+    ASSERT_TRUE(mixer.addOutput(pipeline, &output));
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    gst_bin_add(GST_BIN(pipeline), sink);
+    ASSERT_TRUE(gst_element_link(output, sink));
+    OutputWatch watch;
+    KivGst::Handle<GstPad> sinkPad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
+    gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, OutputWatch::onBuffer, &watch, nullptr);
+
+    KivGst::Handle<GstPad> mono = KivGst::adopt(addTone(22050, 1));
+    GstElement* bin = gst_bin_new(nullptr);
+    GstPad* mixerPad = nullptr;
+    ASSERT_TRUE(mixer.connectPad(pipeline, mono.get(), &mixerPad, bin));
+    ASSERT_NE(mixerPad, nullptr);
+    gst_object_unref(mixerPad);
+    KivGst::Handle<GstPad> surround = KivGst::adopt(addTone(44100, 6));
+    GstElement* queued = nullptr;
+    ASSERT_TRUE(mixer.connectPadThroughBin(pipeline, surround.get(), &queued));
+
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return watch.buffers > 5; }, 10000));
+    EXPECT_EQ(watch.rate, 48000);
+    EXPECT_EQ(watch.channels, 2);
+    // The silent input and the two tones.
+    EXPECT_EQ(mixer.element()->numsinkpads, 3);
+}
+
+TEST_F(GraphAudioMixerTest, WithoutAMixerNothingConnects)
+{
+    KivGst::Handle<GstPad> tone = KivGst::adopt(addTone(48000, 2));
+    GstPad* mixerPad = nullptr;
+    EXPECT_FALSE(mixer.connectPad(pipeline, tone.get(), &mixerPad, nullptr));
+    EXPECT_EQ(mixerPad, nullptr);
+    EXPECT_TRUE(KivTestEngine::logText().contains("audiomixer not created"));
+
+    ASSERT_TRUE(mixer.create(pipeline));
+    mixer.forget();
+    EXPECT_EQ(mixer.element(), nullptr);
+}
+
+// Unknown sources: every setting is refused with the missing id in the log.
+TEST_F(GraphAudioMixerTest, SettingsOfAnUnknownSourceAreRefused)
+{
+    double volume = 0;
+    bool mute = false;
+    int delay = 0;
+    QList<double> levels;
+    EXPECT_FALSE(mixer.setVolume(41, 0, 0.5));
+    EXPECT_FALSE(mixer.getVolume(41, 0, volume));
+    EXPECT_FALSE(mixer.setMute(41, 0, true));
+    EXPECT_FALSE(mixer.getMute(41, 0, mute));
+    EXPECT_FALSE(mixer.setDelay(41, 0, 100));
+    EXPECT_FALSE(mixer.getDelay(41, 0, delay));
+    EXPECT_FALSE(mixer.getLevels(41, 0, levels));
+    EXPECT_FALSE(mixer.enableLevels(41, 0, true));
+    EXPECT_FALSE(mixer.addMonitor(41, 0, false));
+    EXPECT_TRUE(KivTestEngine::logText().contains("source id 41 not found"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("invalid source id 41"));
+}
+
+// Monitors are rebuilt in queue order, each holding the turn until its completion gives it back.
+TEST_F(GraphAudioMixerTest, MonitorRebuildHoldsTheTurnUntilItEnds)
+{
+    QSemaphore turns(1);
+    mixer.queueMonitorRebuilds({7, 3});
+    int id = -1;
+    ASSERT_TRUE(mixer.takeNextMonitor(id));
+    EXPECT_EQ(id, 7);
+    mixer.holdMonitorTurn(KivElementChangeTurn::take(turns));
+    EXPECT_TRUE(mixer.isRebuildingMonitor());
+    EXPECT_EQ(turns.available(), 0);
+
+    EXPECT_TRUE(mixer.endMonitorRebuild());
+    EXPECT_FALSE(mixer.endMonitorRebuild());
+    EXPECT_EQ(turns.available(), 1);
+    ASSERT_TRUE(mixer.takeNextMonitor(id));
+    EXPECT_EQ(id, 3);
+    EXPECT_FALSE(mixer.takeNextMonitor(id));
+}
