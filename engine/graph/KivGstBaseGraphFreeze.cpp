@@ -2,6 +2,7 @@
 
 #include "core/KivGstErrorCode.h"
 #include "core/KivGstLog.h"
+#include "core/KivPermit.h"
 #include "source/Source.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -11,6 +12,8 @@ namespace {
 struct FreezeRequest {
     KivGstBaseGraph* graph;
     Source* source;
+    // Handed back when the request is done with.
+    KivElementChangeTurn turn;
 };
 } // namespace
 
@@ -41,8 +44,7 @@ bool KivGstBaseGraph::freeze(int sourceId, bool on)
     if (mRunning && getSourceFromGraph(sourceId)) {
         reconnectFreeze(source);
         // Returns once the change in the pipeline has completed.
-        mElementChangeLock.acquire();
-        mElementChangeLock.release();
+        KivPermit::take(mElementChangeLock);
     }
     return true;
 }
@@ -62,8 +64,7 @@ bool KivGstBaseGraph::getFreezeStatus(int sourceId, bool& on)
 // element-change lock is held until the completion.
 void KivGstBaseGraph::reconnectFreeze(Source* source)
 {
-    mElementChangeLock.acquire();
-    auto* request = new FreezeRequest{this, source};
+    auto* request = new FreezeRequest{this, source, KivPermit::take(mElementChangeLock)};
     if (GstElement* existing = source->getFreezeElement()) {
         source->setFreezeElement(nullptr);
         replaceElement(existing, nullptr, mPipeline, replaceFreezeCb, request);
@@ -83,7 +84,6 @@ void KivGstBaseGraph::replaceFreezeCb(bool done, void* data)
     auto* request = static_cast<FreezeRequest*>(data);
     if (!done)
         KIVLOG(LOG_LEVEL_ERROR, "Failed to %s freeze.", request->source->isEnableFreeze() ? "add" : "remove");
-    request->graph->mElementChangeLock.release();
     delete request;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "core/KivPermit.h"
 #include "core/KivThread.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
@@ -73,29 +74,28 @@ void KivGstBaseGraph::onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status)
 // Inserts the source's audio effect bin after its level element, or takes it out again.
 void KivGstBaseGraph::reconnectAudioEffect(Source* source)
 {
-    mElementChangeLock.acquire();
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
     auto* audio = dynamic_cast<AudioControl*>(source);
-    if (!audio) {
-        mElementChangeLock.release();
+    if (!audio)
         return;
-    }
+    // Without a callback each change hands the turn back itself when it is done.
     if (GstElement* bin = audio->getEffectBin()) {
         audio->setEffectBin(nullptr);
         audio->setPitchElement(nullptr);
         audio->setEchoElement(nullptr);
+        turn.detach();
         replaceElement(bin, nullptr, mPipeline, nullptr, nullptr);
         return;
     }
     GstElement* bin = nullptr;
     GstElement* pitch = nullptr;
     GstElement* echo = nullptr;
-    if (!audio->getLevelElement() || !GraphHelper::createAudioEffectBin(&bin, &pitch, &echo)) {
-        mElementChangeLock.release();
+    if (!audio->getLevelElement() || !GraphHelper::createAudioEffectBin(&bin, &pitch, &echo))
         return;
-    }
     audio->setEffectBin(bin);
     audio->setPitchElement(pitch);
     audio->setEchoElement(echo);
+    turn.detach();
     insertElement(audio->getLevelElement(), bin, mPipeline, nullptr, nullptr);
 }
 
