@@ -47,18 +47,15 @@ static void kiv_device_init(KivDevice*)
 GstDevice* kiv_device_new(const char* displayName, const char* deviceClass, GstCaps* caps,
                           GstStructure* properties, const char* factoryName, const char* deviceName)
 {
+    // Both are taken over from the caller; the device keeps copies of its own.
+    g_autoptr(GstCaps) owned = caps;
+    g_autoptr(GstStructure) ownedProperties = properties;
     // Device monitors pass on only devices whose caps meet their filter: none would meet any.
-    if (!caps || gst_caps_is_empty(caps)) {
-        if (caps)
-            gst_caps_unref(caps);
-        caps = gst_caps_new_any();
-    }
+    if (!owned || gst_caps_is_empty(owned))
+        gst_caps_take(&owned, gst_caps_new_any());
     auto* device = static_cast<KivDevice*>(g_object_new(KIV_TYPE_DEVICE, "display-name", displayName,
-                                                        "device-class", deviceClass, "caps", caps,
-                                                        "properties", properties, nullptr));
-    gst_caps_unref(caps);
-    if (properties)
-        gst_structure_free(properties);
+                                                        "device-class", deviceClass, "caps", owned,
+                                                        "properties", ownedProperties, nullptr));
     device->factoryName = g_strdup(factoryName);
     device->deviceName = g_strdup(deviceName);
     return GST_DEVICE(device);

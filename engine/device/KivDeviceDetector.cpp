@@ -107,11 +107,10 @@ GstBusSyncReply DeviceObserver::onMessage(GstBus*, GstMessage* message, gpointer
 {
     auto* registration = static_cast<Registration*>(data);
     const GstMessageType type = GST_MESSAGE_TYPE(message);
-    if (!registration->armed || (type != GST_MESSAGE_DEVICE_ADDED && type != GST_MESSAGE_DEVICE_REMOVED)) {
-        gst_message_unref(message);
-        return GST_BUS_DROP;
-    }
+    // A sync handler that drops a message owns it.
     gst_message_unref(message);
+    if (!registration->armed || (type != GST_MESSAGE_DEVICE_ADDED && type != GST_MESSAGE_DEVICE_REMOVED))
+        return GST_BUS_DROP;
     const Change change = type == GST_MESSAGE_DEVICE_ADDED ? Change::Connected : Change::Disconnected;
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) {

@@ -123,11 +123,9 @@ void KivDeviceProvider::registerProvider()
                                    "kivstreamcore", "brevant-nova", "local");
         GstRegistry* registry = gst_registry_get();
         for (const char* name : kRetiredProviders) {
-            GstPluginFeature* feature = gst_registry_lookup_feature(registry, name);
-            if (!feature)
-                continue;
-            gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
-            gst_object_unref(feature);
+            g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(registry, name);
+            if (feature)
+                gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
         }
     });
 }

@@ -253,7 +253,7 @@ void KivGstDeviceMonitor::deviceRemovedCallback(void* monitor)
 gboolean KivGstDeviceMonitor::deviceBusMessageHandler(GstBus*, GstMessage* message, void* monitor)
 {
     auto* self = static_cast<KivGstDeviceMonitor*>(monitor);
-    GstDevice* device = nullptr;
+    g_autoptr(GstDevice) device = nullptr;
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_DEVICE_ADDED:
         gst_message_parse_device_added(message, &device);
@@ -266,7 +266,5 @@ gboolean KivGstDeviceMonitor::deviceBusMessageHandler(GstBus*, GstMessage* messa
     default:
         break;
     }
-    if (device)
-        gst_object_unref(device);
     return TRUE;
 }

@@ -376,19 +376,18 @@ void KivGstDeviceMonitor::setElementDescriptor(GstDevice* device, KivGstDevice& 
 {
     if (record.type == KivGstDevice::TYPE_VIDEO_SOURCE)
         return;
-    GstElement* element = gst_device_create_element(device, nullptr);
-    if (!element)
+    GstElement* made = gst_device_create_element(device, nullptr);
+    if (!made)
         return;
-    gst_object_ref_sink(element);
-    GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "device");
+    KivGst::Handle<GstElement> element = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(made)));
+    GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(element.get()), "device");
     if (spec) {
         GValue value = G_VALUE_INIT;
         g_value_init(&value, spec->value_type);
-        g_object_get_property(G_OBJECT(element), "device", &value);
+        g_object_get_property(G_OBJECT(element.get()), "device", &value);
         g_autofree gchar* serialised = G_VALUE_HOLDS_STRING(&value) ? g_value_dup_string(&value)
                                                                     : gst_value_serialize(&value);
         record.descriptorPath = QStringLiteral("%1&&%2").arg(int(record.product)).arg(QString::fromUtf8(serialised));
         g_value_unset(&value);
     }
-    gst_object_unref(element);
 }

@@ -81,18 +81,16 @@ void DrawQuad::redraw(const QSize& windowSize)
     // A frame or window without pixels has no place to draw into.
     if (!mDrawing || !mElement || mFrameSize.isEmpty() || windowSize.isEmpty())
         return;
-    GstStructure* uniforms = makeUniforms(mFrameSize, windowSize, mQuad, mColour);
+    g_autoptr(GstStructure) uniforms = makeUniforms(mFrameSize, windowSize, mQuad, mColour);
     g_object_set(mElement, "uniforms", uniforms, nullptr);
-    gst_structure_free(uniforms);
 }
 
 void DrawQuad::stop()
 {
     QMutexLocker lock(&mMutex);
     if (mElement) {
-        GstStructure* uniforms = gst_structure_new("uniforms", "enable", G_TYPE_INT, 0, nullptr);
+        g_autoptr(GstStructure) uniforms = gst_structure_new("uniforms", "enable", G_TYPE_INT, 0, nullptr);
         g_object_set(mElement, "uniforms", uniforms, nullptr);
-        gst_structure_free(uniforms);
     }
     mDrawing = false;
 }

@@ -170,7 +170,7 @@ bool RemoveBackground::applyChromaKey(const KivGstBgRemovalBaseParam& param)
     const auto& key = static_cast<const KivGstBgRemovalChromaKeyParam&>(param);
     const QColor color = key.getColor();
     const int smooth = key.getSmoothRange();
-    GstStructure* uniforms = gst_structure_new(
+    g_autoptr(GstStructure) uniforms = gst_structure_new(
         "uniforms", "enable", G_TYPE_INT, 1,
         "cb_chromakey_r", G_TYPE_FLOAT, static_cast<float>(color.red() / 255.0),
         "cb_chromakey_g", G_TYPE_FLOAT, static_cast<float>(color.green() / 255.0),
@@ -185,7 +185,6 @@ bool RemoveBackground::applyChromaKey(const KivGstBgRemovalBaseParam& param)
         return false;
     }
     g_object_set(mCoreElement, "uniforms", uniforms, nullptr);
-    gst_structure_free(uniforms);
     return true;
 }
 

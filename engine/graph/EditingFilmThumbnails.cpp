@@ -104,12 +104,10 @@ QImage* EditingFilmInfo::captureAt(int position, bool& seeked)
             break;
     }
     gst_element_get_state(pipeline, nullptr, nullptr, kStateTimeout);
-    GstSample* sample = ges_pipeline_get_thumbnail_rgb24(mCapturePipeline, mRequest.width, mRequest.height);
+    g_autoptr(GstSample) sample = ges_pipeline_get_thumbnail_rgb24(mCapturePipeline, mRequest.width, mRequest.height);
     if (!sample)
         return nullptr;
-    QImage* image = imageOf(sample, mRequest.width, mRequest.height);
-    gst_sample_unref(sample);
-    return image;
+    return imageOf(sample, mRequest.width, mRequest.height);
 }
 
 void EditingFilmInfo::captureThumbnails()

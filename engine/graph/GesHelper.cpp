@@ -80,15 +80,14 @@ void GesHelper::applyClipEffects(GESClip* clip, QList<KivGstEditingEffect*> effe
         const QString description = effectDescription(*effect, architecture);
         if (description.isEmpty())
             continue;
-        GESEffect* gesEffect = ges_effect_new(description.toUtf8().constData());
-        if (!gesEffect) {
+        GESEffect* made = ges_effect_new(description.toUtf8().constData());
+        if (!made) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to create effect [%s]", qUtf8Printable(description));
             continue;
         }
         // Held here, so that a refused effect is released and an accepted one is the clip's.
-        g_object_ref_sink(gesEffect);
+        g_autoptr(GESEffect) gesEffect = GES_EFFECT(g_object_ref_sink(made));
         if (!ges_container_add(GES_CONTAINER(clip), GES_TIMELINE_ELEMENT(gesEffect)))
             KIVLOG(LOG_LEVEL_ERROR, "failed to add effect [%s]", qUtf8Printable(description));
-        g_object_unref(gesEffect);
     }
 }

@@ -273,12 +273,10 @@ QString KivGstBaseGraph::getColorimetry(const QSize& size)
 
 VIDEO_FORMAT KivGstBaseGraph::getVideoTeeFormat(GstElement* tee)
 {
-    GstPad* pad = tee ? gst_element_get_static_pad(tee, "sink") : nullptr;
+    g_autoptr(GstPad) pad = tee ? gst_element_get_static_pad(tee, "sink") : nullptr;
     if (!pad)
         return VIDEO_FORMAT_UNKNOWN;
-    const VIDEO_FORMAT format = GraphHelper::getPadVideoFormat(pad);
-    gst_object_unref(pad);
-    return format;
+    return GraphHelper::getPadVideoFormat(pad);
 }
 
 GstPad* KivGstBaseGraph::getAudioTeeSrcPad()

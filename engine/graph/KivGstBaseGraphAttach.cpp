@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "core/KivPermit.h"
 #include "source/Source.h"
 #include "source/media/FilmSource.h"
 #include "source/webrtc/KivGstWebrtcSource.h"
@@ -57,17 +58,15 @@ bool KivGstBaseGraph::addSourceToGraphSync(int id)
 
 bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
 {
+    // A synchronous call's turn ends with this attempt, unless a later readiness report ends it.
+    KivSyncCallTurn turn = async ? KivSyncCallTurn() : KivPermit::adopt(mSyncSemaphore);
     Source* source = findCreatedSource(id);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "Source id %d is not found.", id);
-        if (!async)
-            mSyncSemaphore.release();
         return false;
     }
     if (!prepareSourceForGraph(source, async)) {
         KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", id);
-        if (!async)
-            mSyncSemaphore.release();
         return false;
     }
     if (source->getType() == SOURCE_TYPE_FILM) {
@@ -78,17 +77,15 @@ bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
     }
     if (mRunning && !addDynamicSource(id, async)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to dynamic add the source %d to the graph.", id);
-        if (!async)
-            mSyncSemaphore.release();
         return false;
     }
-    if (mRunning && reportsReadinessLater(source->getType()))
+    if (mRunning && reportsReadinessLater(source->getType())) {
+        turn.detach();
         return true;
+    }
     attachSource(source);
     if (async)
         Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
-    else
-        mSyncSemaphore.release();
     return true;
 }
 
@@ -113,14 +110,16 @@ bool KivGstBaseGraph::removeSourceFromGraphSync(int id)
 
 bool KivGstBaseGraph::removeSourceFromGraph(bool async, int id)
 {
+    // A synchronous call's turn ends here when nothing was detached; else the detachment ends it.
+    KivSyncCallTurn turn = async ? KivSyncCallTurn() : KivPermit::adopt(mSyncSemaphore);
     bool removed = false;
     {
         QMutexLocker graphLocker(&mGraphChangeLock);
         QMutexLocker sourceLocker(&mSourceLock);
         removed = detachFromRunningGraph(async, id);
     }
-    if (!removed && !async)
-        mSyncSemaphore.release();
+    if (removed)
+        turn.detach();
     return removed;
 }
 
@@ -204,28 +203,25 @@ void KivGstBaseGraph::resumeAfterRemoval()
 bool KivGstBaseGraph::reconnectServerSourceFromGraph(int id)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    mReconnectHold.acquire();
+    KivReconnectHold hold = KivPermit::take(mReconnectHold);
     QMutexLocker locker(&mGraphChangeLock);
     Source* source = getSourceFromGraph(id);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "source id %d is not in graph", id);
-        mReconnectHold.release();
         return false;
     }
     if (!mRunning) {
         KIVLOG(LOG_LEVEL_ERROR, "pipeline is not running [source id: %d]", id);
-        mReconnectHold.release();
         return false;
     }
-    if (source->getType() != SOURCE_TYPE_SERVER) {
-        mReconnectHold.release();
+    if (source->getType() != SOURCE_TYPE_SERVER)
         return true;
-    }
     if (!removeDynamicSource(id, onReconnectServerSourceDone, this)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
-        mReconnectHold.release();
         return false;
     }
+    // The removal's callback ends the hold.
+    hold.detach();
     return true;
 }
 
@@ -235,16 +231,16 @@ void KivGstBaseGraph::onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, i
     if (status == REMOVE_SOURCE_STATUS_SUCCESS)
         graph->onReconnectServerSource(id);
     else
-        graph->mReconnectHold.release();
+        KivReconnectHold::adopt(graph->mReconnectHold).release();
 }
 
 // The source left the pipeline: it builds its elements anew and the reconnection's hold ends.
 void KivGstBaseGraph::onReconnectServerSource(int id)
 {
+    KivReconnectHold hold = KivPermit::adopt(mReconnectHold);
     GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING);
     if (Source* source = getSourceFromGraph(id))
         source->createGraph(mPipeline);
     else
         KIVLOG(LOG_LEVEL_ERROR, "source %d is not in graph", id);
-    mReconnectHold.release();
 }

@@ -33,12 +33,10 @@ void KivGstBaseGraph::onMessageElement(GstMessage* message)
     if (!structure)
         return;
     if (gst_structure_has_name(structure, "GstBinForwarded")) {
-        GstMessage* forwarded = nullptr;
+        g_autoptr(GstMessage) forwarded = nullptr;
         gst_structure_get(structure, "message", GST_TYPE_MESSAGE, &forwarded, nullptr);
-        if (!forwarded)
-            return;
-        onForwardedMessage(forwarded);
-        gst_message_unref(forwarded);
+        if (forwarded)
+            onForwardedMessage(forwarded);
         return;
     }
     if (gst_structure_has_name(structure, "level"))
@@ -55,15 +53,13 @@ void KivGstBaseGraph::onForwardedMessage(GstMessage* forwarded)
     }
     if (GST_MESSAGE_TYPE(forwarded) != GST_MESSAGE_EOS)
         return;
-    GstObject* parent = gst_object_get_parent(GST_MESSAGE_SRC(forwarded));
+    g_autoptr(GstObject) parent = gst_object_get_parent(GST_MESSAGE_SRC(forwarded));
     if (!parent)
         return;
-    gchar* name = gst_object_get_name(parent);
-    gst_object_unref(parent);
+    g_autofree gchar* name = gst_object_get_name(parent);
     if (!name)
         return;
     const QString binName = QString::fromUtf8(name);
-    g_free(name);
     if (!binName.contains(QStringLiteral("kivsink__")))
         return;
     const int sinkId = sinkIdFromBinName(binName);

@@ -1,6 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstSourceInfo.h"
 #include "output/encoder/AudioEncodingProfile.h"
@@ -189,12 +190,11 @@ namespace {
 // The codec of what a source's tee carries now, read from a pad that is given back at once.
 MEDIA_CODEC teeCodec(GstElement* tee)
 {
-    GstPad* pad = tee ? gst_element_request_pad_simple(tee, "src_%u") : nullptr;
+    KivGst::Handle<GstPad> pad = KivGst::adopt(tee ? gst_element_request_pad_simple(tee, "src_%u") : nullptr);
     if (!pad)
         return MEDIA_CODEC_UNKNOWN;
-    const MEDIA_CODEC codec = GraphHelper::getPadCodec(pad);
-    GraphHelper::releaseTeePad(pad);
-    gst_object_unref(pad);
+    const MEDIA_CODEC codec = GraphHelper::getPadCodec(pad.get());
+    GraphHelper::releaseTeePad(pad.get());
     return codec;
 }
 } // namespace
@@ -319,7 +319,7 @@ GstPad* KivGstBaseGraph::passThroughAudioPad()
 // Links the graph's tees (or the single capture source's own tee) to a built encoder.
 bool KivGstBaseGraph::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format)
 {
-    GstPad* videoPad = nullptr;
+    KivGst::Handle<GstPad> videoPad;
     if (encoder->isVideoPassThroughMode()) {
         Source* camera = mSources.first(SOURCE_TYPE_VIDEO_CAPTURE);
         GstElement* tee = camera ? camera->getSourceTeeElement() : nullptr;
@@ -327,28 +327,20 @@ bool KivGstBaseGraph::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format)
             KIVLOG(LOG_LEVEL_ERROR, "failed to source tee from video source");
             return false;
         }
-        videoPad = gst_element_request_pad_simple(tee, "src_%u");
+        videoPad = KivGst::adopt(gst_element_request_pad_simple(tee, "src_%u"));
     } else if (encoderHasVideo(encoder)) {
         ZuririVEV::Encoder::VideoEncodingProfile* profile = encoder->getEncodeProfile().getVideoProfile(0);
-        videoPad = getVideoTeeSrcPad(format, profile && GraphHelper::isHdrEncode(profile));
+        videoPad = KivGst::adopt(getVideoTeeSrcPad(format, profile && GraphHelper::isHdrEncode(profile)));
     }
-    GstPad* audioPad = nullptr;
+    KivGst::Handle<GstPad> audioPad;
     if (encoder->isAudioPassThroughMode()) {
-        audioPad = passThroughAudioPad();
-        if (!audioPad) {
-            if (videoPad)
-                gst_object_unref(videoPad);
+        audioPad = KivGst::adopt(passThroughAudioPad());
+        if (!audioPad)
             return false;
-        }
     } else if (encoderHasAudio(encoder)) {
-        audioPad = getAudioTeeSrcPad();
+        audioPad = KivGst::adopt(getAudioTeeSrcPad());
     }
-    const bool connected = encoder->connectGraph(videoPad, audioPad);
-    if (videoPad)
-        gst_object_unref(videoPad);
-    if (audioPad)
-        gst_object_unref(audioPad);
-    if (!connected) {
+    if (!encoder->connectGraph(videoPad.get(), audioPad.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder graph");
         return false;
     }
@@ -359,9 +351,8 @@ bool KivGstBaseGraph::linkEncoderQueue()
 {
     if (!mEncoderQueue)
         return true;
-    GstPad* queueSink = gst_element_get_static_pad(mEncoderQueue, "sink");
+    g_autoptr(GstPad) queueSink = gst_element_get_static_pad(mEncoderQueue, "sink");
     const bool linked = gst_pad_is_linked(queueSink);
-    gst_object_unref(queueSink);
     if (linked || gst_element_link(mOutputTee, mEncoderQueue))
         return true;
     KIVLOG(LOG_LEVEL_ERROR, "failed to link to queue element");
@@ -372,14 +363,11 @@ void KivGstBaseGraph::removeAudioFakeSink()
 {
     if (!mAudioFakeSink || !mAudioFakeQueue)
         return;
-    GstPad* queueSink = gst_element_get_static_pad(mAudioFakeQueue, "sink");
-    GstPad* teePad = queueSink ? gst_pad_get_peer(queueSink) : nullptr;
-    if (queueSink)
-        gst_object_unref(queueSink);
+    g_autoptr(GstPad) queueSink = gst_element_get_static_pad(mAudioFakeQueue, "sink");
+    g_autoptr(GstPad) teePad = queueSink ? gst_pad_get_peer(queueSink) : nullptr;
     if (!teePad)
         return;
     gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, removeFakeSinkCb, this, nullptr);
-    gst_object_unref(teePad);
 }
 
 int KivGstBaseGraph::getStreamingStatus(const int& sinkId)

@@ -2,6 +2,7 @@
 
 #include "core/KivGstErrorCode.h"
 #include "core/KivGstLog.h"
+#include "core/KivPermit.h"
 #include "source/Source.h"
 
 #define KIV_LOG_MODULE "BaseGraph"

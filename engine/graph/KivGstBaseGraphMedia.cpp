@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "core/KivPermit.h"
 #include "core/KivThread.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

@@ -1,6 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/sink/KivGstSink.h"
@@ -37,31 +38,26 @@ int KivGstBaseGraph::addPrevew(KivGstRenderer* renderer)
         KIVLOG(LOG_LEVEL_ERROR, "tee not found");
         return -1;
     }
-    GstPad* pad = gst_element_request_pad_simple(tee, "src_%u");
+    KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_request_pad_simple(tee, "src_%u"));
     QMutexLocker locker(&mGraphChangeLock);
     const int sinkId = mOutputs.takeSinkId();
     auto* sink = new ZuririVEV::Sink::PreviewSink(sinkId, mPipeline, renderer, mVideoOutput,
                                                   new SinkCallbackData{this, sinkId, -1});
-    GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
+    g_autoptr(GstCaps) caps = pad ? gst_pad_get_current_caps(pad.get()) : nullptr;
     if (!caps && pad)
-        caps = gst_pad_query_caps(pad, nullptr);
+        caps = gst_pad_query_caps(pad.get(), nullptr);
     const char* failure = nullptr;
     if (!caps || !sink->createGraph(caps))
         failure = "failed to create preview sink graph";
-    else if (!sink->connectGraph(pad, nullptr))
+    else if (!sink->connectGraph(pad.get(), nullptr))
         failure = "failed to connect preview sink graph";
-    if (caps)
-        gst_caps_unref(caps);
     if (failure) {
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
         destroySink(sink);
-        if (pad) {
-            GraphHelper::releaseTeePad(pad);
-            gst_object_unref(pad);
-        }
+        if (pad)
+            GraphHelper::releaseTeePad(pad.get());
         return -1;
     }
-    gst_object_unref(pad);
     mOutputs.addSink(sink);
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
     return sinkId;

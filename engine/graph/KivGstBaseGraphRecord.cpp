@@ -224,9 +224,8 @@ int KivGstBaseGraph::addRecord(KivGstRecordParam& param, int encoderId)
 void KivGstBaseGraph::addOutputTeeProbe(GstPadProbeCallback callback, gpointer request,
                                         GDestroyNotify destroy)
 {
-    GstPad* pad = gst_element_get_static_pad(mOutputTee, "sink");
+    g_autoptr(GstPad) pad = gst_element_get_static_pad(mOutputTee, "sink");
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, callback, request, destroy);
-    gst_object_unref(pad);
 }
 
 // A request whose probe never fired (the graph stopped first) takes its sink with it.

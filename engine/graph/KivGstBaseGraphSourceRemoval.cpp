@@ -1,10 +1,14 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
+#include "core/KivPermit.h"
 #include "core/KivThread.h"
 #include "graph/KivGstDetachRequest.h"
 #include "source/CaptureSource.h"
+
+#include <memory>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -26,7 +30,7 @@ void KivGstBaseGraph::disconnectSourceToAudioMixer(GstElement*, Source* source,
         return;
     }
     GstElement* last = source->getAudioSourceLastElement();
-    GstPad* pad = last ? gst_element_get_static_pad(last, "src") : nullptr;
+    KivGst::Handle<GstPad> pad = KivGst::adopt(last ? gst_element_get_static_pad(last, "src") : nullptr);
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         request->fail();
@@ -34,8 +38,7 @@ void KivGstBaseGraph::disconnectSourceToAudioMixer(GstElement*, Source* source,
         return;
     }
     request->devicePresent = isAudioDevicePresent(source);
-    placeDetachProbe(pad, request);
-    gst_object_unref(pad);
+    placeDetachProbe(pad.get(), request);
 }
 
 // A device still present drains its branch up to the pad first; an unplugged device sends
@@ -48,14 +51,11 @@ void KivGstBaseGraph::placeDetachProbe(GstPad* pad, DetachRequest* request)
     }
     gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
                       mixerSrcPadProbeCallback, request, nullptr);
-    GstPad* sourcePad = gst_element_get_static_pad(request->source->getSourceElement(), "src");
-    GstPad* next = sourcePad ? gst_pad_get_peer(sourcePad) : nullptr;
-    if (next) {
-        gst_pad_send_event(next, gst_event_new_eos());
-        gst_object_unref(next);
-    }
-    if (sourcePad)
-        gst_object_unref(sourcePad);
+    KivGst::Handle<GstPad> sourcePad =
+        KivGst::adopt(gst_element_get_static_pad(request->source->getSourceElement(), "src"));
+    KivGst::Handle<GstPad> next = KivGst::adopt(sourcePad ? gst_pad_get_peer(sourcePad.get()) : nullptr);
+    if (next)
+        gst_pad_send_event(next.get(), gst_event_new_eos());
 }
 
 GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
@@ -69,35 +69,33 @@ GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadP
     KivGstBaseGraph* graph = request->graph;
     Source* source = request->source;
     const KIV_MEDIA_TYPE mediaType = GraphHelper::getPadType(pad);
-    GstPad* mixerPad = graph->mixerSidePad(source, mediaType, pad);
-    GstPad* peer = mixerPad ? gst_pad_get_peer(mixerPad) : nullptr;
+    KivGst::Handle<GstPad> mixerPad = KivGst::adopt(graph->mixerSidePad(source, mediaType, pad));
+    KivGst::Handle<GstPad> peer = KivGst::adopt(mixerPad ? gst_pad_get_peer(mixerPad.get()) : nullptr);
     if (!peer) {
         // Nothing left to detach: the requester hears of it instead of waiting for ever.
         KIVLOG(LOG_LEVEL_ERROR, "source %d is not linked to a mixer", source->getId());
-        if (mixerPad)
-            gst_object_unref(mixerPad);
         request->fail();
         delete request;
         return GST_PAD_PROBE_DROP;
     }
-    graph->mSourceRemovalLock.acquire();
-    if (source->getType() == SOURCE_TYPE_SERVER) {
-        gst_pad_unlink(peer, mixerPad);
-        GraphHelper::releaseTeePad(mixerPad);
-        graph->onDisconnectMixer(source->getId(), mediaType, mixerPad);
-        gst_object_unref(mixerPad);
-        gst_object_unref(peer);
-        if (graph->isMixerConnected(source->getId())) {
-            delete request;
-            graph->mSourceRemovalLock.release();
-            return GST_PAD_PROBE_DROP;
-        }
-        graph->startRemovalJob(nullptr, request);
+    // One removal at a time: the removal worker gives the turn back when it is done.
+    KivPermit removal = KivPermit::take(graph->mSourceRemovalLock);
+    gst_pad_unlink(peer.get(), mixerPad.get());
+    if (source->getType() != SOURCE_TYPE_SERVER) {
+        removal.detach();
+        graph->startRemovalJob(mixerPad.release(), request);
         return GST_PAD_PROBE_DROP;
     }
-    gst_pad_unlink(peer, mixerPad);
-    gst_object_unref(peer);
-    graph->startRemovalJob(mixerPad, request);
+    GraphHelper::releaseTeePad(mixerPad.get());
+    graph->onDisconnectMixer(source->getId(), mediaType, mixerPad.get());
+    mixerPad.reset();
+    peer.reset();
+    if (graph->isMixerConnected(source->getId())) {
+        delete request;
+        return GST_PAD_PROBE_DROP;
+    }
+    removal.detach();
+    graph->startRemovalJob(nullptr, request);
     return GST_PAD_PROBE_DROP;
 }
 
@@ -129,20 +127,20 @@ void KivGstBaseGraph::startRemovalJob(GstPad* pad, DetachRequest* request)
 
 int KivGstBaseGraph::onRemoveSource(void* data)
 {
-    auto* job = static_cast<RemovalJob*>(data);
-    DetachRequest* request = job->request;
+    std::unique_ptr<RemovalJob> job(static_cast<RemovalJob*>(data));
+    std::unique_ptr<DetachRequest> request(job->request);
     KivGstBaseGraph* graph = request->graph;
+    // The turn the detaching probe took.
+    KivPermit removal = KivPermit::adopt(graph->mSourceRemovalLock);
     if (job->pad) {
-        GraphHelper::releaseTeePad(job->pad);
-        gst_object_unref(job->pad);
+        KivGst::Handle<GstPad> pad = KivGst::adopt(job->pad);
+        GraphHelper::releaseTeePad(pad.get());
     }
     const bool removed = request->source->removeGraph(graph->mPipeline);
     if (request->callback)
         request->callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE,
                           request->source->getId(), request->callbackData);
-    graph->mSourceRemovalLock.release();
-    delete request;
-    delete job;
+    removal.release();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "output/camengine/MacDeviceManager.h"
 #include "output/sink/VirtualVideoSink.h"
@@ -48,28 +49,26 @@ int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId)
         return -1;
     }
     GstElement* tee = mOutputTee ? mOutputTee : mVideoTee;
-    GstPad* pad = tee ? gst_element_request_pad_simple(tee, "src_%u") : nullptr;
+    KivGst::Handle<GstPad> pad = KivGst::adopt(tee ? gst_element_request_pad_simple(tee, "src_%u") : nullptr);
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get the tee src pad.");
         return -1;
     }
-    const VideoPadInfo info = describePad(pad);
+    const VideoPadInfo info = describePad(pad.get());
     const int sinkId = mOutputs.takeSinkId();
     auto* sink = new VirtualVideoSink(sinkId, mPipeline, device, mVideoOutput);
     const char* failure = nullptr;
     if (!sink->createGraph(MEDIA_CODEC_RAW_VIDEO, MEDIA_CODEC_UNKNOWN, &info))
         failure = "Failed to create the graph.";
-    else if (!sink->connectGraph(pad, nullptr))
+    else if (!sink->connectGraph(pad.get(), nullptr))
         failure = "Failed to connect to the graph.";
     if (failure) {
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
         destroySink(sink);
         // The tee keeps no pad for an output that never came.
-        GraphHelper::releaseTeePad(pad);
-        gst_object_unref(pad);
+        GraphHelper::releaseTeePad(pad.get());
         return -1;
     }
-    gst_object_unref(pad);
     KIVLOG(LOG_LEVEL_INFO, "Add the virtual video sink successfully. [sink id: %d]", sinkId);
     mOutputs.addSink(sink);
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);

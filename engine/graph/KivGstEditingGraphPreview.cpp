@@ -221,9 +221,8 @@ void KivGstEditingGraph::stopPlaybackPipeline()
     QMutexLocker locker(&mMutex);
     if (mPipelinePair.pipeline) {
         // Done before the pipeline goes, so that no message of it reaches this graph afterwards.
-        GstBus* bus = gst_element_get_bus(GST_ELEMENT(mPipelinePair.pipeline));
+        g_autoptr(GstBus) bus = gst_element_get_bus(GST_ELEMENT(mPipelinePair.pipeline));
         gst_bus_remove_watch(bus);
-        gst_object_unref(bus);
         gst_element_set_state(GST_ELEMENT(mPipelinePair.pipeline), GST_STATE_NULL);
         gst_object_unref(mPipelinePair.pipeline);
     } else if (mPipelinePair.timeline) {
@@ -290,7 +289,7 @@ bool KivGstEditingGraph::takeSnapshot(int width, int height, IMAGE_FORMAT format
         KIVLOG(LOG_LEVEL_ERROR, "failed to get pipeline state");
         return false;
     }
-    GstSample* sample = nullptr;
+    g_autoptr(GstSample) sample = nullptr;
     if (mVideoSink)
         g_object_get(mVideoSink, "last-sample", &sample, nullptr);
     if (!sample) {
@@ -298,7 +297,6 @@ bool KivGstEditingGraph::takeSnapshot(int width, int height, IMAGE_FORMAT format
         return false;
     }
     const bool saved = ImageHelper::saveGlSampleToImage(sample, format, QSize(width, height), path);
-    gst_sample_unref(sample);
     if (!saved)
         KIVLOG(LOG_LEVEL_ERROR, "failed to save image");
     return saved;
@@ -306,9 +304,8 @@ bool KivGstEditingGraph::takeSnapshot(int width, int height, IMAGE_FORMAT format
 
 void KivGstEditingGraph::addBusWatch()
 {
-    GstBus* bus = gst_element_get_bus(GST_ELEMENT(mPipelinePair.pipeline));
+    g_autoptr(GstBus) bus = gst_element_get_bus(GST_ELEMENT(mPipelinePair.pipeline));
     gst_bus_add_watch(bus, busMessageCb, this);
-    gst_object_unref(bus);
 }
 
 gboolean KivGstEditingGraph::busMessageCb(GstBus*, GstMessage* message, gpointer data)

@@ -35,11 +35,10 @@ const RankRow kRanks[] = {
 
 void setRank(const char* factoryName, guint rank)
 {
-    GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), factoryName);
+    g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(gst_registry_get(), factoryName);
     if (!feature)
         return;
     gst_plugin_feature_set_rank(feature, rank);
-    gst_object_unref(feature);
 }
 
 // How an encoder's settings are stored in its preset.
@@ -71,17 +70,16 @@ void setVideoPresetProperties(GstElement* encoder, VideoEncoderStyle preset, con
 template <typename Configure>
 bool savePreset(const char* factory, Configure configure)
 {
-    GstElement* encoder = gst_element_factory_make(factory, nullptr);
-    if (!encoder) {
+    GstElement* made = gst_element_factory_make(factory, nullptr);
+    if (!made) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create %s", factory);
         return false;
     }
-    gst_object_ref_sink(encoder);
+    g_autoptr(GstElement) encoder = GST_ELEMENT(gst_object_ref_sink(made));
     configure(encoder);
     const bool saved = GST_IS_PRESET(encoder) && gst_preset_save_preset(GST_PRESET(encoder), kPresetName);
     if (!saved)
         KIVLOG(LOG_LEVEL_ERROR, "Failed to save preset of %s", factory);
-    gst_object_unref(encoder);
     return saved;
 }
 
@@ -129,13 +127,12 @@ bool KivGstEditingGraph::createVideoEncodingProfile(GstEncodingContainerProfile*
     }
     if (!savePreset(row->factory, [&](GstElement* element) { setVideoPresetProperties(element, row->style, profile); }))
         return false;
-    GstCaps* caps = GraphHelper::getVideoCaps(profile);
+    g_autoptr(GstCaps) caps = GraphHelper::getVideoCaps(profile);
     if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get video caps");
         return false;
     }
     GstEncodingVideoProfile* video = gst_encoding_video_profile_new(caps, kPresetName, nullptr, 0);
-    gst_caps_unref(caps);
     return gst_encoding_container_profile_add_profile(container, GST_ENCODING_PROFILE(video));
 }
 
@@ -151,13 +148,12 @@ bool KivGstEditingGraph::createAudioEncodingProfile(GstEncodingContainerProfile*
         if (!saved)
             return false;
     }
-    GstCaps* caps = GraphHelper::getAudioCaps(profile);
+    g_autoptr(GstCaps) caps = GraphHelper::getAudioCaps(profile);
     if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get audio caps");
         return false;
     }
     GstEncodingAudioProfile* audio = gst_encoding_audio_profile_new(caps, kPresetName, nullptr, 0);
-    gst_caps_unref(caps);
     return gst_encoding_container_profile_add_profile(container, GST_ENCODING_PROFILE(audio));
 }
 

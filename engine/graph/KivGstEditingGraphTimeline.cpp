@@ -21,12 +21,11 @@ GstClockTime ns(int milliseconds)
 
 void addEffect(GESClip* clip, const char* description)
 {
-    GESEffect* effect = ges_effect_new(description);
-    if (!effect)
+    GESEffect* made = ges_effect_new(description);
+    if (!made)
         return;
-    g_object_ref_sink(effect);
+    g_autoptr(GESEffect) effect = GES_EFFECT(g_object_ref_sink(made));
     ges_container_add(GES_CONTAINER(clip), GES_TIMELINE_ELEMENT(effect));
-    g_object_unref(effect);
 }
 
 } // namespace
@@ -96,7 +95,7 @@ void KivGstEditingGraph::placeClip(GESClip* clip, const ClipInfo& entry, int fil
 
 void KivGstEditingGraph::scaleClip(GESClip* clip, int filmId, const QSize& size)
 {
-    GESTrackElement* source = ges_clip_find_track_element(clip, nullptr, GES_TYPE_VIDEO_SOURCE);
+    g_autoptr(GESTrackElement) source = ges_clip_find_track_element(clip, nullptr, GES_TYPE_VIDEO_SOURCE);
     if (!source)
         return;
     QSize scaled;
@@ -107,7 +106,6 @@ void KivGstEditingGraph::scaleClip(GESClip* clip, int filmId, const QSize& size)
     ges_timeline_element_set_child_properties(GES_TIMELINE_ELEMENT(source), "width",
                                               scaled.width(), "height", scaled.height(), "posx",
                                               offset.x(), "posy", offset.y(), nullptr);
-    gst_object_unref(source);
 }
 
 void KivGstEditingGraph::getScaleSizeAndPosition(const KivGstMediaInfo* info,

@@ -1,6 +1,7 @@
 #include "graph/KivGstSingleGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstSourceInfo.h"
 #include "source/CaptureSource.h"
@@ -79,16 +80,22 @@ bool KivGstSingleGraph::buildVideoBranch(GstElement* pipeline, Source* source, G
         return false;
     if (needBeautyface(source->getId()) && !linkPreprocessorBin(pipeline, source, &last))
         return false;
+    return endVideoBranch(source, last, video);
+}
+
+bool KivGstSingleGraph::endVideoBranch(Source* source, GstElement* last, GstElement** video)
+{
+    const BranchLog& log = branchLog();
     auto* capture = dynamic_cast<VideoCaptureSource*>(source);
     if (capture && capture->isHdrSource()) {
         if (!createHdrSourceGraph(last, video)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to create hdr source graph");
+            KivGstLog::writeLogf(log.module, LOG_LEVEL_ERROR, __func__, __LINE__, "%s", log.createHdrGraph);
             return false;
         }
         return true;
     }
     if (!createPreviewSourceGraph(last, video)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create preview source graph");
+        KivGstLog::writeLogf(log.module, LOG_LEVEL_ERROR, __func__, __LINE__, "%s", log.createPreviewGraph);
         return false;
     }
     return true;
@@ -106,22 +113,32 @@ bool KivGstSingleGraph::linkFreeze(GstElement* pipeline, Source* source, GstElem
     return true;
 }
 
-bool KivGstSingleGraph::linkFaceLandmark(GstElement* pipeline, Source* source, GstElement** last)
+bool KivGstSingleGraph::linkFaceLandmark(GstElement* pipeline, Source* source, GstElement** last, bool detectBodies)
 {
+    const BranchLog& log = branchLog();
     GstElement* landmark = GraphHelper::addElementToPipeline(pipeline, "kivfacelandmark", nullptr);
     if (!landmark) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create facelandmark");
+        KivGstLog::writeLogf(log.module, LOG_LEVEL_ERROR, __func__, __LINE__, "%s", log.createLandmark);
         return false;
     }
     if (!gst_element_link(*last, landmark)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link to facelandmark");
+        KivGstLog::writeLogf(log.module, LOG_LEVEL_ERROR, __func__, __LINE__, "%s", log.linkLandmark);
         return false;
     }
     source->setFaceLandmarkElement(landmark);
+    if (detectBodies)
+        source->setBodyDetectElementInfo(landmark, VIDEO_FORMAT_BGR, true, true);
     if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
         capture->connectFaceDetectionSignal(true);
     *last = landmark;
     return true;
+}
+
+const KivGstSingleGraph::BranchLog& KivGstSingleGraph::branchLog() const
+{
+    static const BranchLog log = {KIV_LOG_MODULE, "failed to create facelandmark", "failed to link to facelandmark",
+                                  "failed to create hdr source graph", "failed to create preview source graph"};
+    return log;
 }
 
 bool KivGstSingleGraph::linkPreprocessorBin(GstElement* pipeline, Source* source, GstElement** last)
@@ -224,15 +241,13 @@ bool KivGstSingleGraph::getAudioCaptureElement(GstElement* pipeline, GstElement*
         KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
         return false;
     }
-    GstPad* pad = gst_element_get_static_pad(*audio, "src");
+    KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(*audio, "src"));
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         return false;
     }
     GstElement* convertBin = nullptr;
-    const bool converted = connectConvertAudioBin(source, pipeline, pad, &convertBin);
-    gst_object_unref(pad);
-    if (!converted) {
+    if (!connectConvertAudioBin(source, pipeline, pad.get(), &convertBin)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect convert audio bin element");
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivPermit.h"
 #include "graph/KivGstBaseGraph.h"
 
 class MultipleOutputSource;
@@ -49,11 +50,24 @@ protected:
     Source* firstVideoCaptureSource(bool logAvatar);
     bool buildVideoBranch(GstElement* pipeline, Source* source, GstElement** video);
     bool linkFreeze(GstElement* pipeline, Source* source, GstElement** last);
-    bool linkFaceLandmark(GstElement* pipeline, Source* source, GstElement** last);
+    // The face-landmark element after last; the overlay graph also has it detect bodies.
+    bool linkFaceLandmark(GstElement* pipeline, Source* source, GstElement** last, bool detectBodies = false);
+    // The end of the video branch: the HDR tee with its SDR branch for an HDR source, else the canvas tee.
+    bool endVideoBranch(Source* source, GstElement* last, GstElement** video);
     bool linkPreprocessorBin(GstElement* pipeline, Source* source, GstElement** last);
     bool createPreviewSourceGraph(GstElement* input, GstElement** out);
     bool createHdrSourceGraph(GstElement* input, GstElement** out);
     KivGstSourceInfo* getSourceInfo();
+
+    // How each single-source graph words the log lines of the steps they share.
+    struct BranchLog {
+        const char* module;
+        const char* createLandmark;
+        const char* linkLandmark;
+        const char* createHdrGraph;
+        const char* createPreviewGraph;
+    };
+    virtual const BranchLog& branchLog() const;
 
     // ---- Films and network streams
     bool onFilmMediaFound(KIV_MEDIA_TYPE type, GstPad* pad, Source* source);
@@ -70,13 +84,15 @@ protected:
     bool connectGpuUpload(GstElement* pipeline, Source* source, GstElement* previous,
                           GstElement** out);
     void reconnectPreprocessorBin(Source* source);
-    void removePreprocessorBin(Source* source);
-    void insertPreprocessorBin(Source* source);
+    void removePreprocessorBin(Source* source, KivElementChangeTurn turn);
+    void insertPreprocessorBin(Source* source, KivElementChangeTurn turn);
 
-    // One live insertion: the graph and the source it was made for.
+    // One live insertion: the graph, the source it was made for, and the element-change turn
+    // that its completion hands back.
     struct ReconnectRecord {
         KivGstSingleGraph* graph;
         Source* source;
+        KivElementChangeTurn turn;
     };
     static void replaceBeautyfaceCb(bool ok, void* record);
     // Drops the source's beauty-face element when it never made it into the pipeline.

@@ -1,6 +1,7 @@
 #include "graph/KivGstSingleGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "source/media/DecodedMediaSource.h"
 
@@ -70,12 +71,10 @@ bool KivGstSingleGraph::onFilmMediaFound(KIV_MEDIA_TYPE type, GstPad* pad, Sourc
 bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
 {
     if (mPreviewBin) {
-        const bool owned = mOwnsPreviewBin;
+        // The pipeline holds the bin once it is linked; the graph's own reference goes.
+        KivGst::Handle<GstElement> owned(mOwnsPreviewBin ? mPreviewBin : nullptr);
         mOwnsPreviewBin = false;
-        const bool linked = linkPreviewBin(mVideoTee);
-        if (owned)
-            gst_object_unref(mPreviewBin);
-        if (!linked) {
+        if (!linkPreviewBin(mVideoTee)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to preview sink bin");
             return false;
         }
@@ -85,11 +84,9 @@ bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
         }
     }
     if (mVideoFakeSinkBin) {
-        const bool owned = mOwnsVideoFakeSinkBin;
+        KivGst::Handle<GstElement> owned(mOwnsVideoFakeSinkBin ? mVideoFakeSinkBin : nullptr);
         mOwnsVideoFakeSinkBin = false;
         gst_bin_add(GST_BIN(mPipeline), mVideoFakeSinkBin);
-        if (owned)
-            gst_object_unref(mVideoFakeSinkBin);
         if (!gst_element_link(mVideoTee, mVideoFakeSinkBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to video fakesink bin");
             return false;
@@ -164,21 +161,17 @@ bool KivGstSingleGraph::linkDecodedVideo(GstPad* pad, Source* source)
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
         return false;
     }
-    GstPad* feed = leaveVaSurface(pad);
+    KivGst::Handle<GstPad> feed = KivGst::adopt(leaveVaSurface(pad));
     if (!feed)
         return false;
     GstElement* caps = GraphHelper::addElementToPipeline(mPipeline, "capsfilter", nullptr);
     if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create capsfilter element");
-        gst_object_unref(feed);
         return false;
     }
-    GstCaps* raw = gst_caps_from_string("video/x-raw");
+    g_autoptr(GstCaps) raw = gst_caps_from_string("video/x-raw");
     g_object_set(caps, "caps", raw, nullptr);
-    gst_caps_unref(raw);
-    const bool linked = GraphHelper::connect(feed, caps);
-    gst_object_unref(feed);
-    if (!linked) {
+    if (!GraphHelper::connect(feed.get(), caps)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to capsfilter element");
         return false;
     }
@@ -196,10 +189,8 @@ bool KivGstSingleGraph::linkDecodedVideo(GstPad* pad, Source* source)
 // Decoded VA surfaces are brought to system memory first; the result is a new pad reference.
 GstPad* KivGstSingleGraph::leaveVaSurface(GstPad* pad)
 {
-    GstCaps* caps = gst_pad_get_current_caps(pad);
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
     g_autofree gchar* text = caps ? gst_caps_to_string(caps) : nullptr;
-    if (caps)
-        gst_caps_unref(caps);
     if (!text || !g_strrstr(text, "video/x-raw(memory:VASurface)"))
         return GST_PAD(gst_object_ref(pad));
     GstElement* postproc = GraphHelper::addElementToPipeline(mPipeline, "vaapipostproc", nullptr);

@@ -1,6 +1,7 @@
 #include "graph/KivGstSingleGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "effects/GlslRepository.h"
 #include "source/Source.h"
@@ -73,9 +74,8 @@ bool KivGstSingleGraph::connectHdrToSdrGraph(GstElement* tee, GstElement** out)
         }
         added << element;
         if (step.caps) {
-            GstCaps* caps = gst_caps_from_string(step.caps);
+            g_autoptr(GstCaps) caps = gst_caps_from_string(step.caps);
             g_object_set(element, "caps", caps, nullptr);
-            gst_caps_unref(caps);
         }
         if (g_str_equal(step.factory, "glshader"))
             setHdrToSdrShader(element);
@@ -101,8 +101,8 @@ bool KivGstSingleGraph::connectHdrToSdrGraph(GstElement* tee, GstElement** out)
 
 bool KivGstSingleGraph::setHdrToSdrShader(GstElement* shader)
 {
-    GstStructure* uniforms = gst_structure_new("uniforms", "u_maxLuminance", G_TYPE_FLOAT,
-                                               kHdrMaxLuminance, nullptr);
+    g_autoptr(GstStructure) uniforms = gst_structure_new("uniforms", "u_maxLuminance", G_TYPE_FLOAT,
+                                                         kHdrMaxLuminance, nullptr);
     if (!uniforms) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create uniforms");
         return false;
@@ -110,7 +110,6 @@ bool KivGstSingleGraph::setHdrToSdrShader(GstElement* shader)
     GString* fragment = GlslRepository::createHdrToSdrShader();
     g_object_set(shader, "uniforms", uniforms, "fragment", fragment->str, nullptr);
     GlslRepository::freeShader(fragment);
-    gst_structure_free(uniforms);
     return true;
 }
 
@@ -223,52 +222,45 @@ void KivGstSingleGraph::reconnectVaDedIraAutoFramingBin(Source*)
 // Holds the element-replacement gate until the change's completion releases it.
 void KivGstSingleGraph::reconnectPreprocessorBin(Source* source)
 {
-    mElementChangeLock.acquire();
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
     if (source->getBeautyfaceElement())
-        removePreprocessorBin(source);
+        removePreprocessorBin(source, std::move(turn));
     else
-        insertPreprocessorBin(source);
+        insertPreprocessorBin(source, std::move(turn));
 }
 
-void KivGstSingleGraph::removePreprocessorBin(Source* source)
+void KivGstSingleGraph::removePreprocessorBin(Source* source, KivElementChangeTurn turn)
 {
     GstElement* beauty = source->getBeautyfaceElement();
     if (GstElement* landmark = source->getFaceLandmarkElement())
         g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
-    GstElement* bin = GST_ELEMENT(gst_object_get_parent(GST_OBJECT(beauty)));
+    KivGst::Handle<GstElement> bin = KivGst::adopt(GST_ELEMENT(gst_object_get_parent(GST_OBJECT(beauty))));
     if (mCompleteEffectHandlerId != 0 && beauty == mBeautyfaceElement)
         g_signal_handler_disconnect(beauty, mCompleteEffectHandlerId);
     mCompleteEffectHandlerId = 0;
     source->setBeautyfaceElement(nullptr);
     mBeautyfaceElement = nullptr;
-    if (!bin) {
-        mElementChangeLock.release();
+    if (!bin)
         return;
-    }
-    replaceElement(bin, nullptr, mPipeline, nullptr, nullptr);
-    gst_object_unref(bin);
+    // Without a callback the change itself hands the turn back when it is done.
+    turn.detach();
+    replaceElement(bin.get(), nullptr, mPipeline, nullptr, nullptr);
 }
 
-void KivGstSingleGraph::insertPreprocessorBin(Source* source)
+void KivGstSingleGraph::insertPreprocessorBin(Source* source, KivElementChangeTurn turn)
 {
     GstElement* landmark = source->getFaceLandmarkElement();
-    GstPad* pad = landmark ? gst_element_get_static_pad(landmark, "src") : nullptr;
-    GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
-    if (pad)
-        gst_object_unref(pad);
+    KivGst::Handle<GstPad> pad = KivGst::adopt(landmark ? gst_element_get_static_pad(landmark, "src") : nullptr);
+    KivGst::Handle<GstCaps> caps = KivGst::adopt(pad ? gst_pad_get_current_caps(pad.get()) : nullptr);
     GstElement* bin = nullptr;
     GstElement* beauty = nullptr;
-    const bool created = landmark && createPreprocessorBin(&bin, &beauty, caps);
-    if (caps)
-        gst_caps_unref(caps);
-    if (!created) {
+    if (!landmark || !createPreprocessorBin(&bin, &beauty, caps.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create beautyface bin");
-        mElementChangeLock.release();
         return;
     }
     source->setBeautyfaceElement(beauty);
     mBeautyfaceElement = beauty;
-    insertElement(landmark, bin, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source});
+    insertElement(landmark, bin, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source, std::move(turn)});
 }
 
 // An insertion that did not happen leaves no beauty-face element behind: the element was never
@@ -286,7 +278,6 @@ void KivGstSingleGraph::replaceBeautyfaceCb(bool ok, void* data)
         capture->updateBeautyFaceParam();
         capture->updateFaceEffectParam();
     }
-    record->graph->mElementChangeLock.release();
     delete record;
 }
 

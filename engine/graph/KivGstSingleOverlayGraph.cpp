@@ -78,7 +78,7 @@ bool KivGstSingleOverlayGraph::buildOverlayBranch(GstElement* pipeline, Source* 
         *video = last;
         return true;
     }
-    if (!linkOverlayLandmark(pipeline, source, &last) || !linkEffects(pipeline, source, &last))
+    if (!linkFaceLandmark(pipeline, source, &last, true) || !linkEffects(pipeline, source, &last))
         return false;
     if (!connectOverlay(pipeline, last, &last, &transformation)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to link to overlay.");
@@ -89,39 +89,14 @@ bool KivGstSingleOverlayGraph::buildOverlayBranch(GstElement* pipeline, Source* 
     setOverlayInfo(source, source->getOverlayParam());
     mOutputInVulkanMemory = mVideoOutput == VIDEO_OUTPUT_VULKAN;
     mOutputInGlMemory = mVideoOutput == VIDEO_OUTPUT_OPENGL;
-    auto* capture = dynamic_cast<VideoCaptureSource*>(source);
-    if (capture && capture->isHdrSource()) {
-        if (!createHdrSourceGraph(last, video)) {
-            KIVLOG(LOG_LEVEL_ERROR, "Failed to create HDR source graph.");
-            return false;
-        }
-        return true;
-    }
-    if (!createPreviewSourceGraph(last, video)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to create preview source graph.");
-        return false;
-    }
-    return true;
+    return endVideoBranch(source, last, video);
 }
 
-bool KivGstSingleOverlayGraph::linkOverlayLandmark(GstElement* pipeline, Source* source,
-                                                   GstElement** last)
+const KivGstSingleGraph::BranchLog& KivGstSingleOverlayGraph::branchLog() const
 {
-    GstElement* landmark = GraphHelper::addElementToPipeline(pipeline, "kivfacelandmark", nullptr);
-    if (!landmark) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to create facelandmark.");
-        return false;
-    }
-    if (!gst_element_link(*last, landmark)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to link to facelandmark.");
-        return false;
-    }
-    source->setFaceLandmarkElement(landmark);
-    source->setBodyDetectElementInfo(landmark, VIDEO_FORMAT_BGR, true, true);
-    if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
-        capture->connectFaceDetectionSignal(true);
-    *last = landmark;
-    return true;
+    static const BranchLog log = {KIV_LOG_MODULE, "Failed to create facelandmark.", "Failed to link to facelandmark.",
+                                  "Failed to create HDR source graph.", "Failed to create preview source graph."};
+    return log;
 }
 
 // GPU upload, then the beauty face when the source's effects need it.
@@ -217,9 +192,8 @@ bool KivGstSingleOverlayGraph::connectOverlay(GstElement* pipeline, GstElement* 
     QString text = QStringLiteral("video/x-raw(%1)").arg(GraphHelper::getMixerMemoryName(mVideoOutput));
     if (canvasSize.isValid())
         text += QStringLiteral(", width=%1, height=%2").arg(canvasSize.width()).arg(canvasSize.height());
-    GstCaps* caps = gst_caps_from_string(text.toUtf8().constData());
+    g_autoptr(GstCaps) caps = gst_caps_from_string(text.toUtf8().constData());
     g_object_set(filter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     if (!gst_element_link_many(previous, *overlay, filter, nullptr)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to link to overlay element.");
         GraphHelper::removeElement(pipeline, overlay);
@@ -289,9 +263,8 @@ void KivGstSingleOverlayGraph::setBackground(const ZuririVEV::KivGstBackground& 
         g_object_set(transformation, "background-image", background.imagePath.toUtf8().constData(),
                      nullptr);
     } else if (background.color == ZuririVEV::KivGstBackground::COLOR_CUSTOM) {
-        GstStructure* colours = GraphHelper::getBackgroundColorCustomValue(background.customColor);
+        g_autoptr(GstStructure) colours = GraphHelper::getBackgroundColorCustomValue(background.customColor);
         g_object_set(transformation, "custom-colors", colours, nullptr);
-        gst_structure_free(colours);
     }
 }
 
@@ -339,7 +312,7 @@ bool KivGstSingleOverlayGraph::setShowGrid(bool show)
 {
     if (!transformation)
         return true;
-    GstStructure* uniforms = gst_structure_new(
+    g_autoptr(GstStructure) uniforms = gst_structure_new(
         "uniforms", "enable", G_TYPE_INT, show ? 1 : 0, "width", G_TYPE_FLOAT,
         float(mGraphSize.width()), "height", G_TYPE_FLOAT, float(mGraphSize.height()),
         "h_grid_number", G_TYPE_FLOAT, kGridHorizontalLines, "v_grid_number", G_TYPE_FLOAT,
@@ -347,14 +320,13 @@ bool KivGstSingleOverlayGraph::setShowGrid(bool show)
         kGridColour, "color_g", G_TYPE_FLOAT, kGridColour, "color_b", G_TYPE_FLOAT, kGridColour,
         nullptr);
     g_object_set(transformation, "draw-grid", uniforms, nullptr);
-    gst_structure_free(uniforms);
     return true;
 }
 
 // Live: the beauty face goes behind the GPU upload, or leaves the branch.
 void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
 {
-    mElementChangeLock.acquire();
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
     if (GstElement* beauty = source->getBeautyfaceElement()) {
         if (GstElement* landmark = source->getFaceLandmarkElement())
             g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
@@ -363,16 +335,17 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
         mCompleteEffectHandlerId = 0;
         source->setBeautyfaceElement(nullptr);
         mBeautyfaceElement = nullptr;
+        // Without a callback the change itself hands the turn back when it is done.
+        turn.detach();
         replaceElement(beauty, nullptr, mPipeline, nullptr, nullptr);
         return;
     }
     GstElement* beauty = nullptr;
     if (!gpuUpload || !createBeautyFace(source, &beauty)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create beauty face element.");
-        mElementChangeLock.release();
         return;
     }
-    insertElement(gpuUpload, beauty, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source});
+    insertElement(gpuUpload, beauty, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source, std::move(turn)});
 }
 
 void KivGstSingleOverlayGraph::reconnectAnimation()

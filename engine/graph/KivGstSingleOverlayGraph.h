@@ -36,9 +36,9 @@ protected:
     void reconnectVaDedIraBackgroundRemovalBin(Source* source) override;
     void reconnectVaDedIraAutoFramingBin(Source* source) override;
 
+    const BranchLog& branchLog() const override;
     bool buildOverlayBranch(GstElement* pipeline, Source* source, GstElement** video);
     bool linkEffects(GstElement* pipeline, Source* source, GstElement** last);
-    bool linkOverlayLandmark(GstElement* pipeline, Source* source, GstElement** last);
     void setOverlayInfo(Source* source, const KivGstOverlayParam& param);
     bool connectBeautyFace(GstElement* pipeline, Source* source, GstElement* previous,
                            GstElement** out);

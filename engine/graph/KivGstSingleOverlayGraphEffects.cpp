@@ -1,5 +1,6 @@
 #include "graph/KivGstSingleOverlayGraph.h"
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "effects/KivGstEffectTypes.h"
 #include "source/VideoCaptureSource.h"
@@ -11,11 +12,11 @@
 namespace ZuririVEV::Graph {
 
 namespace {
-// One live change of the overlay graph: the graph, its source, and what to release after it.
+// One live change of the overlay graph: the graph, its source, and the turn it hands back after it.
 struct OverlayChange {
     KivGstSingleOverlayGraph* graph;
     Source* source;
-    QSemaphore* gate;
+    KivElementChangeTurn turn;
 };
 
 void finishChange(bool ok, void* data, const char* failure)
@@ -23,7 +24,6 @@ void finishChange(bool ok, void* data, const char* failure)
     std::unique_ptr<OverlayChange> change(static_cast<OverlayChange*>(data));
     if (!ok)
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
-    change->gate->release();
 }
 } // namespace
 
@@ -40,27 +40,26 @@ GstElement* KivGstSingleOverlayGraph::keystoneAnchor(Source* source) const
 
 void KivGstSingleOverlayGraph::reconnectKeystoneCorrection(Source* source, KivGstKeystoneCorrectionBaseParam* param)
 {
-    mElementChangeLock.acquire();
-    auto* change = new OverlayChange{this, source, &mElementChangeLock};
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
     if (GstElement* keystone = source->getKeystone()) {
         source->setKeystone(nullptr);
         source->setKeystoneCorrection(nullptr);
-        replaceElement(keystone, nullptr, mPipeline, replaceKeystoneCb, change);
+        replaceElement(keystone, nullptr, mPipeline, replaceKeystoneCb, new OverlayChange{this, source, std::move(turn)});
         return;
     }
-    GstElement* keystone = param ? createKeystoneCorrectionElement(param) : nullptr;
+    KivGst::Handle<GstElement> keystone = KivGst::adopt(param ? createKeystoneCorrectionElement(param) : nullptr);
     if (!keystone || !keystoneAnchor(source)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create keystone element");
+        // A floating element nobody took: sunk, the handle's drop destroys it.
         if (keystone)
-            gst_object_unref(gst_object_ref_sink(keystone));
-        delete change;
-        mElementChangeLock.release();
+            gst_object_ref_sink(keystone.get());
         return;
     }
-    source->setKeystone(keystone);
+    source->setKeystone(keystone.get());
     source->setKeystoneCorrection(param);
     source->updateKeystoneCorrection(param);
-    insertElement(keystoneAnchor(source), keystone, mPipeline, replaceKeystoneCb, change);
+    insertElement(keystoneAnchor(source), keystone.release(), mPipeline, replaceKeystoneCb,
+                  new OverlayChange{this, source, std::move(turn)});
 }
 
 void KivGstSingleOverlayGraph::replaceKeystoneCb(bool ok, void* record)
@@ -83,13 +82,13 @@ void KivGstSingleOverlayGraph::reconnectRemovalElement(Source* source, bool vaDe
     auto* capture = dynamic_cast<VideoCaptureSource*>(source);
     if (!capture)
         return;
-    mElementChangeLock.acquire();
-    if (GstElement* removal = capture->getRemoveBgElement()) {
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
+    if (GstElement* current = capture->getRemoveBgElement()) {
         // The element outlives the removal object until it is out of the branch.
-        gst_object_ref(removal);
-        replaceElement(removal, nullptr, mPipeline, nullptr, nullptr);
+        KivGst::Handle<GstElement> removal = KivGst::share(current);
+        turn.detach();
+        replaceElement(removal.get(), nullptr, mPipeline, nullptr, nullptr);
         capture->destroyRemoveBg();
-        gst_object_unref(removal);
         return;
     }
     if (vaDedIra) {
@@ -99,14 +98,13 @@ void KivGstSingleOverlayGraph::reconnectRemovalElement(Source* source, bool vaDe
     GstElement* removal = capture->createRemoveBg(mVideoOutput) ? capture->getRemoveBgElement() : nullptr;
     if (!removal || !gpuUpload) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create background removal bin");
-        mElementChangeLock.release();
         return;
     }
     if (!vaDedIra)
         capture->updateRtxBackgroundRemovalModelFolder();
     insertElement(gpuUpload, removal, mPipeline,
                   vaDedIra ? replaceVaDedIraBackgroundRemovalCb : replaceRtxBackgroundRemovalCb,
-                  new OverlayChange{this, source, &mElementChangeLock});
+                  new OverlayChange{this, source, std::move(turn)});
 }
 
 void KivGstSingleOverlayGraph::reconnectVaDedIraAutoFramingBin(Source* source)
@@ -119,12 +117,12 @@ void KivGstSingleOverlayGraph::reconnectAutoFramingElement(Source* source)
     auto* capture = dynamic_cast<VideoCaptureSource*>(source);
     if (!capture)
         return;
-    mElementChangeLock.acquire();
-    if (GstElement* framing = capture->getAutoFramingElement()) {
-        gst_object_ref(framing);
-        replaceElement(framing, nullptr, mPipeline, nullptr, nullptr);
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
+    if (GstElement* current = capture->getAutoFramingElement()) {
+        KivGst::Handle<GstElement> framing = KivGst::share(current);
+        turn.detach();
+        replaceElement(framing.get(), nullptr, mPipeline, nullptr, nullptr);
         capture->destroyAutoFraming();
-        gst_object_unref(framing);
         return;
     }
     capture->updateVaDedIraCacheFolder();
@@ -132,11 +130,10 @@ void KivGstSingleOverlayGraph::reconnectAutoFramingElement(Source* source)
     GstElement* framing = capture->createAutoFraming(mVideoOutput) ? capture->getAutoFramingElement() : nullptr;
     if (!framing || !gpuUpload) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create auto-framing bin");
-        mElementChangeLock.release();
         return;
     }
     insertElement(gpuUpload, framing, mPipeline, replaceVaDedIraAutoFramingCb,
-                  new OverlayChange{this, source, &mElementChangeLock});
+                  new OverlayChange{this, source, std::move(turn)});
 }
 
 void KivGstSingleOverlayGraph::replaceRtxBackgroundRemovalCb(bool ok, void* record)

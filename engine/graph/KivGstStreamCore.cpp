@@ -98,10 +98,8 @@ void KivGstStreamCore::lowerAutoplugRanks()
 {
     GstRegistry* registry = gst_registry_get();
     for (const char* name : {"vaapidecodebin", "srtserversrc"}) {
-        GstPluginFeature* feature = gst_registry_lookup_feature(registry, name);
-        if (!feature)
-            continue;
-        gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
-        gst_object_unref(feature);
+        g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(registry, name);
+        if (feature)
+            gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/GraphHelper.h"
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstStreamParam.h"
@@ -57,11 +58,11 @@ MEDIA_CODEC codecOf(VIDEO_ENCODER encoder)
 QList<VIDEO_FORMAT> sinkPadFormats(const char* factoryName)
 {
     QList<VIDEO_FORMAT> formats;
-    GstElement* element = gst_element_factory_make(factoryName, nullptr);
-    if (!element)
+    GstElement* made = gst_element_factory_make(factoryName, nullptr);
+    if (!made)
         return formats;
-    gst_object_ref_sink(element);
-    g_autoptr(GstPad) pad = gst_element_get_static_pad(element, "sink");
+    KivGst::Handle<GstElement> element = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(made)));
+    g_autoptr(GstPad) pad = gst_element_get_static_pad(element.get(), "sink");
     g_autoptr(GstCaps) caps = pad ? gst_pad_query_caps(pad, nullptr) : nullptr;
     const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
     const GValue* list = structure ? gst_structure_get_value(structure, "format") : nullptr;
@@ -72,7 +73,6 @@ QList<VIDEO_FORMAT> sinkPadFormats(const char* factoryName)
                 formats.append(GraphHelper::getVideoFormatByString(QString::fromUtf8(g_value_get_string(entry))));
         }
     }
-    gst_object_unref(element);
     return formats;
 }
 

@@ -40,14 +40,13 @@ GstPadProbeReturn drainSrtOnEos(GstPad*, GstPadProbeInfo* info, gpointer sink)
 {
     if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_EOS)
         return GST_PAD_PROBE_OK;
-    GstStructure* stats = nullptr;
+    g_autoptr(GstStructure) stats = nullptr;
     g_object_get(sink, "stats", &stats, nullptr);
     gint latencyMs = 125;
     gdouble rttMs = 0;
     if (stats) {
         gst_structure_get_int(stats, "negotiated-latency-ms", &latencyMs);
         gst_structure_get_double(stats, "rtt-ms", &rttMs);
-        gst_structure_free(stats);
     }
     const gint64 waitUs = qBound<gint64>(gint64(0), gint64(latencyMs + 2 * rttMs + kSrtDrainMarginMs) * 1000,
                                          gint64(kSrtDrainLimitMs) * 1000);

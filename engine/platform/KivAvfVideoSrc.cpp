@@ -135,9 +135,8 @@ void tearDown(Element* element)
 GstElement* makeCapsFilter(const char* capsText)
 {
     GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
-    GstCaps* caps = gst_caps_from_string(capsText);
+    g_autoptr(GstCaps) caps = gst_caps_from_string(capsText);
     g_object_set(filter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     return filter;
 }
 
@@ -147,11 +146,10 @@ GstElement* makeReader(Element* element)
 {
     if (!element->captureScreen)
         return KivVideoDeviceReader::create(element->deviceIndex);
-    GstPad* src = gst_element_get_static_pad(GST_ELEMENT(element), "src");
+    g_autoptr(GstPad) src = gst_element_get_static_pad(GST_ELEMENT(element), "src");
     int rateN = 0;
     int rateD = 0;
     KivScreenReader::peerFrameRate(src, rateN, rateD);
-    gst_object_unref(src);
     return KivScreenReader::create(element->deviceIndex, rateN, rateD);
 }
 
@@ -256,11 +254,9 @@ void instanceInit(GTypeInstance* instance, gpointer)
     element->captureScreen = FALSE;
     element->convert = gst_element_factory_make("videoconvert", nullptr);
     gst_bin_add(GST_BIN(element), element->convert);
-    GstPad* target = gst_element_get_static_pad(element->convert, "src");
-    GstPadTemplate* templ = gst_static_pad_template_get(&srcTemplate);
+    g_autoptr(GstPad) target = gst_element_get_static_pad(element->convert, "src");
+    g_autoptr(GstPadTemplate) templ = gst_static_pad_template_get(&srcTemplate);
     gst_element_add_pad(GST_ELEMENT(element), gst_ghost_pad_new_from_template("src", target, templ));
-    gst_object_unref(templ);
-    gst_object_unref(target);
 }
 
 } // namespace

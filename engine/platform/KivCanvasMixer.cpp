@@ -287,12 +287,9 @@ GstPadProbeReturn drawGrid(GstPad* pad, GstPadProbeInfo* info, gpointer data)
     g_mutex_lock(&self->lock);
     const bool shown = KivCanvasGrid::read(self->grid, grid);
     g_mutex_unlock(&self->lock);
-    GstCaps* caps = shown ? gst_pad_get_current_caps(pad) : nullptr;
+    g_autoptr(GstCaps) caps = shown ? gst_pad_get_current_caps(pad) : nullptr;
     GstVideoInfo video;
-    const bool known = caps && gst_video_info_from_caps(&video, caps);
-    if (caps)
-        gst_caps_unref(caps);
-    if (!known)
+    if (!caps || !gst_video_info_from_caps(&video, caps))
         return GST_PAD_PROBE_OK;
     GstBuffer* buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
     GST_PAD_PROBE_INFO_DATA(info) = buffer;
@@ -308,7 +305,7 @@ GstPadProbeReturn drawGrid(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 void onCanvasCaps(GstPad* pad, GParamSpec*, gpointer data)
 {
     auto* self = KIV_CANVAS_MIXER_BIN(data);
-    GstCaps* caps = gst_pad_get_current_caps(pad);
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
     if (!caps)
         return;
     GstStructure* structure = gst_caps_get_structure(caps, 0);
@@ -317,7 +314,6 @@ void onCanvasCaps(GstPad* pad, GParamSpec*, gpointer data)
     gst_structure_get_int(structure, "height", &self->canvasHeight);
     sizeLayer(self);
     g_mutex_unlock(&self->lock);
-    gst_caps_unref(caps);
 }
 
 void removeLayer(KivCanvasMixerBin* self)
@@ -369,10 +365,9 @@ void addLayer(KivCanvasMixerBin* self)
                               : nullptr;
     g_object_set(source, "is-live", TRUE, "pattern", self->background == kImageBackground ? 2 : 17,
                  "foreground-color", colourWord(self->colours), nullptr);
-    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width", G_TYPE_INT,
-                                        size.width(), "height", G_TYPE_INT, size.height(), nullptr);
+    g_autoptr(GstCaps) caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width",
+                                                  G_TYPE_INT, size.width(), "height", G_TYPE_INT, size.height(), nullptr);
     g_object_set(filter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     if (overlay)
         g_object_set(overlay, "location", self->image, "overlay-width", size.width(), "overlay-height",
                      size.height(), nullptr);
@@ -385,9 +380,8 @@ void addLayer(KivCanvasMixerBin* self)
         gst_bin_add(GST_BIN(self), overlay);
     gst_element_link_many(source, filter, overlay, nullptr);
     self->layerPad = gst_element_request_pad_simple(self->compositor, "sink_%u");
-    GstPad* src = gst_element_get_static_pad(last, "src");
+    g_autoptr(GstPad) src = gst_element_get_static_pad(last, "src");
     gst_pad_link(src, self->layerPad);
-    gst_object_unref(src);
     sizeLayer(self);
     for (GstElement* element : {overlay, filter, source}) {
         if (element)
@@ -486,25 +480,22 @@ GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* n
     gst_bin_add_many(GST_BIN(self), download, crop, flip, nullptr);
     gst_element_link_many(download, crop, flip, nullptr);
     GstPad* placement = gst_element_request_pad_simple(self->compositor, "sink_%u");
-    GstPad* flipSrc = gst_element_get_static_pad(flip, "src");
+    g_autoptr(GstPad) flipSrc = gst_element_get_static_pad(flip, "src");
     gst_pad_link(flipSrc, placement);
-    gst_object_unref(flipSrc);
 
     GST_OBJECT_LOCK(self);
-    gchar* padName = name ? g_strdup(name) : g_strdup_printf("sink_%u", self->nextPad);
+    g_autofree gchar* padName = name ? g_strdup(name) : g_strdup_printf("sink_%u", self->nextPad);
     ++self->nextPad;
     GST_OBJECT_UNLOCK(self);
     auto* pad = KIV_CANVAS_MIXER_PAD(g_object_new(kiv_canvas_mixer_pad_get_type(), "name", padName,
                                                   "direction", GST_PAD_SINK, "template", templ,
                                                   nullptr));
-    g_free(padName);
     pad->download = GST_ELEMENT(gst_object_ref(download));
     pad->crop = GST_ELEMENT(gst_object_ref(crop));
     pad->flip = GST_ELEMENT(gst_object_ref(flip));
     pad->placement = placement;
-    GstPad* target = gst_element_get_static_pad(download, "sink");
+    g_autoptr(GstPad) target = gst_element_get_static_pad(download, "sink");
     gst_ghost_pad_set_target(GST_GHOST_PAD(pad), target);
-    gst_object_unref(target);
     for (GstElement* child : {flip, crop, download})
         gst_element_sync_state_with_parent(child);
     if (GST_STATE(element) > GST_STATE_READY)
@@ -546,13 +537,11 @@ void constructedMixer(GObject* object)
     g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
     gst_bin_add_many(GST_BIN(self), self->compositor, upload, nullptr);
     gst_element_link(self->compositor, upload);
-    GstPad* canvas = gst_element_get_static_pad(self->compositor, "src");
+    g_autoptr(GstPad) canvas = gst_element_get_static_pad(self->compositor, "src");
     g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
     gst_pad_add_probe(canvas, GST_PAD_PROBE_TYPE_BUFFER, drawGrid, self, nullptr);
-    gst_object_unref(canvas);
-    GstPad* src = gst_element_get_static_pad(upload, "src");
+    g_autoptr(GstPad) src = gst_element_get_static_pad(upload, "src");
     gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("src", src));
-    gst_object_unref(src);
 }
 
 void finalizeMixer(GObject* object)
@@ -623,14 +612,13 @@ void memoryClassInit(gpointer klass, gpointer data)
 {
     auto* mixerClass = static_cast<KivCanvasMixerBinClass*>(klass);
     mixerClass->memory = static_cast<const MemoryNames*>(data);
-    GstCaps* caps = gst_caps_from_string(mixerClass->memory->caps);
+    g_autoptr(GstCaps) caps = gst_caps_from_string(mixerClass->memory->caps);
     auto* elementClass = GST_ELEMENT_CLASS(klass);
     gst_element_class_add_pad_template(
         elementClass, gst_pad_template_new_with_gtype("sink_%u", GST_PAD_SINK, GST_PAD_REQUEST, caps,
                                                       kiv_canvas_mixer_pad_get_type()));
     gst_element_class_add_pad_template(
         elementClass, gst_pad_template_new("src", GST_PAD_SRC, GST_PAD_ALWAYS, caps));
-    gst_caps_unref(caps);
 }
 
 } // namespace

@@ -36,13 +36,11 @@ State* stateOf(GObject* object)
 
 guint64 bytesSent(GObject* object)
 {
-    GstStructure* stats = nullptr;
+    g_autoptr(GstStructure) stats = nullptr;
     g_object_get(object, "stats", &stats, nullptr);
     guint64 bytes = 0;
     if (stats)
         gst_structure_get_uint64(stats, "out-bytes-total", &bytes);
-    if (stats)
-        gst_structure_free(stats);
     return bytes;
 }
 
@@ -105,11 +103,9 @@ void constructed(GObject* object)
     auto* objectParent = G_OBJECT_CLASS(sParentClass);
     if (objectParent->constructed)
         objectParent->constructed(object);
-    GstPad* sink = gst_element_get_static_pad(GST_ELEMENT(object), "sink");
-    if (sink) {
+    g_autoptr(GstPad) sink = gst_element_get_static_pad(GST_ELEMENT(object), "sink");
+    if (sink)
         gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BUFFER, markPublished, object, nullptr);
-        gst_object_unref(sink);
-    }
 }
 
 } // namespace

@@ -45,11 +45,10 @@ GstPadProbeReturn applyCapsRule(GstPad*, GstPadProbeInfo* info, gpointer data)
     }
     if (gst_structure_has_field(structure, "framerate"))
         return GST_PAD_PROBE_OK;
-    GstCaps* rated = gst_caps_copy(caps);
+    g_autoptr(GstCaps) rated = gst_caps_copy(caps);
     gst_caps_set_simple(rated, "framerate", GST_TYPE_FRACTION, rule->rateN, rule->rateD, nullptr);
     gst_event_unref(event);
     GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_caps(rated);
-    gst_caps_unref(rated);
     return GST_PAD_PROBE_OK;
 }
 
@@ -77,11 +76,10 @@ GstElement* KivScreenReader::create(int position, int rateN, int rateD)
     const ScreenCaptureRecords::Monitor& monitor = monitors[position];
     g_object_set(reader, "monitor-id", monitor.id, "capture-interval",
                  guint(qMax(1, 1000 * rateD / qMax(1, rateN))), nullptr);
-    GstPad* pad = gst_element_get_static_pad(reader, "src");
+    g_autoptr(GstPad) pad = gst_element_get_static_pad(reader, "src");
     gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM | GST_PAD_PROBE_TYPE_BUFFER),
                       applyCapsRule, new CapsRule{monitor.width, monitor.height, rateN, rateD},
                       freeRule);
-    gst_object_unref(pad);
     return reader;
 }
 

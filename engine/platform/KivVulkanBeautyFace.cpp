@@ -8,9 +8,8 @@ constexpr const char* kCaps = "video/x-raw(memory:VulkanImage), format=RGBA";
 
 void addTemplate(GstElementClass* klass, const char* name, GstPadDirection direction)
 {
-    GstCaps* caps = gst_caps_from_string(kCaps);
+    g_autoptr(GstCaps) caps = gst_caps_from_string(kCaps);
     gst_element_class_add_pad_template(klass, gst_pad_template_new(name, direction, GST_PAD_ALWAYS, caps));
-    gst_caps_unref(caps);
 }
 } // namespace
 

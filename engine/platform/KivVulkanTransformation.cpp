@@ -229,14 +229,11 @@ static void kiv_vulkan_transformation_init(KivVulkanTransformation* self)
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
     gst_element_link_many(download, convert, self->flip, self->crop, nullptr);
     self->placement = gst_element_request_pad_simple(self->compositor, "sink_%u");
-    GstPad* cropSrc = gst_element_get_static_pad(self->crop, "src");
+    g_autoptr(GstPad) cropSrc = gst_element_get_static_pad(self->crop, "src");
     gst_pad_link(cropSrc, self->placement);
-    gst_object_unref(cropSrc);
     gst_element_link(self->compositor, upload);
-    GstPad* sink = gst_element_get_static_pad(download, "sink");
-    GstPad* src = gst_element_get_static_pad(upload, "src");
+    g_autoptr(GstPad) sink = gst_element_get_static_pad(download, "sink");
+    g_autoptr(GstPad) src = gst_element_get_static_pad(upload, "src");
     gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("sink", sink));
     gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("src", src));
-    gst_object_unref(sink);
-    gst_object_unref(src);
 }

@@ -101,10 +101,9 @@ GstPadProbeReturn markHdr(GstPad*, GstPadProbeInfo* info, gpointer object)
         return GST_PAD_PROBE_OK;
     GstCaps* caps = nullptr;
     gst_event_parse_caps(event, &caps);
-    GstCaps* hdr = gst_caps_copy(caps);
+    g_autoptr(GstCaps) hdr = gst_caps_copy(caps);
     gst_caps_set_simple(hdr, "colorimetry", G_TYPE_STRING, "bt2100-pq", nullptr);
     GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_caps(hdr);
-    gst_caps_unref(hdr);
     gst_event_unref(event);
     return GST_PAD_PROBE_OK;
 }
@@ -117,11 +116,9 @@ void constructed(GObject* object)
     gst_util_set_object_arg(object, "tune", "zerolatency");
     g_object_set(object, "bframes", 0u, nullptr);
     applyQuality(object, settingsOf(object)->quality);
-    GstPad* sink = gst_element_get_static_pad(GST_ELEMENT(object), "sink");
-    if (sink) {
+    g_autoptr(GstPad) sink = gst_element_get_static_pad(GST_ELEMENT(object), "sink");
+    if (sink)
         gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, markHdr, object, nullptr);
-        gst_object_unref(sink);
-    }
 }
 
 } // namespace

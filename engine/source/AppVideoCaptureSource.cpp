@@ -65,7 +65,7 @@ bool AppVideoCaptureSource::createCapturePipeline()
         return false;
     }
     GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
-    GstCaps* caps = getSourceCaps();
+    g_autoptr(GstCaps) caps = getSourceCaps();
     GstElement* queue = gst_element_factory_make("queue", nullptr);
     GstElement* rate = gst_element_factory_make("videorate", nullptr);
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
@@ -79,12 +79,9 @@ bool AppVideoCaptureSource::createCapturePipeline()
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
         for (GstElement* element : {capture, filter, queue, rate, sink})
             release(element);
-        if (caps)
-            gst_caps_unref(caps);
         return false;
     }
     g_object_set(filter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     g_object_set(rate, "skip-to-first", TRUE, nullptr);
     g_object_set(sink, "sync", TRUE, "emit-signals", TRUE, nullptr);
     mNewSampleHandler = g_signal_connect(sink, "new-sample", G_CALLBACK(onNewSample), this);

@@ -46,17 +46,15 @@ bool AvatarSource::onCreateGraph(GstElement** out)
         size = mSourceInfo.getSize();
     }
     const QString format = GraphHelper::getVideoFormatName(GraphHelper::getMixerFormat(mVideoOutput));
-    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, qPrintable(format), "width",
-                                        G_TYPE_INT, size.width(), "height", G_TYPE_INT, size.height(), "framerate",
-                                        GST_TYPE_FRACTION, 0, 1, nullptr);
+    g_autoptr(GstCaps) caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, qPrintable(format),
+                                                  "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT,
+                                                  size.height(), "framerate", GST_TYPE_FRACTION, 0, 1, nullptr);
     GstElement* appsrc = GraphHelper::addElementToPipeline(mPipeline, "appsrc", nullptr);
     if (!appsrc) {
-        gst_caps_unref(caps);
         KIVLOG(LOG_LEVEL_ERROR, "failed to create appsrc");
         return false;
     }
     g_object_set(appsrc, "format", GST_FORMAT_TIME, "is-live", TRUE, "do-timestamp", TRUE, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     mSourceElement = appsrc;
     // The avatar itself cannot be switched on.
     KIVLOG(LOG_LEVEL_ERROR, "Unsupported");

@@ -165,9 +165,8 @@ void KivGstImageSource::startResolutionParser()
     g_signal_connect(decodebin, "no-more-pads", G_CALLBACK(noMorePadCb), this);
     g_signal_connect(decodebin, "autoplug-continue", G_CALLBACK(decodesFurther), nullptr);
     // A picture that does not decode ends the probe with an error or an end instead of its pads.
-    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(mResolutionPipeline));
+    g_autoptr(GstBus) bus = gst_pipeline_get_bus(GST_PIPELINE(mResolutionPipeline));
     gst_bus_set_sync_handler(bus, onResolutionBusMessage, this, nullptr);
-    gst_object_unref(bus);
     gst_element_set_state(mResolutionPipeline, GST_STATE_PLAYING);
 }
 
@@ -198,7 +197,7 @@ void KivGstImageSource::releaseResolutionPipeline()
 
 void KivGstImageSource::resolutionCb(GstElement*, GstPad* pad, gpointer source)
 {
-    GstCaps* caps = gst_pad_get_current_caps(pad);
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
     if (!caps)
         return;
     auto* self = static_cast<KivGstImageSource*>(source);
@@ -207,7 +206,6 @@ void KivGstImageSource::resolutionCb(GstElement*, GstPad* pad, gpointer source)
     int height = 0;
     gst_structure_get_int(structure, "width", &width);
     gst_structure_get_int(structure, "height", &height);
-    gst_caps_unref(caps);
     QMutexLocker lock(&self->mOverlayLock);
     self->mSourceInfo.setSize(QSize(width, height));
 }

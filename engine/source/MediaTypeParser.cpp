@@ -93,9 +93,8 @@ bool MediaTypeParser::createTypeFindGraph(const QString& path)
     if (!GraphHelper::createTransformPipeline(&mPipeline, list, nullptr))
         return false;
     // A stream of no known type ends in an error instead of a type; that is a result too.
-    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
+    g_autoptr(GstBus) bus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
     gst_bus_set_sync_handler(bus, onBusMessage, this, nullptr);
-    gst_object_unref(bus);
     return true;
 }
 
@@ -136,10 +135,9 @@ void MediaTypeParser::report(SOURCE_STATUS status, MEDIA_FORMAT format)
 
 void MediaTypeParser::typeFoundCallback(GstElement*, guint, GstCaps* caps, gpointer parser)
 {
-    gchar* text = caps ? gst_caps_to_string(caps) : nullptr;
+    g_autofree gchar* text = caps ? gst_caps_to_string(caps) : nullptr;
     const MEDIA_FORMAT format = text ? getMediaFormat(QString::fromUtf8(text)) : MEDIA_FORMAT_UNKNOWN;
     KIVLOG(LOG_LEVEL_DEBUG, "found type %s: media format %d", text ? text : "(none)", format);
-    g_free(text);
     static_cast<MediaTypeParser*>(parser)->report(SOURCE_STATUS_SUCCESS, format);
 }
 

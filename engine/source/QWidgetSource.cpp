@@ -75,18 +75,15 @@ bool QWidgetSource::onCreateGraph(GstElement** out)
 
 bool QWidgetSource::setSourceCaps(QSize size)
 {
-    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width",
-                                        G_TYPE_INT, size.width(), "height", G_TYPE_INT,
-                                        size.height(), "framerate", GST_TYPE_FRACTION, frameRate(),
-                                        1, nullptr);
+    g_autoptr(GstCaps) caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width",
+                                                  G_TYPE_INT, size.width(), "height", G_TYPE_INT,
+                                                  size.height(), "framerate", GST_TYPE_FRACTION, frameRate(),
+                                                  1, nullptr);
     if (!caps || !mSourceElement || size.isEmpty()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create caps");
-        if (caps)
-            gst_caps_unref(caps);
         return false;
     }
     g_object_set(mSourceElement, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     return true;
 }
 
@@ -128,10 +125,9 @@ void QWidgetSource::captureFrame()
 void QWidgetSource::pushFrame(const QPixmap& pixmap)
 {
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGBA8888);
-    GstBuffer* buffer = gst_buffer_new_memdup(image.constBits(), gsize(image.sizeInBytes()));
+    g_autoptr(GstBuffer) buffer = gst_buffer_new_memdup(image.constBits(), gsize(image.sizeInBytes()));
     GstFlowReturn flow = GST_FLOW_OK;
     g_signal_emit_by_name(mSourceElement, "push-buffer", buffer, &flow);
-    gst_buffer_unref(buffer);
 }
 
 void QWidgetSource::stopCapture()

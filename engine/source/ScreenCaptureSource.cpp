@@ -2,6 +2,7 @@
 
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/GstPadProber.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
@@ -43,13 +44,13 @@ ScreenCaptureSource::~ScreenCaptureSource()
 
 bool ScreenCaptureSource::getScreens(QList<KivGstScreen>& screens)
 {
-    GstElement* element = gst_element_factory_make(ScreenCaptureRecords::kElement, nullptr);
-    if (!element) {
+    GstElement* made = gst_element_factory_make(ScreenCaptureRecords::kElement, nullptr);
+    if (!made) {
         KIVLOG(LOG_LEVEL_ERROR, "Screen capture is not supported.");
         return false;
     }
-    gst_object_ref_sink(element);
-    const QList<ScreenCaptureRecords::Monitor> monitors = ScreenCaptureRecords::readMonitors(element);
+    KivGst::Handle<GstElement> element = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(made)));
+    const QList<ScreenCaptureRecords::Monitor> monitors = ScreenCaptureRecords::readMonitors(element.get());
     for (int position = 0; position < monitors.size(); ++position) {
         KivGstScreen screen;
         screen.id = position;
@@ -58,7 +59,6 @@ bool ScreenCaptureSource::getScreens(QList<KivGstScreen>& screens)
         screen.height = monitors[position].height;
         screens.append(screen);
     }
-    gst_object_unref(element);
     return true;
 }
 

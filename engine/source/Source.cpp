@@ -168,12 +168,10 @@ GstElement* Source::getElementBeforeVideoMixer() const
 {
     if (!mMixerSinkPad)
         return nullptr;
-    GstPad* peer = gst_pad_get_peer(mMixerSinkPad);
+    g_autoptr(GstPad) peer = gst_pad_get_peer(mMixerSinkPad);
     if (!peer)
         return nullptr;
-    GstElement* element = gst_pad_get_parent_element(peer);
-    gst_object_unref(peer);
-    return element;
+    return gst_pad_get_parent_element(peer);
 }
 
 void Source::setBodyDetectElementInfo(GstElement* tap, VIDEO_FORMAT format, bool convert,

@@ -94,7 +94,7 @@ void Source::updateKeystoneCorrection(KivGstKeystoneCorrectionBaseParam* param)
     const float height = size.height();
     float m[3][3];
     ZuririVEV::PerspectiveTransform::getInversePerspectiveMatrix(perspective->getQuad(), rect, m);
-    GstStructure* uniforms = gst_structure_new(
+    g_autoptr(GstStructure) uniforms = gst_structure_new(
         "uniforms", "width", G_TYPE_FLOAT, width, "height", G_TYPE_FLOAT, height,
         "m00", G_TYPE_FLOAT, m[0][0], "m01", G_TYPE_FLOAT, m[0][1], "m02", G_TYPE_FLOAT, m[0][2],
         "m10", G_TYPE_FLOAT, m[1][0], "m11", G_TYPE_FLOAT, m[1][1], "m12", G_TYPE_FLOAT, m[1][2],
@@ -103,7 +103,6 @@ void Source::updateKeystoneCorrection(KivGstKeystoneCorrectionBaseParam* param)
         "x1", G_TYPE_FLOAT, rect.right() / width, "y1", G_TYPE_FLOAT, rect.bottom() / height,
         nullptr);
     g_object_set(mKeystoneElement, "uniforms", uniforms, nullptr);
-    gst_structure_free(uniforms);
 }
 
 bool Source::createQuadDetector(const QString& modelFolder)

@@ -160,7 +160,7 @@ bool TextSource2::createAppSource()
 bool TextSource2::setSourceCaps(QSize size)
 {
     const QString format = GraphHelper::getVideoFormatName(GraphHelper::getMixerFormat(mVideoOutput));
-    GstCaps* caps = gst_caps_new_simple(
+    g_autoptr(GstCaps) caps = gst_caps_new_simple(
         "video/x-raw", "format", G_TYPE_STRING, format.toUtf8().constData(), "width", G_TYPE_INT,
         size.width(), "height", G_TYPE_INT, size.height(), "framerate", GST_TYPE_FRACTION,
         mFrameRate.getFrameRateN(), mFrameRate.getFrameRateD(), nullptr);
@@ -169,7 +169,6 @@ bool TextSource2::setSourceCaps(QSize size)
         return false;
     }
     g_object_set(mSourceElement, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     return true;
 }
 

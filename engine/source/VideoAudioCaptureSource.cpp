@@ -1,6 +1,7 @@
 #include "source/VideoAudioCaptureSource.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "platform/KivVideoDeviceReader.h"
 #include "source/TransportStreamProbe.h"
@@ -8,14 +9,6 @@
 #define KIV_LOG_MODULE "VideoAudioCaptureSource"
 
 namespace {
-
-// An output pad handed back by a chain builder, released when replaced or gone.
-using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
-
-PadRef adopt(GstPad* pad)
-{
-    return PadRef(pad, gst_object_unref);
-}
 
 constexpr int kDmaBufImport = 2;
 
@@ -139,14 +132,13 @@ bool VideoAudioCaptureSource::connectDemux()
         return false;
     }
     const QSize size = mSourceInfo.getSize();
-    GstCaps* caps = gst_caps_new_simple(
+    g_autoptr(GstCaps) caps = gst_caps_new_simple(
         "video/mpegts", "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT, size.height(),
         "framerate", GST_TYPE_FRACTION, mCaptureFrameRate.getFrameRateN(),
         mCaptureFrameRate.getFrameRateD(), "systemstream", G_TYPE_BOOLEAN, TRUE, nullptr);
     mStreamCapsFilter = GraphHelper::addElementToPipeline(mPipeline, "capsfilter", nullptr);
     if (mStreamCapsFilter)
         g_object_set(mStreamCapsFilter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     mDemux = GraphHelper::addElementToPipeline(mPipeline, "tsdemux", nullptr);
     if (!mStreamCapsFilter || !mDemux) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tsdemux element");
@@ -303,23 +295,23 @@ void VideoAudioCaptureSource::connectAudioChain()
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
         return;
     }
-    PadRef output = adopt(next);
+    KivGst::Handle<GstPad> output = KivGst::adopt(next);
     if (!connectToAudioVolume(mPipeline, output.get(), &next)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio volume");
         return;
     }
-    output = adopt(next);
+    output = KivGst::adopt(next);
     if (!connectToAudioLevel(mPipeline, output.get(), &next, QStringLiteral("level_%1").arg(mId))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to level");
         return;
     }
-    output = adopt(next);
+    output = KivGst::adopt(next);
     if (isEnableAudioEffect()) {
         if (!connectToAudioEffect(mPipeline, output.get(), &next)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio effect");
             return;
         }
-        output = adopt(next);
+        output = KivGst::adopt(next);
     }
     mAudioOutputTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mAudioOutputTee || !GraphHelper::connect(output.get(), mAudioOutputTee)) {

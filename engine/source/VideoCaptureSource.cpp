@@ -2,6 +2,7 @@
 
 #include "core/CpuArchitectureDetector.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "device/controllers/KivGstDeviceController.h"
 #include "core/KivThread.h"
@@ -59,17 +60,14 @@ int runTemporaryPipeline(void* data)
 void openDeviceOnce(QList<ElementDescriptor>& list, const char* createFailText,
                     const char* runFailText)
 {
-    GstElement* pipeline = nullptr;
-    if (!GraphHelper::createTransformPipeline(&pipeline, list, nullptr)) {
+    KivGst::Handle<GstElement> pipeline;
+    if (!GraphHelper::createTransformPipeline(KivGst::Out(pipeline), list, nullptr)) {
         KIVLOG(LOG_LEVEL_ERROR, "%s", createFailText);
         return;
     }
-    TemporaryPipelineRun run{pipeline, runFailText};
-    {
-        KivThread worker;
-        worker.startThread(1, runTemporaryPipeline, &run);
-    }
-    gst_object_unref(pipeline);
+    TemporaryPipelineRun run{pipeline.get(), runFailText};
+    KivThread worker;
+    worker.startThread(1, runTemporaryPipeline, &run);
 }
 
 } // namespace
@@ -372,14 +370,13 @@ bool VideoCaptureSource::connectSourceCapsFilter()
         KIVLOG(LOG_LEVEL_ERROR, "failed to create capsfilter element");
         return false;
     }
-    GstCaps* caps = getSourceCaps();
+    g_autoptr(GstCaps) caps = getSourceCaps();
     if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create caps");
         GraphHelper::removeElement(mPipeline, &mSourceCapsFilter);
         return false;
     }
     g_object_set(mSourceCapsFilter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
     if (!gst_element_link(mSourceElement, mSourceCapsFilter)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to capsfilter");
         return false;

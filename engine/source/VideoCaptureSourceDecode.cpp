@@ -255,10 +255,8 @@ GstPadProbeReturn VideoCaptureSource::onSnapshotFrame(GstPad* pad, GstPadProbeIn
     // Only the first frame is taken; whoever clears the id removes the probe.
     if (snapshot.probeId.exchange(0) == 0)
         return GST_PAD_PROBE_OK;
-    GstCaps* caps = gst_pad_get_current_caps(pad);
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
     GstSample* sample = gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps, nullptr, nullptr);
-    if (caps)
-        gst_caps_unref(caps);
     std::lock_guard lock(snapshot.mutex);
     if (!sample) {
         Q_EMIT source->takeSnapshotStatus(SNAPSHOT_STATUS_FAILURE, source->getId());

@@ -105,10 +105,9 @@ void VideoCaptureSource::faceDetection(GstElement*, int count, gpointer faces, g
 void VideoCaptureSource::relayLandmarks(int count, const gint32* faces)
 {
     if (mBeautyfaceElement && mFaceEffectOn) {
-        GstStructure* info = gst_structure_new("facelandmark", "number", G_TYPE_INT, count, "info",
-                                               G_TYPE_POINTER, faces, nullptr);
+        g_autoptr(GstStructure) info = gst_structure_new("facelandmark", "number", G_TYPE_INT, count, "info",
+                                                         G_TYPE_POINTER, faces, nullptr);
         set(mBeautyfaceElement, "face-landmark-info", info);
-        gst_structure_free(info);
     }
     if (!mFaceDetectionOn)
         return;

@@ -98,8 +98,7 @@ void VideoCaptureSource::updateBackground()
     if (b.color == ZuririVEV::KivGstBackground::COLOR_IMAGE) {
         g_object_set(mTransformationElement, "background-image", b.imagePath.toUtf8().constData(), nullptr);
     } else if (b.color == ZuririVEV::KivGstBackground::COLOR_CUSTOM) {
-        GstStructure* colours = GraphHelper::getBackgroundColorCustomValue(b.customColor);
+        g_autoptr(GstStructure) colours = GraphHelper::getBackgroundColorCustomValue(b.customColor);
         g_object_set(mTransformationElement, "custom-colors", colours, nullptr);
-        gst_structure_free(colours);
     }
 }

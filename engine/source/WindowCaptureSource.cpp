@@ -2,6 +2,7 @@
 
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "core/types/ScreenCaptureRecords.h"
@@ -46,17 +47,16 @@ WindowCaptureSource::~WindowCaptureSource()
 
 bool WindowCaptureSource::getWindows(QList<KivGstWindow>& windows)
 {
-    GstElement* element = gst_element_factory_make(ScreenCaptureRecords::kElement, nullptr);
-    if (!element) {
+    GstElement* made = gst_element_factory_make(ScreenCaptureRecords::kElement, nullptr);
+    if (!made) {
         KIVLOG(LOG_LEVEL_ERROR, "Window capture is not supported");
         return false;
     }
-    gst_object_ref_sink(element);
-    for (const KivGstWindow& window : ScreenCaptureRecords::readWindows(element)) {
+    KivGst::Handle<GstElement> element = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(made)));
+    for (const KivGstWindow& window : ScreenCaptureRecords::readWindows(element.get())) {
         if (!window.name.isEmpty())
             windows.append(window);
     }
-    gst_object_unref(element);
     return true;
 }
 
@@ -111,10 +111,9 @@ bool WindowCaptureSource::createSource()
 // The window's size as the element sees it now becomes the source's.
 void WindowCaptureSource::followCapturedSize()
 {
-    gchar* text = nullptr;
+    g_autofree gchar* text = nullptr;
     g_object_get(mSourceElement, "captured-size", &text, nullptr);
     const QSize size = parseSize(text);
-    g_free(text);
     QMutexLocker lock(&mOverlayLock);
     if (size != QSize(mWindow.width, mWindow.height)) {
         mWindow.width = size.width();

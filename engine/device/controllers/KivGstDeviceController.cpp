@@ -20,12 +20,7 @@ struct ControlRow {
     bool refusedOnRT61;
 };
 
-enum ControlId {
-    kBrightness, kContrast, kSaturation, kHue, kGamma, kSharpness, kWhiteBalance, kBackLight,
-    kExposure, kPowerLine, kFocus, kGain, kColorEnable, kZoom, kIris, kPan, kTilt, kRoll,
-};
-
-// Indexed by ControlId.
+// Indexed by KivGstDeviceController::CONTROL_ID.
 const ControlRow kControlTable[] = {
     {Path::ProcessingUnit, 2, true},   // brightness
     {Path::ProcessingUnit, 3, true},   // contrast
@@ -617,7 +612,7 @@ bool KivGstDeviceController::setLowLightCompensation(int value)
 
 // ---- The six operations of each control, by the control table ----
 
-bool KivGstDeviceController::rangeOf(int id, int& minimum, int& maximum, int& defaultValue, int& step)
+bool KivGstDeviceController::rangeOf(CONTROL_ID id, int& minimum, int& maximum, int& defaultValue, int& step)
 {
     const ControlRow& row = kControlTable[id];
     if (row.refusedOnRT61 && mProduct == KivGstDevice::PRODUCT_RT61)
@@ -644,7 +639,7 @@ bool KivGstDeviceController::rangeOf(int id, int& minimum, int& maximum, int& de
     return false;
 }
 
-bool KivGstDeviceController::capabilityOf(int id, CONTROL_FLAG& capability)
+bool KivGstDeviceController::capabilityOf(CONTROL_ID id, CONTROL_FLAG& capability)
 {
     const ControlRow& row = kControlTable[id];
     switch (row.path) {
@@ -656,7 +651,7 @@ bool KivGstDeviceController::capabilityOf(int id, CONTROL_FLAG& capability)
     return false;
 }
 
-bool KivGstDeviceController::setModeOf(int id, CONTROL_FLAG flag)
+bool KivGstDeviceController::setModeOf(CONTROL_ID id, CONTROL_FLAG flag)
 {
     const ControlRow& row = kControlTable[id];
     switch (row.path) {
@@ -668,7 +663,7 @@ bool KivGstDeviceController::setModeOf(int id, CONTROL_FLAG flag)
     return false;
 }
 
-bool KivGstDeviceController::modeOf(int id, CONTROL_FLAG& flag)
+bool KivGstDeviceController::modeOf(CONTROL_ID id, CONTROL_FLAG& flag)
 {
     const ControlRow& row = kControlTable[id];
     switch (row.path) {
@@ -680,7 +675,7 @@ bool KivGstDeviceController::modeOf(int id, CONTROL_FLAG& flag)
     return false;
 }
 
-bool KivGstDeviceController::valueOf(int id, int& value)
+bool KivGstDeviceController::valueOf(CONTROL_ID id, int& value)
 {
     const ControlRow& row = kControlTable[id];
     if (row.refusedOnRT61 && mProduct == KivGstDevice::PRODUCT_RT61)
@@ -694,7 +689,7 @@ bool KivGstDeviceController::valueOf(int id, int& value)
     return false;
 }
 
-bool KivGstDeviceController::setValueOf(int id, int value)
+bool KivGstDeviceController::setValueOf(CONTROL_ID id, int value)
 {
     const ControlRow& row = kControlTable[id];
     if (row.refusedOnRT61 && mProduct == KivGstDevice::PRODUCT_RT61)
@@ -719,22 +714,22 @@ bool KivGstDeviceController::setValueOf(int id, int value)
     bool KivGstDeviceController::get##Name(int& value) { return valueOf(id, value); }                          \
     bool KivGstDeviceController::set##Name(int value) { return setValueOf(id, value); }
 
-KIV_DEVICE_CONTROL_FORWARD(Brightness, kBrightness)
-KIV_DEVICE_CONTROL_FORWARD(Contrast, kContrast)
-KIV_DEVICE_CONTROL_FORWARD(Saturation, kSaturation)
-KIV_DEVICE_CONTROL_FORWARD(Hue, kHue)
-KIV_DEVICE_CONTROL_FORWARD(Gamma, kGamma)
-KIV_DEVICE_CONTROL_FORWARD(Sharpness, kSharpness)
-KIV_DEVICE_CONTROL_FORWARD(WhiteBalance, kWhiteBalance)
-KIV_DEVICE_CONTROL_FORWARD(BackLightCompensation, kBackLight)
-KIV_DEVICE_CONTROL_FORWARD(Exposure, kExposure)
-KIV_DEVICE_CONTROL_FORWARD(PowerLineFrequency, kPowerLine)
-KIV_DEVICE_CONTROL_FORWARD(Focus, kFocus)
-KIV_DEVICE_CONTROL_FORWARD(Gain, kGain)
-KIV_DEVICE_CONTROL_FORWARD(ColorEnable, kColorEnable)
-KIV_DEVICE_CONTROL_FORWARD(Zoom, kZoom)
-KIV_DEVICE_CONTROL_FORWARD(Iris, kIris)
-KIV_DEVICE_CONTROL_FORWARD(Pan, kPan)
-KIV_DEVICE_CONTROL_FORWARD(Tilt, kTilt)
-KIV_DEVICE_CONTROL_FORWARD(Roll, kRoll)
+KIV_DEVICE_CONTROL_FORWARD(Brightness, CONTROL_BRIGHTNESS)
+KIV_DEVICE_CONTROL_FORWARD(Contrast, CONTROL_CONTRAST)
+KIV_DEVICE_CONTROL_FORWARD(Saturation, CONTROL_SATURATION)
+KIV_DEVICE_CONTROL_FORWARD(Hue, CONTROL_HUE)
+KIV_DEVICE_CONTROL_FORWARD(Gamma, CONTROL_GAMMA)
+KIV_DEVICE_CONTROL_FORWARD(Sharpness, CONTROL_SHARPNESS)
+KIV_DEVICE_CONTROL_FORWARD(WhiteBalance, CONTROL_WHITE_BALANCE)
+KIV_DEVICE_CONTROL_FORWARD(BackLightCompensation, CONTROL_BACKLIGHT)
+KIV_DEVICE_CONTROL_FORWARD(Exposure, CONTROL_EXPOSURE)
+KIV_DEVICE_CONTROL_FORWARD(PowerLineFrequency, CONTROL_POWER_LINE)
+KIV_DEVICE_CONTROL_FORWARD(Focus, CONTROL_FOCUS)
+KIV_DEVICE_CONTROL_FORWARD(Gain, CONTROL_GAIN)
+KIV_DEVICE_CONTROL_FORWARD(ColorEnable, CONTROL_COLOR_ENABLE)
+KIV_DEVICE_CONTROL_FORWARD(Zoom, CONTROL_ZOOM)
+KIV_DEVICE_CONTROL_FORWARD(Iris, CONTROL_IRIS)
+KIV_DEVICE_CONTROL_FORWARD(Pan, CONTROL_PAN)
+KIV_DEVICE_CONTROL_FORWARD(Tilt, CONTROL_TILT)
+KIV_DEVICE_CONTROL_FORWARD(Roll, CONTROL_ROLL)
 #undef KIV_DEVICE_CONTROL_FORWARD

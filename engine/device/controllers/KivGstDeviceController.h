@@ -22,6 +22,13 @@ public:
         CONTROL_FLAG_MANUAL = 2,
     };
 
+    // The controls of the control table, in its order.
+    enum CONTROL_ID {
+        CONTROL_BRIGHTNESS, CONTROL_CONTRAST, CONTROL_SATURATION, CONTROL_HUE, CONTROL_GAMMA, CONTROL_SHARPNESS,
+        CONTROL_WHITE_BALANCE, CONTROL_BACKLIGHT, CONTROL_EXPOSURE, CONTROL_POWER_LINE, CONTROL_FOCUS, CONTROL_GAIN,
+        CONTROL_COLOR_ENABLE, CONTROL_ZOOM, CONTROL_IRIS, CONTROL_PAN, CONTROL_TILT, CONTROL_ROLL,
+    };
+
     KivGstDeviceController();
     virtual ~KivGstDeviceController();
     KivGstDeviceController(const KivGstDeviceController&) = delete;
@@ -108,16 +115,18 @@ protected:
     // The extension unit that the libuvc path addresses for the unit asked for; -1 when none fits.
     int libuvcExtensionUnit(int asked) const;
 
+    // The six operations of one control, which every named control operation reaches: a model
+    // that serves some controls its own way overrides these and hands the rest back here.
+    virtual bool rangeOf(CONTROL_ID id, int& minimum, int& maximum, int& defaultValue, int& step);
+    virtual bool capabilityOf(CONTROL_ID id, CONTROL_FLAG& capability);
+    virtual bool setModeOf(CONTROL_ID id, CONTROL_FLAG flag);
+    virtual bool modeOf(CONTROL_ID id, CONTROL_FLAG& flag);
+    virtual bool valueOf(CONTROL_ID id, int& value);
+    virtual bool setValueOf(CONTROL_ID id, int value);
+
     KivGstDeviceMonitor* mMonitor;
 
 private:
-    // The six operations of the control with this index in the control table.
-    bool rangeOf(int id, int& minimum, int& maximum, int& defaultValue, int& step);
-    bool capabilityOf(int id, CONTROL_FLAG& capability);
-    bool setModeOf(int id, CONTROL_FLAG flag);
-    bool modeOf(int id, CONTROL_FLAG& flag);
-    bool valueOf(int id, int& value);
-    bool setValueOf(int id, int value);
 
     bool resolveLocation(const QString& path);
     bool readProcessingUnit(int request, int selector, int& value);

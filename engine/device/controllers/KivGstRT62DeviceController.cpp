@@ -40,7 +40,35 @@ enum Property : unsigned int {
     kSetLedEffect = 26, kLedParameters = 29, kSetLedParameters = 30, kColorRange = 34, kSetColorRange = 35,
     kColorDepth = 38, kHdrToSdr = 42, kSetHdrToSdr = 43, kDynamicRange = 44,
 };
-enum ProcAmp { kProcAmpBrightness = 0, kProcAmpHue = 1, kProcAmpSaturation = 2, kProcAmpContrast = 3 };
+enum ProcAmp { kNoProcAmp = -1, kProcAmpBrightness = 0, kProcAmpHue = 1, kProcAmpSaturation = 2, kProcAmpContrast = 3 };
+
+// The controls the card answers itself: the picture ones by their ProcAmp number, the others
+// only in manual mode and without a range. The rest go to the UVC path of the base.
+struct CardControl {
+    KivGstDeviceController::CONTROL_ID id;
+    int procAmp;
+};
+const CardControl kCardControls[] = {
+    {KivGstDeviceController::CONTROL_BRIGHTNESS, kProcAmpBrightness},
+    {KivGstDeviceController::CONTROL_CONTRAST, kProcAmpContrast},
+    {KivGstDeviceController::CONTROL_SATURATION, kProcAmpSaturation},
+    {KivGstDeviceController::CONTROL_HUE, kProcAmpHue},
+    {KivGstDeviceController::CONTROL_GAMMA, kNoProcAmp},
+    {KivGstDeviceController::CONTROL_SHARPNESS, kNoProcAmp},
+    {KivGstDeviceController::CONTROL_WHITE_BALANCE, kNoProcAmp},
+    {KivGstDeviceController::CONTROL_BACKLIGHT, kNoProcAmp},
+    {KivGstDeviceController::CONTROL_EXPOSURE, kNoProcAmp},
+    {KivGstDeviceController::CONTROL_POWER_LINE, kNoProcAmp},
+};
+
+const CardControl* cardControlOf(KivGstDeviceController::CONTROL_ID id)
+{
+    for (const CardControl& card : kCardControls) {
+        if (card.id == id)
+            return &card;
+    }
+    return nullptr;
+}
 
 // The driver's colour-range value of each formula, and back: 0 and 1 swap.
 int swapRange(int value)
@@ -157,58 +185,53 @@ bool KivGstRT62DeviceController::setVideoProcAmpProperty(int procAmp, int value)
     return mService && property_set_property(*mService, static_cast<unsigned int>(procAmp), static_cast<unsigned int>(value));
 }
 
-bool KivGstRT62DeviceController::procAmpRange(int procAmp, int& minimum, int& maximum, int& defaultValue, int& step)
-{
-    return getVideoProcAmpProperty(procAmp, nullptr, &minimum, &maximum, &defaultValue, &step);
-}
-
-bool KivGstRT62DeviceController::procAmpValue(int procAmp, int& value)
-{
-    return getVideoProcAmpProperty(procAmp, &value, nullptr, nullptr, nullptr, nullptr);
-}
-
-bool KivGstRT62DeviceController::getBrightnessSetting(int& a, int& b, int& c, int& d) { return procAmpRange(kProcAmpBrightness, a, b, c, d); }
-bool KivGstRT62DeviceController::getBrightness(int& value) { return procAmpValue(kProcAmpBrightness, value); }
-bool KivGstRT62DeviceController::setBrightness(int value) { return setVideoProcAmpProperty(kProcAmpBrightness, value); }
-bool KivGstRT62DeviceController::getContrastSetting(int& a, int& b, int& c, int& d) { return procAmpRange(kProcAmpContrast, a, b, c, d); }
-bool KivGstRT62DeviceController::getContrast(int& value) { return procAmpValue(kProcAmpContrast, value); }
-bool KivGstRT62DeviceController::setContrast(int value) { return setVideoProcAmpProperty(kProcAmpContrast, value); }
-bool KivGstRT62DeviceController::getSaturationSetting(int& a, int& b, int& c, int& d) { return procAmpRange(kProcAmpSaturation, a, b, c, d); }
-bool KivGstRT62DeviceController::getSaturation(int& value) { return procAmpValue(kProcAmpSaturation, value); }
-bool KivGstRT62DeviceController::setSaturation(int value) { return setVideoProcAmpProperty(kProcAmpSaturation, value); }
-bool KivGstRT62DeviceController::getHueSetting(int& a, int& b, int& c, int& d) { return procAmpRange(kProcAmpHue, a, b, c, d); }
-bool KivGstRT62DeviceController::getHue(int& value) { return procAmpValue(kProcAmpHue, value); }
-bool KivGstRT62DeviceController::setHue(int value) { return setVideoProcAmpProperty(kProcAmpHue, value); }
-
-// ---- Controls the card has only in manual form, or not at all ----
-
 bool KivGstRT62DeviceController::manualOnly(CONTROL_FLAG& flag)
 {
     flag = CONTROL_FLAG_MANUAL;
     return true;
 }
 
-bool KivGstRT62DeviceController::getBrightnessSettingMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getBrightnessMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getContrastSettingMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getContrastMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getSaturationSettingMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getSaturationMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getHueSettingMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getHueMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getGammaMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getSharpnessMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getWhiteBalanceMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getBackLightCompensationMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getExposureMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
-bool KivGstRT62DeviceController::getPowerLineFrequencyMode(CONTROL_FLAG& flag) { return manualOnly(flag); }
+// ---- The control table's hooks ----
 
-bool KivGstRT62DeviceController::getGammaSetting(int&, int&, int&, int&) { return false; }
-bool KivGstRT62DeviceController::getSharpnessSetting(int&, int&, int&, int&) { return false; }
-bool KivGstRT62DeviceController::getWhiteBalanceSetting(int&, int&, int&, int&) { return false; }
-bool KivGstRT62DeviceController::getBackLightCompensationSetting(int&, int&, int&, int&) { return false; }
-bool KivGstRT62DeviceController::getExposureSetting(int&, int&, int&, int&) { return false; }
-bool KivGstRT62DeviceController::getPowerLineFrequencySetting(int&, int&, int&, int&) { return false; }
+bool KivGstRT62DeviceController::rangeOf(CONTROL_ID id, int& minimum, int& maximum, int& defaultValue, int& step)
+{
+    const CardControl* card = cardControlOf(id);
+    if (!card)
+        return KivGstKivDeviceController::rangeOf(id, minimum, maximum, defaultValue, step);
+    return card->procAmp != kNoProcAmp
+        && getVideoProcAmpProperty(card->procAmp, nullptr, &minimum, &maximum, &defaultValue, &step);
+}
+
+bool KivGstRT62DeviceController::capabilityOf(CONTROL_ID id, CONTROL_FLAG& capability)
+{
+    const CardControl* card = cardControlOf(id);
+    if (!card || card->procAmp == kNoProcAmp)
+        return KivGstKivDeviceController::capabilityOf(id, capability);
+    return manualOnly(capability);
+}
+
+bool KivGstRT62DeviceController::modeOf(CONTROL_ID id, CONTROL_FLAG& flag)
+{
+    if (!cardControlOf(id))
+        return KivGstKivDeviceController::modeOf(id, flag);
+    return manualOnly(flag);
+}
+
+bool KivGstRT62DeviceController::valueOf(CONTROL_ID id, int& value)
+{
+    const CardControl* card = cardControlOf(id);
+    if (!card || card->procAmp == kNoProcAmp)
+        return KivGstKivDeviceController::valueOf(id, value);
+    return getVideoProcAmpProperty(card->procAmp, &value, nullptr, nullptr, nullptr, nullptr);
+}
+
+bool KivGstRT62DeviceController::setValueOf(CONTROL_ID id, int value)
+{
+    const CardControl* card = cardControlOf(id);
+    if (!card || card->procAmp == kNoProcAmp)
+        return KivGstKivDeviceController::setValueOf(id, value);
+    return setVideoProcAmpProperty(card->procAmp, value);
+}
 
 // ---- Card settings ----
 

@@ -26,41 +26,6 @@ public:
     void close() override;
     bool isOpened() override;
 
-    bool getBrightnessSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getBrightness(int& value) override;
-    bool setBrightness(int value) override;
-    bool getContrastSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getContrast(int& value) override;
-    bool setContrast(int value) override;
-    bool getSaturationSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getSaturation(int& value) override;
-    bool setSaturation(int value) override;
-    bool getHueSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getHue(int& value) override;
-    bool setHue(int value) override;
-
-    bool getBrightnessSettingMode(CONTROL_FLAG& capability) override;
-    bool getBrightnessMode(CONTROL_FLAG& flag) override;
-    bool getContrastSettingMode(CONTROL_FLAG& capability) override;
-    bool getContrastMode(CONTROL_FLAG& flag) override;
-    bool getSaturationSettingMode(CONTROL_FLAG& capability) override;
-    bool getSaturationMode(CONTROL_FLAG& flag) override;
-    bool getHueSettingMode(CONTROL_FLAG& capability) override;
-    bool getHueMode(CONTROL_FLAG& flag) override;
-    bool getGammaMode(CONTROL_FLAG& flag) override;
-    bool getSharpnessMode(CONTROL_FLAG& flag) override;
-    bool getWhiteBalanceMode(CONTROL_FLAG& flag) override;
-    bool getBackLightCompensationMode(CONTROL_FLAG& flag) override;
-    bool getExposureMode(CONTROL_FLAG& flag) override;
-    bool getPowerLineFrequencyMode(CONTROL_FLAG& flag) override;
-
-    bool getGammaSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getSharpnessSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getWhiteBalanceSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getBackLightCompensationSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getExposureSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getPowerLineFrequencySetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-
     bool getHdcpMode(bool& on) override;
     bool setHdcpMode(bool on) override;
 
@@ -94,12 +59,18 @@ public:
     // The start-up LED file in the user's configuration folder.
     static QString startUpLedPath();
 
+protected:
+    // The picture controls travel as ProcAmp calls; the other controls the card has only in manual form.
+    bool rangeOf(CONTROL_ID id, int& minimum, int& maximum, int& defaultValue, int& step) override;
+    bool capabilityOf(CONTROL_ID id, CONTROL_FLAG& capability) override;
+    bool modeOf(CONTROL_ID id, CONTROL_FLAG& flag) override;
+    bool valueOf(CONTROL_ID id, int& value) override;
+    bool setValueOf(CONTROL_ID id, int value) override;
+
 private:
     bool readProperty(unsigned int property, void* data);
     bool writeValue(unsigned int property, unsigned int value);
     bool readValue(unsigned int property, unsigned int& value);
-    bool procAmpRange(int procAmp, int& minimum, int& maximum, int& defaultValue, int& step);
-    bool procAmpValue(int procAmp, int& value);
     static bool manualOnly(CONTROL_FLAG& flag);
     static int codeOf(LED led);
     static bool ledOfCode(int code, LED& led);

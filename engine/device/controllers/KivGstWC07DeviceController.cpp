@@ -4,6 +4,38 @@
 
 #define KIV_LOG_MODULE "WC07DeviceCtrl"
 
+namespace {
+// The picture controls the grabber serves, with the driver service's calls and the name its log lines use.
+struct PictureControl {
+    KivGstDeviceController::CONTROL_ID id;
+    const char* name;
+    bool (WC07MacIoControl::*range)(int&, int&, int&, int&);
+    bool (WC07MacIoControl::*value)(int&);
+    bool (WC07MacIoControl::*setValue)(int);
+};
+const PictureControl kPictureControls[] = {
+    {KivGstDeviceController::CONTROL_BRIGHTNESS, "brightness", &WC07MacIoControl::getBrightnessSetting,
+     &WC07MacIoControl::getBrightness, &WC07MacIoControl::setBrightness},
+    {KivGstDeviceController::CONTROL_CONTRAST, "contrast", &WC07MacIoControl::getContrastSetting,
+     &WC07MacIoControl::getContrast, &WC07MacIoControl::setContrast},
+    {KivGstDeviceController::CONTROL_SATURATION, "saturation", &WC07MacIoControl::getSaturationSetting,
+     &WC07MacIoControl::getSaturation, &WC07MacIoControl::setSaturation},
+    {KivGstDeviceController::CONTROL_HUE, "hue", &WC07MacIoControl::getHueSetting, &WC07MacIoControl::getHue,
+     &WC07MacIoControl::setHue},
+    {KivGstDeviceController::CONTROL_SHARPNESS, "sharpness", &WC07MacIoControl::getSharpnessSetting,
+     &WC07MacIoControl::getSharpness, &WC07MacIoControl::setSharpness},
+};
+
+const PictureControl* pictureControlOf(KivGstDeviceController::CONTROL_ID id)
+{
+    for (const PictureControl& picture : kPictureControls) {
+        if (picture.id == id)
+            return &picture;
+    }
+    return nullptr;
+}
+} // namespace
+
 #define KIV_FORWARD(call, failure) forward([&] { return mClient->call; }, failure, __func__, __LINE__)
 
 template <typename Call>
@@ -45,40 +77,33 @@ void KivGstWC07DeviceController::close()
     mClient.reset();
 }
 
-bool KivGstWC07DeviceController::getBrightnessSetting(int& minimum, int& maximum, int& defaultValue, int& step)
+bool KivGstWC07DeviceController::rangeOf(CONTROL_ID id, int& minimum, int& maximum, int& defaultValue, int& step)
 {
-    return KIV_FORWARD(getBrightnessSetting(minimum, maximum, defaultValue, step), "failed to get brightness settings");
+    const PictureControl* picture = pictureControlOf(id);
+    if (!picture)
+        return KivGstKivDeviceController::rangeOf(id, minimum, maximum, defaultValue, step);
+    const QByteArray failure = QByteArray("failed to get ") + picture->name + " settings";
+    return forward([&] { return (mClient.get()->*picture->range)(minimum, maximum, defaultValue, step); },
+                   failure.constData(), __func__, __LINE__);
 }
-bool KivGstWC07DeviceController::getBrightness(int& value) { return KIV_FORWARD(getBrightness(value), "failed to get brightness"); }
-bool KivGstWC07DeviceController::setBrightness(int value) { return KIV_FORWARD(setBrightness(value), "failed to set brightness"); }
 
-bool KivGstWC07DeviceController::getContrastSetting(int& minimum, int& maximum, int& defaultValue, int& step)
+bool KivGstWC07DeviceController::valueOf(CONTROL_ID id, int& value)
 {
-    return KIV_FORWARD(getContrastSetting(minimum, maximum, defaultValue, step), "failed to get contrast settings");
+    const PictureControl* picture = pictureControlOf(id);
+    if (!picture)
+        return KivGstKivDeviceController::valueOf(id, value);
+    const QByteArray failure = QByteArray("failed to get ") + picture->name;
+    return forward([&] { return (mClient.get()->*picture->value)(value); }, failure.constData(), __func__, __LINE__);
 }
-bool KivGstWC07DeviceController::getContrast(int& value) { return KIV_FORWARD(getContrast(value), "failed to get contrast"); }
-bool KivGstWC07DeviceController::setContrast(int value) { return KIV_FORWARD(setContrast(value), "failed to set contrast"); }
 
-bool KivGstWC07DeviceController::getSaturationSetting(int& minimum, int& maximum, int& defaultValue, int& step)
+bool KivGstWC07DeviceController::setValueOf(CONTROL_ID id, int value)
 {
-    return KIV_FORWARD(getSaturationSetting(minimum, maximum, defaultValue, step), "failed to get saturation settings");
+    const PictureControl* picture = pictureControlOf(id);
+    if (!picture)
+        return KivGstKivDeviceController::setValueOf(id, value);
+    const QByteArray failure = QByteArray("failed to set ") + picture->name;
+    return forward([&] { return (mClient.get()->*picture->setValue)(value); }, failure.constData(), __func__, __LINE__);
 }
-bool KivGstWC07DeviceController::getSaturation(int& value) { return KIV_FORWARD(getSaturation(value), "failed to get saturation"); }
-bool KivGstWC07DeviceController::setSaturation(int value) { return KIV_FORWARD(setSaturation(value), "failed to set saturation"); }
-
-bool KivGstWC07DeviceController::getHueSetting(int& minimum, int& maximum, int& defaultValue, int& step)
-{
-    return KIV_FORWARD(getHueSetting(minimum, maximum, defaultValue, step), "failed to get hue settings");
-}
-bool KivGstWC07DeviceController::getHue(int& value) { return KIV_FORWARD(getHue(value), "failed to get hue"); }
-bool KivGstWC07DeviceController::setHue(int value) { return KIV_FORWARD(setHue(value), "failed to set hue"); }
-
-bool KivGstWC07DeviceController::getSharpnessSetting(int& minimum, int& maximum, int& defaultValue, int& step)
-{
-    return KIV_FORWARD(getSharpnessSetting(minimum, maximum, defaultValue, step), "failed to get sharpness settings");
-}
-bool KivGstWC07DeviceController::getSharpness(int& value) { return KIV_FORWARD(getSharpness(value), "failed to get sharpness"); }
-bool KivGstWC07DeviceController::setSharpness(int value) { return KIV_FORWARD(setSharpness(value), "failed to set sharpness"); }
 
 bool KivGstWC07DeviceController::getMute(bool& mute) { return KIV_FORWARD(getMute(mute), "failed to get mute setting"); }
 bool KivGstWC07DeviceController::setMute(bool mute) { return KIV_FORWARD(setMute(mute), "failed to set mute"); }

@@ -17,22 +17,6 @@ public:
     bool open(const QString& path) override;
     void close() override;
 
-    bool getBrightnessSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getBrightness(int& value) override;
-    bool setBrightness(int value) override;
-    bool getContrastSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getContrast(int& value) override;
-    bool setContrast(int value) override;
-    bool getSaturationSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getSaturation(int& value) override;
-    bool setSaturation(int value) override;
-    bool getHueSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getHue(int& value) override;
-    bool setHue(int value) override;
-    bool getSharpnessSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
-    bool getSharpness(int& value) override;
-    bool setSharpness(int value) override;
-
     bool getMute(bool& mute);
     bool setMute(bool mute);
     bool getVolumeSetting(int& minimum, int& maximum, int& step);
@@ -45,6 +29,12 @@ public:
     bool getKivoLodestarVersion(QString& version);
     bool getKivoTunerKitVersion(QString& version);
     bool getFirmwareVersion(QString& version);
+
+protected:
+    // The picture controls the grabber has go to the driver service; the others are refused by the base.
+    bool rangeOf(CONTROL_ID id, int& minimum, int& maximum, int& defaultValue, int& step) override;
+    bool valueOf(CONTROL_ID id, int& value) override;
+    bool setValueOf(CONTROL_ID id, int value) override;
 
 private:
     // Runs one call of the driver service, with the operation's log text when it fails.

@@ -1,6 +1,7 @@
 #include "output/encoder/KivGstAudioEncoderChain.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/AudioEncodingProfile.h"
@@ -11,28 +12,15 @@
 
 using ZuririVEV::Encoder::AudioEncodingProfile;
 
-namespace {
-
-// Holds the new bin until the pipeline holds it (or for good, when it never gets there).
-struct BinGuard {
-    GstElement* bin;
-    ~BinGuard()
-    {
-        if (bin)
-            gst_object_unref(bin);
-    }
-};
-
-} // namespace
-
 bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
 {
     // The probe's data is the probe's once it is attached; on an earlier failure it goes here.
     std::unique_ptr<void, GDestroyNotify> probeData(input.probeData, input.probeDataFree);
     if (!input.probeDataFree)
         probeData.release();
-    BinGuard guard{GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr)))};
-    GstElement* bin = guard.bin;
+    // Holds the new bin until the pipeline holds it (or for good, when it never gets there).
+    KivGst::Handle<GstElement> guard = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr))));
+    GstElement* bin = guard.get();
     GstElement* queue = GraphHelper::addElementToPipeline(bin, "queue", nullptr);
     if (!queue) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
@@ -46,10 +34,9 @@ bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
         KIVLOG(LOG_LEVEL_ERROR, "Audio encoding profile is empty.");
         return false;
     }
-    GstPad* queueSrc = gst_element_get_static_pad(queue, "src");
+    g_autoptr(GstPad) queueSrc = gst_element_get_static_pad(queue, "src");
     gst_pad_add_probe(queueSrc, GST_PAD_PROBE_TYPE_BUFFER, input.pauseProbe, probeData.release(),
                       input.probeDataFree);
-    gst_object_unref(queueSrc);
 
     const AUDIO_ENCODER encoder = input.profile->getEncoder();
     const AudioEncoderKind* kind = AudioEncoderKind::find(encoder);

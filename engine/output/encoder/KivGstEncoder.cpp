@@ -37,11 +37,8 @@ bool isSinkPadLinked(GstElement* bin)
 {
     if (!bin)
         return false;
-    GstPad* sink = gst_element_get_static_pad(bin, "sink");
-    const bool linked = sink && gst_pad_is_linked(sink);
-    if (sink)
-        gst_object_unref(sink);
-    return linked;
+    g_autoptr(GstPad) sink = gst_element_get_static_pad(bin, "sink");
+    return sink && gst_pad_is_linked(sink);
 }
 
 bool isLinked(GstPad* pad)
@@ -52,10 +49,8 @@ bool isLinked(GstPad* pad)
 // Gives a request pad back to the element it came from; a static pad stays.
 void releaseRequestPad(GstPad* pad)
 {
-    GstPadTemplate* padTemplate = gst_pad_get_pad_template(pad);
+    g_autoptr(GstPadTemplate) padTemplate = gst_pad_get_pad_template(pad);
     const bool requested = padTemplate && GST_PAD_TEMPLATE_PRESENCE(padTemplate) == GST_PAD_REQUEST;
-    if (padTemplate)
-        gst_object_unref(padTemplate);
     if (requested)
         GraphHelper::releaseTeePad(pad);
 }
@@ -415,10 +410,9 @@ GstPadProbeReturn KivGstEncoder::disconnectProbe(GstPad* pad, GstPadProbeInfo*, 
 void KivGstEncoder::onUpstreamPadIdle(GstPad* pad)
 {
     QMutexLocker lock(&mDisconnectLock);
-    GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
+    g_autoptr(GstPad) peer = pad ? gst_pad_get_peer(pad) : nullptr;
     if (peer) {
         gst_pad_unlink(pad, peer);
-        gst_object_unref(peer);
         releaseRequestPad(pad);
     }
     if (isLinked(mVideoUpstreamPad) || isLinked(mAudioUpstreamPad) || mDeletionScheduled)

@@ -65,11 +65,8 @@ void KivGstEncoderInfo::detectAudioEncoder()
 
 bool KivGstEncoderInfo::checkEncoderExist(const char* factoryName)
 {
-    GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), factoryName);
-    if (!feature)
-        return false;
-    gst_object_unref(feature);
-    return true;
+    g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(gst_registry_get(), factoryName);
+    return feature != nullptr;
 }
 
 bool KivGstEncoderInfo::checkVtencHwExist(MEDIA_CODEC codec)

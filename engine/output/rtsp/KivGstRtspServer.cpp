@@ -68,10 +68,9 @@ KivGstRtspServer::~KivGstRtspServer()
 {
     if (!mServer)
         return;
-    GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(mServer);
+    g_autoptr(GstRTSPMountPoints) mounts = gst_rtsp_server_get_mount_points(mServer);
     for (auto it = mMounts.cbegin(); it != mMounts.cend(); ++it)
         gst_rtsp_mount_points_remove_factory(mounts, it.key().toUtf8().constData());
-    g_object_unref(mounts);
     if (mAttached)
         g_source_remove(mSourceId);
     g_object_unref(mServer);
@@ -89,16 +88,13 @@ void KivGstRtspServer::applyAccess(const KivGstListenerAccess& access)
                    qUtf8Printable(access.bindAddress), mPort);
         return;
     }
-    GstRTSPAuth* auth = gst_rtsp_auth_new();
-    GstRTSPToken* token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING,
-                                             kViewerRole, nullptr);
-    gchar* basic = gst_rtsp_auth_make_basic(access.user.toUtf8().constData(),
-                                            access.password.toUtf8().constData());
+    g_autoptr(GstRTSPAuth) auth = gst_rtsp_auth_new();
+    g_autoptr(GstRTSPToken) token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING,
+                                                       kViewerRole, nullptr);
+    g_autofree gchar* basic = gst_rtsp_auth_make_basic(access.user.toUtf8().constData(),
+                                                       access.password.toUtf8().constData());
     gst_rtsp_auth_add_basic(auth, basic, token);
-    g_free(basic);
-    gst_rtsp_token_unref(token);
     gst_rtsp_server_set_auth(mServer, auth);
-    g_object_unref(auth);
 }
 
 bool KivGstRtspServer::startServer()
@@ -148,10 +144,9 @@ bool KivGstRtspServer::addStream(const QString& path, bool hasVideo, MEDIA_CODEC
                                         GST_RTSP_PERM_MEDIA_FACTORY_ACCESS, G_TYPE_BOOLEAN, TRUE,
                                         GST_RTSP_PERM_MEDIA_FACTORY_CONSTRUCT, G_TYPE_BOOLEAN, TRUE,
                                         nullptr);
-    GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(mServer);
+    g_autoptr(GstRTSPMountPoints) mounts = gst_rtsp_server_get_mount_points(mServer);
     // The mount points take the factory's reference.
     gst_rtsp_mount_points_add_factory(mounts, path.toUtf8().constData(), factory);
-    g_object_unref(mounts);
     mMounts.insert(path, factory);
     KIVLOG(LOG_LEVEL_DEBUG, "mounted %s: %s", qUtf8Printable(path), qUtf8Printable(launchLine));
     return true;
@@ -163,8 +158,7 @@ void KivGstRtspServer::removeStream(const QString& path)
     if (it == mMounts.end() || !mServer)
         return;
     gst_rtsp_media_factory_set_eos_shutdown(it.value(), TRUE);
-    GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(mServer);
+    g_autoptr(GstRTSPMountPoints) mounts = gst_rtsp_server_get_mount_points(mServer);
     gst_rtsp_mount_points_remove_factory(mounts, path.toUtf8().constData());
-    g_object_unref(mounts);
     mMounts.erase(it);
 }

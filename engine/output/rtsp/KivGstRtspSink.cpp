@@ -27,10 +27,8 @@ GstElement* addElement(GstElement* bin, const char* factory, const char* failure
 
 bool addGhost(GstElement* bin, GstElement* queue, const char* name)
 {
-    GstPad* target = gst_element_get_static_pad(queue, "sink");
+    g_autoptr(GstPad) target = gst_element_get_static_pad(queue, "sink");
     const bool added = target && GraphHelper::addGhostPadToBin(bin, target, name, false);
-    if (target)
-        gst_object_unref(target);
     if (!added)
         KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
     return added;
@@ -171,10 +169,8 @@ bool KivGstRtspSink::linkTeePads(GstPad* videoPad, GstPad* audioPad)
     for (auto [pad, name] : {std::pair{videoPad, "video_sink"}, std::pair{audioPad, "audio_sink"}}) {
         if (!pad)
             continue;
-        GstPad* ghost = mBin ? gst_element_get_static_pad(mBin, name) : nullptr;
+        g_autoptr(GstPad) ghost = mBin ? gst_element_get_static_pad(mBin, name) : nullptr;
         const bool linked = ghost && !GST_PAD_LINK_FAILED(gst_pad_link(pad, ghost));
-        if (ghost)
-            gst_object_unref(ghost);
         if (!linked)
             return false;
     }
@@ -190,20 +186,18 @@ bool KivGstRtspSink::startAudioSink()
         KIVLOG(LOG_LEVEL_ERROR, "failed to change state to PLAYING");
         return false;
     }
-    GstPad* pad = gst_element_get_static_pad(mAudioShmSink, "sink");
+    g_autoptr(GstPad) pad = gst_element_get_static_pad(mAudioShmSink, "sink");
     if (!pad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad");
         return false;
     }
-    GstCaps* caps = gst_pad_get_current_caps(pad);
-    gst_object_unref(pad);
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
     if (!caps)
         return true;
     const GstStructure* structure = gst_caps_get_structure(caps, 0);
     gst_structure_get_int(structure, "clock-rate", &mAudioClockRate);
     if (const gchar* config = gst_structure_get_string(structure, "caps"))
         mAudioConfig = QString::fromUtf8(config);
-    gst_caps_unref(caps);
     return true;
 }
 

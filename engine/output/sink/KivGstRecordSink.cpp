@@ -174,7 +174,9 @@ GstPad* KivGstRecordSink::requestMuxPad(GstElement* mux, bool video)
 
 bool KivGstRecordSink::linkToMux(GstElement* last, GstPad* muxPad, const char* failure)
 {
-    GstPad* src = gst_element_get_static_pad(last, "src");
+    // The mux pad comes with its reference, dropped here whatever happens.
+    g_autoptr(GstPad) ownedMuxPad = muxPad;
+    g_autoptr(GstPad) src = gst_element_get_static_pad(last, "src");
     bool linked = false;
     if (!src)
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
@@ -182,21 +184,17 @@ bool KivGstRecordSink::linkToMux(GstElement* last, GstPad* muxPad, const char* f
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
     else
         linked = true;
-    if (src)
-        gst_object_unref(src);
-    gst_object_unref(muxPad);
     return linked;
 }
 
 bool KivGstRecordSink::linkTeePad(GstPad* teePad, const char* ghostName, const char* missingText)
 {
-    GstPad* ghost = mBin ? gst_element_get_static_pad(mBin, ghostName) : nullptr;
+    g_autoptr(GstPad) ghost = mBin ? gst_element_get_static_pad(mBin, ghostName) : nullptr;
     if (!ghost) {
         KIVLOG(LOG_LEVEL_ERROR, "%s", missingText);
         return false;
     }
     const bool linked = !GST_PAD_LINK_FAILED(gst_pad_link(teePad, ghost));
-    gst_object_unref(ghost);
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to record sink bin");
     return linked;
@@ -235,9 +233,8 @@ void KivGstRecordSink::reportRemovedFile()
     if (!mFileSink || (!mVideoTeePad && !mAudioTeePad) || QFileInfo::exists(mOutputPath))
         return;
     KIVLOG(LOG_LEVEL_ERROR, "the record file was removed while recording");
-    GError* error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND,
-                                        "The record file was removed while recording.");
+    g_autoptr(GError) error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND,
+                                                  "The record file was removed while recording.");
     gst_element_post_message(mFileSink,
                              gst_message_new_error(GST_OBJECT(mFileSink), error, nullptr));
-    g_error_free(error);
 }

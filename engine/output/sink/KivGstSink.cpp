@@ -1,6 +1,7 @@
 #include "output/sink/KivGstSink.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "output/sink/KivGstSinkBin.h"
 
@@ -17,12 +18,10 @@ GQuark sinkQuark()
 // The name of the first caps structure the pad could carry, empty when there is none.
 QString allowedCapsName(GstPad* pad)
 {
-    GstCaps* caps = gst_pad_get_allowed_caps(pad);
+    g_autoptr(GstCaps) caps = gst_pad_get_allowed_caps(pad);
     QString name;
     if (caps && !gst_caps_is_empty(caps) && !gst_caps_is_any(caps))
         name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
-    if (caps)
-        gst_caps_unref(caps);
     return name;
 }
 
@@ -34,11 +33,8 @@ MEDIA_CODEC padCodec(GstPad* pad)
     const MEDIA_CODEC current = GraphHelper::getPadCodec(pad);
     if (current != MEDIA_CODEC_UNKNOWN)
         return current;
-    GstCaps* caps = gst_pad_query_caps(pad, nullptr);
-    const MEDIA_CODEC possible = caps ? GraphHelper::getPadCodec(caps) : MEDIA_CODEC_UNKNOWN;
-    if (caps)
-        gst_caps_unref(caps);
-    return possible;
+    g_autoptr(GstCaps) caps = gst_pad_query_caps(pad, nullptr);
+    return caps ? GraphHelper::getPadCodec(caps) : MEDIA_CODEC_UNKNOWN;
 }
 
 } // namespace
@@ -76,21 +72,13 @@ bool KivGstSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     keepTeePads(videoPad, audioPad);
-    GstPad* videoTarget = videoPad ? getVideoSinkPad() : nullptr;
-    const bool videoFailed =
-        videoTarget && GST_PAD_LINK_FAILED(gst_pad_link(videoPad, videoTarget));
-    if (videoTarget)
-        gst_object_unref(videoTarget);
-    if (videoFailed) {
+    KivGst::Handle<GstPad> videoTarget = KivGst::adopt(videoPad ? getVideoSinkPad() : nullptr);
+    if (videoTarget && GST_PAD_LINK_FAILED(gst_pad_link(videoPad, videoTarget.get()))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to video sink pad");
         return false;
     }
-    GstPad* audioTarget = audioPad ? getAudioSinkPad() : nullptr;
-    const bool audioFailed =
-        audioTarget && GST_PAD_LINK_FAILED(gst_pad_link(audioPad, audioTarget));
-    if (audioTarget)
-        gst_object_unref(audioTarget);
-    if (audioFailed) {
+    KivGst::Handle<GstPad> audioTarget = KivGst::adopt(audioPad ? getAudioSinkPad() : nullptr);
+    if (audioTarget && GST_PAD_LINK_FAILED(gst_pad_link(audioPad, audioTarget.get()))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio sink pad");
         return false;
     }
@@ -130,11 +118,9 @@ bool KivGstSink::reconnectGraph(GstPad* videoPad, GstPad* audioPad)
 void KivGstSink::unlinkTeePads(GstPad* videoPad, GstPad* audioPad)
 {
     for (GstPad* pad : {videoPad, audioPad}) {
-        GstPad* peer = pad ? gst_pad_get_peer(pad) : nullptr;
-        if (peer) {
-            gst_pad_unlink(pad, peer);
-            gst_object_unref(peer);
-        }
+        KivGst::Handle<GstPad> peer = KivGst::adopt(pad ? gst_pad_get_peer(pad) : nullptr);
+        if (peer)
+            gst_pad_unlink(pad, peer.get());
     }
 }
 
@@ -199,7 +185,7 @@ GstPadProbeReturn KivGstSink::offsetToStart(GstPad* pad, GstPadProbeInfo* info, 
 // The running time at which a buffer is decoded (its DTS, else its PTS), -1 when unknown.
 gint64 KivGstSink::firstRunningTime(GstPad* pad, GstBuffer* buffer)
 {
-    GstEvent* event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
+    g_autoptr(GstEvent) event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
     if (!event)
         return -1;
     const GstSegment* segment = nullptr;
@@ -208,7 +194,6 @@ gint64 KivGstSink::firstRunningTime(GstPad* pad, GstBuffer* buffer)
     const guint64 runningTime = GST_CLOCK_TIME_IS_VALID(time)
                                     ? gst_segment_to_running_time(segment, GST_FORMAT_TIME, time)
                                     : GST_CLOCK_TIME_NONE;
-    gst_event_unref(event);
     return runningTime == GST_CLOCK_TIME_NONE ? -1 : gint64(runningTime);
 }
 
@@ -268,20 +253,18 @@ bool KivGstSink::addBinToPipeline(const char* failure)
 
 bool KivGstSink::addIsolatedGhostPad(GstElement* element, const char* ghostName)
 {
-    GstPad* target = gst_element_get_static_pad(element, "sink");
+    KivGst::Handle<GstPad> target = KivGst::adopt(gst_element_get_static_pad(element, "sink"));
     if (!target)
         return false;
-    GstPad* ghost = gst_ghost_pad_new(ghostName, target);
-    gst_object_unref(target);
+    GstPad* ghost = gst_ghost_pad_new(ghostName, target.get());
     if (!ghost)
         return false;
     g_object_set_qdata(G_OBJECT(ghost), sinkQuark(), this);
     gst_pad_set_chain_function(ghost, isolatedChain);
     gst_pad_set_chain_list_function(ghost, isolatedChainList);
     // Queries from inside the bin leave through the ghost pad's internal pad.
-    GstPad* internal = GST_PAD(gst_proxy_pad_get_internal(GST_PROXY_PAD(ghost)));
-    gst_pad_set_query_function(internal, orderedMuxingQuery);
-    gst_object_unref(internal);
+    KivGst::Handle<GstPad> internal = KivGst::adopt(GST_PAD(gst_proxy_pad_get_internal(GST_PROXY_PAD(ghost))));
+    gst_pad_set_query_function(internal.get(), orderedMuxingQuery);
     return gst_element_add_pad(mBin, ghost);
 }
 
@@ -389,15 +372,15 @@ GstPadProbeReturn KivGstSink::padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpo
     const bool video = capsName.startsWith("video/");
     if (!video && !capsName.startsWith("audio/"))
         return GST_PAD_PROBE_OK;
-    GstPad* target = sink->stopTarget(video);
+    KivGst::Handle<GstPad> target = KivGst::adopt(sink->stopTarget(video));
     if (!target) {
         if (sink->mType == SINK_TYPE_RECORD || sink->mType == SINK_TYPE_STREAM)
             KIVLOG(LOG_LEVEL_ERROR, video ? "failed to get video sink pad" : "failed to get audio sink pad");
         return GST_PAD_PROBE_OK;
     }
-    gst_pad_unlink(pad, target);
-    const bool ended = gst_pad_send_event(target, gst_event_new_eos());
-    gst_object_unref(target);
+    gst_pad_unlink(pad, target.get());
+    const bool ended = gst_pad_send_event(target.get(), gst_event_new_eos());
+    target.reset();
     sink->onStopping();
     if (!ended)
         sink->markFailed();

@@ -1,6 +1,7 @@
 #include "output/sink/KivGstStreamSink.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRtpOverHttpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
@@ -63,15 +64,11 @@ bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
         return false;
     mMuxer = nullptr;
     mNetworkSink = nullptr;
-    GstPad* videoSrc = mHasVideo ? buildBranch(true, videoCodec) : nullptr;
-    GstPad* audioSrc = mHasAudio && (!mHasVideo || videoSrc) ? buildBranch(false, audioCodec)
-                                                             : nullptr;
+    KivGst::Handle<GstPad> videoSrc = KivGst::adopt(mHasVideo ? buildBranch(true, videoCodec) : nullptr);
+    KivGst::Handle<GstPad> audioSrc =
+        KivGst::adopt(mHasAudio && (!mHasVideo || videoSrc) ? buildBranch(false, audioCodec) : nullptr);
     const bool built = (!mHasVideo || videoSrc) && (!mHasAudio || audioSrc)
-                       && buildDestination(videoSrc, audioSrc, sync);
-    for (GstPad* pad : {videoSrc, audioSrc}) {
-        if (pad)
-            gst_object_unref(pad);
-    }
+                       && buildDestination(videoSrc.get(), audioSrc.get(), sync);
     if (!built) {
         discardBin();
         return false;
@@ -151,10 +148,8 @@ bool KivGstStreamSink::addGhostPads(GstPad* videoSrc, GstPad* audioSrc)
 bool KivGstStreamSink::linkToRequestPad(GstPad* src, GstElement* element, const char* padName,
                                         const char* failure)
 {
-    GstPad* pad = gst_element_request_pad_simple(element, padName);
+    g_autoptr(GstPad) pad = gst_element_request_pad_simple(element, padName);
     const bool linked = linkSrcPad(src, pad);
-    if (pad)
-        gst_object_unref(pad);
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
     return linked;
@@ -259,10 +254,8 @@ bool KivGstStreamSink::connectRtpSinkGraph(GstPad* videoSrc, bool sync, GstPad* 
         addElement(mBin, video ? "rtph264pay" : "rtppcmupay", "failed to create rtppay element");
     if (!payloader)
         return false;
-    GstPad* payloaderSink = gst_element_get_static_pad(payloader, "sink");
+    g_autoptr(GstPad) payloaderSink = gst_element_get_static_pad(payloader, "sink");
     const bool linkedIn = linkSrcPad(src, payloaderSink);
-    if (payloaderSink)
-        gst_object_unref(payloaderSink);
     if (!linkedIn) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to rtppay element");
         return false;
@@ -303,13 +296,12 @@ void KivGstStreamSink::onHttpError(GstElement*, gpointer sink)
 
 bool KivGstStreamSink::linkTeePad(GstPad* teePad, const char* ghostName, const char* failure)
 {
-    GstPad* ghost = mBin ? gst_element_get_static_pad(mBin, ghostName) : nullptr;
+    g_autoptr(GstPad) ghost = mBin ? gst_element_get_static_pad(mBin, ghostName) : nullptr;
     if (!ghost) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad");
         return false;
     }
     const bool linked = !GST_PAD_LINK_FAILED(gst_pad_link(teePad, ghost));
-    gst_object_unref(ghost);
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
     return linked;

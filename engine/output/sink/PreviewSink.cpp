@@ -2,6 +2,7 @@
 
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstQWidgetRenderer.h"
 
@@ -58,11 +59,9 @@ bool PreviewSink::createGraph(GstCaps* caps)
     if (!GraphHelper::createSinkBin(&bin, list))
         return false;
     g_object_set(bin, "message-forward", TRUE, "name", mName.toUtf8().constData(), nullptr);
-    // Held over the add: a refused bin is freed by this unref, an added one lives on in the pipeline.
-    gst_object_ref_sink(bin);
-    const bool added = gst_bin_add(GST_BIN(mPipeline), bin);
-    gst_object_unref(bin);
-    if (!added) {
+    // Held over the add: a refused bin goes with the handle, an added one lives on in the pipeline.
+    KivGst::Handle<GstElement> held = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(bin)));
+    if (!gst_bin_add(GST_BIN(mPipeline), bin)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add preview sink bin");
         return false;
     }
@@ -82,13 +81,12 @@ bool PreviewSink::connectGraph(GstPad* videoPad, GstPad*)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     if (!videoPad)
         return true;
-    GstPad* sink = mBin ? gst_element_get_static_pad(mBin, "sink") : nullptr;
+    g_autoptr(GstPad) sink = mBin ? gst_element_get_static_pad(mBin, "sink") : nullptr;
     if (!sink) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad of preview sink bin");
         return false;
     }
     const bool linked = !GST_PAD_LINK_FAILED(gst_pad_link(videoPad, sink));
-    gst_object_unref(sink);
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "Failed to link to the preview sink.");
     return linked;
@@ -97,15 +95,10 @@ bool PreviewSink::connectGraph(GstPad* videoPad, GstPad*)
 void PreviewSink::stop()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    GstPad* sink = mBin ? gst_element_get_static_pad(mBin, "sink") : nullptr;
-    GstPad* teePad = sink ? gst_pad_get_peer(sink) : nullptr;
-    if (teePad) {
-        gst_pad_add_probe(teePad, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING), padProbeCb, this,
-                          nullptr);
-        gst_object_unref(teePad);
-    }
-    if (sink)
-        gst_object_unref(sink);
+    g_autoptr(GstPad) sink = mBin ? gst_element_get_static_pad(mBin, "sink") : nullptr;
+    g_autoptr(GstPad) teePad = sink ? gst_pad_get_peer(sink) : nullptr;
+    if (teePad)
+        gst_pad_add_probe(teePad, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING), padProbeCb, this, nullptr);
 }
 
 // The graph's pad goes back to its tee only once the probe has ended the preview through it: a

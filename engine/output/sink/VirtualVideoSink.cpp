@@ -128,13 +128,12 @@ bool VirtualVideoSink::connectGraph(GstPad* videoPad, GstPad*)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     if (!videoPad)
         return true;
-    GstPad* sinkPad = mVirtualBin ? gst_element_get_static_pad(mVirtualBin, "sink") : nullptr;
+    g_autoptr(GstPad) sinkPad = mVirtualBin ? gst_element_get_static_pad(mVirtualBin, "sink") : nullptr;
     if (!sinkPad) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get the virtual video sink pad.");
         return false;
     }
     const bool linked = !GST_PAD_LINK_FAILED(gst_pad_link(videoPad, sinkPad));
-    gst_object_unref(sinkPad);
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "Failed to link to the virtual sink bin.");
     return linked;
@@ -145,17 +144,14 @@ bool VirtualVideoSink::connectGraph(GstPad* videoPad, GstPad*)
 void VirtualVideoSink::stop()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    GstPad* sinkPad = mVirtualBin ? gst_element_get_static_pad(mVirtualBin, "sink") : nullptr;
-    GstPad* teePad = sinkPad ? gst_pad_get_peer(sinkPad) : nullptr;
-    if (sinkPad)
-        gst_object_unref(sinkPad);
+    g_autoptr(GstPad) sinkPad = mVirtualBin ? gst_element_get_static_pad(mVirtualBin, "sink") : nullptr;
+    g_autoptr(GstPad) teePad = sinkPad ? gst_pad_get_peer(sinkPad) : nullptr;
     if (!teePad) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get the virtual sink bin src pad.");
         Q_EMIT deleteSinkStatus(DELETE_SINK_STATUS_FAILURE, mId);
         return;
     }
     gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, sinkPadCb, this, nullptr);
-    gst_object_unref(teePad);
 }
 
 GstPadProbeReturn VirtualVideoSink::sinkPadCb(GstPad* teePad, GstPadProbeInfo* info, gpointer data)
@@ -170,13 +166,12 @@ GstPadProbeReturn VirtualVideoSink::sinkPadCb(GstPad* teePad, GstPadProbeInfo* i
 // Unlinks the bin from the graph's tee pad, takes it out of the pipeline and gives the pad back.
 DELETE_SINK_STATUS VirtualVideoSink::detach(GstPad* teePad)
 {
-    GstPad* peer = gst_pad_get_peer(teePad);
+    g_autoptr(GstPad) peer = gst_pad_get_peer(teePad);
     if (!peer) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get the virtual sink bin src pad.");
         return DELETE_SINK_STATUS_FAILURE;
     }
     const bool unlinked = gst_pad_unlink(teePad, peer);
-    gst_object_unref(peer);
     if (!unlinked) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to disconnet from the virtual video sink.");
         return DELETE_SINK_STATUS_FAILURE;
@@ -191,14 +186,10 @@ void VirtualVideoSink::onStopGraph()
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     if (!mVirtualBin || !mPipeline)
         return;
-    GstPad* sinkPad = gst_element_get_static_pad(mVirtualBin, "sink");
-    GstPad* teePad = sinkPad ? gst_pad_get_peer(sinkPad) : nullptr;
+    g_autoptr(GstPad) sinkPad = gst_element_get_static_pad(mVirtualBin, "sink");
+    g_autoptr(GstPad) teePad = sinkPad ? gst_pad_get_peer(sinkPad) : nullptr;
     GraphHelper::removeElement(mPipeline, &mVirtualBin);
     GraphHelper::releaseTeePad(teePad);
-    if (teePad)
-        gst_object_unref(teePad);
-    if (sinkPad)
-        gst_object_unref(sinkPad);
 }
 
 } // namespace ZuririVEV::Sink

@@ -1,5 +1,6 @@
 #include "output/webrtc/KivGstWebrtc.h"
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 
 #include <QJsonObject>
@@ -91,16 +92,16 @@ bool KivGstWebrtc::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec, c
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     onStopGraph();
-    GstElement* bin = gst_bin_new(nullptr);
+    // Held over the build and the add: a refused bin goes with the handle, an added one lives on in the pipeline.
+    KivGst::Handle<GstElement> bin = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr))));
     if (!bin) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create webrtcbin");
         return false;
     }
     mWebrtc = gst_element_factory_make("webrtcbin", nullptr);
-    if (!mWebrtc || !gst_bin_add(GST_BIN(bin), mWebrtc)) {
+    if (!mWebrtc || !gst_bin_add(GST_BIN(bin.get()), mWebrtc)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create webrtc element");
         mWebrtc = nullptr;
-        gst_object_unref(bin);
         return false;
     }
     bool built = true;
@@ -111,28 +112,23 @@ bool KivGstWebrtc::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec, c
         KIVLOG(LOG_LEVEL_ERROR, "unsupported audio codec");
         built = false;
     } else {
-        built = addPayloadChain(bin, "rtph264pay", "video_sink")
-                && addPayloadChain(bin, "rtpopuspay", "audio_sink");
+        built = addPayloadChain(bin.get(), "rtph264pay", "video_sink")
+                && addPayloadChain(bin.get(), "rtpopuspay", "audio_sink");
     }
     if (!built) {
         mWebrtc = nullptr;
-        gst_object_unref(bin);
         return false;
     }
     g_object_set(mWebrtc, "stun-server", mParam.getStunServerAddress().toUtf8().constData(),
                  "turn-server", mParam.getTurnServerAddress().toUtf8().constData(), nullptr);
     watchIceCandidates();
     g_signal_connect(mWebrtc, "on-negotiation-needed", G_CALLBACK(onNegotiationNeeded), this);
-    // Held over the add: a refused bin is freed by this unref, an added one lives on in the pipeline.
-    gst_object_ref_sink(bin);
-    const bool added = gst_bin_add(GST_BIN(mPipeline), bin);
-    gst_object_unref(bin);
-    if (!added) {
+    if (!gst_bin_add(GST_BIN(mPipeline), bin.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add WebRTC sink bin");
         mWebrtc = nullptr;
         return false;
     }
-    mSinkBin = bin;
+    mSinkBin = bin.get();
     gst_element_sync_state_with_parent(mSinkBin);
     return true;
 }
@@ -156,8 +152,8 @@ bool KivGstWebrtc::addPayloadChain(GstElement* bin, const char* payloader, const
         KIVLOG(LOG_LEVEL_ERROR, "failed to link");
         return false;
     }
-    GstPad* source = gst_element_get_static_pad(pay, "src");
-    GstPad* sink = gst_element_request_pad_simple(mWebrtc, "sink_%u");
+    g_autoptr(GstPad) source = gst_element_get_static_pad(pay, "src");
+    g_autoptr(GstPad) sink = gst_element_request_pad_simple(mWebrtc, "sink_%u");
     const bool linked = source && sink && GST_PAD_LINK_SUCCESSFUL(gst_pad_link(source, sink));
     if (!source)
         KIVLOG(LOG_LEVEL_ERROR, "failed to request source pad");
@@ -165,15 +161,10 @@ bool KivGstWebrtc::addPayloadChain(GstElement* bin, const char* payloader, const
         KIVLOG(LOG_LEVEL_ERROR, "failed to request sink pad");
     else if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "failed to link pad");
-    if (source)
-        gst_object_unref(source);
-    if (sink)
-        gst_object_unref(sink);
     if (!linked)
         return false;
-    GstPad* queueSink = gst_element_get_static_pad(queue, "sink");
+    g_autoptr(GstPad) queueSink = gst_element_get_static_pad(queue, "sink");
     GstPad* ghost = gst_ghost_pad_new(ghostName, queueSink);
-    gst_object_unref(queueSink);
     if (!ghost || !gst_element_add_pad(bin, ghost)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
         return false;
@@ -201,11 +192,11 @@ bool KivGstWebrtc::connectGraph(GstPad* videoPad, GstPad* audioPad)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     struct Link {
         GstPad* teePad;
-        GstPad* sinkPad;
+        KivGst::Handle<GstPad> sinkPad;
         const char* failure;
     };
-    Link links[] = {{videoPad, videoPad ? getVideoSinkPad() : nullptr, "failed to link to video stream sink"},
-                    {audioPad, audioPad ? getAudioSinkPad() : nullptr, "failed to link to audio stream sink"}};
+    Link links[] = {{videoPad, KivGst::adopt(videoPad ? getVideoSinkPad() : nullptr), "failed to link to video stream sink"},
+                    {audioPad, KivGst::adopt(audioPad ? getAudioSinkPad() : nullptr), "failed to link to audio stream sink"}};
     bool linked = true;
     for (Link& link : links) {
         if (!link.teePad || !linked)
@@ -213,14 +204,10 @@ bool KivGstWebrtc::connectGraph(GstPad* videoPad, GstPad* audioPad)
         if (!link.sinkPad) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad");
             linked = false;
-        } else if (GST_PAD_LINK_FAILED(gst_pad_link(link.teePad, link.sinkPad))) {
+        } else if (GST_PAD_LINK_FAILED(gst_pad_link(link.teePad, link.sinkPad.get()))) {
             KIVLOG(LOG_LEVEL_ERROR, "%s", link.failure);
             linked = false;
         }
-    }
-    for (Link& link : links) {
-        if (link.sinkPad)
-            gst_object_unref(link.sinkPad);
     }
     if (linked)
         keepTeePads(videoPad, audioPad);
@@ -242,10 +229,9 @@ void KivGstWebrtc::stop()
 GstPadProbeReturn KivGstWebrtc::stopPadProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
-    if (GstPad* peer = gst_pad_get_peer(pad)) {
+    g_autoptr(GstPad) peer = gst_pad_get_peer(pad);
+    if (peer)
         gst_pad_unlink(pad, peer);
-        gst_object_unref(peer);
-    }
     static_cast<KivGstWebrtc*>(data)->onTeePadStopped(pad);
     return GST_PAD_PROBE_OK;
 }

@@ -1,6 +1,7 @@
 #include "source/audio/AudioCaptureSource.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "source/audio/AudioConvert.h"
@@ -13,14 +14,6 @@ namespace {
 constexpr quint64 kRt61SettleNs = 500000000;
 constexpr GstClockTime kMonitorStartTimeout = 5 * GST_SECOND;
 constexpr int kReTimestamp = 1;
-
-// An output pad handed back by a chain builder, released when replaced or gone.
-using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
-
-PadRef adopt(GstPad* pad)
-{
-    return PadRef(pad, gst_object_unref);
-}
 
 } // namespace
 
@@ -187,23 +180,23 @@ bool AudioCaptureSource::connectChain(GstElement* current)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
         return false;
     }
-    PadRef output = adopt(next);
+    KivGst::Handle<GstPad> output = KivGst::adopt(next);
     if (!connectToAudioVolume(mPipeline, output.get(), &next)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio volume");
         return false;
     }
-    output = adopt(next);
+    output = KivGst::adopt(next);
     if (!connectToAudioLevel(mPipeline, output.get(), &next, QStringLiteral("level_%1").arg(mId))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to level");
         return false;
     }
-    output = adopt(next);
+    output = KivGst::adopt(next);
     if (isEnableAudioEffect()) {
         if (!connectToAudioEffect(mPipeline, output.get(), &next)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio effect");
             return false;
         }
-        output = adopt(next);
+        output = KivGst::adopt(next);
     }
     mTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mTee || !GraphHelper::connect(output.get(), mTee)) {
@@ -279,14 +272,13 @@ bool AudioCaptureSource::removeGraph(GstElement* pipeline)
 
 bool AudioCaptureSource::reconnectAudioMonitor()
 {
-    GstPad* sinkPad = mMonitorBin ? gst_element_get_static_pad(mMonitorBin, "sink") : nullptr;
+    g_autoptr(GstPad) sinkPad = mMonitorBin ? gst_element_get_static_pad(mMonitorBin, "sink") : nullptr;
     if (!sinkPad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad of audio monitor");
         Q_EMIT reconnectAudioMonitorCompleted(mId);
         return false;
     }
-    GstPad* teePad = gst_pad_get_peer(sinkPad);
-    gst_object_unref(sinkPad);
+    g_autoptr(GstPad) teePad = gst_pad_get_peer(sinkPad);
     if (!teePad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get peer pad of audio monitor");
         Q_EMIT reconnectAudioMonitorCompleted(mId);
@@ -294,7 +286,6 @@ bool AudioCaptureSource::reconnectAudioMonitor()
     }
     // An idle probe runs at once when nothing flows, so the rebuild never waits for data.
     gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_IDLE, onMonitorPadIdle, this, nullptr);
-    gst_object_unref(teePad);
     return true;
 }
 

@@ -1,18 +1,19 @@
 #include "source/audio/SoundServer.h"
 
+#include "core/KivGstHandle.h"
+
 #include <gst/gst.h>
 
 namespace SoundServer {
 
 bool reachable()
 {
-    GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
-    if (!sink)
+    GstElement* made = gst_element_factory_make("pulsesink", nullptr);
+    if (!made)
         return false;
-    gst_object_ref_sink(sink);
-    const bool opened = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
-    gst_element_set_state(sink, GST_STATE_NULL);
-    gst_object_unref(sink);
+    KivGst::Handle<GstElement> sink = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(made)));
+    const bool opened = gst_element_set_state(sink.get(), GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+    gst_element_set_state(sink.get(), GST_STATE_NULL);
     return opened;
 }
 

@@ -1,6 +1,7 @@
 #include "source/media/DecodedMediaSource.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "source/SampleRelay.h"
@@ -12,14 +13,6 @@
 #define KIV_LOG_MODULE logModule()
 
 namespace {
-
-// A pad handed back by a chain builder, released when replaced or gone.
-using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
-
-PadRef adopt(GstPad* pad)
-{
-    return PadRef(pad, gst_object_unref);
-}
 
 constexpr gint64 kMonitorStateTimeout = 5 * GST_SECOND;
 
@@ -78,10 +71,8 @@ bool DecodedMediaSource::handOver(KIV_MEDIA_TYPE type, GstPad* pad)
         KIVLOG(LOG_LEVEL_ERROR, "media callback is not set");
         return false;
     }
-    GstPad* outPad = nullptr;
-    const bool taken = mMediaCallback(type, pad, mMediaUserData, &outPad, this);
-    if (outPad)
-        gst_object_unref(outPad);
+    KivGst::Handle<GstPad> outPad;
+    const bool taken = mMediaCallback(type, pad, mMediaUserData, KivGst::Out(outPad), this);
     return taken && syncSourceWithGraph();
 }
 
@@ -90,7 +81,7 @@ bool DecodedMediaSource::onNewVideoType(GstCaps* caps, std::atomic<bool>* needDa
     mVideoAppSrc = addAppSrc(caps, needData);
     if (!mVideoAppSrc)
         return false;
-    PadRef pad = adopt(gst_element_get_static_pad(mVideoAppSrc, "src"));
+    KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(mVideoAppSrc, "src"));
     if (!handOver(KIV_MEDIA_TYPE_VIDEO, pad.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create video graph");
         return false;
@@ -106,7 +97,7 @@ bool DecodedMediaSource::onNewAudioType(GstCaps* caps, std::atomic<bool>* needDa
     GstPad* output = nullptr;
     if (!connectAudioChain(mAudioAppSrc, caps, &output))
         return false;
-    PadRef chainOutput = adopt(output);
+    KivGst::Handle<GstPad> chainOutput = KivGst::adopt(output);
     mAudioTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mAudioTee || !GraphHelper::connect(chainOutput.get(), mAudioTee)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to tee");
@@ -116,7 +107,7 @@ bool DecodedMediaSource::onNewAudioType(GstCaps* caps, std::atomic<bool>* needDa
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio monitor");
         return false;
     }
-    PadRef teePad = adopt(gst_element_request_pad_simple(mAudioTee, "src_%u"));
+    KivGst::Handle<GstPad> teePad = KivGst::adopt(gst_element_request_pad_simple(mAudioTee, "src_%u"));
     if (!teePad || !handOver(KIV_MEDIA_TYPE_AUDIO, teePad.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create audio graph");
         return false;
@@ -130,12 +121,11 @@ bool DecodedMediaSource::connectAudioChain(GstElement* appsrc, GstCaps* caps, Gs
     bool interleaved = false;
     GstElement* input = appsrc;
     if (!GraphHelper::isInterleavedAudio(caps, interleaved) || !interleaved) {
-        GstPad* convertOutput = nullptr;
-        if (!connectToAudioInterleavedConvert(mPipeline, appsrc, &convertOutput)) {
+        KivGst::Handle<GstPad> convertOutput;
+        if (!connectToAudioInterleavedConvert(mPipeline, appsrc, KivGst::Out(convertOutput))) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio convert");
             return false;
         }
-        gst_object_unref(convertOutput);
         input = mInterleaveBin;
     }
     GstPad* next = nullptr;
@@ -143,23 +133,23 @@ bool DecodedMediaSource::connectAudioChain(GstElement* appsrc, GstCaps* caps, Gs
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
         return false;
     }
-    PadRef pad = adopt(next);
+    KivGst::Handle<GstPad> pad = KivGst::adopt(next);
     if (!connectToAudioVolume(mPipeline, pad.get(), &next)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio volume");
         return false;
     }
-    pad = adopt(next);
+    pad = KivGst::adopt(next);
     if (!connectToAudioLevel(mPipeline, pad.get(), &next, QStringLiteral("level_%1").arg(mId))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to level");
         return false;
     }
-    pad = adopt(next);
+    pad = KivGst::adopt(next);
     if (isEnableAudioEffect()) {
         if (!connectToAudioEffect(mPipeline, pad.get(), &next)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio effect");
             return false;
         }
-        pad = adopt(next);
+        pad = KivGst::adopt(next);
     }
     *output = pad.release();
     return true;
@@ -176,14 +166,13 @@ bool DecodedMediaSource::pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer)
 
 bool DecodedMediaSource::reconnectAudioMonitor()
 {
-    GstPad* monitorPad = mMonitorBin ? gst_element_get_static_pad(mMonitorBin, "sink") : nullptr;
+    g_autoptr(GstPad) monitorPad = mMonitorBin ? gst_element_get_static_pad(mMonitorBin, "sink") : nullptr;
     if (!monitorPad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad of audio monitor");
         Q_EMIT reconnectAudioMonitorCompleted(mId);
         return false;
     }
-    GstPad* teePad = gst_pad_get_peer(monitorPad);
-    gst_object_unref(monitorPad);
+    g_autoptr(GstPad) teePad = gst_pad_get_peer(monitorPad);
     if (!teePad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get peer pad of audio monitor");
         Q_EMIT reconnectAudioMonitorCompleted(mId);
@@ -191,7 +180,6 @@ bool DecodedMediaSource::reconnectAudioMonitor()
     }
     gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, reconnectAudioSinkCallback, this,
                       nullptr);
-    gst_object_unref(teePad);
     return true;
 }
 

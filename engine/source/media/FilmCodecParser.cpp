@@ -101,12 +101,11 @@ void FilmCodecParser::stopParse()
 void FilmCodecParser::codecCb(GstElement* demux, GstPad* pad, gpointer data)
 {
     auto* self = static_cast<FilmCodecParser*>(data);
-    if (GstObject* bin = gst_object_get_parent(GST_OBJECT(demux))) {
-        if (GstElement* sink = GraphHelper::addElementToPipeline(GST_ELEMENT(bin), "fakesink", nullptr)) {
-            GraphHelper::connect(pad, sink);
-            gst_element_set_state(sink, GST_STATE_PLAYING);
-        }
-        gst_object_unref(bin);
+    g_autoptr(GstObject) bin = gst_object_get_parent(GST_OBJECT(demux));
+    GstElement* sink = bin ? GraphHelper::addElementToPipeline(GST_ELEMENT(bin), "fakesink", nullptr) : nullptr;
+    if (sink) {
+        GraphHelper::connect(pad, sink);
+        gst_element_set_state(sink, GST_STATE_PLAYING);
     }
     const MEDIA_CODEC codec = GraphHelper::getPadCodec(pad);
     if (GraphHelper::isVideo(codec)) {

@@ -465,21 +465,19 @@ GstFlowReturn MediaSource::frameCb(GstElement* appsink, gpointer data)
 {
     auto* entry = static_cast<Track*>(data);
     QMutexLocker streaming(&entry->streaming.mutex);
-    GstSample* sample = nullptr;
+    g_autoptr(GstSample) sample = nullptr;
     g_signal_emit_by_name(appsink, "pull-sample", &sample);
     if (!sample)
         return GST_FLOW_OK;
     GstBuffer* buffer = gst_sample_get_buffer(sample);
     if (buffer && entry->streaming.running && entry->appsrc && entry->streaming.needData) {
         // The live appsrc stamps the buffer with the graph's running time on arrival.
-        buffer = gst_buffer_make_writable(gst_buffer_ref(buffer));
-        GST_BUFFER_PTS(buffer) = GST_CLOCK_TIME_NONE;
-        GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
+        g_autoptr(GstBuffer) stamped = gst_buffer_make_writable(gst_buffer_ref(buffer));
+        GST_BUFFER_PTS(stamped) = GST_CLOCK_TIME_NONE;
+        GST_BUFFER_DTS(stamped) = GST_CLOCK_TIME_NONE;
         GstFlowReturn pushed = GST_FLOW_OK;
-        g_signal_emit_by_name(entry->appsrc, "push-buffer", buffer, &pushed);
-        gst_buffer_unref(buffer);
+        g_signal_emit_by_name(entry->appsrc, "push-buffer", stamped, &pushed);
     }
-    gst_sample_unref(sample);
     return GST_FLOW_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "source/webrtc/KivGstWebrtcSource.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "source/SampleRelay.h"
 
@@ -12,14 +13,6 @@
 #define KIV_LOG_MODULE "WebrtcSource"
 
 namespace {
-
-// A pad handed back by a chain builder, released when the step is over.
-using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
-
-PadRef adopt(GstPad* pad)
-{
-    return PadRef(pad, gst_object_unref);
-}
 
 bool syncAll(std::initializer_list<GstElement*> elements)
 {
@@ -310,7 +303,7 @@ void KivGstWebrtcSource::onAudioTypeFound(GstCaps* caps)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
         return;
     }
-    PadRef pad = adopt(delayOutput);
+    KivGst::Handle<GstPad> pad = KivGst::adopt(delayOutput);
     // Without the tee and its queue there is no audio output to offer.
     if (!connectAudioMonitorTee(pad.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect audio monitor");
@@ -328,10 +321,10 @@ bool KivGstWebrtcSource::connectAudioMonitorTee(GstPad* previous)
     GstPad* next = nullptr;
     if (!connectToAudioVolume(mPipeline, previous, &next))
         return false;
-    PadRef pad = adopt(next);
+    KivGst::Handle<GstPad> pad = KivGst::adopt(next);
     if (!connectToAudioLevel(mPipeline, pad.get(), &next, QStringLiteral("level_%1").arg(mId)))
         return false;
-    pad = adopt(next);
+    pad = KivGst::adopt(next);
     mAudioTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mAudioTee) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
@@ -408,10 +401,9 @@ void KivGstWebrtcSource::releaseOutputPad(GstPad** pad)
         return;
     GstPadTemplate* padTemplate = GST_PAD_PAD_TEMPLATE(*pad);
     if (padTemplate && GST_PAD_TEMPLATE_PRESENCE(padTemplate) == GST_PAD_REQUEST) {
-        if (GstElement* parent = gst_pad_get_parent_element(*pad)) {
+        g_autoptr(GstElement) parent = gst_pad_get_parent_element(*pad);
+        if (parent)
             gst_element_release_request_pad(parent, *pad);
-            gst_object_unref(parent);
-        }
     }
     gst_object_unref(*pad);
     *pad = nullptr;

@@ -218,6 +218,80 @@ TEST_F(RT62ControllerTest, VersionsColourRangeProcAmpAndHdcp)
     EXPECT_TRUE(driver().calls.isEmpty());
 }
 
+// Each picture control reaches its own ProcAmp number in the driver, for its range, value and new value.
+TEST_F(RT62ControllerTest, PictureControlsTravelAsTheirProcAmpNumbers)
+{
+    using Range = bool (KivGstDeviceController::*)(int&, int&, int&, int&);
+    using Get = bool (KivGstDeviceController::*)(int&);
+    using Set = bool (KivGstDeviceController::*)(int);
+    using Mode = bool (KivGstDeviceController::*)(KivGstDeviceController::CONTROL_FLAG&);
+    struct Row {
+        const char* name;
+        unsigned long long procAmp;
+        Range range;
+        Get get;
+        Set set;
+        Mode capability;
+    };
+    const Row rows[] = {
+        {"brightness", 0, &RT62::getBrightnessSetting, &RT62::getBrightness, &RT62::setBrightness, &RT62::getBrightnessSettingMode},
+        {"hue", 1, &RT62::getHueSetting, &RT62::getHue, &RT62::setHue, &RT62::getHueSettingMode},
+        {"saturation", 2, &RT62::getSaturationSetting, &RT62::getSaturation, &RT62::setSaturation, &RT62::getSaturationSettingMode},
+        {"contrast", 3, &RT62::getContrastSetting, &RT62::getContrast, &RT62::setContrast, &RT62::getContrastSettingMode},
+    };
+    KivGstDeviceController& base = controller;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        driver().scalarReplies.insert({17, row.procAmp}, {40 + row.procAmp, 0, 100, 50});
+        int range[4] = {};
+        EXPECT_TRUE((base.*row.range)(range[0], range[1], range[2], range[3]));
+        EXPECT_EQ((std::vector<int>(range, range + 4)), (std::vector<int>{0, 100, 50, 1}));
+        int value = -1;
+        EXPECT_TRUE((base.*row.get)(value));
+        EXPECT_EQ(value, static_cast<int>(40 + row.procAmp));
+        driver().calls.clear();
+        EXPECT_TRUE((base.*row.set)(9));
+        EXPECT_EQ(driver().calls, (QList<KivoCall>{{16, {row.procAmp, 9}, {}, 0}}));
+        KivGstDeviceController::CONTROL_FLAG flag{};
+        EXPECT_TRUE((base.*row.capability)(flag));
+        EXPECT_EQ(flag, KivGstDeviceController::CONTROL_FLAG_MANUAL);
+    }
+}
+
+// The other controls the card has only in manual mode: no range, and nothing asked of the driver.
+TEST_F(RT62ControllerTest, TheOtherControlsAreManualOnlyWithoutARange)
+{
+    using Range = bool (KivGstDeviceController::*)(int&, int&, int&, int&);
+    using Mode = bool (KivGstDeviceController::*)(KivGstDeviceController::CONTROL_FLAG&);
+    struct Row {
+        const char* name;
+        Range range;
+        Mode mode;
+    };
+    const Row rows[] = {
+        {"gamma", &RT62::getGammaSetting, &RT62::getGammaMode},
+        {"sharpness", &RT62::getSharpnessSetting, &RT62::getSharpnessMode},
+        {"white balance", &RT62::getWhiteBalanceSetting, &RT62::getWhiteBalanceMode},
+        {"backlight", &RT62::getBackLightCompensationSetting, &RT62::getBackLightCompensationMode},
+        {"exposure", &RT62::getExposureSetting, &RT62::getExposureMode},
+        {"power line", &RT62::getPowerLineFrequencySetting, &RT62::getPowerLineFrequencyMode},
+        {"brightness", nullptr, &RT62::getBrightnessMode},
+        {"hue", nullptr, &RT62::getHueMode},
+    };
+    KivGstDeviceController& base = controller;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int range[4] = {};
+        if (row.range) {
+            EXPECT_FALSE((base.*row.range)(range[0], range[1], range[2], range[3]));
+        }
+        KivGstDeviceController::CONTROL_FLAG flag{};
+        EXPECT_TRUE((base.*row.mode)(flag));
+        EXPECT_EQ(flag, KivGstDeviceController::CONTROL_FLAG_MANUAL);
+    }
+    EXPECT_TRUE(driver().calls.isEmpty());
+}
+
 TEST(RT62OpenTest, TheCardsLineInIsNotOpenedAndAMissingDriverFails)
 {
     KivTestDeviceProvider::prepare();

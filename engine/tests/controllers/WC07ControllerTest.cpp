@@ -75,6 +75,40 @@ TEST_F(WC07ControllerTest, PictureValuesMapOntoTheControlRanges)
     EXPECT_EQ((std::vector<int>{brightness, contrast, sharpness}), (std::vector<int>{2500, 10000, 30}));
 }
 
+// Hue and saturation reach their own grabber controls; a control the grabber lacks is refused untouched.
+TEST_F(WC07ControllerTest, EachPictureControlReachesItsGrabberControl)
+{
+    ASSERT_TRUE(controller.open(QString()));
+    EXPECT_TRUE(controller.setHue(10000));
+    EXPECT_TRUE(controller.setSaturation(0));
+    EXPECT_EQ(grabber->writes, (QList<std::pair<unsigned int, int>>{{V4L2_CID_HUE, 100}, {V4L2_CID_SATURATION, 0}}));
+    int range[4] = {};
+    EXPECT_TRUE(controller.getHueSetting(range[0], range[1], range[2], range[3]));
+    EXPECT_EQ((std::vector<int>(range, range + 4)), (std::vector<int>{0, 10000, 5000, 1}));
+
+    grabber->writes.clear();
+    int value = 4;
+    EXPECT_FALSE(controller.getGammaSetting(range[0], range[1], range[2], range[3]));
+    EXPECT_FALSE(controller.setGamma(1));
+    EXPECT_FALSE(controller.getGamma(value));
+    EXPECT_EQ(value, 4);
+    EXPECT_TRUE(grabber->writes.isEmpty());
+}
+
+// Without a grabber each picture operation logs what failed, by the control's name.
+TEST_F(WC07ControllerTest, FailuresNameTheControl)
+{
+    attached = false;
+    EXPECT_FALSE(controller.open(QString()));
+    int value = 0;
+    EXPECT_FALSE(controller.getContrast(value));
+    EXPECT_TRUE(logHas("failed to get contrast"));
+    EXPECT_FALSE(controller.setSaturation(1));
+    EXPECT_TRUE(logHas("failed to set saturation"));
+    EXPECT_FALSE(controller.getSharpness(value));
+    EXPECT_TRUE(logHas("failed to get sharpness"));
+}
+
 TEST_F(WC07ControllerTest, VolumeIsAnAttenuationAndMuteASwitch)
 {
     ASSERT_TRUE(controller.open(QString()));

@@ -6,6 +6,7 @@
 #include "core/KivGstSourceInfo.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
+#include "platform/KivPlatformElements.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -266,10 +267,9 @@ TEST_F(SingleGraphTest, StoredAnimationEffectsReachTheBeautyFaceBuiltAtTheStart)
     static std::atomic<int> configs{0};
     static void (*original)(GObject*, guint, const GValue*, GParamSpec*) = nullptr;
     configs = 0;
-    GstElementFactory* factory = GST_ELEMENT_FACTORY(gst_plugin_feature_load(
-        GST_PLUGIN_FEATURE(gst_element_factory_find("kivbeautyface"))));
-    ASSERT_NE(factory, nullptr);
-    auto* klass = G_OBJECT_CLASS(g_type_class_ref(gst_element_factory_get_element_type(factory)));
+    const GType beautyType = KivPlatformElements::loadedElementType("kivbeautyface");
+    ASSERT_NE(beautyType, GType(0));
+    auto* klass = G_OBJECT_CLASS(g_type_class_ref(beautyType));
     original = klass->set_property;
     klass->set_property = [](GObject* object, guint id, const GValue* value, GParamSpec* pspec) {
         configs += g_str_equal(pspec->name, "effect-cfg");
@@ -280,7 +280,6 @@ TEST_F(SingleGraphTest, StoredAnimationEffectsReachTheBeautyFaceBuiltAtTheStart)
     const bool built = graph.build(&video, &audio);
     klass->set_property = original;
     g_type_class_unref(klass);
-    gst_object_unref(factory);
     ASSERT_TRUE(built);
     ASSERT_NE(graph.element("kivbeautyface"), nullptr);
     EXPECT_GE(configs.load(), 1);
