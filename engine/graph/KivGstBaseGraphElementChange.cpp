@@ -75,6 +75,27 @@ bool linkBetween(GstPad* upstreamPad, GstElement* element, GstPad* downstreamPad
     return linked;
 }
 
+// Hands a newly linked element the stream's sticky events (caps, segment) at once: left to the
+// next push, the caps could miss it and its first buffer would fail as not negotiated.
+void forwardStickyEvents(GstPad* upstreamPad, GstElement* element)
+{
+    g_autoptr(GstPad) sink = gst_element_get_static_pad(element, "sink");
+    if (!sink)
+        return;
+    GList* events = nullptr;
+    gst_pad_sticky_events_foreach(
+        upstreamPad,
+        [](GstPad*, GstEvent** event, gpointer list) -> gboolean {
+            if (GST_EVENT_TYPE(*event) != GST_EVENT_EOS)
+                *static_cast<GList**>(list) = g_list_append(*static_cast<GList**>(list), gst_event_ref(*event));
+            return TRUE;
+        },
+        &events);
+    for (GList* item = events; item; item = item->next)
+        gst_pad_send_event(sink, GST_EVENT(item->data));
+    g_list_free(events);
+}
+
 // Joins the neighbours of a removed element: by caps first, then pad to pad without checks.
 bool joinNeighbours(GstPad* upstreamPad, GstPad* downstreamPad)
 {
@@ -177,6 +198,7 @@ GstPadProbeReturn KivGstBaseGraph::insertElementProbeCb(GstPad*, GstPadProbeInfo
     const bool linked = linkBetween(change->upstreamPad, change->entering, change->downstreamPad);
     if (linked) {
         gst_element_sync_state_with_parent(change->entering);
+        forwardStickyEvents(change->upstreamPad, change->entering);
     } else {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link the inserted element");
         gst_element_set_state(change->entering, GST_STATE_NULL);
@@ -238,8 +260,10 @@ void KivGstBaseGraph::completeReplacement(LiveElementChange* change)
     if (change->entering) {
         gst_bin_add(GST_BIN(change->bin), change->entering);
         linked = linkBetween(change->upstreamPad, change->entering, change->downstreamPad);
-        if (linked)
+        if (linked) {
             gst_element_sync_state_with_parent(change->entering);
+            forwardStickyEvents(change->upstreamPad, change->entering);
+        }
     } else {
         linked = joinNeighbours(change->upstreamPad, change->downstreamPad);
     }

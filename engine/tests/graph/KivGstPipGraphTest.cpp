@@ -294,9 +294,10 @@ TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
     EXPECT_EQ(source->getRotateElement(), nullptr);
     GstPad* pad = source->getMixerSinkPad();
     ASSERT_NE(pad, nullptr);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; }, 15000))
-        << padInt(pad, "xpos") << KivTestEngine::logText().right(1500).toStdString();
-    EXPECT_EQ(padInt(pad, "width"), 960);
+    // The pad takes its place with the next frame through the new crop, one property at a time.
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4 && padInt(pad, "width") == 960; },
+                                       15000))
+        << "xpos " << padInt(pad, "xpos") << " width " << padInt(pad, "width");
 }
 
 // Vulkan takes the placement on the pad as it is: pixels, crop edges in source pixels, and one
