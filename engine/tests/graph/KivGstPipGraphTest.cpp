@@ -346,6 +346,27 @@ TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
     }
 }
 
+// A recording of the Vulkan canvas ends within the bound when its sink is deleted, and holds the
+// canvas's frames.
+TEST_F(PipGraphTest, VulkanCanvasRecordingEndsWhenItsSinkIsDeleted)
+{
+    const QSize canvas(320, 180);
+    CanvasGraph graph(canvas, false);
+    graph.useVulkan();
+    ColourSource* source = graph.addColour({160, 90}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.setOverlayInfo(source->getId(), place(0, 0, 320, 180)));
+    ASSERT_TRUE(graph.runGraph());
+    Recording recording(graph, dir.filePath("vulkan.mp4"), canvas);
+    ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(6000).toStdString();
+    let(2000);
+    ASSERT_TRUE(recording.stop()) << KivTestEngine::logText().right(3000).toStdString();
+    const ProbedMedia media = probeMedia(recording.path);
+    ASSERT_TRUE(media.ok);
+    EXPECT_EQ(media.width, 320);
+    EXPECT_GT(media.duration, 1.0);
+}
+
 // Chroma key on a running card goes in right after its upload bin and is in place when the call
 // returns; the beauty face goes behind it; taking the key out joins the beauty face to the upload.
 TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
