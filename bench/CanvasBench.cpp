@@ -137,8 +137,9 @@ double recordThroughGstLaunch(int seconds, const QString& path)
                                   " ! avenc_aac ! queue ! mux.")
                               .arg(kWidth / 2).arg(kHeight / 2).arg(kWidth).arg(kHeight).arg(kFps)
                               .arg(kKbps).arg(kKeyFrameInterval).arg(path).arg(seconds * 44100 / 1024);
+    // The engine's test sources show snow whatever pattern is asked for.
     for (int i = 0; i < 4; ++i)
-        description += QString(" videotestsrc is-live=true num-buffers=%1 ! video/x-raw,format=I420,"
+        description += QString(" videotestsrc is-live=true pattern=snow num-buffers=%1 ! video/x-raw,format=I420,"
                                "width=%2,height=%3,framerate=%4/1 ! queue ! mix.sink_%5")
                            .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(i);
     return BenchSupport::gstLaunchCpuSeconds(description.toStdString());
