@@ -50,11 +50,18 @@ KivGstEncodingProfile h264Aac()
     return profile;
 }
 
-void spin(int ms)
+template <typename Condition>
+bool spinUntil(Condition done, int ms)
 {
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
+    while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+void spin(int ms)
+{
+    spinUntil([] { return false; }, ms);
 }
 
 int videoFrames(const QString& path)
@@ -87,20 +94,28 @@ double recordThroughEngine(int seconds, const QString& path)
         graph.setOverlayInfo(id, place);
         graph.addSourceToGraphSync(id);
     }
-    if (!graph.runGraph()) {
-        std::fprintf(stderr, "the canvas did not start\n");
-        return 0;
+    // The start reports its outcome by signal: a canvas that failed to reach playing records nothing.
+    std::atomic<int> runStatus{-1};
+    QObject::connect(&graph, &KivGstBaseGraph::runGraphStatus, &graph,
+                     [&](RUN_GRAPH_STATUS status) { runStatus = int(status); }, Qt::DirectConnection);
+    if (!graph.runGraph() || !spinUntil([&] { return runStatus >= 0; }, 30000)
+        || runStatus != RUN_GRAPH_STATUS_SUCCESS) {
+        std::fprintf(stderr, "the canvas did not start (status %d)\n", runStatus.load());
+        return -1;
     }
     std::atomic<bool> deleted{false};
     QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
                      [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
     KivGstRecordParam param(FILE_FORMAT_MP4, path);
     const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
+    if (sinkId < 0) {
+        std::fprintf(stderr, "the recording did not start\n");
+        return -1;
+    }
     spin(seconds * 1000);
     graph.deleteSink(sinkId);
-    QDeadlineTimer deadline(20000);
-    while (!deleted && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!spinUntil([&] { return bool(deleted); }, 60000))
+        std::fprintf(stderr, "the recording did not end within 60 s\n");
     graph.stopGraph();
     return selfCpuSeconds() - start;
 }
@@ -122,8 +137,9 @@ double recordThroughGstLaunch(int seconds, const QString& path)
                                   " ! avenc_aac ! queue ! mux.")
                               .arg(kWidth / 2).arg(kHeight / 2).arg(kWidth).arg(kHeight).arg(kFps)
                               .arg(kKbps).arg(kKeyFrameInterval).arg(path).arg(seconds * 44100 / 1024);
+    // The engine's test sources show snow whatever pattern is asked for.
     for (int i = 0; i < 4; ++i)
-        description += QString(" videotestsrc is-live=true num-buffers=%1 ! video/x-raw,format=I420,"
+        description += QString(" videotestsrc is-live=true pattern=snow num-buffers=%1 ! video/x-raw,format=I420,"
                                "width=%2,height=%3,framerate=%4/1 ! queue ! mix.sink_%5")
                            .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(i);
     return BenchSupport::gstLaunchCpuSeconds(description.toStdString());
@@ -143,6 +159,10 @@ int main(int argc, char** argv)
     const double bare = recordThroughGstLaunch(seconds, dir.filePath("bare.mp4"));
     const QString enginePath = dir.filePath("engine.mp4");
     const double engine = recordThroughEngine(seconds, enginePath);
+    if (bare < 0 || engine < 0) {
+        KivGstStreamCore::uninit();
+        return 1;
+    }
     const int frames = videoFrames(enginePath);
     std::printf("CPU time, engine:         %.2f s\n", engine);
     std::printf("CPU time, gst-launch-1.0: %.2f s\n", bare);

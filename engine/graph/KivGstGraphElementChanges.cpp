@@ -54,6 +54,27 @@ bool linkBetween(GstPad* upstreamPad, GstElement* element, GstPad* downstreamPad
     return linked;
 }
 
+// Hands a newly linked element the stream's sticky events (caps, segment) at once: left to the
+// next push, the caps could miss it and its first buffer would fail as not negotiated.
+void forwardStickyEvents(GstPad* upstreamPad, GstElement* element)
+{
+    Handle<GstPad> sink = KivGst::adopt(gst_element_get_static_pad(element, "sink"));
+    if (!sink)
+        return;
+    GList* events = nullptr;
+    gst_pad_sticky_events_foreach(
+        upstreamPad,
+        [](GstPad*, GstEvent** event, gpointer list) -> gboolean {
+            if (GST_EVENT_TYPE(*event) != GST_EVENT_EOS)
+                *static_cast<GList**>(list) = g_list_append(*static_cast<GList**>(list), gst_event_ref(*event));
+            return TRUE;
+        },
+        &events);
+    for (GList* item = events; item; item = item->next)
+        gst_pad_send_event(sink.get(), GST_EVENT(item->data));
+    g_list_free(events);
+}
+
 // Joins the neighbours of a removed element: by caps first, then pad to pad without checks.
 bool joinNeighbours(GstPad* upstreamPad, GstPad* downstreamPad)
 {
@@ -185,6 +206,7 @@ GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad*, GstPadProbeInf
     const bool linked = linkBetween(upstreamPad, entering, downstreamPad);
     if (linked) {
         gst_element_sync_state_with_parent(entering);
+        forwardStickyEvents(upstreamPad, entering);
     } else {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link the inserted element");
         gst_element_set_state(entering, GST_STATE_NULL);
@@ -243,8 +265,10 @@ void KivGstGraphElementChanges::completeReplacement(LiveElementChange* change)
     if (GstElement* entering = change->entering.get()) {
         gst_bin_add(bin, entering);
         linked = linkBetween(change->upstreamPad.get(), entering, change->downstreamPad.get());
-        if (linked)
+        if (linked) {
             gst_element_sync_state_with_parent(entering);
+            forwardStickyEvents(change->upstreamPad.get(), entering);
+        }
     } else {
         linked = joinNeighbours(change->upstreamPad.get(), change->downstreamPad.get());
     }

@@ -60,7 +60,7 @@ bool KivGstPipGraph::getVideoCaptureElement(GstElement* pipeline, GstElement** v
     mSourceInfo->setVideoFormat(VIDEO_FORMAT_NV12);
     if (!attachListedSources())
         return false;
-    *video = mVideoTee;
+    *video = canvasTee();
     return true;
 }
 
@@ -143,8 +143,16 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
         }
         updateEffectCfgFiles();
     }
-    mVideoTee = GraphHelper::addElementToPipeline(pipeline, "tee", nullptr);
-    return canvasCaps && mVideoTee;
+    GstElement*& tee = canvasTee();
+    tee = GraphHelper::addElementToPipeline(pipeline, "tee", nullptr);
+    return canvasCaps && tee;
+}
+
+// The OpenGL encoders take the canvas's frames as they are; a Vulkan canvas is the graph's output
+// tee, so that encoders reach it through a queue, a download and a conversion of their own.
+GstElement*& KivGstPipGraph::canvasTee()
+{
+    return mVideoOutput == VIDEO_OUTPUT_VULKAN ? mOutputTee : mVideoTee;
 }
 
 KivGstFrameRate KivGstPipGraph::canvasFrameRate() const
@@ -161,7 +169,7 @@ bool KivGstPipGraph::linkCanvasChain()
     chain << canvasCaps;
     if (mBeautyfaceElement)
         chain << mBeautyfaceElement;
-    chain << mVideoTee;
+    chain << canvasTee();
     for (qsizetype i = 1; i < chain.size(); ++i) {
         if (!gst_element_link(chain.at(i - 1), chain.at(i))) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to connect black source element");

@@ -73,6 +73,7 @@ protected:
     bool getVideoCaptureElement(GstElement* pipeline, GstElement** video);
     bool buildCanvasChain(GstElement* pipeline);
     bool linkCanvasChain();
+    GstElement*& canvasTee();
     // The mixer output frame rate, 30/1 when none was set.
     KivGstFrameRate canvasFrameRate() const;
     bool attachListedSources();

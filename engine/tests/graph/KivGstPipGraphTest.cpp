@@ -294,9 +294,10 @@ TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
     EXPECT_EQ(source->getRotateElement(), nullptr);
     GstPad* pad = source->getMixerSinkPad();
     ASSERT_NE(pad, nullptr);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; }, 15000))
-        << padInt(pad, "xpos") << KivTestEngine::logText().right(1500).toStdString();
-    EXPECT_EQ(padInt(pad, "width"), 960);
+    // The pad takes its place with the next frame through the new crop, one property at a time.
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4 && padInt(pad, "width") == 960; },
+                                       15000))
+        << "xpos " << padInt(pad, "xpos") << " width " << padInt(pad, "width");
 }
 
 // Vulkan takes the placement on the pad as it is: pixels, crop edges in source pixels, and one
@@ -343,6 +344,27 @@ TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
         EXPECT_DOUBLE_EQ(alpha, 0.5);
         x += 10;
     }
+}
+
+// A recording of the Vulkan canvas ends within the bound when its sink is deleted, and holds the
+// canvas's frames.
+TEST_F(PipGraphTest, VulkanCanvasRecordingEndsWhenItsSinkIsDeleted)
+{
+    const QSize canvas(320, 180);
+    CanvasGraph graph(canvas, false);
+    graph.useVulkan();
+    ColourSource* source = graph.addColour({160, 90}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.setOverlayInfo(source->getId(), place(0, 0, 320, 180)));
+    ASSERT_TRUE(graph.runGraph());
+    Recording recording(graph, dir.filePath("vulkan.mp4"), canvas);
+    ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(6000).toStdString();
+    let(2000);
+    ASSERT_TRUE(recording.stop()) << KivTestEngine::logText().right(3000).toStdString();
+    const ProbedMedia media = probeMedia(recording.path);
+    ASSERT_TRUE(media.ok);
+    EXPECT_EQ(media.width, 320);
+    EXPECT_GT(media.duration, 1.0);
 }
 
 // Chroma key on a running card goes in right after its upload bin and is in place when the call
