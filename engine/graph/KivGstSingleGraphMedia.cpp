@@ -69,32 +69,24 @@ bool KivGstSingleGraph::onFilmMediaFound(KIV_MEDIA_TYPE type, GstPad* pad, Sourc
 // tee takes them now, and the pipeline owns them from here on.
 bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
 {
-    if (mPreviewBin) {
-        const bool owned = mOwnsPreviewBin;
-        mOwnsPreviewBin = false;
-        const bool linked = linkPreviewBin(mVideoTee);
-        if (owned)
-            gst_object_unref(mPreviewBin);
-        if (!linked) {
+    mPreview.placeBins();
+    if (GstElement* previewBin = mPreview.previewBin()) {
+        if (!linkPreviewBin(mVideoTee)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to preview sink bin");
             return false;
         }
-        if (syncStates && !gst_element_sync_state_with_parent(mPreviewBin)) {
+        if (syncStates && !gst_element_sync_state_with_parent(previewBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
             return false;
         }
     }
-    if (mVideoFakeSinkBin) {
-        const bool owned = mOwnsVideoFakeSinkBin;
-        mOwnsVideoFakeSinkBin = false;
-        gst_bin_add(GST_BIN(mPipeline), mVideoFakeSinkBin);
-        if (owned)
-            gst_object_unref(mVideoFakeSinkBin);
-        if (!gst_element_link(mVideoTee, mVideoFakeSinkBin)) {
+    if (GstElement* fakeSinkBin = mPreview.videoFakeSinkBin()) {
+        gst_bin_add(GST_BIN(mPipeline), fakeSinkBin);
+        if (!gst_element_link(mVideoTee, fakeSinkBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to video fakesink bin");
             return false;
         }
-        if (syncStates && !gst_element_sync_state_with_parent(mVideoFakeSinkBin)) {
+        if (syncStates && !gst_element_sync_state_with_parent(fakeSinkBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
             return false;
         }
