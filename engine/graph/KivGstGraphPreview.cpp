@@ -7,7 +7,6 @@
 #include "effects/DrawQuad.h"
 #include "effects/GlslRepository.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QMutexLocker>
 #include <QWidget>
@@ -25,9 +24,6 @@ struct KivGstGraphPreview::PreviewChain {
 namespace {
 
 using PreviewChain = KivGstGraphPreview::PreviewChain;
-
-constexpr qint64 kFpsWindowMs = 1000;
-constexpr qint64 kStalledAfterMs = 2000;
 
 void appendGpuInput(PreviewChain& chain, const KivGstGraphPreview::VideoInput& input)
 {
@@ -477,7 +473,7 @@ void KivGstGraphPreview::dropDrawQuad()
 
 void KivGstGraphPreview::startFrameCounting()
 {
-    mFpsTimer.start();
+    mFrameRate.reset();
     GstPad* pad = frameCountPad();
     if (pad)
         mFrameProbeId = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, frameProbeCb, this, nullptr);
@@ -494,22 +490,11 @@ GstPadProbeReturn KivGstGraphPreview::frameProbeCb(GstPad*, GstPadProbeInfo*, gp
 
 void KivGstGraphPreview::countFrame()
 {
-    const qint64 frames = ++mFrameCount;
-    const qint64 elapsed = mFpsTimer.elapsed();
-    const qint64 since = elapsed - mFpsFrames;
-    if (since < kFpsWindowMs)
-        return;
-    mDisplayFps = static_cast<double>(frames - mFrameCountAtFps) * 1000.0 / static_cast<double>(since);
-    mFrameCountAtFps = frames;
-    mFpsTime = QDateTime::currentMSecsSinceEpoch();
-    mFpsFrames = elapsed;
+    ++mFrameCount;
+    mFrameRate.countFrame();
 }
 
 double KivGstGraphPreview::displayFps()
 {
-    const qint64 measuredAt = mFpsFrames;
-    const bool noNewMeasurement = measuredAt == mLastSeenFrames.exchange(measuredAt);
-    if (noNewMeasurement && QDateTime::currentMSecsSinceEpoch() - mFpsTime > kStalledAfterMs)
-        return 0.0;
-    return mDisplayFps;
+    return mFrameRate.read();
 }

@@ -2,9 +2,9 @@
 
 #include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
+#include "source/CaptureFrameRateMeter.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QRecursiveMutex>
 #include <QSize>
 
@@ -140,11 +140,6 @@ private:
     gulong mMouseHandler = 0;
     std::unique_ptr<ZuririVEV::DrawQuad> mDrawQuad;
 
-    QElapsedTimer mFpsTimer;
     std::atomic<qint64> mFrameCount{0};
-    std::atomic<qint64> mFrameCountAtFps{0};
-    std::atomic<qint64> mFpsFrames{0};
-    std::atomic<qint64> mFpsTime{0};
-    std::atomic<double> mDisplayFps{0.0};
-    std::atomic<qint64> mLastSeenFrames{-1};
+    CaptureFrameRateMeter mFrameRate;
 };

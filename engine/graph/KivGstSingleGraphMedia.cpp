@@ -69,8 +69,8 @@ bool KivGstSingleGraph::onFilmMediaFound(KIV_MEDIA_TYPE type, GstPad* pad, Sourc
 // tee takes them now, and the pipeline owns them from here on.
 bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
 {
-    mPreview.placeBins();
-    if (GstElement* previewBin = mPreview.previewBin()) {
+    preview().placeBins();
+    if (GstElement* previewBin = preview().previewBin()) {
         if (!linkPreviewBin(mVideoTee)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to preview sink bin");
             return false;
@@ -80,7 +80,7 @@ bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
             return false;
         }
     }
-    if (GstElement* fakeSinkBin = mPreview.videoFakeSinkBin()) {
+    if (GstElement* fakeSinkBin = preview().videoFakeSinkBin()) {
         gst_bin_add(GST_BIN(mPipeline), fakeSinkBin);
         if (!gst_element_link(mVideoTee, fakeSinkBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to video fakesink bin");
