@@ -66,22 +66,14 @@ KivGstBaseGraph::~KivGstBaseGraph()
     mSystemAudioMonitor->stop();
     delete mSystemAudioMonitor;
     mSystemAudioMonitor = nullptr;
-    mOverlayAnchor = nullptr;
-    dropDrawQuad();
+    mPreview.dropDrawQuad();
 
     cancelPendingElementChanges();
+    mSnapshots.detach();
     stopGraph();
     deleteWebrtcSources();
     mEffects.clear();
 
-    delete mRenderer;
-    mRenderer = nullptr;
-    if (mOwnsPreviewBin && mPreviewBin)
-        gst_object_unref(mPreviewBin);
-    mPreviewBin = nullptr;
-    if (mOwnsVideoFakeSinkBin && mVideoFakeSinkBin)
-        gst_object_unref(mVideoFakeSinkBin);
-    mVideoFakeSinkBin = nullptr;
     delete mSourceInfo;
     mSourceInfo = nullptr;
     // Callbacks already queued on the main loop get their time to see mDestroying.

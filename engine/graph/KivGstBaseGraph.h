@@ -12,6 +12,8 @@
 #include "graph/KivGstGraphEffects.h"
 #include "graph/KivGstGraphElementChanges.h"
 #include "graph/KivGstGraphOutputs.h"
+#include "graph/KivGstGraphPreview.h"
+#include "graph/KivGstGraphSnapshots.h"
 #include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstAvatarTypes.h"
@@ -327,7 +329,7 @@ public:
     // ---- Snapshot, frame rate and canvas controls
     bool takeSnapshot(int sourceId, IMAGE_FORMAT format, QString path);
     // A canvas snapshot whose frame never comes is given up after this long; tests shorten it.
-    void setSnapshotTimeout(int ms) { mSnapshotTimeoutMs = ms; }
+    void setSnapshotTimeout(int ms) { mSnapshots.setTimeout(ms); }
     double getDisplayFps();
     void drawQuad(const ZuririVEV::KivGstQuad& quad, const QColor& colour);
     void stopDrawQuad();
@@ -526,6 +528,8 @@ protected:
     KivGstGraphElementChanges& elementChanges() { return mElementChanges; }
     KivGstGraphAudioMixer& audioMixer() { return mAudioMixer; }
     KivGstGraphEffects& effects() { return mEffects; }
+    KivGstGraphPreview& preview() { return mPreview; }
+    KivGstGraphSnapshots& snapshots() { return mSnapshots; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -650,12 +654,7 @@ protected:
     // ---- Snapshot and frame counting
     static GstPadProbeReturn snapshotProbeCallback(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
     static int takeSnapshotCb(void* graph);
-    static gboolean snapshotTimeoutCb(gpointer job);
-    static gboolean snapshotIdleCb(gpointer job);
     GstSample* downloadVulkanSampleToRgbSample(GstSample* sample);
-    bool saveSnapshotSample();
-    void finishSnapshot(bool saved);
-    void releaseSnapshot();
     void onGetVideoFrame();
     void updateFpsInfo();
     void updateMarqueePosition();
@@ -666,7 +665,6 @@ protected:
     bool waitForAsyncStart(GstStateChangeReturn change);
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer graph);
     void detachBusWatch();
-    void releasePreviewTap();
     void forgetPipelineElements();
     // Media sources (film, network, server) build their part one after another.
     void startPendingMediaSources(bool started);
@@ -701,17 +699,11 @@ protected:
     void completeReplacement(LiveElementChange* change);
     void onRemoveVideoTee(int sinkId);
 
-    // ---- Preview sink bin and video fake sink
+    // ---- Preview sink bin and video fake sink, built and held by the preview part
     bool createVideoPreviewSinkBin();
     bool createVideoFakeSinkBin();
     bool connectVideoFakeSinkBin(GstElement* upstream);
-    bool failVideoFakeSinkBin(const char* reason);
-    void connectPreviewSinkSignals();
-    void dropPreviewBin();
-    GstElement* createDrawQuadElement();
     void startDrawQuad();
-    void dropDrawQuad();
-    void disconnectPreviewSinkSignals();
     static GstPadProbeReturn onPreviewTeePadBlocked(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
     static gboolean onGlWindowResize(GstElement* sink, void* context, unsigned width,
                                      unsigned height, void* graph);
@@ -865,10 +857,6 @@ protected:
     GstElement* mAudioTee = nullptr;
     GstElement* mEncoderQueue = nullptr;
     GstElement* mEncoderConvert = nullptr;
-    GstElement* mPreviewBin = nullptr;
-    GstElement* mVideoFakeSinkBin = nullptr;
-    bool mOwnsPreviewBin = false;
-    bool mOwnsVideoFakeSinkBin = false;
     bool mHasAudioTee = false;
     int mNextSourceId = 0;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
@@ -877,7 +865,6 @@ protected:
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
-    ZuririVEV::DrawQuad* mDrawQuad = nullptr;
     // Outputs, owned by the graph.
     KivGstGraphOutputs mOutputs;
     KivGstSourceInfo* mSourceInfo = nullptr;
@@ -889,24 +876,9 @@ protected:
     QWaitCondition mAsyncDoneCondition;
     QMutex mAsyncDoneMutex;
 
-    GstElement* mOverlayAnchor = nullptr;
-    KivGstQWidgetRenderer* mRenderer = nullptr;
-    QSize mPreviewResolution{0, 0};
-    GstPad* mPreviewTeePad = nullptr;
-    gulong mPreviewResizeHandler = 0;
-    gulong mPreviewMouseHandler = 0;
-    QElapsedTimer mFpsTimer;
-    std::atomic<double> mDisplayFps{0.0};
-    gulong mFrameProbeId = 0;
-    std::atomic<qint64> mFrameCount{0};
-    std::atomic<qint64> mLastSeenFrames{-1};
-    GstPad* mFrameCountPad = nullptr;
-    GstElement* mVideoFakeSink = nullptr;
     bool mDeferredMediaStart = false;
     GstElement* mAudioFakeQueue = nullptr;
     GstElement* mAudioFakeSink = nullptr;
-    qint64 mPreviewLatency = 0;
-    GstElement* mPreviewSink = nullptr;
 
     GstBus* mBus = nullptr;
     guint mBusWatchId = 0;
@@ -915,21 +887,12 @@ protected:
     bool mBusDetached = false;
     std::atomic<bool> mDestroying{false};
 
-    // Canvas snapshot: one at a time, from the request until it is saved, failed or timed out.
-    QMutex mSnapshotLock;
-    bool mSnapshotPending = false;
-    bool mSnapshotCaptured = false;
-    IMAGE_FORMAT mSnapshotFormat = IMAGE_FORMAT_PNG;
-    QString mSnapshotPath;
-    GstSample* mSnapshotSample = nullptr;
-    GstPad* mSnapshotPad = nullptr;
-    gulong mSnapshotProbeId = 0;
-    quint64 mSnapshotSerial = 0;
-    int mSnapshotTimeoutMs = 5000;
-    // Frame rate of the preview, measured over windows of at least a second.
-    qint64 mFrameCountAtFps = 0;
-    std::atomic<qint64> mFpsFrames{0};
-    std::atomic<qint64> mFpsTime{0};
+    // The preview branch, owned by the graph: its frames move the marquees, its window's pointer
+    // is reported by glWindowMouseMove.
+    KivGstGraphPreview mPreview{[this] { updateMarqueePosition(); },
+                                [this](int x, int y) { Q_EMIT glWindowMouseMove(x, y); }};
+    // Canvas snapshots, owned by the graph; each outcome is reported by takeSnapshotStatus.
+    KivGstGraphSnapshots mSnapshots{[this](SNAPSHOT_STATUS status) { Q_EMIT takeSnapshotStatus(status, -1); }};
     bool mGridShown = false;
     GstElement* mImageOverlay = nullptr;
 

@@ -76,31 +76,19 @@ bool KivGstBaseGraph::connectVideoPreviewSink()
             KIVLOG(LOG_LEVEL_ERROR, "failed to create preview sink bin");
             return false;
         }
-        if (mPreviewBin && !linkPreviewBin(feeder))
+        if (mPreview.previewBin() && !linkPreviewBin(feeder))
             return false;
     } else if (!connectVideoFakeSinkBin(feeder)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to video fake sink bin");
         return false;
     }
-    mFpsTimer.start();
-    if (mFrameCountPad)
-        mFrameProbeId = gst_pad_add_probe(mFrameCountPad, GST_PAD_PROBE_TYPE_BUFFER,
-                                          videoFrameProbeCallback, this, nullptr);
+    mPreview.startFrameCounting();
     return true;
 }
 
 bool KivGstBaseGraph::linkPreviewBin(GstElement* feeder)
 {
-    gst_bin_add(GST_BIN(mPipeline), mPreviewBin);
-    mPreviewTeePad = gst_element_request_pad_simple(feeder, "src_%u");
-    GstPad* binPad = gst_element_get_static_pad(mPreviewBin, "sink");
-    const bool linked = mPreviewTeePad && binPad
-                        && GST_PAD_LINK_SUCCESSFUL(gst_pad_link(mPreviewTeePad, binPad));
-    if (binPad)
-        gst_object_unref(binPad);
-    if (!linked)
-        KIVLOG(LOG_LEVEL_ERROR, mOutputTee ? "failed to connect to preivew" : "failed to link tee to preview");
-    return linked;
+    return mPreview.linkPreviewBin(mPipeline, feeder, mOutputTee != nullptr);
 }
 
 // A simple graph whose only source is one film or one network stream gets its video later.
@@ -110,25 +98,16 @@ bool KivGstBaseGraph::connectDeferredMediaPreview()
     if (mType != GRAPH_TYPE_SIMPLE || !singleMedia)
         return true;
     mDeferredMediaStart = true;
-    if (mHasPreview && mVideoOutput != VIDEO_OUTPUT_VULKAN) {
-        if (!createVideoPreviewSinkBin()) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to create preview sink bin");
-            return false;
-        }
-        if (mPreviewBin) {
-            gst_object_ref_sink(mPreviewBin);
-            mOwnsPreviewBin = true;
-        }
+    if (mHasPreview && mVideoOutput != VIDEO_OUTPUT_VULKAN && !createVideoPreviewSinkBin()) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create preview sink bin");
+        return false;
     }
     if (!createVideoFakeSinkBin()) {
-        if (mOwnsPreviewBin)
-            dropPreviewBin();
-        mOwnsPreviewBin = false;
+        mPreview.dropPreviewBin();
         KIVLOG(LOG_LEVEL_ERROR, "failed to get video fakesink bin");
         return false;
     }
-    gst_object_ref_sink(mVideoFakeSinkBin);
-    mOwnsVideoFakeSinkBin = true;
+    mPreview.holdBinsPending();
     return true;
 }
 

@@ -3,21 +3,13 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/MediaFileGuard.h"
-#include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
 #include "effects/DrawQuad.h"
-#include "effects/GlslRepository.h"
 
-#include <QDateTime>
 #include <QImageReader>
 #include <QStringList>
 
 #define KIV_LOG_MODULE "BaseGraph"
-
-namespace {
-constexpr qint64 kFpsWindowMs = 1000;
-constexpr qint64 kStalledAfterMs = 2000;
-} // namespace
 
 void KivGstBaseGraph::onGetVideoFrame()
 {
@@ -27,24 +19,12 @@ void KivGstBaseGraph::onGetVideoFrame()
 
 void KivGstBaseGraph::updateFpsInfo()
 {
-    const qint64 frames = ++mFrameCount;
-    const qint64 elapsed = mFpsTimer.elapsed();
-    const qint64 since = elapsed - mFpsFrames;
-    if (since < kFpsWindowMs)
-        return;
-    mDisplayFps = static_cast<double>(frames - mFrameCountAtFps) * 1000.0 / static_cast<double>(since);
-    mFrameCountAtFps = frames;
-    mFpsTime = QDateTime::currentMSecsSinceEpoch();
-    mFpsFrames = elapsed;
+    mPreview.countFrame();
 }
 
 double KivGstBaseGraph::getDisplayFps()
 {
-    const qint64 measuredAt = mFpsFrames;
-    const bool noNewMeasurement = measuredAt == mLastSeenFrames.exchange(measuredAt);
-    if (noNewMeasurement && QDateTime::currentMSecsSinceEpoch() - mFpsTime > kStalledAfterMs)
-        return 0.0;
-    return mDisplayFps;
+    return mPreview.displayFps();
 }
 
 namespace {
@@ -68,66 +48,43 @@ void KivGstBaseGraph::drawQuad(const ZuririVEV::KivGstQuad& quad, const QColor& 
         return;
     }
     mElementChangeLock.acquire();
-    if (!mDrawQuad)
+    if (!mPreview.hasDrawQuad())
         startDrawQuad();
-    if (mDrawQuad && mRenderer)
-        mDrawQuad->draw(mRenderer->getSize(), quad, colour);
+    mPreview.drawOnPreview(quad, colour);
     mElementChangeLock.release();
 }
 
 // Called holding the element-change lock; returns holding it again, once the insertion is done.
 void KivGstBaseGraph::startDrawQuad()
 {
-    GstElement* element = createDrawQuadElement();
+    GstElement* element = KivGstGraphPreview::createDrawQuadElement(mVideoOutput);
+    GstElement* previewSink = mPreview.previewSink();
     if (!element) {
         mElementChangeLock.release();
-    } else if (!mPreviewSink) {
+    } else if (!previewSink) {
         KIVLOG(LOG_LEVEL_ERROR, "preview sink is null");
-        gst_object_unref(gst_object_ref_sink(element));
+        KivGst::Handle<GstElement> dropped(GST_ELEMENT(gst_object_ref_sink(element)));
         mElementChangeLock.release();
     } else {
-        insertElement(GraphHelper::getBeforeElement(mPreviewSink), element, mPreviewBin, nullptr,
+        insertElement(GraphHelper::getBeforeElement(previewSink), element, mPreview.previewBin(), nullptr,
                       nullptr);
-        mDrawQuad = new ZuririVEV::DrawQuad(mSourceInfo ? mSourceInfo->getSize() : QSize(), element);
+        mPreview.setDrawQuad(
+            std::make_unique<ZuririVEV::DrawQuad>(mSourceInfo ? mSourceInfo->getSize() : QSize(), element));
     }
     mElementChangeLock.acquire();
-    if (!mDrawQuad)
+    if (!mPreview.hasDrawQuad())
         KIVLOG(LOG_LEVEL_ERROR, "Call startPreview before drawQuad");
-}
-
-GstElement* KivGstBaseGraph::createDrawQuadElement()
-{
-    const char* factory = mVideoOutput == VIDEO_OUTPUT_VULKAN   ? "kivvulkandrawquad"
-                          : mVideoOutput == VIDEO_OUTPUT_OPENGL ? "glshader"
-                                                                : nullptr;
-    if (!factory) {
-        KIVLOG(LOG_LEVEL_ERROR, "drawQuad is not supported");
-        return nullptr;
-    }
-    GstElement* element = gst_element_factory_make(factory, nullptr);
-    if (!element) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory);
-        return nullptr;
-    }
-    if (mVideoOutput == VIDEO_OUTPUT_VULKAN)
-        return element;
-    GstStructure* uniforms = gst_structure_new("uniforms", "enable", G_TYPE_INT, 0, nullptr);
-    GString* fragment = GlslRepository::createDrawQuadShader();
-    g_object_set(element, "uniforms", uniforms, "fragment", fragment->str, nullptr);
-    GlslRepository::freeShader(fragment);
-    gst_structure_free(uniforms);
-    return element;
 }
 
 void KivGstBaseGraph::stopDrawQuad()
 {
-    if (!mDrawQuad)
+    if (!mPreview.hasDrawQuad())
         return;
     mElementChangeLock.acquire();
-    GstElement* element = mDrawQuad->getElement();
-    replaceElement(element, nullptr, mPreviewBin, nullptr, nullptr);
-    gst_object_unref(element);
-    dropDrawQuad();
+    KivGst::Handle<GstElement> element(mPreview.drawQuadElement());
+    replaceElement(element.get(), nullptr, mPreview.previewBin(), nullptr, nullptr);
+    element.reset();
+    mPreview.dropDrawQuad();
     mElementChangeLock.acquire();
     mElementChangeLock.release();
 }
@@ -140,7 +97,7 @@ void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double a
         return;
     }
     if (!mImageOverlay) {
-        if (!mOverlayAnchor || !mPreviewBin) {
+        if (!mPreview.overlayAnchor() || !mPreview.previewBin()) {
             KIVLOG(LOG_LEVEL_ERROR, "no preview to draw the image on");
             return;
         }
@@ -152,7 +109,7 @@ void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double a
             mElementChangeLock.release();
             return;
         }
-        insertElement(mOverlayAnchor, mImageOverlay, mPreviewBin, nullptr, nullptr);
+        insertElement(mPreview.overlayAnchor(), mImageOverlay, mPreview.previewBin(), nullptr, nullptr);
         mElementChangeLock.acquire();
         mElementChangeLock.release();
     }
@@ -189,7 +146,7 @@ void KivGstBaseGraph::stopDrawImage()
     mElementChangeLock.acquire();
     GstElement* overlay = mImageOverlay;
     mImageOverlay = nullptr;
-    replaceElement(overlay, nullptr, mPreviewBin, nullptr, nullptr);
+    replaceElement(overlay, nullptr, mPreview.previewBin(), nullptr, nullptr);
     mElementChangeLock.acquire();
     mElementChangeLock.release();
 }

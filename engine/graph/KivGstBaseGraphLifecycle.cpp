@@ -28,8 +28,8 @@ bool KivGstBaseGraph::runGraph(KivGstRenderer* renderer)
         KIVLOG(LOG_LEVEL_ERROR, "unknown renderer type %d", int(renderer->getType()));
         return false;
     }
-    delete mRenderer;
-    mRenderer = new KivGstQWidgetRenderer(static_cast<KivGstQWidgetRenderer*>(renderer)->getView());
+    mPreview.setRenderer(
+        std::make_unique<KivGstQWidgetRenderer>(static_cast<KivGstQWidgetRenderer*>(renderer)->getView()));
     if (!createAndRunPipeline()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create and run graph");
         return false;
@@ -157,63 +157,42 @@ void KivGstBaseGraph::startPreview()
 {
     if (!mRunning)
         return;
-    if (!mRenderer) {
+    if (!mPreview.renderer()) {
         KIVLOG(LOG_LEVEL_ERROR, "no renderer found");
         return;
     }
-    if (mPreviewSink)
-        g_object_set(mPreviewSink, "do-render", TRUE, nullptr);
+    mPreview.setRendering(true);
     KIVLOG(LOG_LEVEL_INFO, "start previewing");
 }
 
 void KivGstBaseGraph::stopPreview()
 {
-    if (!mRunning || !mRenderer)
+    if (!mRunning || !mPreview.renderer())
         return;
-    if (mPreviewSink)
-        g_object_set(mPreviewSink, "do-render", FALSE, nullptr);
+    mPreview.setRendering(false);
     KIVLOG(LOG_LEVEL_INFO, "stop previewing");
 }
 
 bool KivGstBaseGraph::setPreviewResolution(QSize size)
 {
-    if (size.width() <= 0 || size.height() <= 0)
-        return false;
-    mPreviewResolution = size;
-    return true;
+    return mPreview.setResolution(size);
 }
 
 bool KivGstBaseGraph::setPreviewLatency(qint64 ms)
 {
     if (mRunning)
         return false;
-    mPreviewLatency = ms;
+    mPreview.setLatency(ms);
     return true;
-}
-
-void KivGstBaseGraph::releasePreviewTap()
-{
-    if (mFrameCountPad) {
-        if (mFrameProbeId != 0)
-            gst_pad_remove_probe(mFrameCountPad, mFrameProbeId);
-        mFrameProbeId = 0;
-        gst_object_unref(mFrameCountPad);
-        mFrameCountPad = nullptr;
-    }
-    if (mPreviewTeePad) {
-        GraphHelper::releaseTeePad(mPreviewTeePad);
-        gst_object_unref(mPreviewTeePad);
-        mPreviewTeePad = nullptr;
-    }
 }
 
 void KivGstBaseGraph::stopGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    disconnectPreviewSinkSignals();
+    mPreview.disconnectSinkSignals();
     if (mPipeline)
         gst_element_set_state(mPipeline, GST_STATE_NULL);
-    releasePreviewTap();
+    mPreview.releaseTap();
     detachBusWatch();
 
     deleteSources();
@@ -237,13 +216,7 @@ void KivGstBaseGraph::forgetPipelineElements()
     mHasAudioTee = false;
     mEncoderQueue = nullptr;
     mEncoderConvert = nullptr;
-    mOverlayAnchor = nullptr;
-    mPreviewSink = nullptr;
-    mVideoFakeSink = nullptr;
     mAudioFakeQueue = nullptr;
     mAudioFakeSink = nullptr;
-    if (!mOwnsPreviewBin)
-        mPreviewBin = nullptr;
-    if (!mOwnsVideoFakeSinkBin)
-        mVideoFakeSinkBin = nullptr;
+    mPreview.forgetPipelineElements();
 }

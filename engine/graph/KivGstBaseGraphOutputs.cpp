@@ -17,10 +17,7 @@
 // The pipeline is gone: outputs that lived in it go with it.
 void KivGstBaseGraph::deleteOutputs()
 {
-    {
-        QMutexLocker locker(&mSnapshotLock);
-        releaseSnapshot();
-    }
+    mSnapshots.release();
     mImageOverlay = nullptr;
 }
 

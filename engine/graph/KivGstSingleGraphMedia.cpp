@@ -70,28 +70,24 @@ bool KivGstSingleGraph::onFilmMediaFound(KIV_MEDIA_TYPE type, GstPad* pad, Sourc
 // tee takes them now, and the pipeline owns them from here on.
 bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
 {
-    if (mPreviewBin) {
-        // The pipeline holds the bin once it is linked; the graph's own reference goes.
-        KivGst::Handle<GstElement> owned(mOwnsPreviewBin ? mPreviewBin : nullptr);
-        mOwnsPreviewBin = false;
+    preview().placeBins();
+    if (GstElement* previewBin = preview().previewBin()) {
         if (!linkPreviewBin(mVideoTee)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to preview sink bin");
             return false;
         }
-        if (syncStates && !gst_element_sync_state_with_parent(mPreviewBin)) {
+        if (syncStates && !gst_element_sync_state_with_parent(previewBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
             return false;
         }
     }
-    if (mVideoFakeSinkBin) {
-        KivGst::Handle<GstElement> owned(mOwnsVideoFakeSinkBin ? mVideoFakeSinkBin : nullptr);
-        mOwnsVideoFakeSinkBin = false;
-        gst_bin_add(GST_BIN(mPipeline), mVideoFakeSinkBin);
-        if (!gst_element_link(mVideoTee, mVideoFakeSinkBin)) {
+    if (GstElement* fakeSinkBin = preview().videoFakeSinkBin()) {
+        gst_bin_add(GST_BIN(mPipeline), fakeSinkBin);
+        if (!gst_element_link(mVideoTee, fakeSinkBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to video fakesink bin");
             return false;
         }
-        if (syncStates && !gst_element_sync_state_with_parent(mVideoFakeSinkBin)) {
+        if (syncStates && !gst_element_sync_state_with_parent(fakeSinkBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
             return false;
         }

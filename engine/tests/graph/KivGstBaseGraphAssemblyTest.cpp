@@ -34,13 +34,13 @@ TEST_F(PreviewBin, OpenGlRgbaNeedsNoColourConversion)
 {
     EXPECT_EQ(graph->buildPreviewBin(&renderer),
               (QStringList{"queue", "glupload", "glimagesinkelement"}));
-    EXPECT_EQ(padOwner(graph->mFrameCountPad), "glupload");
+    EXPECT_EQ(padOwner(graph->preview().frameCountPad()), "glupload");
     gboolean doRender = TRUE;
     gboolean sync = TRUE;
-    g_object_get(graph->mPreviewSink, "do-render", &doRender, "sync", &sync, nullptr);
+    g_object_get(graph->preview().previewSink(), "do-render", &doRender, "sync", &sync, nullptr);
     EXPECT_FALSE(doRender);
     EXPECT_FALSE(sync);
-    EXPECT_EQ(QString(GST_OBJECT_NAME(gst_element_get_factory(graph->mOverlayAnchor))), "glupload");
+    EXPECT_EQ(QString(GST_OBJECT_NAME(gst_element_get_factory(graph->preview().overlayAnchor()))), "glupload");
 }
 
 TEST_F(PreviewBin, P010GoesThroughVideoConvertFirst)
@@ -63,7 +63,7 @@ TEST_F(PreviewBin, VulkanMemoryGoesStraightToTheSink)
 {
     graph->setVideoOutput(VIDEO_OUTPUT_VULKAN, false, true);
     EXPECT_EQ(graph->buildPreviewBin(&renderer), (QStringList{"queue", "vulkansink"}));
-    EXPECT_EQ(padOwner(graph->mFrameCountPad), "queue");
+    EXPECT_EQ(padOwner(graph->preview().frameCountPad()), "queue");
 }
 
 TEST_F(PreviewBin, PreviewSizeScalesOnTheGpu)
@@ -72,7 +72,7 @@ TEST_F(PreviewBin, PreviewSizeScalesOnTheGpu)
     EXPECT_EQ(graph->buildPreviewBin(&renderer),
               (QStringList{"queue", "glupload", "glcolorscale", "capsfilter", "glimagesinkelement"}));
     graph->setVideoOutput(VIDEO_OUTPUT_VULKAN);
-    graph->mPreviewBin = nullptr;
+    graph->preview().dropPreviewBin();
     EXPECT_TRUE(graph->buildPreviewBin(&renderer).isEmpty());
     EXPECT_TRUE(KivTestEngine::logText().contains("unknown video output"));
 }
@@ -83,7 +83,7 @@ TEST_F(PreviewBin, LatencyDelaysTheSink)
     graph->buildPreviewBin(&renderer);
     gboolean sync = FALSE;
     gint64 offset = 0;
-    g_object_get(graph->mPreviewSink, "sync", &sync, "ts-offset", &offset, nullptr);
+    g_object_get(graph->preview().previewSink(), "sync", &sync, "ts-offset", &offset, nullptr);
     EXPECT_TRUE(sync);
     EXPECT_EQ(offset, 120000000);
 }
@@ -95,7 +95,6 @@ TEST(KivGstBaseGraphAssemblyTest, SecondVideoFakeSinkBinIsRefused)
     EXPECT_TRUE(graph.createVideoFakeSinkBin());
     EXPECT_FALSE(graph.createVideoFakeSinkBin());
     EXPECT_TRUE(KivTestEngine::logText().contains("video fakesink bin already created"));
-    gst_object_unref(gst_object_ref_sink(graph.mVideoFakeSinkBin));
 }
 
 TEST(KivGstBaseGraphAssemblyTest, ColorimetryFollowsTheFrameHeight)

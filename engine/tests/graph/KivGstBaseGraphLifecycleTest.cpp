@@ -61,7 +61,7 @@ TEST(KivGstBaseGraphLifecycleTest, TestSourceWithAudioPlaysAndTearsDown)
         EXPECT_NE(graph.mAudioMixer.element(), nullptr);
         EXPECT_NE(graph.mVideoTee, nullptr);
         EXPECT_NE(graph.mAudioTee, nullptr);
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > 3; }));
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 3; }));
 
         // A second run changes nothing and reports nothing.
         EXPECT_TRUE(graph.runGraph());
@@ -228,7 +228,7 @@ TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
     const auto runOnce = [] {
         KivTestCaptureGraph graph;
         ASSERT_TRUE(graph.runGraph());
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > 3; }));
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 3; }));
     };
     runOnce();
     g_signal_emit_by_name(leaks, "activity-start-tracking");

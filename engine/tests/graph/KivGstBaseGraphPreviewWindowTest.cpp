@@ -43,7 +43,7 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
     ASSERT_TRUE(graph.runGraph(&renderer));
     ASSERT_TRUE(graph.isGraphRunning());
     // The preview starts dark until it is switched on.
-    KivTestEngine::waitFor([&] { return graph.mFrameCount > 10; });
+    KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 10; });
     EXPECT_LT(litShare(window), 0.1);
 
     graph.startPreview();
@@ -51,7 +51,7 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
 
     graph.stopPreview();
     gboolean doRender = TRUE;
-    g_object_get(graph.mPreviewSink, "do-render", &doRender, nullptr);
+    g_object_get(graph.preview().previewSink(), "do-render", &doRender, nullptr);
     EXPECT_FALSE(doRender);
 }
 
@@ -77,25 +77,25 @@ TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTake
             continue; // no Vulkan device on this machine
         ASSERT_TRUE(running) << o.factory;
         graph.startPreview();
-        const QStringList plain = factoriesOf(graph.mPreviewBin);
+        const QStringList plain = factoriesOf(graph.preview().previewBin());
         ASSERT_FALSE(plain.isEmpty());
 
         const ZuririVEV::KivGstQuad quad{{10, 10}, {300, 20}, {20, 220}, {290, 230}};
         graph.drawQuad(quad, Qt::red);
         QStringList withQuad = plain;
         withQuad.insert(withQuad.size() - 1, o.factory);
-        EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad) << o.factory;
+        EXPECT_EQ(factoriesOf(graph.preview().previewBin()), withQuad) << o.factory;
         EXPECT_TRUE(KivTestEngine::logText().contains("Quad: [(10, 10) (300, 20) (290, 230) (20, 220)] Color: [255 0 0]"));
         // A second quad redraws with the same element.
         graph.drawQuad(quad, Qt::green);
-        EXPECT_EQ(factoriesOf(graph.mPreviewBin), withQuad) << o.factory;
-        const qint64 frames = graph.mFrameCount;
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > frames + 5; }, 5000)) << o.factory;
+        EXPECT_EQ(factoriesOf(graph.preview().previewBin()), withQuad) << o.factory;
+        const qint64 frames = graph.preview().frameCount();
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 5000)) << o.factory;
 
         graph.stopDrawQuad();
-        EXPECT_EQ(factoriesOf(graph.mPreviewBin), plain) << o.factory;
+        EXPECT_EQ(factoriesOf(graph.preview().previewBin()), plain) << o.factory;
         graph.stopDrawQuad(); // nothing left to take out
-        const qint64 after = graph.mFrameCount;
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.mFrameCount > after + 5; }, 5000)) << o.factory;
+        const qint64 after = graph.preview().frameCount();
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > after + 5; }, 5000)) << o.factory;
     }
 }

@@ -185,7 +185,7 @@ TEST_F(SingleGraphTest, FilmStreamsFoundAfterTheStartJoinTheGraph)
     ASSERT_TRUE(graph.runGraph());
     ASSERT_EQ(started, QList<int>{film->getId()});
     ASSERT_EQ(graph.mVideoTee, nullptr);
-    ASSERT_NE(graph.mVideoFakeSinkBin, nullptr);
+    ASSERT_NE(graph.preview().videoFakeSinkBin(), nullptr);
 
     GstElement* pictures = GraphHelper::addElementToPipeline(graph.getPipeline(), "videotestsrc", nullptr);
     GstElement* tone = GraphHelper::addElementToPipeline(graph.getPipeline(), "audiotestsrc", nullptr);
@@ -200,11 +200,11 @@ TEST_F(SingleGraphTest, FilmStreamsFoundAfterTheStartJoinTheGraph)
     gst_object_unref(videoPad);
     gst_object_unref(audioPad);
     ASSERT_NE(graph.mVideoTee, nullptr);
-    EXPECT_EQ(GST_OBJECT_PARENT(graph.mVideoFakeSinkBin), GST_OBJECT(graph.getPipeline()));
+    EXPECT_EQ(GST_OBJECT_PARENT(graph.preview().videoFakeSinkBin()), GST_OBJECT(graph.getPipeline()));
     EXPECT_NE(film->getAudioSourceLastElement(), nullptr);
 
     ASSERT_TRUE(GraphHelper::changePipelineState(graph.getPipeline(), GST_STATE_PLAYING));
-    GstPad* fakeSinkPad = gst_element_get_static_pad(graph.mVideoFakeSinkBin, "sink");
+    GstPad* fakeSinkPad = gst_element_get_static_pad(graph.preview().videoFakeSinkBin(), "sink");
     EXPECT_TRUE(KivTestEngine::waitFor([&] {
         GstCaps* caps = gst_pad_get_current_caps(fakeSinkPad);
         if (caps)

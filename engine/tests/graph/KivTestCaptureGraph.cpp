@@ -95,11 +95,11 @@ void KivTestCaptureGraph::setVideoOutput(VIDEO_OUTPUT output, bool inGl, bool in
 
 QStringList KivTestCaptureGraph::buildPreviewBin(KivGstRenderer* renderer)
 {
-    delete mRenderer;
-    mRenderer = new KivGstQWidgetRenderer(static_cast<KivGstQWidgetRenderer*>(renderer)->getView());
+    preview().setRenderer(
+        std::make_unique<KivGstQWidgetRenderer>(static_cast<KivGstQWidgetRenderer*>(renderer)->getView()));
     if (!createVideoPreviewSinkBin())
         return {};
-    return factoriesOf(mPreviewBin);
+    return factoriesOf(preview().previewBin());
 }
 
 // Audio capture sources start as the graph variants start them: their readiness signal (or, for

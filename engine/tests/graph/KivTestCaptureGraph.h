@@ -54,19 +54,13 @@ public:
     using KivGstBaseGraph::mElementChangeLock;
     using KivGstBaseGraph::mEncoderConvert;
     using KivGstBaseGraph::mEncoderQueue;
-    using KivGstBaseGraph::mFrameCountPad;
     using KivGstBaseGraph::mOutputTee;
-    using KivGstBaseGraph::mOverlayAnchor;
-    using KivGstBaseGraph::mPreviewBin;
     using KivGstBaseGraph::mAudioFakeSink;
     using KivGstBaseGraph::mAudioTeeConsumers;
-    using KivGstBaseGraph::mVideoFakeSinkBin;
     using KivGstBaseGraph::createVideoConvert;
     using KivGstBaseGraph::getVideoTeeSrcPad;
     using KivGstBaseGraph::connectPadToAudioMixer;
     using KivGstBaseGraph::convertAudioChain;
-    using KivGstBaseGraph::mFrameCount;
-    using KivGstBaseGraph::mPreviewSink;
     using KivGstBaseGraph::mVideoTee;
     using KivGstBaseGraph::sinkIdFromBinName;
     using KivGstBaseGraph::getColorimetry;
@@ -92,6 +86,7 @@ public:
     using KivGstBaseGraph::sources;
     using KivGstBaseGraph::mDeferredMediaStart;
     using KivGstBaseGraph::outputs;
+    using KivGstBaseGraph::preview;
     using KivGstBaseGraph::mGraphChangeLock;
     using KivGstBaseGraph::connectEncoder;
     using KivGstBaseGraph::reconnectAudioEffect;

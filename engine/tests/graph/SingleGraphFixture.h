@@ -61,7 +61,7 @@ public:
     using Graph::mGraphChangeLock;
     using Graph::mOutputTee;
     using Graph::sources;
-    using Graph::mVideoFakeSinkBin;
+    using Graph::preview;
     using Graph::mVideoTee;
     using Graph::connectEncoder;
     using Graph::needBeautyface;
