@@ -106,8 +106,8 @@ protected:
     // Sets the measurement state up and starts the one-second timer.
     void startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
                                int sourceId);
-    double measuredDisplayFps();
-    double measuredSourceFps(int sourceId);
+    virtual double measuredDisplayFps();
+    virtual double measuredSourceFps(int sourceId);
 
     QTimer* m_measurementTimer = nullptr;
     int m_measurementTime = 0;
