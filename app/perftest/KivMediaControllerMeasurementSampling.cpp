@@ -1,7 +1,7 @@
 #include "media/KivMediaController.h"
 
 #include "foundation/SystemInfo4Macos.h"
-#include "graph/KivGstBaseGraph.h"
+#include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -136,16 +136,16 @@ void KivMediaController::takeMeasurementSample()
 
 bool KivMediaController::stopMeasurementRecording()
 {
-    if (m_lastSinkId < 0)
+    if (m_addedSinkId < 0)
         return true;
-    qDebug() << Q_FUNC_INFO << "stop recording, id:" << m_lastSinkId;
+    qDebug() << Q_FUNC_INFO << "stop recording, id:" << m_addedSinkId;
     if (m_graph)
-        m_graph->deleteSink(m_lastSinkId);
+        m_graph->deleteSink(m_addedSinkId);
     QElapsedTimer waited;
     waited.start();
-    while (m_lastSinkId >= 0 && waited.elapsed() < kStopRecordingWaitMs)
+    while (m_addedSinkId >= 0 && waited.elapsed() < kStopRecordingWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
-    return m_lastSinkId < 0;
+    return m_addedSinkId < 0;
 }
 
 void KivMediaController::finishMeasurement()

@@ -20,7 +20,7 @@ namespace {
 class SampledController : public KivMediaController {
 public:
     using KivMediaController::m_avSources;
-    using KivMediaController::m_lastSinkId;
+    using KivMediaController::m_addedSinkId;
     using KivMediaController::m_measurementCounter;
     using KivMediaController::m_measurementTime;
     using KivMediaController::m_measurementTimer;
@@ -191,7 +191,7 @@ TEST_F(MeasurementSamplingTest, ARecordingThatNeverStopsFailsOnceAndReleasesTheT
     QSignalSpy results(controller.get(), &KivMediaController::recordPerformanceMeasurementResult);
     controller->startMeasurementTimer(1, 30.0, QString(), -1);
     // A sink that never reports its deletion: the final step waits its 3 s handling events.
-    controller->m_lastSinkId = 4;
+    controller->m_addedSinkId = 4;
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return results.count() > 0; }, 10000));
     QTest::qWait(1500);
     ASSERT_EQ(results.count(), 1);
