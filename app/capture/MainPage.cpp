@@ -222,20 +222,6 @@ void MainPage::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor
     QApplication::setOverrideCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
 }
 
-// The preview itself is built by the mode switch; until it is in the tree the page records the
-// mode it was asked for.
-void MainPage::changePreviewMode(int mode)
-{
-    qDebug() << Q_FUNC_INFO << "mode:" << mode;
-    if (mode == m_previewMode && mode != PREVIEW_MODE_NONE) {
-        qWarning() << Q_FUNC_INFO << "already previewing in mode" << mode;
-        return;
-    }
-    if (mode == PREVIEW_MODE_NONE)
-        stopPreview();
-    m_previewMode = PREVIEW_MODE(mode);
-}
-
 bool MainPage::canChange2SinglePreviewMode()
 {
     const QList<QString> ids = getVideoDeviceIdList();

@@ -11,6 +11,7 @@
 
 class MainWindow;
 class QCheckBox;
+class QSettings;
 class QComboBox;
 class QLabel;
 class QLayout;
@@ -42,7 +43,6 @@ public:
     KIV_UI_STATE getCurrentUiState() const { return m_currentUiState; }
     PREVIEW_MODE getPreviewMode() const { return m_previewMode; }
     void changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor);
-    void changePreviewMode(int mode);
     bool canChange2SinglePreviewMode();
     void change2IdleMode();
     void stopPreview();
@@ -77,6 +77,67 @@ public Q_SLOTS:
     void onBtnSingleClicked();
     void onBtnFullscreenClicked();
     void onQueryAppVersionFinish();
+
+    // ---- Preview mode switch and single-mode device restoration
+public:
+    // Builds or rebuilds the preview; a switch to the mode already previewing is refused.
+    void changePreviewMode(PREVIEW_MODE mode);
+    // A device in use by a source of the page is not available; a busy one may be watched.
+    virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
+
+public Q_SLOTS:
+    // The graph's statuses after the controller's own handling: the creation chain and the run.
+    void onSourceCreated(SOURCE_STATUS status, int id);
+    void onGraphRan(RUN_GRAPH_STATUS status);
+
+private:
+    enum class SwitchEnd { Finish, Leave };
+    void hideSelectionAndMessage();
+    SwitchEnd switchToMultipleMode(bool firstRun);
+    SwitchEnd buildDefaultScene();
+    SwitchEnd restoreSavedScene();
+    // The source that starts the creation chain; the others stay pending or are set aside.
+    int takeFirstSourceIndex();
+    void runEmptyCanvas();
+    SwitchEnd waitForGraphRun();
+    SwitchEnd waitForFilmReady();
+    void finishMultipleRun();
+    void finishPreviewModeSwitch(PREVIEW_MODE mode);
+    void appendAudioSource(const KivGstAudioDevice& device, bool automatic);
+    SwitchEnd switchToSingleMode(QSettings& settings);
+    SwitchEnd restoreSingleDevice(QSettings& settings, const QList<AVSource>& loadedScene);
+    bool findSavedSingleSource(const QString& rememberedId);
+    bool searchDefaultSingleDevice(bool& busy, int& row);
+    void addCompanionAudioSources(const QString& masterId, bool onlyMissing);
+    void leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene);
+    void dropOtherCaptureDevices(const QString& shownId);
+    void applyVrrSignal(const KivGstVideoDevice& device);
+    SwitchEnd startSingleGraph(const KivGstVideoDevice& device, int row);
+    void completeSingleStart(const KivGstVideoDevice& device);
+    int deviceRowOf(const QString& id) const;
+
+    // ---- Scene, device and audio services that the mode switch uses
+public:
+    void loadAVSources();
+    void saveAVSources();
+    void createAVSource(AVSource* source);
+    bool isAVSourceExist(AVSource& source);
+    int hasDeviceSourceSaved(AVSource source);
+    void updateListWidgetOfPipSrc();
+    void initVideoEffect();
+    void reloadDeviceItem();
+    void restoreAllAudioSettings();
+    bool isUsingVrrRecord();
+    void hideSourceMessage();
+    void showFullscreenMessage(QString title, QString content);
+    void displayFaqMsgBoxAndCloseAP();
+    QSize getMiltiplePreviewResolution();
+    KivGstFrameRate getMiltiplePreviewFrameRate();
+    void resizeMiltipleAVSourceBySetting();
+    void onBtnEnableFilterKeywordClicked(bool enable);
+    KivGstFrameRate convertFrameRate(QString id, VIDEO_FORMAT format, QSize size, int rate);
+    // Makes that device's record settings the current ones ("DeviceMulti" in multiple mode).
+    static void updateCurrentRecordDeviceId(const QString& id);
 
     // ---- Full window and screen choice
 public:

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -19,7 +18,6 @@ namespace {
 constexpr int kCursorHideDelayMs = 3500;
 const QSize kPreviewAspect(16, 9);
 const char* const kMultipleModeDeviceId = "DeviceMulti";
-const char* const kCurrentDeviceIdKey = "CurrentDeviceId";
 
 } // namespace
 
@@ -147,8 +145,6 @@ void MainPage::onBtnMultiClicked()
     if (m_previewMode == PREVIEW_MODE_MULTIPLE)
         return;
     qDebug("%s: change preview mode to multiple", Q_FUNC_INFO);
-    QSettings recordSettings(MainWindow::getRecordSettingsFilePath(), QSettings::NativeFormat);
-    recordSettings.setValue(QLatin1String(kCurrentDeviceIdKey), QLatin1String(kMultipleModeDeviceId));
-    recordSettings.sync();
+    updateCurrentRecordDeviceId(QLatin1String(kMultipleModeDeviceId));
     changePreviewMode(PREVIEW_MODE_MULTIPLE);
 }

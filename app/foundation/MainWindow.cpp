@@ -563,7 +563,7 @@ void MainWindow::slRotationFunction()
         qDebug() << Q_FUNC_INFO << "change preview mode:" << mode;
         if (mode == PREVIEW_MODE_SINGLE)
             mode = mainPage.canChange2SinglePreviewMode() ? PREVIEW_MODE_SINGLE : PREVIEW_MODE_MULTIPLE;
-        mainPage.changePreviewMode(mode);
+        mainPage.changePreviewMode(PREVIEW_MODE(mode));
     }
     for (QPushButton* button : {ui->btn_main, ui->btn_file, ui->btn_setting})
         button->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "devices/QtLogCapture.h"
 #include "support/AppTestEnvironment.h"
+#include "support/TestCaptureDevices.h"
 
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
@@ -16,17 +17,9 @@ namespace {
 
 constexpr int kMaker = 0x0D5B;
 
-// One of the maker's cameras at /dev/videoN, with the given caps.
 GstDevice* makerCamera(const QString& name, int productId, int index, const QString& caps)
 {
-    const QString properties =
-        QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.uid=(string)u%3, "
-                       "device.device-index=(int)%3, device.locationId=(string)0%4, device.uniqueid=(string)DEV%3")
-            .arg(kMaker, 4, 16, QLatin1Char('0'))
-            .arg(productId, 4, 16, QLatin1Char('0'))
-            .arg(index)
-            .arg(index * 0x1000000 + 0x100000, 7, 16, QLatin1Char('0'));
-    return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Video/Source"), caps, properties);
+    return TestCaptureDevices::camera(name, kMaker, productId, index, caps);
 }
 
 const QString kYuy2Then4K60Mjpeg = QStringLiteral(
