@@ -16,12 +16,15 @@
 
 class AVSourceController;
 class DeleteGraphDelegate;
+class KivGstEncodingProfile;
+class KivGstRecordParam;
 class KivGstRenderer;
 class KivGstSourceInfo;
 class KivMediaGraph;
 class KivMediaGraphFactory;
 class QNetworkReply;
 class QTimer;
+class QWidget;
 
 // The capture page's media side over the device layer: its engine graph, its scenes, the version
 // queries and the platform token refreshes.
@@ -166,6 +169,17 @@ public:
     // The machine's CPU usage in percent and its memory pressure in whole percent (-1 unreadable).
     virtual double getCpuUsage();
     virtual int getMemoryPressure();
+    // Each run builds a fresh graph, records into the given file and returns once recording runs;
+    // the result follows after the run length (seconds, more than 7) by recordPerformanceMeasurementResult.
+    bool measureRecordPerformanceAtSingle(QString deviceId, int width, int height, int fpsN, int fpsD,
+                                          VIDEO_FORMAT format, VIDEO_DECODER decoder, QWidget* videoWidget,
+                                          KivGstEncodingProfile& profile, KivGstRecordParam& recordParam,
+                                          int measurementTime);
+    bool measureRecordPerformanceAtMultiple(QList<AVSource> sources, QWidget* videoWidget,
+                                            KivGstEncodingProfile& profile, KivGstRecordParam& recordParam,
+                                            int measurementTime);
+    int addSnowVideoTestSource(QSize size);
+    void removeSnowVideoTestSource(int sourceId);
 
 public Q_SLOTS:
     void onTimerEmitMeasurementResult();
@@ -174,6 +188,8 @@ protected:
     // The live input signal of a capture card: locked, size and rate in hundredths of a frame per second.
     virtual bool deviceInputSignal(const QString& devicePath, KivGstDevice::PRODUCT product, bool& locked,
                                    int& width, int& height, int& framerate);
+    // Creates the first canvas source of a multiple run and writes its id into the record.
+    virtual bool createMeasurementSource(AVSource* source);
     // Sets the measurement state up and starts the one-second timer.
     void startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
                                int sourceId);
@@ -192,6 +208,10 @@ protected:
     int m_measurementSourceId = -1;
 
 private:
+    bool canStartMeasurement(QWidget* videoWidget, const KivGstEncodingProfile& profile, int measurementTime);
+    bool waitForMeasurementGraph();
+    bool startMeasurementRecording(KivGstEncodingProfile& profile, KivGstRecordParam& recordParam);
+    void findMeasurementSource();
     int takeCpuSample();
     void takeMeasurementSample();
     void finishMeasurement();

@@ -4,6 +4,7 @@
 
 #include "devices/QtLogCapture.h"
 #include "support/AppTestEnvironment.h"
+#include "support/FakeEngineResponder.h"
 #include "support/FakeMediaGraph.h"
 #include "support/TestCaptureDevices.h"
 
@@ -44,43 +45,6 @@ public:
     }
 };
 
-// Answers the fake graph as the engine would: each source created, each run started.
-class EngineResponder : public QObject {
-public:
-    explicit EngineResponder(FakeMediaGraphFactory* factory)
-        : mFactory(factory)
-    {
-        connect(&mTimer, &QTimer::timeout, this, [this] { answer(); });
-        mTimer.start(20);
-    }
-
-private:
-    void answer()
-    {
-        FakeMediaGraph* graph = mFactory->last();
-        if (!graph)
-            return;
-        if (graph != mGraph) {
-            mGraph = graph;
-            mSeen = 0;
-            mCreated = 0;
-        }
-        for (; mSeen < graph->calls.size(); ++mSeen) {
-            const QString call = graph->calls[mSeen];
-            if (call.startsWith(QLatin1String("create")) && call.contains(QLatin1String("Async")))
-                Q_EMIT graph->createSourceStatus(SOURCE_STATUS_SUCCESS, mCreated++);
-            else if (call.startsWith(QLatin1String("runGraph")))
-                Q_EMIT graph->runGraphStatus(RUN_GRAPH_STATUS_SUCCESS);
-        }
-    }
-
-    FakeMediaGraphFactory* mFactory;
-    QTimer mTimer;
-    FakeMediaGraph* mGraph = nullptr;
-    int mSeen = 0;
-    int mCreated = 0;
-};
-
 class ModeSwitchTest : public testing::Test {
 protected:
     void SetUp() override
@@ -98,7 +62,7 @@ protected:
         auto factory = std::make_unique<FakeMediaGraphFactory>();
         graphs = factory.get();
         page->setGraphFactory(std::move(factory));
-        responder = std::make_unique<EngineResponder>(graphs);
+        responder = std::make_unique<FakeEngineResponder>(graphs);
         buildForm();
     }
     void TearDown() override
@@ -158,7 +122,7 @@ protected:
     AppTestEnvironment environment;
     std::unique_ptr<PageUnderTest> page;
     FakeMediaGraphFactory* graphs = nullptr;
-    std::unique_ptr<EngineResponder> responder;
+    std::unique_ptr<FakeEngineResponder> responder;
     std::unique_ptr<QWidget> root;
 };
 
