@@ -139,6 +139,26 @@ public:
     // Makes that device's record settings the current ones ("DeviceMulti" in multiple mode).
     static void updateCurrentRecordDeviceId(const QString& id);
 
+    // ---- Recording and streaming facts that the status bar and the record-button poll read
+public:
+    bool isRecording() const { return m_recording; }
+    bool isStreaming() const { return m_streaming; }
+    int getRecordReaminMin();
+    // The folder the current record profile writes to.
+    QString getRecordFolder() const;
+    double getStreamingUploadBitrate();
+    int getStreamingStatus();
+    void refreshStreamBtn(bool streaming);
+    void refreshRecordingRunTime();
+    void refreshStreamingRunTime();
+    AVSource currentVideoSource() const { return m_videoSource; }
+    bool isVideoDeviceUsing(QString id);
+    int getRd4xHotkeyPressOnceAction(QString id);
+    bool getRd4xHotkeyPressLongAction(QString id);
+    void onBtnRecordClicked();
+    void onBtnStreamingClicked();
+    void onBtnSnapshotClicked();
+
     // ---- Full window and screen choice
 public:
     void setFullWindowMode(bool enable);

@@ -413,14 +413,6 @@ void MainWindow::onUECPostEditingParameters(const QString& format, const QString
                                   audioBitrate, isMerged);
 }
 
-void MainWindow::onTimerUpdateStatusbar() {}
-
-void MainWindow::slDetectRecordButton()
-{
-    // The devices' record buttons are read by the device layer; the first poll's answer is stale.
-    discardNextButtonPoll = false;
-}
-
 void MainWindow::mousePressEvent(QMouseEvent* event)
 {
     mainPage.mousePressFromWindow(event);

@@ -169,6 +169,8 @@ public:
     // The machine's CPU usage in percent and its memory pressure in whole percent (-1 unreadable).
     virtual double getCpuUsage();
     virtual int getMemoryPressure();
+    // The frame rate measured at the preview; 0 without a graph.
+    double getDisplayFps();
     // Each run builds a fresh graph, records into the given file and returns once recording runs;
     // the result follows after the run length (seconds, more than 7) by recordPerformanceMeasurementResult.
     bool measureRecordPerformanceAtSingle(QString deviceId, int width, int height, int fpsN, int fpsD,

@@ -40,9 +40,18 @@ int KivMediaController::getMemoryPressure()
     return int(getAvailableMemory4Macos());
 }
 
+double KivMediaController::getDisplayFps()
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return 0.0;
+    }
+    return m_graph->getDisplayFps();
+}
+
 double KivMediaController::measuredDisplayFps()
 {
-    return m_graph ? m_graph->getDisplayFps() : 0.0;
+    return getDisplayFps();
 }
 
 double KivMediaController::measuredSourceFps(int sourceId)
