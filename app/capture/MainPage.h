@@ -135,7 +135,6 @@ public:
     KivGstFrameRate getMiltiplePreviewFrameRate();
     void resizeMiltipleAVSourceBySetting();
     void onBtnEnableFilterKeywordClicked(bool enable);
-    KivGstFrameRate convertFrameRate(QString id, VIDEO_FORMAT format, QSize size, int rate);
     // Makes that device's record settings the current ones ("DeviceMulti" in multiple mode).
     static void updateCurrentRecordDeviceId(const QString& id);
 

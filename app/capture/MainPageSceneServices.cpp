@@ -2,7 +2,6 @@
 
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
-#include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "foundation/MainWindow.h"
 #include "media/KivMediaGraph.h"
@@ -21,8 +20,6 @@ const char* const kMultipleScene = "multiple_default";
 const char* const kRunningFailedKey = "is_running_failed";
 const QSize kDefaultCanvas(1920, 1080);
 const KivGstFrameRate kDefaultCanvasRate(30, 1);
-constexpr int kAudioSampleRate = 48000;
-constexpr int kAudioChannels = 2;
 
 } // namespace
 
@@ -57,40 +54,8 @@ void MainPage::saveAVSources()
 
 void MainPage::createAVSource(AVSource* source)
 {
-    if (!m_graph || !source) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return;
-    }
-    switch (source->type) {
-    case AVSource::VIDEO_DEVICE:
-        source->srcId = m_graph->createVideoCaptureDeviceAsync(
-            getVideoDeviceById(source->deviceId).getPath(), QSize(source->deviceSourceWidth, source->deviceSourceHeight),
-            VIDEO_FORMAT(source->deviceSourceFormat), KivGstFrameRate(source->deviceSourceFpsN, source->deviceSourceFpsD),
-            VIDEO_DECODER(0), QStringLiteral("default"), false);
-        break;
-    case AVSource::AUDIO_DEVICE:
-        source->srcId = m_graph->createAudioCaptureDeviceAsync(getAudioDeviceById(source->deviceId).getPath(),
-                                                               QStringLiteral("default"), source->isMonitor,
-                                                               kAudioSampleRate, AUDIO_FORMAT_S16LE, kAudioChannels);
-        break;
-    case AVSource::IMAGE:
-        source->srcId = m_graph->createImageSourceAsync(source->filePath);
-        break;
-    case AVSource::FILM:
-        source->srcId = m_graph->createFilmSourceAsync(source->filePath, FILM_PLAY_MODE(source->playbackMode),
-                                                      source->isPlaybackAtLoading, QStringLiteral("default"),
-                                                      source->isMonitor);
-        break;
-    case AVSource::TEXT: {
-        KivGstTextParam param;
-        param.text = source->text;
-        source->srcId = m_graph->createTextSourceAsync(param);
-        break;
-    }
-    default:
-        qWarning() << Q_FUNC_INFO << "source type" << source->type << "is not created here";
-        source->srcId = -1;
-    }
+    if (!source || !createSource(source))
+        qCritical() << Q_FUNC_INFO << "source was not requested";
 }
 
 bool MainPage::isAVSourceExist(AVSource& source)
@@ -255,17 +220,6 @@ void MainPage::resizeMiltipleAVSourceBySetting()
 void MainPage::onBtnEnableFilterKeywordClicked(bool enable)
 {
     m_keywordEffectsEnabled = enable;
-}
-
-KivGstFrameRate MainPage::convertFrameRate(QString id, VIDEO_FORMAT format, QSize size, int rate)
-{
-    for (const KivGstFrameRate& offered : getSupportFrameRate(id, size, format)) {
-        if (offered.getFrameRateD() != 0
-            && qAbs(double(offered.getFrameRateN()) / offered.getFrameRateD() - rate / 100.0) < 0.01)
-            return offered;
-    }
-    qCritical() << Q_FUNC_INFO << "not available frame rate, id:" << id << format << size;
-    return KivGstFrameRate(0, 0);
 }
 
 void MainPage::updateCurrentRecordDeviceId(const QString& id)

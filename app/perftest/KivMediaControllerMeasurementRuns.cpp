@@ -128,16 +128,7 @@ bool KivMediaController::measureRecordPerformanceAtMultiple(QList<AVSource> sour
 
 bool KivMediaController::createMeasurementSource(AVSource* source)
 {
-    if (!m_graph || source->type != AVSource::VIDEO_DEVICE) {
-        qCritical() << Q_FUNC_INFO << "cannot create source of type" << source->type;
-        return false;
-    }
-    const KivGstVideoDevice device = getVideoDeviceById(source->deviceId);
-    source->srcId = m_graph->createVideoCaptureDeviceAsync(
-        device.getPath(), QSize(source->deviceSourceWidth, source->deviceSourceHeight),
-        VIDEO_FORMAT(source->deviceSourceFormat), KivGstFrameRate(source->deviceSourceFpsN, source->deviceSourceFpsD),
-        VIDEO_DECODER_SOFTWARE, QStringLiteral("default"), false);
-    return source->srcId >= 0;
+    return createSource(source);
 }
 
 // The capture page's source-created handler creates the pending sources and runs the graph meanwhile.

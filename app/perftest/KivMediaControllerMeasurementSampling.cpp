@@ -40,15 +40,6 @@ int KivMediaController::getMemoryPressure()
     return int(getAvailableMemory4Macos());
 }
 
-double KivMediaController::getDisplayFps()
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return 0.0;
-    }
-    return m_graph->getDisplayFps();
-}
-
 double KivMediaController::measuredDisplayFps()
 {
     return getDisplayFps();
@@ -56,7 +47,7 @@ double KivMediaController::measuredDisplayFps()
 
 double KivMediaController::measuredSourceFps(int sourceId)
 {
-    return m_graph ? m_graph->getSourceFps(sourceId) : 0.0;
+    return getSourceFps(sourceId);
 }
 
 void KivMediaController::startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
