@@ -15,6 +15,7 @@
 
 class MainWindow;
 class QCheckBox;
+class QSettings;
 class QComboBox;
 class QLabel;
 class QLayout;
@@ -47,7 +48,6 @@ public:
     KIV_UI_STATE getCurrentUiState() const { return m_currentUiState; }
     PREVIEW_MODE getPreviewMode() const { return m_previewMode; }
     void changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor);
-    void changePreviewMode(int mode);
     bool canChange2SinglePreviewMode();
     void change2IdleMode();
     // False, with nothing stopped, when the devices cannot be had within 5 s.
@@ -116,7 +116,8 @@ public:
     void deviceUpdate();
     bool isAllVideoDevicesUsing();
     bool isAllAudioDevicesUsing();
-    bool isDeviceAvailable(int type, QString deviceId, bool keepChecking);
+    // A device in use by a source of the page is not available; a busy one may be watched.
+    virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
     void onTimerKivDeviceInputSignalProcessing() override;
     void showChatRoom(bool show);
     void refreshRecordBtn(bool recording);
@@ -217,6 +218,80 @@ protected:
     // ---- Canvas settings of multiple mode
     QSize m_previousMiltiplePreviewResolution{-1, -1};
     KivGstFrameRate m_previousMiltiplePreviewFps;
+    // ---- Preview mode switch and single-mode device restoration
+public:
+    // Builds or rebuilds the preview; a switch to the mode already previewing is refused.
+    void changePreviewMode(PREVIEW_MODE mode);
+    // A device in use by a source of the page is not available; a busy one may be watched.
+
+public Q_SLOTS:
+    // The graph's statuses after the controller's own handling: the creation chain and the run.
+
+private:
+    enum class SwitchEnd { Finish, Leave };
+    // Waits, bounded, for the scene's creation chain to end in a running graph.
+    SwitchEnd waitForSwitchGraphRun();
+    void hideSelectionAndMessage();
+    SwitchEnd switchToMultipleMode(bool firstRun);
+    SwitchEnd buildDefaultScene();
+    SwitchEnd restoreSavedScene();
+    // The source that starts the creation chain; the others stay pending or are set aside.
+    int takeFirstSourceIndex();
+    void runEmptyCanvas();
+    SwitchEnd waitForFilmReady();
+    void finishMultipleRun();
+    void finishPreviewModeSwitch(PREVIEW_MODE mode);
+    void appendAudioSource(const KivGstAudioDevice& device, bool automatic);
+    SwitchEnd switchToSingleMode(QSettings& settings);
+    SwitchEnd restoreSingleDevice(QSettings& settings, const QList<AVSource>& loadedScene);
+    bool findSavedSingleSource(const QString& rememberedId);
+    bool searchDefaultSingleDevice(bool& busy, int& row);
+    void addCompanionAudioSources(const QString& masterId, bool onlyMissing);
+    void leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene);
+    void dropOtherCaptureDevices(const QString& shownId);
+    void applyVrrSignal(const KivGstVideoDevice& device);
+    SwitchEnd startSingleGraph(const KivGstVideoDevice& device, int row);
+    void completeSingleStart(const KivGstVideoDevice& device);
+    int deviceRowOf(const QString& id) const;
+
+    // ---- Scene, device and audio services that the mode switch uses
+public:
+    void initVideoEffect();
+    void reloadDeviceItem();
+    void onBtnEnableFilterKeywordClicked(bool enable);
+    // Makes that device's record settings the current ones ("DeviceMulti" in multiple mode).
+    static void updateCurrentRecordDeviceId(const QString& id);
+
+    // ---- Recording and streaming facts that the status bar and the record-button poll read
+public:
+    bool isRecording() const { return m_recording; }
+    bool isStreaming() const { return m_streaming; }
+    // The folder the current record profile writes to.
+    QString getRecordFolder() const;
+    double getStreamingUploadBitrate();
+    int getStreamingStatus();
+    void refreshRecordingRunTime();
+    void refreshStreamingRunTime();
+    bool isVideoDeviceUsing(QString id);
+    int getRd4xHotkeyPressOnceAction(QString id);
+    bool getRd4xHotkeyPressLongAction(QString id);
+
+    // ---- Full window and screen choice
+public:
+    void setFullWindowMode(bool enable);
+    int getCurrentScreenIndex();
+    QRect getScreenRect(int index, bool available);
+    bool isFullWindowMode() const { return m_fullWindowMode; }
+    // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
+    static QRect fitPreviewRect(QSize picture, const QRect& area);
+
+public Q_SLOTS:
+    void onTimerCursorStartHiding();
+
+private:
+    // The picture that the full-window preview shows: the canvas, or the single device's capture size.
+    QSize fullWindowPictureSize() const;
+    void restartCursorHideTimer();
 
 private:
     QList<QWidget*> pageWidgets() const;

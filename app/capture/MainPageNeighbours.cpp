@@ -65,17 +65,6 @@ bool MainPage::isAllAudioDevicesUsing()
     return allUsed(getAudioDeviceIdList(), m_avSources, AVSource::AUDIO_DEVICE);
 }
 
-bool MainPage::isDeviceAvailable(int type, QString deviceId, bool keepChecking)
-{
-    for (const AVSource& source : std::as_const(m_avSources)) {
-        if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == deviceId && source.srcId >= 0) {
-            qDebug() << Q_FUNC_INFO << "device is using";
-            return false;
-        }
-    }
-    return KivDeviceManager::isDeviceAvailable(convertDeviceType(KivGstDevice::TYPE(type)), deviceId, keepChecking);
-}
-
 void MainPage::onTimerKivDeviceInputSignalProcessing()
 {
     // Skips the round when a stop holds the devices.
@@ -95,12 +84,6 @@ void MainPage::refreshRecordBtn(bool recording)
 {
     if (m_btnRecord)
         m_btnRecord->setProperty("kivStopLook", recording);
-}
-
-void MainPage::refreshStreamBtn(bool streaming)
-{
-    if (m_btnStream)
-        m_btnStream->setProperty("kivStopLook", streaming);
 }
 
 void MainPage::refreshMainMuteBtn(bool mute)
@@ -134,11 +117,6 @@ bool MainPage::getExternalMuteFormSetting()
 bool MainPage::getMainMonitorFromSetting()
 {
     return commonFlag("main_monitor", true);
-}
-
-int MainPage::getRecordReaminMin()
-{
-    return 0;
 }
 
 KivGstEncodingProfile MainPage::getCurrentRecordParam()
@@ -194,11 +172,6 @@ void MainPage::showFullscreenMessage(const QString& title, const QString& text)
 }
 
 void MainPage::hideSourceMessage() {}
-
-void MainPage::resizeVideoWidget(int width, int height)
-{
-    qDebug() << Q_FUNC_INFO << width << height;
-}
 
 void MainPage::showBorder(QRect rect)
 {

@@ -53,6 +53,8 @@ public:
                                               int sampleRate, AUDIO_FORMAT format, int channels) = 0;
     virtual int createTextSourceAsync(KivGstTextParam& param) = 0;
     virtual int createImageSourceAsync(const QString& path) = 0;
+    // The engine's test picture (snow, whatever the pattern) of that size and rate.
+    virtual int createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) = 0;
     virtual int createFilmSourceAsync(const QString& path, FILM_PLAY_MODE mode, bool autoPlay,
                                       const QString& outputDevice, bool monitor) = 0;
     virtual int createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen) = 0;

@@ -1,6 +1,7 @@
 #include "foundation/MainWindow.h"
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
+#include "support/FakeMediaGraph.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -226,6 +227,8 @@ protected:
     std::unique_ptr<MainWindow> startedWindow()
     {
         auto window = std::make_unique<MainWindow>();
+        // The window's tests do not need the engine's pipelines: its previews run on recording fakes.
+        window->getMainPage().setGraphFactory(std::make_unique<FakeMediaGraphFactory>());
         window->show();
         const bool started = QTest::qWaitFor([&] { return !window->isStarting(); }, 10000);
         EXPECT_TRUE(started);
