@@ -85,6 +85,22 @@ bool rt61AcceptsFormat(const QList<VIDEO_FORMAT>& formats, VIDEO_FORMAT format, 
     return false;
 }
 
+// The card's rates match by whole frames per second; on a match the caller takes the card's own rate.
+bool matchRateByQuotient(const char* signature, const QList<KivGstFrameRate>& rates, int& fpsN, int& fpsD)
+{
+    const int wanted = integerQuotient(fpsN, fpsD);
+    for (const KivGstFrameRate& rate : rates) {
+        const int quotient = integerQuotient(rate.getFrameRateN(), rate.getFrameRateD());
+        qWarning() << signature << "available frame rate:" << quotient;
+        if (rate.getFrameRateD() == 0 || quotient != wanted)
+            continue;
+        fpsN = rate.getFrameRateN();
+        fpsD = rate.getFrameRateD();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool KivMediaController::deviceInputSignal(const QString& devicePath, KivGstDevice::PRODUCT product, bool& locked,
@@ -235,16 +251,8 @@ bool KivMediaController::isSupportRT61DeviceSetting(KivGstVideoDevice* device, V
             return false;
         }
     }
-    const int wanted = integerQuotient(fpsN, fpsD);
-    for (const KivGstFrameRate& rate : getSupportFrameRate(device->id, QSize(width, height), format)) {
-        const int quotient = integerQuotient(rate.getFrameRateN(), rate.getFrameRateD());
-        qWarning() << Q_FUNC_INFO << "available frame rate:" << quotient;
-        if (rate.getFrameRateD() == 0 || quotient != wanted)
-            continue;
-        fpsN = rate.getFrameRateN();
-        fpsD = rate.getFrameRateD();
+    if (matchRateByQuotient(Q_FUNC_INFO, getSupportFrameRate(device->id, QSize(width, height), format), fpsN, fpsD))
         return true;
-    }
     qWarning() << Q_FUNC_INFO << "not support frame rate:" << fpsN << "X" << fpsD << "at video format" << format
                << "and resolution" << width << "X" << height;
     return false;

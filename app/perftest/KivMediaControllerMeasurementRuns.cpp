@@ -18,9 +18,10 @@ constexpr int kShortestRun = 8;
 const QSize kSnowSize(1920, 1080);
 const KivGstFrameRate kSnowRate(60, 1);
 
+// A frame rate as its two-decimal text reads back: 30000/1001 gives 29.97.
 double twoDecimalRate(const KivGstFrameRate& rate)
 {
-    return KivGstFrameRate(rate.getFrameRateN(), rate.getFrameRateD()).getFrameRate().toDouble();
+    return rate.getFrameRate().toDouble();
 }
 
 void logProfile(const char* signature, const ZuririVEV::Encoder::VideoEncodingProfile& video)

@@ -22,12 +22,6 @@ constexpr int kFrameRateModeUnknown = 0;
 constexpr int kFrameRateModeConstant = 1;
 constexpr int kFrameRateModeVariable = 2;
 
-// A frame rate as the two-decimal text reads it back: 30000/1001 gives 29.97.
-double twoDecimalRate(int numerator, int denominator)
-{
-    return KivGstFrameRate(numerator, denominator).getFrameRate().toDouble();
-}
-
 } // namespace
 
 double KivMediaController::getCpuUsage()
@@ -207,7 +201,9 @@ void KivMediaController::chooseReportedFramerates(double& framerate, double& set
     for (const AVSource& source : m_avSources) {
         if (source.srcId != m_measurementSourceId)
             continue;
-        const double nominal = twoDecimalRate(source.deviceSourceFpsN, source.deviceSourceFpsD);
+        // The saved rate as its two-decimal text reads back: 30000/1001 gives 29.97.
+        const double nominal =
+            KivGstFrameRate(source.deviceSourceFpsN, source.deviceSourceFpsD).getFrameRate().toDouble();
         // The canvas and the measured source each against their own target; the weaker share is reported.
         if (m_settingFramerate > 0 && nominal > 0
             && averageDisplay / m_settingFramerate > averageSource / nominal) {
