@@ -53,18 +53,25 @@ void PlaybackListManager::setCurrentRecordPath(const QString& folder)
 QString PlaybackListManager::insertEntry(const QDateTime& stamp, const QString& extension, const QString& category,
                                          const QString& codec)
 {
-    const QString path = RecordSettingManager::outputPath(stamp, extension);
+    return writeEntry(stamp, RecordSettingManager::outputPath(stamp, extension),
+                      {{QStringLiteral("Size"), QStringLiteral("0 Kb")},
+                       {QStringLiteral("Length"), QStringLiteral("00:00:00")},
+                       {QStringLiteral("Category"), category},
+                       {QStringLiteral("Codec"), codec}});
+}
+
+// One entry: the file's name, path, format and date, and the values of its kind.
+QString PlaybackListManager::writeEntry(const QDateTime& stamp, const QString& path, const QVariantMap& values)
+{
     const QString key = keyOf(stamp);
     QSettings list(listFile(), QSettings::NativeFormat);
     list.beginGroup(key);
     list.setValue(QStringLiteral("FileName"), QFileInfo(path).fileName());
     list.setValue(QStringLiteral("FilePath"), path);
-    list.setValue(QStringLiteral("Format"), extension);
+    list.setValue(QStringLiteral("Format"), QFileInfo(path).suffix());
     list.setValue(QStringLiteral("Date"), stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    list.setValue(QStringLiteral("Size"), QStringLiteral("0 Kb"));
-    list.setValue(QStringLiteral("Length"), QStringLiteral("00:00:00"));
-    list.setValue(QStringLiteral("Category"), category);
-    list.setValue(QStringLiteral("Codec"), codec);
+    for (auto value = values.begin(); value != values.end(); ++value)
+        list.setValue(value.key(), value.value());
     list.endGroup();
     return key;
 }
@@ -94,16 +101,7 @@ QString PlaybackListManager::insertNewVideoInfo(const CdnStreamingQualityInfo& q
 
 QString PlaybackListManager::insertNewSnapshotInfo(const QString& path)
 {
-    const QDateTime stamp = QDateTime::currentDateTime();
-    const QString key = keyOf(stamp);
-    QSettings list(listFile(), QSettings::NativeFormat);
-    list.beginGroup(key);
-    list.setValue(QStringLiteral("FileName"), QFileInfo(path).fileName());
-    list.setValue(QStringLiteral("FilePath"), path);
-    list.setValue(QStringLiteral("Format"), QFileInfo(path).suffix());
-    list.setValue(QStringLiteral("Date"), stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    list.endGroup();
-    return key;
+    return writeEntry(QDateTime::currentDateTime(), path, {});
 }
 
 QVariantMap PlaybackListManager::entry(const QString& key)

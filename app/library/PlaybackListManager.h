@@ -34,4 +34,5 @@ public:
 private:
     QString insertEntry(const QDateTime& stamp, const QString& extension, const QString& category,
                         const QString& codec);
+    QString writeEntry(const QDateTime& stamp, const QString& path, const QVariantMap& values);
 };

@@ -211,6 +211,8 @@ protected:
     virtual QString deviceProductType(int product) const;
     virtual QString deviceFirmwareVersion(const QString& devicePath, int product);
     virtual bool readInputSignal(const QString& path, KivGstDevice::PRODUCT product, InputSignal& signal);
+    // The audio device's record with its formats; the capture card's come from its driver.
+    virtual KivGstAudioDevice audioDeviceOf(const QString& deviceId);
 
     // Owned; set when a preview starts and cleared only by launchDeletingGraph.
     KivMediaGraph* m_graph = nullptr;

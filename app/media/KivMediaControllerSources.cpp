@@ -35,6 +35,11 @@ bool KivMediaController::readInputSignal(const QString& path, KivGstDevice::PROD
                           signal.sampleRate, signal.channels, hdcp, vrr);
 }
 
+KivGstAudioDevice KivMediaController::audioDeviceOf(const QString& deviceId)
+{
+    return getAudioDeviceById(deviceId);
+}
+
 bool KivMediaController::createSource(AVSource* source)
 {
     if (!m_graph) {
@@ -118,7 +123,7 @@ bool KivMediaController::createAudioDeviceSource(AVSource* source)
         qDebug() << Q_FUNC_INFO << "audio device id not found" << source->deviceId;
         return false;
     }
-    const KivGstAudioDevice device = getAudioDeviceById(source->deviceId);
+    const KivGstAudioDevice device = audioDeviceOf(source->deviceId);
     source->srcId = -1;
     if (device.product == KivGstDevice::PRODUCT_RT62 && !createCardAudioSource(source, device))
         return false;

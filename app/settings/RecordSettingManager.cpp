@@ -4,6 +4,7 @@
 #include "library/PlaybackListManager.h"
 #include "models/RecordConstants.h"
 #include "output/encoder/AtencAacEncodingProfile.h"
+#include "output/encoder/KivGstEncoderInfo.h"
 #include "output/encoder/MfAacEncodingProfile.h"
 #include "output/encoder/MfHardwareH264EncodingProfile.h"
 #include "output/encoder/MfSoftwareH264EncodingProfile.h"
@@ -118,10 +119,32 @@ RecordSettingManager* RecordSettingManager::getInstance()
     return &instance;
 }
 
+// The platform encoders stand for a codec: where the registry lacks them, the software encoder of
+// the same codec takes their place.
+VIDEO_ENCODER RecordSettingManager::availableVideoEncoder(VIDEO_ENCODER encoder)
+{
+    const QList<VIDEO_ENCODER> offered = KivGstEncoderInfo().getVideoEncoderList();
+    const bool h264 = encoder == VIDEO_ENCODER_VTENC_HARDWARE_H264 || encoder == VIDEO_ENCODER_VTENC_SOFTWARE_H264 ||
+                      encoder == VIDEO_ENCODER_MF_HARDWARE_H264 || encoder == VIDEO_ENCODER_MF_SOFTWARE_H264;
+    if (h264 && !offered.contains(encoder) && offered.contains(VIDEO_ENCODER_SOFTWARE_H264))
+        return VIDEO_ENCODER_SOFTWARE_H264;
+    return encoder;
+}
+
+AUDIO_ENCODER RecordSettingManager::availableAudioEncoder(AUDIO_ENCODER encoder)
+{
+    const QList<AUDIO_ENCODER> offered = KivGstEncoderInfo().getAudioEncoderList();
+    const bool aac = encoder == AUDIO_ENCODER_ATENC_AAC || encoder == AUDIO_ENCODER_MF_AAC;
+    if (aac && !offered.contains(encoder) && offered.contains(AUDIO_ENCODER_SOFTWARE_AAC))
+        return AUDIO_ENCODER_SOFTWARE_AAC;
+    return encoder;
+}
+
 VideoEncodingProfile* RecordSettingManager::createVideoEncodingProfile(VIDEO_ENCODER encoder)
 {
+    const VIDEO_ENCODER available = availableVideoEncoder(encoder);
     for (const auto& row : kVideoProfiles) {
-        if (row.encoder == encoder)
+        if (row.encoder == available)
             return row.make();
     }
     return nullptr;
@@ -129,8 +152,9 @@ VideoEncodingProfile* RecordSettingManager::createVideoEncodingProfile(VIDEO_ENC
 
 AudioEncodingProfile* RecordSettingManager::createAudioEncodingProfile(AUDIO_ENCODER encoder)
 {
+    const AUDIO_ENCODER available = availableAudioEncoder(encoder);
     for (const auto& row : kAudioProfiles) {
-        if (row.encoder == encoder)
+        if (row.encoder == available)
             return row.make();
     }
     return nullptr;

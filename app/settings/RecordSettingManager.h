@@ -25,11 +25,15 @@ class RecordSettingManager {
 public:
     static RecordSettingManager* getInstance();
 
-    // New profiles of the engine's class for the encoder value; the caller owns them, null for
-    // a value without one.
+    // New profiles of the engine's class for the encoder available for the value; the caller owns
+    // them, null for a value without one.
     ZuririVEV::Encoder::VideoEncodingProfile* createVideoEncodingProfile(VIDEO_ENCODER encoder);
     ZuririVEV::Encoder::AudioEncodingProfile* createAudioEncodingProfile(AUDIO_ENCODER encoder);
     static QString getFileExt(QString fileFormat);
+    // The encoder that stands for the value on this machine: the platform's H.264 and AAC
+    // encoders give way to the software ones of the same codec where the registry lacks them.
+    static VIDEO_ENCODER availableVideoEncoder(VIDEO_ENCODER encoder);
+    static AUDIO_ENCODER availableAudioEncoder(AUDIO_ENCODER encoder);
 
     QList<RecordQualityInfo> getRecordQualityInfo();
     int getRecordQualitySelectedIndex();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/KIVCdnController.h"
 #include "media/KivMediaController.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
@@ -27,6 +28,23 @@ public:
     using KivMediaController::m_sourceInEdit;
 };
 
+// Puts a fake platform client in the registry's place of a platform; the registry owns it.
+template <typename Fake>
+Fake* installCdnClient(int index)
+{
+    auto fake = std::make_unique<Fake>();
+    Fake* raw = fake.get();
+    KIVCdnController::getInstance()->replaceCdnInterface(index, std::move(fake));
+    return raw;
+}
+
+// Modal message boxes of failed outputs and refused sign-ins are answered at once in tests.
+inline void answerOutputDialogs()
+{
+    qputenv("BREVANT_NOVA_TEST_ANSWERS",
+            "record-failed=accept;stream-failed=accept;cdn-verify-error=accept;niconico-error=accept");
+}
+
 // A controller whose graphs are recording fakes, in a private settings home.
 class FakeGraphTest : public testing::Test {
 protected:
@@ -38,6 +56,7 @@ protected:
 
     void SetUp() override
     {
+        answerOutputDialogs();
         auto factory = std::make_unique<FakeMediaGraphFactory>();
         graphs = factory.get();
         controller.setGraphFactory(std::move(factory));

@@ -1,4 +1,5 @@
 #include "KivTestEngine.h"
+#include "media/MediaControllerFixture.h"
 #include "media/KivMediaController.h"
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnController.h"
@@ -93,10 +94,7 @@ protected:
     template <typename Fake>
     Fake* install(int index)
     {
-        auto fake = std::make_unique<Fake>();
-        Fake* raw = fake.get();
-        KIVCdnController::getInstance()->replaceCdnInterface(index, std::move(fake));
-        return raw;
+        return installCdnClient<Fake>(index);
     }
 
     void SetUp() override

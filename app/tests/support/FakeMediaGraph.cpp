@@ -1,6 +1,7 @@
 #include "support/FakeMediaGraph.h"
 
 #include "core/KivGstSourceInfo.h"
+#include "effects/KivGstBgRemovalChromaKeyParam.h"
 
 #include <QMetaMethod>
 
@@ -228,9 +229,14 @@ bool FakeMediaGraph::setTextParam(int sourceId, const KivGstTextParam& param)
     return answerBool(QStringLiteral("setTextParam"));
 }
 
-bool FakeMediaGraph::enableRemoveBackground(int sourceId, const ZuririVEV::KivGstBgRemovalBaseParam*)
+// A chroma key is recorded with its colour and strengths: "enableRemoveBackground 2 #00b140 50 15 60".
+bool FakeMediaGraph::enableRemoveBackground(int sourceId, const ZuririVEV::KivGstBgRemovalBaseParam* param)
 {
-    record(QStringLiteral("enableRemoveBackground"), {text(sourceId)});
+    QStringList args{text(sourceId)};
+    if (auto* key = dynamic_cast<const ZuririVEV::KivGstBgRemovalChromaKeyParam*>(param))
+        args << key->getColor().name() << text(key->getSimilarity()) << text(key->getSmoothRange())
+             << text(key->getColorSpill());
+    record(QStringLiteral("enableRemoveBackground"), args);
     return answerBool(QStringLiteral("enableRemoveBackground"));
 }
 

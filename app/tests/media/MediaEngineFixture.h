@@ -1,0 +1,65 @@
+#pragma once
+
+#include "media/MediaControllerFixture.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "graph/KivGstPipGraph.h"
+#include "library/PlaybackListManager.h"
+#include "media/KivEngineMediaGraph.h"
+#include "settings/RecordSettingManager.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+// The engine's canvas graph without a preview sink, drawn with OpenGL: the software Vulkan
+// driver of the test machines is left out of the controller's tests.
+class OpenGlCanvasGraph : public KivEngineMediaGraph {
+public:
+    explicit OpenGlCanvasGraph(QSize size)
+        : KivEngineMediaGraph(new ZuririVEV::Graph::KivGstPipGraph(size, false))
+    {
+    }
+    void setVideoOutput(VIDEO_OUTPUT) override { KivEngineMediaGraph::setVideoOutput(VIDEO_OUTPUT_OPENGL); }
+};
+
+class OpenGlCanvasFactory : public KivEngineMediaGraphFactory {
+public:
+    KivMediaGraph* createCanvasGraph(const QSize& size, bool) override { return new OpenGlCanvasGraph(size); }
+};
+
+// What ffprobe reads from a media file.
+struct ProbedFile {
+    QString videoCodec;
+    int width = 0;
+    int height = 0;
+    QString frameRate;
+    QString audioCodec;
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+ProbedFile probeFile(const QString& path);
+
+// A controller over real engine graphs, in a private settings home with a private record folder.
+class MediaEngineTest : public testing::Test {
+protected:
+    const QString engineLog = KivTestEngine::start();
+    AppTestEnvironment env;
+    QTemporaryDir records;
+    MediaControllerUnderTest controller;
+
+    void SetUp() override
+    {
+        answerOutputDialogs();
+        controller.setGraphFactory(std::make_unique<OpenGlCanvasFactory>());
+        PlaybackListManager::getInstance()->setCurrentRecordPath(records.path());
+        CdnStreamingManager::getInstance()->setCurrentAccount({});
+    }
+
+    // A running canvas 1280 x 720 at 30 fps holding a picture and a text.
+    bool runCanvasWithPictureAndText();
+    // Lets the graph and the event loop run.
+    static void let(int ms);
+    // Stops a sink and waits for its report.
+    bool stopSink(int sinkId);
+};

@@ -1,0 +1,155 @@
+#include "media/MediaDeviceFixture.h"
+
+#include "devices/QtLogCapture.h"
+
+using Placement = MediaDeviceTest;
+
+namespace {
+
+AVSource placed(int type, int id)
+{
+    AVSource source;
+    source.type = type;
+    source.srcId = id;
+    source.x = 10;
+    source.y = 20;
+    source.width = 640;
+    source.height = 360;
+    source.zOrder = 2;
+    return source;
+}
+
+} // namespace
+
+TEST_F(Placement, OpacityRotationAndCropByKind)
+{
+    FakeMediaGraph* canvas = startCanvas();
+    const struct {
+        int type;
+        int transparency;
+        int rotateFlip;
+        const char* sent;
+    } cases[] = {
+        {AVSource::IMAGE, 25, 0, "10,20,640x360 z=2 alpha=0.75 rotate=0 flip=0 crop=1,2,3,4"},
+        {AVSource::IMAGE, 100, 0, "10,20,640x360 z=2 alpha=0 rotate=0 flip=0 crop=1,2,3,4"},
+        // State 6: rotate 1, flip 2, and the margins as seen after both.
+        {AVSource::FILM, 0, 6, "10,20,640x360 z=2 alpha=1 rotate=1 flip=2 crop=4,3,2,1"},
+        // Screens keep the graph's rotation and crop; texts keep its alpha and crop.
+        {AVSource::SCREEN_CAPTURE, 25, 6, "10,20,640x360 z=2 alpha=0.75 rotate=3 flip=1 crop=9,9,9,9"},
+        {AVSource::TEXT, 25, 6, "10,20,640x360 z=2 alpha=0.5 rotate=1 flip=2 crop=9,9,9,9"},
+    };
+    for (const auto& c : cases) {
+        KivGstOverlayParam current;
+        current.alpha = 0.5;
+        current.rotate = KivGstOverlayParam::SOURCE_ROTATE_270;
+        current.flip = KivGstOverlayParam::SOURCE_FLIP_HORIZONTAL;
+        current.crop.left = current.crop.right = current.crop.top = current.crop.bottom = 9;
+        canvas->overlays[1] = current;
+        canvas->calls.clear();
+        AVSource source = placed(c.type, 1);
+        source.transparency = c.transparency;
+        source.rotateFlip = AVSource::RotateFlip(c.rotateFlip);
+        source.cropLeft = 1;
+        source.cropRight = 2;
+        source.cropTop = 3;
+        source.cropBottom = 4;
+        EXPECT_TRUE(controller->setOverlay(&source));
+        EXPECT_EQ(canvas->callsNamed("setOverlayInfo"), QStringList({QStringLiteral("setOverlayInfo 1 ") + c.sent}))
+            << c.type << " " << c.rotateFlip;
+    }
+}
+
+TEST_F(Placement, ACaptureSourceAlreadyInPlaceSendsOnlyANewZOrder)
+{
+    FakeMediaGraph* canvas = startCanvas();
+    AVSource camera = placed(AVSource::VIDEO_DEVICE, 4);
+    camera.deviceId = videoId("Other cam");
+    KivGstOverlayParam current;
+    current.x = 10;
+    current.y = 20;
+    current.width = 640;
+    current.height = 360;
+    current.zOrder = 2;
+    canvas->overlays[4] = current;
+    EXPECT_TRUE(controller->setOverlay(&camera));
+    EXPECT_EQ(canvas->count("setOverlayInfo"), 0);
+    camera.zOrder = 5;
+    EXPECT_TRUE(controller->setOverlay(&camera));
+    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
+              QStringList({"setOverlayInfo 4 10,20,640x360 z=5 alpha=1 rotate=0 flip=0 crop=0,0,0,0"}));
+
+    QtLogCapture log;
+    camera.zOrder = 0;
+    camera.x = 50;
+    EXPECT_TRUE(controller->setOverlay(&camera));
+    EXPECT_TRUE(log.has(QtWarningMsg, "z-order <= 0!"));
+    EXPECT_EQ(canvas->calls.last(), "setOverlayInfo 4 50,20,640x360 z=5 alpha=1 rotate=0 flip=0 crop=0,0,0,0");
+
+    AVSource unplugged = camera;
+    unplugged.deviceId = "gone";
+    canvas->calls.clear();
+    EXPECT_FALSE(controller->setOverlay(&unplugged));
+    EXPECT_TRUE(log.has(QtCriticalMsg, "device not found!"));
+    EXPECT_TRUE(canvas->calls.isEmpty());
+}
+
+TEST_F(Placement, OnlyTheCanvasGraphTakesPlacements)
+{
+    AVSource image = placed(AVSource::IMAGE, 0);
+    EXPECT_FALSE(controller->setOverlay(&image));
+    ASSERT_TRUE(controller->startPreview(videoId("Other cam"), 1920, 1080, 60, 1, VIDEO_FORMAT_NV12,
+                                         VIDEO_DECODER_SOFTWARE));
+    EXPECT_FALSE(controller->setOverlay(&image));
+    EXPECT_EQ(graphs->last()->count("setOverlayInfo"), 0);
+    AVSource audio = placed(AVSource::AUDIO_DEVICE, 1);
+    startCanvas();
+    EXPECT_TRUE(controller->setOverlay(&audio));
+    EXPECT_EQ(graphs->last()->count("setOverlayInfo"), 0);
+}
+
+TEST_F(Placement, KeyingGoesOnWithTheRecordsStrengthsAndOffEvenWhenNeverOn)
+{
+    FakeMediaGraph* canvas = startCanvas();
+    AVSource camera = placed(AVSource::VIDEO_DEVICE, 2);
+    camera.deviceId = videoId("Other cam");
+    camera.isKeyingEffects = true;
+    camera.similarity = 250;
+    camera.smoothRange = 20;
+    camera.colorSpill = 70;
+    EXPECT_TRUE(controller->enableRemoveBackground(&camera));
+    // A strength outside its range is refused by the parameter, which keeps its default.
+    EXPECT_EQ(canvas->calls.last(), "enableRemoveBackground 2 #00b140 50 20 70");
+    camera.isKeyingEffects = false;
+    EXPECT_TRUE(controller->enableRemoveBackground(&camera));
+    EXPECT_EQ(canvas->calls.last(), "disableRemoveBackground 2");
+    camera.srcId = -1;
+    EXPECT_FALSE(controller->enableRemoveBackground(&camera));
+
+    int minimum = 0, maximum = 0, defaultValue = 0, step = 0;
+    EXPECT_TRUE(controller->getSimilaritySettingOfChromaKey(minimum, maximum, defaultValue, step));
+    EXPECT_EQ(QList<int>({minimum, maximum, defaultValue, step}), QList<int>({0, 200, 50, 1}));
+}
+
+TEST_F(Placement, EditingACreatedSourceAppliesTheWholeRecord)
+{
+    FakeMediaGraph* canvas = startCanvas();
+    AVSource film = placed(AVSource::FILM, 3);
+    film.playbackMode = 2;
+    controller->editSource(&film);
+    EXPECT_EQ(canvas->calls.last(), "setFilmPlayMode 3 2");
+
+    AVSource text = placed(AVSource::TEXT, 5);
+    text.text = "Score";
+    text.isBorder = true;
+    controller->editSource(&text);
+    EXPECT_TRUE(canvas->textParams[5].bold);
+    EXPECT_EQ(canvas->textParams[5].text, "Score");
+
+    canvas->calls.clear();
+    AVSource audio = placed(AVSource::AUDIO_DEVICE, 6);
+    controller->editSource(&audio);
+    EXPECT_TRUE(canvas->calls.isEmpty());
+
+    controller->resetZOrder(3, 7);
+    EXPECT_EQ(canvas->overlays[3].zOrder, 7);
+}
