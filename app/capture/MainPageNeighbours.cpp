@@ -7,6 +7,7 @@
 #include "models/AVSourceController.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VtencSoftwareH264EncodingProfile.h"
+#include "settings/RecordSettingManager.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -119,14 +120,18 @@ bool MainPage::getMainMonitorFromSetting()
     return commonFlag("main_monitor", true);
 }
 
+// The selected record preset; a store without a usable one gives 1080p60.
 KivGstEncodingProfile MainPage::getCurrentRecordParam()
 {
+    KivGstEncodingProfile profile = RecordSettingManager::getInstance()->getRecordQualityParam(0).profile;
+    if (profile.getVideoProfileCount() > 0 && profile.getVideoProfile(0)->getResolution().width() > 0)
+        return profile;
     ZuririVEV::Encoder::VtencSoftwareH264EncodingProfile video;
     video.setResolution(QSize(1920, 1080));
     video.setFrameRate(KivGstFrameRate(60, 1));
-    KivGstEncodingProfile profile;
-    profile.addVideoProfile(&video);
-    return profile;
+    KivGstEncodingProfile fallback;
+    fallback.addVideoProfile(&video);
+    return fallback;
 }
 
 bool MainPage::isUsingVrrRecord()

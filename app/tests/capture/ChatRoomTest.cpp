@@ -1,0 +1,99 @@
+#include "capture/CapturePageFixture.h"
+#include "accounts/KIVCdnController.h"
+#include "accounts/KIVCdnRestream.h"
+#include "KivoFakeService.h"
+
+#include <QApplication>
+#include <QWebEngineView>
+
+namespace {
+
+// A Restream client whose chat address is a page of the test's own server.
+class LoopbackRestream : public KIVCdnRestream {
+public:
+    explicit LoopbackRestream(QString address) : mAddress(std::move(address)) {}
+    int requests = 0;
+
+    void requestWebChatRoomUrl(KIVCdnCompletion completion) override
+    {
+        ++requests;
+        completion(!mAddress.isEmpty(), 0);
+    }
+    QString getWebchatUrl(int themeIndex) override { return mAddress + "?theme=" + QString::number(themeIndex); }
+
+private:
+    QString mAddress;
+};
+
+class ChatRoom : public CapturePageTest {
+protected:
+    KivoFakeService service;
+    LoopbackRestream* client = nullptr;
+
+    void SetUp() override
+    {
+        CapturePageTest::SetUp();
+        wire();
+        state.mode() = PREVIEW_MODE_MULTIPLE;
+        ASSERT_TRUE(service.listen(0));
+        service.route("GET", "/chat", 200, "<html><head><title>chat</title></head><body>hello</body></html>");
+        auto restream = std::make_unique<LoopbackRestream>(service.baseUrl() + "/chat");
+        client = restream.get();
+        KIVCdnController::getInstance()->replaceCdnInterface(4, std::move(restream));
+        CdnStreamingManager::getInstance()->setCurrentAccount({{"CdnType", 6}});
+        ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    }
+
+    void TearDown() override { KIVCdnController::deleteInstance(); }
+};
+
+} // namespace
+
+TEST_F(ChatRoom, TheChatPageLoadsTheAccountsChatAtTheRecordsPlaceAndIsCaptured)
+{
+    AVSource chat = record(AVSource::CHAT_ROOM, 40, 30, 400, 300);
+    chat.chatRoomThemeIndex = 2;
+    ASSERT_TRUE(page.createAVSource(&chat));
+    RestreamBillboard* billboard = page.chatRoomPage();
+    ASSERT_NE(billboard, nullptr);
+    EXPECT_EQ(chat.widget, billboard);
+    EXPECT_EQ(billboard->geometry(), QRect(40, 30, 400, 300));
+    EXPECT_TRUE(billboard->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_FALSE(billboard->view()->isHidden());
+    // The event loop runs the web view meanwhile.
+    ASSERT_TRUE(waitFor([&] { return !service.requests().isEmpty(); }, 30000))
+        << "the web view asked the loopback server for the chat";
+    const QList<KivoHttpRequest> asked = service.requestsTo("/chat");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().url.query(), "theme=2");
+    EXPECT_EQ(graphs->last()->count("createQWidgetSourceAsync"), 1);
+
+    // A second chat-room record shows the same page.
+    AVSource second = record(AVSource::CHAT_ROOM);
+    ASSERT_TRUE(page.createAVSource(&second));
+    EXPECT_EQ(page.chatRoomPage(), billboard);
+    EXPECT_EQ(client->requests, 2);
+}
+
+TEST_F(ChatRoom, WithoutAChatAddressThePageStaysBlank)
+{
+    KIVCdnController::getInstance()->replaceCdnInterface(4, std::make_unique<LoopbackRestream>(QString()));
+    AVSource chat = record(AVSource::CHAT_ROOM);
+    ASSERT_TRUE(page.createAVSource(&chat));
+    ASSERT_NE(page.chatRoomPage(), nullptr);
+    EXPECT_TRUE(page.chatRoomPage()->view()->isHidden());
+    EXPECT_TRUE(service.requests().isEmpty());
+}
+
+// The web view needs its flags and shared GL contexts before the application object exists.
+int main(int argc, char** argv)
+{
+    setenv("QT_NO_GLIB", "1", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
