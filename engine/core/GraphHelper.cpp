@@ -2,6 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "core/KivVulkanFrameHold.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -206,6 +207,7 @@ GstElement* GraphHelper::addElementToPipeline(GstElement* bin, const char* facto
     GstElement* element = gst_element_factory_make(factoryName, name);
     if (!element)
         return nullptr;
+    KivVulkanFrameHold::attach(element);
     // A refused element (a name already in the bin) is destroyed by the bin.
     return gst_bin_add(GST_BIN(bin), element) ? element : nullptr;
 }
@@ -242,6 +244,7 @@ bool GraphHelper::createElement(GstElement** element, ElementDescriptor& descrip
         KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", plugin.constData());
         return false;
     }
+    KivVulkanFrameHold::attach(created);
     setElementProperty(descriptor);
     if (!connectElementSignal(descriptor)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect signals of %s", plugin.constData());

@@ -94,4 +94,20 @@ QString ClassDescriptionHelper::toString(const KivGstMarqueeParam& param)
     return QStringLiteral("direction: %1, pixel per second %2").arg(param.direction).arg(param.pixelsPerSecond);
 }
 
+QString ClassDescriptionHelper::toString(const AR_METHOD& method)
+{
+    switch (method) {
+    case AR_METHOD_BUILT_IN:
+        return QStringLiteral("Built-In");
+    case AR_METHOD_NVAR:
+        return QStringLiteral("NVAR");
+    }
+    return QString();
+}
+
+QString ClassDescriptionHelper::toString(const KivGstArAvatarParam& param)
+{
+    return QStringLiteral("Method: %1").arg(toString(param.method));
+}
+
 } // namespace ZuririVEV

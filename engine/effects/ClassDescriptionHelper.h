@@ -1,5 +1,7 @@
 #pragma once
 
+#include "effects/KivGstArAvatarParam.h"
+
 #include <QString>
 
 class KivGstRenderer;
@@ -23,6 +25,8 @@ public:
     static QString toString(KivGstRenderer* renderer);
     static QString toString(const KivGstTextParam& param);
     static QString toString(const KivGstMarqueeParam& param);
+    static QString toString(const AR_METHOD& method);
+    static QString toString(const KivGstArAvatarParam& param);
 };
 
 } // namespace ZuririVEV

@@ -763,9 +763,8 @@ protected:
                                       int encoderId, KivGstRtspServer* server);
     int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
                       int serverId);
-    KivGstEncoder* connectWebrtcEncoder(int encoderId, Source* video, AudioCaptureSource* audio);
+    KivGstEncoder* connectWebrtcEncoder(int encoderId);
     bool startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& param);
-    bool connectEncoderToSourceTees(KivGstEncoder* encoder, Source* video, AudioCaptureSource* audio);
     bool deleteEncodedSink(KivGstSink* sink);
     bool reconnectAudioFakeSinkBin();
     void noteSinkOutcome(KivGstSink* sink);

@@ -199,7 +199,7 @@ bool KivGstBaseGraph::startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& pa
         KIVLOG(LOG_LEVEL_ERROR, "audio source id %d not found", param.getAudioSourceId());
         return false;
     }
-    KivGstEncoder* encoder = connectWebrtcEncoder(param.getEncoderId(), video, audio);
+    KivGstEncoder* encoder = connectWebrtcEncoder(param.getEncoderId());
     if (!encoder)
         return false;
     VIDEO_ENCODER videoType = VIDEO_ENCODER(encoder->getVideoEncoderType());
@@ -222,42 +222,16 @@ bool KivGstBaseGraph::startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& pa
     return true;
 }
 
-// A WebRTC session sends one capture source, fed straight from its own tees.
-KivGstEncoder* KivGstBaseGraph::connectWebrtcEncoder(int encoderId, Source* video,
-                                                     AudioCaptureSource* audio)
+// A WebRTC session is fed from the graph's own path as every other output is: an NV12 capture
+// source has no splitter of its own, and the graph's audio branch runs for every camera.
+KivGstEncoder* KivGstBaseGraph::connectWebrtcEncoder(int encoderId)
 {
     const MEDIA_CODEC codec = getEncoderCodec(KIV_MEDIA_TYPE_VIDEO, encoderId);
-    std::unique_ptr<InputFormat> format(codec == MEDIA_CODEC_H264 ? new InputFormat(H264_INPUT_FORMAT_AVC) : nullptr);
-    KivGstSourceInfo info = video->getSourceInfo();
-    KivGstEncoder* encoder = createEncoder(encoderId, format.get(), &info, audio->getChannel(),
-                                           audio->getSampleRate(), false);
-    if (!encoder) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder");
-        return nullptr;
-    }
-    if (encoder->isGraphConnected() || connectEncoderToSourceTees(encoder, video, audio))
-        return encoder;
-    KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder graph");
-    return nullptr;
-}
-
-// The tee pads are asked for only when the encoder joins, and given back when it cannot.
-bool KivGstBaseGraph::connectEncoderToSourceTees(KivGstEncoder* encoder, Source* video,
-                                                 AudioCaptureSource* audio)
-{
-    GstElement* videoTee = video->getSourceTeeElement();
-    GstElement* audioTee = audio->getSourceTeeElement();
-    GstPad* videoPad = videoTee ? gst_element_request_pad_simple(videoTee, "src_%u") : nullptr;
-    GstPad* audioPad = audioTee ? gst_element_request_pad_simple(audioTee, "src_%u") : nullptr;
-    const bool connected = encoder->connectGraph(videoPad, audioPad);
-    for (GstPad* pad : {videoPad, audioPad}) {
-        if (!pad)
-            continue;
-        if (!connected)
-            GraphHelper::releaseTeePad(pad);
-        gst_object_unref(pad);
-    }
-    return connected;
+    InputFormat avc = H264_INPUT_FORMAT_AVC;
+    KivGstEncoder* encoder = connectEncoder(encoderId, codec == MEDIA_CODEC_H264 ? &avc : nullptr);
+    if (!encoder)
+        KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder graph");
+    return encoder;
 }
 
 void KivGstBaseGraph::onWebrtcStopped(int sinkId)

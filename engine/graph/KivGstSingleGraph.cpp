@@ -144,6 +144,9 @@ bool KivGstSingleGraph::linkPreprocessorBin(GstElement* pipeline, Source* source
         capture->updateBeautyFaceParam();
         capture->updateFaceEffectParam();
     }
+    // Animation effects stored before the start are drawn from the first frame.
+    if (mAnimationEnabled)
+        updateEffectCfgFiles();
     *last = bin;
     return true;
 }

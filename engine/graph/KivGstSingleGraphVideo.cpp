@@ -163,7 +163,10 @@ bool KivGstSingleGraph::needBeautyface(int sourceId)
     auto* capture = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
     if (!capture)
         return mAnimationEnabled;
-    return mAnimationEnabled || capture->needBeautyface();
+    if (mAnimationEnabled || capture->needBeautyface())
+        return true;
+    // Chroma keying of a single source rides in the preprocessor bin.
+    return capture->isEnableRemoveBackground() && capture->getRemoveBackgroundType() == ZuririVEV::BG_REMOVAL_TYPE_CHROMA_KEY;
 }
 
 void KivGstSingleGraph::reconnectBeautyface(Source* source)
@@ -178,10 +181,26 @@ void KivGstSingleGraph::reconnectAnimation()
         reconnectPreprocessorBin(source);
 }
 
-void KivGstSingleGraph::reconnectRemoveBackground(Source*)
+// RTX and VaDedIra removal live in the single-overlay graph; chroma keying rides in the
+// preprocessor bin, which comes with the removal and goes with it unless another effect needs it.
+void KivGstSingleGraph::reconnectRemoveBackground(Source* source)
 {
-    // Background removal kinds 1 and 2 live in the single-overlay graph; chroma keying would ride
-    // in the preprocessor bin, but a capture source carries no removal settings yet.
+    auto* capture = dynamic_cast<VideoCaptureSource*>(source);
+    if (!capture)
+        return;
+    const int kind = capture->getRemoveBackgroundType();
+    if (kind == ZuririVEV::BG_REMOVAL_TYPE_RTX) {
+        reconnectRtxBackgroundRemovalBin(source);
+        return;
+    }
+    if (kind == ZuririVEV::BG_REMOVAL_TYPE_VADEDIRA) {
+        reconnectVaDedIraBackgroundRemovalBin(source);
+        return;
+    }
+    const bool hasBin = source->getBeautyfaceElement() != nullptr;
+    const bool on = capture->isEnableRemoveBackground();
+    if ((on && !hasBin) || (!on && hasBin && !needBeautyface(source->getId())))
+        reconnectPreprocessorBin(source);
 }
 
 void KivGstSingleGraph::reconnectAutoFraming(Source* source)

@@ -188,6 +188,8 @@ bool KivGstSingleOverlayGraph::createBeautyFace(Source* source, GstElement** bea
     capture->updateFaceLandmarkDetection();
     capture->updateBeautyFaceParam();
     capture->updateFaceEffectParam();
+    if (mAnimationEnabled)
+        updateEffectCfgFiles();
     return true;
 }
 

@@ -31,6 +31,10 @@ protected:
     bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background) override;
     bool getVideoMixerBackgroundSetting(ZuririVEV::KivGstBackground& background) override;
     bool setShowGrid(bool show) override;
+    void reconnectKeystoneCorrection(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param) override;
+    void reconnectRtxBackgroundRemovalBin(Source* source) override;
+    void reconnectVaDedIraBackgroundRemovalBin(Source* source) override;
+    void reconnectVaDedIraAutoFramingBin(Source* source) override;
 
     bool buildOverlayBranch(GstElement* pipeline, Source* source, GstElement** video);
     bool linkEffects(GstElement* pipeline, Source* source, GstElement** last);
@@ -43,6 +47,14 @@ protected:
                         GstElement** overlay);
     void setBackground(const ZuririVEV::KivGstBackground& background);
     void applyKeystoneCorrection();
+    // The live removal-kind and framing hooks: the element goes in behind the upload bin, or out.
+    void reconnectRemovalElement(Source* source, bool vaDedIra);
+    void reconnectAutoFramingElement(Source* source);
+    GstElement* keystoneAnchor(Source* source) const;
+    static void replaceKeystoneCb(bool ok, void* record);
+    static void replaceRtxBackgroundRemovalCb(bool ok, void* record);
+    static void replaceVaDedIraBackgroundRemovalCb(bool ok, void* record);
+    static void replaceVaDedIraAutoFramingCb(bool ok, void* record);
 
     QSize canvasSize{-1, -1};
     GstElement* transformation = nullptr;

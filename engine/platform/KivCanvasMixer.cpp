@@ -2,6 +2,9 @@
 
 #include "platform/KivVulkanTransformation.h"
 
+#include "core/KivVulkanFrameHold.h"
+#include "platform/KivCanvasGrid.h"
+
 #include <gst/video/video.h>
 
 #include <QColor>
@@ -276,6 +279,32 @@ void sizeLayer(KivCanvasMixerBin* self)
                      self->canvasHeight, "zorder", 0u, nullptr);
 }
 
+// The grid goes into each mixed frame before it leaves for the GPU.
+GstPadProbeReturn drawGrid(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(data);
+    KivCanvasGrid::Settings grid;
+    g_mutex_lock(&self->lock);
+    const bool shown = KivCanvasGrid::read(self->grid, grid);
+    g_mutex_unlock(&self->lock);
+    GstCaps* caps = shown ? gst_pad_get_current_caps(pad) : nullptr;
+    GstVideoInfo video;
+    const bool known = caps && gst_video_info_from_caps(&video, caps);
+    if (caps)
+        gst_caps_unref(caps);
+    if (!known)
+        return GST_PAD_PROBE_OK;
+    GstBuffer* buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    GstVideoFrame frame;
+    if (!gst_video_frame_map(&frame, &video, buffer, GST_MAP_WRITE))
+        return GST_PAD_PROBE_OK;
+    if (!KivCanvasGrid::draw(&frame, grid))
+        GST_WARNING_OBJECT(self, "the grid needs a packed RGB canvas");
+    gst_video_frame_unmap(&frame);
+    return GST_PAD_PROBE_OK;
+}
+
 void onCanvasCaps(GstPad* pad, GParamSpec*, gpointer data)
 {
     auto* self = KIV_CANVAS_MIXER_BIN(data);
@@ -403,9 +432,11 @@ void setMixerProperty(GObject* object, guint id, const GValue* value, GParamSpec
         g_object_set(self->compositor, "latency", self->latency + kInputConversionLatency, nullptr);
         break;
     case PROP_DRAW_GRID:
+        g_mutex_lock(&self->lock);
         if (self->grid)
             gst_structure_free(self->grid);
         self->grid = static_cast<GstStructure*>(g_value_dup_boxed(value));
+        g_mutex_unlock(&self->lock);
         break;
     default:
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
@@ -429,7 +460,9 @@ void getMixerProperty(GObject* object, guint id, GValue* value, GParamSpec* pspe
         g_value_set_uint64(value, self->latency);
         break;
     case PROP_DRAW_GRID:
+        g_mutex_lock(&self->lock);
         g_value_set_boxed(value, self->grid);
+        g_mutex_unlock(&self->lock);
         break;
     default:
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
@@ -508,12 +541,14 @@ void constructedMixer(GObject* object)
         GST_ERROR_OBJECT(self, "no compositor or upload element");
         return;
     }
+    KivVulkanFrameHold::attach(upload);
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
     g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
     gst_bin_add_many(GST_BIN(self), self->compositor, upload, nullptr);
     gst_element_link(self->compositor, upload);
     GstPad* canvas = gst_element_get_static_pad(self->compositor, "src");
     g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
+    gst_pad_add_probe(canvas, GST_PAD_PROBE_TYPE_BUFFER, drawGrid, self, nullptr);
     gst_object_unref(canvas);
     GstPad* src = gst_element_get_static_pad(upload, "src");
     gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("src", src));

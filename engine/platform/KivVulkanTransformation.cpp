@@ -2,6 +2,8 @@
 
 #include "platform/KivTransformationProperties.h"
 
+#include "core/KivVulkanFrameHold.h"
+
 #include <array>
 
 namespace {
@@ -220,6 +222,7 @@ static void kiv_vulkan_transformation_init(KivVulkanTransformation* self)
     self->placement = nullptr;
     if (!download || !convert || !self->flip || !self->crop || !self->compositor || !upload)
         return;
+    KivVulkanFrameHold::attach(upload);
     gst_bin_add_many(GST_BIN(self), download, convert, self->flip, self->crop, self->compositor,
                      upload, nullptr);
     // A black canvas behind the placed source.

@@ -1,5 +1,7 @@
+#include "CaptureTestElements.h"
 #include "KivTestEngine.h"
 #include "KivTestTextParams.h"
+#include "PulseTestServer.h"
 
 #include "../output/OutputTestGraph.h"
 
@@ -7,7 +9,11 @@
 #include "core/KivGstRenderer.h"
 #include "core/param/KivGstTransformationParam.h"
 #include "effects/ClassDescriptionHelper.h"
+#include "effects/KivGstBgRemovalChromaKeyParam.h"
+#include "effects/KivGstBgRemovalEffect.h"
+#include "core/param/KivGstBeautyFaceParam.h"
 #include "source/VideoCaptureSource.h"
+#include "source/audio/AudioCaptureSource.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
@@ -123,7 +129,20 @@ public:
         return source;
     }
     using KivGstPipGraph::mWindowSources;
+    using KivGstPipGraph::mAudioCaptureSources;
+    using KivGstPipGraph::mNextSourceId;
+    using KivGstPipGraph::setShowGrid;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
+    void useVulkan() { mVideoOutput = VIDEO_OUTPUT_VULKAN; }
+    // A capture card of the test capture elements, 320x240 NV12 at 30 fps.
+    VideoCaptureSource* addCard()
+    {
+        auto* card = new VideoCaptureSource(mNextSourceId++, false, true, false);
+        card->setDevicePath(QStringLiteral("0&&0&&1133&&2085&&9"));
+        card->setProperty(QSize(320, 240), VIDEO_FORMAT_NV12, KivGstFrameRate(30, 1));
+        mVideoCaptureSources << card;
+        return card;
+    }
     // Detachments the canvas asked for, rebuilds included.
     std::atomic<int> detachments{0};
 
@@ -225,6 +244,31 @@ int padInt(GstPad* pad, const char* name)
     return value;
 }
 
+// The element whose "src" pad feeds the element's "sink" pad.
+GstElement* upstreamOf(GstElement* element)
+{
+    g_autoptr(GstPad) sink = gst_element_get_static_pad(element, "sink");
+    g_autoptr(GstPad) peer = sink ? gst_pad_get_peer(sink) : nullptr;
+    GstElement* parent = peer ? gst_pad_get_parent_element(peer) : nullptr;
+    if (parent)
+        gst_object_unref(parent);
+    return parent;
+}
+
+// A running canvas with one capture card of the test capture elements on it.
+struct RunningCard {
+    CaptureTestElements::TestDevice device{CaptureTestElements::Stream::Raw};
+    CanvasGraph graph{QSize(640, 360), false};
+    VideoCaptureSource* card = nullptr;
+
+    bool start()
+    {
+        CaptureTestElements::registerVendorCaptureElements();
+        card = graph.addCard();
+        return graph.addSourceToGraphSync(card->getId()) && graph.runGraph();
+    }
+};
+
 class PipGraphTest : public testing::Test {
 protected:
     void SetUp() override
@@ -237,8 +281,6 @@ protected:
 
 } // namespace
 
-// Runs first: after a recording canvas in the same process the live insertion of the crop shader
-// has been seen never to complete on this machine; kept visible here until that is mended.
 // OpenGL crops inside the full frame: the pad is scaled and shifted so that the visible part
 // covers the requested place.
 TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
@@ -258,6 +300,176 @@ TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "xpos") == 4; }, 15000))
         << padInt(pad, "xpos") << KivTestEngine::logText().right(1500).toStdString();
     EXPECT_EQ(padInt(pad, "width"), 960);
+}
+
+// Vulkan takes the placement on the pad as it is: pixels, crop edges in source pixels, and one
+// value for each rotation and flip.
+TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
+{
+    CanvasGraph graph({1280, 720}, false);
+    graph.useVulkan();
+    ColourSource* source = graph.addColour({320, 180}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    GstPad* pad = source->getMixerSinkPad();
+    ASSERT_NE(pad, nullptr);
+    using P = KivGstOverlayParam;
+    const struct {
+        P::SOURCE_ROTATE rotate;
+        P::SOURCE_FLIP flip;
+        int method;
+    } turns[] = {
+        {P::SOURCE_ROTATE_NONE, P::SOURCE_FLIP_NONE, 0},       {P::SOURCE_ROTATE_NONE, P::SOURCE_FLIP_HORIZONTAL, 4},
+        {P::SOURCE_ROTATE_NONE, P::SOURCE_FLIP_BOTH, 2000},    {P::SOURCE_ROTATE_90, P::SOURCE_FLIP_NONE, 1},
+        {P::SOURCE_ROTATE_90, P::SOURCE_FLIP_VERTICAL, 2003},  {P::SOURCE_ROTATE_180, P::SOURCE_FLIP_HORIZONTAL, 2006},
+        {P::SOURCE_ROTATE_270, P::SOURCE_FLIP_BOTH, 2012},
+    };
+    int x = 100;
+    for (const auto& turn : turns) {
+        KivGstOverlayParam param = place(x, 50, 640, 360);
+        param.rotate = turn.rotate;
+        param.flip = turn.flip;
+        param.crop.left = 16;
+        param.crop.bottom = 8;
+        param.alpha = 0.5;
+        ASSERT_TRUE(graph.setOverlayInfo(source->getId(), param));
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return padInt(pad, "flip-method") == turn.method; }, 5000))
+            << "rotation " << turn.rotate << " flip " << turn.flip << ": " << padInt(pad, "flip-method");
+        EXPECT_EQ(padInt(pad, "xpos"), x);
+        EXPECT_EQ(padInt(pad, "ypos"), 50);
+        EXPECT_EQ(padInt(pad, "width"), 640);
+        EXPECT_EQ(padInt(pad, "height"), 360);
+        EXPECT_EQ(padInt(pad, "crop-left"), 16);
+        EXPECT_EQ(padInt(pad, "crop-bottom"), 8);
+        double alpha = 0;
+        g_object_get(pad, "alpha", &alpha, nullptr);
+        EXPECT_DOUBLE_EQ(alpha, 0.5);
+        x += 10;
+    }
+}
+
+// Chroma key on a running card goes in right after its upload bin and is in place when the call
+// returns; the beauty face goes behind it; taking the key out joins the beauty face to the upload.
+TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
+{
+    RunningCard running;
+    ASSERT_TRUE(running.start());
+    CanvasGraph& graph = running.graph;
+    VideoCaptureSource* card = running.card;
+    ASSERT_NE(card->getUpload(), nullptr);
+
+    ZuririVEV::KivGstBgRemovalChromaKeyParam key;
+    ZuririVEV::KivGstBgRemovalTransparencyEffect transparency;
+    key.setEffect(&transparency);
+    ASSERT_TRUE(graph.enableRemoveBackground(card->getId(), &key));
+    GstElement* keyer = card->getRemoveBgElement();
+    ASSERT_NE(keyer, nullptr);
+    EXPECT_EQ(upstreamOf(keyer), card->getUpload());
+
+    KivGstBeautyFaceParam beauty(50, 50);
+    ASSERT_TRUE(graph.enableBeautyFace(card->getId(), true, &beauty));
+    GstElement* face = card->getBeautyfaceElement();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(upstreamOf(face), keyer);
+
+    ASSERT_TRUE(graph.disableRemoveBackground(card->getId()));
+    EXPECT_EQ(card->getRemoveBgElement(), nullptr);
+    EXPECT_EQ(upstreamOf(face), card->getUpload());
+    EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
+}
+
+// The first face effect of a running card rebuilds its branch so that it gains the face
+// elements; a second one does not.
+TEST_F(PipGraphTest, FirstFaceEffectRebuildsTheBranchAndASecondDoesNot)
+{
+    RunningCard running;
+    ASSERT_TRUE(running.start());
+    CanvasGraph& graph = running.graph;
+    VideoCaptureSource* card = running.card;
+    const int first = graph.createFaceEffect(card->getId(), dir.filePath("hat.json"));
+    const int second = graph.createFaceEffect(card->getId(), dir.filePath("glasses.json"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+
+    ASSERT_TRUE(graph.addFaceEffect(card->getId(), first));
+    EXPECT_EQ(graph.detachments, 1);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding && card->getMixerSinkPad(); }, 15000));
+    ASSERT_TRUE(graph.addFaceEffect(card->getId(), second));
+    EXPECT_EQ(graph.detachments, 1);
+    EXPECT_TRUE(card->isEnableFaceEffectFeature());
+}
+
+// Six channels settle their format too late for a synchronous start: refused at once, before
+// anything is built; the asynchronous call takes the source and reports on it later (here the test
+// server's two-channel monitor cannot run in six, so the report is a failure).
+TEST_F(PipGraphTest, SixChannelAudioIsRefusedSynchronouslyAndTakenAsynchronously)
+{
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "no PulseAudio server";
+    const int monitor = PulseTestServer::sourceIndex(QStringLiteral("kiv_test_sink.monitor"));
+    ASSERT_GE(monitor, 0);
+    CanvasGraph graph({640, 360}, false);
+    ASSERT_TRUE(graph.runGraph());
+    auto* surround = new AudioCaptureSource(graph.mNextSourceId++, false, true);
+    surround->setDevicePath(QStringLiteral("0&&%1").arg(monitor));
+    surround->setProperty(48000, AUDIO_FORMAT_S16LE, 6, AUDIO_INPUT_PULSE);
+    graph.mAudioCaptureSources << surround;
+    QList<QPair<int, int>> added;
+    QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
+                     [&](ADD_SOURCE_STATUS status, int id) { added << qMakePair(int(status), id); });
+    const QString refusal = QStringLiteral("not support sync mode if audio channel is more than 2");
+
+    EXPECT_FALSE(graph.addSourceToGraphSync(surround->getId()));
+    EXPECT_EQ(KivTestEngine::logText().count(refusal), 1);
+    EXPECT_EQ(surround->getDecodeOutputElement(), nullptr);
+
+    ASSERT_TRUE(graph.addSourceToGraphAsync(surround->getId()));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return added.size() == 1; }, 10000));
+    EXPECT_EQ(added.value(0).second, surround->getId());
+    EXPECT_EQ(KivTestEngine::logText().count(refusal), 1);
+    EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
+}
+
+// The Vulkan canvas mixer draws the grid it is given into the picture: white lines along the edges
+// and at the spacing, black between them.
+TEST_F(PipGraphTest, VulkanCanvasMixerDrawsItsGrid)
+{
+    GError* error = nullptr;
+    g_autoptr(GstElement) pipeline = gst_parse_launch(
+        "videotestsrc pattern=black is-live=true ! video/x-raw,format=BGRA,width=640,height=360,framerate=30/1 "
+        "! vulkanupload ! kivvulkanmixer name=mixer ! vulkandownload ! videoconvert "
+        "! video/x-raw,format=RGBA ! appsink name=out max-buffers=1 drop=true", &error);
+    ASSERT_NE(pipeline, nullptr) << (error ? error->message : "");
+    g_autoptr(GstElement) mixer = gst_bin_get_by_name(GST_BIN(pipeline), "mixer");
+    GstStructure* grid = gst_structure_new("uniforms", "enable", G_TYPE_INT, 1, "width", G_TYPE_FLOAT, 640.0f,
+                                           "height", G_TYPE_FLOAT, 360.0f, "h_grid_number", G_TYPE_FLOAT, 6.0f,
+                                           "v_grid_number", G_TYPE_FLOAT, 4.0f, "line_width", G_TYPE_FLOAT, 0.002f,
+                                           "color_r", G_TYPE_FLOAT, 1.0f, "color_g", G_TYPE_FLOAT, 1.0f,
+                                           "color_b", G_TYPE_FLOAT, 1.0f, nullptr);
+    g_object_set(mixer, "draw-grid", grid, nullptr);
+    gst_structure_free(grid);
+    g_autoptr(GstElement) out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstSample* sample = nullptr;
+    g_signal_emit_by_name(out, "try-pull-sample", GST_SECOND * 20, &sample);
+    ASSERT_NE(sample, nullptr);
+    GstMapInfo map;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+    const QImage frame(map.data, 640, 360, QImage::Format_RGBA8888);
+    // Lines 0.002 of the width thick (about one pixel here), six columns and four rows of cells.
+    const struct {
+        QPoint point;
+        QColor shown;
+    } cases[] = {
+        {{0, 200}, Qt::white}, {{320, 0}, Qt::white}, {{106, 200}, Qt::white},
+        {{60, 200}, Qt::black}, {{300, 45}, Qt::black},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frame.pixelColor(c.point), c.shown) << c.point.x() << "," << c.point.y();
+    gst_buffer_unmap(buffer, &map);
+    gst_sample_unref(sample);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
@@ -578,8 +790,8 @@ TEST_F(PipGraphTest, CaptureTransformationParameterTable)
     gst_object_unref(pipeline);
 }
 
-// Log descriptions of the renderer, text and marquee parameters.
-TEST(ClassDescriptionTest, RendererTextAndMarquee)
+// Log descriptions of the renderer, text, marquee, AR method and avatar parameters.
+TEST(ClassDescriptionTest, RendererTextMarqueeAndAvatar)
 {
     using ZuririVEV::ClassDescriptionHelper;
     class Renderer : public KivGstRenderer {
@@ -592,6 +804,8 @@ TEST(ClassDescriptionTest, RendererTextAndMarquee)
     text.family = "Serif";
     text.textColor = 0xFF00FF00;
     text.bold = true;
+    ZuririVEV::KivGstArAvatarParam avatar;
+    avatar.method = ZuririVEV::AR_METHOD_NVAR;
     const struct {
         QString written;
         QString expected;
@@ -602,6 +816,11 @@ TEST(ClassDescriptionTest, RendererTextAndMarquee)
          "family: Serif, size: 40, text color: 4278255360, outline: 0, outline color: 0, bold: 1, italic: 0, "
          "horizontal alignment: 0, vertical alignment: 0"},
         {ClassDescriptionHelper::toString(marqueeParam(2, 120)), "direction: 2, pixel per second 120"},
+        {ClassDescriptionHelper::toString(ZuririVEV::AR_METHOD_BUILT_IN), "Built-In"},
+        {ClassDescriptionHelper::toString(ZuririVEV::AR_METHOD_NVAR), "NVAR"},
+        {ClassDescriptionHelper::toString(ZuririVEV::AR_METHOD(7)), ""},
+        {ClassDescriptionHelper::toString(avatar), "Method: NVAR"},
+        {ClassDescriptionHelper::toString(ZuririVEV::KivGstArAvatarParam()), "Method: Built-In"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.written, c.expected);

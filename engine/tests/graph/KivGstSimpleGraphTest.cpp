@@ -1,12 +1,18 @@
 #include "SingleGraphFixture.h"
 
+#include "KivTestCaptureGraph.h"
 #include "KivTestSources.h"
+#include "MosquittoBroker.h"
 #include "OutputTestGraph.h"
+#include "WebrtcTestMedia.h"
 #include "core/GraphHelper.h"
 #include "graph/KivGstSimpleGraph.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "device/audio/AudioDevice.h"
+#include "core/param/KivGstWebrtcParam.h"
+#include "output/encoder/OpusEncodingProfile.h"
+#include "output/webrtc/KivGstWebrtcSource.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -56,6 +62,60 @@ int joinDesktopAudio(SimpleGraph& graph, const QString& path, const AudioStreamB
     QObject::disconnect(watch);
     return joined ? id : -1;
 }
+
+// What a WebRTC session carries: H.264 at the card's size and Opus.
+KivGstEncodingProfile h264Opus()
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(320, 240));
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    ZuririVEV::Encoder::OpusEncodingProfile audio;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+KivGstWebrtcParam webrtcSession(const MosquittoBroker& broker, QString uuid, int video, int audio, int encoder)
+{
+    KivGstWebrtcParam param;
+    QString address = broker.uri();
+    param.setBrokerAddress(address);
+    param.setUuid(uuid);
+    param.setVideoSourceId(video);
+    param.setAudioSourceId(audio);
+    param.setEncoderId(encoder);
+    return param;
+}
+
+// A receiving graph whose WebRTC source counts what it decodes.
+struct WebrtcReceiver {
+    KivTestCaptureGraph graph{KivTestCaptureGraph::Video::Flowing, false};
+    WebrtcReceivedMedia media;
+    KivGstWebrtcSource* source = nullptr;
+    int id = -1;
+
+    bool start(KivGstWebrtcParam& param)
+    {
+        if (!graph.runGraph())
+            return false;
+        keepIceOnLoopback(graph.getPipeline());
+        id = graph.createWebrtcSourceSync(param, QStringLiteral("default"), false);
+        source = dynamic_cast<KivGstWebrtcSource*>(graph.findWebrtcSource(id, false));
+        if (!source)
+            return false;
+        media.pipeline = graph.getPipeline();
+        source->setMediaCallback(WebrtcReceivedMedia::onMedia, &media);
+        return source->createGraph(graph.getPipeline()) && source->syncSourceWithGraph();
+    }
+    ~WebrtcReceiver()
+    {
+        if (source)
+            source->removeGraph(graph.getPipeline());
+        if (id >= 0)
+            graph.deleteSource(id);
+    }
+};
 } // namespace
 
 // The capture page's graph: an audio input joins the mixer of a running graph, is recorded with
@@ -238,4 +298,46 @@ TEST_F(SingleGraphTest, SimpleGraphRecordsAfterARecordingFailedOnAFullDisk)
     stopper->start();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return stopped.load(); }, 10000));
     stopper->wait();
+}
+
+// The graph's own WebRTC send path, from an NV12 card and from an H.264 camera, each with the
+// desktop audio: the engine's receive source in another graph decodes picture and sound.
+TEST_F(SingleGraphTest, WebrtcSendsTheGraphsPictureAndSoundFromEveryKindOfCamera)
+{
+    AudioStreamBasicDescription format;
+    const QString audioPath = desktopAudio(format);
+    if (audioPath.isEmpty())
+        GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
+    START_BROKER(broker);
+    const struct {
+        Stream stream;
+        VIDEO_FORMAT format;
+        const char* session;
+    } cameras[] = {{Stream::Raw, VIDEO_FORMAT_NV12, "nv12-card"}, {Stream::H264, VIDEO_FORMAT_H264, "h264-camera"}};
+    for (const auto& camera : cameras) {
+        SCOPED_TRACE(camera.session);
+        TestDevice device(camera.stream);
+        SimpleGraph sender(false);
+        KivTestCaptureCard* card = addCard(sender, KivGstDevice::PRODUCT_NONE, false, camera.format);
+        ASSERT_TRUE(sender.runGraph());
+        keepIceOnLoopback(sender.getPipeline());
+        const int audio = joinDesktopAudio(sender, audioPath, format);
+        ASSERT_GE(audio, 0) << qPrintable(KivTestEngine::logText().right(3000));
+        KivGstWebrtcParam param = webrtcSession(broker, QString::fromUtf8(camera.session), card->getId(), audio,
+                                                sender.addEncoder(h264Opus()));
+        const int sinkId = sender.addWebrtc(param);
+        ASSERT_GE(sinkId, 0);
+
+        WebrtcReceiver receiver;
+        ASSERT_TRUE(receiver.start(param));
+        EXPECT_TRUE(KivTestEngine::waitFor(
+            [&] { return receiver.media.video >= 30 && receiver.media.audio >= 30; }, 30000))
+            << "video " << receiver.media.video << " audio " << receiver.media.audio
+            << qPrintable(KivTestEngine::logText().right(3000));
+        g_autoptr(GstCaps) caps = gst_pad_get_current_caps(receiver.source->getVideoSourceLastSrcPad());
+        EXPECT_EQ(GraphHelper::getCapsResolution(caps), QSize(320, 240));
+        const int ice = sender.getWebrtcStatus(sinkId);
+        EXPECT_TRUE(ice == 2 || ice == 3) << ice;
+        EXPECT_TRUE(sender.deleteSink(sinkId));
+    }
 }

@@ -4,7 +4,10 @@
 #include "KivTestSources.h"
 #include "OutputTestGraph.h"
 #include "core/KivGstSourceInfo.h"
+#include "effects/KivGstBgRemovalChromaKeyParam.h"
+#include "effects/KivGstBgRemovalEffect.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gst/app/gstappsink.h>
@@ -201,6 +204,86 @@ TEST_F(SingleGraphTest, BeautyFaceBuiltAtTheStartInOpenGlAndLandmarkDetectionFol
     graph.switchBeautyFace(card);
     EXPECT_NE(card->getBeautyfaceElement(), nullptr);
     EXPECT_TRUE(detecting(card->getFaceLandmarkElement()));
+}
+
+// Chroma keying of a single source rides in the preprocessor bin: switched on, it brings the bin;
+// switched off, the bin stays while the beauty face needs it and goes with the beauty face.
+TEST_F(SingleGraphTest, ChromaKeyBringsThePreprocessorBinAndLeavesItToTheBeautyFace)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio));
+    EXPECT_FALSE(graph.needBeautyface(card->getId()));
+
+    ZuririVEV::KivGstBgRemovalChromaKeyParam key;
+    ZuririVEV::KivGstBgRemovalTransparencyEffect transparency;
+    key.setEffect(&transparency);
+    card->enableRemoveBackground(&key);
+    EXPECT_TRUE(graph.needBeautyface(card->getId()));
+    EXPECT_TRUE(graph.needBeautyface(-1));
+    graph.switchRemoveBackground(card);
+    ASSERT_NE(card->getBeautyfaceElement(), nullptr);
+    GstObject* bin = GST_OBJECT_PARENT(card->getBeautyfaceElement());
+
+    card->enableBeautyFace(true);
+    card->disableRemoveBackground();
+    graph.switchRemoveBackground(card);
+    EXPECT_NE(card->getBeautyfaceElement(), nullptr);
+    EXPECT_EQ(GST_OBJECT_PARENT(card->getBeautyfaceElement()), bin);
+
+    card->enableBeautyFace(false);
+    EXPECT_FALSE(graph.needBeautyface(card->getId()));
+    graph.switchBeautyFace(card);
+    EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
+    EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
+    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+}
+
+// Animation effects stored before the start reach the beauty-face element built with the branch.
+TEST_F(SingleGraphTest, StoredAnimationEffectsReachTheBeautyFaceBuiltAtTheStart)
+{
+    TestDevice device(Stream::Raw);
+    SingleGraph graph(GRAPH_TYPE_SINGLE, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    addCard(graph)->enableBeautyFaceFeature(true);
+    QTemporaryDir files;
+    const QString hat = files.filePath("hat.json");
+    QFile file(hat);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"effect3d": [{"type": "hat", "model": "m.obj", "uvmap": "m.png",
+                   "position": {"anchor": "head"}, "decrypt-key": "k"}]})");
+    file.close();
+    graph.enableAnimationEffect(true);
+    ASSERT_EQ(graph.addAnimationEffect(hat), 0);
+
+    // A spy on the beauty-face class counts the effect configurations it is given.
+    static std::atomic<int> configs{0};
+    static void (*original)(GObject*, guint, const GValue*, GParamSpec*) = nullptr;
+    configs = 0;
+    GstElementFactory* factory = GST_ELEMENT_FACTORY(gst_plugin_feature_load(
+        GST_PLUGIN_FEATURE(gst_element_factory_find("kivbeautyface"))));
+    ASSERT_NE(factory, nullptr);
+    auto* klass = G_OBJECT_CLASS(g_type_class_ref(gst_element_factory_get_element_type(factory)));
+    original = klass->set_property;
+    klass->set_property = [](GObject* object, guint id, const GValue* value, GParamSpec* pspec) {
+        configs += g_str_equal(pspec->name, "effect-cfg");
+        original(object, id, value, pspec);
+    };
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    const bool built = graph.build(&video, &audio);
+    klass->set_property = original;
+    g_type_class_unref(klass);
+    gst_object_unref(factory);
+    ASSERT_TRUE(built);
+    ASSERT_NE(graph.element("kivbeautyface"), nullptr);
+    EXPECT_GE(configs.load(), 1);
 }
 
 // The road of the capture page with a preview: the system's own landmark and beauty-face elements

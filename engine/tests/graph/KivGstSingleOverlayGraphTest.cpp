@@ -4,6 +4,8 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstSourceInfo.h"
 #include "graph/KivGstSingleOverlayGraph.h"
+#include "effects/KivGstBgRemovalRtxParam.h"
+#include "effects/KivGstKeystoneCorrectionParam.h"
 
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
@@ -54,10 +56,7 @@ KivGstOverlayParam placement()
 
 // Vulkan places the source in pixels with crop, turn and opacity; the picture leaves the branch
 // at the canvas size in Vulkan memory.
-// Set aside: on the software Vulkan driver this graph's teardown crashes in a driver worker thread
-// most of the time since the face-landmark element joined the capture branch; it comes back
-// once that crash is mended.
-TEST_F(SingleGraphTest, DISABLED_OverlayGraphPlacesItsSourceOnTheVulkanCanvasAndPlays)
+TEST_F(SingleGraphTest, OverlayGraphPlacesItsSourceOnTheVulkanCanvasAndPlays)
 {
     TestDevice device(Stream::Raw);
     OverlayGraph graph(kCanvas, true);
@@ -180,14 +179,7 @@ TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunnin
     ASSERT_TRUE(graph.build(&video, &audio));
     ASSERT_NE(graph.gpuUpload, nullptr);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
-    GstElement* download = gst_element_factory_make("gldownload", nullptr);
-    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-    GstElement* audioSink = gst_element_factory_make("fakesink", nullptr);
-    gst_bin_add_many(GST_BIN(graph.getPipeline()), download, sink, audioSink, nullptr);
-    ASSERT_TRUE(gst_element_link_many(video, download, sink, nullptr));
-    ASSERT_TRUE(gst_element_link(audio, audioSink));
-    gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
-    KivTestEngine::waitFor([] { return false; }, 400);
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
 
     card->enableBeautyFace(true);
     graph.switchBeautyFace(card);
@@ -204,6 +196,51 @@ TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunnin
     graph.switchBeautyFace(card);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
+    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+}
+
+// A perspective keystone goes in behind the upload of the running branch and out again; an RTX
+// removal, which this system cannot build, is reported and leaves the gate free.
+TEST_F(SingleGraphTest, OverlayGraphTakesThePerspectiveKeystoneLiveAndReportsRtx)
+{
+    TestDevice device(Stream::Raw);
+    OverlayGraph graph(kCanvas, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    ASSERT_NE(graph.gpuUpload, nullptr);
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
+    auto nextAfterUpload = [&] {
+        GstPad* uploadSrc = gst_element_get_static_pad(graph.gpuUpload, "src");
+        GstElement* next = KivGstBaseGraph::getNextElementBySrcPad(uploadSrc);
+        gst_object_unref(uploadSrc);
+        if (next)
+            gst_object_unref(next);
+        return next;
+    };
+    GstElement* before = nextAfterUpload();
+
+    const ZuririVEV::KivGstQuad corners{{8, 0}, {312, 4}, {0, 240}, {320, 236}};
+    graph.switchKeystone(card, new ZuririVEV::KivGstKeystoneCorrectionPerspectiveParam(corners, QRect(0, 0, 320, 240)));
+    GstElement* keystone = card->getKeystone();
+    ASSERT_NE(keystone, nullptr);
+    EXPECT_EQ(nextAfterUpload(), keystone);
+    ASSERT_NE(card->getKeystoneCorrectionParam(), nullptr);
+
+    graph.switchKeystone(card, nullptr);
+    EXPECT_EQ(card->getKeystone(), nullptr);
+    EXPECT_EQ(card->getKeystoneCorrectionParam(), nullptr);
+    EXPECT_EQ(nextAfterUpload(), before);
+
+    ZuririVEV::KivGstBgRemovalRtxParam rtx;
+    card->enableRemoveBackground(&rtx);
+    graph.switchRemoveBackground(card);
+    EXPECT_EQ(card->getRemoveBgElement(), nullptr);
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to create background removal bin"));
+    EXPECT_EQ(graph.mElementChangeLock.available(), 1);
+    EXPECT_EQ(nextAfterUpload(), before);
     gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
 }
 

@@ -1,5 +1,7 @@
 #include "SingleGraphFixture.h"
 
+#include "core/GraphHelper.h"
+
 bool stopRecording(KivGstBaseGraph& graph, KivGstRecordSink* sink)
 {
     const int sinkId = sink->getId();
@@ -11,6 +13,21 @@ bool stopRecording(KivGstBaseGraph& graph, KivGstRecordSink* sink)
     const bool done = KivTestEngine::waitFor([&] { return deleted; }, 10000);
     QObject::disconnect(connection);
     return done;
+}
+
+bool playIntoFakeSinks(GstElement* pipeline, GstElement* video, GstElement* audio, const char* download)
+{
+    GstElement* sink = GraphHelper::addElementToPipeline(pipeline, "fakesink", nullptr);
+    GstElement* before = download ? GraphHelper::addElementToPipeline(pipeline, download, nullptr) : nullptr;
+    const bool videoLinked = before ? gst_element_link_many(video, before, sink, nullptr) : gst_element_link(video, sink);
+    if (!videoLinked)
+        return false;
+    if (audio && !gst_element_link(audio, GraphHelper::addElementToPipeline(pipeline, "fakesink", nullptr)))
+        return false;
+    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        return false;
+    KivTestEngine::waitFor([] { return false; }, 400);
+    return true;
 }
 
 QStringList factoriesIn(GstElement* bin)

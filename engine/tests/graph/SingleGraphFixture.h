@@ -90,6 +90,18 @@ public:
         mElementChangeLock.acquire();
         mElementChangeLock.release();
     }
+    void switchRemoveBackground(Source* source)
+    {
+        this->reconnectRemoveBackground(source);
+        mElementChangeLock.acquire();
+        mElementChangeLock.release();
+    }
+    void switchKeystone(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param)
+    {
+        this->reconnectKeystoneCorrection(source, param);
+        mElementChangeLock.acquire();
+        mElementChangeLock.release();
+    }
     GstElement* element(const char* factory) const;
     // Builds the capture branch into a new pipeline without playing it.
     bool build(GstElement** video, GstElement** audio)
@@ -162,6 +174,10 @@ KivGstRecordSink* startRecording(Graph& graph, const QString& path, bool withAud
 
 // Stops a recording and waits until the graph has deleted its sink.
 bool stopRecording(KivGstBaseGraph& graph, KivGstRecordSink* sink);
+
+// Plays a built capture branch into fake sinks, the video after a download element when one is
+// named, and lets it run a moment; false when a sink cannot be linked or the pipeline refuses.
+bool playIntoFakeSinks(GstElement* pipeline, GstElement* video, GstElement* audio, const char* download = nullptr);
 
 // Factory names of every element in the bin, recursively.
 QStringList factoriesIn(GstElement* bin);

@@ -2,6 +2,7 @@
 #include "KivTestEngine.h"
 #include "MosquittoBroker.h"
 #include "SignallingPeer.h"
+#include "WebrtcTestMedia.h"
 #include "core/GraphHelper.h"
 #include "output/webrtc/KivGstWebrtc.h"
 #include "output/webrtc/KivGstWebrtcSource.h"
@@ -47,49 +48,6 @@ struct Caller : SignallingPeer {
         for (int i = 0; i < heard.count(); ++i)
             found += request(i) == wanted;
         return found;
-    }
-};
-
-// ICE stays on loopback: each WebRTC element of a pipeline gathers on 127.0.0.1 only.
-void keepIceOnLoopback(GstElement* pipeline)
-{
-    g_signal_connect(pipeline, "deep-element-added",
-                     G_CALLBACK(+[](GstBin*, GstBin*, GstElement* element, gpointer) {
-                         GstElementFactory* factory = gst_element_get_factory(element);
-                         if (!factory || g_strcmp0(GST_OBJECT_NAME(factory), "webrtcbin") != 0)
-                             return;
-                         GObject* ice = nullptr;
-                         g_object_get(element, "ice-agent", &ice, nullptr);
-                         gboolean added = FALSE;
-                         g_signal_emit_by_name(ice, "add-local-ip-address", "127.0.0.1", &added);
-                         g_object_unref(ice);
-                     }),
-                     nullptr);
-}
-
-// What the graph's media callback receives: each output goes to a counting fake sink.
-struct Outputs {
-    GstElement* pipeline = nullptr;
-    std::atomic<int> video{0};
-    std::atomic<int> audio{0};
-
-    static GstPadProbeReturn count(GstPad*, GstPadProbeInfo*, gpointer counter)
-    {
-        ++*static_cast<std::atomic<int>*>(counter);
-        return GST_PAD_PROBE_OK;
-    }
-
-    static bool onMedia(KIV_MEDIA_TYPE type, GstPad* pad, void* data, GstPad**, MultipleOutputSource*)
-    {
-        auto* self = static_cast<Outputs*>(data);
-        GstElement* sink = GraphHelper::addElementToPipeline(self->pipeline, "fakesink", nullptr);
-        g_object_set(sink, "sync", FALSE, "async", FALSE, nullptr);
-        if (!GraphHelper::connect(pad, sink))
-            return false;
-        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, count,
-                          type == KIV_MEDIA_TYPE_VIDEO ? &self->video : &self->audio, nullptr);
-        gst_element_sync_state_with_parent(sink);
-        return true;
     }
 };
 
@@ -316,9 +274,9 @@ TEST(KivGstWebrtcSourceTest, GraphReceivesTheSendersVideoAndAudio)
     ASSERT_GE(id, 0);
     auto* source = dynamic_cast<KivGstWebrtcSource*>(graph.findWebrtcSource(id, false));
     ASSERT_NE(source, nullptr);
-    Outputs outputs;
+    WebrtcReceivedMedia outputs;
     outputs.pipeline = graph.getPipeline();
-    source->setMediaCallback(Outputs::onMedia, &outputs);
+    source->setMediaCallback(WebrtcReceivedMedia::onMedia, &outputs);
     ASSERT_TRUE(source->createGraph(graph.getPipeline()));
     ASSERT_TRUE(source->syncSourceWithGraph());
 
@@ -426,12 +384,12 @@ TEST(KivGstWebrtcSourceTest, EachOfferedStreamIsReceivedOnItsOwn)
         const QString uuid = QStringLiteral("s7-%1").arg(session++);
         SCOPED_TRACE(uuid.toStdString());
         RawCaller caller(broker, uuid, test.media);
-        Outputs outputs;
+        WebrtcReceivedMedia outputs;
         outputs.pipeline = gst_pipeline_new(nullptr);
         gst_element_set_state(outputs.pipeline, GST_STATE_PLAYING);
         KivGstWebrtcParam param = sessionParam(broker.uri(), uuid);
         KivGstWebrtcSource source(10, param);
-        source.setMediaCallback(Outputs::onMedia, &outputs);
+        source.setMediaCallback(WebrtcReceivedMedia::onMedia, &outputs);
         ASSERT_TRUE(source.createGraph(outputs.pipeline));
         ASSERT_TRUE(source.syncSourceWithGraph());
 
