@@ -63,6 +63,8 @@ MainPage::MainPage()
 
 MainPage::~MainPage()
 {
+    if (m_fullWindowMode)
+        setFullWindowMode(false);
     if (m_chatRoomBillboard) {
         qDebug() << Q_FUNC_INFO << "Delete Chat Room Source";
         delete m_chatRoomBillboard;
@@ -240,12 +242,6 @@ bool MainPage::canChange2SinglePreviewMode()
     return std::any_of(ids.cbegin(), ids.cend(), [this](const QString& id) { return isKivDevice(id); });
 }
 
-void MainPage::onBtnMultiClicked()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    changePreviewMode(PREVIEW_MODE_MULTIPLE);
-}
-
 void MainPage::onBtnSingleClicked()
 {
     qDebug() << Q_FUNC_INFO << "entry";
@@ -260,6 +256,7 @@ void MainPage::onBtnSingleClicked()
 void MainPage::onBtnFullscreenClicked()
 {
     qDebug() << Q_FUNC_INFO << "entry";
+    setFullWindowMode(true);
 }
 
 void MainPage::change2IdleMode()

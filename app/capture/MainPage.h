@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -76,6 +77,24 @@ public Q_SLOTS:
     void onBtnSingleClicked();
     void onBtnFullscreenClicked();
     void onQueryAppVersionFinish();
+
+    // ---- Full window and screen choice
+public:
+    void setFullWindowMode(bool enable);
+    int getCurrentScreenIndex();
+    QRect getScreenRect(int index, bool available);
+    void resizeVideoWidget(int width, int height);
+    bool isFullWindowMode() const { return m_fullWindowMode; }
+    // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
+    static QRect fitPreviewRect(QSize picture, const QRect& area);
+
+public Q_SLOTS:
+    void onTimerCursorStartHiding();
+
+private:
+    // The picture that the full-window preview shows: the canvas, or the single device's capture size.
+    QSize fullWindowPictureSize() const;
+    void restartCursorHideTimer();
 
 private:
     QList<QWidget*> pageWidgets() const;
