@@ -202,6 +202,7 @@ void MainPage::setRootLayout(QWidget* root)
     m_videoWidget->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);"));
     if (auto* box = qobject_cast<QBoxLayout*>(m_canvasLayout))
         box->insertWidget(0, m_videoWidget);
+    initPreviewSurface();
 }
 
 void MainPage::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor)
@@ -319,17 +320,6 @@ void MainPage::setVisible(bool visible)
     if (m_widgetChatRoom)
         m_widgetChatRoom->setVisible(visible && m_chatRoomShown);
 }
-
-void MainPage::reSizeTo(int width, int height)
-{
-    qDebug() << Q_FUNC_INFO << width << height;
-    if (m_labelSplitLine_4)
-        m_labelSplitLine_4->resize(width, m_labelSplitLine_4->height());
-}
-
-void MainPage::updateVideoWidgetPosition() {}
-
-void MainPage::mousePressFromWindow(QMouseEvent*) {}
 
 void MainPage::addCdnItem(const QString& name)
 {

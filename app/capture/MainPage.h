@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/KivMediaController.h"
+#include "capture/CanvasPointer.h"
 #include "capture/PreviewTypes.h"
 
 #include <QMutex>
@@ -9,7 +10,10 @@
 #include <QSize>
 #include <QStringList>
 
+#include <memory>
+
 class MainWindow;
+class QCloseEvent;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -95,6 +99,56 @@ private:
     // The picture that the full-window preview shows: the canvas, or the single device's capture size.
     QSize fullWindowPictureSize() const;
     void restartCursorHideTimer();
+
+    // ---- Preview surface: geometry, on-preview messages, the full-screen menu and the pointer on
+    // the canvas (MainPageGeometry.cpp, MainPageCanvas.cpp)
+public:
+    void hideFullscreenMessage();
+    void showFullscreenMessage(QString title, QString message);
+    void showSourceMessage(QString text);
+    void hideSourceMessage();
+    void showPopupMenuOfFullScreen(const QPoint& pos);
+    QString getCommonSettingsFilePath();
+    int getSeletectedIndexOfSourceListWidget();
+    int findSrcIndexByListIndex(int row);
+    int findListIdxBySrcId(int srcId, qint64 createdTime);
+    void showBorder(QRect rect);
+    void updateBorder(QRect rect);
+    void hideBorder();
+    QRect getBorderRect();
+    void moveSourceBorder(int x, int y);
+    void resizeSourceBorder(int width, int height);
+    void showAVSourceShortcut();
+    void showCropBorder(QRect rect);
+    void hideCropBorder();
+    QRect getCropBorderRect();
+    WidgetVideo* getVideoWidget() const { return m_videoWidget; }
+    // Least forms of the page core's scene operations (MainPagePreviewStandIns.cpp)
+    QSize getMiltiplePreviewResolution();
+    void saveAVSources();
+    bool isAVSourceExist(AVSource& source);
+
+public Q_SLOTS:
+    void onPopMenuStream();
+    void onPopMenuRecord();
+    void onPopMenuSnapshot();
+    void onPopMenuExit();
+    void onShowCaptureInformation();
+    void widgetClosedFromVideoWidget(QCloseEvent* event);
+    void mousePressedFromVideoWidget(QMouseEvent* event);
+    void mouseMovedFromVideoWidget(QMouseEvent* event);
+    void mouseReleasedFromVideoWidget(QMouseEvent* event);
+    void mouseDoubleClickedFromVideoWidget(QMouseEvent* event);
+    void mouseEnteredFromVideoWidget(QEvent* event);
+    void mouseLeavedFromVideoWidget(QEvent* event);
+
+private:
+    friend class MainPageCanvasHost;
+    // Connects the preview surface's signals and gives the canvas pointer its page.
+    void initPreviewSurface();
+    void runPageSlot(const char* slot);
+    std::unique_ptr<CanvasPointerHost> m_canvasHost;
+    std::unique_ptr<CanvasPointer> m_canvasPointer;
 
 private:
     QList<QWidget*> pageWidgets() const;

@@ -148,22 +148,6 @@ QRect WidgetVideo::convertBorderRectFromWidgetToCanvas(QRect rect) const
     return result;
 }
 
-void WidgetVideo::setFittedSize(QSize size)
-{
-    m_fittedSize = size;
-    updateGeometry();
-}
-
-QSize WidgetVideo::sizeHint() const
-{
-    return m_fittedSize.isValid() ? m_fittedSize : QWidget::sizeHint();
-}
-
-QSize WidgetVideo::minimumSizeHint() const
-{
-    return QSize(0, 0);
-}
-
 bool WidgetVideo::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)

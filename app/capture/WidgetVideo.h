@@ -39,10 +39,6 @@ public:
     RESIZE_CORNER resizeCornerClicked(QPoint p) const;
     QRect convertBorderRectFromWidgetToCanvas(QRect rect) const;
 
-    // The size the page fits the preview to; the canvas layout centres the surface at this size.
-    void setFittedSize(QSize size);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
     DialogSourceBorder* borderWindow() const { return m_border; }
 
 Q_SIGNALS:
@@ -78,5 +74,4 @@ private:
     QSize m_canvasSize;
     QRect m_selectionRect;
     QRect m_cropRect;
-    QSize m_fittedSize;
 };

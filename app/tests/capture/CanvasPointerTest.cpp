@@ -1,4 +1,5 @@
 #include "capture/CanvasPointer.h"
+#include "capture/DialogSourceBorder.h"
 #include "capture/WidgetVideo.h"
 #include "capture/PreviewTestSupport.h"
 #include "devices/QtLogCapture.h"
@@ -270,8 +271,18 @@ TEST_F(CanvasPointerTest, ARealDragThroughTheBorderWindowMovesTheSource)
     page.setSources({canvasSource(7, 1, {400, 300, 640, 360})});
     const QPoint from = page.video->mapToGlobal(page.surface({600, 400}));
     const QPoint to = page.video->mapToGlobal(page.surface({800, 500}));
-    ASSERT_TRUE(RealPointer::run(RealPointer::at(from) << "mousedown" << "1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.video->getBorderRect() == QRect(400, 300, 640, 360); }, 5000));
+    // Other test programs share the X server: a window of theirs may cover ours for a moment.
+    bool picked = false;
+    for (int attempt = 0; attempt < 3 && !picked; ++attempt) {
+        page.window.raise();
+        page.video->borderWindow()->raise();
+        QTest::qWait(100);
+        ASSERT_TRUE(RealPointer::run(RealPointer::at(from) << "mousedown" << "1"));
+        picked = QTest::qWaitFor([&] { return page.video->getBorderRect() == QRect(400, 300, 640, 360); }, 3000);
+        if (!picked)
+            RealPointer::run({"mouseup", "1"});
+    }
+    ASSERT_TRUE(picked);
     ASSERT_TRUE(RealPointer::run(RealPointer::at(from + QPoint(20, 10))));
     ASSERT_TRUE(RealPointer::run(RealPointer::at(to) << "mouseup" << "1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.edits.size() == 1; }, 5000));

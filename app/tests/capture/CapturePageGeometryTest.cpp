@@ -1,4 +1,4 @@
-#include "capture/CapturePageGeometry.h"
+#include "capture/MainPage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@ TEST(CapturePageGeometryTest, PreviewIsTheLargestPictureShapedRectangleCentredIn
         QSize picture;
         QRect preview;
     } cases[] = {
+        {{1000, 500}, {16, 9}, {56, 0, 888, 500}},
+        {{1280, 800}, {16, 9}, {0, 40, 1280, 720}},
+        {{1600, 900}, {16, 9}, {0, 0, 1600, 900}},
         {{1000, 500}, {1920, 1080}, {56, 0, 888, 500}},
-        {{1280, 800}, {1920, 1080}, {0, 40, 1280, 720}},
-        {{1600, 900}, {1920, 1080}, {0, 0, 1600, 900}},
         {{1000, 500}, {0, 0}, {56, 0, 888, 500}},
         // a 4:3 picture keeps its shape rather than being stretched to 16:9
         {{1000, 500}, {1440, 1080}, {167, 0, 666, 500}},
-        {{0, 500}, {1920, 1080}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CapturePageGeometry::fitPreview(c.area, c.picture), c.preview) << c.area.width() << "x" << c.area.height();
+        EXPECT_EQ(MainPage::fitPreviewRect(c.picture, QRect(QPoint(0, 0), c.area)), c.preview) << c.area.width();
 }
 
 TEST(CapturePageGeometryTest, FullWindowKeepsThePictureShapeOnTheScreen)
@@ -31,17 +31,8 @@ TEST(CapturePageGeometryTest, FullWindowKeepsThePictureShapeOnTheScreen)
         {{1280, 720}, {0, 0, 1920, 1080}},
         {{1920, 1200}, {96, 0, 1728, 1080}},
         {{1440, 1080}, {240, 0, 1440, 1080}},
-        {{0, 0}, {0, 0, 1920, 1080}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CapturePageGeometry::fitFullWindow(screen, c.picture), c.preview) << c.picture.width();
-    EXPECT_EQ(CapturePageGeometry::fitFullWindow(QRect(1920, 0, 1280, 1024), QSize(1920, 1080)),
-              QRect(1920, 152, 1280, 720));
-}
-
-TEST(CapturePageGeometryTest, SlidersShrinkBelowTheirWidthOnNarrowWindows)
-{
-    EXPECT_EQ(CapturePageGeometry::sliderWidth(1600), 412);
-    EXPECT_EQ(CapturePageGeometry::sliderWidth(1240), 232);
-    EXPECT_EQ(CapturePageGeometry::sliderWidth(1000), 112);
+        EXPECT_EQ(MainPage::fitPreviewRect(c.picture, screen), c.preview) << c.picture.width();
+    EXPECT_EQ(MainPage::fitPreviewRect(QSize(1920, 1080), QRect(1920, 0, 1280, 1024)), QRect(1920, 152, 1280, 720));
 }

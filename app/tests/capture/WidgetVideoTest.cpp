@@ -166,6 +166,14 @@ TEST_F(WidgetVideoTest, APressOnTheOutlinePassesThroughTheBorderWindow)
     video->showBorder(QRect(QPoint(100, 50), QPoint(1099, 549)), kCanvas);
     QSignalSpy pressed(video, &WidgetVideo::mousePressedEvent);
     const QPoint corner = video->mapToGlobal(QPoint(52, 27));
-    ASSERT_TRUE(RealPointer::run(RealPointer::at(corner) << "click" << "1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.count() >= 1; }, 5000));
+    // Other test programs share the X server: a window of theirs may cover ours for a moment.
+    for (int attempt = 0; attempt < 3 && pressed.isEmpty(); ++attempt) {
+        window.raise();
+        video->borderWindow()->raise();
+        QTest::qWait(100);
+        ASSERT_TRUE(RealPointer::run(RealPointer::at(corner) << "click" << "1"));
+        if (QTest::qWaitFor([&] { return pressed.count() >= 1; }, 3000))
+            break;
+    }
+    EXPECT_GE(pressed.count(), 1);
 }
