@@ -5,11 +5,15 @@
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
+#include "ui/DialogCaptureModeInfo.h"
 #include "ui/WidgetAudioLevel.h"
 
 #include "KivTestEngine.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -64,6 +68,7 @@ protected:
         ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
         QCoreApplication::installTranslator(&english);
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
         window = std::make_unique<MainWindow>();
         window->move(0, 0);
         window->show();
@@ -241,4 +246,93 @@ TEST_F(MainPagePreviewTest, AfterTheWindowIsResizedThePreviewKeepsItsShapeInside
         EXPECT_EQ(preview, MainPage::fitPreviewRect(QSize(16, 9), QRect(QPoint(0, 0), canvas)))
             << size.width() << "x" << size.height();
     }
+}
+
+TEST_F(MainPagePreviewTest, ClosingTheFullScreenPreviewLeavesFullScreenAndClosesTheWindow)
+{
+    page().setFullWindowMode(true);
+    WidgetVideo* video = page().getVideoWidget();
+    ASSERT_EQ(video->parentWidget(), nullptr);
+    EXPECT_FALSE(video->close()) << "the preview never closes itself";
+    EXPECT_FALSE(page().isFullWindowMode());
+    EXPECT_EQ(video->parentWidget(), child("widgetCanvas"));
+    EXPECT_TRUE(window->isClosing());
+}
+
+namespace {
+
+DialogCaptureModeInfo* openPanel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* panel = qobject_cast<DialogCaptureModeInfo*>(widget); panel && panel->isVisible())
+            return panel;
+    }
+    return nullptr;
+}
+
+// Activation needs a window manager, which would rearrange every other test's windows on a shared
+// X server: the test runs again in a child on an X server of its own with openbox.
+constexpr char kPrivateDisplayVariable[] = "KIV_TEST_PRIVATE_DISPLAY";
+
+bool runOnPrivateDisplay(const QString& filter)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kPrivateDisplayVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QString script = QStringLiteral("openbox --sm-disable & wm=$!; sleep 1; \"$0\" --gtest_filter=\"$1\"; "
+                                          "rc=$?; kill $wm; wait $wm; exit $rc");
+    child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                             QStringLiteral("-screen 0 1920x1080x24"), QStringLiteral("sh"),
+                                             QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(),
+                                             filter});
+    if (!child.waitForFinished(90000)) {
+        child.kill();
+        child.waitForFinished(5000);
+        return false;
+    }
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+bool canRunWithWindowManager()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() && RealPointer::available();
+}
+
+} // namespace
+
+TEST_F(MainPagePreviewTest, TheCaptureModePanelOpensBesideItsButtonAndAClickElsewhereClosesIt)
+{
+    if (!canRunWithWindowManager())
+        GTEST_SKIP() << "needs an X server, xvfb-run, openbox and xdotool";
+    if (qEnvironmentVariableIsEmpty(kPrivateDisplayVariable)) {
+        EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("MainPagePreviewTest.TheCaptureModePanel*")));
+        return;
+    }
+    auto* button = child<QPushButton>("btnShowCaptureInfo");
+    QPoint panelAt;
+    bool clicked = false;
+    QTimer::singleShot(1000, [&] {
+        if (QWidget* panel = openPanel()) {
+            panelAt = panel->pos();
+            const QPoint elsewhere = window->mapToGlobal(QPoint(window->width() / 2, window->height() - 40));
+            clicked = RealPointer::run(RealPointer::at(elsewhere) << "click" << "1");
+        }
+    });
+    // A panel that stays open is closed by the watchdog, so the test ends either way.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* panel = openPanel())
+            panel->close();
+    });
+    watchdog.start(10000);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    page().onShowCaptureInformation();
+    EXPECT_TRUE(clicked);
+    EXPECT_LT(elapsed.elapsed(), 9000) << "the click elsewhere closed the panel";
+    EXPECT_EQ(panelAt, button->mapToGlobal(QPoint(button->width(), 0)));
 }
