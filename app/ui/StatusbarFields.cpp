@@ -1,6 +1,6 @@
 #include "ui/StatusbarFields.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QPainter>
@@ -34,6 +34,13 @@ QString twoDecimals(double value)
 }
 
 } // namespace
+
+QFont StatusbarFields::defaultFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    return font;
+}
 
 StatusbarFields::StatusbarFields(const char* context)
     : m_context(context)

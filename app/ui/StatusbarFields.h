@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -16,6 +17,8 @@ public:
     enum Field { FRAME_RATE = 0, RAM, CPU, REMAINING_TIME, UPLOAD, FIELD_COUNT };
 
     explicit StatusbarFields(const char* context);
+    // The application font at 13 pixels.
+    static QFont defaultFont();
 
     // A negative value empties its field.
     void set(float uploadKbps, QColor uploadColour, int remainingMinutes, QColor remainingColour, float cpuPercent,

@@ -1,22 +1,10 @@
 #include "ui/WidgetStatusbarInfo.h"
 
-#include <QApplication>
 #include <QPainter>
 
-namespace {
-
-QFont statusbarFont()
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(13);
-    return font;
-}
-
-} // namespace
-
 WidgetStatusbarInfo::WidgetStatusbarInfo(QWidget* parent)
-    : QOpenGLWidget(parent)
-    , m_font(statusbarFont())
+    : KivOpenGLTextWidget(parent, QColor(36, 36, 36))
+    , m_font(StatusbarFields::defaultFont())
     , m_metrics(m_font)
     , m_fields("WidgetStatusbarInfo")
 {
@@ -39,24 +27,8 @@ void WidgetStatusbarInfo::setStringParam(QColor text, QColor background, QFont f
     m_metrics = QFontMetrics(m_font);
 }
 
-void WidgetStatusbarInfo::initializeGL()
+void WidgetStatusbarInfo::paintText(QPainter& painter)
 {
-    initializeOpenGLFunctions();
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-}
-
-void WidgetStatusbarInfo::resizeGL(int w, int h)
-{
-    glViewport(0, 0, w, h);
-}
-
-void WidgetStatusbarInfo::paintGL()
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    QPainter painter(this);
-    painter.beginNativePainting();
-    glClearColor(m_backgroundColor.redF(), m_backgroundColor.greenF(), m_backgroundColor.blueF(), 1.0f);
-    painter.endNativePainting();
     painter.setFont(m_font);
     m_fields.paint(painter, width(), height(), m_metrics, Q_FUNC_INFO);
 }

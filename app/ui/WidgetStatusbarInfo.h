@@ -1,14 +1,13 @@
 #pragma once
 
+#include "ui/KivOpenGLTextWidget.h"
 #include "ui/StatusbarFields.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 
 // The status bar drawn through OpenGL; the same figures and layout as the painted one.
-class WidgetStatusbarInfo : public QOpenGLWidget, protected QOpenGLFunctions {
+class WidgetStatusbarInfo : public KivOpenGLTextWidget {
     Q_OBJECT
 
 public:
@@ -20,13 +19,10 @@ public:
     const StatusbarFields& fields() const { return m_fields; }
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    void paintText(QPainter& painter) override;
 
 private:
     QColor m_textColor{161, 161, 161};
-    QColor m_backgroundColor{36, 36, 36};
     QFont m_font;
     QFontMetrics m_metrics;
     StatusbarFields m_fields;

@@ -1,23 +1,11 @@
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 
-namespace {
-
-QFont statusbarFont()
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(13);
-    return font;
-}
-
-} // namespace
-
 WidgetStatusbarInfo_macOS1013::WidgetStatusbarInfo_macOS1013(QWidget* parent)
     : QWidget(parent)
-    , m_font(statusbarFont())
+    , m_font(StatusbarFields::defaultFont())
     , m_metrics(m_font)
     , m_fields("WidgetStatusbarInfo_macOS1013")
 {

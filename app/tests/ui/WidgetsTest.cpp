@@ -5,6 +5,7 @@
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
+#include "ui/WidgetStatusbarInfo.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "devices/QtLogCapture.h"
 
@@ -136,6 +137,15 @@ TEST_F(WidgetStatusbarInfoTest, UploadSpeedTakesTheUnitItExceeds)
     EXPECT_EQ(bar.fields().text(StatusbarFields::CPU), "CPU:7.50%");
     EXPECT_EQ(bar.fields().text(StatusbarFields::RAM), "RAM:42.00%");
     EXPECT_EQ(bar.fields().text(StatusbarFields::FRAME_RATE), "29.97FPS");
+}
+
+TEST_F(WidgetStatusbarInfoTest, TheOpenGlTwinFormatsTheSameTextsInItsOwnContext)
+{
+    WidgetStatusbarInfo twin;
+    twin.setInfo(2500, kNone, 1441, kNone, -1, kNone, -1, kNone, 29.97f, kNone);
+    EXPECT_EQ(twin.fields().text(StatusbarFields::UPLOAD), "Upload Speed:2.50Mbps");
+    EXPECT_EQ(twin.fields().text(StatusbarFields::REMAINING_TIME), "Available:1D0H");
+    EXPECT_EQ(twin.fields().text(StatusbarFields::FRAME_RATE), "29.97FPS");
 }
 
 TEST_F(WidgetStatusbarInfoTest, EmptyFieldsTakeNoSlotAndFieldsStartFromTheRightEdge)
