@@ -164,6 +164,15 @@ TEST_F(MainPagePreviewTest, ThePreviewIsFittedIntoTheCanvasArea)
     }
 }
 
+TEST_F(MainPagePreviewTest, ACanvasOtherThanSixteenByNineKeepsItsShapeInTheWindow)
+{
+    page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
+    page().setPreviousMiltiplePreviewResolution(QSize(1440, 1080));
+    child("widgetCanvas")->resize(1000, 500);
+    page().resizeVideoWidget(1000, 500);
+    EXPECT_EQ(page().getVideoWidget()->geometry(), QRect(167, 0, 666, 500));
+}
+
 TEST_F(MainPagePreviewTest, TheFullScreenMenuFollowsTheState)
 {
     page().addCdnItem(QStringLiteral("account"));
