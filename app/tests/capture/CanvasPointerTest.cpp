@@ -52,6 +52,8 @@ public:
     bool changing = false;
     bool fullWindow = false;
     int cursorRestarts = 0;
+    bool available = true;
+    QString message;
     QList<AVSource> edits;
     int saves = 0;
     std::map<int, QSize> nativeSizes;
@@ -114,10 +116,10 @@ public:
     void applySourceEdit(AVSource& source) override { edits.append(source); }
     void saveScene() override { ++saves; }
     QSize nativeSourceSize(int id) override { return nativeSizes.count(id) ? nativeSizes[id] : QSize(); }
-    bool sourceAvailable(AVSource&) override { return true; }
+    bool sourceAvailable(AVSource&) override { return available; }
     bool isMakerVideoDevice(const QString& id) override { return id == QLatin1String("maker"); }
-    void showSourceMessage(const QString&) override {}
-    void hideSourceMessage() override {}
+    void showSourceMessage(const QString& text) override { message = text; }
+    void hideSourceMessage() override { message = QStringLiteral("(hidden)"); }
 };
 
 class CanvasPointerTest : public testing::Test {
@@ -220,6 +222,38 @@ TEST_F(CanvasPointerTest, KeepAspectResizingHoldsTheSourceRatio)
     const QRect pinned = page.rectOf(0);
     EXPECT_EQ(pinned.bottom(), 1079) << "pinned to the canvas edge";
     EXPECT_NEAR(float(pinned.height()) / float(pinned.width()), 360.0f / 640.0f, 0.01f);
+}
+
+TEST_F(CanvasPointerTest, TheBorderWarnsOfAMissingFileAnUnpluggedOrAnOccupiedDevice)
+{
+    const struct {
+        int type;
+        int id;
+        bool available;
+        bool changing;
+        const char* message;
+    } cases[] = {
+        {AVSource::IMAGE, 3, false, false, "LAB_FILEEXIST_FAILURE"},
+        {AVSource::FILM, 3, false, false, "LAB_FILEEXIST_FAILURE"},
+        {AVSource::VIDEO_DEVICE, 3, false, false, "LAB_DEV_UNPLUGGED"},
+        {AVSource::VIDEO_DEVICE, -1, true, false, "LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT"},
+        {AVSource::VIDEO_DEVICE, -1, true, true, "(hidden)"},
+        {AVSource::VIDEO_DEVICE, 3, true, false, "(hidden)"},
+        {AVSource::TEXT, 3, false, false, "unchanged"},
+    };
+    for (const auto& c : cases) {
+        page.current = canvasSource(c.id, 1, {400, 300, 640, 360}, c.type);
+        page.available = c.available;
+        page.changing = c.changing;
+        page.message = QStringLiteral("unchanged");
+        page.pointer.showBorder(QRect(400, 300, 640, 360));
+        EXPECT_EQ(page.message, QLatin1String(c.message)) << c.type << " " << c.id;
+    }
+    page.current = canvasSource(-1, 1, {400, 300, 640, 360}, AVSource::VIDEO_DEVICE);
+    page.available = true;
+    page.changing = true;
+    page.pointer.updateBorder(QRect(400, 300, 640, 360));
+    EXPECT_EQ(page.message, "LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT") << "a drag warns whatever the state";
 }
 
 TEST_F(CanvasPointerTest, ARightPressSelectsWithoutStartingADrag)

@@ -75,6 +75,15 @@ TEST_F(WidgetVideoTest, CropOutlineIsBlueAndEitherHideClearsBothQueries)
     EXPECT_EQ(video->getBorderRect(), QRect());
 }
 
+TEST_F(WidgetVideoTest, TheBorderWindowFollowsThePreviewWhenItsWindowMoves)
+{
+    video->showBorder(QRect(100, 50, 1000, 500), kCanvas);
+    window.move(window.pos() + QPoint(40, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return video->mapToGlobal(QPoint(0, 0)) != video->borderWindow()->pos(); }, 2000));
+    video->updatePosition();
+    EXPECT_EQ(video->borderWindow()->pos(), video->mapToGlobal(QPoint(0, 0)));
+}
+
 TEST_F(WidgetVideoTest, CornerSquaresAreTenPixelsInclusive)
 {
     video->showBorder(QRect(QPoint(100, 50), QPoint(1099, 549)), kCanvas);
