@@ -23,6 +23,8 @@ void CanvasPointer::cropMoved(QMouseEvent* event)
 {
     qDebug() << Q_FUNC_INFO << "is crop state!";
     WidgetVideo* surface = m_host.previewSurface();
+    if (!surface)
+        return;
     const AVSource source = selectedSource();
     const QPoint p = toCanvas(event->position().toPoint());
     const bool leftOnly = event->buttons() == Qt::LeftButton;

@@ -163,6 +163,9 @@ void CanvasPointer::mouseMoved(QMouseEvent* event)
     if (m_state.dragPoint == kNoDrag || !isLeftOnly(event))
         return;
     const WidgetVideo* surface = m_host.previewSurface();
+    // A surface without size has no scale to the canvas.
+    if (!surface || surface->width() <= 0 || surface->height() <= 0)
+        return;
     const QPoint pointer = roundedPosition(event);
     const QPoint bounded(std::clamp(pointer.x(), 0, surface->width()), std::clamp(pointer.y(), 0, surface->height()));
     const AVSource source = selectedSource();
