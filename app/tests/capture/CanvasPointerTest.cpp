@@ -18,22 +18,6 @@ namespace {
 
 const QSize kCanvas(1920, 1080);
 
-AVSource canvasSource(int id, int z, QRect rect, int type = AVSource::IMAGE)
-{
-    AVSource source;
-    source.srcId = id;
-    source.zOrder = z;
-    source.type = type;
-    source.title = QStringLiteral("source %1").arg(id);
-    source.createdTime = 1000 + id;
-    source.x = rect.x();
-    source.y = rect.y();
-    source.width = rect.width();
-    source.height = rect.height();
-    source.keepAspectRatio = false;
-    return source;
-}
-
 // A page around a real preview surface on the X server: the list of sources with its rows, the
 // three source buttons, and a graph stand-in that records every edit and save.
 class CanvasPage : public CanvasPointerHost {

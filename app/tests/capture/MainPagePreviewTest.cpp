@@ -39,22 +39,6 @@ struct SceneOf : MainPage {
     }
 };
 
-AVSource imageSource(int id, int z, QRect rect)
-{
-    AVSource source;
-    source.type = AVSource::IMAGE;
-    source.srcId = id;
-    source.zOrder = z;
-    source.createdTime = 2000 + id;
-    source.title = QStringLiteral("image %1").arg(id);
-    source.x = rect.x();
-    source.y = rect.y();
-    source.width = rect.width();
-    source.height = rect.height();
-    source.keepAspectRatio = false;
-    return source;
-}
-
 class MainPagePreviewTest : public testing::Test {
 protected:
     AppTestEnvironment env;
@@ -194,7 +178,7 @@ TEST_F(MainPagePreviewTest, TheFullScreenMenuFollowsTheState)
 
 TEST_F(MainPagePreviewTest, ADragOnThePreviewMovesTheHigherSourceAndReachesTheGraphOnceAtTheRelease)
 {
-    canvasWith({imageSource(0, 1, {100, 100, 640, 360}), imageSource(1, 2, {400, 300, 640, 360})});
+    canvasWith({canvasSource(0, 1, {100, 100, 640, 360}), canvasSource(1, 2, {400, 300, 640, 360})});
     FakeMediaGraph* graph = graphs->last();
     ASSERT_NE(graph, nullptr);
     WidgetVideo* video = page().getVideoWidget();
@@ -229,7 +213,7 @@ TEST_F(MainPagePreviewTest, ADragOnThePreviewMovesTheHigherSourceAndReachesTheGr
 
 TEST_F(MainPagePreviewTest, TheSourceMessageShowsItsTooltipOverTheBorderedSource)
 {
-    canvasWith({imageSource(0, 1, {960, 540, 480, 270})});
+    canvasWith({canvasSource(0, 1, {960, 540, 480, 270})});
     page().showBorder(QRect(960, 540, 480, 270));
     page().showSourceMessage(QStringLiteral("Device Unplugged"));
     WidgetVideo* video = page().getVideoWidget();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/AVSource.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPoint>
@@ -43,4 +45,21 @@ inline bool showAndWait(QWidget& window)
         return false;
     QTest::qWait(50);
     return true;
+}
+
+// A canvas source of the given kind at rect, which resizing does not keep in shape.
+inline AVSource canvasSource(int id, int z, QRect rect, int type = AVSource::IMAGE)
+{
+    AVSource source;
+    source.srcId = id;
+    source.zOrder = z;
+    source.type = type;
+    source.title = QStringLiteral("source %1").arg(id);
+    source.createdTime = 1000 + id;
+    source.x = rect.x();
+    source.y = rect.y();
+    source.width = rect.width();
+    source.height = rect.height();
+    source.keepAspectRatio = false;
+    return source;
 }
