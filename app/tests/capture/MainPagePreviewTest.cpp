@@ -329,3 +329,23 @@ TEST_F(MainPagePreviewTest, TheCaptureModePanelOpensBesideItsButtonAndAClickElse
     EXPECT_LT(elapsed.elapsed(), 9000) << "the click elsewhere closed the panel";
     EXPECT_EQ(panelAt, button->mapToGlobal(QPoint(button->width(), 0)));
 }
+
+TEST_F(MainPagePreviewTest, TheFullScreenMenusQuitEntryLeavesFullScreen)
+{
+    page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
+    page().setFullWindowMode(true);
+    ASSERT_TRUE(page().isFullWindowMode());
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String("Quit"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    page().showPopupMenuOfFullScreen(QPoint(10, 10));
+    EXPECT_FALSE(page().isFullWindowMode());
+    EXPECT_EQ(page().getVideoWidget()->parentWidget(), child("widgetCanvas"));
+}
