@@ -101,7 +101,7 @@ private:
     void restartCursorHideTimer();
 
     // ---- Preview surface: geometry, on-preview messages, the full-screen menu and the pointer on
-    // the canvas (MainPageGeometry.cpp, MainPageCanvas.cpp)
+    // the canvas (MainPageGeometry.cpp, MainPagePointer.cpp)
 public:
     void hideFullscreenMessage();
     void showFullscreenMessage(QString title, QString message);
