@@ -3,9 +3,13 @@
 #include "media/KivMediaController.h"
 #include "capture/CanvasPointer.h"
 #include "capture/PreviewTypes.h"
+#include "chatroom/RestreamBillboard.h"
+#include "devices/InputSignalDetection.h"
+#include "devices/KivInputSignalStep.h"
 
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -26,13 +30,14 @@ class QSlider;
 class QThread;
 class QTimer;
 class QWidget;
+class KivGstEncodingProfile;
 class WidgetAudioLevel;
 class WidgetLedTimer_macOS1013;
 class WidgetVideo;
 
 // The capture page: its state, its widgets of the main window's form (found by object name) and,
 // through its bases, the media graph and the devices.
-class MainPage : public KivMediaController {
+class MainPage : public KivMediaController, public KivInputSignalStep {
     Q_OBJECT
 
 public:
@@ -49,7 +54,8 @@ public:
     void changePreviewMode(int mode);
     bool canChange2SinglePreviewMode();
     void change2IdleMode();
-    void stopPreview();
+    // False, with nothing stopped, when the devices cannot be had within 5 s.
+    bool stopPreview();
     void stopRecording();
     void changeDeviceLed(int state);
     void destroyChatRoomSource();
@@ -67,8 +73,73 @@ public:
     void showAppUpgradeList();
     void showDeviceFirmwareUpgradeList();
 
-    QSize getPreviousMiltiplePreviewResolution() const { return m_previousMultiplePreviewResolution; }
-    void setPreviousMiltiplePreviewResolution(QSize size) { m_previousMultiplePreviewResolution = size; }
+
+    // ---- State machine
+    void refreshState();
+    KIV_UI_STATE getLastUiState();
+
+    // ---- Canvas settings of multiple mode
+    QSize getMiltiplePreviewResolution();
+    KivGstFrameRate getMiltiplePreviewFrameRate();
+    QSize getPreviousMiltiplePreviewResolution();
+    void setPreviousMiltiplePreviewResolution(QSize size);
+    KivGstFrameRate getPreviousMiltiplePreviewFps();
+    void setPreviousMiltiplePreviewFps(KivGstFrameRate fps);
+    void resizeMiltipleAVSourceBySetting();
+
+    // ---- Canvas rescaling of the source list
+    void resizeAVSourcebyCanvas(QSize storedCanvas);
+    void resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution);
+
+    // ---- Scene source list
+    void loadAVSources();
+    void saveAVSources();
+    int hasDeviceSourceSaved(AVSource source);
+    bool isAVSourceExist(AVSource& source);
+    QList<AVSource>& getAVSources() { return m_avSources; }
+    AVSource currentVideoSource() const { return m_videoSource; }
+    QString currentDeviceId() const { return m_videoSource.deviceId; }
+    void updateListWidgetOfPipSrc();
+    void updateVideoSourceToList(AVSource& source);
+
+    // ---- Single-device preview
+    bool startSinglePreviewByDeviceId(QString deviceId, int width, int height, int fpsN, int fpsD,
+                                      VIDEO_FORMAT format, VIDEO_DECODER decoder);
+    void displayFaqMsgBoxAndCloseAP();
+
+    // ---- Adding sources
+    bool createAVSource(AVSource* source);
+    bool addAVSourceToMultipleMode(AVSource source);
+    bool addAVSourceToSingleleMode(AVSource source);
+    RestreamBillboard* chatRoomPage() const { return m_chatRoomBillboard; }
+    // The application's private folder for temporary recordings and pictures.
+    static QString applicationTempFolder();
+
+    // ---- Neighbours in their least form until their own work lands: devices, record and
+    // stream panel, preview messages.
+    void deviceUpdate();
+    bool isAllVideoDevicesUsing();
+    bool isAllAudioDevicesUsing();
+    bool isDeviceAvailable(int type, QString deviceId, bool keepChecking);
+    void onTimerKivDeviceInputSignalProcessing() override;
+    void showChatRoom(bool show);
+    void refreshRecordBtn(bool recording);
+    void refreshStreamBtn(bool streaming);
+    void refreshMainMuteBtn(bool mute);
+    void refreshExternalMuteBtn(bool mute);
+    void refreshMainMonitorBtn(bool monitor);
+    bool getMainMuteFromSetting();
+    bool getExternalMuteFormSetting();
+    bool getMainMonitorFromSetting();
+    virtual int getRecordReaminMin();
+    virtual KivGstEncodingProfile getCurrentRecordParam();
+    virtual bool isUsingVrrRecord();
+    void setRecordVideoEncoderStatus(PREVIEW_MODE mode);
+    void initRecordPanelContent();
+    void startRecording();
+    void stopStreaming();
+    void restoreAllAudioSettings();
+    void editAVSource(AVSource& source);
 
 Q_SIGNALS:
     void inputStatesChanged(QString, int, bool, int, int, bool, int, int);
@@ -123,10 +194,6 @@ public:
     void hideCropBorder();
     QRect getCropBorderRect();
     WidgetVideo* getVideoWidget() const { return m_videoWidget; }
-    // Least forms of the page core's scene operations (MainPagePreviewStandIns.cpp)
-    QSize getMiltiplePreviewResolution();
-    void saveAVSources();
-    bool isAVSourceExist(AVSource& source);
 
 public Q_SLOTS:
     void onPopMenuStream();
@@ -144,19 +211,127 @@ public Q_SLOTS:
 
 private:
     friend class MainPageCanvasHost;
-    // Connects the preview surface's signals and gives the canvas pointer its page.
+    // Gives the canvas pointer its page, once the preview surface exists.
     void initPreviewSurface();
     void runPageSlot(const char* slot);
     std::unique_ptr<CanvasPointerHost> m_canvasHost;
     std::unique_ptr<CanvasPointer> m_canvasPointer;
 
+public Q_SLOTS:
+    // ---- Engine status handlers
+    void onGraphRan(RUN_GRAPH_STATUS status);
+    void onSourceCreated(SOURCE_STATUS status, int id);
+    void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
+    void onSinkAdded(ADD_SINK_STATUS status, int id);
+    void onSinkDeleted(DELETE_SINK_STATUS status, int id);
+
+    // ---- Adding sources
+    void initChatroomSource(AVSource& source);
+    int getCurrentFilmStatus();
+
+    // ---- Neighbours in their least form: the record, stream and audio panel, the chat room and
+    // the device list.
+    void onTimerUpdateMaxAudioLevels();
+    void onCbRecordQualityChanged(int index);
+    void onTabRecordClicked();
+    void onTabStreamingClicked();
+    void onBtnStreamingClicked();
+    void onBtnRecordClicked();
+    void onBtnSnapshotClicked();
+    void onMainVolumeValueChanged(int value);
+    void onExternalVolumeValueChanged(int value);
+    void onBtnMainMuteClicked();
+    void onBtnExternalMuteClicked();
+    void onBtnMainMonitorClicked();
+    void onBtnVoiceMixerClicked();
+    void onCbCdnChanged(int index);
+    void onBtnAddCdnClicked();
+    void onBtnEditCdnClicked();
+    void onBtnRemoveCdnClicked();
+    void onCbStreamingVideoEncoderChanged(int index);
+    void onCbStreamQualityChanged(int index);
+    void onCbStreamingBackupChanged(int index);
+    void onBtnAddCustomStreamingQualityClicked();
+    void onBtnEditCustomStreamingQualityClicked();
+    void onBtnRemoveStreamQualityClicked();
+    void onBtnStreamWithRecordClicked(bool checked);
+    void onBtnStreamEncodeInfoClicked();
+    void onBtnRecordEncodeInfoClicked();
+    void onBtnAddRecordQualityClicked();
+    void onBtnEditCustomRecordQualityClicked();
+    void onBtnRemoveRecordQualityClicked();
+    void onBtnAddVideoCategoryClicked();
+    void onBtnRemoveVideoCategoryClicked();
+    void onBtnShowChatRoomClicked();
+    void onBtnEditChatRoomClicked();
+    void onListDeviceClicked(QListWidgetItem* item);
+    void onInputStatesChanged(QString id, int product, bool locked, int width, int height, bool progressive,
+                              int framerate, int states);
+    void onRemoveAndAddAudioSourceBySourceId(int sourceId, int sampleRate, int channels);
+    void onRemoveAndAddRT62VideoSource(QString id, int width, int height, int fpsN, int fpsD, int format);
+    void onInputMacrovisionSource(bool protectedInput);
+
+protected:
+    // The capture page's tests read and set its state through this.
+    friend class MainPageTestAccess;
+    // ---- Engine status handlers
+    bool m_waitingForSource = false;
+    int m_lastSourceStatus = 0;
+    QTimer* m_timerAudioLevels = nullptr;
+    InputSignalDetection m_detection;
+    // ---- Canvas settings of multiple mode
+    QSize m_previousMiltiplePreviewResolution{-1, -1};
+    KivGstFrameRate m_previousMiltiplePreviewFps;
+
 private:
     QList<QWidget*> pageWidgets() const;
+    // ---- Layout and wiring
+    void findPageWidgets(QWidget* root);
+    void connectWires(QWidget* root, int first, int last);
+    void fillStreamEncoderCombo();
+    void restoreStreamSettings(QWidget* root, int cdnIndex);
+    void createVideoWidget();
+    // ---- State machine
+    struct ControlRow;
+    QList<ControlRow> controlRows();
+    void applyModePanel(PREVIEW_MODE mode, int counts[8]);
+    void applyAddButtons(bool countRule, const int counts[8]);
+    void applyRecordPanelRule();
+    void applyPassThroughRecordPanel();
+    int getVideoCategorySelectedIndex();
+    void applyStreamPanelRule();
+    void applyOutputLed(KIV_UI_STATE state);
+    void stopDetection();
+    // ---- Engine status handlers
+    bool hasGraph(const char* signature);
+    void startDetection();
+    static const QList<InputSignalDetection::ResultConnection>& detectionResults();
+    bool createNextWaitingSource();
+    void runGraphWhenNothingWaits(bool created);
+    void automaticCanvas(QSize& size, KivGstFrameRate& rate);
+    void leaveChangingState();
+    void removeMeasurementFiles();
+    // ---- Single-device preview
+    bool waitForGraphRun(int deadlineMs);
+    void prepareSingleScene(const QString& deviceId, const KivGstVideoDevice& device);
+    void addDeviceAudio(const KivGstVideoDevice& device);
+    void followVrrSignal(const KivGstVideoDevice& device, int& width, int& height, int& fpsN, int& fpsD,
+                         VIDEO_FORMAT& format);
+    void fillSingleVideoSource(const QString& deviceId, const QString& title, int width, int height, int fpsN,
+                               int fpsD, VIDEO_FORMAT format);
+    void reapplyColorRange(const QString& deviceId, bool logFailure);
+    bool waitOutput(const bool& flag);
+    // ---- Adding sources
+    bool waitForSourceReport();
+    void leaveChangingOnFailure();
+    bool createCanvasRecord(AVSource& source);
+    bool finishCanvasAdd(bool graphExisted);
+    void dropFailedCanvasRecord();
+    QSize storedCanvasSize();
 
-    QSize m_previousMultiplePreviewResolution;
     MainWindow* m_mainWindow = nullptr;
     QWidget* m_centralWidget = nullptr;
-    QObject* m_chatRoomBillboard = nullptr;
+    QPointer<RestreamBillboard> m_chatRoomBillboard;
     QWidget* m_widgetCaptureModeBar = nullptr;
     QPushButton* m_btnShowCaptureInfo = nullptr;
     QWidget* m_widgetSwitchMode = nullptr;
@@ -234,13 +409,10 @@ private:
     QPushButton* m_btnVoiceMixer = nullptr;
     QLayout* m_canvasLayout = nullptr;
     WidgetVideo* m_videoWidget = nullptr;
-    QThread* m_detectThread = nullptr;
-    QObject* m_inputSignalDetector = nullptr;
     QMutex m_deviceStateMutex;
     QTimer* m_cursorHideTimer = nullptr;
     QTimer* m_ledBreathingTimer = nullptr;
     QTimer* m_snapshotAnimationTimer = nullptr;
-    QTimer* m_audioLevelTimer = nullptr;
     QPoint m_pressPoint{-1, -1};
     int m_dragHandle = 0;
     bool m_cropMode = false;
@@ -255,8 +427,6 @@ private:
     AVSource m_videoSource;
     QStringList m_deviceIds;
     QList<QListWidgetItem*> m_deviceItems;
-    bool m_waitingSourceStatus = false;
-    int m_lastSourceStatus = 0;
     bool m_recording = false;
     int m_recordSinkId = -1;
     bool m_streaming = false;

@@ -123,7 +123,7 @@ QSize MainPage::fullWindowPictureSize() const
 {
     if (m_previewMode == PREVIEW_MODE_SINGLE)
         return QSize(m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight);
-    return m_previousMultiplePreviewResolution;
+    return m_previousMiltiplePreviewResolution;
 }
 
 void MainPage::resizeVideoWidget(int width, int height)

@@ -71,16 +71,6 @@ void MainPage::initPreviewSurface()
     m_canvasPointer = std::make_unique<CanvasPointer>(
         *m_canvasHost,
         CanvasPointerState{m_avSources, m_videoSource, m_pressPoint, m_dragHandle, m_cropMode, m_videoApsectRatio});
-    // Direct: the slots read the event objects, which live only during the emission.
-    connect(m_videoWidget, SIGNAL(mousePressedEvent(QMouseEvent*)), this, SLOT(mousePressedFromVideoWidget(QMouseEvent*)));
-    connect(m_videoWidget, SIGNAL(mouseMovedEvent(QMouseEvent*)), this, SLOT(mouseMovedFromVideoWidget(QMouseEvent*)));
-    connect(m_videoWidget, SIGNAL(mouseReleasedEvent(QMouseEvent*)), this,
-            SLOT(mouseReleasedFromVideoWidget(QMouseEvent*)));
-    connect(m_videoWidget, SIGNAL(mouseDoubleClickedEvent(QMouseEvent*)), this,
-            SLOT(mouseDoubleClickedFromVideoWidget(QMouseEvent*)));
-    connect(m_videoWidget, SIGNAL(enteredEvent(QEvent*)), this, SLOT(mouseEnteredFromVideoWidget(QEvent*)));
-    connect(m_videoWidget, SIGNAL(leavedEvent(QEvent*)), this, SLOT(mouseLeavedFromVideoWidget(QEvent*)));
-    connect(m_videoWidget, SIGNAL(widgetClosedEvent(QCloseEvent*)), this, SLOT(widgetClosedFromVideoWidget(QCloseEvent*)));
 }
 
 void MainPage::mousePressedFromVideoWidget(QMouseEvent* event)

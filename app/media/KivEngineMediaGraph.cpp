@@ -269,3 +269,10 @@ bool KivEngineMediaGraph::getFaceDetectionPerformanceSetting(int& minimum, int& 
 {
     return mGraph->getFaceDetectionPerformanceSetting(minimum, maximum, defaultValue, step);
 }
+
+bool KivEngineMediaGraph::addSourceToGraphAsync(int sourceId) { return mGraph->addSourceToGraphAsync(sourceId); }
+
+void KivEngineMediaGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
+{
+    mGraph->setAudioMixerOutputProperty(sampleRate, channels);
+}

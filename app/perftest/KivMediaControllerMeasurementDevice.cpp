@@ -45,7 +45,7 @@ constexpr Yuy2Refusal kRT61Yuy2Refusals[] = {
     {2560, 1440, 12000}, {2560, 1440, 14400}, {2560, 1080, 12000}, {2560, 1080, 14400}, {1920, 1080, 2400},
 };
 
-struct InputSignal {
+struct MeasuredSignal {
     bool usable = false;
     int width = 0;
     int height = 0;
@@ -58,12 +58,12 @@ int integerQuotient(int numerator, int denominator)
     return denominator == 0 ? 0 : numerator / denominator;
 }
 
-bool isFourKSignal(const InputSignal& signal)
+bool isFourKSignal(const MeasuredSignal& signal)
 {
     return signal.width > 3839 || signal.height >= 2160;
 }
 
-bool refusesYuy2At(const InputSignal& signal)
+bool refusesYuy2At(const MeasuredSignal& signal)
 {
     for (const Yuy2Refusal& refusal : kRT61Yuy2Refusals) {
         if (signal.width == refusal.width && signal.height == refusal.height && signal.framerate == refusal.framerate)
@@ -72,7 +72,7 @@ bool refusesYuy2At(const InputSignal& signal)
     return false;
 }
 
-bool rt61AcceptsFormat(const QList<VIDEO_FORMAT>& formats, VIDEO_FORMAT format, const InputSignal& signal)
+bool rt61AcceptsFormat(const QList<VIDEO_FORMAT>& formats, VIDEO_FORMAT format, const MeasuredSignal& signal)
 {
     for (VIDEO_FORMAT entry : formats) {
         if (entry == VIDEO_FORMAT_P010_10LE)
@@ -194,7 +194,7 @@ bool KivMediaController::isSupportRT61DeviceSetting(KivGstVideoDevice* device, V
         qCritical() << Q_FUNC_INFO << "leave, video device is not RT61!";
         return false;
     }
-    InputSignal signal;
+    MeasuredSignal signal;
     bool locked = false;
     signal.usable = deviceInputSignal(device->getPath(), device->product, locked, signal.width, signal.height,
                                       signal.framerate) && locked;
