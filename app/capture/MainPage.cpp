@@ -116,17 +116,6 @@ void MainPage::setVisible(bool visible)
         m_widgetChatRoom->setVisible(visible && m_chatRoomShown);
 }
 
-void MainPage::reSizeTo(int width, int height)
-{
-    qDebug() << Q_FUNC_INFO << width << height;
-    if (m_labelSplitLine_4)
-        m_labelSplitLine_4->resize(width, m_labelSplitLine_4->height());
-}
-
-void MainPage::updateVideoWidgetPosition() {}
-
-void MainPage::mousePressFromWindow(QMouseEvent*) {}
-
 void MainPage::addCdnItem(const QString& name)
 {
     if (m_cbCdnSelect)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/KivMediaController.h"
+#include "capture/CanvasPointer.h"
 #include "capture/PreviewTypes.h"
 #include "chatroom/RestreamBillboard.h"
 #include "devices/InputSignalDetection.h"
@@ -13,7 +14,10 @@
 #include <QSize>
 #include <QStringList>
 
+#include <memory>
+
 class MainWindow;
+class QCloseEvent;
 class QCheckBox;
 class QSettings;
 class QComboBox;
@@ -136,10 +140,6 @@ public:
     void startRecording();
     void stopStreaming();
     void restoreAllAudioSettings();
-    void showFullscreenMessage(const QString& title, const QString& text);
-    void hideSourceMessage();
-    void resizeVideoWidget(int width, int height);
-    void showBorder(QRect rect);
     void editAVSource(AVSource& source);
 
 Q_SIGNALS:
@@ -154,6 +154,53 @@ public Q_SLOTS:
     void onBtnFullscreenClicked();
     void onQueryAppVersionFinish();
 
+    // ---- Preview surface: geometry, on-preview messages, the full-screen menu and the pointer on
+    // the canvas (MainPageGeometry.cpp, MainPagePointer.cpp)
+public:
+    void hideFullscreenMessage();
+    void showFullscreenMessage(QString title, QString message);
+    void showSourceMessage(QString text);
+    void hideSourceMessage();
+    void showPopupMenuOfFullScreen(const QPoint& pos);
+    QString getCommonSettingsFilePath();
+    int getSeletectedIndexOfSourceListWidget();
+    int findSrcIndexByListIndex(int row);
+    int findListIdxBySrcId(int srcId, qint64 createdTime);
+    void showBorder(QRect rect);
+    void updateBorder(QRect rect);
+    void hideBorder();
+    QRect getBorderRect();
+    void moveSourceBorder(int x, int y);
+    void resizeSourceBorder(int width, int height);
+    void showAVSourceShortcut();
+    void showCropBorder(QRect rect);
+    void hideCropBorder();
+    QRect getCropBorderRect();
+    WidgetVideo* getVideoWidget() const { return m_videoWidget; }
+
+public Q_SLOTS:
+    void onPopMenuStream();
+    void onPopMenuRecord();
+    void onPopMenuSnapshot();
+    void onPopMenuExit();
+    void onShowCaptureInformation();
+    void widgetClosedFromVideoWidget(QCloseEvent* event);
+    void mousePressedFromVideoWidget(QMouseEvent* event);
+    void mouseMovedFromVideoWidget(QMouseEvent* event);
+    void mouseReleasedFromVideoWidget(QMouseEvent* event);
+    void mouseDoubleClickedFromVideoWidget(QMouseEvent* event);
+    void mouseEnteredFromVideoWidget(QEvent* event);
+    void mouseLeavedFromVideoWidget(QEvent* event);
+
+private:
+    friend class MainPageCanvasHost;
+    // Gives the canvas pointer its page, once the preview surface exists.
+    void initPreviewSurface();
+    void runPageSlot(const char* slot);
+    std::unique_ptr<CanvasPointerHost> m_canvasHost;
+    std::unique_ptr<CanvasPointer> m_canvasPointer;
+
+public Q_SLOTS:
     // ---- Engine status handlers
     void onGraphRan(RUN_GRAPH_STATUS status);
     void onSourceCreated(SOURCE_STATUS status, int id);
@@ -281,6 +328,7 @@ public:
     void setFullWindowMode(bool enable);
     int getCurrentScreenIndex();
     QRect getScreenRect(int index, bool available);
+    void resizeVideoWidget(int width, int height);
     bool isFullWindowMode() const { return m_fullWindowMode; }
     // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
     static QRect fitPreviewRect(QSize picture, const QRect& area);

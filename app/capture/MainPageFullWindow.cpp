@@ -137,7 +137,8 @@ void MainPage::resizeVideoWidget(int width, int height)
         return;
     QApplication::restoreOverrideCursor();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    m_videoWidget->setGeometry(fitPreviewRect(kPreviewAspect, QRect(QPoint(0, 0), m_widgetCanvas->size())));
+    // The window keeps the picture's shape too, so a canvas other than 16:9 is not stretched.
+    m_videoWidget->setGeometry(fitPreviewRect(fullWindowPictureSize(), QRect(QPoint(0, 0), m_widgetCanvas->size())));
 }
 
 void MainPage::onBtnMultiClicked()

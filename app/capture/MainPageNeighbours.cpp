@@ -168,21 +168,6 @@ void MainPage::stopStreaming()
 
 void MainPage::restoreAllAudioSettings() {}
 
-void MainPage::showFullscreenMessage(const QString& title, const QString& text)
-{
-    if (m_labelNoDeviceDesc)
-        m_labelNoDeviceDesc->setText(title + QLatin1Char('\n') + text);
-    if (m_widgetNoDeviceDesc)
-        m_widgetNoDeviceDesc->show();
-}
-
-void MainPage::hideSourceMessage() {}
-
-void MainPage::showBorder(QRect rect)
-{
-    qDebug() << Q_FUNC_INFO << rect;
-}
-
 void MainPage::onTimerUpdateMaxAudioLevels() {}
 
 void MainPage::onCbRecordQualityChanged(int index)

@@ -309,6 +309,7 @@ void MainPage::createVideoWidget()
     m_videoWidget = new WidgetVideo(m_widgetCanvas);
     m_videoWidget->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);"));
     static_cast<QBoxLayout*>(m_canvasLayout)->insertWidget(0, m_videoWidget, 0, Qt::Alignment());
+    initPreviewSurface();
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < kCanvasSettleMs)

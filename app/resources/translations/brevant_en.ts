@@ -329,4 +329,117 @@ operations, are you sure?</translation>
         <translation>Switch</translation>
     </message>
 </context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload Speed:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload Speed:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>Capture Mode Description</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>Supports multiple sources, such as capture device, webcam, picture, video, to enrich viewing experience.</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>Effectively reduces CPU loading by using hardware encoder. Only one video source can be recorded at a time.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* Only supports the hardware compression devices provided by Kivora</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR(Variable Refresh Rate):
+1. When the source is VRR, recording or streaming will change according to VRR
+2. The video in VRR format has high fluency, but supports video playback
+Low software compatibility</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>Start Streaming</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>Stop Streaming</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>The device is used by another application. Please close it first.</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>Device Unplugged</translation>
+    </message>
+</context>
 </TS>

@@ -16,7 +16,7 @@ const QColor kGrey(161, 161, 161);
 const QColor kOrange(210, 145, 50);
 const QColor kRed(255, 0, 0);
 
-using Item = WidgetStatusbarInfo_macOS1013::ItemIndex;
+using Field = StatusbarFields::Field;
 
 } // namespace
 
@@ -51,8 +51,8 @@ TEST(StatusbarTest, AnIdlePageHidesEveryItemAndAPreviewShowsThemInTheirColours)
     auto* bar = window.findChild<WidgetStatusbarInfo_macOS1013*>();
     ASSERT_NE(bar, nullptr);
     window.onTimerUpdateStatusbar();
-    for (int i = 0; i < WidgetStatusbarInfo_macOS1013::ItemCount; ++i)
-        EXPECT_FALSE(bar->isItemShown(Item(i))) << i;
+    for (int i = 0; i < StatusbarFields::FIELD_COUNT; ++i)
+        EXPECT_TRUE(bar->fields().text(Field(i)).isEmpty()) << i;
 
     MainPage& page = window.getMainPage();
     auto factory = std::make_unique<FakeMediaGraphFactory>();
@@ -64,12 +64,12 @@ TEST(StatusbarTest, AnIdlePageHidesEveryItemAndAPreviewShowsThemInTheirColours)
     page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
     graphs->last()->answer(QStringLiteral("getDisplayFps"), 20.0);
     window.onTimerUpdateStatusbar();
-    EXPECT_FALSE(bar->isItemShown(Item::UploadSpeed));
-    EXPECT_TRUE(bar->isItemShown(Item::Cpu));
-    EXPECT_EQ(bar->item(Item::Memory).color, kGrey);
-    EXPECT_FLOAT_EQ(bar->item(Item::Fps).value, 20.0f);
-    EXPECT_EQ(bar->item(Item::Fps).color, kRed);
+    EXPECT_TRUE(bar->fields().text(StatusbarFields::UPLOAD).isEmpty());
+    EXPECT_FALSE(bar->fields().text(StatusbarFields::CPU).isEmpty());
+    EXPECT_EQ(bar->fields().colour(StatusbarFields::RAM), kGrey);
+    EXPECT_TRUE(bar->fields().text(StatusbarFields::FRAME_RATE).contains(QStringLiteral("20")));
+    EXPECT_EQ(bar->fields().colour(StatusbarFields::FRAME_RATE), kRed);
     graphs->last()->answer(QStringLiteral("getDisplayFps"), 26.5);
     window.onTimerUpdateStatusbar();
-    EXPECT_EQ(bar->item(Item::Fps).color, kOrange);
+    EXPECT_EQ(bar->fields().colour(StatusbarFields::FRAME_RATE), kOrange);
 }

@@ -313,9 +313,10 @@ TEST_F(MainWindowTest, ScreenshotShowsTheCapturePageWithItsControlsWhereTheFormP
     const QImage shot = window->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1300, 950) * shot.devicePixelRatio());
 
-    // The record button sits in the control panel below the canvas, its red mark in its middle.
+    // The record button sits in the control panel below the canvas, its red mark in its middle; the
+    // page's layout keeps the right controls 886 pixels from the window's right edge.
     QWidget* record = child(*window, "btnRecord");
-    EXPECT_EQ(record->mapTo(window.get(), QPoint(0, 0)), QPoint(220 + 278 + 400, 950 - 25 - 258 + 20));
+    EXPECT_EQ(record->mapTo(window.get(), QPoint(0, 0)), QPoint(220 + (1300 - 886) + 278, 950 - 25 - 258 + 20));
     const QColor mark = shot.pixelColor(record->mapTo(window.get(), QPoint(90, 62)));
     EXPECT_GT(mark.red(), 180);
     EXPECT_LT(mark.green(), 100);
