@@ -332,6 +332,9 @@ public:
     bool isFullWindowMode() const { return m_fullWindowMode; }
     // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
     static QRect fitPreviewRect(QSize picture, const QRect& area);
+    // A layout run of the canvas stretches the preview over it; the fit is made again after it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void fitVideoWidgetToCanvas();
 
 public Q_SLOTS:
     void onTimerCursorStartHiding();

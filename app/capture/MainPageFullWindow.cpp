@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCursor>
+#include <QEvent>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -137,8 +138,25 @@ void MainPage::resizeVideoWidget(int width, int height)
         return;
     QApplication::restoreOverrideCursor();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    fitVideoWidgetToCanvas();
+}
+
+void MainPage::fitVideoWidgetToCanvas()
+{
+    if (!m_videoWidget || !m_widgetCanvas || m_fullWindowMode)
+        return;
     // The window keeps the picture's shape too, so a canvas other than 16:9 is not stretched.
     m_videoWidget->setGeometry(fitPreviewRect(fullWindowPictureSize(), QRect(QPoint(0, 0), m_widgetCanvas->size())));
+}
+
+bool MainPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool relaid = event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest;
+    if (watched == m_widgetCanvas && relaid && !m_fullWindowMode) {
+        // Queued: the canvas layout sets the preview's geometry after this filter has run.
+        QMetaObject::invokeMethod(this, &MainPage::fitVideoWidgetToCanvas, Qt::QueuedConnection);
+    }
+    return KivMediaController::eventFilter(watched, event);
 }
 
 void MainPage::onBtnMultiClicked()

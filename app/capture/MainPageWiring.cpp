@@ -310,6 +310,7 @@ void MainPage::createVideoWidget()
     m_videoWidget->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);"));
     static_cast<QBoxLayout*>(m_canvasLayout)->insertWidget(0, m_videoWidget, 0, Qt::Alignment());
     initPreviewSurface();
+    m_widgetCanvas->installEventFilter(this);
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < kCanvasSettleMs)

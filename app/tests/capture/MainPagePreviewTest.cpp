@@ -138,14 +138,30 @@ TEST_F(MainPagePreviewTest, ThePreviewIsFittedIntoTheCanvasArea)
         QSize canvas;
         QRect preview;
     } cases[] = {{{1000, 500}, {56, 0, 888, 500}}, {{1280, 800}, {0, 40, 1280, 720}}, {{1600, 900}, {0, 0, 1600, 900}}};
+    // The start's preview runs first: its state change lays the window out, which gives the canvas its window
+    // size back.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page().getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, 10000));
+    QCoreApplication::processEvents();
     for (const auto& c : cases) {
         child("widgetCanvas")->resize(c.canvas);
         page().resizeVideoWidget(c.canvas.width(), c.canvas.height());
         EXPECT_EQ(page().getVideoWidget()->geometry(), c.preview) << c.canvas.width();
-        child("widgetCanvas")->layout()->activate();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(page().getVideoWidget()->size(), c.preview.size()) << "after the canvas layout ran";
     }
+    // A layout run may give the canvas another size; the preview is fitted into it again, never stretched.
+    QWidget* canvas = child("widgetCanvas");
+    canvas->resize(1000, 500);
+    canvas->layout()->invalidate();
+    canvas->layout()->activate();
+    QWidget* video = page().getVideoWidget();
+    const auto fitted = [&] {
+        const QRect area(QPoint(0, 0), canvas->size());
+        const bool sixteenByNine = qAbs(video->width() * 9 - video->height() * 16) < 16;
+        const bool touchesTwoSides = video->width() == area.width() || video->height() == area.height();
+        return sixteenByNine && touchesTwoSides && area.contains(video->geometry()) &&
+               qAbs(video->geometry().center().x() - area.center().x()) <= 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(fitted, 5000)) << "canvas " << canvas->width() << "x" << canvas->height() << ", preview "
+                                               << video->width() << "x" << video->height();
 }
 
 TEST_F(MainPagePreviewTest, ACanvasOtherThanSixteenByNineKeepsItsShapeInTheWindow)

@@ -80,6 +80,8 @@ protected:
         (new QLabel(root.get()))->setObjectName(QStringLiteral("labelNoDeviceDesc"));
         page->setRootLayout(root.get());
     }
+    // The title and text of the message over the preview.
+    QString message() { return root->findChild<QLabel*>(QStringLiteral("labelNoDeviceDesc"))->text(); }
     QSettings common() { return QSettings(environment.settingsFile("common_setting"), QSettings::NativeFormat); }
     QString videoId(const QString& name)
     {
@@ -159,9 +161,11 @@ TEST_F(ModeSwitchTest, TheFirstMultipleSwitchBuildsTheDefaultSceneOfTheFirstMake
     }
     EXPECT_EQ(page->m_avSources[1].title, QStringLiteral("RT62 audio"));
     EXPECT_EQ(page->m_avSources[2].title, QStringLiteral("Built-in mic"));
+    // The switch saves the video source alone before the run; the run's handler saves the whole scene after it.
     const QList<AVSource> saved = savedScene("multiple_default");
-    ASSERT_EQ(saved.size(), 1);
+    ASSERT_EQ(saved.size(), 3);
     EXPECT_EQ(saved.first().deviceId, card);
+    EXPECT_EQ(saved.first().type, AVSource::VIDEO_DEVICE);
     EXPECT_FALSE(common().value("is_first_run").toBool());
     EXPECT_EQ(common().value("display_mode").toInt(), 1);
     EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_PREVIEW);
@@ -219,11 +223,10 @@ TEST_F(ModeSwitchTest, ARememberedBusyDeviceIsOccupiedAndNoOtherIsTried)
     common().setValue("single_mode_device_id", remembered);
     const AVSource saved = deviceSource(remembered, 1);
     saveScene("single_default", {saved});
-    QtLogCapture log;
 
     page->changePreviewMode(PREVIEW_MODE_SINGLE);
 
-    EXPECT_TRUE(log.has(QtDebugMsg, QStringLiteral("Device Occupied")));
+    EXPECT_TRUE(message().startsWith(QStringLiteral("Device Occupied\n"))) << message().toStdString();
     EXPECT_EQ(page->getPreviewMode(), PREVIEW_MODE_SINGLE);
     EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_IDLE);
     EXPECT_FALSE(root->findChild<QPushButton*>(QStringLiteral("btnFullscreen"))->isEnabled());
@@ -243,10 +246,9 @@ TEST_F(ModeSwitchTest, ARememberedDeviceThatIsGoneKeepsTheSavedSingleScene)
     audio.deviceId = QStringLiteral("some microphone");
     audio.isAutomaticAdd = false;
     saveScene("single_default", {audio});
-    QtLogCapture log;
 
     page->changePreviewMode(PREVIEW_MODE_SINGLE);
-    EXPECT_TRUE(log.has(QtDebugMsg, QStringLiteral("No Device Detected")));
+    EXPECT_TRUE(message().startsWith(QStringLiteral("No Device Detected\n"))) << message().toStdString();
     EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_IDLE);
     // Leaving single mode saves the scene of the mode left: the loaded one, not an empty list.
     page->changePreviewMode(PREVIEW_MODE_NONE);
@@ -285,6 +287,8 @@ TEST_F(ModeSwitchTest, AGraphThatNeverRunsEndsTheSwitchWithoutLockingThePage)
     KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("LB25 a"), 0x0D5B, 0x2A47, 1, kCaps));
     startPage(true);
     responder.reset();
+    // The failure notice that closes the application is answered as the user would.
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
     QtLogCapture log;
 
     page->changePreviewMode(PREVIEW_MODE_MULTIPLE);
@@ -293,4 +297,5 @@ TEST_F(ModeSwitchTest, AGraphThatNeverRunsEndsTheSwitchWithoutLockingThePage)
     EXPECT_NE(page->getCurrentUiState(), KIV_UI_STATE_CHANGING);
     EXPECT_TRUE(common().value("is_first_run").toBool());
     EXPECT_TRUE(common().value("is_running_failed").toBool());
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
 }

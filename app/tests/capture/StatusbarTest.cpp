@@ -1,4 +1,5 @@
 #include "capture/MainPage.h"
+#include "capture/MainPageTestAccess.h"
 #include "foundation/MainWindow.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 
@@ -61,6 +62,8 @@ TEST(StatusbarTest, AnIdlePageHidesEveryItemAndAPreviewShowsThemInTheirColours)
     ASSERT_TRUE(page.startPreviewEmpty(QSize(1920, 1080), KivGstFrameRate(30, 1)));
     KivGstQWidgetRenderer renderer(nullptr);
     page.runGraph(&renderer);
+    // The mode as the mode switch leaves it: the frame rate is judged against the canvas rate.
+    MainPageTestAccess(page).mode() = PREVIEW_MODE_MULTIPLE;
     page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
     graphs->last()->answer(QStringLiteral("getDisplayFps"), 20.0);
     window.onTimerUpdateStatusbar();

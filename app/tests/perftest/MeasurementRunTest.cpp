@@ -1,4 +1,5 @@
 #include "capture/MainPage.h"
+#include "capture/MainPageTestAccess.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "graph/KivGstPipGraph.h"
@@ -89,6 +90,8 @@ protected:
     {
         KivTestEngine::start();
         page = std::make_unique<PatternPage>();
+        // The page's measurement sets this mode for the run, so that the sink reports reach the run.
+        MainPageTestAccess(*page).mode() = PREVIEW_MODE_MEASUREMENT;
         // The runs only log the widget; without the page's own surface the engine draws in a window of its own.
         root = std::make_unique<QWidget>();
         video = root.get();
