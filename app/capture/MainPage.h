@@ -5,8 +5,11 @@
 
 #include <QMutex>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
+
+#include <memory>
 
 class MainWindow;
 class QCheckBox;
@@ -16,6 +19,7 @@ class QLayout;
 class QMouseEvent;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QThread;
@@ -65,6 +69,53 @@ public:
     QSize getPreviousMiltiplePreviewResolution() const { return m_previousMultiplePreviewResolution; }
     void setPreviousMiltiplePreviewResolution(QSize size) { m_previousMultiplePreviewResolution = size; }
 
+    // ---- Scene sources: editing, removing, device effects, order and the source menus
+    // Virtual so that the source dialogs can be tested against a page that records the calls.
+    virtual void editAVSource(AVSource& source);
+    void deleteCurrentVideoSource();
+    bool removeAudioSource(AVSource source);
+    void resetAVSource4Device(AVSource source);
+    bool setOverlay(AVSource* source);
+    bool enableRemoveBackground(AVSource* source);
+    void editFaceEffect(AVSource& source);
+    void editSkinFilter(AVSource& source);
+    void compareSkinFilter(AVSource& source);
+    void initVideoEffect();
+    void showWC07MacrovisionWarningForSingleMode(QString tip);
+    void hideWC07MacrovisionWarningForSingleMode();
+    void increaseZIndexOfCurrentVideoSource();
+    void decreaseZIndexOfCurrentVideoSource();
+    void swapAVSource(int lower, int higher);
+    void editCurrentVideoSource();
+    // The source menu for the current video source; the list menu offers Effects by device.
+    std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
+    void showPopupMenuOfNormalWindow(const QPoint& pos);
+    float getVideoAspectRatio() const { return m_videoApsectRatio; }
+    AVSource currentVideoSource() const { return m_videoSource; }
+    QList<AVSource> getAVSources() const { return m_avSources; }
+
+    // ---- Stand-ins for the capture page core, preview surface and audio controls, in their
+    // least form until those land (MainPageStandIns.cpp)
+    virtual bool addAVSourceToMultipleMode(AVSource source);
+    bool createAVSource(AVSource* source);
+    void saveAVSources();
+    QSize getMiltiplePreviewResolution() const { return m_multiplePreviewResolution; }
+    KivGstFrameRate getMiltiplePreviewFrameRate() const { return KivGstFrameRate(30, 1); }
+    KIV_UI_STATE getLastUiState();
+    void restoreAllAudioSettings();
+    void onBtnVoiceMixerClicked();
+    bool isAllVideoDevicesUsing();
+    bool isAllAudioDevicesUsing();
+    bool isAudioDeviceUsing(QString deviceId);
+    void displayFaqMsgBoxAndCloseAP();
+    void hideSourceMessage();
+    int findSrcIndexByListIndex(int row);
+    int findListIdxBySrcId(int id, qint64 createdTime);
+    int getSeletectedIndexOfSourceListWidget();
+    void showBorder(QRect rect);
+    void showAVSourceShortcut();
+    void showPopupMenuOfFullScreen(const QPoint& pos);
+
 Q_SIGNALS:
     void inputStatesChanged(QString, int, bool, int, int, bool, int, int);
     void inputStatesUpdated(int, int, bool, int, int, bool, int, int, int, bool);
@@ -77,10 +128,69 @@ public Q_SLOTS:
     void onBtnFullscreenClicked();
     void onQueryAppVersionFinish();
 
+    // ---- Scene sources: menus, list, buttons
+    void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
+    void onShowSourceContextMenuOfListWidget(const QPoint& pos);
+    void onPopMenuOpenEditDialog();
+    void onPopMenuPlaySource();
+    void onPopMenuPauseSource();
+    void onPopMenuStopSource();
+    void onPopMenuCropSource();
+    void onPopMenuResetCropSource();
+    void onPopMenuUpperSource();
+    void onPopMenuLowerSource();
+    void onPopMenuOpenMixerDialog();
+    void onPopMenuDeleteSource();
+    void onPopMenuSwitchKeepAspectRatio();
+    void onPopMenuSwitchFaceEffect();
+    void onListSourceClicked(QListWidgetItem* item);
+    void onBtnEffectAVSourceClicked();
+    void onBtnEditAVSourceClicked();
+    void onBtnDeleteAVSourceClicked();
+    void onBtnAddDeviceClicked();
+    void onBtnAddTextClicked();
+    void onBtnAddImageClicked();
+    void onBtnAddVideoClicked();
+    void onBtnAddCaptureClicked();
+    void onBtnAddChatRoomClicked();
+    void onBtnAddAudioInputClicked();
+
 private:
     QList<QWidget*> pageWidgets() const;
 
+protected:
+    // ---- Scene sources: helpers
+    // Pumps events while a source report is awaited; false when the graph went away meanwhile.
+    bool waitForSourceStatus(bool checkGraph);
+    // Until the graph runs and no run is pending; false when the graph went away meanwhile.
+    bool waitForGraphRun();
+    // Replaces the list entry of the record (by id, else creation time) and saves the scene.
+    void storeAVSource(const AVSource& source);
+    void rebuildAVSourceListWidget(bool logRows);
+    void refreshAddButtons();
+    bool isBusyForMenu(const char* signature, const char* firstLine);
+    bool recreateMediaSource(int index, int oldId, AVSource& source);
+    bool recreateDeviceSource(int index, int oldId, AVSource& source);
+    bool replaceDeviceEngineSource(int oldId, AVSource& source);
+    void applyInPlace(AVSource& source, const AVSource& old);
+    void refreshChatRoomPage(const AVSource& source);
+    void selectEditedSource(AVSource& source, bool restoreAudio);
+    bool startEmptyCanvas();
+    void addDeviceAudioInputs(const QString& masterId);
+    bool detachSourceForRemoval(int index);
+    bool recreateReturnedDevice(AVSource& source);
+    void openOtherSourceEditor(const AVSource& entry, QSize canvas);
+    void addMenuAction(QMenu* menu, const char* text, const char* icon, const char* slot);
+    void addFilmMenuActions(QMenu* menu);
+    bool canShowSourceMenu();
+    void runSourceMenu(bool forListWidget, const QPoint& globalPos);
+
+private:
+    void reapplyColorRange(const QString& deviceId);
+    void muteDeviceAudio(const QString& deviceId);
+
     QSize m_previousMultiplePreviewResolution;
+    QSize m_multiplePreviewResolution{1920, 1080};
     MainWindow* m_mainWindow = nullptr;
     QWidget* m_centralWidget = nullptr;
     QObject* m_chatRoomBillboard = nullptr;

@@ -9,6 +9,7 @@
 
 class AVSourceController;
 class KivGstBaseGraph;
+class KivGstSourceInfo;
 class QNetworkReply;
 
 // The capture page's media side over the device layer: its engine graph, its scenes, the version
@@ -45,6 +46,22 @@ public:
     static int appVersionNumber(const QString& text);
     // "1.0.2.5" -> 1025; parts beyond the fourth are ignored, a part that is no number counts 0.
     static int firmwareVersionNumber(const QString& text);
+
+    // ---- Stand-ins for the source operations of the media controller, in their least form until
+    // it lands (KivMediaControllerStandIns.cpp)
+    bool createSource(AVSource* source);
+    void deleteSource(int sourceId);
+    void editSource(AVSource* source);
+    bool setOverlay(AVSource* source);
+    bool enableRemoveBackground(AVSource* source);
+    void editFaceEffect(AVSource& source);
+    void editSkinFilter(AVSource& source);
+    void getSourceInfo(int id, KivGstSourceInfo& info);
+    bool getFilmState(int id, FILM_STATE& state);
+    void resetZOrder(int id, int zOrder);
+    void startPreviewEmpty(QSize canvas, KivGstFrameRate rate);
+    bool showMacrovisionWarningIcon(QString picture);
+    bool hideMacrovisionWarningIcon();
 
 Q_SIGNALS:
     void queryAppVersionFinish();
