@@ -116,6 +116,12 @@ public:
     void showAVSourceShortcut();
     void showPopupMenuOfFullScreen(const QPoint& pos);
 
+public Q_SLOTS:
+    void onSourceCreated(SOURCE_STATUS status, int id);
+    void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
+
+public:
+
 Q_SIGNALS:
     void inputStatesChanged(QString, int, bool, int, int, bool, int, int);
     void inputStatesUpdated(int, int, bool, int, int, bool, int, int, int, bool);

@@ -238,7 +238,7 @@ bool MainPage::startEmptyCanvas()
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
     if (!waitForGraphRun())
         return false;
-    if (m_isGraphRunPending) {
+    if (m_graphStarting) {
         qCritical() << Q_FUNC_INFO << "timeout, run graph failed!!";
         displayFaqMsgBoxAndCloseAP();
     } else {

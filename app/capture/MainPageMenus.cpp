@@ -6,7 +6,7 @@
 #include "capture/WidgetVideo.h"
 #include "foundation/MainWindow.h"
 #include "core/KivGstSourceInfo.h"
-#include "graph/KivGstBaseGraph.h"
+#include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 
 #include "capture/ChangingStateScope.h"
 #include "capture/WidgetVideo.h"
-#include "graph/KivGstBaseGraph.h"
+#include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
 #include <QDebug>

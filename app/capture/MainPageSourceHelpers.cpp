@@ -62,7 +62,7 @@ bool MainPage::waitForGraphRun()
     while (clock.elapsed() < kSourceWaitMs) {
         if (!m_graph)
             break;
-        if (isPreviewing() && !m_isGraphRunPending)
+        if (isPreviewing() && !m_graphStarting)
             return true;
         if (!m_graph)
             break;

@@ -15,6 +15,20 @@ const char* const kMultipleScene = "multiple_default";
 
 } // namespace
 
+void MainPage::onSourceCreated(SOURCE_STATUS status, int id)
+{
+    KivMediaController::onSourceCreated(status, id);
+    m_lastSourceStatus = status;
+    m_waitingSourceStatus = false;
+}
+
+void MainPage::onSourceRemoved(REMOVE_SOURCE_STATUS status, int id)
+{
+    KivMediaController::onSourceRemoved(status, id);
+    if (status == REMOVE_SOURCE_STATUS_SUCCESS)
+        m_waitingSourceStatus = false;
+}
+
 bool MainPage::addAVSourceToMultipleMode(AVSource source)
 {
     if (!m_graph)

@@ -3,25 +3,20 @@
 #include "foundation/SettingFiles.h"
 #include "media/DeleteGraphDelegate.h"
 #include "accounts/KIVCdnController.h"
-#include "graph/KivGstBaseGraph.h"
+#include "media/KivMediaGraphFactory.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "models/AVSourceController.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
-#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
 
-constexpr int kDeleteDelayMs = 100;
-constexpr int kWaitDeadlineMs = 10000;
-constexpr int kWaitPassMs = 10;
 // A version query that the service never answers ends as a failure after this long.
 constexpr int kVersionQueryTimeoutMs = 15000;
 const char* const kVersionServiceHostKey = "version_service_host";
@@ -67,6 +62,7 @@ QUrl versionServiceUrl()
 
 KivMediaController::KivMediaController(QObject* parent)
     : KivDeviceManager(parent)
+    , m_graphFactory(std::make_unique<KivEngineMediaGraphFactory>())
 {
 }
 
@@ -75,72 +71,6 @@ KivMediaController::~KivMediaController()
     KIVCdnController::deleteInstance();
     deleteGraph();
     destroyDeviceMonitor();
-}
-
-void KivMediaController::deleteGraph()
-{
-    if (!m_graph) {
-        m_isGraphRunPending = false;
-        return;
-    }
-    auto* delegate = new DeleteGraphDelegate(this, nullptr);
-    QTimer::singleShot(kDeleteDelayMs, delegate, SLOT(startDeleteGraph()));
-    qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
-    QElapsedTimer waited;
-    waited.start();
-    while (m_graph && waited.elapsed() < kWaitDeadlineMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
-    if (m_graph)
-        qCritical() << Q_FUNC_INFO << "graph still exist!";
-    delete delegate;
-    m_isGraphRunPending = false;
-    m_lastSinkId = -1;
-    m_singleVideoSourceId = -1;
-}
-
-void KivMediaController::launchDeletingGraph()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    if (m_graph) {
-        disconnectSignals();
-        qDebug() << Q_FUNC_INFO << "stop preview";
-        m_graph->stopPreview();
-        qDebug() << Q_FUNC_INFO << "delect graph";
-        delete m_graph;
-        m_graph = nullptr;
-    }
-    qDebug() << Q_FUNC_INFO << "leave";
-}
-
-void KivMediaController::disconnectSignals()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    if (m_graph) {
-        static const char* const statusSignals[] = {
-            SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)),
-            SIGNAL(createSourceStatus(SOURCE_STATUS, int)),
-            SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)),
-            SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)),
-            SIGNAL(playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS, int)),
-            SIGNAL(pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS, int)),
-            SIGNAL(stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS, int)),
-            SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)),
-            SIGNAL(mediaReady(int)),
-            SIGNAL(addSourceStatus(ADD_SOURCE_STATUS, int)),
-        };
-        for (const char* signal : statusSignals)
-            QObject::disconnect(m_graph, signal, nullptr, nullptr);
-    }
-    qDebug() << Q_FUNC_INFO << "Leave";
-}
-
-bool KivMediaController::isPreviewing()
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return false;
-    }
-    return m_graph->isGraphRunning();
 }
 
 void KivMediaController::queryAppVersion()

@@ -1,11 +1,33 @@
-// The media controller's source operations in their least form: each checks the graph and answers
-// as it does when the graph refuses.
+// Source operations of the media controller in their least form: the kinds the capture page's
+// sources need most, and answers as the graph gives them.
 #include "media/KivMediaController.h"
 
-#include "core/param/KivGstOverlayParam.h"
-#include "graph/KivGstBaseGraph.h"
+#include "core/param/KivGstTextParam.h"
+#include "media/KivMediaGraph.h"
 
 #include <QDebug>
+
+namespace {
+
+KivGstTextParam textParamOf(const AVSource& source)
+{
+    KivGstTextParam param;
+    param.text = source.text;
+    if (!source.textFamily.isEmpty())
+        param.family = source.textFamily;
+    param.size = int(source.fontSize);
+    param.textColor = source.textColor;
+    param.outline = source.useOutline;
+    param.outlineColor = source.outlineColor;
+    param.outlineWidth = int(source.outlineWidth);
+    param.bold = source.isBorder;
+    param.italic = source.isItalic;
+    param.horizontalAlignment = KivGstTextParam::HORIZONTAL_ALIGNMENT(source.textAlignH);
+    param.verticalAlignment = KivGstTextParam::VERTICAL_ALIGNMENT(source.textAlignV);
+    return param;
+}
+
+} // namespace
 
 bool KivMediaController::createSource(AVSource* source)
 {
@@ -13,40 +35,46 @@ bool KivMediaController::createSource(AVSource* source)
         qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
         return false;
     }
-    qCritical() << Q_FUNC_INFO << "source creation is not available:" << (source ? source->type : -1);
-    return false;
-}
-
-void KivMediaController::deleteSource(int sourceId)
-{
-    if (!m_graph) {
-        qWarning() << Q_FUNC_INFO << "graph is not exist!";
-        return;
+    if (!source)
+        return false;
+    const int id = createEngineSource(*source);
+    if (id < 0) {
+        qCritical() << Q_FUNC_INFO << "create source failed, type:" << source->type;
+        return false;
     }
-    qDebug("%s delete source id:%d", Q_FUNC_INFO, sourceId);
-    m_graph->removeSourceFromGraphAsync(sourceId);
+    source->srcId = id;
+    // The placement reaches the source once the graph reports it created.
+    m_sourceInEdit = *source;
+    return true;
 }
 
-void KivMediaController::editSource(AVSource* source)
+int KivMediaController::createEngineSource(const AVSource& source)
 {
-    if (!m_graph || !source) {
-        qDebug() << Q_FUNC_INFO << "leave, graph is not exist!";
-        return;
+    switch (source.type) {
+    case AVSource::VIDEO_DEVICE: {
+        const KivGstVideoDevice device = getVideoDeviceById(source.deviceId);
+        if (device.id.isEmpty()) {
+            qCritical() << Q_FUNC_INFO << "device id not found" << source.deviceId;
+            return -1;
+        }
+        return m_graph->createVideoCaptureDeviceAsync(
+            device.getPath(), QSize(source.deviceSourceWidth, source.deviceSourceHeight),
+            VIDEO_FORMAT(source.deviceSourceFormat), KivGstFrameRate(source.deviceSourceFpsN, source.deviceSourceFpsD),
+            VIDEO_DECODER_SOFTWARE, QStringLiteral("default"), false);
     }
-}
-
-bool KivMediaController::setOverlay(AVSource*)
-{
-    if (!m_graph)
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-    return false;
-}
-
-bool KivMediaController::enableRemoveBackground(AVSource*)
-{
-    if (!m_graph)
-        qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
-    return false;
+    case AVSource::TEXT: {
+        KivGstTextParam param = textParamOf(source);
+        return m_graph->createTextSourceAsync(param);
+    }
+    case AVSource::IMAGE:
+        return m_graph->createImageSourceAsync(source.filePath);
+    case AVSource::FILM:
+        return m_graph->createFilmSourceAsync(source.filePath, FILM_PLAY_MODE(source.playbackMode),
+                                              source.isPlaybackAtLoading, QStringLiteral("default"), source.isMonitor);
+    default:
+        qCritical() << Q_FUNC_INFO << "source kind not available:" << source.type;
+        return -1;
+    }
 }
 
 void KivMediaController::editFaceEffect(AVSource&)
@@ -61,19 +89,6 @@ void KivMediaController::editSkinFilter(AVSource&)
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
 }
 
-void KivMediaController::getSourceInfo(int id, KivGstSourceInfo& info)
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
-        return;
-    }
-    if (id < 0) {
-        qCritical() << Q_FUNC_INFO << "Error: Source ID is wrong!";
-        return;
-    }
-    m_graph->getSourceInfo(id, info);
-}
-
 bool KivMediaController::getFilmState(int id, FILM_STATE& state)
 {
     if (!m_graph) {
@@ -81,22 +96,6 @@ bool KivMediaController::getFilmState(int id, FILM_STATE& state)
         return false;
     }
     return m_graph->getFilmState(id, state);
-}
-
-void KivMediaController::resetZOrder(int id, int zOrder)
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return;
-    }
-    KivGstOverlayParam param = m_graph->getOverlayInfo(id);
-    param.zOrder = zOrder;
-    m_graph->setOverlayInfo(id, param);
-}
-
-void KivMediaController::startPreviewEmpty(QSize canvas, KivGstFrameRate)
-{
-    qCritical() << Q_FUNC_INFO << "canvas graph is not available:" << canvas;
 }
 
 bool KivMediaController::showMacrovisionWarningIcon(QString)

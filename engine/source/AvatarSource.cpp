@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "device/KivGstDeviceMonitor.h"
+#include "source/TransformationBin.h"
 
 #include <QMutexLocker>
 
@@ -71,16 +72,45 @@ bool AvatarSource::onDecodeSource(GstElement* input)
 
 bool AvatarSource::syncSourceWithGraph()
 {
-    return Source::syncSourceWithGraph();
+    if (!Source::syncSourceWithGraph())
+        return false;
+    if (mTransformationBin && !gst_element_sync_state_with_parent(mTransformationBin)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
+        return false;
+    }
+    return true;
 }
 
 bool AvatarSource::removeGraph(GstElement* pipeline)
 {
     KIVLOG(LOG_LEVEL_ERROR, "Unsupported");
     const bool removed = Source::removeGraph(pipeline);
-    if (!removed)
+    if (!removed) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to remove elements from the graph");
-    return removed;
+        return false;
+    }
+    GraphHelper::removeElement(pipeline, &mTransformationBin);
+    mTransformationElement = nullptr;
+    return true;
+}
+
+GstElement* AvatarSource::createTransformation()
+{
+    QSize size;
+    {
+        QMutexLocker locker(&mOverlayLock);
+        size = mSourceInfo.getSize();
+    }
+    GstElement* element = nullptr;
+    GstElement* bin = createTransformationBin(mVideoOutput, size, mPipeline, &element);
+    if (!bin)
+        return nullptr;
+    // The avatar's picture has no size of its own before it is drawn: the Vulkan element is told.
+    if (mVideoOutput == VIDEO_OUTPUT_VULKAN)
+        g_object_set(element, "width", size.width(), "height", size.height(), nullptr);
+    mTransformationBin = bin;
+    mTransformationElement = element;
+    return bin;
 }
 
 void AvatarSource::getSuitableCameraSettings(QSize& size, KivGstFrameRate& rate)

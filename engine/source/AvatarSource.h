@@ -35,6 +35,8 @@ public:
 
     bool removeGraph(GstElement* pipeline) override;
     bool syncSourceWithGraph() override;
+    // The canvas's transformation bin for the avatar's output, kept until the source leaves the graph.
+    GstElement* createTransformation();
 
     void updateBackground(ZuririVEV::KivGstBackground) {}
     ZuririVEV::KivGstArAvatarParam getAvatarParam() const { return mParam; }
@@ -101,6 +103,8 @@ protected:
 private:
     ZuririVEV::KivGstArAvatarParam mParam;
     VIDEO_OUTPUT mVideoOutput;
+    GstElement* mTransformationBin = nullptr;
+    GstElement* mTransformationElement = nullptr;
     CameraInfo mCamera;
     QString mAvatarPath;
     QString mVirtualDeviceName;

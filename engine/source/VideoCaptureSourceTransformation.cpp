@@ -1,5 +1,7 @@
 #include "source/VideoCaptureSource.h"
 
+#include "source/TransformationBin.h"
+
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
@@ -7,30 +9,14 @@
 
 #define KIV_LOG_MODULE "VideoCaptureSource"
 
-// The element, then a caps filter that keeps the source's size, as one bin in the pipeline.
 GstElement* VideoCaptureSource::createTransformation(VIDEO_OUTPUT output)
 {
-    const char* factory = nullptr;
-    if (output == VIDEO_OUTPUT_VULKAN)
-        factory = "kivvulkantransformation";
-    else if (output == VIDEO_OUTPUT_OPENGL)
-        factory = "kivgltransformation";
-    if (!factory) {
-        KIVLOG(LOG_LEVEL_ERROR, "Unknown video output [%d]", int(output));
+    GstElement* element = nullptr;
+    GstElement* bin = createTransformationBin(output, getSourceInfo().getSize(), mPipeline, &element);
+    if (!bin)
         return nullptr;
-    }
-    const QSize size = getSourceInfo().getSize();
-    QList<ElementDescriptor> list{ElementDescriptor(factory), ElementDescriptor("capsfilter")};
-    list[1].addProperty("caps", QStringLiteral("video/x-raw(%1),width=%2,height=%3")
-                                    .arg(GraphHelper::getMixerMemoryName(output))
-                                    .arg(size.width()).arg(size.height()).toUtf8().constData());
-    GstElement* bin = nullptr;
-    if (!GraphHelper::createTransformBin(&bin, list) || !gst_bin_add(GST_BIN(mPipeline), bin)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create the transformation bin");
-        return nullptr;
-    }
     mTransformationBin = bin;
-    mTransformationElement = list.first().getElement();
+    mTransformationElement = element;
     mTransformationOutput = output;
     updateTransformation();
     updateBackground();

@@ -1,5 +1,5 @@
 #include "media/KivMediaController.h"
-#include "graph/KivGstSimpleGraph.h"
+#include "support/FakeMediaGraph.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "support/AppTestEnvironment.h"
 #include "KivTestEngine.h"
@@ -27,24 +27,6 @@ public:
 protected:
     QString deviceProductType(int) const override { return modelCode; }
     QString deviceFirmwareVersion(const QString&, int) override { return firmware; }
-};
-
-// Records what is left of the graph when it is destroyed.
-class WatchedGraph : public KivGstSimpleGraph {
-public:
-    explicit WatchedGraph(QStringList& events)
-        : KivGstSimpleGraph(false)
-        , mEvents(events)
-    {
-    }
-    ~WatchedGraph() override
-    {
-        const bool connected = isSignalConnected(QMetaMethod::fromSignal(&KivGstBaseGraph::runGraphStatus));
-        mEvents.append(connected ? "destroyed while connected" : "destroyed after disconnect");
-    }
-
-private:
-    QStringList& mEvents;
 };
 
 QStringList* gDeletionLog = nullptr;
@@ -170,8 +152,12 @@ TEST(DeferredGraphDeletion, GraphIsCutOffStoppedAndDestroyedAboutATenthOfASecond
     KivTestEngine::start();
     QStringList events;
     ControllerWithDevice controller;
-    controller.m_graph = new WatchedGraph(events);
-    QObject::connect(controller.m_graph, &KivGstBaseGraph::runGraphStatus, &controller, [] {});
+    auto factory = std::make_unique<FakeMediaGraphFactory>();
+    FakeMediaGraphFactory* graphs = factory.get();
+    controller.setGraphFactory(std::move(factory));
+    ASSERT_TRUE(controller.startPreviewEmpty(QSize(1920, 1080), KivGstFrameRate(30, 1)));
+    QPointer<FakeMediaGraph> graph = graphs->last();
+    QObject::connect(graph.data(), &KivMediaGraph::runGraphStatus, &controller, [] {});
 
     gDeletionLog = &events;
     const QtMessageHandler previous = qInstallMessageHandler(recordDeletionSteps);
@@ -183,9 +169,11 @@ TEST(DeferredGraphDeletion, GraphIsCutOffStoppedAndDestroyedAboutATenthOfASecond
     gDeletionLog = nullptr;
 
     EXPECT_EQ(controller.m_graph, nullptr);
+    EXPECT_TRUE(graph.isNull());
     EXPECT_GE(took, 90);
     EXPECT_LT(took, 10000);
-    EXPECT_EQ(events, QStringList({"stop preview", "delect graph", "destroyed after disconnect"}));
+    EXPECT_EQ(events, QStringList({"stop preview", "delect graph"}));
+    EXPECT_EQ(graphs->journal.last(), "destroyed");
 
     // Nothing left to delete: a second call only logs.
     controller.launchDeletingGraph();

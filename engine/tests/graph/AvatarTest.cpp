@@ -98,6 +98,44 @@ TEST(AvatarSourceTest, ItsOutputIsAnIdleAppsrcInTheMixersFormat)
     gst_object_unref(pipeline);
 }
 
+TEST(AvatarSourceTest, TheTransformationBinFollowsTheOutputAndLeavesWithTheSource)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr)));
+    struct Case {
+        VIDEO_OUTPUT output;
+        int width; // what the transformation element is told, 0 when it is left alone
+    };
+    for (const Case& c : {Case{VIDEO_OUTPUT_VULKAN, 640}, Case{VIDEO_OUTPUT_OPENGL, 0}}) {
+        AvatarSource source(3, KivGstArAvatarParam(), QSize(640, 360), 30, c.output);
+        ASSERT_TRUE(source.createGraph(pipeline));
+        GstElement* bin = source.createTransformation();
+        ASSERT_NE(bin, nullptr) << c.output;
+        EXPECT_EQ(GST_ELEMENT_PARENT(bin), pipeline);
+        if (c.width) {
+            GstElement* transformation = nullptr;
+            for (GList* child = GST_BIN_CHILDREN(GST_BIN(bin)); child; child = child->next) {
+                GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(child->data));
+                if (factory && g_str_equal(GST_OBJECT_NAME(factory), "kivvulkantransformation"))
+                    transformation = GST_ELEMENT(child->data);
+            }
+            ASSERT_NE(transformation, nullptr);
+            int width = 0;
+            g_object_get(transformation, "width", &width, nullptr);
+            EXPECT_EQ(width, c.width);
+        }
+        EXPECT_TRUE(source.removeGraph(pipeline));
+        EXPECT_EQ(GST_BIN_NUMCHILDREN(GST_BIN(pipeline)), 0) << c.output;
+    }
+
+    AvatarSource unknown(4, KivGstArAvatarParam(), QSize(640, 360), 30, static_cast<VIDEO_OUTPUT>(7));
+    ASSERT_TRUE(unknown.createGraph(pipeline));
+    EXPECT_EQ(unknown.createTransformation(), nullptr);
+    EXPECT_TRUE(logHas("Unknown video output [7]"));
+    EXPECT_TRUE(unknown.removeGraph(pipeline));
+    gst_object_unref(pipeline);
+}
+
 TEST(AvatarSourceTest, AvatarFunctionsAreUnsupportedAndTheCameraSettingsRefuseEveryCamera)
 {
     KivTestEngine::start();

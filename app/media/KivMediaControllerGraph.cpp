@@ -1,0 +1,250 @@
+#include "media/KivMediaController.h"
+
+#include "core/param/KivGstVideoMixerParam.h"
+#include "media/DeleteGraphDelegate.h"
+#include "media/KivMediaGraph.h"
+#include "media/KivMediaGraphFactory.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+constexpr int kDeleteDelayMs = 100;
+constexpr int kWaitPassMs = 10;
+
+// The two models whose capture request is checked against what the device lists.
+bool checksCaptureModes(KivGstDevice::PRODUCT product)
+{
+    return product == KivGstDevice::PRODUCT_LB27 || product == KivGstDevice::PRODUCT_RT60B;
+}
+
+} // namespace
+
+void KivMediaController::setGraphFactory(std::unique_ptr<KivMediaGraphFactory> factory)
+{
+    if (factory)
+        m_graphFactory = std::move(factory);
+}
+
+bool KivMediaController::deleteGraphBeforeNew()
+{
+    deleteGraph();
+    if (!m_graph)
+        return true;
+    // Holding the device, the old graph would leak beside a new one: the start fails instead.
+    qCritical() << Q_FUNC_INFO << "old graph still exist, no new graph is made!";
+    return false;
+}
+
+bool KivMediaController::startPreview(QString deviceId, int width, int height, int fpsN, int fpsD,
+                                      VIDEO_FORMAT format, VIDEO_DECODER decoder)
+{
+    qDebug() << Q_FUNC_INFO << "entry, format:" << format << "width:" << width << "height:" << height
+             << "fpsN:" << fpsN << "fpsD:" << fpsD;
+    if (deviceId.isEmpty()) {
+        qDebug() << Q_FUNC_INFO << "leave";
+        return false;
+    }
+    if (!deleteGraphBeforeNew())
+        return false;
+    m_graph = m_graphFactory->createSingleGraph(true);
+    m_graph->setVideoOutput(VIDEO_OUTPUT_VULKAN);
+    connectSingleGraphSignals();
+
+    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    QSize size(width, height);
+    KivGstFrameRate rate(fpsN, fpsD);
+    if (checksCaptureModes(device.product) && !checkedCaptureMode(device, format, size, rate))
+        return false;
+    qDebug() << Q_FUNC_INFO << "device:" << device.getPath() << "resolution:" << size << "format:" << format
+             << "fps:" << rate.getFrameRate() << "decoder:" << decoder;
+    const int id = m_graph->createVideoCaptureDeviceAsync(device.getPath(), size, format, rate, decoder,
+                                                         QStringLiteral("default"), false);
+    m_graphSize = size;
+    m_captureSourceId = id;
+    qDebug() << Q_FUNC_INFO << "leave";
+    return id >= 0;
+}
+
+// Replaces a size or rate that the device does not list by its first listed one.
+bool KivMediaController::checkedCaptureMode(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize& size,
+                                            KivGstFrameRate& rate)
+{
+    const QList<QSize> sizes = getSupportResolution(device.id, format);
+    if (sizes.isEmpty()) {
+        qCritical() << Q_FUNC_INFO << "device :" << device.name << "format:" << format
+                    << "supported framerate count is ZERO!";
+        return false;
+    }
+    if (!sizes.contains(size))
+        size = sizes.first();
+    const QList<KivGstFrameRate> rates = getSupportFrameRate(device.id, size, format);
+    if (rates.isEmpty()) {
+        qCritical() << Q_FUNC_INFO << "device :" << device.name << "format:" << format << "resolution:" << size
+                    << " supported framerate count is ZERO!";
+        return false;
+    }
+    if (!rates.contains(rate))
+        rate = rates.first();
+    return true;
+}
+
+bool KivMediaController::startPreviewEmpty(QSize canvasSize, KivGstFrameRate frameRate)
+{
+    if (!deleteGraphBeforeNew())
+        return false;
+    qDebug() << Q_FUNC_INFO << "entry, resolution(" << canvasSize.width() << ", " << canvasSize.height()
+             << "), framerate:" << frameRate.getFrameRate();
+    m_graph = m_graphFactory->createCanvasGraph(canvasSize, true);
+    m_graph->setVideoOutput(VIDEO_OUTPUT_VULKAN);
+    m_graphSize = canvasSize;
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = frameRate;
+    mixer.background = ZuririVEV::KivGstBackground();
+    m_graph->setVideoMixerOutputProperty(mixer);
+    connectCanvasGraphSignals();
+    m_captureSourceId = -1;
+    return true;
+}
+
+void KivMediaController::connectSingleGraphSignals()
+{
+    const auto queued = Qt::QueuedConnection;
+    connect(m_graph, SIGNAL(createSourceStatus(SOURCE_STATUS, int)), this,
+            SLOT(onSourceCreated(SOURCE_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)), this,
+            SLOT(onSourceRemoved(REMOVE_SOURCE_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)), this, SLOT(onGraphRan(RUN_GRAPH_STATUS)), queued);
+    connect(m_graph, SIGNAL(addSinkStatus(ADD_SINK_STATUS, int)), this, SLOT(onSinkAdded(ADD_SINK_STATUS, int)),
+            queued);
+    connect(m_graph, SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)), this,
+            SLOT(onSinkDeleted(DELETE_SINK_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)), this,
+            SLOT(onSnapshotStatus(SNAPSHOT_STATUS, int)), queued);
+}
+
+void KivMediaController::connectCanvasGraphSignals()
+{
+    const auto queued = Qt::QueuedConnection;
+    connect(m_graph, SIGNAL(createSourceStatus(SOURCE_STATUS, int)), this,
+            SLOT(onSourceCreated(SOURCE_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)), this,
+            SLOT(onSourceRemoved(REMOVE_SOURCE_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)), this, SLOT(onGraphRan(RUN_GRAPH_STATUS)), queued);
+    connect(m_graph, SIGNAL(addSinkStatus(ADD_SINK_STATUS, int)), this, SLOT(onSinkAdded(ADD_SINK_STATUS, int)),
+            queued);
+    connect(m_graph, SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)), this,
+            SLOT(onSinkDeleted(DELETE_SINK_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS, int)), this,
+            SLOT(onFilmSourcePlayed(PLAY_FILM_SOURCE_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS, int)), this,
+            SLOT(onFilmSourcePaused(PAUSE_FILM_SOURCE_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS, int)), this,
+            SLOT(onFilmSourceStopped(STOP_FILM_SOURCE_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)), this,
+            SLOT(onSnapshotStatus(SNAPSHOT_STATUS, int)), queued);
+    connect(m_graph, SIGNAL(mediaReady(int)), this, SLOT(onMediaReady(int)), queued);
+}
+
+bool KivMediaController::runGraph(KivGstRenderer* renderer)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph not exist!";
+        return false;
+    }
+    m_graphStarting = true;
+    return m_graph->runGraph(renderer);
+}
+
+bool KivMediaController::isPreviewing()
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return false;
+    }
+    return m_graph->isGraphRunning();
+}
+
+// Each film still loading gets its own bounded wait, so its decoder is not torn down mid-probe.
+void KivMediaController::waitForFilmsReady()
+{
+    for (int i = 0; i < m_avSources.size(); ++i) {
+        const AVSource& film = m_avSources[i];
+        if (film.type != AVSource::FILM || film.srcId <= 0 || film.isMediaReady)
+            continue;
+        qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
+        const int id = film.srcId;
+        const QString title = film.title;
+        QElapsedTimer waited;
+        waited.start();
+        // The list may change inside the event loop: the film is looked up by index each pass.
+        auto ready = [this, i, id] {
+            return i >= m_avSources.size() || m_avSources[i].srcId != id || m_avSources[i].isMediaReady;
+        };
+        while (!ready() && m_graph && waited.elapsed() < m_graphDeletionTimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+        if (!ready() && waited.elapsed() >= m_graphDeletionTimeoutMs)
+            qWarning() << Q_FUNC_INFO << "timeout! waiting for source(" << id << ":" << title << ") is ready.";
+    }
+}
+
+void KivMediaController::deleteGraph()
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (m_graph) {
+        waitForFilmsReady();
+        m_deleteGraphDelegate = new DeleteGraphDelegate(this, nullptr);
+        QTimer::singleShot(kDeleteDelayMs, m_deleteGraphDelegate, SLOT(startDeleteGraph()));
+        qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
+        QElapsedTimer waited;
+        waited.start();
+        while (m_graph && waited.elapsed() < m_graphDeletionTimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+        if (m_graph)
+            qCritical() << Q_FUNC_INFO << "graph still exist!";
+        delete m_deleteGraphDelegate;
+        m_deleteGraphDelegate = nullptr;
+    }
+    m_imageShown = false;
+    m_graphSize = QSize(-1, -1);
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void KivMediaController::launchDeletingGraph()
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (m_graph) {
+        disconnectSignals();
+        qDebug() << Q_FUNC_INFO << "stop preview";
+        m_graph->stopPreview();
+        qDebug() << Q_FUNC_INFO << "delect graph";
+        delete m_graph;
+        m_graph = nullptr;
+    }
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void KivMediaController::disconnectSignals()
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (m_graph) {
+        static const char* const statusSignals[] = {
+            SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)),
+            SIGNAL(createSourceStatus(SOURCE_STATUS, int)),
+            SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)),
+            SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)),
+            SIGNAL(playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS, int)),
+            SIGNAL(pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS, int)),
+            SIGNAL(stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS, int)),
+            SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)),
+            SIGNAL(mediaReady(int)),
+            SIGNAL(addSourceStatus(ADD_SOURCE_STATUS, int)),
+        };
+        for (const char* signal : statusSignals)
+            QObject::disconnect(m_graph, signal, nullptr, nullptr);
+    }
+    qDebug() << Q_FUNC_INFO << "Leave";
+}

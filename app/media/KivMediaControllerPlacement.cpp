@@ -1,0 +1,261 @@
+#include "media/KivMediaController.h"
+
+#include "core/KivGstSourceInfo.h"
+#include "effects/KivGstBgRemovalChromaKeyParam.h"
+#include "effects/KivGstBgRemovalEffect.h"
+#include "media/KivMediaGraph.h"
+
+#include <QDebug>
+
+namespace {
+
+double alphaOf(const AVSource& source)
+{
+    return source.transparency / -100.0 + 1;
+}
+
+void placeAt(KivGstOverlayParam& overlay, const AVSource& source)
+{
+    overlay.x = source.x;
+    overlay.y = source.y;
+    overlay.width = source.width;
+    overlay.height = source.height;
+    if (source.zOrder > 0)
+        overlay.zOrder = source.zOrder;
+}
+
+void turnAndCrop(KivGstOverlayParam& overlay, const AVSource& source)
+{
+    AVSource::convertRotateFlip(source.rotateFlip, overlay.rotate, overlay.flip);
+    const QRect margins = AVSource::convertCropRect(
+        QRect(QPoint(source.cropLeft, source.cropTop), QPoint(source.cropRight, source.cropBottom)), overlay.rotate,
+        overlay.flip);
+    overlay.crop.left = margins.left();
+    overlay.crop.top = margins.top();
+    overlay.crop.right = margins.right();
+    overlay.crop.bottom = margins.bottom();
+}
+
+void applyTextStyle(KivGstTextParam& param, const AVSource& source)
+{
+    param.text = source.text;
+    param.family = source.textFamily;
+    param.size = int(source.fontSize);
+    param.textColor = source.textColor;
+    param.outline = source.useOutline;
+    param.outlineColor = source.outlineColor;
+    param.outlineWidth = int(source.outlineWidth);
+    param.bold = source.isBorder;
+    param.italic = source.isItalic;
+    param.horizontalAlignment = KivGstTextParam::HORIZONTAL_ALIGNMENT(source.textAlignH);
+    param.verticalAlignment = KivGstTextParam::VERTICAL_ALIGNMENT(source.textAlignV);
+}
+
+// The placement of a capture source already equals the record: margins as the record stores them.
+bool samePlacement(const KivGstOverlayParam& overlay, const AVSource& source, KivGstOverlayParam::SOURCE_ROTATE rotate,
+                   KivGstOverlayParam::SOURCE_FLIP flip)
+{
+    return overlay.x == source.x && overlay.y == source.y && overlay.width == source.width &&
+           overlay.height == source.height && qFuzzyCompare(overlay.alpha, alphaOf(source)) &&
+           overlay.crop.left == source.cropLeft && overlay.crop.right == source.cropRight &&
+           overlay.crop.top == source.cropTop && overlay.crop.bottom == source.cropBottom &&
+           overlay.rotate == rotate && overlay.flip == flip;
+}
+
+} // namespace
+
+void KivMediaController::editSource(AVSource* source)
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
+        return;
+    }
+    if (source->type == AVSource::VIDEO_DEVICE) {
+        qDebug() << Q_FUNC_INFO << "source id" << source->srcId;
+        qDebug() << Q_FUNC_INFO << "edit resolution=" << source->width << "," << source->height;
+        qDebug() << Q_FUNC_INFO << "edit device id=" << source->deviceId;
+        if (getVideoDevIdxByDevId(source->deviceId) < 0) {
+            qDebug() << Q_FUNC_INFO << "leave, device not found!";
+            return;
+        }
+        applyKeying(*source);
+    }
+    sendPlacement(*source);
+    if (source->type == AVSource::FILM)
+        m_graph->setFilmPlayMode(source->srcId, FILM_PLAY_MODE(source->playbackMode));
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+bool KivMediaController::setOverlay(AVSource* source)
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return false;
+    }
+    if (m_graph->getType() != GRAPH_TYPE_PIP)
+        return false;
+    if (source->type == AVSource::VIDEO_DEVICE) {
+        qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "edit resolution=" << source->width << ","
+                 << source->height << "edit device id=" << source->deviceId;
+        if (getVideoDevIdxByDevId(source->deviceId) < 0) {
+            qCritical() << Q_FUNC_INFO << "device not found!";
+            return false;
+        }
+    }
+    sendPlacement(*source);
+    qDebug() << Q_FUNC_INFO << "leave";
+    return true;
+}
+
+// The record's placement, by kind, over the graph's current one: what a kind does not carry stays.
+void KivMediaController::sendPlacement(const AVSource& source)
+{
+    switch (source.type) {
+    case AVSource::VIDEO_DEVICE:
+        sendCapturePlacement(source);
+        return;
+    case AVSource::TEXT: {
+        qDebug() << Q_FUNC_INFO << "edit source text=" << source.text << " id=" << source.srcId;
+        KivGstTextParam text = m_graph->getTextParam(source.srcId);
+        applyTextStyle(text, source);
+        m_graph->setTextParam(source.srcId, text);
+        KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
+        placeAt(overlay, source);
+        AVSource::convertRotateFlip(source.rotateFlip, overlay.rotate, overlay.flip);
+        m_graph->setOverlayInfo(source.srcId, overlay);
+        return;
+    }
+    case AVSource::IMAGE:
+    case AVSource::FILM: {
+        KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
+        placeAt(overlay, source);
+        turnAndCrop(overlay, source);
+        overlay.alpha = alphaOf(source);
+        qDebug() << Q_FUNC_INFO << "crop" << source.cropLeft << source.cropRight << source.cropTop << source.cropBottom;
+        m_graph->setOverlayInfo(source.srcId, overlay);
+        return;
+    }
+    case AVSource::SCREEN_CAPTURE:
+    case AVSource::CHAT_ROOM: {
+        KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
+        placeAt(overlay, source);
+        overlay.alpha = alphaOf(source);
+        m_graph->setOverlayInfo(source.srcId, overlay);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void KivMediaController::sendCapturePlacement(const AVSource& source)
+{
+    qDebug() << Q_FUNC_INFO << "set overlay info";
+    KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
+    if (source.zOrder <= 0) {
+        qWarning() << Q_FUNC_INFO << "z-order <= 0!";
+    } else if (source.zOrder != overlay.zOrder) {
+        overlay.zOrder = source.zOrder;
+        m_graph->setOverlayInfo(source.srcId, overlay);
+    }
+    KivGstOverlayParam::SOURCE_ROTATE rotate;
+    KivGstOverlayParam::SOURCE_FLIP flip;
+    AVSource::convertRotateFlip(source.rotateFlip, rotate, flip);
+    qDebug() << Q_FUNC_INFO << "avSource rorateflip:" << source.rotateFlip << "param.rotate:" << rotate
+             << "param.flip:" << flip;
+    if (samePlacement(overlay, source, rotate, flip))
+        return;
+    qDebug() << Q_FUNC_INFO << "avSource.srcId:" << source.srcId << "avSource.x:" << overlay.x
+             << "avSource.y:" << overlay.y << "avSource.resolution:" << overlay.width << overlay.height
+             << "avSource.transparency:" << 1 - overlay.alpha << "avSource.rotate:" << overlay.rotate
+             << "avSource.flip:" << overlay.flip << "avSource.left:" << overlay.crop.left
+             << "avSource.right:" << overlay.crop.right << "avSource.top:" << overlay.crop.top
+             << "avSource.bottom:" << overlay.crop.bottom;
+    placeAt(overlay, source);
+    overlay.alpha = alphaOf(source);
+    turnAndCrop(overlay, source);
+    m_graph->setOverlayInfo(source.srcId, overlay);
+}
+
+bool KivMediaController::applyKeying(const AVSource& source)
+{
+    if (!source.isKeyingEffects)
+        return m_graph->disableRemoveBackground(source.srcId);
+    ZuririVEV::KivGstBgRemovalChromaKeyParam param;
+    param.setColor(source.backgroundColor);
+    param.setSimilarity(source.similarity);
+    param.setSmoothRange(source.smoothRange);
+    param.setColorSpill(source.colorSpill);
+    const ZuririVEV::KivGstBgRemovalTransparencyEffect effect;
+    param.setEffect(&effect);
+    const QColor key = source.backgroundColor;
+    qDebug() << Q_FUNC_INFO << "source id:" << source.srcId << "is using chroma key" << "true"
+             << "r:" << key.red() << "g:" << key.green() << "b:" << key.blue() << "similarity" << source.similarity
+             << "smooth range" << source.smoothRange << "color spill" << source.colorSpill;
+    const bool enabled = m_graph->enableRemoveBackground(source.srcId, &param);
+    if (!enabled)
+        qDebug() << Q_FUNC_INFO << "enable remove background failed!";
+    return enabled;
+}
+
+bool KivMediaController::enableRemoveBackground(AVSource* source)
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
+        return false;
+    }
+    if (!source) {
+        qCritical() << Q_FUNC_INFO << "Error: source is null!";
+        return false;
+    }
+    if (source->srcId < 0) {
+        qCritical() << Q_FUNC_INFO << "Error: Source ID is wrong!";
+        return false;
+    }
+    return applyKeying(*source);
+}
+
+void KivMediaController::resetZOrder(int sourceId, int zOrder)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return;
+    }
+    KivGstOverlayParam overlay = m_graph->getOverlayInfo(sourceId);
+    overlay.zOrder = zOrder;
+    m_graph->setOverlayInfo(sourceId, overlay);
+}
+
+void KivMediaController::getSourceInfo(int sourceId, KivGstSourceInfo& info)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
+        return;
+    }
+    if (sourceId < 0) {
+        qCritical() << Q_FUNC_INFO << "Error: Source ID is wrong!";
+        return;
+    }
+    m_graph->getSourceInfo(sourceId, info);
+}
+
+bool KivMediaController::getSmoothRangeSettingOfChromaKey(int& minimum, int& maximum, int& defaultValue, int& step)
+{
+    ZuririVEV::KivGstBgRemovalChromaKeyParam::getSmoothRangeSetting(minimum, maximum, defaultValue, step);
+    return true;
+}
+
+bool KivMediaController::getSimilaritySettingOfChromaKey(int& minimum, int& maximum, int& defaultValue, int& step)
+{
+    ZuririVEV::KivGstBgRemovalChromaKeyParam::getSimilaritySetting(minimum, maximum, defaultValue, step);
+    return true;
+}
+
+bool KivMediaController::getColorSpillSettingOfChromaKey(int& minimum, int& maximum, int& defaultValue, int& step)
+{
+    ZuririVEV::KivGstBgRemovalChromaKeyParam::getColorSpillSetting(minimum, maximum, defaultValue, step);
+    return true;
+}

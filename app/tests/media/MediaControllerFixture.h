@@ -1,0 +1,60 @@
+#pragma once
+
+#include "media/KivMediaController.h"
+#include "support/AppTestEnvironment.h"
+#include "support/FakeMediaGraph.h"
+#include "KivTestEngine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+// The controller with its state open to the test.
+class MediaControllerUnderTest : public KivMediaController {
+public:
+    using KivMediaController::m_addedSinkId;
+    using KivMediaController::m_avSources;
+    using KivMediaController::m_captureSourceId;
+    using KivMediaController::m_currentFaceEffectId;
+    using KivMediaController::m_faceEffectIds;
+    using KivMediaController::m_graph;
+    using KivMediaController::m_graphSize;
+    using KivMediaController::m_graphStarting;
+    using KivMediaController::m_imageShown;
+    using KivMediaController::m_snapshotPending;
+    using KivMediaController::m_snapshotSucceeded;
+    using KivMediaController::m_sourceInEdit;
+};
+
+// A controller whose graphs are recording fakes, in a private settings home.
+class FakeGraphTest : public testing::Test {
+protected:
+    // The controller watches the engine's devices: the engine runs before it is built.
+    const QString engineLog = KivTestEngine::start();
+    AppTestEnvironment env;
+    MediaControllerUnderTest controller;
+    FakeMediaGraphFactory* graphs = nullptr;
+
+    void SetUp() override
+    {
+        auto factory = std::make_unique<FakeMediaGraphFactory>();
+        graphs = factory.get();
+        controller.setGraphFactory(std::move(factory));
+    }
+
+    FakeMediaGraph* startCanvas(QSize size = QSize(1920, 1080))
+    {
+        EXPECT_TRUE(controller.startPreviewEmpty(size, KivGstFrameRate(30, 1)));
+        return graphs->last();
+    }
+
+    // Lets the queued statuses reach the controller.
+    static void deliver(int ms = 50)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+};
