@@ -62,6 +62,15 @@ int KivMediaController::createEngineSource(const AVSource& source)
             VIDEO_FORMAT(source.deviceSourceFormat), KivGstFrameRate(source.deviceSourceFpsN, source.deviceSourceFpsD),
             VIDEO_DECODER_SOFTWARE, QStringLiteral("default"), false);
     }
+    case AVSource::AUDIO_DEVICE: {
+        const KivGstAudioDevice device = getAudioDeviceById(source.deviceId);
+        if (device.id.isEmpty()) {
+            qCritical() << Q_FUNC_INFO << "device id not found" << source.deviceId;
+            return -1;
+        }
+        return m_graph->createAudioCaptureDeviceAsync(device.getPath(), QStringLiteral("default"), source.isMonitor,
+                                                      48000, AUDIO_FORMAT_S16LE, 2);
+    }
     case AVSource::TEXT: {
         KivGstTextParam param = textParamOf(source);
         return m_graph->createTextSourceAsync(param);

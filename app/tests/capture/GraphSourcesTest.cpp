@@ -5,6 +5,7 @@
 #include "support/FakeMediaGraph.h"
 
 #include "KivTestDeviceProvider.h"
+#include "KivTestEngine.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -334,6 +335,97 @@ TEST_F(GraphSourcesTest, ResetOfADeviceThatStillHasItsSourceCreatesItOnce)
     ASSERT_EQ(page->getAVSources().size(), 1);
     EXPECT_EQ(page->getAVSources().at(0).srcId, 0);
     EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+}
+
+TEST_F(GraphSourcesTest, AnEditWhoseDeletionIsNotConfirmedCreatesNoSecondSource)
+{
+    ASSERT_FALSE(cameraId().isEmpty());
+    AVSource capture = captureSource(5);
+    page->setSources({capture});
+    capture.deviceSourceWidth = 1280;
+    capture.deviceSourceHeight = 720;
+
+    page->editAVSource(capture);
+
+    EXPECT_EQ(graph->count("removeSourceFromGraphAsync"), 1);
+    EXPECT_EQ(graph->count("createVideoCaptureDeviceAsync"), 0);
+    ASSERT_EQ(page->getAVSources().size(), 1);
+    EXPECT_EQ(page->getAVSources().at(0).srcId, -1);
+    EXPECT_EQ(page->getAVSources().at(0).deviceSourceWidth, 1280);
+    EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+}
+
+TEST_F(GraphSourcesTest, AResetWhoseDeviceOffersNothingLeavesTheChangingState)
+{
+    AVSource capture = captureSource(5);
+    capture.deviceId = QStringLiteral("gone");
+    page->setSources({capture});
+
+    page->resetAVSource4Device(capture);
+
+    EXPECT_EQ(creations(), 0);
+    EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+}
+
+TEST_F(GraphSourcesTest, RemovingAnAudioInputDetachesItAndReturnsToTheState)
+{
+    page->setSources({makeSource(AVSource::AUDIO_DEVICE, 4, -1, "mic"), makeSource(AVSource::TEXT, 5, 1, "T")});
+    reporter = std::make_unique<GraphReporter>(graph);
+
+    EXPECT_TRUE(page->removeAudioSource(makeSource(AVSource::AUDIO_DEVICE, 4, -1, "mic")));
+
+    EXPECT_EQ(graph->callsNamed("removeSourceFromGraphAsync"), QStringList({"removeSourceFromGraphAsync 4"}));
+    ASSERT_EQ(page->getAVSources().size(), 1);
+    EXPECT_EQ(page->getAVSources().at(0).title, QStringLiteral("T"));
+    EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    EXPECT_EQ(savedScene().size(), 1);
+}
+
+TEST_F(GraphSourcesTest, PlacementIsStoredBeforeTheGraphAndNullIsRefused)
+{
+    ASSERT_FALSE(cameraId().isEmpty());
+    AVSource capture = captureSource(5);
+    page->setSources({capture});
+    capture.x = 300;
+    capture.transparency = 25;
+
+    EXPECT_TRUE(page->setOverlay(&capture));
+    EXPECT_FALSE(page->setOverlay(nullptr));
+
+    ASSERT_EQ(savedScene().size(), 1);
+    EXPECT_EQ(savedScene().at(0).x, 300);
+    EXPECT_EQ(page->currentVideoSource().x, 300);
+    EXPECT_DOUBLE_EQ(graph->overlays.value(5).alpha, 0.75);
+}
+
+TEST_F(GraphSourcesTest, AnEditWithoutGraphStartsTheCanvasWithTheAudioDevicesInTheScene)
+{
+    page->deleteGraph();
+    ASSERT_EQ(graphs->last(), nullptr);
+    KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
+        QStringLiteral("Desk mic"), QStringLiteral("Audio/Source"),
+        QStringLiteral("audio/x-raw, format=S16LE, rate=48000, channels=2"),
+        QStringLiteral("p, transport=(guint64)1970496032, uid=(string)E:V:M:MIC:1, device.class=(string)sound, "
+                       "alsa.card=(string)3, alsa.device=(string)0"),
+        QStringLiteral("pulsesrc"), QStringLiteral("3")));
+    ASSERT_TRUE(KivTestEngine::waitFor([this] { return !page->getAudioDeviceIdList().isEmpty(); }, 10000));
+    // The canvas graph runs as soon as it is made.
+    QTimer running;
+    QObject::connect(&running, &QTimer::timeout, [this] {
+        if (graphs->last())
+            graphs->last()->running = true;
+    });
+    running.start(20);
+    AVSource text = makeSource(AVSource::TEXT, -1, 1, "caption");
+
+    page->editAVSource(text);
+
+    ASSERT_NE(graphs->last(), nullptr);
+    EXPECT_EQ(graphs->last()->count("createAudioCaptureDeviceAsync"), 1);
+    const QList<AVSource> sources = page->getAVSources();
+    ASSERT_EQ(sources.size(), 1);
+    EXPECT_EQ(sources.at(0).type, int(AVSource::AUDIO_DEVICE));
+    EXPECT_EQ(sources.at(0).srcId, 0);
 }
 
 } // namespace
