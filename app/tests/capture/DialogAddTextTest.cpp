@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,24 @@ TEST_F(DialogAddTextTest, EditingKeepsTheSourcesOwnXBeyondTheSliderUntilItMoves)
     EXPECT_EQ(child<QSlider>("sliderX")->value(), 1820);
     EXPECT_EQ(dialog.editedSource().x, 1850);
     EXPECT_TRUE(page->edits.isEmpty());
+}
+
+TEST(DialogAddTextEnglishTest, AddingIsTitledAddTextInEnglish)
+{
+    KivTestEngine::start();
+    AppTestEnvironment environment;
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    SourcesTestPage page;
+    DialogAddText dialog;
+    dialog.setAVSource(AVSource(), &page, true, QSize(1920, 1080));
+
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("textDialogTitle"))->text(), QStringLiteral("Add Text"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->text(), QStringLiteral("OK"));
+    std::unique_ptr<QMenu> menu = page.buildSourceMenu(false);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Edit"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 } // namespace
