@@ -1,6 +1,7 @@
 #include "accounts/KIVCdnController.h"
 
 #include "accounts/KIVCdnFacebook.h"
+#include "accounts/KIVCdnMixer.h"
 #include "accounts/KIVCdnRestream.h"
 #include "accounts/KIVCdnYoutube.h"
 
@@ -17,6 +18,7 @@ KIVCdnController::KIVCdnController()
 {
     mClients[0] = std::make_unique<KIVCdnYoutube>();
     mClients[1] = std::make_unique<KIVCdnFacebook>();
+    mClients[3] = std::make_unique<KIVCdnMixer>();
     mClients[4] = std::make_unique<KIVCdnRestream>();
 }
 

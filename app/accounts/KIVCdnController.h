@@ -6,7 +6,7 @@
 #include <memory>
 
 // The process-wide registry of the platform clients, by platform index (0 YouTube, 1 Facebook,
-// 4 Restream).
+// 3 Mixer, 4 Restream).
 class KIVCdnController {
 public:
     static constexpr int kCdnTypeCount = 8;

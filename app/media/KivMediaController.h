@@ -2,25 +2,35 @@
 
 #include "devices/KivDeviceManager.h"
 #include "models/AVSource.h"
+#include "models/QualityInfo.h"
 
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
+#include "core/KivGstScreen.h"
+#include "core/KivGstWindow.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <memory>
 
 class AVSourceController;
+class KivGstEncodingProfile;
+class KivGstRecordParam;
+class KivGstStreamParam;
+struct CdnStreamingQualityParam;
 class DeleteGraphDelegate;
 class KivGstRenderer;
 class KivGstSourceInfo;
 class KivMediaGraph;
 class KivMediaGraphFactory;
 class QNetworkReply;
+class UserExperienceCollection;
 
 // The capture page's media side over the device layer: its engine graph, its scenes, the version
 // queries and the platform token refreshes.
@@ -64,12 +74,91 @@ public:
     bool getSimilaritySettingOfChromaKey(int& minimum, int& maximum, int& defaultValue, int& step);
     bool getColorSpillSettingOfChromaKey(int& minimum, int& maximum, int& defaultValue, int& step);
 
+    // ---- Source creation: the engine source of a record, its id written into the record; the
+    // record's settings are applied once the graph reports the source created.
+    bool createSource(AVSource* source);
+
+    // ---- Pictures over the preview: one slot for warning icons, the copy-protection picture and
+    // the snapshot flash
+    void showWarningIcon(bool show, QString icon, QRect area);
+    void updateWarningIcon(QRect rect);
+    bool showMacrovisionWarningIcon(QString file);
+    bool hideMacrovisionWarningIcon();
+    void createImageOnVideo(QRect rect, QString file, float opacity);
+    void updateImageOnVideo(QRect rect, float opacity);
+    void removeImageOnVideo();
+    // The icon square centred in a source's area: the smaller side, at most 512.
+    static QRect warningIconSquare(const QRect& area);
+
+    // ---- Graph queries and small operations
+    double getDisplayFps();
+    double getSourceFps(int sourceId);
+    double getStreamingUploadBitrate(int sinkId);
+    bool getFilmState(int sourceId, FILM_STATE& state);
+    bool setAudioDelay(int sourceId, int delayMs);
+    bool getAudioDelay(int sourceId, int& delayMs);
+    int addAnimationEffect(QString file);
+    bool removeAnimationEffect(int effectId);
+    // Waits for the graph's report up to 10 s, handling events.
+    bool captureVideoSource(int sourceId, IMAGE_FORMAT format, QString path);
+    QString addSnapshotInfo(QString path);
+
+    // ---- Window, screen and audio-level queries
+    QList<KivGstWindow> getWindowApplicationList();
+    QList<KivGstScreen> getScreenList();
+    // (internal, external): the highest level of each kind; empty without a graph.
+    QList<double> getMaxAudioLevels(QList<AVSource>* sources);
+    double getAudioLevels(int sourceId);
+    // A dB reading on the meters' scale: (dB + 60) x 0.0167, never below 0.
+    static double audioLevelOf(double decibels);
+
+    // ---- Face effects and skin filter of a capture source
+    void editFaceEffect(AVSource& source);
+    void editSkinFilter(AVSource& source);
+    void getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step);
+    bool setFaceDetectionPerformance(int sourceId, int performance);
+
+    // ---- Encoder and quality texts of the record and stream panels
+    QList<QString> getVideoEncoderListTrForStream(bool withDeviceEncoding);
+    QList<QString> getVideoEncoderListTrForRecord(bool withDeviceEncoding);
+    QString convertVideoEncoder(VIDEO_ENCODER encoder);
+    int convertVideoEncoder(QString text);
+    QList<QString> getQualityListTr(QList<QString> names);
+    // Twitch's bandwidth test: 1080p30 H.264 and AAC to the account's server with the test key.
+    bool addStreamForBandwidthMeasure(int& encoderId, int& sinkId);
+
+    // ---- Record and stream outputs
+    // The recording of the capture page; the key of its recordings-list entry, empty on failure.
+    QString addRecord(int& encoderId, int& sinkId, RecordQualityRd4xInfo rd4xQuality,
+                      RecordQualityRm22Info rm22Quality, KivGstVideoDevice currentDevice);
+    bool addRecord(KivGstEncodingProfile& profile, int& encoderId, KivGstRecordParam& param, int& sinkId,
+                   bool reuseEncoder);
+    // The stream of the selected account, after the platform's token refresh.
+    bool addStream(int& encoderId, int& sinkId);
+    bool addStream(KivGstEncodingProfile& profile, int& encoderId, KivGstStreamParam& param, int& sinkId);
+    int getStreamingStatus(const int& sinkId);
+    // "rtmp://<host>/live2", the host a setting ("youtube_primary_ingest_host").
+    static QString youtubeIngestUrl();
+
+    // ---- Default capture parameters of a device without saved settings
+    AVSource getDefaultParameterOfVideoDevice(QString deviceId);
+    // The device's rate for a signal rate in hundredths (2997 -> 30000/1001); 0/0 when none.
+    KivGstFrameRate convertFrameRate(QString deviceId, VIDEO_FORMAT format, QSize size, int hundredths);
+
+    // ---- Usage reports of recording and streaming starts; nothing without a collector
+    void addStreamForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
+                         QList<AVSource> sources);
+    void addRecordForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
+                         RecordQualityRd4xInfo rd4xQuality, RecordQualityRm22Info rm22Quality,
+                         QList<AVSource> sources, QString tag);
+
     // ---- Platform token refreshes of the current streaming account; each waits for its client's
     // completion, handling events, up to the completion time-out. A failed refresh stores nothing.
     bool updateYoutubeToken();
     bool updateYoutubeStreamingKey();
     bool updateFacebookToken();
     bool updateRestreamToken();
+    bool updateMixerToken();
     void setCdnCompletionTimeout(int ms) { m_cdnCompletionTimeoutMs = ms; }
 
     // ---- Version queries
@@ -82,16 +171,6 @@ public:
     static int appVersionNumber(const QString& text);
     // "1.0.2.5" -> 1025; parts beyond the fourth are ignored, a part that is no number counts 0.
     static int firmwareVersionNumber(const QString& text);
-
-    // ---- Stand-ins for source operations of the media controller, in their least form until
-    // it lands (KivMediaControllerStandIns.cpp)
-    bool createSource(AVSource* source);
-    void editFaceEffect(AVSource& source);
-    void editSkinFilter(AVSource& source);
-    bool getFilmState(int id, FILM_STATE& state);
-    bool showMacrovisionWarningIcon(QString picture);
-    bool hideMacrovisionWarningIcon();
-    int createEngineSource(const AVSource& source);
 
 Q_SIGNALS:
     void recordPerformanceMeasurementResult(int, int, double, double);
@@ -114,9 +193,20 @@ public Q_SLOTS:
     void onMediaReady(int id);
 
 protected:
+    // What a capture card receives, as the source creation and the default parameters read it.
+    struct InputSignal {
+        bool locked = false;
+        int width = 0;
+        int height = 0;
+        int framerate = 0;
+        int sampleRate = 0;
+        int channels = 0;
+    };
+
     // The device layer's answers, which tests replace.
     virtual QString deviceProductType(int product) const;
     virtual QString deviceFirmwareVersion(const QString& devicePath, int product);
+    virtual bool readInputSignal(const QString& path, KivGstDevice::PRODUCT product, InputSignal& signal);
 
     // Owned; set when a preview starts and cleared only by launchDeletingGraph.
     KivMediaGraph* m_graph = nullptr;
@@ -139,6 +229,37 @@ protected:
     int m_addedSinkId = -1;
 
 private:
+    // The device names and source counts that the usage reports carry.
+    struct UsageFacts {
+        QList<QString> devices;
+        unsigned deviceCount = 0;
+        unsigned videos = 0;
+        unsigned images = 0;
+        unsigned texts = 0;
+    };
+    // The parameters of a recording as the usage report writes them.
+    struct RecordUsage {
+        QString format;
+        QString encoder;
+        QString profile;
+        unsigned width = 0;
+        unsigned height = 0;
+        QString frameRate;
+        int videoBitrate = 0;
+        double keyFrameInterval = 0;
+        int audioBitrate = 0;
+    };
+    bool defaultSignalOf(const KivGstVideoDevice& device, InputSignal& signal);
+    VIDEO_FORMAT defaultFormatOf(const QString& deviceId);
+    QSize defaultResolutionOf(const KivGstVideoDevice& device, VIDEO_FORMAT format);
+    KivGstFrameRate defaultRateOf(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize size);
+    KivGstFrameRate signalRateOf(const QString& deviceId, VIDEO_FORMAT format, QSize size, int hundredths);
+    QString usageDeviceName(const QString& deviceId);
+    UsageFacts usageFacts(int previewMode, const QString& deviceId, const QList<AVSource>& sources);
+    RecordUsage streamRecordUsage();
+    RecordUsage deviceRecordUsage(const QString& deviceId, const RecordQualityRd4xInfo& rd4x,
+                                  const RecordQualityRm22Info& rm22);
+
     void connectSingleGraphSignals();
     void connectCanvasGraphSignals();
     bool deleteGraphBeforeNew();
@@ -146,6 +267,35 @@ private:
     void sendPlacement(const AVSource& source);
     void sendCapturePlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
+    static void addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality);
+    static void addStreamAudioProfile(KivGstEncodingProfile& profile, AUDIO_ENCODER encoder, int bitrate);
+    QString addStreamQualityRecord(int& encoderId, int& sinkId, const QDateTime& stamp);
+    QString addDeviceQualityRecord(int& encoderId, int& sinkId, const RecordQualityRd4xInfo& rd4x,
+                                   const RecordQualityRm22Info& rm22, const KivGstVideoDevice& device,
+                                   const QDateTime& stamp);
+    bool streamAddress(int type, QString& server, QString& key);
+    bool verified(bool refreshed);
+    bool niconicoAddress(QString& server, QString& key);
+    bool mixerAddress(QString& server, QString& key);
+    bool imageSlotUsable(const char* function) const;
+    bool drawPictureFile(const QString& file, const QRect& rect, double alpha);
+    bool readAudioLevel(int sourceId, double& level);
+    void removeFaceEffectOf(int sourceId);
+    QList<QString> encoderTexts(bool withDeviceEncoding) const;
+    void clampEditToCanvas();
+    void keepForEdit(AVSource* source, int id);
+    void placeNewSource(AVSource* source, int id);
+    bool createVideoDeviceSource(AVSource* source);
+    bool createAudioDeviceSource(AVSource* source);
+    bool createCardAudioSource(AVSource* source, const KivGstAudioDevice& device);
+    bool readCardAudioSignal(AVSource* source, const KivGstAudioDevice& device, InputSignal& signal);
+    bool createGeneralAudioSource(AVSource* source, const KivGstAudioDevice& device);
+    bool createTextSource(AVSource* source);
+    bool createImageSource(AVSource* source);
+    bool createFilmSource(AVSource* source);
+    bool createScreenSource(AVSource* source);
+    bool createWidgetSource(AVSource* source);
+    KivGstWindow windowOf(const QString& owner, const QString& name);
     bool checkedCaptureMode(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize& size,
                             KivGstFrameRate& rate);
 

@@ -3,6 +3,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnFacebook.h"
+#include "accounts/KIVCdnMixer.h"
 #include "accounts/KIVCdnRestream.h"
 #include "accounts/KIVCdnYoutube.h"
 
@@ -16,6 +17,9 @@ constexpr int kYoutubeTokenPassMs = 300;
 constexpr int kCompletionPassMs = 100;
 constexpr int kYoutube = 0;
 constexpr int kFacebook = 1;
+constexpr int kMixer = 3;
+// The channel id, "-" and the key: anything shorter holds no key.
+constexpr int kMixerKeyMinLength = 5;
 constexpr int kRestream = 4;
 constexpr int kRelayRefused = 401;
 
@@ -74,8 +78,11 @@ bool KivMediaController::updateYoutubeStreamingKey()
         ok = success;
         done = true;
     });
-    if (!waitForCompletion(done, kCompletionPassMs) || !ok) {
-        qWarning() << Q_FUNC_INFO << "streaming data not fetched";
+    qInfo() << Q_FUNC_INFO << "Stream key is empty !!";
+    // A refresh that brings no key or server keeps the stored ones: the stream starts with them.
+    if (!waitForCompletion(done, kCompletionPassMs) || !ok || youtube->getStreamKey().isEmpty() ||
+        youtube->getServerUrl().isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "streaming data not fetched, the stored key stays";
         return false;
     }
     accounts()->updateCurrentCdnStreamKey(youtube->getStreamKey());
@@ -144,5 +151,31 @@ bool KivMediaController::updateRestreamToken()
         return false;
     accounts()->updateCdnToken(restream->getAccessToken());
     accounts()->updateCdnRefreshToken(restream->getRefreshToken());
+    return true;
+}
+
+// A refresh without a usable stream key stores nothing: the stored key must not be replaced.
+bool KivMediaController::updateMixerToken()
+{
+    const QString token = accounts()->getCdnToken();
+    const QString tokenType = accounts()->getMixerTokenType();
+    const QString refreshToken = accounts()->getCdnRefreshToken();
+    if (token.isEmpty() || tokenType.isEmpty() || refreshToken.isEmpty())
+        return false;
+    auto* mixer = client<KIVCdnMixer>(kMixer);
+    if (!mixer)
+        return false;
+    mixer->setMixerAccessToken(token, tokenType);
+    mixer->refreshMixerToken(refreshToken);
+    mixer->requestUserInfoAndStreamKey();
+    if (mixer->getStreamKey().size() < kMixerKeyMinLength) {
+        qWarning() << Q_FUNC_INFO << "no stream key after the refresh";
+        return false;
+    }
+    if (mixer->getAccessToken().isEmpty())
+        return false;
+    accounts()->updateCdnToken(mixer->getAccessToken());
+    accounts()->updateMixerTokenType(mixer->getTokenType());
+    accounts()->updateCdnRefreshToken(mixer->getRefreshToken());
     return true;
 }

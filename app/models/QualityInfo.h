@@ -30,3 +30,21 @@ struct CdnStreamingQualityInfo {
 
     bool operator==(const CdnStreamingQualityInfo&) const = default;
 };
+
+// The quality of an RD4X-family or RM22 card's own encoder for the current input, built by the
+// capture page; the file format text comes first.
+struct RecordQualityRd4xInfo {
+    QString fileFormat;
+    QString resolution;
+    QString videoBitrate;
+    QString audioBitrate;
+    QString fps;
+};
+
+struct RecordQualityRm22Info {
+    QString fileFormat;
+    QString resolution;
+    QString videoBitrate;
+    QString audioBitrate;
+    QString fps;
+};

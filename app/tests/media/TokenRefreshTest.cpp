@@ -134,17 +134,19 @@ TEST_F(TokenRefreshTest, YoutubeStoresOnlyATokenItReallyGot)
     }
 }
 
-TEST_F(TokenRefreshTest, YoutubeStreamingDataIsStoredWhateverItHolds)
+TEST_F(TokenRefreshTest, YoutubeStreamingDataReplacesTheStoredKeyOnlyWithARealOne)
 {
     FakeYoutube* youtube = install<FakeYoutube>(0);
     youtube->nextKey = "key-1";
     youtube->nextServer = "rtmp://a.example.test/live2";
     EXPECT_TRUE(controller.updateYoutubeStreamingKey());
     EXPECT_EQ(accounts->value("StreamKey").toString(), "key-1");
+    // A refresh that brings nothing keeps the stored key and server for the stream.
     youtube->nextKey.clear();
     youtube->nextServer.clear();
-    EXPECT_TRUE(controller.updateYoutubeStreamingKey());
-    EXPECT_EQ(accounts->value("StreamKey").toString(), "");
+    EXPECT_FALSE(controller.updateYoutubeStreamingKey());
+    EXPECT_EQ(accounts->value("StreamKey").toString(), "key-1");
+    EXPECT_EQ(accounts->value("ServerUrl").toString(), "rtmp://a.example.test/live2");
 }
 
 TEST_F(TokenRefreshTest, FacebookRefusedRefreshStoresNothingAndAsksNoStreamKey)

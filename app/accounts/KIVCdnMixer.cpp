@@ -1,0 +1,20 @@
+#include "accounts/KIVCdnMixer.h"
+
+#include <QDebug>
+
+void KIVCdnMixer::setMixerAccessToken(const QString& accessToken, const QString& tokenType)
+{
+    mAccessToken = accessToken;
+    mTokenType = tokenType;
+}
+
+void KIVCdnMixer::refreshMixerToken(const QString& refreshToken)
+{
+    mRefreshToken = refreshToken;
+    qWarning() << Q_FUNC_INFO << "no Mixer requests in this build";
+}
+
+void KIVCdnMixer::requestUserInfoAndStreamKey()
+{
+    qWarning() << Q_FUNC_INFO << "no Mixer requests in this build";
+}

@@ -1,0 +1,150 @@
+#include "media/KivMediaController.h"
+
+#include "media/KivMediaGraph.h"
+#include "platform/KivRuntimeFolder.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int kIconSideLimit = 512;
+const QRect kMacrovisionRect(150, 45, 400, 400);
+
+} // namespace
+
+// The refusals every picture operation shares; false when the picture slot may not be touched.
+bool KivMediaController::imageSlotUsable(const char* function) const
+{
+    if (!m_graph) {
+        qCritical() << function << "graph is not exist!";
+        return false;
+    }
+    if (m_graphStarting) {
+        qCritical() << function << "graph is running!";
+        return false;
+    }
+    return true;
+}
+
+// The engine reads the picture from a file: one private copy, replaced by every draw. A picture
+// that could not be copied is not drawn and not marked as shown.
+bool KivMediaController::drawPictureFile(const QString& file, const QRect& rect, double alpha)
+{
+    const QString folder = KivRuntimeFolder::path();
+    if (folder.isEmpty()) {
+        qCritical() << Q_FUNC_INFO << "no private folder for the picture";
+        return false;
+    }
+    const QString copy = QDir(folder).filePath(QStringLiteral("temp.png"));
+    QFile::remove(copy);
+    if (!QFile::copy(file, copy)) {
+        qCritical() << Q_FUNC_INFO << "cannot copy picture" << file;
+        return false;
+    }
+    qDebug() << Q_FUNC_INFO << "full file name:" << copy;
+    m_graph->drawImage(copy, rect, alpha);
+    m_imageShown = true;
+    return true;
+}
+
+QRect KivMediaController::warningIconSquare(const QRect& area)
+{
+    const int side = qMin(qMin(area.width(), area.height()), kIconSideLimit);
+    return QRect(area.left() + (area.width() - side) / 2, area.top() + (area.height() - side) / 2, side, side);
+}
+
+void KivMediaController::showWarningIcon(bool show, QString icon, QRect area)
+{
+    if (!imageSlotUsable(Q_FUNC_INFO))
+        return;
+    if (!show) {
+        if (m_imageShown) {
+            m_graph->stopDrawImage();
+            m_imageShown = false;
+            qDebug() << Q_FUNC_INFO << "removed warning icon";
+        }
+        return;
+    }
+    if (area == QRect()) {
+        qWarning() << Q_FUNC_INFO << "border not exist!";
+        return;
+    }
+    const QRect square = warningIconSquare(area);
+    if (m_imageShown) {
+        updateWarningIcon(square);
+        return;
+    }
+    if (drawPictureFile(icon, square, 1.0))
+        qDebug() << Q_FUNC_INFO << "added warning icon";
+}
+
+void KivMediaController::updateWarningIcon(QRect rect)
+{
+    qDebug() << Q_FUNC_INFO << "rect:" << rect;
+    if (!imageSlotUsable(Q_FUNC_INFO))
+        return;
+    if (!m_imageShown) {
+        qWarning() << Q_FUNC_INFO << "warning icon is not exist!";
+        return;
+    }
+    m_graph->updateImageOverlayParam(rect, 1.0);
+}
+
+bool KivMediaController::showMacrovisionWarningIcon(QString file)
+{
+    if (!imageSlotUsable(Q_FUNC_INFO) || m_imageShown)
+        return false;
+    if (!drawPictureFile(file, kMacrovisionRect, 1.0))
+        return false;
+    qDebug() << Q_FUNC_INFO << "added warning icon";
+    return true;
+}
+
+bool KivMediaController::hideMacrovisionWarningIcon()
+{
+    if (!imageSlotUsable(Q_FUNC_INFO) || !m_imageShown)
+        return false;
+    m_graph->stopDrawImage();
+    m_imageShown = false;
+    return true;
+}
+
+void KivMediaController::createImageOnVideo(QRect rect, QString file, float opacity)
+{
+    qDebug() << Q_FUNC_INFO << "entry, rect:" << rect << "icon path:" << file << "opacity:" << opacity;
+    if (!imageSlotUsable(Q_FUNC_INFO))
+        return;
+    if (m_imageShown) {
+        qCritical() << Q_FUNC_INFO << "image exist!";
+        return;
+    }
+    if (drawPictureFile(file, rect, opacity))
+        qDebug() << Q_FUNC_INFO << "create image";
+}
+
+void KivMediaController::updateImageOnVideo(QRect rect, float opacity)
+{
+    qDebug() << Q_FUNC_INFO << "rect:" << rect << "opacity:" << opacity;
+    if (!imageSlotUsable(Q_FUNC_INFO))
+        return;
+    if (!m_imageShown) {
+        qCritical() << Q_FUNC_INFO << "image not found!";
+        return;
+    }
+    m_graph->updateImageOverlayParam(rect, opacity);
+}
+
+void KivMediaController::removeImageOnVideo()
+{
+    if (!imageSlotUsable(Q_FUNC_INFO))
+        return;
+    if (!m_imageShown) {
+        qCritical() << Q_FUNC_INFO << "image not found!";
+        return;
+    }
+    m_graph->stopDrawImage();
+    m_imageShown = false;
+    qDebug() << Q_FUNC_INFO << "removed image";
+}

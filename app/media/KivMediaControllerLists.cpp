@@ -1,0 +1,88 @@
+#include "media/KivMediaController.h"
+
+#include "models/RecordConstants.h"
+
+namespace {
+
+// Display texts of the encoder element names; the device's own encoder is translated.
+struct EncoderText {
+    const char* element;
+    const char* text;
+};
+const EncoderText kEncoderTexts[] = {
+    {"vtenc_h264", "H.264"},
+    {"vtenc_h265", "H.265"},
+    {"vaapi_h264", "VAAPI H.264"},
+};
+const char* const kPassThrough = "pass_through";
+
+} // namespace
+
+QList<QString> KivMediaController::encoderTexts(bool withDeviceEncoding) const
+{
+    QList<QString> texts;
+    for (const QString& element : recordVideoEncoderPassThrought) {
+        if (element == QLatin1String(kPassThrough)) {
+            if (withDeviceEncoding)
+                texts.append(tr("LAB_DEVICE_ENCODING"));
+            continue;
+        }
+        for (const EncoderText& known : kEncoderTexts) {
+            if (element == QLatin1String(known.element))
+                texts.append(QString::fromLatin1(known.text));
+        }
+    }
+    return texts;
+}
+
+QList<QString> KivMediaController::getVideoEncoderListTrForStream(bool withDeviceEncoding)
+{
+    return encoderTexts(withDeviceEncoding);
+}
+
+QList<QString> KivMediaController::getVideoEncoderListTrForRecord(bool withDeviceEncoding)
+{
+    return encoderTexts(withDeviceEncoding);
+}
+
+QString KivMediaController::convertVideoEncoder(VIDEO_ENCODER encoder)
+{
+    switch (encoder) {
+    case VIDEO_ENCODER_PASS_THROUGH:
+        return tr("LAB_DEVICE_ENCODING");
+    case VIDEO_ENCODER_VTENC_HARDWARE_H264:
+    case VIDEO_ENCODER_VTENC_SOFTWARE_H264:
+        return QStringLiteral("H.264");
+    case VIDEO_ENCODER_VTENC_H265:
+        return QStringLiteral("H.265");
+    default:
+        return QString();
+    }
+}
+
+int KivMediaController::convertVideoEncoder(QString text)
+{
+    if (text == QLatin1String("H.264"))
+        return VIDEO_ENCODER_VTENC_HARDWARE_H264;
+    if (text == QLatin1String("H.265"))
+        return VIDEO_ENCODER_VTENC_H265;
+    if (text == tr("LAB_DEVICE_ENCODING"))
+        return VIDEO_ENCODER_PASS_THROUGH;
+    return -1;
+}
+
+QList<QString> KivMediaController::getQualityListTr(QList<QString> names)
+{
+    QList<QString> texts;
+    for (const QString& name : names) {
+        if (name == QLatin1String("LAB_OPTIMAL"))
+            texts.append(tr("LAB_OPTIMAL"));
+        else if (name == QLatin1String("LAB_GOOD"))
+            texts.append(tr("LAB_GOOD"));
+        else if (name == QLatin1String("LAB_NORMAL"))
+            texts.append(tr("LAB_NORMAL"));
+        else
+            texts.append(name);
+    }
+    return texts;
+}

@@ -1,0 +1,324 @@
+#include "media/KivMediaController.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "accounts/DialogCdnMessageBox.h"
+#include "accounts/DialogCdnNiconicoErrorTip.h"
+#include "core/param/KivGstFtlStreamParam.h"
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
+#include "foundation/KivTestAnswers.h"
+#include "foundation/SettingFiles.h"
+#include "library/PlaybackListManager.h"
+#include "media/KivMediaGraph.h"
+#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/H265EncodingProfile.h"
+#include "settings/RecordSettingManager.h"
+#include "ui/KivMessageDialog.h"
+
+#include <QDebug>
+#include <QSettings>
+
+#include <memory>
+
+using namespace ZuririVEV::Encoder;
+
+namespace {
+
+const char* const kYoutubeIngestHostKey = "youtube_primary_ingest_host";
+const char* const kDefaultYoutubeIngestHost = "a.rtmp.youtube.com";
+constexpr int kStreamSampleRate = 48000;
+constexpr int kStreamChannels = 2;
+
+CdnStreamingManager* accounts()
+{
+    return CdnStreamingManager::getInstance();
+}
+
+void describeVideoProfile(const char* function, const VideoEncodingProfile* video)
+{
+    const VIDEO_ENCODER encoder = video->getEncoder();
+    if (encoder != VIDEO_ENCODER_PASS_THROUGH && encoder != VIDEO_ENCODER_VTENC_HARDWARE_H264 &&
+        encoder != VIDEO_ENCODER_VTENC_SOFTWARE_H264 && encoder != VIDEO_ENCODER_VTENC_H265)
+        return;
+    QDebug line = qDebug();
+    line << function << "record param:\n"
+         << "keep source aspect ratio:" << video->getKeepAspectRatio() << "\nvideo encoder:" << encoder
+         << "\nvideo bitrate:" << video->getBitrate() << "\nresolution:" << video->getResolution()
+         << "\nframe rate:" << video->getFrameRate().getFrameRate()
+         << "\nkey frame interval:" << video->getKeyFrameInterval();
+    if (auto* h264 = dynamic_cast<const H264EncodingProfile*>(video))
+        line << "\nh264Profile:" << h264->getProfile() << "\nvideo rate control:" << h264->getRateControl()
+             << "\ncqp:" << h264->getQp() << "\nhdr encode:" << h264->getHdr();
+    else if (auto* h265 = dynamic_cast<const H265EncodingProfile*>(video))
+        line << "\nh265Profile:" << h265->getProfile();
+}
+
+void showOutputFailure(const char* title, const char* text, const char* answerName)
+{
+    KivMessageDialog dialog(KIV_MESSAGE_ERROR, KivMediaController::tr(title), KivMediaController::tr(text),
+                            KivMediaController::tr("LAB_CLOSE"), QString(), nullptr);
+    KivTestAnswers::exec(dialog, answerName);
+}
+
+} // namespace
+
+QString KivMediaController::youtubeIngestUrl()
+{
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QString host = settings.value(kYoutubeIngestHostKey, kDefaultYoutubeIngestHost).toString();
+    return QStringLiteral("rtmp://%1/live2").arg(host);
+}
+
+// The stream's video profile: the account's encoder and quality.
+void KivMediaController::addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality)
+{
+    std::unique_ptr<VideoEncodingProfile> video(
+        RecordSettingManager::getInstance()->createVideoEncodingProfile(quality.videoEncoder));
+    if (!video)
+        return;
+    video->setBitrate(unsigned(quality.videoBitrate));
+    video->setFrameRate(quality.frameRate);
+    video->setKeepAspectRatio(false);
+    video->setKeyFrameInterval(unsigned(quality.keyFrameInterval));
+    video->setResolution(quality.resolution);
+    if (auto* h264 = dynamic_cast<H264EncodingProfile*>(video.get()))
+        h264->setProfile(H264_PROFILE(quality.h264Profile));
+    profile.addVideoProfile(video.get());
+}
+
+void KivMediaController::addStreamAudioProfile(KivGstEncodingProfile& profile, AUDIO_ENCODER encoder, int bitrate)
+{
+    std::unique_ptr<AudioEncodingProfile> audio(RecordSettingManager::getInstance()->createAudioEncodingProfile(encoder));
+    audio->setBitrate(bitrate);
+    audio->setSampleRate(kStreamSampleRate);
+    audio->setChannel(kStreamChannels);
+    profile.addAudioProfile(audio.get());
+}
+
+bool KivMediaController::addRecord(KivGstEncodingProfile& profile, int& encoderId, KivGstRecordParam& param,
+                                   int& sinkId, bool reuseEncoder)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return false;
+    }
+    if (profile.getVideoProfileCount() > 0)
+        describeVideoProfile(Q_FUNC_INFO, profile.getVideoProfile(0));
+    if (!reuseEncoder)
+        encoderId = m_graph->addEncoder(profile);
+    sinkId = m_graph->addRecord(param, encoderId);
+    qDebug() << Q_FUNC_INFO << "encodeId" << encoderId << "sinkId" << sinkId;
+    return sinkId != -1;
+}
+
+bool KivMediaController::addStream(KivGstEncodingProfile& profile, int& encoderId, KivGstStreamParam& param,
+                                   int& sinkId)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return false;
+    }
+    encoderId = m_graph->addEncoder(profile);
+    sinkId = m_graph->addStream(param, encoderId);
+    qDebug() << Q_FUNC_INFO << "stream encodeId" << encoderId << "stream sinkId" << sinkId;
+    return encoderId != -1 && sinkId != -1;
+}
+
+QString KivMediaController::addRecord(int& encoderId, int& sinkId, RecordQualityRd4xInfo rd4xQuality,
+                                      RecordQualityRm22Info rm22Quality, KivGstVideoDevice currentDevice)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return QString();
+    }
+    // One stamp names both the file and its entry in the recordings list.
+    const QDateTime stamp = QDateTime::currentDateTime();
+    const bool followsStream =
+        accounts()->getStreamingWithRecordStatus() && accounts()->getCurrentStreamingBackupIndex() == 0;
+    QString key = followsStream ? addStreamQualityRecord(encoderId, sinkId, stamp)
+                                : addDeviceQualityRecord(encoderId, sinkId, rd4xQuality, rm22Quality, currentDevice,
+                                                         stamp);
+    if (!key.isEmpty())
+        return key;
+    m_graph->deleteSink(sinkId);
+    showOutputFailure("LAB_STOP_RECORD", "LAB_CANT_RECORD_AND_SNAPSHOT", "record-failed");
+    return QString();
+}
+
+QString KivMediaController::addStreamQualityRecord(int& encoderId, int& sinkId, const QDateTime& stamp)
+{
+    const CdnStreamingQualityParam quality = accounts()->getCurrentCdnSQParam(stamp);
+    KivGstEncodingProfile profile;
+    addStreamVideoProfile(profile, quality);
+    addStreamAudioProfile(profile, AUDIO_ENCODER_ATENC_AAC, quality.audioBitrate);
+    KivGstRecordParam param(quality.fileFormat, quality.outputPath);
+    if (!addRecord(profile, encoderId, param, sinkId, false))
+        return QString();
+    return PlaybackListManager::getInstance()->insertNewVideoInfo(accounts()->getCurrentCdnSQInfo(), stamp);
+}
+
+// The device's model decides the quality; the entry is written once the graph took the sink.
+QString KivMediaController::addDeviceQualityRecord(int& encoderId, int& sinkId, const RecordQualityRd4xInfo& rd4x,
+                                                   const RecordQualityRm22Info& rm22, const KivGstVideoDevice& device,
+                                                   const QDateTime& stamp)
+{
+    qDebug() << Q_FUNC_INFO << "currentDevice:" << device.name;
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    const bool rd4xCard = device.product == KivGstDevice::PRODUCT_RD48 || device.product == KivGstDevice::PRODUCT_RD47;
+    const bool rm22Card = device.product == KivGstDevice::PRODUCT_RM22;
+    RecordQualityParam quality = rd4xCard   ? store->getRecordQualityRd4xParam(rd4x, stamp)
+                                 : rm22Card ? store->getRecordQualityRm22Param(rm22, stamp)
+                                            : store->getRecordQualityParam(getDisplayFps(), stamp);
+    KivGstRecordParam param(quality.format, quality.outputPath);
+    if (!addRecord(quality.profile, encoderId, param, sinkId, false))
+        return QString();
+    if (rd4xCard)
+        return list->insertNewVideoInfoForRd4x(rd4x, stamp);
+    if (rm22Card)
+        return list->insertNewVideoInfoForRm22(rm22, stamp);
+    return list->insertNewVideoInfo(stamp);
+}
+
+bool KivMediaController::addStream(int& encoderId, int& sinkId)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return false;
+    }
+    const int type = accounts()->getCurrentCdnType();
+    const CdnStreamingQualityParam quality = accounts()->getCurrentCdnSQParam();
+    QString server;
+    QString key;
+    if (!streamAddress(type, server, key))
+        return false;
+    const bool ftl = type == CdnStreamingManager::CDN_TYPE_MIXER && accounts()->getMixerFtlMode();
+    KivGstEncodingProfile profile;
+    addStreamVideoProfile(profile, quality);
+    addStreamAudioProfile(profile, ftl ? AUDIO_ENCODER_OPUS : AUDIO_ENCODER_ATENC_AAC, quality.audioBitrate);
+    std::unique_ptr<KivGstStreamParam> param;
+    if (ftl) {
+        auto* ftlParam = new KivGstFtlStreamParam();
+        ftlParam->setFtlStream(server, key);
+        param.reset(ftlParam);
+    } else {
+        auto* rtmpParam = new KivGstRtmpStreamParam();
+        rtmpParam->setRtmpStream(server, key);
+        param.reset(rtmpParam);
+    }
+    if (addStream(profile, encoderId, *param, sinkId))
+        return true;
+    m_graph->deleteSink(sinkId);
+    showOutputFailure("LAB_STOP_STREAM", "LAB_UNABLE_START_STREAMING", "stream-failed");
+    return false;
+}
+
+// Server and key of the platform, after the refresh that the platform needs; false (with the
+// user told) when the platform refused.
+bool KivMediaController::streamAddress(int type, QString& server, QString& key)
+{
+    server = accounts()->getCurrentCdnServerUrl();
+    key = accounts()->getCurrentCdnStreamKey();
+    switch (type) {
+    case CdnStreamingManager::CDN_TYPE_YOUTUBE:
+        if (!verified(updateYoutubeToken()))
+            return false;
+        // A key refresh that brings nothing keeps the stored key, which the stream then uses.
+        updateYoutubeStreamingKey();
+        server = youtubeIngestUrl();
+        key = accounts()->getCurrentCdnStreamKey();
+        return true;
+    case CdnStreamingManager::CDN_TYPE_FACEBOOK:
+        if (!verified(updateFacebookToken()))
+            return false;
+        server = accounts()->getCurrentCdnServerUrl();
+        key = accounts()->getCurrentCdnStreamKey();
+        return true;
+    case CdnStreamingManager::CDN_TYPE_NICONICO:
+        return niconicoAddress(server, key);
+    case CdnStreamingManager::CDN_TYPE_MIXER:
+        return mixerAddress(server, key);
+    case CdnStreamingManager::CDN_TYPE_RESTREAM:
+        if (updateRestreamToken())
+            return true;
+        qCritical() << Q_FUNC_INFO << "Restream Add Stream But Failed to Get Restream Token...";
+        return verified(false);
+    default:
+        return true;
+    }
+}
+
+bool KivMediaController::verified(bool refreshed)
+{
+    if (!refreshed) {
+        DialogCdnMessageBox box(nullptr);
+        box.showCdnVerifyError();
+    }
+    return refreshed;
+}
+
+bool KivMediaController::niconicoAddress(QString& server, QString& key)
+{
+    const QStringList info = accounts()->getNicoNicoStreamInfo();
+    server = info.value(0);
+    key = info.value(1);
+    if (!server.isEmpty())
+        return true;
+    qWarning() << Q_FUNC_INFO << "Niconico gave no publish address";
+    DialogCdnNiconicoErrorTip tip(nullptr);
+    KivTestAnswers::exec(tip, "niconico-error");
+    return false;
+}
+
+// Over FTL the ingest is chosen by the client ("auto") and the refresh must succeed; over RTMP
+// the stored server and key serve whatever the refresh gave.
+bool KivMediaController::mixerAddress(QString& server, QString&)
+{
+    const bool refreshed = updateMixerToken();
+    if (!accounts()->getMixerFtlMode())
+        return true;
+    server = QStringLiteral("auto");
+    return verified(refreshed);
+}
+
+int KivMediaController::getStreamingStatus(const int& sinkId)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return -1;
+    }
+    return m_graph->getStreamingStatus(sinkId);
+}
+
+bool KivMediaController::addStreamForBandwidthMeasure(int& encoderId, int& sinkId)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return false;
+    }
+    const int type = accounts()->getCurrentCdnType();
+    CdnStreamingQualityParam test;
+    test.videoEncoder = VIDEO_ENCODER_VTENC_HARDWARE_H264;
+    test.videoBitrate = 8000;
+    test.frameRate = KivGstFrameRate(30, 1);
+    test.keyFrameInterval = 120;
+    test.resolution = QSize(1920, 1080);
+    test.h264Profile = H264_PROFILE_MAIN;
+    KivGstEncodingProfile profile;
+    addStreamVideoProfile(profile, test);
+    addStreamAudioProfile(profile, AUDIO_ENCODER_ATENC_AAC, 128000);
+    QString server;
+    QString key;
+    if (type == CdnStreamingManager::CDN_TYPE_TWITCH) {
+        server = accounts()->getCurrentCdnServerUrl();
+        key = accounts()->getCurrentCdnStreamKey() + QStringLiteral("?bandwidthtest=true");
+    }
+    KivGstRtmpStreamParam param;
+    param.setRtmpStream(server, key);
+    const bool added = addStream(profile, encoderId, param, sinkId);
+    if (!added) {
+        m_graph->deleteSink(sinkId);
+        showOutputFailure("LAB_STOP_STREAM", "LAB_UNABLE_START_STREAMING", "stream-failed");
+    }
+    return added;
+}

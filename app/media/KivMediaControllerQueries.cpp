@@ -1,0 +1,180 @@
+#include "media/KivMediaController.h"
+
+#include "library/PlaybackListManager.h"
+#include "media/KivMediaGraph.h"
+#include "media/KivMediaGraphFactory.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr int kSnapshotWaitMs = 10000;
+constexpr int kSnapshotPassMs = 100;
+constexpr int kLevelIntervalMs = 100;
+
+} // namespace
+
+double KivMediaController::getDisplayFps()
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return 0.0;
+    }
+    return m_graph->getDisplayFps();
+}
+
+double KivMediaController::getSourceFps(int sourceId)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return 0.0;
+    }
+    return m_graph->getSourceFps(sourceId);
+}
+
+double KivMediaController::getStreamingUploadBitrate(int sinkId)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return 0.0;
+    }
+    return m_graph->getStreamingUploadBitrate(sinkId);
+}
+
+bool KivMediaController::getFilmState(int sourceId, FILM_STATE& state)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
+        return false;
+    }
+    return m_graph->getFilmState(sourceId, state);
+}
+
+bool KivMediaController::setAudioDelay(int sourceId, int delayMs)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
+        return false;
+    }
+    return m_graph->setAudioDelay(sourceId, 0, delayMs);
+}
+
+bool KivMediaController::getAudioDelay(int sourceId, int& delayMs)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
+        return false;
+    }
+    return m_graph->getAudioDelay(sourceId, 0, delayMs);
+}
+
+int KivMediaController::addAnimationEffect(QString file)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
+        return 0;
+    }
+    qDebug() << Q_FUNC_INFO << "call addAnimationEffect()";
+    m_graph->enableAnimationEffect(true);
+    const int id = m_graph->addAnimationEffect(file);
+    qDebug() << Q_FUNC_INFO << "add video effect:" << id;
+    return id;
+}
+
+bool KivMediaController::removeAnimationEffect(int effectId)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
+        return false;
+    }
+    const bool removed = m_graph->removeAnimationEffect(effectId);
+    qDebug() << Q_FUNC_INFO << "remove video effect:" << (removed ? "true" : "false");
+    return removed;
+}
+
+bool KivMediaController::captureVideoSource(int sourceId, IMAGE_FORMAT format, QString path)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph not exist!";
+        return false;
+    }
+    qDebug() << Q_FUNC_INFO << "entry!";
+    m_snapshotPending = true;
+    m_snapshotSucceeded = false;
+    m_graph->takeSnapshot(sourceId, format, path);
+    QElapsedTimer waited;
+    waited.start();
+    while (m_snapshotPending && waited.elapsed() < kSnapshotWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kSnapshotPassMs);
+    // A report after the wait does not change this call's answer.
+    const bool succeeded = !m_snapshotPending && m_snapshotSucceeded;
+    qDebug() << Q_FUNC_INFO << "leave!";
+    return succeeded;
+}
+
+QString KivMediaController::addSnapshotInfo(QString path)
+{
+    return PlaybackListManager::getInstance()->insertNewSnapshotInfo(path);
+}
+
+QList<KivGstWindow> KivMediaController::getWindowApplicationList()
+{
+    return m_graphFactory->getWindows();
+}
+
+QList<KivGstScreen> KivMediaController::getScreenList()
+{
+    return m_graphFactory->getScreens();
+}
+
+// One source's level: refreshed every 100 ms by the engine; a dB reading maps to the meters' scale.
+bool KivMediaController::readAudioLevel(int sourceId, double& level)
+{
+    m_graph->setAudioLevelsUpdatingInterval(sourceId, 0, kLevelIntervalMs);
+    m_graph->enableCalculatingAudioLevels(sourceId, 0, true);
+    QList<double> levels;
+    if (!m_graph->getAudioLevels(sourceId, 0, levels) || levels.isEmpty())
+        return false;
+    level = audioLevelOf(levels.first());
+    return true;
+}
+
+double KivMediaController::audioLevelOf(double decibels)
+{
+    return qMax((decibels + 60.0) * 0.0167, 0.0);
+}
+
+QList<double> KivMediaController::getMaxAudioLevels(QList<AVSource>* sources)
+{
+    if (!m_graph) {
+        qWarning() << Q_FUNC_INFO << "graph is not exist!";
+        return {};
+    }
+    double internal = 0.0;
+    double external = 0.0;
+    for (const AVSource& source : *sources) {
+        double level = 0.0;
+        const bool audible = source.type == AVSource::AUDIO_DEVICE || source.type == AVSource::FILM;
+        if (!audible || source.srcId < 0 || !readAudioLevel(source.srcId, level))
+            continue;
+        if (source.audioSubtype == AVSource::AUDIO_SUBTYPE_INTERNAL)
+            internal = qMax(internal, level);
+        else if (source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL)
+            external = qMax(external, level);
+    }
+    return {internal, external};
+}
+
+double KivMediaController::getAudioLevels(int sourceId)
+{
+    if (!m_graph) {
+        qWarning() << Q_FUNC_INFO << "graph is not exist!";
+        return 0.0;
+    }
+    double level = 0.0;
+    if (sourceId < 0 || !readAudioLevel(sourceId, level))
+        return 0.0;
+    return level;
+}

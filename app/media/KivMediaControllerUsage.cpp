@@ -1,0 +1,156 @@
+#include "media/KivMediaController.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/H265EncodingProfile.h"
+#include "settings/RecordSettingManager.h"
+#include "telemetry/UserExperienceCollection.h"
+
+#include <QTime>
+
+using namespace ZuririVEV::Encoder;
+
+namespace {
+
+constexpr int kSinglePreviewMode = 2;
+
+// The H.264 or H.265 profile number of the first video profile; -1 for other encoders.
+QString profileText(const VideoEncodingProfile* video)
+{
+    const VIDEO_ENCODER encoder = video->getEncoder();
+    if (encoder == VIDEO_ENCODER_VTENC_HARDWARE_H264 || encoder == VIDEO_ENCODER_VTENC_SOFTWARE_H264)
+        return QString::number(int(static_cast<const H264EncodingProfile*>(video)->getProfile()));
+    if (encoder == VIDEO_ENCODER_VTENC_H265)
+        return QString::number(int(static_cast<const H265EncodingProfile*>(video)->getProfile()));
+    return QString::number(-1);
+}
+
+} // namespace
+
+QString KivMediaController::usageDeviceName(const QString& deviceId)
+{
+    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    const QString model = deviceProductType(device.product);
+    return model.isEmpty() ? device.name : model;
+}
+
+KivMediaController::UsageFacts KivMediaController::usageFacts(int previewMode, const QString& deviceId,
+                                                              const QList<AVSource>& sources)
+{
+    UsageFacts facts;
+    if (previewMode == kSinglePreviewMode) {
+        facts.devices.append(usageDeviceName(deviceId));
+        return facts;
+    }
+    for (const AVSource& source : sources) {
+        if (source.type == AVSource::VIDEO_DEVICE) {
+            ++facts.deviceCount;
+            facts.devices.append(usageDeviceName(source.deviceId));
+        } else if (source.type == AVSource::FILM) {
+            ++facts.videos;
+        } else if (source.type == AVSource::IMAGE) {
+            ++facts.images;
+        } else if (source.type == AVSource::TEXT) {
+            ++facts.texts;
+        }
+    }
+    return facts;
+}
+
+void KivMediaController::addStreamForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
+                                         QList<AVSource> sources)
+{
+    CdnStreamingManager* account = CdnStreamingManager::getInstance();
+    const int type = account->getCurrentCdnType();
+    const CdnStreamingQualityParam quality = account->getCurrentCdnSQParam();
+    const CdnStreamingQualityInfo profile = account->getCurrentCdnSQInfo();
+    if (!collector)
+        return;
+    const bool single = previewMode == kSinglePreviewMode;
+    const int encoderIndex = account->getCurrentVideoEncordIndex();
+    const bool withRecord = account->getStreamingWithRecordStatus();
+    const bool sameAsStream = account->getCurrentStreamingBackupIndex() == 0;
+    const UsageFacts facts = usageFacts(previewMode, deviceId, sources);
+    if (!single)
+        collector->streamPipeElemenets(false, facts.deviceCount, facts.videos, facts.images, facts.texts);
+    const bool opus = type == CdnStreamingManager::CDN_TYPE_MIXER && account->getMixerFtlMode();
+    collector->streamParameter(single, getVideoEncoderListTrForStream(false).value(encoderIndex), profile.h264Profile,
+                               unsigned(quality.resolution.width()), unsigned(quality.resolution.height()),
+                               quality.frameRate.getFrameRate(), unsigned(quality.videoBitrate),
+                               unsigned(quality.keyFrameInterval), opus ? QStringLiteral("opus") : QStringLiteral("aac"),
+                               unsigned(quality.audioBitrate), facts.devices);
+    collector->streamStartTime(single, unsigned(QTime::currentTime().hour()));
+    if (withRecord)
+        collector->streamBackup(single, sameAsStream);
+}
+
+void KivMediaController::addRecordForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
+                                         RecordQualityRd4xInfo rd4xQuality, RecordQualityRm22Info rm22Quality,
+                                         QList<AVSource> sources, QString tag)
+{
+    CdnStreamingManager* account = CdnStreamingManager::getInstance();
+    const bool followsStream = account->getStreamingWithRecordStatus() && account->getCurrentStreamingBackupIndex() == 0;
+    if (!collector)
+        return;
+    const bool single = previewMode == kSinglePreviewMode;
+    const RecordUsage usage = followsStream ? streamRecordUsage() : deviceRecordUsage(deviceId, rd4xQuality, rm22Quality);
+    const UsageFacts facts = usageFacts(previewMode, deviceId, sources);
+    if (!single)
+        collector->recordPipeElemenets(false, facts.deviceCount, facts.videos, facts.images, facts.texts);
+    collector->recordParameter(single, usage.format, usage.encoder, usage.profile, usage.width, usage.height,
+                               usage.frameRate, usage.videoBitrate, usage.keyFrameInterval, QStringLiteral("aac"),
+                               usage.audioBitrate, facts.devices);
+    collector->recordStratTime(single, unsigned(QTime::currentTime().hour()));
+    collector->recordTag(single, tag);
+}
+
+KivMediaController::RecordUsage KivMediaController::streamRecordUsage()
+{
+    CdnStreamingManager* account = CdnStreamingManager::getInstance();
+    const CdnStreamingQualityParam quality = account->getCurrentCdnSQParam();
+    const CdnStreamingQualityInfo profile = account->getCurrentCdnSQInfo();
+    RecordUsage usage;
+    usage.format = profile.fileFormat;
+    usage.encoder = getVideoEncoderListTrForRecord(true).value(account->getCurrentVideoEncordIndex());
+    usage.profile = profile.h264Profile;
+    usage.width = unsigned(quality.resolution.width());
+    usage.height = unsigned(quality.resolution.height());
+    usage.frameRate = profile.fps;
+    usage.videoBitrate = quality.videoBitrate;
+    usage.keyFrameInterval = quality.keyFrameInterval;
+    usage.audioBitrate = quality.audioBitrate;
+    return usage;
+}
+
+KivMediaController::RecordUsage KivMediaController::deviceRecordUsage(const QString& deviceId,
+                                                                      const RecordQualityRd4xInfo& rd4x,
+                                                                      const RecordQualityRm22Info& rm22)
+{
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    RecordQualityParam quality;
+    RecordUsage usage;
+    if (device.product == KivGstDevice::PRODUCT_RD48 || device.product == KivGstDevice::PRODUCT_RD47) {
+        quality = store->getRecordQualityRd4xParam(rd4x);
+        usage.format = rd4x.fileFormat;
+    } else if (device.product == KivGstDevice::PRODUCT_RM22) {
+        quality = store->getRecordQualityRm22Param(rm22);
+        usage.format = rm22.fileFormat;
+    } else {
+        quality = store->getRecordQualityParam(getDisplayFps());
+        usage.format = store->selectedPreset().fileFormat;
+    }
+    const VideoEncodingProfile* video = quality.profile.getVideoProfile(0);
+    const AudioEncodingProfile* audio = quality.profile.getAudioProfile(0);
+    if (!video || !audio)
+        return usage;
+    usage.encoder = convertVideoEncoder(video->getEncoder());
+    usage.profile = profileText(video);
+    usage.width = unsigned(video->getResolution().width());
+    usage.height = unsigned(video->getResolution().height());
+    usage.frameRate = video->getFrameRate().getFrameRate();
+    usage.videoBitrate = int(video->getBitrate());
+    usage.keyFrameInterval = video->getKeyFrameInterval();
+    usage.audioBitrate = audio->getBitrate();
+    return usage;
+}
