@@ -220,52 +220,43 @@ void DialogAddText::moveSliderQuietly(QSlider* slider, int value, void (DialogAd
     connect(slider, &QSlider::valueChanged, this, slot);
 }
 
-void DialogAddText::slXChange(int value)
+// One quantity of an axis (position or size) changed; the other gives way so that the pair stays
+// on the canvas, its slider moved without running its own slot.
+void DialogAddText::coupleAxis(int value, int& changed, QLineEdit* changedField, int& other, QLineEdit* otherField,
+                               QSlider* otherSlider, void (DialogAddText::*otherSlot)(int), int canvas)
 {
-    m_ui->edX->setText(QString::number(value));
-    m_editSource.x = value;
-    if (m_editSource.x + m_editSource.width >= m_canvasSize.width()) {
-        m_editSource.width = m_canvasSize.width() - m_editSource.x;
-        m_ui->edWidth->setText(QString::number(m_editSource.width));
-        moveSliderQuietly(m_ui->sliderWidth, m_editSource.width, &DialogAddText::slWidthChange);
+    changedField->setText(QString::number(value));
+    changed = value;
+    if (changed + other >= canvas) {
+        other = canvas - changed;
+        otherField->setText(QString::number(other));
+        moveSliderQuietly(otherSlider, other, otherSlot);
     }
     applyLive();
+}
+
+void DialogAddText::slXChange(int value)
+{
+    coupleAxis(value, m_editSource.x, m_ui->edX, m_editSource.width, m_ui->edWidth, m_ui->sliderWidth,
+               &DialogAddText::slWidthChange, m_canvasSize.width());
 }
 
 void DialogAddText::slYChange(int value)
 {
-    m_ui->edY->setText(QString::number(value));
-    m_editSource.y = value;
-    if (m_editSource.y + m_editSource.height >= m_canvasSize.height()) {
-        m_editSource.height = m_canvasSize.height() - m_editSource.y;
-        m_ui->edHeight->setText(QString::number(m_editSource.height));
-        moveSliderQuietly(m_ui->sliderHeight, m_editSource.height, &DialogAddText::slHeightChange);
-    }
-    applyLive();
+    coupleAxis(value, m_editSource.y, m_ui->edY, m_editSource.height, m_ui->edHeight, m_ui->sliderHeight,
+               &DialogAddText::slHeightChange, m_canvasSize.height());
 }
 
 void DialogAddText::slWidthChange(int value)
 {
-    m_ui->edWidth->setText(QString::number(value));
-    m_editSource.width = value;
-    if (m_editSource.x + m_editSource.width >= m_canvasSize.width()) {
-        m_editSource.x = m_canvasSize.width() - m_editSource.width;
-        m_ui->edX->setText(QString::number(m_editSource.x));
-        moveSliderQuietly(m_ui->sliderX, m_editSource.x, &DialogAddText::slXChange);
-    }
-    applyLive();
+    coupleAxis(value, m_editSource.width, m_ui->edWidth, m_editSource.x, m_ui->edX, m_ui->sliderX,
+               &DialogAddText::slXChange, m_canvasSize.width());
 }
 
 void DialogAddText::slHeightChange(int value)
 {
-    m_ui->edHeight->setText(QString::number(value));
-    m_editSource.height = value;
-    if (m_editSource.y + m_editSource.height >= m_canvasSize.height()) {
-        m_editSource.y = m_canvasSize.height() - m_editSource.height;
-        m_ui->edY->setText(QString::number(m_editSource.y));
-        moveSliderQuietly(m_ui->sliderY, m_editSource.y, &DialogAddText::slYChange);
-    }
-    applyLive();
+    coupleAxis(value, m_editSource.height, m_ui->edHeight, m_editSource.y, m_ui->edY, m_ui->sliderY,
+               &DialogAddText::slYChange, m_canvasSize.height());
 }
 
 void DialogAddText::returnPressed(QLineEdit* field, QSlider* slider, int low, int high)

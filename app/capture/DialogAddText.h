@@ -65,6 +65,8 @@ private:
     void setVerticalAlignment(int value);
     // Moves a slider without running its own slot.
     void moveSliderQuietly(QSlider* slider, int value, void (DialogAddText::*slot)(int));
+    void coupleAxis(int value, int& changed, QLineEdit* changedField, int& other, QLineEdit* otherField,
+                    QSlider* otherSlider, void (DialogAddText::*otherSlot)(int), int canvas);
     void returnPressed(QLineEdit* field, QSlider* slider, int low, int high);
     bool pickColor(uint& color);
 

@@ -172,6 +172,7 @@ protected:
     bool waitForGraphRun();
     // Replaces the list entry of the record (by id, else creation time) and saves the scene.
     void storeAVSource(const AVSource& source);
+    void showBorderOf(const AVSource& source);
     void rebuildAVSourceListWidget(bool logRows);
     void refreshAddButtons();
     bool isBusyForMenu(const char* signature, const char* firstLine);
@@ -193,6 +194,7 @@ protected:
 
 private:
     void reapplyColorRange(const QString& deviceId);
+    bool takeLiveEdit(const AVSource* source, const char* signature);
     void muteDeviceAudio(const QString& deviceId);
 
     QSize m_previousMultiplePreviewResolution;

@@ -67,32 +67,35 @@ void MainPage::reapplyColorRange(const QString& deviceId)
         setColorRange(device.getPath(), device.product, range);
 }
 
-bool MainPage::setOverlay(AVSource* source)
+// A live edit of the device dialog: the record is stored and becomes the current source before
+// anything reaches the graph. False for a null record.
+bool MainPage::takeLiveEdit(const AVSource* source, const char* signature)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
+    qDebug() << signature << "entry";
     if (!source) {
-        qCritical() << Q_FUNC_INFO << "Error: avSource is null!";
+        qCritical() << signature << "Error: avSource is null!";
         return false;
     }
     storeAVSource(*source);
     m_videoSource = *source;
+    return true;
+}
+
+bool MainPage::setOverlay(AVSource* source)
+{
+    if (!takeLiveEdit(source, Q_FUNC_INFO))
+        return false;
     if (!KivMediaController::setOverlay(source))
         return true;
     qDebug() << Q_FUNC_INFO << "update border's retangle";
-    showBorder(QRect(QPoint(m_videoSource.x, m_videoSource.y),
-                     QPoint(m_videoSource.x + m_videoSource.width - 1, m_videoSource.y + m_videoSource.height - 1)));
+    showBorderOf(m_videoSource);
     return true;
 }
 
 bool MainPage::enableRemoveBackground(AVSource* source)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
-    if (!source) {
-        qCritical() << Q_FUNC_INFO << "Error: avSource is null!";
+    if (!takeLiveEdit(source, Q_FUNC_INFO))
         return false;
-    }
-    storeAVSource(*source);
-    m_videoSource = *source;
     KivMediaController::enableRemoveBackground(source);
     return true;
 }

@@ -27,11 +27,6 @@ bool sameCaptureTarget(const AVSource& a, const AVSource& b)
            a.screenCaptureMode == b.screenCaptureMode;
 }
 
-QRect borderOf(const AVSource& source)
-{
-    return QRect(QPoint(source.x, source.y), QPoint(source.x + source.width - 1, source.y + source.height - 1));
-}
-
 } // namespace
 
 void MainPage::editAVSource(AVSource& source)
@@ -200,7 +195,7 @@ void MainPage::selectEditedSource(AVSource& source, bool restoreAudio)
         qDebug() << Q_FUNC_INFO << "if origin source not exist, restore audio setting";
         restoreAllAudioSettings();
     }
-    showBorder(borderOf(m_videoSource));
+    showBorderOf(m_videoSource);
     saveAVSources();
 }
 

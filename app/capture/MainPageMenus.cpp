@@ -277,7 +277,7 @@ void MainPage::onPopMenuResetCropSource()
     clampAxis(source.y, source.height, canvas.height());
     m_avSources[index] = source;
     editSource(&source);
-    showBorder(QRect(QPoint(source.x, source.y), QPoint(source.x + source.width - 1, source.y + source.height - 1)));
+    showBorderOf(source);
     saveAVSources();
     m_videoSource = source;
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-QRect borderOf(const AVSource& source)
-{
-    return QRect(QPoint(source.x, source.y), QPoint(source.x + source.width - 1, source.y + source.height - 1));
-}
-
 // Disables a button for the time of a dialog when it was enabled, and enables it again after.
 class ButtonHold {
 public:
@@ -46,7 +41,7 @@ void MainPage::onListSourceClicked(QListWidgetItem* item)
     const int index = findSrcIndexByListIndex(row);
     qDebug() << Q_FUNC_INFO << "source index:" << index;
     m_videoSource = index >= 0 && index < m_avSources.size() ? m_avSources.at(index) : AVSource();
-    showBorder(borderOf(m_videoSource));
+    showBorderOf(m_videoSource);
     qDebug() << Q_FUNC_INFO << "source index:" << index << "source id: " << m_videoSource.srcId
              << "title: " << m_videoSource.title << "z order: " << m_videoSource.zOrder;
 }

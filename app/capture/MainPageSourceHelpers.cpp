@@ -74,6 +74,12 @@ bool MainPage::waitForGraphRun()
     return false;
 }
 
+// The border covers the source's canvas rectangle, its last pixel included.
+void MainPage::showBorderOf(const AVSource& source)
+{
+    showBorder(QRect(QPoint(source.x, source.y), QPoint(source.x + source.width - 1, source.y + source.height - 1)));
+}
+
 void MainPage::storeAVSource(const AVSource& source)
 {
     const int index = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
