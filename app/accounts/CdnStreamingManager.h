@@ -74,6 +74,13 @@ public:
     // The same as engine values, with the output path of a recording made at the stamp.
     CdnStreamingQualityParam getCurrentCdnSQParam(const QDateTime& stamp = QDateTime::currentDateTime()) const;
     static QString getFileExt(const QString& fileFormat);
+    // What the capture page shows of the stored accounts and the selected one.
+    int getCurrentLoginCdnIndex() const { return mAccount.value(QStringLiteral("CdnLoginSelectedIndex"), 0).toInt(); }
+    int getCurrentCdnSQIndex() const { return mAccount.value(QStringLiteral("StreamQualityIndex"), 0).toInt(); }
+    QList<QString> getCdnLoginUserNameList() const
+    {
+        return mAccount.value(QStringLiteral("TotalUserName")).toStringList();
+    }
     // The Niconico publish address and stream name for the stored sign-in; empty texts when the
     // framework gave none within its time limit.
     QStringList getNicoNicoStreamInfo() const;
@@ -84,6 +91,7 @@ public:
 
 private:
     QString text(const char* key) const { return mAccount.value(QLatin1String(key)).toString(); }
+    int number(const char* key) const { return mAccount.value(QLatin1String(key), 0).toInt(); }
     void set(const char* key, const QString& value) { mAccount.insert(QLatin1String(key), value); }
 
     QHash<QString, QVariant> mAccount;

@@ -12,6 +12,11 @@ public:
     virtual bool login();
     QString getRefreshToken() const { return mRefreshToken; }
 
+    // The account's web chat address: requested (the completion runs before the call returns),
+    // then read with the theme's parameters; empty while none is held.
+    virtual void requestWebChatRoomUrl(KIVCdnCompletion completion);
+    virtual QString getWebchatUrl(int themeIndex);
+
 protected:
     QString mRefreshToken;
 };

@@ -1,6 +1,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/WidgetVideo.h"
+#include "chatroom/RestreamBillboard.h"
 #include "foundation/MainWindow.h"
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
@@ -18,21 +19,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
 
 namespace {
-
-template <typename T>
-void findAll(QWidget* root, std::initializer_list<std::pair<const char*, T**>> members)
-{
-    for (const auto& [name, member] : members) {
-        *member = root->findChild<T*>(QLatin1String(name));
-        if (!*member)
-            qCritical() << "MainPage::setRootLayout" << "widget not found:" << name;
-    }
-}
 
 // Stops and deletes a timer the page owns, and forgets it.
 void dropTimer(QTimer*& timer)
@@ -71,7 +59,7 @@ MainPage::~MainPage()
     dropTimer(m_cursorHideTimer);
     dropTimer(m_ledBreathingTimer);
     dropTimer(m_snapshotAnimationTimer);
-    dropTimer(m_audioLevelTimer);
+    dropTimer(m_timerAudioLevels);
     dropTimer(m_deviceUpdateTimer);
     delete m_avSourceController;
     m_avSourceController = nullptr;
@@ -84,140 +72,6 @@ void MainPage::setMainWindow(MainWindow* window)
     m_centralWidget = window ? window->centralWidget() : nullptr;
     if (m_centralWidget)
         m_centralWidget->setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void MainPage::setRootLayout(QWidget* root)
-{
-    if (!root) {
-        qCritical() << Q_FUNC_INFO << "no root widget";
-        return;
-    }
-    findAll<QWidget>(root, {
-        {"widgetCaptureModeBar", &m_widgetCaptureModeBar},
-        {"widgetSwitchMode", &m_widgetSwitchMode},
-        {"widgetSwitchContent", &m_widgetSwitchContent},
-        {"widgetMultiple", &m_widgetMultiple},
-        {"widgetSingle", &m_widgetSingle},
-        {"widgetNoDevice", &m_widgetNoDevice},
-        {"widgetSingleDeviceBar", &m_widgetSingleDeviceBar},
-        {"widgetCanvas", &m_widgetCanvas},
-        {"widgetNoDeviceDesc", &m_widgetNoDeviceDesc},
-        {"widgetChatRoom", &m_widgetChatRoom},
-        {"widgetChatroomEnable", &m_widgetChatroomEnable},
-        {"widgetMainControl", &m_widgetMainControl},
-        {"widget_right_stream", &m_widget_right_stream},
-        {"widget_left_record", &m_widget_left_record},
-        {"widgetRightBasic", &m_widgetRightBasic},
-        {"widgetRightControl", &m_widgetRightControl},
-    });
-    findAll<QPushButton>(root, {
-        {"btnShowCaptureInfo", &m_btnShowCaptureInfo},
-        {"btn_multi", &m_btn_multi},
-        {"btn_single", &m_btn_single},
-        {"btnAddFilm", &m_btnAddFilm},
-        {"btnIAddmage", &m_btnIAddmage},
-        {"btnAddText", &m_btnAddText},
-        {"btnAddDevice", &m_btnAddDevice},
-        {"btnAddAudioInput", &m_btnAddAudioInput},
-        {"btnAddCapture", &m_btnAddCapture},
-        {"btnAddChatRoom", &m_btnAddChatRoom},
-        {"btnDeletePipSBar", &m_btnDeletePipSBar},
-        {"btnEffectPipSBar", &m_btnEffectPipSBar},
-        {"btnEditPipSBar", &m_btnEditPipSBar},
-        {"btnEditVideoSrouce", &m_btnEditVideoSrouce},
-        {"btnEditChatRoom", &m_btnEditChatRoom},
-        {"tab_record", &m_tab_record},
-        {"tab_streaming", &m_tab_streaming},
-        {"btnAddCdn", &m_btnAddCdn},
-        {"btnRemoveCdn", &m_btnRemoveCdn},
-        {"btnEditCdn", &m_btnEditCdn},
-        {"btnEditStreamQuality", &m_btnEditStreamQuality},
-        {"btnRemoveStreamQuality", &m_btnRemoveStreamQuality},
-        {"btnAddStreamQuality", &m_btnAddStreamQuality},
-        {"btnStreamEncodeInfo", &m_btnStreamEncodeInfo},
-        {"btnAddRecordQuality", &m_btnAddRecordQuality},
-        {"btnRemoveRecordQuality", &m_btnRemoveRecordQuality},
-        {"btnEditRecordQuality", &m_btnEditRecordQuality},
-        {"btnAddVideoCategory", &m_btnAddVideoCategory},
-        {"btnRecordEncodeInfo", &m_btnRecordEncodeInfo},
-        {"btnRemoveVideoCategory", &m_btnRemoveVideoCategory},
-        {"btnRecord", &m_btnRecord},
-        {"btnStream", &m_btnStream},
-        {"btnSnapshot", &m_btnSnapshot},
-        {"btnFullscreen", &m_btnFullscreen},
-        {"btnShowChatRoom", &m_btnShowChatRoom},
-        {"btnExternalMute", &m_btnExternalMute},
-        {"btnMainMonitor", &m_btnMainMonitor},
-        {"btnMainMute", &m_btnMainMute},
-        {"btnVoiceMixer", &m_btnVoiceMixer},
-    });
-    findAll<QListWidget>(root, {
-        {"listAVSource", &m_listWidgetAVSource},
-        {"listDevice1", &m_listDevice1},
-    });
-    findAll<QLabel>(root, {
-        {"labelNoDeviceDesc", &m_labelNoDeviceDesc},
-        {"labelSplitLine_4", &m_labelSplitLine_4},
-        {"textStreamEncodeInfo", &m_textStreamEncodeInfo},
-        {"textRecordEncodeInfo", &m_textRecordEncodeInfo},
-    });
-    findAll<QComboBox>(root, {
-        {"cbCdnSelect", &m_cbCdnSelect},
-        {"cbStreamQuality", &m_cbStreamQuality},
-        {"cbStremingVideoEncoder", &m_cbStremingVideoEncoder},
-        {"cbSameAsStream", &m_cbSameAsStream},
-        {"cbRecordQuality", &m_cbRecordQuality},
-        {"cbVideoEncoder", &m_cbVideoEncoder},
-        {"cbVideoCategory", &m_cbVideoCategory},
-    });
-    findAll<QCheckBox>(root, {
-        {"checkBoxStreamWithRecord", &m_checkBoxStreamWithRecord},
-    });
-    findAll<WidgetAudioLevel>(root, {
-        {"widgetMainAudioLevel", &m_widgetMainAudioLevel},
-        {"widgetExternalnAudioLevel", &m_widgetExternalnAudioLevel},
-    });
-    findAll<QSlider>(root, {
-        {"sliderMic", &m_sliderMic},
-        {"sliderVolume", &m_sliderVolume},
-    });
-    findAll<WidgetLedTimer_macOS1013>(root, {
-        {"widgetStreamTimer", &m_widgetStreamTimer},
-        {"widgetRecordTimer", &m_widgetRecordTimer},
-    });
-    if (m_btn_multi)
-        connect(m_btn_multi, SIGNAL(clicked(bool)), this, SLOT(onBtnMultiClicked()), Qt::QueuedConnection);
-    if (m_btn_single)
-        connect(m_btn_single, SIGNAL(clicked(bool)), this, SLOT(onBtnSingleClicked()), Qt::QueuedConnection);
-    if (m_btnFullscreen)
-        connect(m_btnFullscreen, SIGNAL(clicked(bool)), this, SLOT(onBtnFullscreenClicked()), Qt::QueuedConnection);
-    if (!m_widgetCanvas || !m_widgetCanvas->layout()) {
-        qCritical() << Q_FUNC_INFO << "no canvas layout";
-        return;
-    }
-    m_canvasLayout = m_widgetCanvas->layout();
-    m_videoWidget = new WidgetVideo(m_widgetCanvas);
-    m_videoWidget->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);"));
-    if (auto* box = qobject_cast<QBoxLayout*>(m_canvasLayout))
-        box->insertWidget(0, m_videoWidget);
-}
-
-void MainPage::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor)
-{
-    qDebug() << Q_FUNC_INFO << "mode:" << mode << "state:" << state;
-    m_previewMode = mode;
-    m_lastUiState = m_currentUiState;
-    m_currentUiState = state;
-    const bool busy = state == KIV_UI_STATE_CHANGING;
-    for (QWidget* button : {static_cast<QWidget*>(m_btn_multi), static_cast<QWidget*>(m_btn_single),
-                            static_cast<QWidget*>(m_listWidgetAVSource), static_cast<QWidget*>(m_listDevice1)}) {
-        if (button)
-            button->setEnabled(!busy);
-    }
-    if (!setCursor)
-        return;
-    QApplication::restoreOverrideCursor();
-    QApplication::setOverrideCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
 }
 
 // The preview itself is built by the mode switch; until it is in the tree the page records the
@@ -234,59 +88,15 @@ void MainPage::changePreviewMode(int mode)
     m_previewMode = PREVIEW_MODE(mode);
 }
 
-bool MainPage::canChange2SinglePreviewMode()
-{
-    const QList<QString> ids = getVideoDeviceIdList();
-    return std::any_of(ids.cbegin(), ids.cend(), [this](const QString& id) { return isKivDevice(id); });
-}
-
 void MainPage::onBtnMultiClicked()
 {
     qDebug() << Q_FUNC_INFO << "entry";
     changePreviewMode(PREVIEW_MODE_MULTIPLE);
 }
 
-void MainPage::onBtnSingleClicked()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    if (!canChange2SinglePreviewMode()) {
-        changePreviewMode(PREVIEW_MODE_MULTIPLE);
-        return;
-    }
-    qDebug("%s: change preview mode to single", Q_FUNC_INFO);
-    changePreviewMode(PREVIEW_MODE_SINGLE);
-}
-
 void MainPage::onBtnFullscreenClicked()
 {
     qDebug() << Q_FUNC_INFO << "entry";
-}
-
-void MainPage::change2IdleMode()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    if (m_recording)
-        stopRecording();
-    m_streaming = false;
-    stopPreview();
-    changeState(PREVIEW_MODE_NONE, KIV_UI_STATE_IDLE, true);
-}
-
-void MainPage::stopPreview()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    m_recordSinkId = -1;
-    m_streamSinkId = -1;
-    if (m_detectThread) {
-        m_detectThread->quit();
-        m_detectThread->wait();
-        delete m_detectThread;
-        m_detectThread = nullptr;
-        delete m_inputSignalDetector;
-        m_inputSignalDetector = nullptr;
-    }
-    dropTimer(m_audioLevelTimer);
-    deleteGraph();
 }
 
 void MainPage::stopRecording()

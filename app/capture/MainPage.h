@@ -2,9 +2,13 @@
 
 #include "media/KivMediaController.h"
 #include "capture/PreviewTypes.h"
+#include "chatroom/RestreamBillboard.h"
+#include "devices/InputSignalDetection.h"
+#include "devices/KivInputSignalStep.h"
 
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -25,13 +29,14 @@ class QSlider;
 class QThread;
 class QTimer;
 class QWidget;
+class KivGstEncodingProfile;
 class WidgetAudioLevel;
 class WidgetLedTimer_macOS1013;
 class WidgetVideo;
 
 // The capture page: its state, its widgets of the main window's form (found by object name) and,
 // through its bases, the media graph and the devices.
-class MainPage : public KivMediaController {
+class MainPage : public KivMediaController, public KivInputSignalStep {
     Q_OBJECT
 
 public:
@@ -48,7 +53,8 @@ public:
     void changePreviewMode(int mode);
     bool canChange2SinglePreviewMode();
     void change2IdleMode();
-    void stopPreview();
+    // False, with nothing stopped, when the devices cannot be had within 5 s.
+    bool stopPreview();
     void stopRecording();
     void changeDeviceLed(int state);
     void destroyChatRoomSource();
@@ -66,8 +72,77 @@ public:
     void showAppUpgradeList();
     void showDeviceFirmwareUpgradeList();
 
-    QSize getPreviousMiltiplePreviewResolution() const { return m_previousMultiplePreviewResolution; }
-    void setPreviousMiltiplePreviewResolution(QSize size) { m_previousMultiplePreviewResolution = size; }
+
+    // ---- State machine
+    void refreshState();
+    KIV_UI_STATE getLastUiState();
+
+    // ---- Canvas settings of multiple mode
+    QSize getMiltiplePreviewResolution();
+    KivGstFrameRate getMiltiplePreviewFrameRate();
+    QSize getPreviousMiltiplePreviewResolution();
+    void setPreviousMiltiplePreviewResolution(QSize size);
+    KivGstFrameRate getPreviousMiltiplePreviewFps();
+    void setPreviousMiltiplePreviewFps(KivGstFrameRate fps);
+    void resizeMiltipleAVSourceBySetting();
+
+    // ---- Canvas rescaling of the source list
+    void resizeAVSourcebyCanvas(QSize storedCanvas);
+    void resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution);
+
+    // ---- Scene source list
+    void loadAVSources();
+    void saveAVSources();
+    int hasDeviceSourceSaved(AVSource source);
+    bool isAVSourceExist(AVSource& source);
+    QList<AVSource>& getAVSources() { return m_avSources; }
+    AVSource currentVideoSource() const { return m_videoSource; }
+    QString currentDeviceId() const { return m_videoSource.deviceId; }
+    void updateListWidgetOfPipSrc();
+    void updateVideoSourceToList(AVSource& source);
+
+    // ---- Single-device preview
+    bool startSinglePreviewByDeviceId(QString deviceId, int width, int height, int fpsN, int fpsD,
+                                      VIDEO_FORMAT format, VIDEO_DECODER decoder);
+    void displayFaqMsgBoxAndCloseAP();
+
+    // ---- Adding sources
+    bool createAVSource(AVSource* source);
+    // Virtual so that the source dialogs can be tested against a page that records the adds.
+    virtual bool addAVSourceToMultipleMode(AVSource source);
+    bool addAVSourceToSingleleMode(AVSource source);
+    RestreamBillboard* chatRoomPage() const { return m_chatRoomBillboard; }
+    // The application's private folder for temporary recordings and pictures.
+    static QString applicationTempFolder();
+
+    // ---- Neighbours in their least form until their own work lands: devices, record and
+    // stream panel, preview messages.
+    void deviceUpdate();
+    bool isAllVideoDevicesUsing();
+    bool isAllAudioDevicesUsing();
+    bool isDeviceAvailable(int type, QString deviceId, bool keepChecking);
+    void onTimerKivDeviceInputSignalProcessing() override;
+    void showChatRoom(bool show);
+    void refreshRecordBtn(bool recording);
+    void refreshStreamBtn(bool streaming);
+    void refreshMainMuteBtn(bool mute);
+    void refreshExternalMuteBtn(bool mute);
+    void refreshMainMonitorBtn(bool monitor);
+    bool getMainMuteFromSetting();
+    bool getExternalMuteFormSetting();
+    bool getMainMonitorFromSetting();
+    virtual int getRecordReaminMin();
+    virtual KivGstEncodingProfile getCurrentRecordParam();
+    virtual bool isUsingVrrRecord();
+    void setRecordVideoEncoderStatus(PREVIEW_MODE mode);
+    void initRecordPanelContent();
+    void startRecording();
+    void stopStreaming();
+    void restoreAllAudioSettings();
+    void showFullscreenMessage(const QString& title, const QString& text);
+    void hideSourceMessage();
+    void resizeVideoWidget(int width, int height);
+    void showBorder(QRect rect);
 
     // ---- Scene sources: editing, removing, device effects, order and the source menus
     // Virtual so that the source dialogs can be tested against a page that records the calls.
@@ -91,36 +166,15 @@ public:
     std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
     void showPopupMenuOfNormalWindow(const QPoint& pos);
     float getVideoAspectRatio() const { return m_videoApsectRatio; }
-    AVSource currentVideoSource() const { return m_videoSource; }
-    QList<AVSource> getAVSources() const { return m_avSources; }
 
-    // ---- Stand-ins for the capture page core, preview surface and audio controls, in their
-    // least form until those land (MainPageStandIns.cpp)
-    virtual bool addAVSourceToMultipleMode(AVSource source);
-    bool createAVSource(AVSource* source);
-    void saveAVSources();
-    QSize getMiltiplePreviewResolution() const { return m_multiplePreviewResolution; }
-    KivGstFrameRate getMiltiplePreviewFrameRate() const { return KivGstFrameRate(30, 1); }
-    KIV_UI_STATE getLastUiState();
-    void restoreAllAudioSettings();
-    void onBtnVoiceMixerClicked();
-    bool isAllVideoDevicesUsing();
-    bool isAllAudioDevicesUsing();
+    // ---- Stand-ins for the preview surface's list and menu lookups and the device handling, in
+    // their least form until those land (MainPageStandIns.cpp)
     bool isAudioDeviceUsing(QString deviceId);
-    void displayFaqMsgBoxAndCloseAP();
-    void hideSourceMessage();
     int findSrcIndexByListIndex(int row);
     int findListIdxBySrcId(int id, qint64 createdTime);
     int getSeletectedIndexOfSourceListWidget();
-    void showBorder(QRect rect);
     void showAVSourceShortcut();
     void showPopupMenuOfFullScreen(const QPoint& pos);
-
-public Q_SLOTS:
-    void onSourceCreated(SOURCE_STATUS status, int id);
-    void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
-
-public:
 
 Q_SIGNALS:
     void inputStatesChanged(QString, int, bool, int, int, bool, int, int);
@@ -133,6 +187,59 @@ public Q_SLOTS:
     void onBtnSingleClicked();
     void onBtnFullscreenClicked();
     void onQueryAppVersionFinish();
+
+    // ---- Engine status handlers
+    void onGraphRan(RUN_GRAPH_STATUS status);
+    void onSourceCreated(SOURCE_STATUS status, int id);
+    void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
+    void onSinkAdded(ADD_SINK_STATUS status, int id);
+    void onSinkDeleted(DELETE_SINK_STATUS status, int id);
+
+    // ---- Adding sources
+    void initChatroomSource(AVSource& source);
+    int getCurrentFilmStatus();
+
+    // ---- Neighbours in their least form: the record, stream and audio panel, the chat room and
+    // the device list.
+    void onTimerUpdateMaxAudioLevels();
+    void onCbRecordQualityChanged(int index);
+    void onTabRecordClicked();
+    void onTabStreamingClicked();
+    void onBtnStreamingClicked();
+    void onBtnRecordClicked();
+    void onBtnSnapshotClicked();
+    void onMainVolumeValueChanged(int value);
+    void onExternalVolumeValueChanged(int value);
+    void onBtnMainMuteClicked();
+    void onBtnExternalMuteClicked();
+    void onBtnMainMonitorClicked();
+    void onBtnVoiceMixerClicked();
+    void onCbCdnChanged(int index);
+    void onBtnAddCdnClicked();
+    void onBtnEditCdnClicked();
+    void onBtnRemoveCdnClicked();
+    void onCbStreamingVideoEncoderChanged(int index);
+    void onCbStreamQualityChanged(int index);
+    void onCbStreamingBackupChanged(int index);
+    void onBtnAddCustomStreamingQualityClicked();
+    void onBtnEditCustomStreamingQualityClicked();
+    void onBtnRemoveStreamQualityClicked();
+    void onBtnStreamWithRecordClicked(bool checked);
+    void onBtnStreamEncodeInfoClicked();
+    void onBtnRecordEncodeInfoClicked();
+    void onBtnAddRecordQualityClicked();
+    void onBtnEditCustomRecordQualityClicked();
+    void onBtnRemoveRecordQualityClicked();
+    void onBtnAddVideoCategoryClicked();
+    void onBtnRemoveVideoCategoryClicked();
+    void onBtnShowChatRoomClicked();
+    void onBtnEditChatRoomClicked();
+    void onListDeviceClicked(QListWidgetItem* item);
+    void onInputStatesChanged(QString id, int product, bool locked, int width, int height, bool progressive,
+                              int framerate, int states);
+    void onRemoveAndAddAudioSourceBySourceId(int sourceId, int sampleRate, int channels);
+    void onRemoveAndAddRT62VideoSource(QString id, int width, int height, int fpsN, int fpsD, int format);
+    void onInputMacrovisionSource(bool protectedInput);
 
     // ---- Scene sources: menus, list, buttons
     void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
@@ -161,15 +268,22 @@ public Q_SLOTS:
     void onBtnAddChatRoomClicked();
     void onBtnAddAudioInputClicked();
 
-private:
-    QList<QWidget*> pageWidgets() const;
+protected:
+    // The capture page's tests read and set its state through this.
+    friend class MainPageTestAccess;
+    // ---- Engine status handlers
+    bool m_waitingForSource = false;
+    int m_lastSourceStatus = 0;
+    QTimer* m_timerAudioLevels = nullptr;
+    InputSignalDetection m_detection;
+    // ---- Canvas settings of multiple mode
+    QSize m_previousMiltiplePreviewResolution{-1, -1};
+    KivGstFrameRate m_previousMiltiplePreviewFps;
 
 protected:
     // ---- Scene sources: helpers
     // Pumps events while a source report is awaited; false when the graph went away meanwhile.
     bool waitForSourceStatus(bool checkGraph);
-    // Until the graph runs and no run is pending; false when the graph went away meanwhile.
-    bool waitForGraphRun();
     // Replaces the list entry of the record (by id, else creation time) and saves the scene.
     void storeAVSource(const AVSource& source);
     void showBorderOf(const AVSource& source);
@@ -193,15 +307,58 @@ protected:
     void runSourceMenu(bool forListWidget, const QPoint& globalPos);
 
 private:
-    void reapplyColorRange(const QString& deviceId);
     bool takeLiveEdit(const AVSource* source, const char* signature);
     void muteDeviceAudio(const QString& deviceId);
 
-    QSize m_previousMultiplePreviewResolution;
-    QSize m_multiplePreviewResolution{1920, 1080};
+private:
+    QList<QWidget*> pageWidgets() const;
+    // ---- Layout and wiring
+    void findPageWidgets(QWidget* root);
+    void connectWires(QWidget* root, int first, int last);
+    void fillStreamEncoderCombo();
+    void restoreStreamSettings(QWidget* root, int cdnIndex);
+    void createVideoWidget();
+    // ---- State machine
+    struct ControlRow;
+    QList<ControlRow> controlRows();
+    void applyModePanel(PREVIEW_MODE mode, int counts[8]);
+    void applyAddButtons(bool countRule, const int counts[8]);
+    void applyRecordPanelRule();
+    void applyPassThroughRecordPanel();
+    int getVideoCategorySelectedIndex();
+    void applyStreamPanelRule();
+    void applyOutputLed(KIV_UI_STATE state);
+    void stopDetection();
+    // ---- Engine status handlers
+    bool hasGraph(const char* signature);
+    void startDetection();
+    static const QList<InputSignalDetection::ResultConnection>& detectionResults();
+    bool createNextWaitingSource();
+    void runGraphWhenNothingWaits(bool created);
+    void automaticCanvas(QSize& size, KivGstFrameRate& rate);
+    void leaveChangingState();
+    void removeMeasurementFiles();
+    // ---- Single-device preview
+    bool waitForGraphRun(int deadlineMs);
+    void prepareSingleScene(const QString& deviceId, const KivGstVideoDevice& device);
+    void addDeviceAudio(const KivGstVideoDevice& device);
+    void followVrrSignal(const KivGstVideoDevice& device, int& width, int& height, int& fpsN, int& fpsD,
+                         VIDEO_FORMAT& format);
+    void fillSingleVideoSource(const QString& deviceId, const QString& title, int width, int height, int fpsN,
+                               int fpsD, VIDEO_FORMAT format);
+    void reapplyColorRange(const QString& deviceId, bool logFailure);
+    bool waitOutput(const bool& flag);
+    // ---- Adding sources
+    bool waitForSourceReport();
+    void leaveChangingOnFailure();
+    bool createCanvasRecord(AVSource& source);
+    bool finishCanvasAdd(bool graphExisted);
+    void dropFailedCanvasRecord();
+    QSize storedCanvasSize();
+
     MainWindow* m_mainWindow = nullptr;
     QWidget* m_centralWidget = nullptr;
-    QObject* m_chatRoomBillboard = nullptr;
+    QPointer<RestreamBillboard> m_chatRoomBillboard;
     QWidget* m_widgetCaptureModeBar = nullptr;
     QPushButton* m_btnShowCaptureInfo = nullptr;
     QWidget* m_widgetSwitchMode = nullptr;
@@ -279,13 +436,10 @@ private:
     QPushButton* m_btnVoiceMixer = nullptr;
     QLayout* m_canvasLayout = nullptr;
     WidgetVideo* m_videoWidget = nullptr;
-    QThread* m_detectThread = nullptr;
-    QObject* m_inputSignalDetector = nullptr;
     QMutex m_deviceStateMutex;
     QTimer* m_cursorHideTimer = nullptr;
     QTimer* m_ledBreathingTimer = nullptr;
     QTimer* m_snapshotAnimationTimer = nullptr;
-    QTimer* m_audioLevelTimer = nullptr;
     QPoint m_pressPoint{-1, -1};
     int m_dragHandle = 0;
     bool m_cropMode = false;
@@ -300,8 +454,6 @@ private:
     AVSource m_videoSource;
     QStringList m_deviceIds;
     QList<QListWidgetItem*> m_deviceItems;
-    bool m_waitingSourceStatus = false;
-    int m_lastSourceStatus = 0;
     bool m_recording = false;
     int m_recordSinkId = -1;
     bool m_streaming = false;

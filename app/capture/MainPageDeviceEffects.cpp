@@ -38,7 +38,7 @@ bool MainPage::recreateReturnedDevice(AVSource& source)
         return false;
     }
     source.deviceSourceFormat = format;
-    m_waitingSourceStatus = true;
+    m_waitingForSource = true;
     if (source.srcId == -1) {
         if (!m_graph)
             startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate());
@@ -52,19 +52,8 @@ bool MainPage::recreateReturnedDevice(AVSource& source)
     qDebug() << Q_FUNC_INFO << "replace index:" << index << "source id:" << source.srcId;
     if (index >= 0)
         m_avSources[index] = source;
-    reapplyColorRange(source.deviceId);
+    reapplyColorRange(source.deviceId, false);
     return true;
-}
-
-// The RT62 and RT61 lose their colour-range formula with their stream.
-void MainPage::reapplyColorRange(const QString& deviceId)
-{
-    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
-    if (device.product != KivGstDevice::PRODUCT_RT62 && device.product != KivGstDevice::PRODUCT_RT61)
-        return;
-    KivGstKivDeviceController::COLOR_RANGE_FORMULA range;
-    if (getColorRange(device.getPath(), device.product, range))
-        setColorRange(device.getPath(), device.product, range);
 }
 
 // A live edit of the device dialog: the record is stored and becomes the current source before

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int kSourceWaitMs = 10000;
+
 bool sameDeviceFormat(const AVSource& a, const AVSource& b)
 {
     return a.deviceId == b.deviceId && a.deviceSourceFormat == b.deviceSourceFormat &&
@@ -86,23 +88,23 @@ bool MainPage::recreateMediaSource(int index, int oldId, AVSource& source)
     ChangingStateScope changing(this);
     m_pendingAvSources.clear();
     qDebug() << Q_FUNC_INFO << "edit source id:" << index << oldId;
-    m_waitingSourceStatus = true;
+    m_waitingForSource = true;
     bool checkGraph = true;
     if (oldId != -1) {
         deleteSource(oldId);
         qDebug() << Q_FUNC_INFO << "Waiting for deleting sources finished";
         if (!waitForSourceStatus(true))
             return false;
-        if (m_waitingSourceStatus)
+        if (m_waitingForSource)
             qDebug() << Q_FUNC_INFO << "time out!!!";
-        m_waitingSourceStatus = true;
+        m_waitingForSource = true;
         checkGraph = false;
     }
     createAVSource(&source);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
     if (!waitForSourceStatus(checkGraph))
         return false;
-    if (m_waitingSourceStatus && oldId != -1)
+    if (m_waitingForSource && oldId != -1)
         qDebug() << Q_FUNC_INFO << "time out!!!";
     if (index >= 0)
         m_avSources[index] = source;
@@ -120,7 +122,7 @@ bool MainPage::recreateDeviceSource(int index, int oldId, AVSource& source)
     qDebug() << Q_FUNC_INFO << "find current index" << index << "of current source" << oldId;
     if (index == -1)
         return false;
-    m_waitingSourceStatus = true;
+    m_waitingForSource = true;
     if (oldId == -1) {
         if (isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, source.deviceId, false)) {
             if (m_mainWindow && m_mainWindow->isClosing()) {
@@ -155,16 +157,16 @@ bool MainPage::replaceDeviceEngineSource(int oldId, AVSource& source)
     qDebug() << Q_FUNC_INFO << "Waiting for deleting sources finished";
     if (!waitForSourceStatus(true))
         return false;
-    if (m_waitingSourceStatus) {
+    if (m_waitingForSource) {
         qCritical() << Q_FUNC_INFO << "time out for deleting sources!!!";
         return true;
     }
-    m_waitingSourceStatus = true;
+    m_waitingForSource = true;
     createAVSource(&source);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
     if (!waitForSourceStatus(true))
         return false;
-    if (m_waitingSourceStatus)
+    if (m_waitingForSource)
         qCritical() << Q_FUNC_INFO << "time out for adding sources!!!";
     return true;
 }
@@ -231,13 +233,12 @@ bool MainPage::startEmptyCanvas()
     createAVSource(&first);
     m_avSources.append(first);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-    if (!waitForGraphRun())
-        return false;
-    if (m_graphStarting) {
-        qCritical() << Q_FUNC_INFO << "timeout, run graph failed!!";
-        displayFaqMsgBoxAndCloseAP();
-    } else {
+    if (waitForGraphRun(kSourceWaitMs)) {
         qDebug() << Q_FUNC_INFO << "run graph finished!!";
+        return true;
     }
+    if (!m_graph)
+        return false;
+    displayFaqMsgBoxAndCloseAP();
     return true;
 }

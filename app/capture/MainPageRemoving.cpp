@@ -44,12 +44,12 @@ bool MainPage::detachSourceForRemoval(int index)
     const AVSource source = m_avSources.at(index);
     if (source.srcId == -1)
         return true;
-    m_waitingSourceStatus = true;
+    m_waitingForSource = true;
     deleteSource(source.srcId);
     qDebug() << Q_FUNC_INFO << "Waiting for deleting sources finished";
     if (!waitForSourceStatus(true))
         return false;
-    if (m_waitingSourceStatus) {
+    if (m_waitingForSource) {
         qCritical() << Q_FUNC_INFO << "time out!!!";
         return false;
     }

@@ -43,7 +43,7 @@ bool MainPage::waitForSourceStatus(bool checkGraph)
 {
     QElapsedTimer clock;
     clock.start();
-    while (m_waitingSourceStatus && clock.elapsed() < kSourceWaitMs) {
+    while (m_waitingForSource && clock.elapsed() < kSourceWaitMs) {
         if (checkGraph && !m_graph)
             break;
         waitRound();
@@ -53,25 +53,6 @@ bool MainPage::waitForSourceStatus(bool checkGraph)
         return false;
     }
     return true;
-}
-
-bool MainPage::waitForGraphRun()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kSourceWaitMs) {
-        if (!m_graph)
-            break;
-        if (isPreviewing() && !m_graphStarting)
-            return true;
-        if (!m_graph)
-            break;
-        waitRound();
-    }
-    if (m_graph)
-        return true;
-    qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
-    return false;
 }
 
 // The border covers the source's canvas rectangle, its last pixel included.

@@ -14,6 +14,7 @@ public:
     // ---- Selection border and tool tip, in their least form until the preview surface lands
     void showBorder(QRect rect) { m_borderRect = rect; }
     void hideBorder() { m_borderRect = QRect(); }
+    void hideCropBorder() {}
     QRect getBorderRect() const { return m_borderRect; }
     void changeCursor(const QCursor& cursor, QRect rect)
     {

@@ -2,8 +2,13 @@
 
 #include "devices/DetectInputSignalStates.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QThread>
+
+#include <atomic>
+#include <memory>
 
 InputSignalDetection::InputSignalDetection() = default;
 
@@ -29,14 +34,33 @@ void InputSignalDetection::start(QObject* page, KivInputSignalStep* step, const 
     mThread->start(QThread::InheritPriority);
 }
 
-void InputSignalDetection::stop()
+bool InputSignalDetection::stop()
 {
     if (!mThread || !mWorker)
-        return;
+        return true;
     mThread->quit();
-    mThread->wait();
-    mWorker.reset();
-    mThread.reset();
+    if (mThread->wait(QDeadlineTimer(kStopWaitMs))) {
+        mWorker.reset();
+        mThread.reset();
+        return true;
+    }
+    // A step stuck in a device call must not hang the caller: the thread takes its worker and
+    // itself away once it ends.
+    qCritical() << Q_FUNC_INFO << "detection thread did not end within" << kStopWaitMs << "ms";
+    QThread* thread = mThread.release();
+    DetectInputSignalStates* worker = mWorker.release();
+    auto released = std::make_shared<std::atomic_bool>(false);
+    auto release = [thread, worker, released] {
+        if (released->exchange(true))
+            return;
+        delete worker;
+        delete thread;
+    };
+    QObject::connect(thread, &QThread::finished, QCoreApplication::instance(), release, Qt::QueuedConnection);
+    // It may have ended between the wait and the connection.
+    if (thread->isFinished())
+        release();
+    return false;
 }
 
 void InputSignalDetection::disconnectResults(QObject* page, const QList<ResultConnection>& results)

@@ -26,8 +26,10 @@ public:
 
     // Ends a running detection first; connects each result once, however often it starts.
     void start(QObject* page, KivInputSignalStep* step, const QList<ResultConnection>& results);
-    // Quits the thread, waits for it, deletes the worker and the thread.
-    void stop();
+    // Quits the thread, waits for it, deletes the worker and the thread. The wait is bounded: a
+    // thread still running then is left to delete itself and its worker when it ends (false).
+    bool stop();
+    static constexpr int kStopWaitMs = 5000;
     bool isRunning() const { return mThread != nullptr; }
     QThread* thread() const { return mThread.get(); }
 

@@ -270,6 +270,13 @@ bool KivEngineMediaGraph::getFaceDetectionPerformanceSetting(int& minimum, int& 
     return mGraph->getFaceDetectionPerformanceSetting(minimum, maximum, defaultValue, step);
 }
 
+bool KivEngineMediaGraph::addSourceToGraphAsync(int sourceId) { return mGraph->addSourceToGraphAsync(sourceId); }
+
+void KivEngineMediaGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
+{
+    mGraph->setAudioMixerOutputProperty(sampleRate, channels);
+}
+
 bool KivEngineMediaGraph::addAudioMonitor(int sourceId, int index) { return mGraph->addAudioMonitor(sourceId, index); }
 
 bool KivEngineMediaGraph::removeAudioMonitor(int sourceId, int index)

@@ -89,6 +89,9 @@ public:
     bool setFaceDetectionPerformance(int sourceId, int performance) override;
     bool getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
 
+    bool addSourceToGraphAsync(int sourceId) override;
+    void setAudioMixerOutputProperty(int sampleRate, int channels) override;
+
     bool addAudioMonitor(int sourceId, int index) override;
     bool removeAudioMonitor(int sourceId, int index) override;
 

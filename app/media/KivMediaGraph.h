@@ -116,6 +116,10 @@ public:
     virtual bool setFaceDetectionPerformance(int sourceId, int performance) = 0;
     virtual bool getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step) = 0;
 
+    // ---- Joining a created source to the running graph and the audio mixer's output (capture page)
+    virtual bool addSourceToGraphAsync(int sourceId) = 0;
+    virtual void setAudioMixerOutputProperty(int sampleRate, int channels) = 0;
+
     // ---- Local playback of one audio track of a source; a graph without it refuses
     virtual bool addAudioMonitor(int, int) { return false; }
     virtual bool removeAudioMonitor(int, int) { return false; }

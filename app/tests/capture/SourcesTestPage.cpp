@@ -4,6 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+// The page's friend for tests: the preview mode that the mode switch would have set.
+class MainPageTestAccess {
+public:
+    static void setMode(MainPage& page, PREVIEW_MODE mode) { page.m_previewMode = mode; }
+};
+
 namespace {
 
 const char* const kButtons[] = {"btnAddDevice", "btnAddAudioInput", "btnIAddmage",   "btnAddText",
@@ -23,6 +29,9 @@ SourcesTestPage::SourcesTestPage()
     canvas->setObjectName(QStringLiteral("widgetCanvas"));
     new QVBoxLayout(canvas);
     setRootLayout(m_root.get());
+    // The source operations work on the canvas of multiple mode, whose scene they save.
+    MainPageTestAccess::setMode(*this, PREVIEW_MODE_MULTIPLE);
+    changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
 }
 
 void SourcesTestPage::setSources(const QList<AVSource>& sources)

@@ -474,3 +474,14 @@ KivMediaGraph* FakeMediaGraphFactory::createCanvasGraph(const QSize& canvasSize,
     graphs.append(graph);
     return graph;
 }
+
+bool FakeMediaGraph::addSourceToGraphAsync(int sourceId)
+{
+    record(QStringLiteral("addSourceToGraphAsync"), {text(sourceId)});
+    return answerBool(QStringLiteral("addSourceToGraphAsync"));
+}
+
+void FakeMediaGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
+{
+    record(QStringLiteral("setAudioMixerOutputProperty"), {text(sampleRate), text(channels)});
+}

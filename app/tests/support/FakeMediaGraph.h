@@ -123,6 +123,9 @@ public:
     bool setFaceDetectionPerformance(int sourceId, int performance) override;
     bool getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step) override;
 
+    bool addSourceToGraphAsync(int sourceId) override;
+    void setAudioMixerOutputProperty(int sampleRate, int channels) override;
+
 private:
     void record(const QString& name, const QStringList& args = {});
     bool answerBool(const QString& name);

@@ -1,0 +1,265 @@
+// The least form of what the capture page core asks of its neighbours (devices, the record,
+// stream and audio panel, the chat panel and the preview messages) until their own work lands.
+#include "capture/MainPage.h"
+
+#include "capture/WidgetVideo.h"
+#include "foundation/MainWindow.h"
+#include "models/AVSourceController.h"
+#include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/VtencSoftwareH264EncodingProfile.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+bool commonFlag(const char* key, bool fallback)
+{
+    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    return settings.value(QLatin1String(key), fallback).toBool();
+}
+
+// Whether each id is the device id of a source of that type in the list.
+bool allUsed(const QList<QString>& ids, const QList<AVSource>& sources, int type)
+{
+    for (const QString& id : ids) {
+        const bool used = std::any_of(sources.cbegin(), sources.cend(), [&](const AVSource& source) {
+            return source.type == type && source.deviceId == id;
+        });
+        if (!used)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void MainPage::deviceUpdate()
+{
+    if (!m_listDevice1)
+        return;
+    m_listDevice1->clear();
+    for (const QString& id : getVideoDeviceIdList()) {
+        const KivGstVideoDevice device = getVideoDeviceById(id);
+        auto* item = new QListWidgetItem(device.name, m_listDevice1);
+        item->setData(Qt::UserRole, device.id);
+    }
+    if (m_widgetNoDevice)
+        m_widgetNoDevice->setVisible(m_listDevice1->count() == 0);
+}
+
+bool MainPage::isAllVideoDevicesUsing()
+{
+    return allUsed(getVideoDeviceIdList(), m_avSources, AVSource::VIDEO_DEVICE);
+}
+
+bool MainPage::isAllAudioDevicesUsing()
+{
+    return allUsed(getAudioDeviceIdList(), m_avSources, AVSource::AUDIO_DEVICE);
+}
+
+bool MainPage::isDeviceAvailable(int type, QString deviceId, bool keepChecking)
+{
+    for (const AVSource& source : std::as_const(m_avSources)) {
+        if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == deviceId && source.srcId >= 0) {
+            qDebug() << Q_FUNC_INFO << "device is using";
+            return false;
+        }
+    }
+    return KivDeviceManager::isDeviceAvailable(convertDeviceType(KivGstDevice::TYPE(type)), deviceId, keepChecking);
+}
+
+void MainPage::onTimerKivDeviceInputSignalProcessing()
+{
+    // Skips the round when a stop holds the devices.
+    if (!m_deviceStateMutex.tryLock(0))
+        return;
+    m_deviceStateMutex.unlock();
+}
+
+void MainPage::showChatRoom(bool show)
+{
+    m_chatRoomShown = show;
+    if (m_widgetChatRoom)
+        m_widgetChatRoom->setVisible(show);
+}
+
+void MainPage::refreshRecordBtn(bool recording)
+{
+    if (m_btnRecord)
+        m_btnRecord->setProperty("kivStopLook", recording);
+}
+
+void MainPage::refreshStreamBtn(bool streaming)
+{
+    if (m_btnStream)
+        m_btnStream->setProperty("kivStopLook", streaming);
+}
+
+void MainPage::refreshMainMuteBtn(bool mute)
+{
+    if (m_btnMainMute)
+        m_btnMainMute->setProperty("kivOnLook", mute);
+}
+
+void MainPage::refreshExternalMuteBtn(bool mute)
+{
+    if (m_btnExternalMute)
+        m_btnExternalMute->setProperty("kivOnLook", mute);
+}
+
+void MainPage::refreshMainMonitorBtn(bool monitor)
+{
+    if (m_btnMainMonitor)
+        m_btnMainMonitor->setProperty("kivOnLook", monitor);
+}
+
+bool MainPage::getMainMuteFromSetting()
+{
+    return commonFlag("main_mute", false);
+}
+
+bool MainPage::getExternalMuteFormSetting()
+{
+    return commonFlag("external_mute", false);
+}
+
+bool MainPage::getMainMonitorFromSetting()
+{
+    return commonFlag("main_monitor", true);
+}
+
+int MainPage::getRecordReaminMin()
+{
+    return 0;
+}
+
+KivGstEncodingProfile MainPage::getCurrentRecordParam()
+{
+    ZuririVEV::Encoder::VtencSoftwareH264EncodingProfile video;
+    video.setResolution(QSize(1920, 1080));
+    video.setFrameRate(KivGstFrameRate(60, 1));
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    return profile;
+}
+
+bool MainPage::isUsingVrrRecord()
+{
+    return false;
+}
+
+int MainPage::getVideoCategorySelectedIndex()
+{
+    return 0;
+}
+
+// Only the device's own encoder fills the record panel from the device; no store of record
+// encoders yet chooses it.
+void MainPage::applyPassThroughRecordPanel() {}
+
+void MainPage::setRecordVideoEncoderStatus(PREVIEW_MODE mode)
+{
+    qDebug() << Q_FUNC_INFO << "mode" << mode;
+}
+
+void MainPage::initRecordPanelContent() {}
+
+void MainPage::startRecording()
+{
+    qWarning() << Q_FUNC_INFO << "recording is not available yet";
+}
+
+void MainPage::stopStreaming()
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    m_streaming = false;
+}
+
+void MainPage::restoreAllAudioSettings() {}
+
+void MainPage::showFullscreenMessage(const QString& title, const QString& text)
+{
+    if (m_labelNoDeviceDesc)
+        m_labelNoDeviceDesc->setText(title + QLatin1Char('\n') + text);
+    if (m_widgetNoDeviceDesc)
+        m_widgetNoDeviceDesc->show();
+}
+
+void MainPage::hideSourceMessage() {}
+
+void MainPage::resizeVideoWidget(int width, int height)
+{
+    qDebug() << Q_FUNC_INFO << width << height;
+}
+
+void MainPage::showBorder(QRect rect)
+{
+    qDebug() << Q_FUNC_INFO << rect;
+    if (m_videoWidget)
+        m_videoWidget->showBorder(rect);
+}
+
+void MainPage::onTimerUpdateMaxAudioLevels() {}
+
+void MainPage::onCbRecordQualityChanged(int index)
+{
+    qDebug() << Q_FUNC_INFO << index;
+}
+
+#define KIV_PANEL_SLOT(signature)                                                                                      \
+    void MainPage::signature                                                                                          \
+    {                                                                                                                  \
+        qDebug() << Q_FUNC_INFO << "entry";                                                                            \
+    }
+
+KIV_PANEL_SLOT(onTabRecordClicked())
+KIV_PANEL_SLOT(onTabStreamingClicked())
+KIV_PANEL_SLOT(onBtnStreamingClicked())
+KIV_PANEL_SLOT(onBtnRecordClicked())
+KIV_PANEL_SLOT(onBtnSnapshotClicked())
+KIV_PANEL_SLOT(onMainVolumeValueChanged(int))
+KIV_PANEL_SLOT(onExternalVolumeValueChanged(int))
+KIV_PANEL_SLOT(onBtnMainMuteClicked())
+KIV_PANEL_SLOT(onBtnExternalMuteClicked())
+KIV_PANEL_SLOT(onBtnMainMonitorClicked())
+KIV_PANEL_SLOT(onBtnVoiceMixerClicked())
+KIV_PANEL_SLOT(onCbCdnChanged(int))
+KIV_PANEL_SLOT(onBtnAddCdnClicked())
+KIV_PANEL_SLOT(onBtnEditCdnClicked())
+KIV_PANEL_SLOT(onBtnRemoveCdnClicked())
+KIV_PANEL_SLOT(onCbStreamingVideoEncoderChanged(int))
+KIV_PANEL_SLOT(onCbStreamQualityChanged(int))
+KIV_PANEL_SLOT(onCbStreamingBackupChanged(int))
+KIV_PANEL_SLOT(onBtnAddCustomStreamingQualityClicked())
+KIV_PANEL_SLOT(onBtnEditCustomStreamingQualityClicked())
+KIV_PANEL_SLOT(onBtnRemoveStreamQualityClicked())
+KIV_PANEL_SLOT(onBtnStreamWithRecordClicked(bool))
+KIV_PANEL_SLOT(onBtnStreamEncodeInfoClicked())
+KIV_PANEL_SLOT(onBtnRecordEncodeInfoClicked())
+KIV_PANEL_SLOT(onBtnAddRecordQualityClicked())
+KIV_PANEL_SLOT(onBtnEditCustomRecordQualityClicked())
+KIV_PANEL_SLOT(onBtnRemoveRecordQualityClicked())
+KIV_PANEL_SLOT(onBtnAddVideoCategoryClicked())
+KIV_PANEL_SLOT(onBtnRemoveVideoCategoryClicked())
+KIV_PANEL_SLOT(onBtnShowChatRoomClicked())
+KIV_PANEL_SLOT(onBtnEditChatRoomClicked())
+KIV_PANEL_SLOT(onListDeviceClicked(QListWidgetItem*))
+KIV_PANEL_SLOT(onInputStatesChanged(QString, int, bool, int, int, bool, int, int))
+KIV_PANEL_SLOT(onRemoveAndAddAudioSourceBySourceId(int, int, int))
+KIV_PANEL_SLOT(onRemoveAndAddRT62VideoSource(QString, int, int, int, int, int))
+KIV_PANEL_SLOT(onInputMacrovisionSource(bool))
+
+// Inside the user's private runtime folder, not a fixed name in the shared temporary folder.
+QString MainPage::applicationTempFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return (runtime.isEmpty() ? QDir::tempPath() : runtime) + QStringLiteral("/BREvantNova");
+}
