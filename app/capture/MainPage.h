@@ -26,6 +26,7 @@ class QLayout;
 class QMouseEvent;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QThread;
@@ -109,7 +110,8 @@ public:
 
     // ---- Adding sources
     bool createAVSource(AVSource* source);
-    bool addAVSourceToMultipleMode(AVSource source);
+    // Virtual so that the source dialogs can be tested against a page that records the adds.
+    virtual bool addAVSourceToMultipleMode(AVSource source);
     bool addAVSourceToSingleleMode(AVSource source);
     RestreamBillboard* chatRoomPage() const { return m_chatRoomBillboard; }
     // The application's private folder for temporary recordings and pictures.
@@ -140,7 +142,30 @@ public:
     void startRecording();
     void stopStreaming();
     void restoreAllAudioSettings();
-    void editAVSource(AVSource& source);
+    // ---- Scene sources: editing, removing, device effects, order and the source menus
+    // Virtual so that the source dialogs can be tested against a page that records the calls.
+    virtual void editAVSource(AVSource& source);
+    void deleteCurrentVideoSource();
+    bool removeAudioSource(AVSource source);
+    void resetAVSource4Device(AVSource source);
+    bool setOverlay(AVSource* source);
+    bool enableRemoveBackground(AVSource* source);
+    void editFaceEffect(AVSource& source);
+    void editSkinFilter(AVSource& source);
+    void compareSkinFilter(AVSource& source);
+    void initVideoEffect();
+    void showWC07MacrovisionWarningForSingleMode(QString tip);
+    void hideWC07MacrovisionWarningForSingleMode();
+    void increaseZIndexOfCurrentVideoSource();
+    void decreaseZIndexOfCurrentVideoSource();
+    void swapAVSource(int lower, int higher);
+    void editCurrentVideoSource();
+    // The source menu for the current video source; the list menu offers Effects by device.
+    std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
+    void showPopupMenuOfNormalWindow(const QPoint& pos);
+    float getVideoAspectRatio() const { return m_videoApsectRatio; }
+
+    bool isAudioDeviceUsing(QString deviceId);
 
 Q_SIGNALS:
     void inputStatesChanged(QString, int, bool, int, int, bool, int, int);
@@ -254,6 +279,33 @@ public Q_SLOTS:
     void onRemoveAndAddRT62VideoSource(QString id, int width, int height, int fpsN, int fpsD, int format);
     void onInputMacrovisionSource(bool protectedInput);
 
+    // ---- Scene sources: menus, list, buttons
+    void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
+    void onShowSourceContextMenuOfListWidget(const QPoint& pos);
+    void onPopMenuOpenEditDialog();
+    void onPopMenuPlaySource();
+    void onPopMenuPauseSource();
+    void onPopMenuStopSource();
+    void onPopMenuCropSource();
+    void onPopMenuResetCropSource();
+    void onPopMenuUpperSource();
+    void onPopMenuLowerSource();
+    void onPopMenuOpenMixerDialog();
+    void onPopMenuDeleteSource();
+    void onPopMenuSwitchKeepAspectRatio();
+    void onPopMenuSwitchFaceEffect();
+    void onListSourceClicked(QListWidgetItem* item);
+    void onBtnEffectAVSourceClicked();
+    void onBtnEditAVSourceClicked();
+    void onBtnDeleteAVSourceClicked();
+    void onBtnAddDeviceClicked();
+    void onBtnAddTextClicked();
+    void onBtnAddImageClicked();
+    void onBtnAddVideoClicked();
+    void onBtnAddCaptureClicked();
+    void onBtnAddChatRoomClicked();
+    void onBtnAddAudioInputClicked();
+
 protected:
     // The capture page's tests read and set its state through this.
     friend class MainPageTestAccess;
@@ -303,7 +355,6 @@ private:
 
     // ---- Scene, device and audio services that the mode switch uses
 public:
-    void initVideoEffect();
     void reloadDeviceItem();
     void onBtnEnableFilterKeywordClicked(bool enable);
     // Makes that device's record settings the current ones ("DeviceMulti" in multiple mode).
@@ -343,6 +394,36 @@ private:
     // The picture that the full-window preview shows: the canvas, or the single device's capture size.
     QSize fullWindowPictureSize() const;
     void restartCursorHideTimer();
+
+protected:
+    // ---- Scene sources: helpers
+    // Pumps events while a source report is awaited; false when the graph went away meanwhile.
+    bool waitForSourceStatus(bool checkGraph);
+    // Replaces the list entry of the record (by id, else creation time) and saves the scene.
+    void storeAVSource(const AVSource& source);
+    void showBorderOf(const AVSource& source);
+    void rebuildAVSourceListWidget(bool logRows);
+    void refreshAddButtons();
+    bool isBusyForMenu(const char* signature, const char* firstLine);
+    bool recreateMediaSource(int index, int oldId, AVSource& source);
+    bool recreateDeviceSource(int index, int oldId, AVSource& source);
+    bool replaceDeviceEngineSource(int oldId, AVSource& source);
+    void applyInPlace(AVSource& source, const AVSource& old);
+    void refreshChatRoomPage(const AVSource& source);
+    void selectEditedSource(AVSource& source, bool restoreAudio);
+    bool startEmptyCanvas();
+    void addDeviceAudioInputs(const QString& masterId);
+    bool detachSourceForRemoval(int index);
+    bool recreateReturnedDevice(AVSource& source);
+    void openOtherSourceEditor(const AVSource& entry, QSize canvas);
+    void addMenuAction(QMenu* menu, const char* text, const char* icon, const char* slot);
+    void addFilmMenuActions(QMenu* menu);
+    bool canShowSourceMenu();
+    void runSourceMenu(bool forListWidget, const QPoint& globalPos);
+
+private:
+    bool takeLiveEdit(const AVSource* source, const char* signature);
+    void muteDeviceAudio(const QString& deviceId);
 
 private:
     QList<QWidget*> pageWidgets() const;

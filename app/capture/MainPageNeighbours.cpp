@@ -218,17 +218,6 @@ KIV_PANEL_SLOT(onRemoveAndAddAudioSourceBySourceId(int, int, int))
 KIV_PANEL_SLOT(onRemoveAndAddRT62VideoSource(QString, int, int, int, int, int))
 KIV_PANEL_SLOT(onInputMacrovisionSource(bool))
 
-// Keeps the edited record in the scene; the graph side of an edit comes with the editing work.
-void MainPage::editAVSource(AVSource& source)
-{
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
-    if (index < 0) {
-        qWarning() << Q_FUNC_INFO << "source not in the scene:" << source.title;
-        return;
-    }
-    m_avSources.replace(index, source);
-}
-
 // Inside the user's private runtime folder, not a fixed name in the shared temporary folder.
 QString MainPage::applicationTempFolder()
 {

@@ -34,11 +34,6 @@ bool MainPage::isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepC
     return KivDeviceManager::isDeviceAvailable(convertDeviceType(type), id, keepChecking);
 }
 
-void MainPage::initVideoEffect()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-}
-
 void MainPage::reloadDeviceItem()
 {
     m_deviceIds.clear();

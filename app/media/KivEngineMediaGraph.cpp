@@ -282,3 +282,10 @@ void KivEngineMediaGraph::setAudioMixerOutputProperty(int sampleRate, int channe
 {
     mGraph->setAudioMixerOutputProperty(sampleRate, channels);
 }
+
+bool KivEngineMediaGraph::addAudioMonitor(int sourceId, int index) { return mGraph->addAudioMonitor(sourceId, index); }
+
+bool KivEngineMediaGraph::removeAudioMonitor(int sourceId, int index)
+{
+    return mGraph->removeAudioMonitor(sourceId, index);
+}

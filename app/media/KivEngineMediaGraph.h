@@ -93,6 +93,9 @@ public:
     bool addSourceToGraphAsync(int sourceId) override;
     void setAudioMixerOutputProperty(int sampleRate, int channels) override;
 
+    bool addAudioMonitor(int sourceId, int index) override;
+    bool removeAudioMonitor(int sourceId, int index) override;
+
 private:
     void forwardSignals();
 

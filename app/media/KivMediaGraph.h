@@ -122,6 +122,10 @@ public:
     virtual bool addSourceToGraphAsync(int sourceId) = 0;
     virtual void setAudioMixerOutputProperty(int sampleRate, int channels) = 0;
 
+    // ---- Local playback of one audio track of a source; a graph without it refuses
+    virtual bool addAudioMonitor(int, int) { return false; }
+    virtual bool removeAudioMonitor(int, int) { return false; }
+
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);
     void deleteSinkStatus(DELETE_SINK_STATUS status, int sinkId);

@@ -404,6 +404,129 @@ Low software compatibility</translation>
     </message>
 </context>
 <context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>Edit Text</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>Add Text</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>Align Text Left</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>Center Text</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>Align Text Right</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>Align Text Top</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>Align Text Middle</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>Align Text Bottom</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>Font Color</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>Frame Color</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MainPage</name>
     <message>
         <source>LAB_TIP_START_STREAM</source>
@@ -440,6 +563,56 @@ Low software compatibility</translation>
     <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Device Unplugged</translation>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>Cancel Crop</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>Go Up A Level</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>Go Down A Level</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>Adjust Volume</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>Lock Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>You can add the chat room source only under Restream CDN is actived.</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,9 @@ TEST_F(CapturePageTest, SenseResolutionChangeRescalesTheCanvasSourcesAndRebuilds
     state.previousFps() = KivGstFrameRate(3000, 100);
     AVSource audio = record(AVSource::AUDIO_DEVICE, 10, 10, 20, 20);
     state.sources() = {record(AVSource::IMAGE, 960, 540, 960, 540), audio};
+    // The edits reach the canvas that runs, so that no edit has to build one first.
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1920, 1080), KivGstFrameRate(30, 1)));
+    graphs->last()->running = true;
     QtLogCapture log;
     page.resizeMiltipleAVSourceBySetting();
     ASSERT_EQ(state.sources().size(), 2) << "the rebuilt canvas restores the rescaled scene";

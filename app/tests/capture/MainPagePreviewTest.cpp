@@ -54,12 +54,13 @@ protected:
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
         QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
         window = std::make_unique<MainWindow>();
-        window->move(0, 0);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 10000));
+        // The start's own preview runs on the recording fake too, so no engine graph outlives the test.
         auto factory = std::make_unique<FakeMediaGraphFactory>();
         graphs = factory.get();
         page().setGraphFactory(std::move(factory));
+        window->move(0, 0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 10000));
     }
 
     void TearDown() override
@@ -138,10 +139,6 @@ TEST_F(MainPagePreviewTest, ThePreviewIsFittedIntoTheCanvasArea)
         QSize canvas;
         QRect preview;
     } cases[] = {{{1000, 500}, {56, 0, 888, 500}}, {{1280, 800}, {0, 40, 1280, 720}}, {{1600, 900}, {0, 0, 1600, 900}}};
-    // The start's preview runs first: its state change lays the window out, which gives the canvas its window
-    // size back.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page().getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, 10000));
-    QCoreApplication::processEvents();
     for (const auto& c : cases) {
         child("widgetCanvas")->resize(c.canvas);
         page().resizeVideoWidget(c.canvas.width(), c.canvas.height());
