@@ -130,6 +130,7 @@ void MainPage::showSourceMessage(QString text)
     const QSize canvas = getMiltiplePreviewResolution();
     if (border.isNull() || canvas.width() <= 0 || canvas.height() <= 0)
         return;
+    showWarningIcon(true, QStringLiteral(":/images/component_pic_warning512.png"), border);
     m_videoWidget->setTooltipString(text);
     const int w = m_videoWidget->width();
     const int h = m_videoWidget->height();
@@ -140,6 +141,7 @@ void MainPage::showSourceMessage(QString text)
 
 void MainPage::hideSourceMessage()
 {
+    showWarningIcon(false, QString(), QRect());
     if (m_videoWidget)
         m_videoWidget->setTooltipString(QString());
 }

@@ -227,14 +227,20 @@ TEST_F(MainPagePreviewTest, ADragOnThePreviewMovesTheHigherSourceAndReachesTheGr
 TEST_F(MainPagePreviewTest, TheSourceMessageShowsItsTooltipOverTheBorderedSource)
 {
     canvasWith({canvasSource(0, 1, {960, 540, 480, 270})});
+    // The engine draws pictures on a graph that has run.
+    Q_EMIT graphs->last()->runGraphStatus(RUN_GRAPH_STATUS_SUCCESS);
+    QCoreApplication::processEvents();
     page().showBorder(QRect(960, 540, 480, 270));
     page().showSourceMessage(QStringLiteral("Device Unplugged"));
+    // The warning picture is drawn over the bordered source, in the canvas's own coordinates.
+    EXPECT_EQ(graphs->last()->count(QStringLiteral("drawImage")), 1);
     WidgetVideo* video = page().getVideoWidget();
     EXPECT_EQ(video->tooltipString(), "Device Unplugged");
     EXPECT_EQ(video->tooltipDisplayRect(),
               QRect(video->width() / 2, video->height() / 2, video->width() / 4, video->height() / 4));
     page().hideSourceMessage();
     EXPECT_TRUE(video->tooltipString().isEmpty());
+    EXPECT_EQ(graphs->last()->count(QStringLiteral("stopDrawImage")), 1);
     page().showFullscreenMessage(QStringLiteral("Title"), QStringLiteral("Message"));
     EXPECT_TRUE(child("widgetNoDeviceDesc")->isVisible());
     EXPECT_EQ(child<QLabel>("labelNoDeviceDesc")->text(), "Title\nMessage");
