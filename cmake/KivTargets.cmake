@@ -19,6 +19,9 @@ function(kiv_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kiv_test_support ${T_LIBS})
   kiv_strict_warnings(${T_NAME})
+  # The shared precompiled header's holder comes with the test support, maybe after this test.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL kiv_reuse_test_pch [[${T_NAME}]])")
   set(labels)
   if(T_LABELS)
     set(labels LABELS "${T_LABELS}")
@@ -33,3 +36,27 @@ function(kiv_add_test)
 endfunction()
 
 include(GoogleTest)
+
+# Qt, GStreamer and standard headers that most of our files include, parsed once per target
+# into a precompiled header instead of once per file. Test programs share one (see kiv_test_pch).
+set(KIV_PCH_HEADERS
+  <QDebug> <QElapsedTimer> <QImage> <QJsonObject> <QList> <QMutex> <QObject> <QSize> <QString>
+  <QStringList> <QThread> <QWidget>
+  <gst/gst.h> <gst/video/video.h>
+  <atomic> <functional> <memory> <mutex> <vector>)
+# Qt's test library defines each program's own folders, which would make GCC refuse the shared
+# header; no test reads them. Where GCC still refuses it (a library's own defines), the file is
+# compiled from the headers themselves.
+set(KIV_TEST_PCH_OPTIONS -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR -Wno-invalid-pch)
+function(kiv_reuse_test_pch target)
+  # Sanitized programs generate other code: GCC would never take the shared header.
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(options MATCHES "-fsanitize")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE ${KIV_TEST_PCH_OPTIONS})
+  target_precompile_headers(${target} REUSE_FROM kiv_test_pch)
+endfunction()
+function(kiv_precompile_headers target)
+  target_precompile_headers(${target} PRIVATE ${KIV_PCH_HEADERS})
+endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/KivGstDevice.h"
+#include "core/types/KivGstDevice.h"
 
 // Which video settings the capture page offers per model; no model restricts them today.
 class KivDeviceCapabilities {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/KivGstDevice.h"
+#include "core/types/KivGstDevice.h"
 #include "device/controllers/KivGstKivDeviceController.h"
 #include "device/controllers/KivGstRT62DeviceController.h"
 #include "device/controllers/states/KivGstDeviceStates.h"

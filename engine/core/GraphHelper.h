@@ -5,7 +5,7 @@
 #include "core/KivGstTypes.h"
 #include "core/VideoMeta.h"
 #include "core/param/KivGstBackground.h"
-#include "device/KivGstDevice.h"
+#include "core/types/KivGstDevice.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "core/ImageHelper.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 
 #include <QFile>
@@ -122,7 +123,7 @@ struct ScopedMap {
     }
 };
 
-using SamplePtr = std::unique_ptr<GstSample, decltype(&gst_sample_unref)>;
+using SamplePtr = KivGst::Handle<GstSample>;
 
 } // namespace
 
@@ -289,8 +290,7 @@ bool ImageHelper::saveSampleToImage(GstSample* sample, IMAGE_FORMAT format, cons
                                     const QString& path)
 {
     SamplePtr rgbSample(GraphHelper::convertSample(sample, size, QStringLiteral("video/x-raw"),
-                                                   QStringLiteral("RGB")),
-                        gst_sample_unref);
+                                                   QStringLiteral("RGB")));
     if (!rgbSample) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to convert to rgb24");
         return false;
@@ -319,8 +319,7 @@ bool ImageHelper::saveYv12ToImage(GstSample* sample, IMAGE_FORMAT format, const 
 bool ImageHelper::saveP010ToPng(GstSample* sample, const QString& path)
 {
     SamplePtr argb(GraphHelper::convertSample(sample, QSize(-1, -1), QStringLiteral("video/x-raw"),
-                                              QStringLiteral("ARGB64")),
-                   gst_sample_unref);
+                                              QStringLiteral("ARGB64")));
     if (!argb) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to convert to argb64");
         return false;
@@ -343,8 +342,7 @@ bool ImageHelper::saveP010ToPng(GstSample* sample, const QString& path)
 bool ImageHelper::saveP010ToJpeg(GstSample* sample, const QString& path)
 {
     SamplePtr jpeg(GraphHelper::convertSample(sample, QSize(-1, -1), QStringLiteral("image/jpeg"),
-                                              QString()),
-                   gst_sample_unref);
+                                              QString()));
     if (!jpeg) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to convert to jpeg");
         return false;
@@ -365,15 +363,11 @@ bool ImageHelper::saveP010ToJpeg(GstSample* sample, const QString& path)
 bool ImageHelper::saveGlSampleToImage(GstSample* sample, IMAGE_FORMAT format, const QSize& size,
                                       const QString& path)
 {
-    gchar* text = gst_caps_to_string(gst_sample_get_caps(sample));
-    QString capsText = QString::fromUtf8(text);
-    g_free(text);
+    KivGst::Handle<gchar> text = KivGst::adopt(gst_caps_to_string(gst_sample_get_caps(sample)));
+    QString capsText = QString::fromUtf8(text.get());
     capsText.remove(QStringLiteral("(memory:GLMemory)"));
-    GstCaps* caps = gst_caps_from_string(capsText.toUtf8().constData());
-    SamplePtr plain(gst_sample_new(gst_sample_get_buffer(sample), caps, nullptr, nullptr),
-                    gst_sample_unref);
-    if (caps)
-        gst_caps_unref(caps);
+    KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_caps_from_string(capsText.toUtf8().constData()));
+    SamplePtr plain(gst_sample_new(gst_sample_get_buffer(sample), caps.get(), nullptr, nullptr));
     if (!saveSampleToImage(plain.get(), format, size, path)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to save data to %s", qUtf8Printable(toString(format)));
         return false;

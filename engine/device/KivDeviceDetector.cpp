@@ -1,5 +1,6 @@
 #include "device/KivDeviceDetector.h"
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 
 #include <QCoreApplication>
@@ -81,9 +82,8 @@ Registration* DeviceObserver::registerObserver()
     registration->monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(registration->monitor, "Video/Source", nullptr);
     gst_device_monitor_add_filter(registration->monitor, "Audio/Source", nullptr);
-    GstBus* bus = gst_device_monitor_get_bus(registration->monitor);
-    gst_bus_set_sync_handler(bus, onMessage, registration, nullptr);
-    gst_object_unref(bus);
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_device_monitor_get_bus(registration->monitor));
+    gst_bus_set_sync_handler(bus.get(), onMessage, registration, nullptr);
     // Starting lists the capture devices once; what it reports now is not a change.
     if (!gst_device_monitor_start(registration->monitor))
         KIVLOG(LOG_LEVEL_WARNING, "no capture device provider started; hot-plug is not reported");
@@ -97,9 +97,8 @@ void DeviceObserver::unregister(Registration* registration)
         return;
     registration->armed = false;
     gst_device_monitor_stop(registration->monitor);
-    GstBus* bus = gst_device_monitor_get_bus(registration->monitor);
-    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-    gst_object_unref(bus);
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_device_monitor_get_bus(registration->monitor));
+    gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
     gst_object_unref(registration->monitor);
     delete registration;
 }

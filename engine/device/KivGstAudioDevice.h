@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/types/KivGstDevice.h"
 #include "device/KivGstAudioProperty.h"
-#include "device/KivGstDevice.h"
 
 #include <QList>
 

@@ -3,6 +3,7 @@
 #include "core/CommonFrameRateList.h"
 #include "core/FormatHelper.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "device/ExtraDeviceProperty.h"
 #include "device/LB27DeviceProperty.h"
@@ -21,10 +22,7 @@ using ZuririVEV::FormatHelper;
 
 namespace {
 
-struct CapsDeleter {
-    void operator()(GstCaps* caps) const { gst_caps_unref(caps); }
-};
-using CapsPtr = std::unique_ptr<GstCaps, CapsDeleter>;
+using CapsPtr = KivGst::Handle<GstCaps>;
 
 KivGstFrameRate frameRateOf(const GValue* fraction)
 {

@@ -1,5 +1,6 @@
 #include "device/KivGstDeviceMonitor.h"
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "device/KivDeviceProperties.h"
 #include "device/UsbMacIoInfo.h"
@@ -64,10 +65,7 @@ constexpr NamedProduct kNamedProducts[] = {
     {"TW6869", KivGstDevice::PRODUCT_WC15, "Kivora WC15"},
 };
 
-struct StructureDeleter {
-    void operator()(GstStructure* s) const { gst_structure_free(s); }
-};
-using StructurePtr = std::unique_ptr<GstStructure, StructureDeleter>;
+using StructurePtr = KivGst::Handle<GstStructure>;
 
 QString base64(const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "core/CpuArchitectureDetector.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivMacCmioControl.h"
@@ -66,11 +67,11 @@ Trial playAt(int index, const QString& capsName, QSize size)
         KIVLOG(LOG_LEVEL_ERROR, "failed to create temp pipeline");
         return Trial::NotBuilt;
     }
+    const KivGst::Handle<GstElement> owned = KivGst::adopt(pipeline);
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     const GstStateChangeReturn result =
         gst_element_get_state(pipeline, nullptr, nullptr, GstClockTime(kTrialSeconds) * GST_SECOND);
     gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
     return result == GST_STATE_CHANGE_SUCCESS ? Trial::Played : Trial::Failed;
 }
 
@@ -118,12 +119,10 @@ bool KivGstVideoDevice::isDeviceAvailable(bool& available)
 
 bool KivGstVideoDevice::isIdleByElement(int index, bool& idle)
 {
-    GstElementFactory* factory = gst_element_factory_find("v4l2src");
-    if (!factory) {
+    if (!KivGst::adopt(gst_element_factory_find("v4l2src"))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create v4l2src");
         return false;
     }
-    gst_object_unref(factory);
     // The element cannot tell by itself; the node is opened and asked instead.
     const QString node = KivV4l2Node::nodePath(index);
     if (!KivV4l2Node::isIdle(node, idle)) {

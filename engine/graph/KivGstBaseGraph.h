@@ -8,6 +8,8 @@
 #include "core/KivGstTypes.h"
 #include "core/KivGstWindow.h"
 #include "graph/KivGstGraph.h"
+#include "graph/KivGstGraphOutputs.h"
+#include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstAvatarTypes.h"
 #include "core/param/KivGstBackground.h"
@@ -515,6 +517,10 @@ Q_SIGNALS:
 protected:
     KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
 
+    // ---- Owned parts, as the variants reach them
+    KivGstSourceTable& sources() { return mSources; }
+    KivGstGraphOutputs& outputs() { return mOutputs; }
+
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
     virtual bool getCaptureElement(GstElement* pipeline, GstElement** video, GstElement** audio) = 0;
@@ -576,14 +582,13 @@ protected:
     void onReconnectServerSource(int id);
     void createMediaSourceList();
     void resumeAfterRemoval();
-    Source* findSource(QList<Source*>& list, int id, bool take);
     bool startDeferredPipeline();
 
     // ---- Creation steps
     int createSync(const std::function<int()>& worker);
     bool takeSyncTurn(int id);
     bool awaitSyncCompletion(const char* step, int id);
-    int finishCreation(bool async, Source* source, QList<Source*>& list);
+    int finishCreation(bool async, Source* source, int kind);
     int refuseCreation(bool async);
     int onCreateVideoCaptureDevice(bool async, QString path, QSize size, VIDEO_FORMAT format,
                                    KivGstFrameRate rate, bool transformation, bool exclusivity,
@@ -834,26 +839,10 @@ protected:
     KivThread* mFilmStartThread = nullptr;
     KivThread* mAudioStartThread = nullptr;
 
-    // Created sources by kind, owned by the graph (WebRTC sources excepted); mSourcesInGraph
-    // holds the attached ones in attachment order.
-    QList<Source*> mVideoCaptureSources;
-    QList<Source*> mAudioCaptureSources;
-    QList<Source*> mImageSources;
-    QList<Source*> mTextSources;
-    QList<Source*> mText2Sources;
-    QList<Source*> mFilmSources;
-    QList<Source*> mNetworkSources;
-    QList<Source*> mServerSources;
-    QList<Source*> mSourcesInGraph;
-    QList<Source*> mWebrtcSources;
-    QList<Source*> mWindowSources;
-    QList<Source*> mScreenSources;
-    QList<Source*> mQWidgetSources;
-    QList<Source*> mVideoTestSources;
-    QList<Source*> mAvatarSources;
-    QList<Source*> mPendingMediaSources;
-
-    QRecursiveMutex mSourceLock;
+    // Created sources by kind, owned by the graph (WebRTC sources excepted), with the attached
+    // ones in attachment order.
+    KivGstSourceTable mSources;
+    QRecursiveMutex& mSourceLock = mSources.lock();
     QRecursiveMutex mGraphChangeLock;
     QSemaphore mSyncSemaphore{1};
     // How long a synchronous call waits for its turn and for its completion.
@@ -890,16 +879,9 @@ protected:
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
     ZuririVEV::DrawQuad* mDrawQuad = nullptr;
     // Outputs, owned by the graph.
-    QList<KivGstSink*> mSinks;
-    QList<KivGstEncoder*> mEncoders;
-    QList<KivGstRtspServer*> mRtspServers;
-    int mNextSinkId = 0;
+    KivGstGraphOutputs mOutputs;
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;
-    int mNextEncoderId = 0;
-    int mNextRtspServerId = 0;
-    // Sinks whose output failed, reported as such when they are gone.
-    QSet<int> mFailedSinkIds;
     // Sources whose audio monitor waits to follow a new default output, and whether one is
     // being rebuilt.
     QMutex mAudioMonitorLock;

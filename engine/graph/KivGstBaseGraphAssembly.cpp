@@ -106,7 +106,7 @@ bool KivGstBaseGraph::linkPreviewBin(GstElement* feeder)
 // A simple graph whose only source is one film or one network stream gets its video later.
 bool KivGstBaseGraph::connectDeferredMediaPreview()
 {
-    const bool singleMedia = mFilmSources.size() == 1 || mNetworkSources.size() == 1;
+    const bool singleMedia = mSources.count(SOURCE_TYPE_FILM) == 1 || mSources.count(SOURCE_TYPE_NETWORK) == 1;
     if (mType != GRAPH_TYPE_SIMPLE || !singleMedia)
         return true;
     mDeferredMediaStart = true;

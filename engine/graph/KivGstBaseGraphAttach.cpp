@@ -2,9 +2,9 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/Source.h"
 #include "source/media/FilmSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 
@@ -133,7 +133,7 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
         return false;
     }
     if (!mRunning) {
-        mSourcesInGraph.removeOne(source);
+        mSources.detach(source);
         if (async)
             Q_EMIT removeSourceStatus(REMOVE_SOURCE_STATUS_SUCCESS, id);
         else
@@ -151,7 +151,7 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
     }
     if (source->getType() == SOURCE_TYPE_WEBRTC)
         reportWebrtcRemoval(async, source);
-    mSourcesInGraph.removeOne(source);
+    mSources.detach(source);
     return true;
 }
 

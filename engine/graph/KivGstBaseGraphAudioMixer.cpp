@@ -179,12 +179,12 @@ bool KivGstBaseGraph::connectSourceToAudioMixer(Source* source, GstElement* last
 bool KivGstBaseGraph::connectAudioSourcesToMixer(GstElement* pipeline)
 {
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mAudioCaptureSources)) {
+    for (Source* source : mSources.ofKind(SOURCE_TYPE_AUDIO_CAPTURE)) {
         auto* audio = dynamic_cast<AudioCaptureSource*>(source);
         if (audio && !connectAudioCaptureToMixer(pipeline, audio))
             return false;
     }
-    for (Source* source : std::as_const(mVideoCaptureSources)) {
+    for (Source* source : mSources.ofKind(SOURCE_TYPE_VIDEO_CAPTURE)) {
         auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source);
         if (!combined || !GraphHelper::isVideoAudioCapture(combined->getVideoMediaFormat()))
             break;

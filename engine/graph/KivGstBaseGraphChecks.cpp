@@ -3,17 +3,16 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/OperatingSystemVersion.h"
-#include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtpStreamParam.h"
 #include "core/param/KivGstRtspStreamParam.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivGstVideoDevice.h"
 #include "output/encoder/AudioEncodingProfile.h"
+#include "output/StreamTypeKind.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/rtsp/KivGstRtspServer.h"
 
-#include <QUrl>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -101,20 +100,6 @@ bool KivGstBaseGraph::checkVideoCaptureDeviceParam(const QString& path, const QS
 }
 
 namespace {
-// An RTMP publish address names scheme, host, an application and a stream key.
-bool isValidRtmpAddress(const QString& address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if ((scheme != QLatin1String("rtmp") && scheme != QLatin1String("rtmps")) || url.host().isEmpty())
-        return false;
-    const QString path = url.path();
-    const QString key = path.split(QLatin1Char('/')).last();
-    return !key.isEmpty() && path.size() > key.size() + 2;
-}
-
 AUDIO_ENCODER audioEncoderOf(KivGstEncoder* encoder)
 {
     return AUDIO_ENCODER(encoder->getAudioEncoderType());
@@ -129,28 +114,31 @@ bool KivGstBaseGraph::checkStreamParam(KivGstStreamParam& param, int encoderId)
         return false;
     }
     const STREAM_TYPE type = param.getStreamType();
-    if (type == STREAM_TYPE_RTMP && !GraphHelper::checkEncodeParam(encoder->getEncodeProfile(), FILE_FORMAT_FLV)) {
+    const StreamTypeKind* kind = StreamTypeKind::find(type);
+    if (kind && kind->encodingRulesOf
+        && !GraphHelper::checkEncodeParam(encoder->getEncodeProfile(), *kind->encodingRulesOf)) {
         KIVLOG(LOG_LEVEL_ERROR, "invalid encoding parameter");
         return false;
     }
-    if (type == STREAM_TYPE_RTP_OVER_UDP || type == STREAM_TYPE_RTP_OVER_HTTP)
+    if (kind && kind->mulaw == MulawRule::OutsideTransportStream)
         return checkRtpStreamParam(static_cast<KivGstRtpStreamParam&>(param), encoder);
     if (audioEncoderOf(encoder) == AUDIO_ENCODER_MULAW) {
         KIVLOG(LOG_LEVEL_ERROR, "mulaw is only supported for RTP streaming");
         return false;
     }
-    if (type == STREAM_TYPE_SRT) {
-        KIVLOG(LOG_LEVEL_WARNING, "not yet implement");
-        return true;
-    }
-    if (type == STREAM_TYPE_FTL)
-        return checkFtlStreamParam(encoder);
-    if (type != STREAM_TYPE_RTMP) {
+    if (!kind || kind->builder == StreamBuilder::None) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown stream type %d", type);
         return false;
     }
+    // A destination that names its audio takes that only.
+    if (!kind->acceptedAudio.isEmpty())
+        return checkFtlStreamParam(encoder);
+    if (!kind->checkAddress) {
+        KIVLOG(LOG_LEVEL_WARNING, "not yet implement");
+        return true;
+    }
     // The address carries the stream key: it is checked, never logged.
-    if (!isValidRtmpAddress(static_cast<KivGstRtmpStreamParam&>(param).getRtmpUrl())) {
+    if (!kind->checkAddress(param)) {
         KIVLOG(LOG_LEVEL_ERROR, "input rtmp parameter is invalid");
         return false;
     }
@@ -170,7 +158,8 @@ bool KivGstBaseGraph::checkRtpStreamParam(KivGstRtpStreamParam& param, KivGstEnc
 
 bool KivGstBaseGraph::checkFtlStreamParam(KivGstEncoder* encoder)
 {
-    if (audioEncoderOf(encoder) != AUDIO_ENCODER_OPUS) {
+    const StreamTypeKind& ftl = *StreamTypeKind::find(STREAM_TYPE_FTL);
+    if (!ftl.acceptedAudio.contains(GraphHelper::getAudioCodecByEncoder(audioEncoderOf(encoder)))) {
         KIVLOG(LOG_LEVEL_ERROR, "FTL supports only opus");
         return false;
     }
@@ -179,7 +168,7 @@ bool KivGstBaseGraph::checkFtlStreamParam(KivGstEncoder* encoder)
         KIVLOG(LOG_LEVEL_ERROR, "Audio encoding profile is empty.");
         return false;
     }
-    if (audio->getSampleRate() != 48000) {
+    if (audio->getSampleRate() != ftl.audioRate) {
         KIVLOG(LOG_LEVEL_ERROR, "opus only supports 48KHz [samplerate: %dHz]", audio->getSampleRate());
         return false;
     }
@@ -205,7 +194,7 @@ bool KivGstBaseGraph::checkRtspStreamParam(KivGstRtspStreamParam& param, KivGstR
         KIVLOG(LOG_LEVEL_ERROR, "unknown audio codec");
         return false;
     }
-    if (codec != MEDIA_CODEC_AAC && codec != MEDIA_CODEC_MULAW) {
+    if (!StreamTypeKind::find(STREAM_TYPE_RTSP)->acceptedAudio.contains(codec)) {
         KIVLOG(LOG_LEVEL_ERROR, "audio codec %d not supported", codec);
         return false;
     }

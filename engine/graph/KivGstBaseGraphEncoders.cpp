@@ -17,45 +17,23 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// The sink and encoder lists change on the main loop and in streaming-thread probes: every read
-// and change holds the graph-change lock.
+// Look-ups hold the graph-change lock too, so that none runs in the middle of a change.
 KivGstSink* KivGstBaseGraph::findSink(int id, bool take)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (qsizetype i = 0; i < mSinks.size(); ++i) {
-        KivGstSink* sink = mSinks.at(i);
-        if (sink->getId() != id)
-            continue;
-        if (take)
-            mSinks.removeAt(i);
-        return sink;
-    }
-    return nullptr;
+    return mOutputs.findSink(id, take);
 }
 
 KivGstEncoder* KivGstBaseGraph::findEncoder(int id, bool take)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (qsizetype i = 0; i < mEncoders.size(); ++i) {
-        KivGstEncoder* encoder = mEncoders.at(i);
-        if (encoder->getId() != id)
-            continue;
-        if (take)
-            mEncoders.removeAt(i);
-        return encoder;
-    }
-    return nullptr;
+    return mOutputs.findEncoder(id, take);
 }
 
 KivGstSink* KivGstBaseGraph::findSinkByBackupSinkId(int backupSinkId)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (KivGstSink* sink : std::as_const(mSinks)) {
-        auto* stream = sink->getType() == SINK_TYPE_STREAM ? dynamic_cast<KivGstStreamSink*>(sink) : nullptr;
-        if (stream && stream->getBackupSinkId() == backupSinkId)
-            return sink;
-    }
-    return nullptr;
+    return mOutputs.findStreamOfBackup(backupSinkId);
 }
 
 // Whoever deletes a sink frees its callback record, and nobody else.
@@ -71,20 +49,17 @@ void KivGstBaseGraph::destroySink(KivGstSink* sink)
 void KivGstBaseGraph::deleteSinksAndEncoders()
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (KivGstSink* sink : std::as_const(mSinks)) {
+    for (KivGstSink* sink : mOutputs.takeSinks()) {
         SinkCallbackData* data = sink->getSinkCallbackData();
         delete sink;
         delete data;
     }
-    mSinks.clear();
-    qDeleteAll(mEncoders);
-    mEncoders.clear();
+    qDeleteAll(mOutputs.takeEncoders());
 }
 
 void KivGstBaseGraph::deleteRtspServers()
 {
-    qDeleteAll(mRtspServers);
-    mRtspServers.clear();
+    qDeleteAll(mOutputs.takeRtspServers());
 }
 
 // A sink's bin has drained: finish its removal, unless its encoder is going away with it.
@@ -116,8 +91,8 @@ void KivGstBaseGraph::onStreamSinkStopped(int sinkId)
         return;
     }
     // A stream whose backup recording failed is reported as failed with it.
-    if (mFailedSinkIds.remove(sinkId))
-        mFailedSinkIds.insert(main->getId());
+    if (mOutputs.forgetFailedSink(sinkId))
+        mOutputs.noteFailedSink(main->getId());
     main->stop();
 }
 
@@ -146,9 +121,9 @@ int KivGstBaseGraph::addEncoder(const KivGstEncodingProfile& profile)
     if (profile.getAudioProfileCount() >= 2)
         KIVLOG(LOG_LEVEL_WARNING, "Only support one audio profile. Take the first one to add.");
     QMutexLocker locker(&mGraphChangeLock);
-    auto* encoder = new KivGstEncoder(mNextEncoderId++, profile);
+    auto* encoder = new KivGstEncoder(mOutputs.takeEncoderId(), profile);
     connect(encoder, &KivGstEncoder::encoderRemoved, this, &KivGstBaseGraph::onEncoderRemoved);
-    mEncoders << encoder;
+    mOutputs.addEncoder(encoder);
     return encoder->getId();
 }
 
@@ -173,7 +148,7 @@ int KivGstBaseGraph::getVideoAudioCaptureSourceSize()
 {
     QMutexLocker locker(&mSourceLock);
     int count = 0;
-    for (Source* source : std::as_const(mVideoCaptureSources)) {
+    for (Source* source : mSources.ofKind(SOURCE_TYPE_VIDEO_CAPTURE)) {
         auto* capture = dynamic_cast<VideoCaptureSource*>(source);
         if (capture && GraphHelper::isVideoAudioCapture(capture->getVideoMediaFormat()))
             ++count;
@@ -189,14 +164,14 @@ int KivGstBaseGraph::countVideoAudioCaptureSources()
 bool KivGstBaseGraph::hasAudio(bool passThrough)
 {
     if (passThrough)
-        return mAudioCaptureSources.size() == 1 || getVideoAudioCaptureSourceSize() == 1;
-    return mHasAudioTee || (mAudioCaptureSources.isEmpty() && mFilmSources.size() == 1 && mAudioTee);
+        return mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 1 || getVideoAudioCaptureSourceSize() == 1;
+    return mHasAudioTee || (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 0 && mSources.count(SOURCE_TYPE_FILM) == 1 && mAudioTee);
 }
 
 bool KivGstBaseGraph::hasVideo(bool passThrough)
 {
     if (passThrough)
-        return mVideoCaptureSources.size() == 1;
+        return mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) == 1;
     return mVideoTee || mOutputTee;
 }
 
@@ -228,24 +203,24 @@ MEDIA_CODEC KivGstBaseGraph::getVideoOutputCodec(VIDEO_ENCODER& encoder)
 {
     if (encoder != VIDEO_ENCODER(0))
         return GraphHelper::getVideoCodecByEncoder(encoder);
-    if (mVideoCaptureSources.size() != 1)
+    if (mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) != 1)
         return MEDIA_CODEC_UNKNOWN;
-    return teeCodec(mVideoCaptureSources.first()->getSourceTeeElement());
+    return teeCodec(mSources.first(SOURCE_TYPE_VIDEO_CAPTURE)->getSourceTeeElement());
 }
 
 MEDIA_CODEC KivGstBaseGraph::getAudioOutputCodec(AUDIO_ENCODER& encoder)
 {
     if (encoder != AUDIO_ENCODER(0))
         return GraphHelper::getAudioCodecByEncoder(encoder);
-    if (mAudioCaptureSources.isEmpty() && mFilmSources.isEmpty() && getVideoAudioCaptureSourceSize() == 1) {
-        for (Source* source : std::as_const(mVideoCaptureSources)) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM) == 0 && getVideoAudioCaptureSourceSize() == 1) {
+        for (Source* source : mSources.ofKind(SOURCE_TYPE_VIDEO_CAPTURE)) {
             if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source))
                 return teeCodec(combined->getAudioSourceTeeElement());
         }
         return MEDIA_CODEC_UNKNOWN;
     }
-    if (mAudioCaptureSources.size() == 1)
-        return teeCodec(mAudioCaptureSources.first()->getSourceTeeElement());
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 1)
+        return teeCodec(mSources.first(SOURCE_TYPE_AUDIO_CAPTURE)->getSourceTeeElement());
     return MEDIA_CODEC_UNKNOWN;
 }
 
@@ -324,14 +299,14 @@ bool KivGstBaseGraph::connectEncoder(KivGstEncoder* encoder)
 // The audio pad of an encoder that passes the single audio source's audio through.
 GstPad* KivGstBaseGraph::passThroughAudioPad()
 {
-    if (mAudioCaptureSources.size() + getVideoAudioCaptureSourceSize() != 1) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) + getVideoAudioCaptureSourceSize() != 1) {
         KIVLOG(LOG_LEVEL_ERROR, "audio passthrough only support one audio source");
         return nullptr;
     }
     GstElement* tee = nullptr;
-    if (!mAudioCaptureSources.isEmpty()) {
-        tee = mAudioCaptureSources.first()->getSourceTeeElement();
-    } else if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(mVideoCaptureSources.value(0))) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) > 0) {
+        tee = mSources.first(SOURCE_TYPE_AUDIO_CAPTURE)->getSourceTeeElement();
+    } else if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(mSources.first(SOURCE_TYPE_VIDEO_CAPTURE))) {
         tee = combined->getAudioSourceTeeElement();
     }
     if (!tee) {
@@ -346,7 +321,8 @@ bool KivGstBaseGraph::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format)
 {
     GstPad* videoPad = nullptr;
     if (encoder->isVideoPassThroughMode()) {
-        GstElement* tee = mVideoCaptureSources.isEmpty() ? nullptr : mVideoCaptureSources.first()->getSourceTeeElement();
+        Source* camera = mSources.first(SOURCE_TYPE_VIDEO_CAPTURE);
+        GstElement* tee = camera ? camera->getSourceTeeElement() : nullptr;
         if (!tee) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to source tee from video source");
             return false;

@@ -52,7 +52,7 @@ int KivGstBaseGraph::onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE
                 &KivGstBaseGraph::onFinishParsingMediaType);
         {
             QMutexLocker locker(&mSourceLock);
-            mFilmSources.append(film);
+            mSources.add(SOURCE_TYPE_FILM, film);
         }
         film->setFilmPath(path);
         KIVLOG(LOG_LEVEL_DEBUG, "film source is created [source id: %d]", id);
@@ -67,7 +67,7 @@ int KivGstBaseGraph::onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE
     }
     // A probing that never ended keeps its callback target: the graph frees it with the rest.
     QMutexLocker locker(&mSourceLock);
-    mFilmSources.append(film);
+    mSources.add(SOURCE_TYPE_FILM, film);
     if (!probed)
         return -1;
     KIVLOG(LOG_LEVEL_DEBUG, "film source is created [source id: %d]", id);

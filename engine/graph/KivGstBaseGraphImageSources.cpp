@@ -20,7 +20,7 @@ int KivGstBaseGraph::createImageSourceAsync(QString path)
     source->setProperty(mImageFrameRate);
     {
         QMutexLocker locker(&mSourceLock);
-        mImageSources.append(source);
+        mSources.add(SOURCE_TYPE_IMAGE, source);
     }
     KIVLOG(LOG_LEVEL_INFO, "image source is created [source id: %d]", id);
     return id;
@@ -45,7 +45,7 @@ int KivGstBaseGraph::createImageSourceSync(QString path)
     }
     {
         QMutexLocker locker(&mSourceLock);
-        mImageSources.append(source);
+        mSources.add(SOURCE_TYPE_IMAGE, source);
     }
     KIVLOG(LOG_LEVEL_INFO, "image source is created [source id: %d]", id);
     return id;

@@ -402,7 +402,7 @@ void KivGstBaseGraph::onSystemAudioChanged()
     QMutexLocker sources(&mSourceLock);
     QMutexLocker locker(&mAudioMonitorLock);
     mAudioMonitorReconnectIds.clear();
-    for (Source* source : std::as_const(mSourcesInGraph)) {
+    for (Source* source : mSources.attachedSources()) {
         const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
         auto* control = dynamic_cast<AudioControl*>(source);
         MediaSource* media = mediaSourceOf(source);

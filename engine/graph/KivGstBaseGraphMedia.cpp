@@ -58,7 +58,7 @@ int KivGstBaseGraph::onDeferredFilmStart(void* data)
     Source* first = nullptr;
     {
         QMutexLocker locker(&graph->mSourceLock);
-        first = graph->mSourcesInGraph.value(0);
+        first = graph->mSources.attachedSources().value(0);
     }
     if (first)
         Q_EMIT graph->mediaReady(first->getId());

@@ -41,7 +41,7 @@ int KivGstBaseGraph::onCreateNetworkSource(bool async, const QUrl& mrl, QString 
     stream->setMrl(mrl);
     setNetworkSourceMediaFoundCallback(stream);
     stream->setAudioMonitor(outputDevice, monitor);
-    const int id = finishCreation(async, stream, mNetworkSources);
+    const int id = finishCreation(async, stream, SOURCE_TYPE_NETWORK);
     KIVLOG(LOG_LEVEL_DEBUG, "network source is created [source id: %d]", id);
     return id;
 }
@@ -50,11 +50,7 @@ int KivGstBaseGraph::onCreateNetworkSource(bool async, const QUrl& mrl, QString 
 void KivGstBaseGraph::onAddUriSourceCb(ADD_SOURCE_STATUS status, Source* source, void* data)
 {
     auto* graph = static_cast<KivGstBaseGraph*>(data);
-    {
-        QMutexLocker locker(&graph->mSourceLock);
-        if (!graph->mSourcesInGraph.contains(source))
-            graph->mSourcesInGraph.append(source);
-    }
+    graph->mSources.attach(source);
     graph->mSyncSemaphore.release();
     if (status == ADD_SOURCE_STATUS_SUCCESS)
         Q_EMIT graph->mediaReady(source->getId());

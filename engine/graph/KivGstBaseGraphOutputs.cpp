@@ -39,7 +39,7 @@ int KivGstBaseGraph::addPrevew(KivGstRenderer* renderer)
     }
     GstPad* pad = gst_element_request_pad_simple(tee, "src_%u");
     QMutexLocker locker(&mGraphChangeLock);
-    const int sinkId = mNextSinkId++;
+    const int sinkId = mOutputs.takeSinkId();
     auto* sink = new ZuririVEV::Sink::PreviewSink(sinkId, mPipeline, renderer, mVideoOutput,
                                                   new SinkCallbackData{this, sinkId, -1});
     GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
@@ -62,7 +62,7 @@ int KivGstBaseGraph::addPrevew(KivGstRenderer* renderer)
         return -1;
     }
     gst_object_unref(pad);
-    mSinks << sink;
+    mOutputs.addSink(sink);
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
     return sinkId;
 }
@@ -135,8 +135,8 @@ bool KivGstBaseGraph::deleteEncodedSink(KivGstSink* sink)
         KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect audio fakesink bin");
         return false;
     }
-    if (encoder && encoder->isVideoPassThroughMode() && mVideoCaptureSources.size() == 1
-        && !mVideoCaptureSources.first()->removeSourceSink()) {
+    if (encoder && encoder->isVideoPassThroughMode() && mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) == 1
+        && !mSources.first(SOURCE_TYPE_VIDEO_CAPTURE)->removeSourceSink()) {
         KIVLOG(LOG_LEVEL_ERROR, "fail to remove source sink of encoder");
         return false;
     }
@@ -178,12 +178,12 @@ void KivGstBaseGraph::noteSinkOutcome(KivGstSink* sink)
         return;
     KIVLOG(LOG_LEVEL_ERROR, "sink %d failed: its output is incomplete", sink->getId());
     QMutexLocker locker(&mGraphChangeLock);
-    mFailedSinkIds.insert(sink->getId());
+    mOutputs.noteFailedSink(sink->getId());
 }
 
 void KivGstBaseGraph::reportSinkDeleted(int sinkId)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    const bool failed = mFailedSinkIds.remove(sinkId);
+    const bool failed = mOutputs.forgetFailedSink(sinkId);
     Q_EMIT deleteSinkStatus(failed ? DELETE_SINK_STATUS_FAILURE : DELETE_SINK_STATUS_SUCCESS, sinkId);
 }

@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
+#include "output/FileFormatKind.h"
 #include "output/encoder/AudioEncodingProfile.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/sink/KivGstRecordSink.h"
@@ -102,17 +103,17 @@ bool KivGstBaseGraph::joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output
 void KivGstBaseGraph::fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink,
                                 KivGstSink* backup)
 {
-    if (withVideo && encoder->isVideoPassThroughMode() && !mVideoCaptureSources.isEmpty())
-        mVideoCaptureSources.first()->addSourceSink();
+    if (withVideo && encoder->isVideoPassThroughMode() && mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) > 0)
+        mSources.first(SOURCE_TYPE_VIDEO_CAPTURE)->addSourceSink();
     QMutexLocker locker(&mGraphChangeLock);
     if (consumesAudioTee(encoder)) {
         ++mAudioTeeConsumers;
         removeAudioFakeSink();
     }
     KIVLOG(LOG_LEVEL_INFO, "add sink successfully [sink id: %d]", sink->getId());
-    mSinks << sink;
+    mOutputs.addSink(sink);
     if (backup)
-        mSinks << backup;
+        mOutputs.addSink(backup);
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sink->getId());
 }
 
@@ -138,7 +139,8 @@ bool KivGstBaseGraph::checkOpusRecord(const KivGstEncodingProfile& profile, int 
 {
     if (audioEncoder != AUDIO_ENCODER_OPUS)
         return true;
-    if (format != FILE_FORMAT_MP4) {
+    const FileFormatKind* container = FileFormatKind::find(format);
+    if (!container || !container->takesOpus) {
         KIVLOG(LOG_LEVEL_ERROR, "opus only supports mp4 [format: %d]", int(format));
         return false;
     }
@@ -160,9 +162,9 @@ bool KivGstBaseGraph::checkPassThroughRecord()
         KIVLOG(LOG_LEVEL_ERROR, "PIP graph does not support passthrough encode");
         return false;
     }
-    if (mVideoCaptureSources.size() != 1 || !mFilmSources.isEmpty())
+    if (mSources.count(SOURCE_TYPE_VIDEO_CAPTURE) != 1 || mSources.count(SOURCE_TYPE_FILM) > 0)
         return true;
-    auto* capture = dynamic_cast<VideoCaptureSource*>(mVideoCaptureSources.first());
+    auto* capture = dynamic_cast<VideoCaptureSource*>(mSources.first(SOURCE_TYPE_VIDEO_CAPTURE));
     if (!capture)
         return true;
     const VIDEO_FORMAT format = capture->getVideoMediaFormat();
@@ -204,7 +206,7 @@ int KivGstBaseGraph::addRecord(KivGstRecordParam& param, int encoderId)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder");
         return -1;
     }
-    const int sinkId = mNextSinkId++;
+    const int sinkId = mOutputs.takeSinkId();
     auto* sink = new KivGstRecordSink(sinkId, mPipeline, &param,
                                       new SinkCallbackData{this, sinkId, encoderId});
     if (mOutputTee && !encoder->isVideoPassThroughMode()) {
@@ -264,10 +266,8 @@ KivGstEncoder* KivGstBaseGraph::findEncoderByRecordSinkId(int sinkId)
         KIVLOG(LOG_LEVEL_ERROR, "sink id %d not found", sinkId);
         return nullptr;
     }
-    for (KivGstEncoder* encoder : std::as_const(mEncoders)) {
-        if (encoder->hasSink(sinkId))
-            return encoder;
-    }
+    if (KivGstEncoder* encoder = mOutputs.encoderOfSink(sinkId))
+        return encoder;
     KIVLOG(LOG_LEVEL_ERROR, "encoder not found");
     return nullptr;
 }

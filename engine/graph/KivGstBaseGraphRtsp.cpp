@@ -24,12 +24,12 @@ int KivGstBaseGraph::addRtspServer(int port)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "RTSP server port %d", port);
     QMutexLocker locker(&mGraphChangeLock);
-    auto server = std::make_unique<KivGstRtspServer>(mNextRtspServerId++, port);
+    auto server = std::make_unique<KivGstRtspServer>(mOutputs.takeRtspServerId(), port);
     if (!server->startServer()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to start RTSP server");
         return -1;
     }
-    mRtspServers << server.get();
+    mOutputs.addRtspServer(server.get());
     KIVLOG(LOG_LEVEL_INFO, "RTSP server is starting [server id: %d]", server->getId());
     return server.release()->getId();
 }
@@ -37,15 +37,7 @@ int KivGstBaseGraph::addRtspServer(int port)
 KivGstRtspServer* KivGstBaseGraph::findRtspServer(int id, bool take)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    for (qsizetype i = 0; i < mRtspServers.size(); ++i) {
-        KivGstRtspServer* server = mRtspServers.at(i);
-        if (server->getId() != id)
-            continue;
-        if (take)
-            mRtspServers.removeAt(i);
-        return server;
-    }
-    return nullptr;
+    return mOutputs.findRtspServer(id, take);
 }
 
 bool KivGstBaseGraph::deleteRtspServer(int id)
@@ -130,7 +122,7 @@ int KivGstBaseGraph::addRtspStream(KivGstRtspStreamParam& param, KivGstRecordPar
         destroySink(backupSink);
         return -1;
     }
-    const int sinkId = mNextSinkId++;
+    const int sinkId = mOutputs.takeSinkId();
     auto* sink = new KivGstRtspSink(sinkId, mPipeline, &param, new SinkCallbackData{this, sinkId, encoderId},
                                     server, backupSink ? backupSink->getId() : -1);
     if (!sink->createRtspGraph(videoCodec, audioCodec, format)) {
@@ -163,13 +155,13 @@ int KivGstBaseGraph::addWebrtc(KivGstWebrtcParam& param)
         return -1;
     }
     QMutexLocker locker(&mGraphChangeLock);
-    const int sinkId = mNextSinkId++;
+    const int sinkId = mOutputs.takeSinkId();
     auto* sink = new KivGstWebrtc(sinkId, mPipeline, new SinkCallbackData{this, sinkId, param.getEncoderId()}, param);
     connect(sink, &KivGstWebrtc::connectSource, this, &KivGstBaseGraph::onConnectSourceToWebrtc);
     connect(sink, &KivGstWebrtc::webrtcStopped, this, &KivGstBaseGraph::onWebrtcStopped);
     sink->connectMqttBroker();
     KIVLOG(LOG_LEVEL_INFO, "add sink successfully [sink id: %d]", sinkId);
-    mSinks << sink;
+    mOutputs.addSink(sink);
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
     return sinkId;
 }

@@ -46,7 +46,7 @@ int KivGstBaseGraph::onCreateScreenCaptureSource(bool async, const KivGstScreen&
         connect(source, &ScreenCaptureSource::sourceError, this, &KivGstBaseGraph::sourceError);
         connect(source, &ScreenCaptureSource::sourceRecovery, this, &KivGstBaseGraph::sourceRecovery);
     }
-    const int id = finishCreation(async, source, mScreenSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_SCREEN);
     KIVLOG(LOG_LEVEL_DEBUG, "screen capture source is created [source id: %d]", id);
     return id;
 }
@@ -72,7 +72,7 @@ int KivGstBaseGraph::onCreateWindowCaptureSource(bool async, const KivGstWindow&
     connect(source, &WindowCaptureSource::sourceRecovery, this, &KivGstBaseGraph::sourceRecovery);
     connect(source, &WindowCaptureSource::windowNameChanged, this, &KivGstBaseGraph::windowNameChanged);
     source->setGraphParam(mVideoOutput);
-    const int id = finishCreation(async, source, mWindowSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_WINDOW);
     KIVLOG(LOG_LEVEL_DEBUG, "window capture source is created [source id: %d]", id);
     return id;
 }

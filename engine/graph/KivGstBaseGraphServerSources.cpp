@@ -50,7 +50,7 @@ int KivGstBaseGraph::onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, i
     connect(source, &ServerSource::ready, this, &KivGstBaseGraph::onMediaSourceReady);
     {
         QMutexLocker locker(&mSourceLock);
-        mServerSources.append(source);
+        mSources.add(SOURCE_TYPE_SERVER, source);
     }
     const int id = source->getId();
     KIVLOG(LOG_LEVEL_INFO, "server source is created [source id: %d]", id);

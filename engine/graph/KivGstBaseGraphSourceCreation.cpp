@@ -4,7 +4,6 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstWebrtcParam.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/AppVideoCaptureSource.h"
 #include "source/QWidgetSource.h"
 #include "source/VideoAudioCaptureSource.h"
@@ -12,6 +11,7 @@
 #include "source/VideoTestSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/DesktopAudioCaptureSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 
@@ -28,12 +28,9 @@ int KivGstBaseGraph::createSync(const std::function<int()>& worker)
 }
 
 // The last step of every creation: file the source and tell whoever asked.
-int KivGstBaseGraph::finishCreation(bool async, Source* source, QList<Source*>& list)
+int KivGstBaseGraph::finishCreation(bool async, Source* source, int kind)
 {
-    {
-        QMutexLocker locker(&mSourceLock);
-        list.append(source);
-    }
+    mSources.add(kind, source);
     if (async)
         Q_EMIT createSourceStatus(SOURCE_STATUS_SUCCESS, source->getId());
     else
@@ -134,7 +131,7 @@ int KivGstBaseGraph::onCreateVideoCaptureDevice(bool async, QString path, QSize 
     source->enableDeviceExclusivity(exclusivity);
     {
         QMutexLocker locker(&mSourceLock);
-        mVideoCaptureSources.append(source);
+        mSources.add(SOURCE_TYPE_VIDEO_CAPTURE, source);
     }
     if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source)) {
         // Its status is the probe's verdict.
@@ -206,7 +203,7 @@ int KivGstBaseGraph::onCreateAudioCaptureDevice(bool async, QString path, QStrin
     source->setDevicePath(path);
     source->setProperty(sampleRate, format, channels, mAudioInput);
     source->setAudioMonitor(outputDevice, monitor);
-    const int id = finishCreation(async, source, mAudioCaptureSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
     KIVLOG(LOG_LEVEL_INFO, "audio capture device is created [source id: %d]", id);
     return id;
 }
@@ -234,7 +231,7 @@ int KivGstBaseGraph::onCreateDesktopAudioCaptureDevice(bool async, QString path,
     auto* source = new DesktopAudioCaptureSource(mNextSourceId++, false, true);
     source->setDevicePath(path);
     source->setProperty(sampleRate, format, channels, mAudioInput);
-    const int id = finishCreation(async, source, mAudioCaptureSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
     KIVLOG(LOG_LEVEL_DEBUG, "desktop audio capture device is created [source id: %d]", id);
     return id;
 }
@@ -262,7 +259,7 @@ int KivGstBaseGraph::onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, 
 {
     auto* source = new VideoTestSource(mNextSourceId++, mVideoOutput);
     source->setProperty(pattern, size, rate);
-    const int id = finishCreation(async, source, mVideoTestSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_VIDEO_TEST);
     KIVLOG(LOG_LEVEL_DEBUG, "Video test source is created [source id: %d]", id);
     return id;
 }
@@ -284,7 +281,7 @@ int KivGstBaseGraph::createQWidgetSourceSync(QWidget* widget, int interval)
 int KivGstBaseGraph::onCreateQWidgetSource(bool async, QWidget* widget, int interval)
 {
     auto* source = new QWidgetSource(mNextSourceId++, widget, interval);
-    const int id = finishCreation(async, source, mQWidgetSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_QWIDGET);
     KIVLOG(LOG_LEVEL_DEBUG, "QWidget source is created [source id: %d]", id);
     return id;
 }
@@ -313,7 +310,7 @@ int KivGstBaseGraph::onCreateWebrtcSource(bool async, KivGstWebrtcParam& param,
 {
     auto* source = new KivGstWebrtcSource(mNextSourceId++, param);
     source->setAudioMonitor(outputDevice, monitor);
-    const int id = finishCreation(async, source, mWebrtcSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_WEBRTC);
     KIVLOG(LOG_LEVEL_DEBUG, "webrtc video is created [source id: %d]", id);
     return id;
 }

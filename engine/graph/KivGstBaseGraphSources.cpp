@@ -8,158 +8,113 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-Source* KivGstBaseGraph::findSource(QList<Source*>& list, int id, bool take)
-{
-    QMutexLocker locker(&mSourceLock);
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        Source* source = list.at(i);
-        if (source->getId() != id)
-            continue;
-        if (take)
-            list.removeAt(i);
-        return source;
-    }
-    return nullptr;
-}
-
 Source* KivGstBaseGraph::findVideoSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mVideoCaptureSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_VIDEO_CAPTURE, take);
 }
 
 Source* KivGstBaseGraph::findAudioSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mAudioCaptureSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_AUDIO_CAPTURE, take);
 }
 
 Source* KivGstBaseGraph::findImageSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mImageSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_IMAGE, take);
 }
 
 Source* KivGstBaseGraph::findTextSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mTextSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_TEXT, take);
 }
 
 Source* KivGstBaseGraph::findTextSource2(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mText2Sources, id, take);
+    return mSources.find(id, SOURCE_TYPE_TEXT2, take);
 }
 
 Source* KivGstBaseGraph::findFilmSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mFilmSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_FILM, take);
 }
 
 Source* KivGstBaseGraph::findNetworkSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mNetworkSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_NETWORK, take);
 }
 
 Source* KivGstBaseGraph::findServerSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mServerSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_SERVER, take);
 }
 
 Source* KivGstBaseGraph::findWebrtcSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mWebrtcSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_WEBRTC, take);
 }
 
 Source* KivGstBaseGraph::findWindowSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mWindowSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_WINDOW, take);
 }
 
 Source* KivGstBaseGraph::findScreenSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mScreenSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_SCREEN, take);
 }
 
 Source* KivGstBaseGraph::findQWidgetSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mQWidgetSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_QWIDGET, take);
 }
 
 Source* KivGstBaseGraph::findVideoTestSource(int id, bool take)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return findSource(mVideoTestSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_VIDEO_TEST, take);
 }
 
 Source* KivGstBaseGraph::findAvatarSource(int id, bool take)
 {
-    return findSource(mAvatarSources, id, take);
+    return mSources.find(id, SOURCE_TYPE_AVATAR, take);
 }
 
-// Any created source, whatever its kind; it stays in its list.
+// Any created source, whatever its kind; it stays in the table.
 Source* KivGstBaseGraph::findCreatedSource(int id)
 {
-    return findSource(id, -1, false);
+    return mSources.find(id, KivGstSourceTable::kAllKinds, false);
 }
 
 Source* KivGstBaseGraph::findSource(int id, int mask, bool take)
 {
-    const std::pair<int, QList<Source*>*> kinds[] = {
-        {SOURCE_TYPE_VIDEO_CAPTURE, &mVideoCaptureSources}, {SOURCE_TYPE_AUDIO_CAPTURE, &mAudioCaptureSources},
-        {SOURCE_TYPE_IMAGE, &mImageSources},                {SOURCE_TYPE_TEXT, &mTextSources},
-        {SOURCE_TYPE_TEXT2, &mText2Sources},                {SOURCE_TYPE_FILM, &mFilmSources},
-        {SOURCE_TYPE_SERVER, &mServerSources},              {SOURCE_TYPE_NETWORK, &mNetworkSources},
-        {SOURCE_TYPE_WEBRTC, &mWebrtcSources},              {SOURCE_TYPE_WINDOW, &mWindowSources},
-        {SOURCE_TYPE_SCREEN, &mScreenSources},              {SOURCE_TYPE_QWIDGET, &mQWidgetSources},
-        {SOURCE_TYPE_VIDEO_TEST, &mVideoTestSources},       {SOURCE_TYPE_AVATAR, &mAvatarSources},
-    };
-    for (const auto& [kind, list] : kinds) {
-        if (!(mask & kind))
-            continue;
-        if (Source* source = findSource(*list, id, take))
-            return source;
-    }
-    return nullptr;
+    return mSources.find(id, mask, take);
 }
 
 Source* KivGstBaseGraph::findVisualSource(int id, bool take)
 {
-    QList<Source*>* lists[] = {&mVideoCaptureSources, &mImageSources,   &mTextSources,
-                               &mText2Sources,        &mFilmSources,    &mNetworkSources,
-                               &mServerSources,       &mWebrtcSources,  &mWindowSources,
-                               &mScreenSources,       &mQWidgetSources, &mVideoTestSources,
-                               &mAvatarSources};
-    for (QList<Source*>* list : lists) {
-        if (Source* source = findSource(*list, id, take))
-            return source;
-    }
-    return nullptr;
+    return mSources.find(id, KivGstSourceTable::visualKinds(), take);
 }
 
 Source* KivGstBaseGraph::getSourceFromGraph(int id)
 {
-    QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mSourcesInGraph)) {
-        if (source->getId() == id)
-            return source;
-    }
-    return nullptr;
+    return mSources.attached(id);
 }
 
 void KivGstBaseGraph::attachSource(Source* source)
 {
-    QMutexLocker locker(&mSourceLock);
-    if (!mSourcesInGraph.contains(source))
-        mSourcesInGraph.append(source);
+    mSources.attach(source);
 }
 
 // WebRTC sources outlive a stop, but not the pipeline: their part of it is taken down here, so
@@ -167,28 +122,21 @@ void KivGstBaseGraph::attachSource(Source* source)
 void KivGstBaseGraph::deleteSources()
 {
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mWebrtcSources))
+    for (Source* source : mSources.ofKind(SOURCE_TYPE_WEBRTC))
         source->removeGraph(mPipeline);
-    QList<Source*>* lists[] = {&mFilmSources,    &mNetworkSources,      &mText2Sources,
-                               &mWindowSources,  &mScreenSources,       &mServerSources,
-                               &mVideoCaptureSources, &mAudioCaptureSources, &mImageSources,
-                               &mTextSources,    &mQWidgetSources,      &mVideoTestSources};
-    for (QList<Source*>* list : lists) {
-        qDeleteAll(*list);
-        list->clear();
+    for (const KivGstSourceKind& row : KivGstSourceTable::kinds()) {
+        if (!row.outlivesStop)
+            qDeleteAll(mSources.takeAll(row.kind));
     }
     deleteRtspServers();
-    qDeleteAll(mAvatarSources);
-    mAvatarSources.clear();
-    mSourcesInGraph.clear();
-    mPendingMediaSources.clear();
+    mSources.detachAll();
+    mSources.clearPendingMedia();
 }
 
 void KivGstBaseGraph::deleteWebrtcSources()
 {
     QMutexLocker locker(&mSourceLock);
-    qDeleteAll(mWebrtcSources);
-    mWebrtcSources.clear();
+    qDeleteAll(mSources.takeAll(SOURCE_TYPE_WEBRTC));
 }
 
 // Media sources build their decoding part one after another: the next one starts when the
@@ -196,30 +144,19 @@ void KivGstBaseGraph::deleteWebrtcSources()
 void KivGstBaseGraph::startPendingMediaSources(bool started)
 {
     createMediaSourceList();
-    if ((started || mDeferredMediaStart) && !mPendingMediaSources.isEmpty())
+    if ((started || mDeferredMediaStart) && mSources.hasPendingMedia())
         startNextPendingMediaSource();
 }
 
 void KivGstBaseGraph::createMediaSourceList()
 {
-    QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mSourcesInGraph)) {
-        const SOURCE_TYPE type = source->getType();
-        if (type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK || type == SOURCE_TYPE_SERVER)
-            mPendingMediaSources.append(source);
-    }
+    mSources.queueAttachedMedia();
 }
 
 void KivGstBaseGraph::startNextPendingMediaSource()
 {
-    Source* next = nullptr;
-    {
-        QMutexLocker locker(&mSourceLock);
-        if (mPendingMediaSources.isEmpty())
-            return;
-        next = mPendingMediaSources.takeFirst();
-    }
-    next->createGraph(mPipeline);
+    if (Source* next = mSources.takeNextPendingMedia())
+        next->createGraph(mPipeline);
 }
 
 // The deferred start of a graph whose only source is one film or network stream.

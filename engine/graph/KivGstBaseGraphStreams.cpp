@@ -82,7 +82,7 @@ KivGstRecordSink* KivGstBaseGraph::newBackupSink(KivGstRecordParam* backup, int 
 {
     if (!backup)
         return nullptr;
-    const int id = mNextSinkId++;
+    const int id = mOutputs.takeSinkId();
     return new KivGstRecordSink(id, mPipeline, backup, new SinkCallbackData{this, id, encoderId});
 }
 
@@ -100,7 +100,7 @@ int KivGstBaseGraph::addStream(KivGstStreamParam& param, KivGstRecordParam* back
     if (!checkOutputCodecs(encoder))
         return -1;
     KivGstRecordSink* backupSink = newBackupSink(backup, encoderId);
-    const int sinkId = mNextSinkId++;
+    const int sinkId = mOutputs.takeSinkId();
     auto* sink = new KivGstStreamSink(sinkId, mPipeline, param,
                                       new SinkCallbackData{this, sinkId, encoderId},
                                       backupSink ? backupSink->getId() : -1);

@@ -53,7 +53,7 @@ int KivGstBaseGraph::onCreateTextSource(bool async, const KivGstTextParam& param
     source->setTextParam(param);
     {
         QMutexLocker locker(&mSourceLock);
-        mText2Sources.append(source);
+        mSources.add(SOURCE_TYPE_TEXT2, source);
     }
     const int id = source->getId();
     KIVLOG(LOG_LEVEL_DEBUG, "text source is created [source id: %d]", id);
@@ -87,7 +87,7 @@ int KivGstBaseGraph::onCreateMarqueeSource(bool async, const KivGstTextParam& te
         delete source;
         return refuseCreation(async);
     }
-    const int id = finishCreation(async, source, mTextSources);
+    const int id = finishCreation(async, source, SOURCE_TYPE_TEXT);
     KIVLOG(LOG_LEVEL_DEBUG, "marquee source is created [source id: %d]", id);
     return id;
 }
@@ -96,7 +96,7 @@ int KivGstBaseGraph::onCreateMarqueeSource(bool async, const KivGstTextParam& te
 void KivGstBaseGraph::updateMarqueePosition()
 {
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mSourcesInGraph)) {
+    for (Source* source : mSources.attachedSources()) {
         if (source->getType() != SOURCE_TYPE_TEXT)
             continue;
         auto* text = static_cast<TextSource*>(source);

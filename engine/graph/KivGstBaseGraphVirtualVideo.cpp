@@ -54,7 +54,7 @@ int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId)
         return -1;
     }
     const VideoPadInfo info = describePad(pad);
-    const int sinkId = mNextSinkId++;
+    const int sinkId = mOutputs.takeSinkId();
     auto* sink = new VirtualVideoSink(sinkId, mPipeline, device, mVideoOutput);
     const char* failure = nullptr;
     if (!sink->createGraph(MEDIA_CODEC_RAW_VIDEO, MEDIA_CODEC_UNKNOWN, &info))
@@ -71,7 +71,7 @@ int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId)
     }
     gst_object_unref(pad);
     KIVLOG(LOG_LEVEL_INFO, "Add the virtual video sink successfully. [sink id: %d]", sinkId);
-    mSinks << sink;
+    mOutputs.addSink(sink);
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
     return sinkId;
 }
@@ -79,7 +79,7 @@ int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId)
 // Device ids compare case-sensitively. Called with the graph-change lock held.
 bool KivGstBaseGraph::isVirtualVideoDeviceFed(const QString& deviceId) const
 {
-    for (KivGstSink* sink : mSinks) {
+    for (KivGstSink* sink : mOutputs.sinks()) {
         auto* virtualSink = sink->getType() == SINK_TYPE_VIRTUAL_VIDEO ? qobject_cast<VirtualVideoSink*>(sink) : nullptr;
         if (virtualSink && virtualSink->getDeviceId() == deviceId)
             return true;

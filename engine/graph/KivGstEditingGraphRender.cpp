@@ -3,8 +3,11 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
+#include "output/FileFormatKind.h"
+#include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/VideoEncoderKind.h"
 
 #include <gst/pbutils/encoding-profile.h>
 
@@ -18,52 +21,6 @@ namespace {
 constexpr const char* kPresetName = "encoder_preset";
 constexpr guint kSelectedRank = 256;
 
-struct ContainerRow {
-    FILE_FORMAT format;
-    const char* name;
-    const char* description;
-    const char* caps;
-};
-
-const ContainerRow kContainers[] = {
-    {FILE_FORMAT_MKV, "mkv", "mkv mux", "video/x-matroska"},
-    {FILE_FORMAT_MP4, "mp4", "mp4 mux", "video/quicktime, variant=iso"},
-    {FILE_FORMAT_FLV, "flv", "flv mux", "video/x-flv"},
-    {FILE_FORMAT_TS, "ts", "ts mux", "video/mpegts, systemstream=true, packetsize=188"},
-    {FILE_FORMAT_AVI, "avi", "avi mux", "video/x-msvideo"},
-    {FILE_FORMAT_MOV, "mov", "mov mux", "video/quicktime"},
-};
-
-// How an encoder's settings are stored in its preset.
-enum class VideoPreset { Software, VideoToolbox, Vaapi };
-
-struct VideoEncoderRow {
-    VIDEO_ENCODER encoder;
-    const char* factory;
-    VideoPreset preset;
-};
-
-const VideoEncoderRow kVideoEncoders[] = {
-    {VIDEO_ENCODER_SOFTWARE_H264, "ztk58enc", VideoPreset::Software},
-    {VIDEO_ENCODER_VTENC_HARDWARE_H264, "vtenc_h264_hw", VideoPreset::VideoToolbox},
-    {VIDEO_ENCODER_VTENC_H265, "vtenc_h265_hw", VideoPreset::VideoToolbox},
-    {VIDEO_ENCODER_VAAPI_H264, "vaapih264enc", VideoPreset::Vaapi},
-    {VIDEO_ENCODER_VTENC_SOFTWARE_H264, "vtenc_h264", VideoPreset::VideoToolbox},
-};
-
-struct AudioEncoderRow {
-    AUDIO_ENCODER encoder;
-    const char* factory;
-    bool lame; // "target", "cbr" and a bit rate in kbit/s
-};
-
-const AudioEncoderRow kAudioEncoders[] = {
-    {AUDIO_ENCODER_SOFTWARE_AAC, "voaacenc", false},
-    {AUDIO_ENCODER_ATENC_AAC, "ataacenc", false},
-    {AUDIO_ENCODER_OPUS, "opusenc", false},
-    {AUDIO_ENCODER_MP3, "lamemp3enc", true},
-};
-
 // The factories whose rank picks the render's video encoder; -1 is never chosen.
 struct RankRow {
     const char* factory;
@@ -76,15 +33,6 @@ const RankRow kRanks[] = {
     {"vtenc_h264_hw", VIDEO_ENCODER_VTENC_HARDWARE_H264}, {"vtenc_h265_hw", VIDEO_ENCODER_VTENC_H265},
 };
 
-const ContainerRow* findContainer(FILE_FORMAT format)
-{
-    for (const auto& row : kContainers) {
-        if (row.format == format)
-            return &row;
-    }
-    return nullptr;
-}
-
 void setRank(const char* factoryName, guint rank)
 {
     GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), factoryName);
@@ -94,24 +42,27 @@ void setRank(const char* factoryName, guint rank)
     gst_object_unref(feature);
 }
 
-void setVideoPresetProperties(GstElement* encoder, VideoPreset preset, const VideoEncodingProfile* profile)
+// How an encoder's settings are stored in its preset.
+void setVideoPresetProperties(GstElement* encoder, VideoEncoderStyle preset, const VideoEncodingProfile* profile)
 {
     const guint bitrate = profile->getBitrate();
     const guint interval = profile->getKeyFrameInterval();
     switch (preset) {
-    case VideoPreset::Software: {
+    case VideoEncoderStyle::Software: {
         const auto* h264 = dynamic_cast<const ZuririVEV::Encoder::H264EncodingProfile*>(profile);
         if (h264 && h264->getProfile() == ZuririVEV::Encoder::H264_PROFILE_HIGH)
             g_object_set(encoder, "dct8x8", TRUE, nullptr);
         g_object_set(encoder, "bitrate", bitrate, "quality", 2, "max-keyframe-interval", interval, nullptr);
         break;
     }
-    case VideoPreset::VideoToolbox:
+    case VideoEncoderStyle::VideoToolbox:
         g_object_set(encoder, "bitrate", bitrate, "max-keyframe-interval", interval,
                      "allow-frame-reordering", FALSE, nullptr);
         break;
-    case VideoPreset::Vaapi:
+    case VideoEncoderStyle::Vaapi:
         g_object_set(encoder, "bitrate", bitrate, "keyframe-period", interval, nullptr);
+        break;
+    default:
         break;
     }
 }
@@ -171,16 +122,12 @@ bool KivGstEditingGraph::createVideoEncodingProfile(GstEncodingContainerProfile*
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     const VIDEO_ENCODER encoder = profile->getEncoder();
     setVideoEncoder(encoder);
-    const VideoEncoderRow* row = nullptr;
-    for (const auto& candidate : kVideoEncoders) {
-        if (candidate.encoder == encoder)
-            row = &candidate;
-    }
-    if (!row) {
+    const VideoEncoderKind* row = VideoEncoderKind::find(encoder);
+    if (!row || !row->renderPreset) {
         KIVLOG(LOG_LEVEL_WARNING, "Encoder %d is not supported", int(encoder));
         return false;
     }
-    if (!savePreset(row->factory, [&](GstElement* element) { setVideoPresetProperties(element, row->preset, profile); }))
+    if (!savePreset(row->factory, [&](GstElement* element) { setVideoPresetProperties(element, row->style, profile); }))
         return false;
     GstCaps* caps = GraphHelper::getVideoCaps(profile);
     if (!caps) {
@@ -196,16 +143,11 @@ bool KivGstEditingGraph::createAudioEncodingProfile(GstEncodingContainerProfile*
                                                     AudioEncodingProfile* profile)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    for (const auto& row : kAudioEncoders) {
-        if (row.encoder != profile->getEncoder())
-            continue;
+    const AudioEncoderKind* kind = AudioEncoderKind::find(profile->getEncoder());
+    if (kind && kind->renderPreset) {
         const int bitrate = profile->getBitrate();
-        const bool saved = savePreset(row.factory, [&](GstElement* element) {
-            if (row.lame)
-                g_object_set(element, "target", 1, "cbr", TRUE, "bitrate", bitrate / 1000, nullptr);
-            else
-                g_object_set(element, "bitrate", bitrate, nullptr);
-        });
+        const bool saved =
+            savePreset(kind->factory, [&](GstElement* element) { kind->applyBitrate(element, bitrate); });
         if (!saved)
             return false;
     }
@@ -231,14 +173,14 @@ bool KivGstEditingGraph::save(KivGstEncodingProfile& profile, KivGstRecordParam&
         return false;
     }
     mProgress = 0;
-    const ContainerRow* row = findContainer(param.getRecordType());
+    const FileFormatKind* row = FileFormatKind::find(param.getRecordType());
     if (!row) {
         KIVLOG(LOG_LEVEL_ERROR, "Does not support recording format %d", int(param.getRecordType()));
         return false;
     }
     g_autoptr(GstCaps) containerCaps = gst_caps_from_string(row->caps);
     g_autoptr(GstEncodingContainerProfile) container =
-        gst_encoding_container_profile_new(row->name, row->description, containerCaps, nullptr);
+        gst_encoding_container_profile_new(row->profileName, row->profileDescription, containerCaps, nullptr);
     // A stream without a profile, or with the encoder -1, is left out of the file.
     VideoEncodingProfile* video = profile.getVideoProfile(0);
     if (video && int(video->getEncoder()) != -1 && !createVideoEncodingProfile(container, video)) {

@@ -174,7 +174,7 @@ bool KivGstPipGraph::linkCanvasChain()
 bool KivGstPipGraph::attachListedSources()
 {
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mSourcesInGraph)) {
+    for (Source* source : mSources.attachedSources()) {
         if (!CanvasKinds::is(source->getType(), CanvasKinds::kAttachedAtStart))
             continue;
         connectSizeSignals(source);

@@ -48,7 +48,7 @@ bool KivGstSingleGraph::getCaptureElement(GstElement* pipeline, GstElement** vid
 Source* KivGstSingleGraph::firstVideoCaptureSource(bool logAvatar)
 {
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mSourcesInGraph)) {
+    for (Source* source : mSources.attachedSources()) {
         if (source->getType() == SOURCE_TYPE_AVATAR) {
             if (logAvatar)
                 KIVLOG(LOG_LEVEL_ERROR, "Avatar source is not supported.");
@@ -204,15 +204,15 @@ bool KivGstSingleGraph::createHdrSourceGraph(GstElement* input, GstElement** out
 bool KivGstSingleGraph::getAudioCaptureElement(GstElement* pipeline, GstElement** audio)
 {
     QMutexLocker locker(&mSourceLock);
-    if (mAudioCaptureSources.size() > 1) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) > 1) {
         KIVLOG(LOG_LEVEL_ERROR, "audio source size more than one");
         return false;
     }
-    if (mAudioCaptureSources.isEmpty()) {
+    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 0) {
         KIVLOG(LOG_LEVEL_DEBUG, "There is no audio source");
         return true;
     }
-    Source* source = mAudioCaptureSources.first();
+    Source* source = mSources.first(SOURCE_TYPE_AUDIO_CAPTURE);
     if (!source->createGraph(pipeline)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create audio graph");
         return false;
@@ -256,7 +256,7 @@ GstPad* KivGstSingleGraph::getVideoTeeSrcPad(VIDEO_FORMAT format, bool hdr)
 bool KivGstSingleGraph::doPerfectTime()
 {
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mSourcesInGraph)) {
+    for (Source* source : mSources.attachedSources()) {
         if (source->getType() == SOURCE_TYPE_FILM)
             return true;
         if (source->getType() != SOURCE_TYPE_VIDEO_CAPTURE)
@@ -290,7 +290,7 @@ KivGstSourceInfo* KivGstSingleGraph::getSourceInfo()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     QMutexLocker locker(&mSourceLock);
-    for (Source* source : std::as_const(mSourcesInGraph)) {
+    for (Source* source : mSources.attachedSources()) {
         const SOURCE_TYPE type = source->getType();
         if (type == SOURCE_TYPE_VIDEO_CAPTURE || type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK)
             return new KivGstSourceInfo(source->getSourceInfo());

@@ -2,10 +2,14 @@
 
 #include "core/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
-#include "core/param/KivGstRtpStreamParam.h"
+#include "core/param/KivGstStreamParam.h"
+#include "output/FileFormatKind.h"
+#include "output/StreamTypeKind.h"
+#include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/AudioEncodingProfile.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/VideoEncoderKind.h"
 
 #include <QColor>
 
@@ -43,43 +47,10 @@ bool isOneOf(T value, std::initializer_list<T> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-bool isH264Encoder(VIDEO_ENCODER encoder)
+MEDIA_CODEC codecOf(VIDEO_ENCODER encoder)
 {
-    return isOneOf(encoder, {VIDEO_ENCODER_SOFTWARE_H264, VIDEO_ENCODER_VTENC_HARDWARE_H264,
-                             VIDEO_ENCODER_VAAPI_H264, VIDEO_ENCODER_VTENC_SOFTWARE_H264,
-                             VIDEO_ENCODER_MF_HARDWARE_H264, VIDEO_ENCODER_MF_SOFTWARE_H264});
-}
-
-bool isH265Encoder(VIDEO_ENCODER encoder)
-{
-    return isOneOf(encoder, {VIDEO_ENCODER_VTENC_H265, VIDEO_ENCODER_VAAPI_H265});
-}
-
-// The video codec a container has to take, and whether it is passed through untouched.
-struct VideoClass {
-    MEDIA_CODEC codec;
-    bool passThrough;
-};
-
-bool containerTakesVideo(FILE_FORMAT fileFormat, VideoClass video)
-{
-    const bool h264 = video.codec == MEDIA_CODEC_H264 || video.passThrough;
-    switch (fileFormat) {
-    case FILE_FORMAT_MKV:
-    case FILE_FORMAT_MP4:
-    case FILE_FORMAT_TS:
-    case FILE_FORMAT_MOV:
-        return h264 || video.codec == MEDIA_CODEC_H265;
-    case FILE_FORMAT_FLV:
-    case FILE_FORMAT_AVI:
-        return h264;
-    }
-    return true;
-}
-
-bool flvTakesMp3Rate(int rate)
-{
-    return isOneOf(rate, {5512, 8000, 11025, 22050, 44100});
+    const VideoEncoderKind* kind = VideoEncoderKind::find(encoder);
+    return kind ? kind->codec : MEDIA_CODEC_UNKNOWN;
 }
 
 // The raw formats an encoder element's sink pad lists, in its order; none when it does not exist.
@@ -154,42 +125,24 @@ bool GraphHelper::isAudio(MEDIA_CODEC codec)
 
 MEDIA_CODEC GraphHelper::getVideoCodecByEncoder(VIDEO_ENCODER encoder)
 {
-    // The OMX encoders (6, 7) are not told apart here.
-    if (isH264Encoder(encoder))
-        return MEDIA_CODEC_H264;
-    if (isH265Encoder(encoder))
-        return MEDIA_CODEC_H265;
-    return MEDIA_CODEC_UNKNOWN;
+    return codecOf(encoder);
 }
 
 MEDIA_CODEC GraphHelper::getAudioCodecByEncoder(AUDIO_ENCODER encoder)
 {
-    switch (encoder) {
-    case AUDIO_ENCODER_SOFTWARE_AAC:
-    case AUDIO_ENCODER_ATENC_AAC:
-    case AUDIO_ENCODER_MF_AAC:
-        return MEDIA_CODEC_AAC;
-    case AUDIO_ENCODER_OPUS:
-        return MEDIA_CODEC_OPUS;
-    case AUDIO_ENCODER_MULAW:
-        return MEDIA_CODEC_MULAW;
-    case AUDIO_ENCODER_MP3:
-        return MEDIA_CODEC_MP3;
-    case AUDIO_ENCODER_PASS_THROUGH:
-        break;
-    }
-    return MEDIA_CODEC_UNKNOWN;
+    const AudioEncoderKind* kind = AudioEncoderKind::find(encoder);
+    return kind ? kind->codec : MEDIA_CODEC_UNKNOWN;
 }
 
 bool GraphHelper::isVideoToolBoxEncoder(VIDEO_ENCODER encoder)
 {
-    return isOneOf(encoder, {VIDEO_ENCODER_VTENC_HARDWARE_H264, VIDEO_ENCODER_VTENC_H265,
-                             VIDEO_ENCODER_VTENC_SOFTWARE_H264});
+    const VideoEncoderKind* kind = VideoEncoderKind::find(encoder);
+    return kind && kind->isVideoToolbox();
 }
 
 bool GraphHelper::isHdrEncode(ZuririVEV::Encoder::VideoEncodingProfile* profile)
 {
-    if (!profile || !isH264Encoder(profile->getEncoder()))
+    if (!profile || codecOf(profile->getEncoder()) != MEDIA_CODEC_H264)
         return false;
     const auto* h264 = dynamic_cast<const ZuririVEV::Encoder::H264EncodingProfile*>(profile);
     return h264 && h264->getHdr();
@@ -197,17 +150,20 @@ bool GraphHelper::isHdrEncode(ZuririVEV::Encoder::VideoEncodingProfile* profile)
 
 bool GraphHelper::checkEncodeParam(const KivGstEncodingProfile& profile, FILE_FORMAT fileFormat)
 {
+    const FileFormatKind* container = FileFormatKind::find(fileFormat);
+    if (!container)
+        return true;
     if (const auto* video = profile.getVideoProfile(0)) {
         const VIDEO_ENCODER encoder = video->getEncoder();
-        const VideoClass videoClass{getVideoCodecByEncoder(encoder), encoder == VIDEO_ENCODER_PASS_THROUGH};
-        if (!containerTakesVideo(fileFormat, videoClass)) {
-            KIVLOG(LOG_LEVEL_ERROR, "Video codec [%d] does not support", videoClass.codec);
+        const MEDIA_CODEC codec = codecOf(encoder);
+        if (!container->takesVideo(codec, encoder == VIDEO_ENCODER_PASS_THROUGH)) {
+            KIVLOG(LOG_LEVEL_ERROR, "Video codec [%d] does not support", codec);
             return false;
         }
     }
     const auto* audio = profile.getAudioProfile(0);
-    if (fileFormat == FILE_FORMAT_FLV && audio && audio->getEncoder() == AUDIO_ENCODER_MP3
-        && !flvTakesMp3Rate(audio->getSampleRate())) {
+    if (audio && audio->getEncoder() == AUDIO_ENCODER_MP3 && !container->mp3Rates.isEmpty()
+        && !container->mp3Rates.contains(audio->getSampleRate())) {
         KIVLOG(LOG_LEVEL_ERROR, "Sample rate [%d] does not support", audio->getSampleRate());
         return false;
     }
@@ -216,18 +172,10 @@ bool GraphHelper::checkEncodeParam(const KivGstEncodingProfile& profile, FILE_FO
 
 VIDEO_FORMAT GraphHelper::getEncoderPreferFormat(VIDEO_FORMAT input, VIDEO_ENCODER encoder)
 {
-    if (isVideoToolBoxEncoder(encoder)) {
-        const bool kept = isOneOf(input, {VIDEO_FORMAT_YUY2, VIDEO_FORMAT_UYVY, VIDEO_FORMAT_I420});
-        return kept ? input : VIDEO_FORMAT_NV12;
-    }
-    if (encoder == VIDEO_ENCODER_SOFTWARE_H264) {
-        const bool kept = isOneOf(input, {VIDEO_FORMAT_I420, VIDEO_FORMAT_YV12, VIDEO_FORMAT_NV12});
-        return kept ? input : VIDEO_FORMAT_NV12;
-    }
-    if (encoder != VIDEO_ENCODER_MF_HARDWARE_H264 && encoder != VIDEO_ENCODER_MF_SOFTWARE_H264)
-        return VIDEO_FORMAT_NV12;
-    const QList<VIDEO_FORMAT> formats =
-        sinkPadFormats(encoder == VIDEO_ENCODER_MF_HARDWARE_H264 ? "mfh264enchw" : "mfh264enc");
+    const VideoEncoderKind* kind = VideoEncoderKind::find(encoder);
+    if (!kind || !kind->inputsFromSinkPad)
+        return kind && kind->keptInputs.contains(input) ? input : VIDEO_FORMAT_NV12;
+    const QList<VIDEO_FORMAT> formats = sinkPadFormats(kind->factory);
     if (formats.isEmpty()) {
         KIVLOG(LOG_LEVEL_ERROR, "no video format found");
         return VIDEO_FORMAT_UNKNOWN;
@@ -237,22 +185,18 @@ VIDEO_FORMAT GraphHelper::getEncoderPreferFormat(VIDEO_FORMAT input, VIDEO_ENCOD
 
 GstCaps* GraphHelper::getVideoCaps(ZuririVEV::Encoder::VideoEncodingProfile* profile)
 {
-    if (!profile)
+    const VideoEncoderKind* kind = profile ? VideoEncoderKind::find(profile->getEncoder()) : nullptr;
+    if (!kind || !kind->capsKnown)
         return nullptr;
-    QString name;
-    QString suffix;
-    if (isH264Encoder(profile->getEncoder())) {
+    QString name = QStringLiteral("video/x-h265");
+    QString suffix = QStringLiteral(", profile=main");
+    if (kind->codec == MEDIA_CODEC_H264) {
         const auto* h264 = dynamic_cast<const ZuririVEV::Encoder::H264EncodingProfile*>(profile);
         const int h264Profile = h264 ? h264->getProfile() : ZuririVEV::Encoder::H264_PROFILE_HIGH;
         name = QStringLiteral("video/x-h264");
         suffix = h264Profile == ZuririVEV::Encoder::H264_PROFILE_BASELINE ? QStringLiteral(", profile=baseline")
             : h264Profile == ZuririVEV::Encoder::H264_PROFILE_MAIN        ? QStringLiteral(", profile=main")
                                                                           : QStringLiteral(", profile=high");
-    } else if (profile->getEncoder() == VIDEO_ENCODER_VTENC_H265) {
-        name = QStringLiteral("video/x-h265");
-        suffix = QStringLiteral(", profile=main");
-    } else {
-        return nullptr;
     }
     const QSize size = profile->getResolution();
     const KivGstFrameRate rate = profile->getFrameRate();
@@ -263,70 +207,29 @@ GstCaps* GraphHelper::getVideoCaps(ZuririVEV::Encoder::VideoEncodingProfile* pro
 
 GstCaps* GraphHelper::getAudioCaps(ZuririVEV::Encoder::AudioEncodingProfile* profile)
 {
-    if (!profile)
-        return nullptr;
-    QString name;
-    switch (profile->getEncoder()) {
-    case AUDIO_ENCODER_SOFTWARE_AAC:
-    case AUDIO_ENCODER_ATENC_AAC:
-    case AUDIO_ENCODER_MF_AAC:
-        name = QStringLiteral("audio/mpeg, mpegversion=4");
-        break;
-    case AUDIO_ENCODER_OPUS:
-        name = QStringLiteral("audio/x-opus");
-        break;
-    case AUDIO_ENCODER_MULAW:
-        name = QStringLiteral("audio/x-mulaw");
-        break;
-    case AUDIO_ENCODER_MP3:
-        name = QStringLiteral("audio/mpeg, mpegversion=1, layer=3");
-        break;
-    case AUDIO_ENCODER_PASS_THROUGH:
-        return nullptr;
-    }
-    if (name.isEmpty())
+    const AudioEncoderKind* kind = profile ? AudioEncoderKind::find(profile->getEncoder()) : nullptr;
+    if (!kind || !kind->caps)
         return nullptr;
     return capsOf(QStringLiteral("%1, rate=%2, channels=%3")
-                      .arg(name, QString::number(profile->getSampleRate()), QString::number(profile->getChannel())));
+                      .arg(QLatin1String(kind->caps), QString::number(profile->getSampleRate()),
+                           QString::number(profile->getChannel())));
 }
 
 H264InputFormat* GraphHelper::getInputFormat(FILE_FORMAT fileFormat, MEDIA_CODEC codec)
 {
-    if (codec != MEDIA_CODEC_H264)
+    const FileFormatKind* container = FileFormatKind::find(fileFormat);
+    if (codec != MEDIA_CODEC_H264 || !container)
         return nullptr;
-    switch (fileFormat) {
-    case FILE_FORMAT_MKV:
-    case FILE_FORMAT_MP4:
-    case FILE_FORMAT_FLV:
-    case FILE_FORMAT_MOV:
-        return newInputFormat(H264_INPUT_FORMAT_AVC);
-    case FILE_FORMAT_TS:
-    case FILE_FORMAT_AVI:
-        return newInputFormat(H264_INPUT_FORMAT_BYTE_STREAM);
-    }
-    return nullptr;
+    return newInputFormat(container->h264Framing);
 }
 
 H264InputFormat* GraphHelper::getInputFormat(KivGstStreamParam& streamParam, MEDIA_CODEC codec)
 {
-    if (codec != MEDIA_CODEC_H264)
+    const StreamTypeKind* kind = StreamTypeKind::find(streamParam.getStreamType());
+    H264InputFormat framing = H264_INPUT_FORMAT_AVC;
+    if (codec != MEDIA_CODEC_H264 || !kind || !kind->h264Framing(streamParam, framing))
         return nullptr;
-    switch (streamParam.getStreamType()) {
-    case STREAM_TYPE_RTMP:
-    case STREAM_TYPE_RTSP:
-        return newInputFormat(H264_INPUT_FORMAT_AVC);
-    case STREAM_TYPE_FTL:
-        return newInputFormat(H264_INPUT_FORMAT_BYTE_STREAM);
-    case STREAM_TYPE_RTP_OVER_UDP: {
-        const auto* rtp = dynamic_cast<const KivGstRtpStreamParam*>(&streamParam);
-        const bool transportStream = rtp && rtp->getPayloadType() == KivGstRtpStreamParam::PAYLOAD_TYPE_MP2T;
-        return transportStream ? newInputFormat(H264_INPUT_FORMAT_BYTE_STREAM) : nullptr;
-    }
-    case STREAM_TYPE_RTP_OVER_HTTP:
-    case STREAM_TYPE_SRT:
-        break;
-    }
-    return nullptr;
+    return newInputFormat(framing);
 }
 
 ITU_TYPE GraphHelper::getItuType(QSize size)

@@ -1,5 +1,6 @@
 #include "platform/KivPlatformElements.h"
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "platform/KivAvfVideoSrc.h"
 #include "platform/KivCanvasMixer.h"
@@ -32,20 +33,6 @@ const KivPlatformElements::StandIn kStandIns[] = {
     {"kivtransformation", "glvideoflip", KivTransformation::classInit},
     {"kivvulkanbeautyface", "identity", KivVulkanBeautyFace::classInit},
 };
-
-GType loadedElementType(const char* factoryName)
-{
-    GstElementFactory* factory = gst_element_factory_find(factoryName);
-    if (!factory)
-        return 0;
-    auto* loaded = GST_ELEMENT_FACTORY(gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory)));
-    gst_object_unref(factory);
-    if (!loaded)
-        return 0;
-    const GType type = gst_element_factory_get_element_type(loaded);
-    gst_object_unref(loaded);
-    return type;
-}
 
 gboolean registerStandIns(GstPlugin* plugin)
 {
@@ -100,4 +87,16 @@ void KivPlatformElements::registerElements()
     gst_plugin_register_static(GST_VERSION_MAJOR, GST_VERSION_MINOR, "kivplatform",
                                "Platform elements of the engine", registerStandIns, "4.1.17.1",
                                "LGPL", "kivstreamcore", "brevant-nova", "local");
+}
+
+GType KivPlatformElements::loadedElementType(const char* factoryName)
+{
+    KivGst::Handle<GstElementFactory> factory = KivGst::adopt(gst_element_factory_find(factoryName));
+    if (!factory)
+        return 0;
+    KivGst::Handle<GstPluginFeature> loaded =
+        KivGst::adopt(gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory.get())));
+    if (!loaded)
+        return 0;
+    return gst_element_factory_get_element_type(GST_ELEMENT_FACTORY(loaded.get()));
 }

@@ -17,4 +17,6 @@ public:
     static void registerElements();
     // The type registered under that name, or 0 when its base element is missing.
     static GType standInType(const StandIn& standIn);
+    // The element type of a factory, its plug-in loaded; 0 when the factory is missing.
+    static GType loadedElementType(const char* factoryName);
 };

@@ -1,6 +1,7 @@
 #include "platform/KivPreviewSinkElements.h"
 
 #include "core/KivGstLog.h"
+#include "platform/KivPlatformElements.h"
 
 #include <gst/video/gstvideosink.h>
 #include <gst/video/navigation.h>
@@ -153,23 +154,9 @@ void classInit(gpointer klass, gpointer classData)
     installExtraSignal(objectClass, kind);
 }
 
-GType loadedType(const char* factoryName)
-{
-    GstElementFactory* factory = gst_element_factory_find(factoryName);
-    if (!factory)
-        return 0;
-    auto* loaded = GST_ELEMENT_FACTORY(gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory)));
-    gst_object_unref(factory);
-    if (!loaded)
-        return 0;
-    const GType type = gst_element_factory_get_element_type(loaded);
-    gst_object_unref(loaded);
-    return type;
-}
-
 GType registerKind(PreviewSinkKind& kind)
 {
-    const GType parent = loadedType(kind.factoryName);
+    const GType parent = KivPlatformElements::loadedElementType(kind.factoryName);
     if (!parent || !g_type_is_a(parent, GST_TYPE_VIDEO_SINK))
         return 0;
     GTypeQuery query;

@@ -1,6 +1,6 @@
 #include "platform/KivScreenReader.h"
 
-#include "source/ScreenCaptureRecords.h"
+#include "core/types/ScreenCaptureRecords.h"
 
 #include <atomic>
 

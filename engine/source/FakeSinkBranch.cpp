@@ -1,6 +1,7 @@
 #include "source/FakeSinkBranch.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 
 #include <mutex>
@@ -18,10 +19,10 @@ struct FakeSinkBranch::State {
 // branch handles, which may already name a newer branch.
 struct FakeSinkBranch::Detach {
     std::shared_ptr<State> state;
-    GstElement* pipeline = nullptr;
-    GstElement* queue = nullptr;
-    GstElement* sink = nullptr;
-    GstPad* teePad = nullptr;
+    KivGst::Handle<GstElement> pipeline;
+    KivGst::Handle<GstElement> queue;
+    KivGst::Handle<GstElement> sink;
+    KivGst::Handle<GstPad> teePad;
     gulong probeId = 0;
     bool cancelled = false; // guarded by state->mutex
 };
@@ -101,22 +102,20 @@ bool FakeSinkBranch::detachWhenFlowing(GstElement* pipeline)
         return false;
     if (mState->pending)
         return true;
-    GstPad* sinkPad = gst_element_get_static_pad(mState->queue, "sink");
+    KivGst::Handle<GstPad> sinkPad = KivGst::adopt(gst_element_get_static_pad(mState->queue, "sink"));
     if (!sinkPad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sink pad of fakesink bin");
         return false;
     }
-    GstPad* teePad = gst_pad_get_peer(sinkPad);
-    gst_object_unref(sinkPad);
+    KivGst::Handle<GstPad> teePad = KivGst::adopt(gst_pad_get_peer(sinkPad.get()));
     if (!teePad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get peer pad");
         return false;
     }
-    auto* detach = new Detach{mState, GST_ELEMENT(gst_object_ref(pipeline)),
-                              GST_ELEMENT(gst_object_ref(mState->queue)),
-                              GST_ELEMENT(gst_object_ref(mState->sink)), teePad};
+    auto* detach = new Detach{mState, KivGst::share(pipeline), KivGst::share(mState->queue),
+                              KivGst::share(mState->sink), std::move(teePad)};
     mState->pending = detach;
-    detach->probeId = gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+    detach->probeId = gst_pad_add_probe(detach->teePad.get(), GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
                                         onTeePadBlocked, detach, freeDetach);
     return true;
 }
@@ -130,7 +129,7 @@ bool FakeSinkBranch::keep()
     // The detach has not run: the branch stays where it is.
     detach->cancelled = true;
     mState->pending = nullptr;
-    gst_pad_remove_probe(detach->teePad, detach->probeId);
+    gst_pad_remove_probe(detach->teePad.get(), detach->probeId);
     return true;
 }
 
@@ -142,7 +141,7 @@ void FakeSinkBranch::cancelDetach()
         return;
     detach->cancelled = true;
     mState->pending = nullptr;
-    gst_pad_remove_probe(detach->teePad, detach->probeId);
+    gst_pad_remove_probe(detach->teePad.get(), detach->probeId);
 }
 
 GstPadProbeReturn FakeSinkBranch::onTeePadBlocked(GstPad* pad, GstPadProbeInfo*, gpointer data)
@@ -154,33 +153,24 @@ GstPadProbeReturn FakeSinkBranch::onTeePadBlocked(GstPad* pad, GstPadProbeInfo*,
             return GST_PAD_PROBE_REMOVE;
         detach->cancelled = true; // runs once
         detach->state->pending = nullptr;
-        if (detach->state->queue == detach->queue) {
+        if (detach->state->queue == detach->queue.get()) {
             detach->state->queue = nullptr;
             detach->state->sink = nullptr;
         }
     }
-    if (GstPad* queuePad = gst_element_get_static_pad(detach->queue, "sink")) {
-        gst_pad_unlink(pad, queuePad);
-        gst_object_unref(queuePad);
-    }
-    if (GstElement* tee = gst_pad_get_parent_element(pad)) {
-        gst_element_release_request_pad(tee, pad);
-        gst_object_unref(tee);
-    }
-    for (GstElement* element : {detach->queue, detach->sink}) {
+    if (KivGst::Handle<GstPad> queuePad = KivGst::adopt(gst_element_get_static_pad(detach->queue.get(), "sink")))
+        gst_pad_unlink(pad, queuePad.get());
+    if (KivGst::Handle<GstElement> tee = KivGst::adopt(gst_pad_get_parent_element(pad)))
+        gst_element_release_request_pad(tee.get(), pad);
+    for (GstElement* element : {detach->queue.get(), detach->sink.get()}) {
         gst_element_set_locked_state(element, TRUE);
         gst_element_set_state(element, GST_STATE_NULL);
-        gst_bin_remove(GST_BIN(detach->pipeline), element);
+        gst_bin_remove(GST_BIN(detach->pipeline.get()), element);
     }
     return GST_PAD_PROBE_REMOVE;
 }
 
 void FakeSinkBranch::freeDetach(gpointer data)
 {
-    auto* detach = static_cast<Detach*>(data);
-    gst_object_unref(detach->teePad);
-    gst_object_unref(detach->queue);
-    gst_object_unref(detach->sink);
-    gst_object_unref(detach->pipeline);
-    delete detach;
+    delete static_cast<Detach*>(data);
 }

@@ -5,8 +5,8 @@
 #include "core/GstPadProber.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "core/types/ScreenCaptureRecords.h"
 #include "source/SampleRelay.h"
-#include "source/ScreenCaptureRecords.h"
 
 #include <QMutexLocker>
 #include <QThread>

@@ -1,6 +1,7 @@
 #include "source/TransportStreamProbe.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 
 #include <atomic>
@@ -57,26 +58,24 @@ TransportStreamProbe::~TransportStreamProbe()
 bool TransportStreamProbe::start(GstElement* reader, int timeoutMs)
 {
     std::lock_guard lock(mState->mutex);
-    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGst::Handle<GstElement> owned = KivGst::adopt(gst_pipeline_new(nullptr));
+    GstElement* pipeline = owned.get();
     gst_bin_add(GST_BIN(pipeline), reader);
     GstElement* demux = GraphHelper::addElementToPipeline(pipeline, "tsdemux", nullptr);
     if (!demux) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create demux element");
-        gst_object_unref(pipeline);
         return false;
     }
     if (!gst_element_link(reader, demux)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to demux element");
-        gst_object_unref(pipeline);
         return false;
     }
     g_signal_connect(demux, "pad-added", G_CALLBACK(onPadAdded), mState.get());
     g_signal_connect(demux, "no-more-pads", G_CALLBACK(onNoMorePads), mState.get());
-    mState->pipeline = pipeline;
-    GstBus* bus = gst_element_get_bus(pipeline);
-    mState->watchId = gst_bus_add_watch_full(bus, G_PRIORITY_DEFAULT, onBusMessage,
+    mState->pipeline = owned.release();
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_element_get_bus(pipeline));
+    mState->watchId = gst_bus_add_watch_full(bus.get(), G_PRIORITY_DEFAULT, onBusMessage,
                                              new StateRef(mState), freeStateRef);
-    gst_object_unref(bus);
     mState->timeoutId = g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(timeoutMs),
                                            onTimeout, new StateRef(mState), freeStateRef);
     gst_element_set_state(pipeline, GST_STATE_PLAYING);

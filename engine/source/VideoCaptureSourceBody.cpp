@@ -2,6 +2,7 @@
 
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "platform/KivAiDetectors.h"
 
@@ -76,10 +77,8 @@ bool VideoCaptureSource::enableBodyDetect(bool enable, int intervalMs)
             mBodyDetectProbeId = gst_pad_add_probe(mBodyDetectPad, GST_PAD_PROBE_TYPE_BUFFER,
                                                    videoFrameCbForBodyDetect, this, nullptr);
     }
-    if (GstObject* parent = gst_object_get_parent(GST_OBJECT(mBodyDetectElement))) {
-        mBodyDetectPipelineName = QString::fromUtf8(GST_OBJECT_NAME(parent));
-        gst_object_unref(parent);
-    }
+    if (KivGst::Handle<GstObject> parent = KivGst::adopt(gst_object_get_parent(GST_OBJECT(mBodyDetectElement))))
+        mBodyDetectPipelineName = QString::fromUtf8(GST_OBJECT_NAME(parent.get()));
     if (!mBodyDetectThread) {
         mBodyDetectThread = std::make_unique<KivThread>();
         mBodyDetectThread->startThread(0, onBodyDetectionThread, this);
@@ -131,11 +130,10 @@ GstPadProbeReturn VideoCaptureSource::videoFrameCbForBodyDetect(GstPad* pad, Gst
     if (source->mBodySample || now - source->mBodyCaptureTime < source->mBodyDetectInterval)
         return GST_PAD_PROBE_OK;
     source->mBodyCaptureTime = now;
-    GstCaps* caps = gst_pad_get_current_caps(pad);
+    KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(pad));
     if (!caps)
         return GST_PAD_PROBE_OK;
-    source->mBodySample = gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps, nullptr, nullptr);
-    gst_caps_unref(caps);
+    source->mBodySample = gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps.get(), nullptr, nullptr);
     return GST_PAD_PROBE_OK;
 }
 
@@ -149,26 +147,21 @@ int VideoCaptureSource::onBodyDetectionThread(void* data)
 
 void VideoCaptureSource::detectPendingSample()
 {
-    GstSample* sample = nullptr;
+    KivGst::Handle<GstSample> sample;
     {
         std::lock_guard<std::mutex> lock(mBodyFrameLock);
-        std::swap(sample, mBodySample);
+        sample = KivGst::adopt(std::exchange(mBodySample, nullptr));
     }
-    if (sample && mBodyDetectConvert) {
-        GstSample* converted = downloadVulkanSampleForBodyDetect(sample);
-        gst_sample_unref(sample);
-        sample = converted;
-    }
+    if (sample && mBodyDetectConvert)
+        sample = KivGst::adopt(downloadVulkanSampleForBodyDetect(sample.get()));
     if (!sample) {
         QThread::msleep(kIdleSleepMs);
         return;
     }
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstBuffer* buffer = gst_sample_get_buffer(sample.get());
     GstMapInfo map;
-    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-        gst_sample_unref(sample);
+    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ))
         return;
-    }
     QSize size;
     {
         QMutexLocker lock(&mOverlayLock);
@@ -187,7 +180,6 @@ void VideoCaptureSource::detectPendingSample()
         }
     }
     gst_buffer_unmap(buffer, &map);
-    gst_sample_unref(sample);
 }
 
 bool VideoCaptureSource::startBodyDetection(unsigned char* data, int width, int height)
@@ -223,11 +215,10 @@ GstSample* VideoCaptureSource::downloadVulkanSampleForBodyDetect(GstSample* samp
     GstBuffer* buffer = gst_sample_get_buffer(sample);
     if (!caps || !buffer)
         return nullptr;
-    gchar* capsText = gst_caps_to_string(caps);
+    KivGst::Handle<gchar> capsText = KivGst::adopt(gst_caps_to_string(caps));
     QList<ElementDescriptor> list;
     ElementDescriptor appsrc("appsrc");
-    appsrc.addProperty("caps", static_cast<const char*>(capsText));
-    g_free(capsText);
+    appsrc.addProperty("caps", static_cast<const char*>(capsText.get()));
     list << appsrc;
     if (!mBodyDetectInSystemMemory)
         list << ElementDescriptor("vulkandownload");
@@ -239,11 +230,11 @@ GstSample* VideoCaptureSource::downloadVulkanSampleForBodyDetect(GstSample* samp
     const QByteArray name = mBodyDetectPipelineName.toUtf8();
     if (!GraphHelper::createTransformPipeline(&pipeline, list, name.isEmpty() ? nullptr : name.constData()))
         return nullptr;
+    KivGst::Handle<GstElement> owned = KivGst::adopt(pipeline);
     GstSample* result = nullptr;
     if (gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE)
         result = pullConvertedFrame(pipeline, list.first().getElement(), list.last().getElement(), buffer);
     gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
     return result;
 }
 
@@ -254,16 +245,13 @@ GstSample* VideoCaptureSource::pullConvertedFrame(GstElement* pipeline, GstEleme
     g_object_set(appsink, "emit-signals", TRUE, nullptr);
     GstFlowReturn flow = GST_FLOW_OK;
     g_signal_emit_by_name(appsrc, "push-buffer", buffer, &flow);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* message = gst_bus_timed_pop_filtered(
-        bus, kConvertTimeout, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_element_get_bus(pipeline));
+    KivGst::Handle<GstMessage> message = KivGst::adopt(gst_bus_timed_pop_filtered(
+        bus.get(), kConvertTimeout, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE)));
     GstSample* result = nullptr;
-    if (!message || GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+    if (!message || GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
         KIVLOG(LOG_LEVEL_ERROR, "failed to convert frame");
     else
         g_signal_emit_by_name(appsink, "pull-preroll", &result);
-    if (message)
-        gst_message_unref(message);
-    gst_object_unref(bus);
     return result;
 }

@@ -4,7 +4,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
-#include "source/ScreenCaptureRecords.h"
+#include "core/types/ScreenCaptureRecords.h"
 #include "source/WindowManager.h"
 
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/KivGstDevice.h"
+#include "core/types/KivGstDevice.h"
 #include "device/analog/KivMacIoControl.h"
 
 #include <QString>

@@ -34,9 +34,6 @@ protected:
     explicit H264EncodingProfile(VIDEO_ENCODER encoder) : VideoEncodingProfile(encoder) {}
     H264EncodingProfile(const H264EncodingProfile&) = default;
 
-    // The refusal shared by back ends that encode baseline, main and high only.
-    static bool isProfileUpToHigh(H264_PROFILE profile) { return unsigned(profile) <= 2; }
-
 private:
     H264_PROFILE mProfile = H264_PROFILE_BASELINE;
     VIDEO_RATE_CONTROL mRateControl = VIDEO_RATE_CONTROL_CBR;

@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/AudioEncodingProfile.h"
 
 #include <memory>
@@ -11,52 +12,6 @@
 using ZuririVEV::Encoder::AudioEncodingProfile;
 
 namespace {
-
-enum class BitrateProperty {
-    None,
-    BitsPerSecond,
-    // "target" bit rate, constant, in kbit/s
-    Lame,
-};
-
-struct AudioEncoderElements {
-    AUDIO_ENCODER encoder;
-    const char* factory;
-    BitrateProperty bitrate;
-    const char* parser; // null: the encoder ends the bin
-};
-
-const AudioEncoderElements kAudioEncoders[] = {
-    {AUDIO_ENCODER_SOFTWARE_AAC, "voaacenc", BitrateProperty::BitsPerSecond, "aacparse"},
-    {AUDIO_ENCODER_ATENC_AAC, "ataacenc", BitrateProperty::BitsPerSecond, "aacparse"},
-    {AUDIO_ENCODER_OPUS, "opusenc", BitrateProperty::BitsPerSecond, "opusparse"},
-    {AUDIO_ENCODER_MULAW, "mulawenc", BitrateProperty::None, nullptr},
-    {AUDIO_ENCODER_MP3, "lamemp3enc", BitrateProperty::Lame, "mpegaudioparse"},
-    {AUDIO_ENCODER_MF_AAC, "mfaacenc", BitrateProperty::BitsPerSecond, "aacparse"},
-};
-
-const AudioEncoderElements* findElements(AUDIO_ENCODER encoder)
-{
-    for (const auto& row : kAudioEncoders) {
-        if (row.encoder == encoder)
-            return &row;
-    }
-    return nullptr;
-}
-
-void setBitrate(GstElement* encoder, BitrateProperty kind, int bitsPerSecond)
-{
-    switch (kind) {
-    case BitrateProperty::BitsPerSecond:
-        g_object_set(encoder, "bitrate", bitsPerSecond, nullptr);
-        break;
-    case BitrateProperty::Lame:
-        g_object_set(encoder, "target", 1, "cbr", TRUE, "bitrate", bitsPerSecond / 1000, nullptr);
-        break;
-    case BitrateProperty::None:
-        break;
-    }
-}
 
 // Holds the new bin until the pipeline holds it (or for good, when it never gets there).
 struct BinGuard {
@@ -97,18 +52,19 @@ bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
     gst_object_unref(queueSrc);
 
     const AUDIO_ENCODER encoder = input.profile->getEncoder();
-    if (unsigned(encoder) > AUDIO_ENCODER_MF_AAC) {
+    const AudioEncoderKind* kind = AudioEncoderKind::find(encoder);
+    if (!kind) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [type: %d]", int(encoder));
         return false;
     }
-    if (encoder == AUDIO_ENCODER_PASS_THROUGH) {
+    if (!kind->factory) {
         if (!GraphHelper::addStaticGhostPadToBin(bin, queue, "src", "src")) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to add src ghost pad");
             return false;
         }
     } else {
         GstElement* feeder = input.convertAudio ? addConverter(bin, queue, input.profile) : queue;
-        if (!feeder || !addEncoder(bin, feeder, input.profile))
+        if (!feeder || !addEncoder(bin, feeder, *kind, input.profile->getBitrate()))
             return false;
     }
     return attachToPipeline(input.pipeline, bin, output);
@@ -130,22 +86,21 @@ GstElement* KivGstAudioEncoderChain::addConverter(GstElement* bin, GstElement* q
 }
 
 bool KivGstAudioEncoderChain::addEncoder(GstElement* bin, GstElement* feeder,
-                                         const AudioEncodingProfile* profile)
+                                         const AudioEncoderKind& elements, int bitsPerSecond)
 {
-    const AudioEncoderElements* elements = findElements(profile->getEncoder());
-    GstElement* encoder = GraphHelper::addElementToPipeline(bin, elements->factory, nullptr);
+    GstElement* encoder = GraphHelper::addElementToPipeline(bin, elements.factory, nullptr);
     if (!encoder) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio encoder %s", elements->factory);
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio encoder %s", elements.factory);
         return false;
     }
-    setBitrate(encoder, elements->bitrate, profile->getBitrate());
+    elements.applyBitrate(encoder, bitsPerSecond);
     if (!gst_element_link(feeder, encoder)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio encoder %s", elements->factory);
+        KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio encoder %s", elements.factory);
         return false;
     }
     GstElement* last = encoder;
-    if (elements->parser) {
-        GstElement* parser = GraphHelper::addElementToPipeline(bin, elements->parser, nullptr);
+    if (elements.parser) {
+        GstElement* parser = GraphHelper::addElementToPipeline(bin, elements.parser, nullptr);
         if (!parser) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to create audio parse element");
             return false;

@@ -5,6 +5,7 @@
 namespace ZuririVEV::Encoder {
 class AudioEncodingProfile;
 }
+struct AudioEncoderKind;
 
 // An encoder's audio bin, built element by element in the graph's pipeline: a queue carrying the
 // pause probe, an optional format and rate converter, the audio encoder and its parser, then a
@@ -28,8 +29,8 @@ public:
     static bool build(const Input& input, Output& output);
 
 private:
-    static bool addEncoder(GstElement* bin, GstElement* feeder,
-                           const ZuririVEV::Encoder::AudioEncodingProfile* profile);
+    static bool addEncoder(GstElement* bin, GstElement* feeder, const AudioEncoderKind& elements,
+                           int bitsPerSecond);
     static GstElement* addConverter(GstElement* bin, GstElement* queue,
                                     const ZuririVEV::Encoder::AudioEncodingProfile* profile);
     static bool attachToPipeline(GstElement* pipeline, GstElement* bin, Output& output);

@@ -1,22 +1,13 @@
 #include "output/encoder/KivGstEncoderInfo.h"
 
+#include "output/encoder/AudioEncoderKind.h"
+#include "output/encoder/VideoEncoderKind.h"
+
 #include <gst/gst.h>
 
 #include <cstring>
 
 namespace {
-
-struct AudioEncoderFactory {
-    const char* factory;
-    AUDIO_ENCODER encoder;
-};
-
-// Detection order of the audio back ends.
-const AudioEncoderFactory kAudioEncoders[] = {
-    {"voaacenc", AUDIO_ENCODER_SOFTWARE_AAC}, {"ataacenc", AUDIO_ENCODER_ATENC_AAC},
-    {"mfaacenc", AUDIO_ENCODER_MF_AAC},       {"opusenc", AUDIO_ENCODER_OPUS},
-    {"mulawenc", AUDIO_ENCODER_MULAW},        {"lamemp3enc", AUDIO_ENCODER_MP3},
-};
 
 const char* codecCapsName(MEDIA_CODEC codec)
 {
@@ -56,26 +47,19 @@ void KivGstEncoderInfo::initEncoderElementList()
 
 void KivGstEncoderInfo::detectVideoEncoder()
 {
-    if (checkEncoderExist("ztk58enc"))
-        mVideoEncoders.append(VIDEO_ENCODER_SOFTWARE_H264);
-    if (checkEncoderExist("vaapih264enc"))
-        mVideoEncoders.append(VIDEO_ENCODER_VAAPI_H264);
-    if (checkEncoderExist("vaapih265enc"))
-        mVideoEncoders.append(VIDEO_ENCODER_VAAPI_H265);
-    if (checkEncoderExist("vtenc_h264")) {
-        mVideoEncoders.append(VIDEO_ENCODER_VTENC_SOFTWARE_H264);
-        if (checkVtencHwExist(MEDIA_CODEC_H264))
-            mVideoEncoders.append(VIDEO_ENCODER_VTENC_HARDWARE_H264);
+    for (const VideoEncoderKind* row : VideoEncoderKind::inDetectionOrder()) {
+        // The platform encoder's one factory stands for both back ends; hardware needs its own encoder.
+        const bool needsHardware = row->hardware && row->isVideoToolbox();
+        if (checkEncoderExist(row->detectFactory) && (!needsHardware || checkVtencHwExist(row->codec)))
+            mVideoEncoders.append(row->encoder);
     }
-    if (checkEncoderExist("vtenc_h265") && checkVtencHwExist(MEDIA_CODEC_H265))
-        mVideoEncoders.append(VIDEO_ENCODER_VTENC_H265);
 }
 
 void KivGstEncoderInfo::detectAudioEncoder()
 {
-    for (const auto& row : kAudioEncoders) {
-        if (checkEncoderExist(row.factory))
-            mAudioEncoders.append(row.encoder);
+    for (const AudioEncoderKind* row : AudioEncoderKind::inDetectionOrder()) {
+        if (checkEncoderExist(row->factory))
+            mAudioEncoders.append(row->encoder);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "output/encoder/KivGstEncodingProfile.h"
 
+#include "output/encoder/AudioEncoderKind.h"
+#include "output/encoder/VideoEncoderKind.h"
+
 using ZuririVEV::Encoder::AudioEncodingProfile;
 using ZuririVEV::Encoder::VideoEncodingProfile;
 
@@ -26,7 +29,7 @@ KivGstEncodingProfile::~KivGstEncodingProfile() = default;
 
 bool KivGstEncodingProfile::addVideoProfile(const VideoEncodingProfile* profile)
 {
-    if (!profile || unsigned(profile->getEncoder()) > VIDEO_ENCODER_MF_SOFTWARE_H264)
+    if (!profile || !VideoEncoderKind::find(profile->getEncoder()))
         return false;
     mVideoProfiles.emplace_back(profile->clone());
     return true;
@@ -34,7 +37,7 @@ bool KivGstEncodingProfile::addVideoProfile(const VideoEncodingProfile* profile)
 
 bool KivGstEncodingProfile::addAudioProfile(const AudioEncodingProfile* profile)
 {
-    if (!profile || unsigned(profile->getEncoder()) > AUDIO_ENCODER_MF_AAC)
+    if (!profile || !AudioEncoderKind::find(profile->getEncoder()))
         return false;
     mAudioProfiles.emplace_back(profile->clone());
     return true;

@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/VideoEncoderKind.h"
 
 #define KIV_LOG_MODULE "Encoder"
 
@@ -59,20 +60,14 @@ QString h264ProfileName(H264_PROFILE profile)
 }
 
 // The framing the encoder's own caps fix, or empty to leave it to the parser.
-QString chosenStreamFormat(VIDEO_ENCODER encoder, const InputFormat* format)
+QString chosenStreamFormat(const VideoEncoderKind& kind, const InputFormat* format)
 {
-    if (!format)
+    if (!format || kind.framing == VideoFramingChoice::None)
         return {};
-    const bool avc = *format == H264_INPUT_FORMAT_AVC;
-    switch (encoder) {
-    case VIDEO_ENCODER_VTENC_HARDWARE_H264:
-    case VIDEO_ENCODER_VTENC_SOFTWARE_H264:
-        return avc ? "avc" : QString();
-    case VIDEO_ENCODER_SOFTWARE_H264:
-        return avc ? "avc" : (*format == H264_INPUT_FORMAT_BYTE_STREAM ? "byte-stream" : QString());
-    default:
-        return {};
-    }
+    if (*format == H264_INPUT_FORMAT_AVC)
+        return "avc";
+    const bool byteStream = *format == H264_INPUT_FORMAT_BYTE_STREAM;
+    return kind.framing == VideoFramingChoice::AvcOrByteStream && byteStream ? "byte-stream" : QString();
 }
 
 void addVtencProperties(ElementDescriptor& encoder, const VideoEncodingProfile* profile)
@@ -82,9 +77,9 @@ void addVtencProperties(ElementDescriptor& encoder, const VideoEncodingProfile* 
     encoder.addProperty("max-keyframe-interval", profile->getKeyFrameInterval());
 }
 
-ElementDescriptor softwareH264(const H264EncodingProfile* profile)
+ElementDescriptor softwareH264(const VideoEncoderKind& kind, const H264EncodingProfile* profile)
 {
-    ElementDescriptor encoder(isHigh10(profile) ? "ztk58enc_a" : "ztk58enc");
+    ElementDescriptor encoder(isHigh10(profile) ? "ztk58enc_a" : kind.factory);
     encoder.addProperty("target", 4);
     encoder.addProperty("quality", 1);
     encoder.addProperty("cabac", true);
@@ -118,9 +113,9 @@ void addVaapiRateControl(ElementDescriptor& encoder, VIDEO_RATE_CONTROL rateCont
     }
 }
 
-ElementDescriptor omxH264(const H264EncodingProfile* profile)
+ElementDescriptor omxH264(const char* factory, const H264EncodingProfile* profile)
 {
-    ElementDescriptor encoder("omxh264enc");
+    ElementDescriptor encoder(factory);
     encoder.addProperty("bitrate", profile->getBitrate() * 1000u);
     int omxProfile = 1;
     if (profile->getProfile() == H264_PROFILE_MAIN)
@@ -140,53 +135,50 @@ ElementDescriptor mfH264(const H264EncodingProfile* profile, const char* factory
 }
 
 // The H.264 encoder element of a back end; false for a value without one.
-bool h264EncoderElement(const H264EncodingProfile* profile, ElementDescriptor& encoder)
+bool h264EncoderElement(const VideoEncoderKind& kind, const H264EncodingProfile* profile,
+                        ElementDescriptor& encoder)
 {
-    switch (profile->getEncoder()) {
-    case VIDEO_ENCODER_SOFTWARE_H264:
-        encoder = softwareH264(profile);
+    switch (kind.style) {
+    case VideoEncoderStyle::Software:
+        encoder = softwareH264(kind, profile);
         return true;
-    case VIDEO_ENCODER_VTENC_HARDWARE_H264:
-        encoder = vtencH264(profile, "vtenc_h264_hw");
+    case VideoEncoderStyle::VideoToolbox:
+        encoder = vtencH264(profile, kind.factory);
         return true;
-    case VIDEO_ENCODER_VTENC_SOFTWARE_H264:
-        encoder = vtencH264(profile, "vtenc_h264");
-        return true;
-    case VIDEO_ENCODER_VAAPI_H264:
-        encoder = ElementDescriptor("vaapih264enc");
+    case VideoEncoderStyle::Vaapi:
+        encoder = ElementDescriptor(kind.factory);
         addVaapiRateControl(encoder, profile->getRateControl(), profile->getQp(),
                             profile->getBitrate());
         return true;
-    case VIDEO_ENCODER_OMX_H264:
-        encoder = omxH264(profile);
+    case VideoEncoderStyle::Omx:
+        encoder = omxH264(kind.factory, profile);
         return true;
-    case VIDEO_ENCODER_MF_HARDWARE_H264:
-        encoder = mfH264(profile, "mfh264enchw");
+    case VideoEncoderStyle::MediaFoundation:
+        encoder = mfH264(profile, kind.factory);
         return true;
-    case VIDEO_ENCODER_MF_SOFTWARE_H264:
-        encoder = mfH264(profile, "mfh264enc");
-        return true;
-    default:
-        return false;
+    case VideoEncoderStyle::PassThrough:
+        break;
     }
+    return false;
 }
 
-bool h265EncoderElement(const H265EncodingProfile* profile, ElementDescriptor& encoder)
+bool h265EncoderElement(const VideoEncoderKind& kind, const H265EncodingProfile* profile,
+                        ElementDescriptor& encoder)
 {
-    switch (profile->getEncoder()) {
-    case VIDEO_ENCODER_VTENC_H265:
-        encoder = ElementDescriptor("vtenc_h265_hw");
+    switch (kind.style) {
+    case VideoEncoderStyle::VideoToolbox:
+        encoder = ElementDescriptor(kind.factory);
         encoder.addProperty("bitrate", profile->getBitrate());
         addVtencProperties(encoder, profile);
         return true;
-    case VIDEO_ENCODER_VAAPI_H265:
-        encoder = ElementDescriptor("vaapih265enc");
+    case VideoEncoderStyle::Vaapi:
+        encoder = ElementDescriptor(kind.factory);
         encoder.addProperty("keyframe-period", profile->getKeyFrameInterval());
         addVaapiRateControl(encoder, profile->getRateControl(), profile->getQp(),
                             profile->getBitrate());
         return true;
-    case VIDEO_ENCODER_OMX_H265:
-        encoder = ElementDescriptor("omxh265enc");
+    case VideoEncoderStyle::Omx:
+        encoder = ElementDescriptor(kind.factory);
         encoder.addProperty("bitrate", profile->getBitrate() * 1000u);
         return true;
     default:
@@ -272,12 +264,13 @@ bool KivGstVideoEncoderChain::appendEncoder(const Input& input, QList<ElementDes
 bool KivGstVideoEncoderChain::appendH264(const Input& input, QList<ElementDescriptor>& list)
 {
     const H264EncodingProfile* profile = asH264(input.profile);
+    const VideoEncoderKind* kind = VideoEncoderKind::find(input.profile->getEncoder());
     ElementDescriptor encoder;
-    if (!profile || !h264EncoderElement(profile, encoder)) {
+    if (!profile || !kind || !h264EncoderElement(*kind, profile, encoder)) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [encoder: %d]", int(input.profile->getEncoder()));
         return false;
     }
-    if (profile->getEncoder() == VIDEO_ENCODER_OMX_H264) {
+    if (kind->style == VideoEncoderStyle::Omx) {
         ElementDescriptor parser("h264parse");
         parser.addProperty("config-interval", -1);
         list << encoder << parser;
@@ -290,7 +283,7 @@ bool KivGstVideoEncoderChain::appendH264(const Input& input, QList<ElementDescri
         list << ElementDescriptor("videoconvert") << capsFilter("video/x-raw, format=NV12");
     list << encoder;
 
-    const QString streamFormat = chosenStreamFormat(profile->getEncoder(), input.h264Format);
+    const QString streamFormat = chosenStreamFormat(*kind, input.h264Format);
     QString caps = QString("video/x-h264, profile=%1").arg(h264ProfileName(profile->getProfile()));
     if (!streamFormat.isEmpty())
         caps += QString(", stream-format=%1").arg(streamFormat);
@@ -308,8 +301,9 @@ bool KivGstVideoEncoderChain::appendH264(const Input& input, QList<ElementDescri
 bool KivGstVideoEncoderChain::appendH265(const Input& input, QList<ElementDescriptor>& list)
 {
     const auto* profile = dynamic_cast<const H265EncodingProfile*>(input.profile);
+    const VideoEncoderKind* kind = VideoEncoderKind::find(input.profile->getEncoder());
     ElementDescriptor encoder;
-    if (!profile || !h265EncoderElement(profile, encoder)) {
+    if (!profile || !kind || !h265EncoderElement(*kind, profile, encoder)) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [encoder: %d]", int(input.profile->getEncoder()));
         return false;
     }

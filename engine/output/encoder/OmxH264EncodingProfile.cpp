@@ -1,6 +1,7 @@
 #include "output/encoder/OmxH264EncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
+#include "output/encoder/VideoEncoderKind.h"
 
 #define KIV_LOG_MODULE "OmxH264EncodingProfile"
 
@@ -8,24 +9,30 @@ namespace ZuririVEV::Encoder {
 
 bool OmxH264EncodingProfile::setProfile(H264_PROFILE profile)
 {
-    if (!isProfileUpToHigh(profile))
+    if (!kind().takesProfile(profile))
         return KIV_REFUSE_SETTING("Unsupported profile %d", int(profile));
     return H264EncodingProfile::setProfile(profile);
 }
 
-bool OmxH264EncodingProfile::setRateControl(VIDEO_RATE_CONTROL)
+bool OmxH264EncodingProfile::setRateControl(VIDEO_RATE_CONTROL rateControl)
 {
-    return KIV_REFUSE_SETTING("Rate control is unsupported.");
+    if (!kind().rateControl)
+        return KIV_REFUSE_SETTING("Rate control is unsupported.");
+    return H264EncodingProfile::setRateControl(rateControl);
 }
 
-bool OmxH264EncodingProfile::setQp(unsigned int)
+bool OmxH264EncodingProfile::setQp(unsigned int qp)
 {
-    return KIV_REFUSE_SETTING("QP is unsupported.");
+    if (!kind().rateControl)
+        return KIV_REFUSE_SETTING("QP is unsupported.");
+    return H264EncodingProfile::setQp(qp);
 }
 
-bool OmxH264EncodingProfile::setHdr(bool)
+bool OmxH264EncodingProfile::setHdr(bool hdr)
 {
-    return KIV_REFUSE_SETTING("HDR is unsupported.");
+    if (kind().hdr == VideoHdrRule::None)
+        return KIV_REFUSE_SETTING("HDR is unsupported.");
+    return H264EncodingProfile::setHdr(hdr);
 }
 
 } // namespace ZuririVEV::Encoder

@@ -1,6 +1,7 @@
 #include "output/encoder/VaapiH264EncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
+#include "output/encoder/VideoEncoderKind.h"
 
 #define KIV_LOG_MODULE "VaapiH264EncodingProfile"
 
@@ -8,14 +9,16 @@ namespace ZuririVEV::Encoder {
 
 bool VaapiH264EncodingProfile::setProfile(H264_PROFILE profile)
 {
-    if (!isProfileUpToHigh(profile))
+    if (!kind().takesProfile(profile))
         return KIV_REFUSE_SETTING("Unsupported profile %d", int(profile));
     return H264EncodingProfile::setProfile(profile);
 }
 
-bool VaapiH264EncodingProfile::setHdr(bool)
+bool VaapiH264EncodingProfile::setHdr(bool hdr)
 {
-    return KIV_REFUSE_SETTING("HDR is unsupported.");
+    if (kind().hdr == VideoHdrRule::None)
+        return KIV_REFUSE_SETTING("HDR is unsupported.");
+    return H264EncodingProfile::setHdr(hdr);
 }
 
 } // namespace ZuririVEV::Encoder

@@ -1,6 +1,14 @@
 #include "output/encoder/VideoEncodingProfile.h"
 
+#include "output/encoder/VideoEncoderKind.h"
+
 namespace ZuririVEV::Encoder {
+
+const VideoEncoderKind& VideoEncodingProfile::kind() const
+{
+    // Every concrete class is made with one of the table's values.
+    return *VideoEncoderKind::find(mEncoder);
+}
 
 bool VideoEncodingProfile::setBitrate(unsigned int kbps)
 {

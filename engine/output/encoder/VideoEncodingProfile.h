@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+struct VideoEncoderKind;
+
 namespace ZuririVEV::Encoder {
 
 // How one encoder encodes video. Each concrete class stands for one VIDEO_ENCODER value and
@@ -23,6 +25,8 @@ public:
     virtual VideoEncodingProfile* clone() const = 0;
 
     VIDEO_ENCODER getEncoder() const { return mEncoder; }
+    // The back end's row: what it encodes and which settings it refuses.
+    const VideoEncoderKind& kind() const;
     unsigned int getBitrate() const { return mBitrate; }
     QSize getResolution() const { return mResolution; }
     KivGstFrameRate getFrameRate() const { return mFrameRate; }

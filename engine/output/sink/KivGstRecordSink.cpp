@@ -3,40 +3,13 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
+#include "output/FileFormatKind.h"
 
 #include <QFileInfo>
 
 #define KIV_LOG_MODULE "RecordSink"
 
 namespace {
-
-struct Container {
-    FILE_FORMAT format;
-    const char* muxer;
-    const char* videoPad;
-    const char* audioPad;
-    // Milliseconds per fragment for a container whose index is otherwise written only at its
-    // end: a file cut off by a crash still plays up to its last fragment. 0: not fragmented.
-    guint fragmentMs;
-};
-
-const Container kContainers[] = {
-    {FILE_FORMAT_MKV, "matroskamux", "video_%u", "audio_%u", 0},
-    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u", 1000},
-    {FILE_FORMAT_FLV, "flvmux", "video", "audio", 0},
-    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d", 0},
-    {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u", 0},
-    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u", 1000},
-};
-
-const Container* findContainer(FILE_FORMAT format)
-{
-    for (const auto& row : kContainers) {
-        if (row.format == format)
-            return &row;
-    }
-    return nullptr;
-}
 
 // Five seconds of muxed data may wait for the disk; no buffer or byte limit.
 const guint64 kOutputQueueTime = 5000000000ULL;
@@ -77,7 +50,7 @@ bool KivGstRecordSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
 
 bool KivGstRecordSink::buildOutput(GstElement*& mux)
 {
-    const Container* container = findContainer(mRecordType);
+    const FileFormatKind* container = FileFormatKind::find(mRecordType);
     mux = GraphHelper::addElementToPipeline(mBin, container ? container->muxer : "flvmux", nullptr);
     if (!mux) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create mux element");
@@ -183,7 +156,7 @@ bool KivGstRecordSink::buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux)
 
 GstPad* KivGstRecordSink::requestMuxPad(GstElement* mux, bool video)
 {
-    const Container* container = findContainer(mRecordType);
+    const FileFormatKind* container = FileFormatKind::find(mRecordType);
     if (!container) {
         KIVLOG(LOG_LEVEL_ERROR, "format %d not supported", int(mRecordType));
         return nullptr;

@@ -2,11 +2,9 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
-#include "core/param/KivGstFtlStreamParam.h"
-#include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtpOverHttpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
-#include "core/param/KivGstSrtStreamParam.h"
+#include "output/StreamTypeKind.h"
 
 #include <QDateTime>
 
@@ -16,13 +14,6 @@ namespace {
 
 // The code with which the RTMP publisher reports a lost connection.
 const int kRtmpConnectionLost = int(0xA00B0004);
-
-// Transport-stream packets per datagram.
-const int kDatagramPackets = 7;
-
-// Beyond the receiver's latency, how long an ending SRT stream waits for its last packets.
-const int kSrtDrainMarginMs = 100;
-const int kSrtDrainLimitMs = 1000;
 
 GstElement* addElement(GstElement* bin, const char* factory, const char* failure)
 {
@@ -125,22 +116,25 @@ GstPad* KivGstStreamSink::buildBranch(bool video, MEDIA_CODEC codec)
 
 bool KivGstStreamSink::buildDestination(GstPad* videoSrc, GstPad* audioSrc, bool sync)
 {
-    switch (mParam->getStreamType()) {
-    case STREAM_TYPE_RTMP:
-        return connectRtmpSinkGraph(videoSrc, audioSrc);
-    case STREAM_TYPE_FTL:
-        return connectFtlSinkGraph(videoSrc, audioSrc);
-    case STREAM_TYPE_RTP_OVER_UDP:
-        return connectRtpSinkGraph(videoSrc, sync, audioSrc, HTTP_PUSH_METHOD_NONE);
-    case STREAM_TYPE_RTP_OVER_HTTP:
-        return connectRtpSinkGraph(
-            videoSrc, sync, audioSrc,
-            static_cast<const KivGstRtpOverHttpStreamParam&>(*mParam).getHttpMode());
-    case STREAM_TYPE_SRT:
-        return connectSrtSinkGraph(videoSrc, audioSrc);
-    default:
+    const StreamTypeKind* kind = StreamTypeKind::find(mParam->getStreamType());
+    if (!kind)
         return false;
+    switch (kind->builder) {
+    case StreamBuilder::Muxed:
+        return connectMuxedSinkGraph(*kind, videoSrc, audioSrc);
+    case StreamBuilder::Rtp:
+        return connectRtpSinkGraph(videoSrc, sync, audioSrc, pushMethod());
+    case StreamBuilder::None:
+        break;
     }
+    return false;
+}
+
+int KivGstStreamSink::pushMethod() const
+{
+    if (mParam->getStreamType() != STREAM_TYPE_RTP_OVER_HTTP)
+        return HTTP_PUSH_METHOD_NONE;
+    return static_cast<const KivGstRtpOverHttpStreamParam&>(*mParam).getHttpMode();
 }
 
 bool KivGstStreamSink::addGhostPads(GstPad* videoSrc, GstPad* audioSrc)
@@ -168,75 +162,45 @@ bool KivGstStreamSink::linkToRequestPad(GstPad* src, GstElement* element, const 
 
 bool KivGstStreamSink::connectRtmpSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
 {
-    mMuxer = addElement(mBin, "flvmux", "failed to create flvmux element");
-    if (!mMuxer)
-        return false;
-    mNetworkSink = addElement(mBin, "kivrtmpsink", "failed to create rtmp element");
-    if (!mNetworkSink)
-        return false;
-    const auto& rtmp = static_cast<const KivGstRtmpStreamParam&>(*mParam);
-    g_object_set(mNetworkSink, "sync", FALSE, "location", rtmp.getRtmpUrl().toUtf8().constData(),
-                 nullptr);
-    if (!gst_element_link(mMuxer, mNetworkSink)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link to rtmp element");
-        return false;
-    }
-    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, "video", "failed to link to mux element"))
-        return false;
-    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "audio", "failed to link to mux element"))
-        return false;
-    return addGhostPads(videoSrc, audioSrc);
+    return connectMuxedSinkGraph(*StreamTypeKind::find(STREAM_TYPE_RTMP), videoSrc, audioSrc);
 }
 
 bool KivGstStreamSink::connectFtlSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
 {
-    mMuxer = addElement(mBin, "ftlsink", "failed to create ftlsink element");
-    if (!mMuxer)
-        return false;
-    const auto& ftl = static_cast<const KivGstFtlStreamParam&>(*mParam);
-    g_object_set(mMuxer, "server", ftl.getFtlServer().toUtf8().constData(), "streamkey",
-                 ftl.getFtlKey().toUtf8().constData(), nullptr);
-    mNetworkSink = addElement(mBin, "fakesink", "failed to create fakesink element");
-    if (!mNetworkSink)
-        return false;
-    g_object_set(mNetworkSink, "sync", FALSE, nullptr);
-    if (!gst_element_link(mMuxer, mNetworkSink)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link to fakesink element");
-        return false;
-    }
-    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, "video", "failed to linkt to ftlsink element"))
-        return false;
-    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "audio", "failed to link to ftlsink element"))
-        return false;
-    return addGhostPads(videoSrc, audioSrc);
+    return connectMuxedSinkGraph(*StreamTypeKind::find(STREAM_TYPE_FTL), videoSrc, audioSrc);
 }
 
 bool KivGstStreamSink::connectSrtSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
 {
-    mNetworkSink = addElement(mBin, "srtserversink", "failed to create srtserversink element");
-    if (!mNetworkSink)
+    return connectMuxedSinkGraph(*StreamTypeKind::find(STREAM_TYPE_SRT), videoSrc, audioSrc);
+}
+
+bool KivGstStreamSink::addMuxedElements(const StreamTypeKind& kind)
+{
+    if (kind.sinkFirst) {
+        mNetworkSink = addElement(mBin, kind.networkSink, kind.networkSinkFailure);
+        mMuxer = mNetworkSink ? addElement(mBin, kind.muxer, kind.muxerFailure) : nullptr;
+    } else {
+        mMuxer = addElement(mBin, kind.muxer, kind.muxerFailure);
+        mNetworkSink = mMuxer ? addElement(mBin, kind.networkSink, kind.networkSinkFailure) : nullptr;
+    }
+    return mMuxer && mNetworkSink;
+}
+
+// One muxer into one network sink, both named by the stream type's row.
+bool KivGstStreamSink::connectMuxedSinkGraph(const StreamTypeKind& kind, GstPad* videoSrc, GstPad* audioSrc)
+{
+    if (!addMuxedElements(kind))
         return false;
-    const auto& srt = static_cast<const KivGstSrtStreamParam&>(*mParam);
-    const QString uri = QString("srt://%1:%2/").arg(srt.getSrtHost()).arg(srt.getSrtPort());
-    // A receiver that is not there, or goes away, fails the stream instead of holding it (and its
-    // stop) in endless reconnection attempts.
-    g_object_set(mNetworkSink, "uri", uri.toUtf8().constData(), "auto-reconnect", FALSE, nullptr);
-    mMuxer = addElement(mBin, "kivtsmux", "failed to create tsmux element");
-    if (!mMuxer)
-        return false;
-    // SRT carries datagrams: each must hold whole transport packets, seven of them as over UDP.
-    g_object_set(mMuxer, "alignment", kDatagramPackets, nullptr);
-    GstPad* networkPad = gst_element_get_static_pad(mNetworkSink, "sink");
-    gst_pad_add_probe(networkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, drainSrtOnEos, mNetworkSink,
-                      nullptr);
-    gst_object_unref(networkPad);
+    if (kind.setDestination)
+        kind.setDestination(*mParam, mMuxer, mNetworkSink);
     if (!gst_element_link(mMuxer, mNetworkSink)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link to sink element");
+        KIVLOG(LOG_LEVEL_ERROR, "%s", kind.sinkLinkFailure);
         return false;
     }
-    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, "sink_%d", "failed to link to mux element"))
+    if (videoSrc && !linkToRequestPad(videoSrc, mMuxer, kind.videoPad, kind.videoLinkFailure))
         return false;
-    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "sink_%d", "failed to link to mux"))
+    if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, kind.audioPad, kind.audioLinkFailure))
         return false;
     return addGhostPads(videoSrc, audioSrc);
 }
@@ -329,27 +293,6 @@ bool KivGstStreamSink::connectRtpTsGraph(GstPad* videoSrc, GstPad* audioSrc,
     if (audioSrc && !linkToRequestPad(audioSrc, mMuxer, "sink_%d", "failed to link to mux"))
         return false;
     return addGhostPads(videoSrc, audioSrc);
-}
-
-// The SRT socket drops what it has not delivered when it closes: at the end of the stream the
-// sink waits one receiver latency and round trip, at most a second, before it lets the end pass.
-GstPadProbeReturn KivGstStreamSink::drainSrtOnEos(GstPad*, GstPadProbeInfo* info, gpointer sink)
-{
-    if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_EOS)
-        return GST_PAD_PROBE_OK;
-    GstStructure* stats = nullptr;
-    g_object_get(sink, "stats", &stats, nullptr);
-    gint latencyMs = 125;
-    gdouble rttMs = 0;
-    if (stats) {
-        gst_structure_get_int(stats, "negotiated-latency-ms", &latencyMs);
-        gst_structure_get_double(stats, "rtt-ms", &rttMs);
-        gst_structure_free(stats);
-    }
-    const gint64 waitUs = qBound<gint64>(gint64(0), gint64(latencyMs + 2 * rttMs + kSrtDrainMarginMs) * 1000,
-                                         gint64(kSrtDrainLimitMs) * 1000);
-    g_usleep(gulong(waitUs));
-    return GST_PAD_PROBE_OK;
 }
 
 void KivGstStreamSink::onHttpError(GstElement*, gpointer sink)

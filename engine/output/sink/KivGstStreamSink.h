@@ -7,6 +7,7 @@
 
 class KivGstStreamParam;
 class KivGstRtpStreamParam;
+struct StreamTypeKind;
 
 // Sends one encoder's output to a live destination chosen by the stream parameter's type: RTMP,
 // FTL, RTP over UDP or pushed over HTTP, or SRT. Its status and upload bit rate are polled.
@@ -44,13 +45,15 @@ Q_SIGNALS:
 private:
     GstPad* buildBranch(bool video, MEDIA_CODEC codec);
     bool buildDestination(GstPad* videoSrc, GstPad* audioSrc, bool sync);
+    int pushMethod() const;
+    bool addMuxedElements(const StreamTypeKind& kind);
+    bool connectMuxedSinkGraph(const StreamTypeKind& kind, GstPad* videoSrc, GstPad* audioSrc);
     bool addGhostPads(GstPad* videoSrc, GstPad* audioSrc);
     bool linkToRequestPad(GstPad* src, GstElement* element, const char* padName,
                           const char* failure);
     bool createNetworkSink(int pushMethod, bool sync);
     bool linkTeePad(GstPad* teePad, const char* ghostName, const char* failure);
     static void onHttpError(GstElement* element, gpointer sink);
-    static GstPadProbeReturn drainSrtOnEos(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
 
     std::unique_ptr<KivGstStreamParam> mParam;
     GstElement* mMuxer = nullptr;

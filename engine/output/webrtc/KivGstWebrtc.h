@@ -2,7 +2,7 @@
 
 #include "core/param/KivGstWebrtcParam.h"
 #include "output/sink/KivGstSink.h"
-#include "output/webrtc/KivWebrtcSignalling.h"
+#include "source/webrtc/KivWebrtcSignalling.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "source/audio/AudioConvert.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 
 #define KIV_LOG_MODULE "AudioConvert"
@@ -24,12 +25,12 @@ AudioConvert::~AudioConvert()
     disconnectMergeHandlers();
     if (!mBin)
         return;
-    GstObject* parent = gst_object_get_parent(GST_OBJECT(mBin));
+    KivGst::Handle<GstObject> parent = KivGst::adopt(gst_object_get_parent(GST_OBJECT(mBin)));
     if (!parent) {
         gst_object_unref(gst_object_ref_sink(mBin));
         return;
     }
-    gst_object_unref(parent);
+    parent.reset();
     if (!GraphHelper::checkElementHasPadLinked(mBin, "src")
         && !GraphHelper::checkElementHasPadLinked(mBin, "sink"))
         GraphHelper::removeElement(&mBin);
@@ -67,16 +68,15 @@ bool AudioConvert::linkToElement(const char* factory, GstElement** first, GstEle
 
 bool AudioConvert::setCaps(GstElement* filter, const AudioInfo& info)
 {
-    GstCaps* caps = gst_caps_new_simple(
+    KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_caps_new_simple(
         "audio/x-raw", "format", G_TYPE_STRING,
         GraphHelper::getAudioFormatName(info.format).toUtf8().constData(), "rate", G_TYPE_INT,
-        info.rate, "channels", G_TYPE_INT, info.channels, nullptr);
+        info.rate, "channels", G_TYPE_INT, info.channels, nullptr));
     if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create caps");
         return false;
     }
-    g_object_set(filter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
+    g_object_set(filter, "caps", caps.get(), nullptr);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
 #include "core/ImageHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 
@@ -200,13 +201,12 @@ bool UriDecodePipeline::connectPad(GstPad* pad)
         return false;
     if (!mNewMediaCb)
         return true;
-    GstCaps* caps = gst_pad_get_current_caps(pad);
+    KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(pad));
     if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get caps from pad");
         return false;
     }
-    const bool accepted = mNewMediaCb(type, caps, mUserData);
-    gst_caps_unref(caps);
+    const bool accepted = mNewMediaCb(type, caps.get(), mUserData);
     if (!accepted)
         KIVLOG(LOG_LEVEL_ERROR, "failed to set new media");
     return accepted;
@@ -357,16 +357,14 @@ void UriDecodePipeline::onBusMessage(GstMessage* message)
 
 GstFlowReturn UriDecodePipeline::deliverSample(GstElement* sink, const char* action, KIV_MEDIA_TYPE type)
 {
-    GstSample* sample = nullptr;
-    g_signal_emit_by_name(sink, action, &sample);
+    GstSample* pulled = nullptr;
+    g_signal_emit_by_name(sink, action, &pulled);
+    KivGst::Handle<GstSample> sample = KivGst::adopt(pulled);
     if (!sample)
         return GST_FLOW_OK;
-    {
-        QMutexLocker lock(&mCallbackLock);
-        if (mFrameCb)
-            mFrameCb(type, gst_sample_get_buffer(sample), mUserData);
-    }
-    gst_sample_unref(sample);
+    QMutexLocker lock(&mCallbackLock);
+    if (mFrameCb)
+        mFrameCb(type, gst_sample_get_buffer(sample.get()), mUserData);
     return GST_FLOW_OK;
 }
 
@@ -447,17 +445,17 @@ void UriDecodePipeline::flushLastSample()
         KIVLOG(LOG_LEVEL_ERROR, "frameCb is nullptr");
         return;
     }
-    GstSample* sample = nullptr;
-    g_object_get(mVideoAppSink, "last-sample", &sample, nullptr);
+    GstSample* last = nullptr;
+    g_object_get(mVideoAppSink, "last-sample", &last, nullptr);
+    KivGst::Handle<GstSample> sample = KivGst::adopt(last);
     if (!sample) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sample");
         return;
     }
-    if (GstBuffer* buffer = gst_sample_get_buffer(sample))
+    if (GstBuffer* buffer = gst_sample_get_buffer(sample.get()))
         mFrameCb(KIV_MEDIA_TYPE_VIDEO, buffer, mUserData);
     else
         KIVLOG(LOG_LEVEL_ERROR, "failed to get buffer");
-    gst_sample_unref(sample);
 }
 
 bool UriDecodePipeline::saveLastSampleToImage(IMAGE_FORMAT format, const QString& path)
@@ -467,23 +465,24 @@ bool UriDecodePipeline::saveLastSampleToImage(IMAGE_FORMAT format, const QString
         KIVLOG(LOG_LEVEL_ERROR, "the graph is not ready");
         return false;
     }
-    GstSample* sample = nullptr;
-    g_object_get(mVideoAppSink, "last-sample", &sample, nullptr);
+    GstSample* last = nullptr;
+    g_object_get(mVideoAppSink, "last-sample", &last, nullptr);
+    KivGst::Handle<GstSample> sample = KivGst::adopt(last);
     if (!sample) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sample");
         return false;
     }
-    bool saved = false;
-    if (GstCaps* caps = gst_sample_get_caps(sample)) {
-        const VIDEO_FORMAT videoFormat = GraphHelper::getPadVideoFormat(caps);
-        saved = ImageHelper::saveRawSampleToImage(videoFormat, sample, format, path);
-        if (!saved)
-            KIVLOG(LOG_LEVEL_ERROR, "failed to save image");
-    } else {
+    GstCaps* caps = gst_sample_get_caps(sample.get());
+    if (!caps) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get caps");
+        return false;
     }
-    gst_sample_unref(sample);
-    return saved;
+    const VIDEO_FORMAT videoFormat = GraphHelper::getPadVideoFormat(caps);
+    if (!ImageHelper::saveRawSampleToImage(videoFormat, sample.get(), format, path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to save image");
+        return false;
+    }
+    return true;
 }
 
 // The pipeline is taken out under the lock and stopped outside it, so that a streaming thread

@@ -3,7 +3,7 @@
 #include "FakeUvcDevice.h"
 #include "KivTestEngine.h"
 
-#include "device/KivGstDevice.h"
+#include "core/types/KivGstDevice.h"
 
 #include <QByteArray>
 #include <QString>

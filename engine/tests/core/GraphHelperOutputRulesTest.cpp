@@ -1,4 +1,5 @@
 #include "KivTestEngine.h"
+#include "KivTestProfiles.h"
 
 #include "core/GraphHelper.h"
 #include "core/param/KivGstOverlayParam.h"
@@ -33,16 +34,6 @@ struct OwnedCaps {
     ~OwnedCaps() { gst_clear_caps(&caps); }
     GstCaps* caps;
 };
-
-KivGstEncodingProfile profileOf(const VideoEncodingProfile* video, const AudioEncodingProfile* audio)
-{
-    KivGstEncodingProfile profile;
-    if (video)
-        profile.addVideoProfile(video);
-    if (audio)
-        profile.addAudioProfile(audio);
-    return profile;
-}
 
 int inputFormatOf(const H264InputFormat* format)
 {

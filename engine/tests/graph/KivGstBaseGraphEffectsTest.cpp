@@ -55,9 +55,9 @@ struct EffectControls : ::testing::Test {
 
     VideoCaptureSource* addCamera(bool attached)
     {
-        auto* camera = graph.addSource<VideoCaptureSource>(graph.mVideoCaptureSources, false, true, false);
+        auto* camera = graph.addSource<VideoCaptureSource>(SOURCE_TYPE_VIDEO_CAPTURE, false, true, false);
         if (attached)
-            graph.mSourcesInGraph << camera;
+            graph.sources().attach(camera);
         return camera;
     }
     QString writeEffect(const QString& name)

@@ -38,14 +38,14 @@ public:
         const int id = createVideoCaptureDeviceAsync("cam", QSize(320, 240), VIDEO_FORMAT_NV12, kRate,
                                                      VIDEO_DECODER_SOFTWARE, "", false);
         auto* source = dynamic_cast<VideoCaptureSource*>(findVideoSource(id, false));
-        mSourcesInGraph << source;
+        sources().attach(source);
         mRunning = true;
         return source;
     }
     void stop()
     {
         mRunning = false;
-        mSourcesInGraph.clear();
+        sources().detachAll();
     }
 
     int rebuilds = 0;

@@ -50,10 +50,10 @@ struct LevelsGraph : ::testing::Test {
         Engine() { KivTestEngine::start(); }
     } engine;
     KivTestCaptureGraph graph;
-    KivTestLevelSource* unused = graph.addSource<KivTestLevelSource>(graph.mAudioCaptureSources, SOURCE_TYPE_AUDIO_CAPTURE);
-    KivTestLevelSource* mic = graph.addSource<KivTestLevelSource>(graph.mAudioCaptureSources, SOURCE_TYPE_AUDIO_CAPTURE);
-    KivTestLevelSource* film = graph.addSource<KivTestLevelSource>(graph.mFilmSources, SOURCE_TYPE_FILM);
-    KivTestToneSource* pattern = graph.addSource<KivTestToneSource>(graph.mVideoTestSources, SOURCE_TYPE_VIDEO_TEST);
+    KivTestLevelSource* unused = graph.addSource<KivTestLevelSource>(SOURCE_TYPE_AUDIO_CAPTURE, SOURCE_TYPE_AUDIO_CAPTURE);
+    KivTestLevelSource* mic = graph.addSource<KivTestLevelSource>(SOURCE_TYPE_AUDIO_CAPTURE, SOURCE_TYPE_AUDIO_CAPTURE);
+    KivTestLevelSource* film = graph.addSource<KivTestLevelSource>(SOURCE_TYPE_FILM, SOURCE_TYPE_FILM);
+    KivTestToneSource* pattern = graph.addSource<KivTestToneSource>(SOURCE_TYPE_VIDEO_TEST, SOURCE_TYPE_VIDEO_TEST);
 };
 
 } // namespace
@@ -135,10 +135,10 @@ TEST_F(LevelsGraph, SourceIsDeletedOnlyOutsideThePipeline)
     const int id = film->getId();
     {
         QMutexLocker locker(&graph.mGraphChangeLock);
-        graph.mSourcesInGraph << film;
+        graph.sources().attach(film);
     }
     EXPECT_FALSE(graph.deleteSource(id));
-    graph.mSourcesInGraph.removeAll(film);
+    graph.sources().detach(film);
     EXPECT_TRUE(graph.deleteSource(id));
     EXPECT_FALSE(graph.deleteSource(id));
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("source id: %1 not found").arg(id)));
@@ -150,13 +150,15 @@ TEST(KivGstBaseGraphMonitorTest, MonitorsFollowTheDefaultOutputOneAtATime)
 {
     KivTestEngine::start();
     KivTestCaptureGraph graph;
-    auto* first = graph.addSource<AudioCaptureSource>(graph.mAudioCaptureSources, false, true);
-    auto* named = graph.addSource<AudioCaptureSource>(graph.mAudioCaptureSources, false, true);
-    auto* second = graph.addSource<AudioCaptureSource>(graph.mAudioCaptureSources, false, true);
+    auto* first = graph.addSource<AudioCaptureSource>(SOURCE_TYPE_AUDIO_CAPTURE, false, true);
+    auto* named = graph.addSource<AudioCaptureSource>(SOURCE_TYPE_AUDIO_CAPTURE, false, true);
+    auto* second = graph.addSource<AudioCaptureSource>(SOURCE_TYPE_AUDIO_CAPTURE, false, true);
     first->setAudioMonitor(QStringLiteral("default"), true);
     named->setAudioMonitor(QStringLiteral("some_named_output"), true);
     second->setAudioMonitor(QStringLiteral("default"), true);
-    graph.mSourcesInGraph << first << named << second;
+    graph.sources().attach(first);
+    graph.sources().attach(named);
+    graph.sources().attach(second);
     QList<int> completed;
     for (AudioCaptureSource* source : {first, named, second}) {
         QObject::connect(source, &AudioCaptureSource::reconnectAudioMonitorCompleted, &graph,
@@ -170,7 +172,7 @@ TEST(KivGstBaseGraphMonitorTest, MonitorsFollowTheDefaultOutputOneAtATime)
     KivTestEngine::waitFor([] { return false; }, 200);
     EXPECT_EQ(completed, (QList<int>{first->getId(), 0, second->getId(), 0}));
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
-    graph.mSourcesInGraph.clear();
+    graph.sources().detachAll();
 }
 
 namespace {
@@ -200,8 +202,8 @@ TEST_F(LevelsGraph, FreezeChangesTheRunningBranchOnce)
 {
     ASSERT_TRUE(graph.runGraph());
     GstElement* before = graph.element("before");
-    auto* capture = graph.addSource<KivTestCaptureBranch>(graph.mVideoCaptureSources, before);
-    graph.mSourcesInGraph << capture;
+    auto* capture = graph.addSource<KivTestCaptureBranch>(SOURCE_TYPE_VIDEO_CAPTURE, before);
+    graph.sources().attach(capture);
     const int id = capture->getId();
 
     EXPECT_FALSE(graph.freeze(99, true));
@@ -222,7 +224,7 @@ TEST_F(LevelsGraph, FreezeChangesTheRunningBranchOnce)
     EXPECT_EQ(factoryAfter(before), "identity");
     EXPECT_EQ(capture->getFreezeElement(), nullptr);
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
-    graph.mSourcesInGraph.removeAll(capture);
+    graph.sources().detach(capture);
     gst_object_unref(before);
 }
 
@@ -231,7 +233,7 @@ TEST(KivGstBaseGraphPassThroughRecordTest, OnlyH264CaptureIsPassedThrough)
 {
     KivTestEngine::start();
     KivTestCaptureGraph graph;
-    auto* capture = graph.addSource<KivTestCaptureBranch>(graph.mVideoCaptureSources, nullptr);
+    auto* capture = graph.addSource<KivTestCaptureBranch>(SOURCE_TYPE_VIDEO_CAPTURE, nullptr);
     ZuririVEV::Encoder::PassThroughVideoEncodingProfile passThrough;
     KivGstEncodingProfile profile;
     profile.addVideoProfile(&passThrough);

@@ -37,8 +37,8 @@ TEST(KivGstBaseGraphMediaTest, FilmReadinessAttachesAndReports)
     KivTestCaptureGraph graph;
     MediaLog log(&graph);
     QList<int> started;
-    auto* failing = graph.addSource<KivTestFilmSource>(graph.mFilmSources, &started);
-    auto* playing = graph.addSource<KivTestFilmSource>(graph.mFilmSources, &started);
+    auto* failing = graph.addSource<KivTestFilmSource>(SOURCE_TYPE_FILM, &started);
+    auto* playing = graph.addSource<KivTestFilmSource>(SOURCE_TYPE_FILM, &started);
     ASSERT_TRUE(graph.runGraph());
     ASSERT_TRUE(graph.addSourceToGraphAsync(failing->getId()));
     ASSERT_TRUE(graph.addSourceToGraphAsync(playing->getId()));
@@ -63,7 +63,7 @@ TEST(KivGstBaseGraphMediaTest, SingleFilmDefersTheStart)
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None, false);
     MediaLog log(&graph);
     QList<int> started;
-    auto* film = graph.addSource<KivTestFilmSource>(graph.mFilmSources, &started);
+    auto* film = graph.addSource<KivTestFilmSource>(SOURCE_TYPE_FILM, &started);
     ASSERT_TRUE(graph.addSourceToGraphAsync(film->getId()));
     ASSERT_TRUE(graph.runGraph());
     EXPECT_EQ(started, QList<int>{film->getId()});

@@ -4,7 +4,7 @@
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
 #include "../output/OutputTestSupport.h"
-#include "../outputs/MosquittoBroker.h"
+#include "../output/MosquittoBroker.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"

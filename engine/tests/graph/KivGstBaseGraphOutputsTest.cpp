@@ -1,5 +1,6 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "KivTestProfiles.h"
 
 #include "core/GraphHelper.h"
 #include "core/param/KivGstFtlStreamParam.h"
@@ -28,16 +29,6 @@
 using namespace ZuririVEV::Encoder;
 
 namespace {
-KivGstEncodingProfile profileOf(const VideoEncodingProfile* video, const AudioEncodingProfile* audio)
-{
-    KivGstEncodingProfile profile;
-    if (video)
-        profile.addVideoProfile(video);
-    if (audio)
-        profile.addAudioProfile(audio);
-    return profile;
-}
-
 KivGstEncodingProfile h264Aac()
 {
     SoftwareH264EncodingProfile video;
@@ -50,9 +41,9 @@ KivGstEncodingProfile h264Aac()
 // Registers an encoder the way the graph's encoder registry does.
 KivGstEncoder* addEncoder(KivTestCaptureGraph& graph, const KivGstEncodingProfile& profile)
 {
-    auto* encoder = new KivGstEncoder(int(graph.mEncoders.size()), profile);
+    auto* encoder = new KivGstEncoder(int(graph.outputs().encoders().size()), profile);
     QObject::connect(encoder, &KivGstEncoder::encoderRemoved, &graph, &KivGstBaseGraph::onEncoderRemoved);
-    graph.mEncoders << encoder;
+    graph.outputs().addEncoder(encoder);
     return encoder;
 }
 
@@ -69,7 +60,7 @@ KivGstRecordSink* addRecording(KivTestCaptureGraph& graph, KivGstEncoder* encode
                                    encoder->getTeeSrcPad(KIV_MEDIA_TYPE_AUDIO)));
     encoder->addSink(sinkId);
     QMutexLocker locker(&graph.mGraphChangeLock);
-    graph.mSinks << sink;
+    graph.outputs().addSink(sink);
     return sink;
 }
 
@@ -145,7 +136,7 @@ TEST(KivGstBaseGraphOutputsTest, StoppedSinkKeepsItsRecordUntilItsEncoderIsGone)
     KivGstRecordParam param(FILE_FORMAT_MKV, dir.filePath("unused.mkv"));
     auto* sink = new KivGstRecordSink(5, graph.getPipeline(), &param, new SinkCallbackData{&graph, 5, 0});
     encoder->addSink(5);
-    graph.mSinks << sink;
+    graph.outputs().addSink(sink);
 
     graph.handleSinkStop(5);
     ASSERT_EQ(graph.findSink(5, false), sink);
@@ -165,7 +156,7 @@ TEST(KivGstBaseGraphOutputsTest, StatusQueriesAnswerOnlyForTheirKind)
     KivTestCaptureGraph graph;
     KivGstRecordParam param(FILE_FORMAT_MKV, "unused.mkv");
     auto* sink = new KivGstRecordSink(2, nullptr, &param, new SinkCallbackData{&graph, 2, -1});
-    graph.mSinks << sink;
+    graph.outputs().addSink(sink);
     EXPECT_EQ(graph.getStreamingStatus(2), -1);
     EXPECT_EQ(graph.getStreamingUploadBitrate(2), 0.0);
     EXPECT_EQ(graph.getWebrtcStatus(2), -1);
@@ -287,8 +278,8 @@ TEST(KivGstBaseGraphOutputsTest, LookupsRunBesideListChanges)
         auto* sink = new KivGstRecordSink(1, nullptr, &param, new SinkCallbackData{&graph, 1, -1});
         {
             QMutexLocker locker(&graph.mGraphChangeLock);
-            graph.mSinks << sink;
-            graph.mEncoders << new KivGstEncoder(1, KivGstEncodingProfile());
+            graph.outputs().addSink(sink);
+            graph.outputs().addEncoder(new KivGstEncoder(1, KivGstEncodingProfile()));
         }
         QMutexLocker locker(&graph.mGraphChangeLock);
         delete graph.findSink(1, true)->getSinkCallbackData();
@@ -298,5 +289,5 @@ TEST(KivGstBaseGraphOutputsTest, LookupsRunBesideListChanges)
     done = true;
     reader->wait();
     delete reader;
-    EXPECT_TRUE(graph.mSinks.isEmpty());
+    EXPECT_TRUE(graph.outputs().sinks().isEmpty());
 }

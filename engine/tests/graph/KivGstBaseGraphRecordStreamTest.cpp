@@ -4,9 +4,10 @@
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
 #include "../output/OutputTestSupport.h"
-#include "../outputs/MosquittoBroker.h"
-#include "../outputs/PrivateRuntimeFolder.h"
+#include "../output/MosquittoBroker.h"
+#include "../output/PrivateRuntimeFolder.h"
 
+#include "core/KivGstRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtspStreamParam.h"
@@ -17,8 +18,7 @@
 #include "output/encoder/SoftwareAacEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 #include "output/sink/KivGstStreamSink.h"
-#include "output/webrtc/KivMqtt.h"
-#include "core/KivGstRenderer.h"
+#include "source/webrtc/KivMqtt.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -235,7 +235,7 @@ TEST_F(RunningGraph, RefusedDeletionKeepsTheAudioTeeCount)
                                         new SinkCallbackData{&graph, 42, encoder}, 77);
     {
         QMutexLocker locker(&graph.mGraphChangeLock);
-        graph.mSinks << orphan;
+        graph.outputs().addSink(orphan);
     }
     EXPECT_FALSE(graph.deleteSink(42));
     EXPECT_TRUE(KivTestEngine::logText().contains("sink not found by backup sink id 77"));
@@ -469,6 +469,6 @@ TEST(KivGstBaseGraphPreviewOutputTest, ExtraPreviewNeedsATeeAndARenderer)
     ASSERT_TRUE(teed.runGraph());
     EXPECT_EQ(teed.addPrevew(&renderer), -1);
     EXPECT_TRUE(KivTestEngine::logText().contains("failed to create preview sink graph"));
-    EXPECT_TRUE(teed.mSinks.isEmpty());
+    EXPECT_TRUE(teed.outputs().sinks().isEmpty());
     EXPECT_TRUE(status.added.isEmpty());
 }

@@ -60,7 +60,7 @@ TEST(KivGstBaseGraphSourcesTest, FindersTakeSourcesOutOnce)
     KivTestEngine::start();
     KivTestCaptureGraph graph;
     QList<int> started;
-    Source* film = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
+    Source* film = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_FILM, SOURCE_TYPE_FILM, &started);
     EXPECT_EQ(graph.findFilmSource(film->getId(), false), film);
     EXPECT_EQ(graph.findNetworkSource(film->getId(), false), nullptr);
     EXPECT_EQ(graph.findFilmSource(film->getId(), true), film);
@@ -73,7 +73,7 @@ TEST(KivGstBaseGraphSourcesTest, TheKindMaskChoosesTheListsSearched)
     KivTestEngine::start();
     KivTestCaptureGraph graph;
     QList<int> started;
-    Source* film = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
+    Source* film = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_FILM, SOURCE_TYPE_FILM, &started);
     const int id = film->getId();
     EXPECT_EQ(graph.findSource(id, SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_NETWORK, false), nullptr);
     EXPECT_EQ(graph.findSource(id, 16381, false), film);
@@ -88,7 +88,7 @@ TEST(KivGstBaseGraphSourcesTest, AttachAndDetachWhileStopped)
     KivTestEngine::start();
     KivTestCaptureGraph graph;
     StatusLog log(&graph);
-    Source* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    Source* tone = graph.addSource<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     const int id = tone->getId();
 
     EXPECT_FALSE(graph.removeSourceFromGraphAsync(id));
@@ -117,7 +117,7 @@ TEST(KivGstBaseGraphSourcesTest, ToneJoinsAndLeavesTheRunningMixer)
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None);
     StatusLog log(&graph);
     std::atomic<bool> destroyed{false};
-    auto* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    auto* tone = graph.addSource<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     tone->destroyed = &destroyed;
     ASSERT_TRUE(graph.runGraph());
     waitUntilPlaying(graph);
@@ -152,8 +152,8 @@ TEST(KivGstBaseGraphSourcesTest, RefusedAndAbortedDetachmentsDoNotHang)
     KivTestEngine::start();
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None);
     StatusLog log(&graph);
-    auto* pattern = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources, SOURCE_TYPE_VIDEO_TEST);
-    auto* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    auto* pattern = graph.addSource<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE, SOURCE_TYPE_VIDEO_TEST);
+    auto* tone = graph.addSource<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     ASSERT_TRUE(graph.runGraph());
     waitUntilPlaying(graph);
     ASSERT_TRUE(graph.addSourceToGraphSync(pattern->getId()));
@@ -169,7 +169,7 @@ TEST(KivGstBaseGraphSourcesTest, RefusedAndAbortedDetachmentsDoNotHang)
     EXPECT_FALSE(graph.removeSourceFromGraphSync(tone->getId()));
     EXPECT_LT(timer.elapsed(), 5000);
 
-    auto* other = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    auto* other = graph.addSource<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     ASSERT_TRUE(graph.addSourceToGraphSync(other->getId()));
     unlinkFromMixer(other);
     EXPECT_TRUE(graph.removeSourceFromGraphAsync(other->getId()));
@@ -184,9 +184,9 @@ TEST(KivGstBaseGraphSourcesTest, MediaSourcesStartOneAfterAnother)
     KivTestEngine::start();
     KivTestCaptureGraph graph;
     QList<int> started;
-    Source* first = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
-    Source* second = graph.addSource<KivTestMediaSource>(graph.mFilmSources, SOURCE_TYPE_FILM, &started);
-    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    Source* first = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_FILM, SOURCE_TYPE_FILM, &started);
+    Source* second = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_FILM, SOURCE_TYPE_FILM, &started);
+    Source* stream = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_NETWORK, SOURCE_TYPE_NETWORK, &started);
     for (Source* source : {first, second, stream})
         ASSERT_TRUE(graph.addSourceToGraphAsync(source->getId()));
     ASSERT_TRUE(graph.runGraph());
@@ -209,7 +209,7 @@ TEST(KivGstBaseGraphSourcesTest, SyncAttachmentWithoutACompletionTimesOut)
     ASSERT_TRUE(graph.runGraph());
     QList<int> started;
     // A running graph attaches a stream only once it reports readiness, which this one never does.
-    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    Source* stream = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_NETWORK, SOURCE_TYPE_NETWORK, &started);
     auto call = [&] { return graph.addSourceToGraphSync(stream->getId()); };
 
     std::future<bool> first = std::async(std::launch::async, call);
@@ -238,7 +238,7 @@ TEST(KivGstBaseGraphSourcesTest, SyncDetachmentWithoutACompletionTimesOut)
 {
     KivTestEngine::start();
     KivTestCaptureGraph graph;
-    Source* tone = graph.addSource<KivTestToneSource>(graph.mAudioCaptureSources);
+    Source* tone = graph.addSource<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     const int id = tone->getId();
     ASSERT_TRUE(graph.addSourceToGraphAsync(id));
     ASSERT_TRUE(graph.runGraph());
@@ -266,7 +266,7 @@ TEST(KivGstBaseGraphSourcesTest, SingleNetworkStreamDefersTheStart)
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None, false);
     StatusLog log(&graph);
     QList<int> started;
-    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    Source* stream = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_NETWORK, SOURCE_TYPE_NETWORK, &started);
     ASSERT_TRUE(graph.runGraph());
     EXPECT_TRUE(graph.mDeferredMediaStart);
     EXPECT_TRUE(log.run.isEmpty());
@@ -285,7 +285,7 @@ TEST(KivGstBaseGraphSourcesTest, FailedNetworkStreamIsAttachedWithoutMedia)
     KivTestCaptureGraph graph;
     StatusLog log(&graph);
     QList<int> started;
-    Source* stream = graph.addSource<KivTestMediaSource>(graph.mNetworkSources, SOURCE_TYPE_NETWORK, &started);
+    Source* stream = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_NETWORK, SOURCE_TYPE_NETWORK, &started);
     ASSERT_TRUE(graph.runGraph());
     graph.onNetworkSourceReady(stream->getId(), ADD_SOURCE_STATUS_FAILURE);
     EXPECT_EQ(log.added, (QList<QPair<int, int>>{{1, stream->getId()}}));

@@ -110,26 +110,23 @@ public:
     using KivGstPipGraph::mGraphChangeLock;
     using KivGstPipGraph::getGraphVideoSourceInfo;
     using KivGstPipGraph::mPipeline;
-    using KivGstPipGraph::mSourcesInGraph;
-    using KivGstPipGraph::mVideoTestSources;
+    using KivGstPipGraph::sources;
     using KivGstPipGraph::rebuilding;
     using KivGstPipGraph::videoMixer;
 
     ColourSource* addColour(QSize size, quint32 argb, bool delivers = true)
     {
         auto* source = new ColourSource(mNextSourceId++, size, argb, delivers);
-        mVideoTestSources << source;
+        sources().add(SOURCE_TYPE_VIDEO_TEST, source);
         return source;
     }
     ColourSource* addBrokenWindow()
     {
         auto* source = new ColourSource(mNextSourceId++, {160, 90}, kGreen, true, SOURCE_TYPE_WINDOW);
         source->broken = true;
-        mWindowSources << source;
+        sources().add(SOURCE_TYPE_WINDOW, source);
         return source;
     }
-    using KivGstPipGraph::mWindowSources;
-    using KivGstPipGraph::mAudioCaptureSources;
     using KivGstPipGraph::mNextSourceId;
     using KivGstPipGraph::setShowGrid;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
@@ -140,7 +137,7 @@ public:
         auto* card = new VideoCaptureSource(mNextSourceId++, false, true, false);
         card->setDevicePath(QStringLiteral("0&&0&&1133&&2085&&9"));
         card->setProperty(QSize(320, 240), VIDEO_FORMAT_NV12, KivGstFrameRate(30, 1));
-        mVideoCaptureSources << card;
+        sources().add(SOURCE_TYPE_VIDEO_CAPTURE, card);
         return card;
     }
     // Detachments the canvas asked for, rebuilds included.
@@ -413,7 +410,7 @@ TEST_F(PipGraphTest, SixChannelAudioIsRefusedSynchronouslyAndTakenAsynchronously
     auto* surround = new AudioCaptureSource(graph.mNextSourceId++, false, true);
     surround->setDevicePath(QStringLiteral("0&&%1").arg(monitor));
     surround->setProperty(48000, AUDIO_FORMAT_S16LE, 6, AUDIO_INPUT_PULSE);
-    graph.mAudioCaptureSources << surround;
+    graph.sources().add(SOURCE_TYPE_AUDIO_CAPTURE, surround);
     QList<QPair<int, int>> added;
     QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
                      [&](ADD_SOURCE_STATUS status, int id) { added << qMakePair(int(status), id); });

@@ -12,7 +12,7 @@
 #include "device/audio/AudioDevice.h"
 #include "core/param/KivGstWebrtcParam.h"
 #include "output/encoder/OpusEncodingProfile.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -168,7 +168,7 @@ TEST_F(SingleGraphTest, SimpleGraphRefusesOtherKindsAndSynchronousInputsOfManyCh
 
     auto* surround = new AudioCaptureSource(50, false, true);
     surround->setProperty(48000, AUDIO_FORMAT_S16LE, 3, AUDIO_INPUT_ALSA);
-    graph.mAudioCaptureSources << surround;
+    graph.sources().add(SOURCE_TYPE_AUDIO_CAPTURE, surround);
     EXPECT_FALSE(graph.addDynamicSource(50, false));
     EXPECT_TRUE(KivTestEngine::logText().contains("not support sync mode if audio channel is more than 2"));
     EXPECT_FALSE(graph.addDynamicSource(77, true));
@@ -181,7 +181,7 @@ TEST_F(SingleGraphTest, FilmStreamsFoundAfterTheStartJoinTheGraph)
 {
     SimpleGraph graph(false);
     QList<int> started;
-    auto* film = graph.attach<KivTestFilmSource>(graph.mFilmSources, &started);
+    auto* film = graph.attach<KivTestFilmSource>(SOURCE_TYPE_FILM, &started);
     ASSERT_TRUE(graph.runGraph());
     ASSERT_EQ(started, QList<int>{film->getId()});
     ASSERT_EQ(graph.mVideoTee, nullptr);

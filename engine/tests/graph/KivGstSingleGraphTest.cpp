@@ -385,7 +385,7 @@ TEST_F(SingleGraphTest, TheCardsOwnHdrAnswerChoosesTheBranch)
     for (const bool hdr : {true, false}) {
         driver.driver->blocks.insert(44, word(hdr ? 1 : 0));
         SingleGraph graph(GRAPH_TYPE_SINGLE, true);
-        auto* card = graph.attach<DeviceCard>(graph.mVideoCaptureSources);
+        auto* card = graph.attach<DeviceCard>(SOURCE_TYPE_VIDEO_CAPTURE);
         card->setProperty(QSize(320, 240), VIDEO_FORMAT_P010_10LE, KivGstFrameRate(30, 1));
         GstElement* video = nullptr;
         GstElement* audio = nullptr;
@@ -463,7 +463,7 @@ TEST_F(SingleGraphTest, TimestampRegularisationByModelAndSource)
     }
     QList<int> started;
     SingleGraph film(GRAPH_TYPE_SINGLE, true);
-    film.attach<KivTestMediaSource>(film.mFilmSources, SOURCE_TYPE_FILM, &started);
+    film.attach<KivTestMediaSource>(SOURCE_TYPE_FILM, SOURCE_TYPE_FILM, &started);
     addCard(film, KivGstDevice::PRODUCT_RM22);
     EXPECT_TRUE(film.doPerfectTime());
     SingleGraph empty(GRAPH_TYPE_SINGLE, true);
@@ -476,9 +476,9 @@ TEST_F(SingleGraphTest, AvatarFirstMeansNoVideoAndTheAudioBranchIsAtMostOneInput
     TestDevice device(Stream::Raw);
     QList<int> started;
     SingleGraph graph(GRAPH_TYPE_SINGLE, true);
-    graph.attach<KivTestMediaSource>(graph.mAvatarSources, SOURCE_TYPE_AVATAR, &started);
+    graph.attach<KivTestMediaSource>(SOURCE_TYPE_AVATAR, SOURCE_TYPE_AVATAR, &started);
     addCard(graph);
-    graph.attach<KivTestToneSource>(graph.mAudioCaptureSources);
+    graph.attach<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     GstElement* video = nullptr;
     GstElement* audio = nullptr;
     ASSERT_TRUE(graph.build(&video, &audio));
@@ -491,8 +491,8 @@ TEST_F(SingleGraphTest, AvatarFirstMeansNoVideoAndTheAudioBranchIsAtMostOneInput
     EXPECT_TRUE(KivTestEngine::logText().contains("There is no audio source"));
 
     SingleGraph twice(GRAPH_TYPE_SINGLE, true);
-    twice.attach<KivTestToneSource>(twice.mAudioCaptureSources);
-    twice.attach<KivTestToneSource>(twice.mAudioCaptureSources);
+    twice.attach<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
+    twice.attach<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     audio = nullptr;
     EXPECT_FALSE(twice.build(&video, &audio));
     EXPECT_TRUE(KivTestEngine::logText().contains("audio source size more than one"));

@@ -119,7 +119,7 @@ TEST_F(SingleGraphTest, OverlayGraphPlacementBackgroundAndGridOnOpenGl)
     OverlayGraph graph(kCanvas, true);
     graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
     KivTestCaptureCard* card = addCard(graph);
-    auto* tone = graph.attach<KivTestToneSource>(graph.mAudioCaptureSources);
+    auto* tone = graph.attach<KivTestToneSource>(SOURCE_TYPE_AUDIO_CAPTURE);
     GstElement* video = nullptr;
     GstElement* audio = nullptr;
     ASSERT_TRUE(graph.build(&video, &audio));

@@ -2,10 +2,10 @@
 
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -134,7 +134,7 @@ bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
     if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE)
         return true; // the base graph attaches the other kinds itself
     QMutexLocker locker(&mSourceLock);
-    mSourcesInGraph << source;
+    sources().attach(source);
     if (async)
         Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
     else

@@ -72,12 +72,12 @@ public:
     using KivGstBaseGraph::getColorimetry;
     using KivGstBaseGraph::createVideoFakeSinkBin;
 
-    // Files a source in its kind's list under the next source id.
+    // Files a source under its kind under the next source id.
     template <typename SourceClass, typename... Args>
-    SourceClass* addSource(QList<Source*>& list, Args... args)
+    SourceClass* addSource(int kind, Args... args)
     {
         auto* source = new SourceClass(mNextSourceId++, args...);
-        list << source;
+        sources().add(kind, source);
         return source;
     }
     // Detachments take the test sources off the audio mixer.
@@ -89,15 +89,9 @@ public:
     void completeSyncCall() { mSyncSemaphore.release(); }
     using KivGstBaseGraph::mSyncCallTimeoutMs;
 
-    using KivGstBaseGraph::mAudioCaptureSources;
-    using KivGstBaseGraph::mVideoCaptureSources;
-    using KivGstBaseGraph::mFilmSources;
-    using KivGstBaseGraph::mNetworkSources;
-    using KivGstBaseGraph::mVideoTestSources;
-    using KivGstBaseGraph::mSourcesInGraph;
+    using KivGstBaseGraph::sources;
     using KivGstBaseGraph::mDeferredMediaStart;
-    using KivGstBaseGraph::mEncoders;
-    using KivGstBaseGraph::mSinks;
+    using KivGstBaseGraph::outputs;
     using KivGstBaseGraph::mGraphChangeLock;
     using KivGstBaseGraph::connectEncoder;
     using KivGstBaseGraph::reconnectAudioEffect;

@@ -47,25 +47,20 @@ public:
     using Graph::checkFilmSourceParam;
     using Graph::doPerfectTime;
     using Graph::isBeautyFaceEnabled;
-    using Graph::mAvatarSources;
-    using Graph::mFilmSources;
     using Graph::updateSourceInfo;
     using Graph::getCaptureElement;
     using Graph::getGraphVideoSourceInfo;
     using Graph::getVideoTeeSrcPad;
     using Graph::hdrTee;
     using Graph::addDynamicSource;
-    using Graph::mAudioCaptureSources;
     using Graph::mAudioMixer;
     using Graph::mAudioTee;
     using Graph::removeDynamicSource;
     using Graph::mElementChangeLock;
-    using Graph::mEncoders;
+    using Graph::outputs;
     using Graph::mGraphChangeLock;
     using Graph::mOutputTee;
-    using Graph::mSinks;
-    using Graph::mSourcesInGraph;
-    using Graph::mVideoCaptureSources;
+    using Graph::sources;
     using Graph::mVideoFakeSinkBin;
     using Graph::mVideoTee;
     using Graph::connectEncoder;
@@ -74,11 +69,11 @@ public:
 
     // Files a source as created and attached, under the next source id.
     template <typename SourceClass, typename... Args>
-    SourceClass* attach(QList<Source*>& list, Args... args)
+    SourceClass* attach(int kind, Args... args)
     {
         auto* source = new SourceClass(this->mNextSourceId++, args...);
-        list << source;
-        this->mSourcesInGraph << source;
+        this->sources().add(kind, source);
+        this->sources().attach(source);
         return source;
     }
     void setVideoOutputFamily(VIDEO_OUTPUT output) { this->mVideoOutput = output; }
@@ -124,7 +119,7 @@ protected:
     KivTestCaptureCard* addCard(Graph& graph, KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE,
                                 bool hdr = false, VIDEO_FORMAT format = VIDEO_FORMAT_NV12)
     {
-        auto* card = graph.template attach<KivTestCaptureCard>(graph.mVideoCaptureSources, product, hdr);
+        auto* card = graph.template attach<KivTestCaptureCard>(SOURCE_TYPE_VIDEO_CAPTURE, product, hdr);
         card->setProperty(QSize(320, 240), format, KivGstFrameRate(30, 1));
         return card;
     }
@@ -144,13 +139,13 @@ KivGstRecordSink* startRecording(Graph& graph, const QString& path, bool withAud
     SoftwareAacEncodingProfile audio;
     if (withAudio)
         profile.addAudioProfile(&audio);
-    auto* encoder = new KivGstEncoder(int(graph.mEncoders.size()), profile);
+    auto* encoder = new KivGstEncoder(int(graph.outputs().encoders().size()), profile);
     QObject::connect(encoder, &KivGstEncoder::encoderRemoved, &graph, &KivGstBaseGraph::onEncoderRemoved);
-    graph.mEncoders << encoder;
+    graph.outputs().addEncoder(encoder);
     InputFormat avc = H264_INPUT_FORMAT_AVC;
     if (graph.connectEncoder(encoder->getId(), &avc) != encoder)
         return nullptr;
-    const int sinkId = int(graph.mSinks.size());
+    const int sinkId = int(graph.outputs().sinks().size());
     KivGstRecordParam param(FILE_FORMAT_MKV, path);
     auto* sink = new KivGstRecordSink(sinkId, graph.getPipeline(), &param,
                                       new SinkCallbackData{&graph, sinkId, encoder->getId()});
@@ -168,7 +163,7 @@ KivGstRecordSink* startRecording(Graph& graph, const QString& path, bool withAud
     }
     encoder->addSink(sinkId);
     QMutexLocker locker(&graph.mGraphChangeLock);
-    graph.mSinks << sink;
+    graph.outputs().addSink(sink);
     return sink;
 }
 

@@ -3,7 +3,7 @@
 #include "KivTestEngine.h"
 
 #include "core/param/KivGstWebrtcParam.h"
-#include "output/webrtc/KivMqtt.h"
+#include "source/webrtc/KivMqtt.h"
 
 #include <QSignalSpy>
 #include <QString>

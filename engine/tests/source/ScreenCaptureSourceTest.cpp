@@ -1,6 +1,6 @@
 #include "source/ScreenCaptureSource.h"
 
-#include "source/ScreenCaptureRecords.h"
+#include "core/types/ScreenCaptureRecords.h"
 
 #include "HiddenFactory.h"
 #include "KivTestCaptureGraph.h"

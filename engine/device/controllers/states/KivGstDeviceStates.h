@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/KivGstDevice.h"
+#include "core/types/KivGstDevice.h"
 
 // What a capture card reports about its input right now. The caller makes the record of its
 // model, hands it to the controller's getDeviceStates and reads it; the record does no I/O.

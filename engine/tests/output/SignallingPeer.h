@@ -3,7 +3,7 @@
 #include "KivTestEngine.h"
 #include "MosquittoBroker.h"
 #include "output/webrtc/KivGstWebrtc.h"
-#include "output/webrtc/KivMqtt.h"
+#include "source/webrtc/KivMqtt.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "KivTestEngine.h"
 #include "MosquittoBroker.h"
-#include "output/webrtc/KivMqtt.h"
+#include "source/webrtc/KivMqtt.h"
 
-#include "../output/OutputTestSupport.h"
+#include "OutputTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/webrtc/KivMqtt.h"
+#include "source/webrtc/KivMqtt.h"
 
 #include <QJsonObject>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "output/webrtc/KivWebrtcSignalling.h"
+#include "source/webrtc/KivWebrtcSignalling.h"
 
 #include "core/KivGstLog.h"
 

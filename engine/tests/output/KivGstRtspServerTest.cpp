@@ -2,7 +2,7 @@
 #include "output/rtsp/KivGstRtspServer.h"
 #include "core/KivGstListenerAccess.h"
 
-#include "../output/OutputTestSupport.h"
+#include "OutputTestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "WebrtcTestMedia.h"
 #include "core/GraphHelper.h"
 #include "output/webrtc/KivGstWebrtc.h"
-#include "output/webrtc/KivGstWebrtcSource.h"
-#include "output/webrtc/KivMqtt.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
+#include "source/webrtc/KivMqtt.h"
 
-#include "../output/OutputTestSupport.h"
+#include "OutputTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

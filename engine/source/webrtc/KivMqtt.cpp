@@ -1,4 +1,4 @@
-#include "output/webrtc/KivMqtt.h"
+#include "source/webrtc/KivMqtt.h"
 
 #include <MQTTAsync.h>
 

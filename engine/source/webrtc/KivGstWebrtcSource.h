@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/param/KivGstWebrtcParam.h"
-#include "output/webrtc/KivWebrtcSignalling.h"
 #include "source/audio/AudioControl.h"
 #include "source/media/MultipleOutputSource.h"
+#include "source/webrtc/KivWebrtcSignalling.h"
 
 #include <QObject>
 #include <QString>

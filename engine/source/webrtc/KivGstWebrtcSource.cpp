@@ -1,4 +1,4 @@
-#include "output/webrtc/KivGstWebrtcSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"

@@ -1,4 +1,4 @@
-#include "source/ScreenCaptureRecords.h"
+#include "core/types/ScreenCaptureRecords.h"
 
 #include <cstring>
 

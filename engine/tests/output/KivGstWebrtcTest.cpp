@@ -2,9 +2,9 @@
 #include "MosquittoBroker.h"
 #include "SignallingPeer.h"
 #include "output/webrtc/KivGstWebrtc.h"
-#include "output/webrtc/KivMqtt.h"
+#include "source/webrtc/KivMqtt.h"
 
-#include "../output/OutputTestSupport.h"
+#include "OutputTestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

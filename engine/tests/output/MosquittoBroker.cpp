@@ -1,6 +1,6 @@
 #include "MosquittoBroker.h"
 
-#include "../output/OutputTestSupport.h"
+#include "OutputTestSupport.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -57,13 +57,13 @@ TEST_F(VirtualCameraGraph, FeedsOneDeviceOnceAndLeavesWithItsOwnDeletionSignal)
     EXPECT_EQ(graph->addVirtualVideoSink(deviceId), -1);
     EXPECT_TRUE(KivTestEngine::logText().contains(
         QStringLiteral("The virtual video device ID \"%1\" is in use.").arg(deviceId)));
-    EXPECT_EQ(graph->mSinks.size(), 1);
+    EXPECT_EQ(graph->outputs().sinks().size(), 1);
     EXPECT_EQ(teePads(), padsBefore + 1);
 
     ASSERT_TRUE(graph->deleteSink(sinkId));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !deleted.isEmpty(); }, 3000));
     EXPECT_EQ(deleted, (QList<QPair<int, int>>{{DELETE_SINK_STATUS_SUCCESS, sinkId}}));
-    EXPECT_TRUE(graph->mSinks.isEmpty());
+    EXPECT_TRUE(graph->outputs().sinks().isEmpty());
     EXPECT_EQ(teePads(), padsBefore);
     EXPECT_TRUE(KivTestEngine::logText().contains(
         QStringLiteral("Delete the virtual video sink ID %1 which device ID is \"%2\" from the graph successfully")
@@ -84,7 +84,7 @@ TEST_F(VirtualCameraGraph, UnknownDeviceMakesNoSinkAndTakesNoTeePad)
     EXPECT_TRUE(KivTestEngine::logText().contains(
         "The virtual video device ID \"no-such-camera\" doesn't exist."));
     EXPECT_TRUE(added.isEmpty());
-    EXPECT_TRUE(graph->mSinks.isEmpty());
+    EXPECT_TRUE(graph->outputs().sinks().isEmpty());
     EXPECT_EQ(teePads(), padsBefore);
 }
 
@@ -96,5 +96,5 @@ TEST(KivGstBaseGraphVirtualVideoTest, AGraphThatDoesNotRunHasNoTeeToFeedFrom)
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false);
     EXPECT_EQ(graph.addVirtualVideoSink(camera.device->getId()), -1);
     EXPECT_TRUE(KivTestEngine::logText().contains("Failed to get the tee src pad."));
-    EXPECT_TRUE(graph.mSinks.isEmpty());
+    EXPECT_TRUE(graph.outputs().sinks().isEmpty());
 }

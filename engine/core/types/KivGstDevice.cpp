@@ -1,4 +1,4 @@
-#include "device/KivGstDevice.h"
+#include "core/types/KivGstDevice.h"
 
 KivGstDevice::~KivGstDevice() = default;
 

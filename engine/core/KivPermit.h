@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSemaphore>
+
+// One permit of a semaphore used as a lock whose release may happen on another path or thread
+// than its take (a pad probe, an idle callback, a completion). Whoever holds the permit releases
+// it, exactly once, when it is destroyed or released; moving it hands the duty over.
+class KivPermit {
+public:
+    KivPermit() = default;
+    ~KivPermit() { release(); }
+
+    KivPermit(const KivPermit&) = delete;
+    KivPermit& operator=(const KivPermit&) = delete;
+    KivPermit(KivPermit&& other) noexcept : mSemaphore(other.mSemaphore) { other.mSemaphore = nullptr; }
+    KivPermit& operator=(KivPermit&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            mSemaphore = other.mSemaphore;
+            other.mSemaphore = nullptr;
+        }
+        return *this;
+    }
+
+    // Waits for the permit without bound: only for locks whose holders always hand back.
+    static KivPermit take(QSemaphore& semaphore)
+    {
+        semaphore.acquire();
+        return KivPermit(semaphore);
+    }
+
+    // Waits at most timeoutMs; an empty permit when the wait ran out.
+    static KivPermit tryTake(QSemaphore& semaphore, int timeoutMs = 0)
+    {
+        return semaphore.tryAcquire(1, timeoutMs) ? KivPermit(semaphore) : KivPermit();
+    }
+
+    // Owns a permit that was acquired by hand earlier (where a caller still takes it raw).
+    static KivPermit adopt(QSemaphore& semaphore) { return KivPermit(semaphore); }
+
+    bool held() const { return mSemaphore != nullptr; }
+    explicit operator bool() const { return held(); }
+
+    void release()
+    {
+        if (!mSemaphore)
+            return;
+        mSemaphore->release();
+        mSemaphore = nullptr;
+    }
+
+    // Gives the duty to release back to the caller, for a C callback that releases by hand.
+    QSemaphore* detach()
+    {
+        QSemaphore* semaphore = mSemaphore;
+        mSemaphore = nullptr;
+        return semaphore;
+    }
+
+private:
+    explicit KivPermit(QSemaphore& semaphore) : mSemaphore(&semaphore) {}
+
+    QSemaphore* mSemaphore = nullptr;
+};
+
+// The graph's three hand-offs, named after what they guard.
+// The turn of live element changes (effects, canvas, preview, freeze, levels).
+using KivElementChangeTurn = KivPermit;
+// The turn of one synchronous call, released by its completion.
+using KivSyncCallTurn = KivPermit;
+// Held from a reconnection request until its callback has rebuilt the source.
+using KivReconnectHold = KivPermit;

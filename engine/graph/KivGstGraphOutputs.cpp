@@ -1,0 +1,151 @@
+#include "graph/KivGstGraphOutputs.h"
+
+#include "output/encoder/KivGstEncoder.h"
+#include "output/rtsp/KivGstRtspServer.h"
+#include "output/sink/KivGstSink.h"
+#include "output/sink/KivGstStreamSink.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+template <typename T>
+T* findById(QList<T*>& list, int id, bool take)
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        T* item = list.at(i);
+        if (item->getId() != id)
+            continue;
+        if (take)
+            list.removeAt(i);
+        return item;
+    }
+    return nullptr;
+}
+
+template <typename T>
+QList<T*> takeList(QList<T*>& list)
+{
+    QList<T*> taken;
+    taken.swap(list);
+    return taken;
+}
+
+} // namespace
+
+int KivGstGraphOutputs::takeSinkId()
+{
+    QMutexLocker locker(&mLock);
+    return mNextSinkId++;
+}
+
+int KivGstGraphOutputs::takeEncoderId()
+{
+    QMutexLocker locker(&mLock);
+    return mNextEncoderId++;
+}
+
+int KivGstGraphOutputs::takeRtspServerId()
+{
+    QMutexLocker locker(&mLock);
+    return mNextRtspServerId++;
+}
+
+void KivGstGraphOutputs::addSink(KivGstSink* sink)
+{
+    QMutexLocker locker(&mLock);
+    mSinks.append(sink);
+}
+
+KivGstSink* KivGstGraphOutputs::findSink(int id, bool take)
+{
+    QMutexLocker locker(&mLock);
+    return findById(mSinks, id, take);
+}
+
+KivGstSink* KivGstGraphOutputs::findStreamOfBackup(int backupSinkId) const
+{
+    QMutexLocker locker(&mLock);
+    for (KivGstSink* sink : mSinks) {
+        auto* stream = sink->getType() == SINK_TYPE_STREAM ? dynamic_cast<KivGstStreamSink*>(sink) : nullptr;
+        if (stream && stream->getBackupSinkId() == backupSinkId)
+            return sink;
+    }
+    return nullptr;
+}
+
+QList<KivGstSink*> KivGstGraphOutputs::sinks() const
+{
+    QMutexLocker locker(&mLock);
+    return mSinks;
+}
+
+QList<KivGstSink*> KivGstGraphOutputs::takeSinks()
+{
+    QMutexLocker locker(&mLock);
+    return takeList(mSinks);
+}
+
+void KivGstGraphOutputs::addEncoder(KivGstEncoder* encoder)
+{
+    QMutexLocker locker(&mLock);
+    mEncoders.append(encoder);
+}
+
+KivGstEncoder* KivGstGraphOutputs::findEncoder(int id, bool take)
+{
+    QMutexLocker locker(&mLock);
+    return findById(mEncoders, id, take);
+}
+
+KivGstEncoder* KivGstGraphOutputs::encoderOfSink(int sinkId) const
+{
+    QMutexLocker locker(&mLock);
+    for (KivGstEncoder* encoder : mEncoders) {
+        if (encoder->hasSink(sinkId))
+            return encoder;
+    }
+    return nullptr;
+}
+
+QList<KivGstEncoder*> KivGstGraphOutputs::encoders() const
+{
+    QMutexLocker locker(&mLock);
+    return mEncoders;
+}
+
+QList<KivGstEncoder*> KivGstGraphOutputs::takeEncoders()
+{
+    QMutexLocker locker(&mLock);
+    return takeList(mEncoders);
+}
+
+void KivGstGraphOutputs::addRtspServer(KivGstRtspServer* server)
+{
+    QMutexLocker locker(&mLock);
+    mRtspServers.append(server);
+}
+
+KivGstRtspServer* KivGstGraphOutputs::findRtspServer(int id, bool take)
+{
+    QMutexLocker locker(&mLock);
+    return findById(mRtspServers, id, take);
+}
+
+QList<KivGstRtspServer*> KivGstGraphOutputs::takeRtspServers()
+{
+    QMutexLocker locker(&mLock);
+    return takeList(mRtspServers);
+}
+
+void KivGstGraphOutputs::noteFailedSink(int sinkId)
+{
+    QMutexLocker locker(&mLock);
+    mFailedSinkIds.insert(sinkId);
+}
+
+bool KivGstGraphOutputs::forgetFailedSink(int sinkId)
+{
+    QMutexLocker locker(&mLock);
+    return mFailedSinkIds.remove(sinkId);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <QList>
+#include <QRecursiveMutex>
+
+class Source;
+
+// How the graph treats the sources of one kind.
+struct KivGstSourceKind {
+    int kind; // one SOURCE_TYPE bit
+    bool visual;        // has a picture to place on the canvas
+    bool pendingMedia;  // builds its decoding part only when the one before it is ready
+    bool outlivesStop;  // stays through a stop of the graph; only the pipeline's end deletes it
+};
+
+// The graph's sources, each under the kind it was created as, in the order they were created;
+// which of them are attached to the pipeline; and which media sources still wait to start.
+class KivGstSourceTable {
+public:
+    KivGstSourceTable() = default;
+    KivGstSourceTable(const KivGstSourceTable&) = delete;
+    KivGstSourceTable& operator=(const KivGstSourceTable&) = delete;
+    ~KivGstSourceTable() = default;
+
+    static constexpr int kAllKinds = -1;
+    static const KivGstSourceKind* kindOf(int kind);
+    static const QList<KivGstSourceKind>& kinds();
+    // The kinds with a picture, as a mask.
+    static int visualKinds();
+
+    void add(int kind, Source* source);
+    // The one finder: the source with this id among the kinds in the mask; taken out when asked.
+    Source* find(int id, int kindMask, bool take);
+    QList<Source*> ofKind(int kindMask) const;
+    int count(int kindMask) const;
+    Source* first(int kind) const;
+    // Takes every source of the kinds in the mask out of the table; the caller owns them.
+    QList<Source*> takeAll(int kindMask);
+
+    void attach(Source* source);
+    void detach(Source* source);
+    void detachAll();
+    bool isAttached(Source* source) const;
+    Source* attached(int id) const;
+    QList<Source*> attachedSources() const;
+
+    // Queues the attached sources whose own type starts as pending media.
+    void queueAttachedMedia();
+    Source* takeNextPendingMedia();
+    bool hasPendingMedia() const;
+    void clearPendingMedia();
+
+    // Held across a look-up and the use of what it found; recursive, as callers nest.
+    QRecursiveMutex& lock() const { return mLock; }
+
+private:
+    struct Entry {
+        int kind;
+        Source* source;
+    };
+
+    QList<Entry> mEntries;
+    QList<Source*> mAttached;
+    QList<Source*> mPendingMedia;
+    mutable QRecursiveMutex mLock;
+};

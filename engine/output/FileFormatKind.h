@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/KivGstTypes.h"
+
+#include <QList>
+
+// Everything the engine knows of one FILE_FORMAT: the record sink builds its muxer from this
+// row, and the record checks and the editing render read the same row.
+struct FileFormatKind {
+    FILE_FORMAT format;
+    const char* muxer;
+    const char* videoPad; // request pad templates of the muxer
+    const char* audioPad;
+    // Milliseconds per fragment for a container whose index is otherwise written only at its
+    // end: a file cut off by a crash still plays up to its last fragment. 0: not fragmented.
+    unsigned fragmentMs;
+    H264InputFormat h264Framing;
+    bool takesH265;
+    bool takesOpus;
+    // The MP3 sample rates the container can carry; empty: any.
+    QList<int> mp3Rates;
+    // The render's container profile: name, description and caps.
+    const char* profileName;
+    const char* profileDescription;
+    const char* caps;
+
+    bool takesVideo(MEDIA_CODEC codec, bool passThrough) const;
+
+    static const FileFormatKind* find(FILE_FORMAT format);
+    static const QList<FileFormatKind>& all();
+};
