@@ -44,14 +44,8 @@ void MainPage::addDeviceAudioInputs(const QString& masterId)
         const KivGstAudioDevice audio = getAudioDeviceById(listed.id);
         if (audio.id.isEmpty() || isAudioDeviceUsing(audio.id))
             continue;
-        AVSource source;
-        source.type = AVSource::AUDIO_DEVICE;
-        const bool external = isExternalAudioDevice(audio.id);
-        source.audioSubtype = external ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL;
-        source.deviceId = audio.id;
-        source.masterDeviceId = audio.masterId;
-        source.title = getDeviceProductName(audio);
-        source.isAutomaticAdd = false;
+        const AVSource source = audioDeviceSource(audio, false);
+        const bool external = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
         qDebug() << Q_FUNC_INFO << "check device id:" << audio.id;
         qDebug() << Q_FUNC_INFO << source.title << (external ? "is external device!" : "is internal device!");
         addAVSourceToMultipleMode(source);

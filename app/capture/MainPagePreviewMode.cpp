@@ -101,14 +101,8 @@ MainPage::SwitchEnd MainPage::switchToMultipleMode(bool firstRun)
 
 void MainPage::appendAudioSource(const KivGstAudioDevice& device, bool automatic)
 {
-    AVSource audio;
-    audio.type = AVSource::AUDIO_DEVICE;
-    audio.deviceId = device.id;
-    audio.masterDeviceId = device.masterId;
-    audio.title = getDeviceProductName(device);
-    audio.isAutomaticAdd = automatic;
-    const bool external = isExternalAudioDevice(device.id);
-    audio.audioSubtype = external ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL;
+    const AVSource audio = audioDeviceSource(device, automatic);
+    const bool external = audio.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
     qDebug() << kSwitch << audio.title << (external ? "is external device!" : "is internal device!");
     m_pendingAvSources.append(audio);
     qDebug() << kSwitch << "will be added source count:" << m_pendingAvSources.size();

@@ -385,4 +385,8 @@ private:
     int m_memorySampleCount = 0;
     // Held while the final step waits for the recording and the graph, so a tick then does nothing.
     bool m_measurementFinishing = false;
+
+protected:
+    // The source record of an audio input; its subtype follows whether the input is external.
+    AVSource audioDeviceSource(const KivGstAudioDevice& device, bool automatic);
 };

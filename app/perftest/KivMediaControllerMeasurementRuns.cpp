@@ -77,14 +77,8 @@ bool KivMediaController::measureRecordPerformanceAtSingle(QString deviceId, int 
         const KivGstAudioDevice audio = getAudioDeviceById(id);
         if (audio.id != deviceId)
             continue;
-        AVSource source;
-        source.type = AVSource::AUDIO_DEVICE;
-        const bool external = isExternalAudioDevice(audio.id);
-        source.audioSubtype = external ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL;
-        source.deviceId = audio.id;
-        source.masterDeviceId = audio.masterId;
-        source.title = getDeviceProductName(audio);
-        source.isAutomaticAdd = true;
+        const AVSource source = audioDeviceSource(audio, true);
+        const bool external = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
         qDebug() << Q_FUNC_INFO << source.title << (external ? "is external device!" : "is internal device!");
         m_pendingAvSources.append(source);
         qDebug() << Q_FUNC_INFO << "will be added source count:" << m_pendingAvSources.size();

@@ -20,19 +20,3 @@ TEST(CapturePageGeometryTest, PreviewIsTheLargestPictureShapedRectangleCentredIn
     for (const auto& c : cases)
         EXPECT_EQ(MainPage::fitPreviewRect(c.picture, QRect(QPoint(0, 0), c.area)), c.preview) << c.area.width();
 }
-
-TEST(CapturePageGeometryTest, FullWindowKeepsThePictureShapeOnTheScreen)
-{
-    const QRect screen(0, 0, 1920, 1080);
-    const struct {
-        QSize picture;
-        QRect preview;
-    } cases[] = {
-        {{1280, 720}, {0, 0, 1920, 1080}},
-        {{1920, 1200}, {96, 0, 1728, 1080}},
-        {{1440, 1080}, {240, 0, 1440, 1080}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(MainPage::fitPreviewRect(c.picture, screen), c.preview) << c.picture.width();
-    EXPECT_EQ(MainPage::fitPreviewRect(QSize(1920, 1080), QRect(1920, 0, 1280, 1024)), QRect(1920, 152, 1280, 720));
-}

@@ -35,6 +35,8 @@ TEST(FullWindowTest, TheFitKeepsThePicturesAspectForAnyCanvas)
         QRect expected;
     } cases[] = {
         {{1920, 1080}, {0, 0, 1920, 1080}},
+        {{1280, 720}, {0, 0, 1920, 1080}},
+        {{1920, 1200}, {96, 0, 1728, 1080}},
         {{1080, 1920}, {656, 0, 607, 1080}},
         {{1440, 1080}, {240, 0, 1440, 1080}},
         {{3840, 1080}, {0, 270, 1920, 540}},
@@ -43,6 +45,8 @@ TEST(FullWindowTest, TheFitKeepsThePicturesAspectForAnyCanvas)
     for (const auto& c : cases)
         EXPECT_EQ(MainPage::fitPreviewRect(c.picture, screen), c.expected) << c.picture.width() << "x" << c.picture.height();
     EXPECT_EQ(MainPage::fitPreviewRect({1280, 720}, {100, 50, 800, 800}), QRect(100, 225, 800, 450));
+    // A second screen to the right keeps its own origin.
+    EXPECT_EQ(MainPage::fitPreviewRect(QSize(1920, 1080), QRect(1920, 0, 1280, 1024)), QRect(1920, 152, 1280, 720));
 }
 
 TEST(FullWindowTest, EnteringTakesThePreviewOutAndLeavingPutsItBackFirstInTheCanvas)
