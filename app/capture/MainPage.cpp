@@ -51,6 +51,8 @@ MainPage::MainPage()
 
 MainPage::~MainPage()
 {
+    if (m_fullWindowMode)
+        setFullWindowMode(false);
     if (m_chatRoomBillboard) {
         qDebug() << Q_FUNC_INFO << "Delete Chat Room Source";
         delete m_chatRoomBillboard;
@@ -74,29 +76,10 @@ void MainPage::setMainWindow(MainWindow* window)
         m_centralWidget->setAttribute(Qt::WA_DeleteOnClose);
 }
 
-// The preview itself is built by the mode switch; until it is in the tree the page records the
-// mode it was asked for.
-void MainPage::changePreviewMode(int mode)
-{
-    qDebug() << Q_FUNC_INFO << "mode:" << mode;
-    if (mode == m_previewMode && mode != PREVIEW_MODE_NONE) {
-        qWarning() << Q_FUNC_INFO << "already previewing in mode" << mode;
-        return;
-    }
-    if (mode == PREVIEW_MODE_NONE)
-        stopPreview();
-    m_previewMode = PREVIEW_MODE(mode);
-}
-
-void MainPage::onBtnMultiClicked()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    changePreviewMode(PREVIEW_MODE_MULTIPLE);
-}
-
 void MainPage::onBtnFullscreenClicked()
 {
     qDebug() << Q_FUNC_INFO << "entry";
+    setFullWindowMode(true);
 }
 
 void MainPage::stopRecording()
@@ -132,17 +115,6 @@ void MainPage::setVisible(bool visible)
     if (m_widgetChatRoom)
         m_widgetChatRoom->setVisible(visible && m_chatRoomShown);
 }
-
-void MainPage::reSizeTo(int width, int height)
-{
-    qDebug() << Q_FUNC_INFO << width << height;
-    if (m_labelSplitLine_4)
-        m_labelSplitLine_4->resize(width, m_labelSplitLine_4->height());
-}
-
-void MainPage::updateVideoWidgetPosition() {}
-
-void MainPage::mousePressFromWindow(QMouseEvent*) {}
 
 void MainPage::addCdnItem(const QString& name)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/KivMediaController.h"
+#include "capture/CanvasPointer.h"
 #include "capture/PreviewTypes.h"
 #include "chatroom/RestreamBillboard.h"
 #include "devices/InputSignalDetection.h"
@@ -13,14 +14,19 @@
 #include <QSize>
 #include <QStringList>
 
+#include <memory>
+
 class MainWindow;
+class QCloseEvent;
 class QCheckBox;
+class QSettings;
 class QComboBox;
 class QLabel;
 class QLayout;
 class QMouseEvent;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QThread;
@@ -47,7 +53,6 @@ public:
     KIV_UI_STATE getCurrentUiState() const { return m_currentUiState; }
     PREVIEW_MODE getPreviewMode() const { return m_previewMode; }
     void changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor);
-    void changePreviewMode(int mode);
     bool canChange2SinglePreviewMode();
     void change2IdleMode();
     // False, with nothing stopped, when the devices cannot be had within 5 s.
@@ -105,7 +110,8 @@ public:
 
     // ---- Adding sources
     bool createAVSource(AVSource* source);
-    bool addAVSourceToMultipleMode(AVSource source);
+    // Virtual so that the source dialogs can be tested against a page that records the adds.
+    virtual bool addAVSourceToMultipleMode(AVSource source);
     bool addAVSourceToSingleleMode(AVSource source);
     RestreamBillboard* chatRoomPage() const { return m_chatRoomBillboard; }
     // The application's private folder for temporary recordings and pictures.
@@ -116,7 +122,8 @@ public:
     void deviceUpdate();
     bool isAllVideoDevicesUsing();
     bool isAllAudioDevicesUsing();
-    bool isDeviceAvailable(int type, QString deviceId, bool keepChecking);
+    // A device in use by a source of the page is not available; a busy one may be watched.
+    virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
     void onTimerKivDeviceInputSignalProcessing() override;
     void showChatRoom(bool show);
     void refreshRecordBtn(bool recording);
@@ -135,11 +142,30 @@ public:
     void startRecording();
     void stopStreaming();
     void restoreAllAudioSettings();
-    void showFullscreenMessage(const QString& title, const QString& text);
-    void hideSourceMessage();
-    void resizeVideoWidget(int width, int height);
-    void showBorder(QRect rect);
-    void editAVSource(AVSource& source);
+    // ---- Scene sources: editing, removing, device effects, order and the source menus
+    // Virtual so that the source dialogs can be tested against a page that records the calls.
+    virtual void editAVSource(AVSource& source);
+    void deleteCurrentVideoSource();
+    bool removeAudioSource(AVSource source);
+    void resetAVSource4Device(AVSource source);
+    bool setOverlay(AVSource* source);
+    bool enableRemoveBackground(AVSource* source);
+    void editFaceEffect(AVSource& source);
+    void editSkinFilter(AVSource& source);
+    void compareSkinFilter(AVSource& source);
+    void initVideoEffect();
+    void showWC07MacrovisionWarningForSingleMode(QString tip);
+    void hideWC07MacrovisionWarningForSingleMode();
+    void increaseZIndexOfCurrentVideoSource();
+    void decreaseZIndexOfCurrentVideoSource();
+    void swapAVSource(int lower, int higher);
+    void editCurrentVideoSource();
+    // The source menu for the current video source; the list menu offers Effects by device.
+    std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
+    void showPopupMenuOfNormalWindow(const QPoint& pos);
+    float getVideoAspectRatio() const { return m_videoApsectRatio; }
+
+    bool isAudioDeviceUsing(QString deviceId);
 
 Q_SIGNALS:
     void inputStatesChanged(QString, int, bool, int, int, bool, int, int);
@@ -153,6 +179,53 @@ public Q_SLOTS:
     void onBtnFullscreenClicked();
     void onQueryAppVersionFinish();
 
+    // ---- Preview surface: geometry, on-preview messages, the full-screen menu and the pointer on
+    // the canvas (MainPageGeometry.cpp, MainPagePointer.cpp)
+public:
+    void hideFullscreenMessage();
+    void showFullscreenMessage(QString title, QString message);
+    void showSourceMessage(QString text);
+    void hideSourceMessage();
+    void showPopupMenuOfFullScreen(const QPoint& pos);
+    QString getCommonSettingsFilePath();
+    int getSeletectedIndexOfSourceListWidget();
+    int findSrcIndexByListIndex(int row);
+    int findListIdxBySrcId(int srcId, qint64 createdTime);
+    void showBorder(QRect rect);
+    void updateBorder(QRect rect);
+    void hideBorder();
+    QRect getBorderRect();
+    void moveSourceBorder(int x, int y);
+    void resizeSourceBorder(int width, int height);
+    void showAVSourceShortcut();
+    void showCropBorder(QRect rect);
+    void hideCropBorder();
+    QRect getCropBorderRect();
+    WidgetVideo* getVideoWidget() const { return m_videoWidget; }
+
+public Q_SLOTS:
+    void onPopMenuStream();
+    void onPopMenuRecord();
+    void onPopMenuSnapshot();
+    void onPopMenuExit();
+    void onShowCaptureInformation();
+    void widgetClosedFromVideoWidget(QCloseEvent* event);
+    void mousePressedFromVideoWidget(QMouseEvent* event);
+    void mouseMovedFromVideoWidget(QMouseEvent* event);
+    void mouseReleasedFromVideoWidget(QMouseEvent* event);
+    void mouseDoubleClickedFromVideoWidget(QMouseEvent* event);
+    void mouseEnteredFromVideoWidget(QEvent* event);
+    void mouseLeavedFromVideoWidget(QEvent* event);
+
+private:
+    friend class MainPageCanvasHost;
+    // Gives the canvas pointer its page, once the preview surface exists.
+    void initPreviewSurface();
+    void runPageSlot(const char* slot);
+    std::unique_ptr<CanvasPointerHost> m_canvasHost;
+    std::unique_ptr<CanvasPointer> m_canvasPointer;
+
+public Q_SLOTS:
     // ---- Engine status handlers
     void onGraphRan(RUN_GRAPH_STATUS status);
     void onSourceCreated(SOURCE_STATUS status, int id);
@@ -206,6 +279,33 @@ public Q_SLOTS:
     void onRemoveAndAddRT62VideoSource(QString id, int width, int height, int fpsN, int fpsD, int format);
     void onInputMacrovisionSource(bool protectedInput);
 
+    // ---- Scene sources: menus, list, buttons
+    void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
+    void onShowSourceContextMenuOfListWidget(const QPoint& pos);
+    void onPopMenuOpenEditDialog();
+    void onPopMenuPlaySource();
+    void onPopMenuPauseSource();
+    void onPopMenuStopSource();
+    void onPopMenuCropSource();
+    void onPopMenuResetCropSource();
+    void onPopMenuUpperSource();
+    void onPopMenuLowerSource();
+    void onPopMenuOpenMixerDialog();
+    void onPopMenuDeleteSource();
+    void onPopMenuSwitchKeepAspectRatio();
+    void onPopMenuSwitchFaceEffect();
+    void onListSourceClicked(QListWidgetItem* item);
+    void onBtnEffectAVSourceClicked();
+    void onBtnEditAVSourceClicked();
+    void onBtnDeleteAVSourceClicked();
+    void onBtnAddDeviceClicked();
+    void onBtnAddTextClicked();
+    void onBtnAddImageClicked();
+    void onBtnAddVideoClicked();
+    void onBtnAddCaptureClicked();
+    void onBtnAddChatRoomClicked();
+    void onBtnAddAudioInputClicked();
+
 protected:
     // The capture page's tests read and set its state through this.
     friend class MainPageTestAccess;
@@ -217,6 +317,113 @@ protected:
     // ---- Canvas settings of multiple mode
     QSize m_previousMiltiplePreviewResolution{-1, -1};
     KivGstFrameRate m_previousMiltiplePreviewFps;
+    // ---- Preview mode switch and single-mode device restoration
+public:
+    // Builds or rebuilds the preview; a switch to the mode already previewing is refused.
+    void changePreviewMode(PREVIEW_MODE mode);
+    // A device in use by a source of the page is not available; a busy one may be watched.
+
+public Q_SLOTS:
+    // The graph's statuses after the controller's own handling: the creation chain and the run.
+
+private:
+    enum class SwitchEnd { Finish, Leave };
+    // Waits, bounded, for the scene's creation chain to end in a running graph.
+    SwitchEnd waitForSwitchGraphRun();
+    void hideSelectionAndMessage();
+    SwitchEnd switchToMultipleMode(bool firstRun);
+    SwitchEnd buildDefaultScene();
+    SwitchEnd restoreSavedScene();
+    // The source that starts the creation chain; the others stay pending or are set aside.
+    int takeFirstSourceIndex();
+    void runEmptyCanvas();
+    SwitchEnd waitForFilmReady();
+    void finishMultipleRun();
+    void finishPreviewModeSwitch(PREVIEW_MODE mode);
+    void appendAudioSource(const KivGstAudioDevice& device, bool automatic);
+    SwitchEnd switchToSingleMode(QSettings& settings);
+    SwitchEnd restoreSingleDevice(QSettings& settings, const QList<AVSource>& loadedScene);
+    bool findSavedSingleSource(const QString& rememberedId);
+    bool searchDefaultSingleDevice(bool& busy, int& row);
+    void addCompanionAudioSources(const QString& masterId, bool onlyMissing);
+    void leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene);
+    void dropOtherCaptureDevices(const QString& shownId);
+    void applyVrrSignal(const KivGstVideoDevice& device);
+    SwitchEnd startSingleGraph(const KivGstVideoDevice& device, int row);
+    void completeSingleStart(const KivGstVideoDevice& device);
+    int deviceRowOf(const QString& id) const;
+
+    // ---- Scene, device and audio services that the mode switch uses
+public:
+    void reloadDeviceItem();
+    void onBtnEnableFilterKeywordClicked(bool enable);
+    // Makes that device's record settings the current ones ("DeviceMulti" in multiple mode).
+    static void updateCurrentRecordDeviceId(const QString& id);
+
+    // ---- Recording and streaming facts that the status bar and the record-button poll read
+public:
+    bool isRecording() const { return m_recording; }
+    bool isStreaming() const { return m_streaming; }
+    // The folder the current record profile writes to.
+    QString getRecordFolder() const;
+    double getStreamingUploadBitrate();
+    int getStreamingStatus();
+    void refreshRecordingRunTime();
+    void refreshStreamingRunTime();
+    bool isVideoDeviceUsing(QString id);
+    int getRd4xHotkeyPressOnceAction(QString id);
+    bool getRd4xHotkeyPressLongAction(QString id);
+
+    // ---- Full window and screen choice
+public:
+    void setFullWindowMode(bool enable);
+    int getCurrentScreenIndex();
+    QRect getScreenRect(int index, bool available);
+    void resizeVideoWidget(int width, int height);
+    bool isFullWindowMode() const { return m_fullWindowMode; }
+    // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
+    static QRect fitPreviewRect(QSize picture, const QRect& area);
+    // A layout run of the canvas stretches the preview over it; the fit is made again after it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void fitVideoWidgetToCanvas();
+
+public Q_SLOTS:
+    void onTimerCursorStartHiding();
+
+private:
+    // The picture that the full-window preview shows: the canvas, or the single device's capture size.
+    QSize fullWindowPictureSize() const;
+    void restartCursorHideTimer();
+
+protected:
+    // ---- Scene sources: helpers
+    // Pumps events while a source report is awaited; false when the graph went away meanwhile.
+    bool waitForSourceStatus(bool checkGraph);
+    // Replaces the list entry of the record (by id, else creation time) and saves the scene.
+    void storeAVSource(const AVSource& source);
+    void showBorderOf(const AVSource& source);
+    void rebuildAVSourceListWidget(bool logRows);
+    void refreshAddButtons();
+    bool isBusyForMenu(const char* signature, const char* firstLine);
+    bool recreateMediaSource(int index, int oldId, AVSource& source);
+    bool recreateDeviceSource(int index, int oldId, AVSource& source);
+    bool replaceDeviceEngineSource(int oldId, AVSource& source);
+    void applyInPlace(AVSource& source, const AVSource& old);
+    void refreshChatRoomPage(const AVSource& source);
+    void selectEditedSource(AVSource& source, bool restoreAudio);
+    bool startEmptyCanvas();
+    void addDeviceAudioInputs(const QString& masterId);
+    bool detachSourceForRemoval(int index);
+    bool recreateReturnedDevice(AVSource& source);
+    void openOtherSourceEditor(const AVSource& entry, QSize canvas);
+    void addMenuAction(QMenu* menu, const char* text, const char* icon, const char* slot);
+    void addFilmMenuActions(QMenu* menu);
+    bool canShowSourceMenu();
+    void runSourceMenu(bool forListWidget, const QPoint& globalPos);
+
+private:
+    bool takeLiveEdit(const AVSource* source, const char* signature);
+    void muteDeviceAudio(const QString& deviceId);
 
 private:
     QList<QWidget*> pageWidgets() const;

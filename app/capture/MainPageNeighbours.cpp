@@ -66,17 +66,6 @@ bool MainPage::isAllAudioDevicesUsing()
     return allUsed(getAudioDeviceIdList(), m_avSources, AVSource::AUDIO_DEVICE);
 }
 
-bool MainPage::isDeviceAvailable(int type, QString deviceId, bool keepChecking)
-{
-    for (const AVSource& source : std::as_const(m_avSources)) {
-        if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == deviceId && source.srcId >= 0) {
-            qDebug() << Q_FUNC_INFO << "device is using";
-            return false;
-        }
-    }
-    return KivDeviceManager::isDeviceAvailable(convertDeviceType(KivGstDevice::TYPE(type)), deviceId, keepChecking);
-}
-
 void MainPage::onTimerKivDeviceInputSignalProcessing()
 {
     // Skips the round when a stop holds the devices.
@@ -96,12 +85,6 @@ void MainPage::refreshRecordBtn(bool recording)
 {
     if (m_btnRecord)
         m_btnRecord->setProperty("kivStopLook", recording);
-}
-
-void MainPage::refreshStreamBtn(bool streaming)
-{
-    if (m_btnStream)
-        m_btnStream->setProperty("kivStopLook", streaming);
 }
 
 void MainPage::refreshMainMuteBtn(bool mute)
@@ -135,11 +118,6 @@ bool MainPage::getExternalMuteFormSetting()
 bool MainPage::getMainMonitorFromSetting()
 {
     return commonFlag("main_monitor", true);
-}
-
-int MainPage::getRecordReaminMin()
-{
-    return 0;
 }
 
 // The selected record preset; a store without a usable one gives 1080p60.
@@ -190,26 +168,6 @@ void MainPage::stopStreaming()
 
 void MainPage::restoreAllAudioSettings() {}
 
-void MainPage::showFullscreenMessage(const QString& title, const QString& text)
-{
-    if (m_labelNoDeviceDesc)
-        m_labelNoDeviceDesc->setText(title + QLatin1Char('\n') + text);
-    if (m_widgetNoDeviceDesc)
-        m_widgetNoDeviceDesc->show();
-}
-
-void MainPage::hideSourceMessage() {}
-
-void MainPage::resizeVideoWidget(int width, int height)
-{
-    qDebug() << Q_FUNC_INFO << width << height;
-}
-
-void MainPage::showBorder(QRect rect)
-{
-    qDebug() << Q_FUNC_INFO << rect;
-}
-
 void MainPage::onTimerUpdateMaxAudioLevels() {}
 
 void MainPage::onCbRecordQualityChanged(int index)
@@ -259,17 +217,6 @@ KIV_PANEL_SLOT(onInputStatesChanged(QString, int, bool, int, int, bool, int, int
 KIV_PANEL_SLOT(onRemoveAndAddAudioSourceBySourceId(int, int, int))
 KIV_PANEL_SLOT(onRemoveAndAddRT62VideoSource(QString, int, int, int, int, int))
 KIV_PANEL_SLOT(onInputMacrovisionSource(bool))
-
-// Keeps the edited record in the scene; the graph side of an edit comes with the editing work.
-void MainPage::editAVSource(AVSource& source)
-{
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
-    if (index < 0) {
-        qWarning() << Q_FUNC_INFO << "source not in the scene:" << source.title;
-        return;
-    }
-    m_avSources.replace(index, source);
-}
 
 // Inside the user's private runtime folder, not a fixed name in the shared temporary folder.
 QString MainPage::applicationTempFolder()

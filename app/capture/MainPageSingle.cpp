@@ -135,14 +135,8 @@ void MainPage::addDeviceAudio(const KivGstVideoDevice& device)
             qDebug() << Q_FUNC_INFO << "audio device has in avsource list";
             continue;
         }
-        AVSource source;
-        source.type = AVSource::AUDIO_DEVICE;
-        source.deviceId = audio.id;
-        source.masterDeviceId = audio.masterId;
-        source.title = getDeviceProductName(audio);
-        source.isAutomaticAdd = true;
-        const bool external = isExternalAudioDevice(audio.id);
-        source.audioSubtype = external ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL;
+        const AVSource source = audioDeviceSource(audio, true);
+        const bool external = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
         qDebug() << Q_FUNC_INFO << audio.id << (external ? "is external device!" : "is internal device!");
         m_pendingAvSources.append(source);
         qDebug() << Q_FUNC_INFO << "will be added source count:" << m_pendingAvSources.size();

@@ -118,6 +118,16 @@ bool hasMethod(const QObject* object, const char* code)
     return object->metaObject()->indexOfMethod(normalized.constData()) >= 0;
 }
 
+void setUpLevelMeter(WidgetAudioLevel* meter)
+{
+    if (!meter)
+        return;
+    meter->setRange(0, 100);
+    meter->setImagePathOfAudioLevel(QStringLiteral(":/images/component_bg_level.png"));
+    meter->setImagePathOfAudioTick(QStringLiteral(":/images/component_pic_level_indicator.png"));
+    meter->setDecrementInterval(5);
+}
+
 void giveListView(QComboBox* combo)
 {
     if (combo)
@@ -242,6 +252,8 @@ void MainPage::setRootLayout(QWidget* root)
     if (m_btnShowChatRoom)
         m_btnShowChatRoom->setEnabled(false);
     connectWires(root, 18, 30);
+    setUpLevelMeter(m_widgetMainAudioLevel);
+    setUpLevelMeter(m_widgetExternalnAudioLevel);
     if (m_widget_right_stream)
         m_widget_right_stream->hide();
     const int cdnIndex = CdnStreamingManager::getInstance()->getCurrentLoginCdnIndex();
@@ -309,6 +321,8 @@ void MainPage::createVideoWidget()
     m_videoWidget = new WidgetVideo(m_widgetCanvas);
     m_videoWidget->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);"));
     static_cast<QBoxLayout*>(m_canvasLayout)->insertWidget(0, m_videoWidget, 0, Qt::Alignment());
+    initPreviewSurface();
+    m_widgetCanvas->installEventFilter(this);
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < kCanvasSettleMs)

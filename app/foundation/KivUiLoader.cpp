@@ -1,6 +1,7 @@
 #include "foundation/KivUiLoader.h"
 
 #include "ui/WidgetAudioLevel.h"
+#include "ui/WidgetLedTimer.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "ui/KivFontFit.h"
@@ -20,6 +21,7 @@ const QHash<QString, Factory>& ownClasses()
     static const QHash<QString, Factory> classes = {
         {QStringLiteral("WidgetAudioLevel"), [](QWidget* p) { return new WidgetAudioLevel(p); }},
         {QStringLiteral("WidgetLedTimer_macOS1013"), [](QWidget* p) { return new WidgetLedTimer_macOS1013(p); }},
+        {QStringLiteral("WidgetLedTimer"), [](QWidget* p) { return new WidgetLedTimer(p); }},
         {QStringLiteral("WidgetStatusbarInfo_macOS1013"),
          [](QWidget* p) { return new WidgetStatusbarInfo_macOS1013(p); }},
     };

@@ -413,14 +413,6 @@ void MainWindow::onUECPostEditingParameters(const QString& format, const QString
                                   audioBitrate, isMerged);
 }
 
-void MainWindow::onTimerUpdateStatusbar() {}
-
-void MainWindow::slDetectRecordButton()
-{
-    // The devices' record buttons are read by the device layer; the first poll's answer is stale.
-    discardNextButtonPoll = false;
-}
-
 void MainWindow::mousePressEvent(QMouseEvent* event)
 {
     mainPage.mousePressFromWindow(event);
@@ -563,7 +555,7 @@ void MainWindow::slRotationFunction()
         qDebug() << Q_FUNC_INFO << "change preview mode:" << mode;
         if (mode == PREVIEW_MODE_SINGLE)
             mode = mainPage.canChange2SinglePreviewMode() ? PREVIEW_MODE_SINGLE : PREVIEW_MODE_MULTIPLE;
-        mainPage.changePreviewMode(mode);
+        mainPage.changePreviewMode(PREVIEW_MODE(mode));
     }
     for (QPushButton* button : {ui->btn_main, ui->btn_file, ui->btn_setting})
         button->setEnabled(true);

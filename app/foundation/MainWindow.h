@@ -4,6 +4,7 @@
 #include "settings/SettingPage.h"
 #include "library/SharePage.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 
@@ -100,4 +101,20 @@ private:
     int nudgeDirection = 1;
     bool discardNextButtonPoll = false;
     bool closing = false;
+
+    // ---- Status bar and record-button poll
+public:
+    // The capture page's remaining record minutes, or -1 when they are 0.
+    int getRecordRemainTime();
+    // The status bar's warning colours by their thresholds.
+    static QColor cpuColor(double cpu);
+    static QColor volumeColor(qint64 bytesAvailable);
+    // With a target of 0 or less nothing is compared (grey).
+    static QColor frameRateColor(double fps, int target);
+
+private:
+    int statusbarFrameRateTarget();
+    void handleDiskAndLed(qint64 bytesAvailable);
+    bool isKivMessageDialogActive();
+    void pollRecordButton(const QString& id);
 };

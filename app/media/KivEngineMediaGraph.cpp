@@ -72,6 +72,12 @@ int KivEngineMediaGraph::createAudioCaptureDeviceAsync(const QString& path, cons
 int KivEngineMediaGraph::createTextSourceAsync(KivGstTextParam& param) { return mGraph->createTextSourceAsync(param); }
 int KivEngineMediaGraph::createImageSourceAsync(const QString& path) { return mGraph->createImageSourceAsync(path); }
 
+int KivEngineMediaGraph::createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size,
+                                                    const KivGstFrameRate& rate)
+{
+    return mGraph->createVideoTestSourceAsync(pattern, size, rate);
+}
+
 int KivEngineMediaGraph::createFilmSourceAsync(const QString& path, FILM_PLAY_MODE mode, bool autoPlay,
                                                const QString& outputDevice, bool monitor)
 {
@@ -275,4 +281,11 @@ bool KivEngineMediaGraph::addSourceToGraphAsync(int sourceId) { return mGraph->a
 void KivEngineMediaGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
 {
     mGraph->setAudioMixerOutputProperty(sampleRate, channels);
+}
+
+bool KivEngineMediaGraph::addAudioMonitor(int sourceId, int index) { return mGraph->addAudioMonitor(sourceId, index); }
+
+bool KivEngineMediaGraph::removeAudioMonitor(int sourceId, int index)
+{
+    return mGraph->removeAudioMonitor(sourceId, index);
 }

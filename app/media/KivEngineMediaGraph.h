@@ -32,6 +32,7 @@ public:
                                       int sampleRate, AUDIO_FORMAT format, int channels) override;
     int createTextSourceAsync(KivGstTextParam& param) override;
     int createImageSourceAsync(const QString& path) override;
+    int createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) override;
     int createFilmSourceAsync(const QString& path, FILM_PLAY_MODE mode, bool autoPlay,
                               const QString& outputDevice, bool monitor) override;
     int createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen) override;
@@ -91,6 +92,9 @@ public:
 
     bool addSourceToGraphAsync(int sourceId) override;
     void setAudioMixerOutputProperty(int sampleRate, int channels) override;
+
+    bool addAudioMonitor(int sourceId, int index) override;
+    bool removeAudioMonitor(int sourceId, int index) override;
 
 private:
     void forwardSignals();

@@ -25,11 +25,15 @@ class KivGstRecordParam;
 class KivGstStreamParam;
 struct CdnStreamingQualityParam;
 class DeleteGraphDelegate;
+class KivGstEncodingProfile;
+class KivGstRecordParam;
 class KivGstRenderer;
 class KivGstSourceInfo;
 class KivMediaGraph;
 class KivMediaGraphFactory;
 class QNetworkReply;
+class QTimer;
+class QWidget;
 class UserExperienceCollection;
 
 // The capture page's media side over the device layer: its engine graph, its scenes, the version
@@ -313,4 +317,76 @@ private:
     static constexpr int kQueryFirmwareVersion = 1;
     int m_pendingQuery = -1;
     int m_cdnCompletionTimeoutMs = 60000;
+
+    // ---- Performance measurement (app/perftest/): the device to measure with, the recording runs
+    // and their one-second sampling.
+public:
+    QString getMeasurementDeviceId(VIDEO_FORMAT& format, int& width, int& height, int& fpsN, int& fpsD);
+    bool isSupportDeviceSetting(QString deviceId, VIDEO_FORMAT& format, int& width, int& height, int& fpsN,
+                                int& fpsD);
+    bool isSupportRT61DeviceSetting(KivGstVideoDevice* device, VIDEO_FORMAT& format, int& width, int& height,
+                                    int& fpsN, int& fpsD);
+    // The machine's CPU usage in percent and its memory pressure in whole percent (-1 unreadable).
+    virtual double getCpuUsage();
+    virtual int getMemoryPressure();
+    // Each run builds a fresh graph, records into the given file and returns once recording runs;
+    // the result follows after the run length (seconds, more than 7) by recordPerformanceMeasurementResult.
+    bool measureRecordPerformanceAtSingle(QString deviceId, int width, int height, int fpsN, int fpsD,
+                                          VIDEO_FORMAT format, VIDEO_DECODER decoder, QWidget* videoWidget,
+                                          KivGstEncodingProfile& profile, KivGstRecordParam& recordParam,
+                                          int measurementTime);
+    bool measureRecordPerformanceAtMultiple(QList<AVSource> sources, QWidget* videoWidget,
+                                            KivGstEncodingProfile& profile, KivGstRecordParam& recordParam,
+                                            int measurementTime);
+    int addSnowVideoTestSource(QSize size);
+    void removeSnowVideoTestSource(int sourceId);
+
+public Q_SLOTS:
+    void onTimerEmitMeasurementResult();
+
+protected:
+    // The live input signal of a capture card: locked, size and rate in hundredths of a frame per second.
+    virtual bool deviceInputSignal(const QString& devicePath, KivGstDevice::PRODUCT product, bool& locked,
+                                   int& width, int& height, int& framerate);
+    // Creates the first canvas source of a multiple run and writes its id into the record.
+    virtual bool createMeasurementSource(AVSource* source);
+    // Sets the measurement state up and starts the one-second timer.
+    void startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
+                               int sourceId);
+    virtual double measuredDisplayFps();
+    virtual double measuredSourceFps(int sourceId);
+
+    QTimer* m_measurementTimer = nullptr;
+    int m_measurementTime = 0;
+    int m_measurementCounter = 0;
+    int m_totalCpuUsage = 0;
+    int m_totalMemoryPressure = 0;
+    double m_totalDisplayFramerate = 0.0;
+    double m_totalSourceFramerate = 0.0;
+    double m_settingFramerate = 0.0;
+    QString m_measurementDeviceIdforSingleMode;
+    int m_measurementSourceId = -1;
+
+private:
+    bool canStartMeasurement(QWidget* videoWidget, const KivGstEncodingProfile& profile, int measurementTime);
+    bool waitForMeasurementGraph();
+    bool startMeasurementRecording(KivGstEncodingProfile& profile, KivGstRecordParam& recordParam);
+    void findMeasurementSource();
+    int takeCpuSample();
+    void takeMeasurementSample();
+    void finishMeasurement();
+    bool stopMeasurementRecording();
+    void releaseMeasurementTimer();
+    void chooseReportedFramerates(double& framerate, double& settingFramerate, double averageDisplay,
+                                  double averageSource);
+
+    // Failed readings (-1) are left out of the averages, so each sum has its own count.
+    int m_cpuSampleCount = 0;
+    int m_memorySampleCount = 0;
+    // Held while the final step waits for the recording and the graph, so a tick then does nothing.
+    bool m_measurementFinishing = false;
+
+protected:
+    // The source record of an audio input; its subtype follows whether the input is external.
+    AVSource audioDeviceSource(const KivGstAudioDevice& device, bool automatic);
 };

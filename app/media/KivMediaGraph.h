@@ -53,6 +53,8 @@ public:
                                               int sampleRate, AUDIO_FORMAT format, int channels) = 0;
     virtual int createTextSourceAsync(KivGstTextParam& param) = 0;
     virtual int createImageSourceAsync(const QString& path) = 0;
+    // The engine's test picture (snow, whatever the pattern) of that size and rate.
+    virtual int createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) = 0;
     virtual int createFilmSourceAsync(const QString& path, FILM_PLAY_MODE mode, bool autoPlay,
                                       const QString& outputDevice, bool monitor) = 0;
     virtual int createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen) = 0;
@@ -119,6 +121,10 @@ public:
     // ---- Joining a created source to the running graph and the audio mixer's output (capture page)
     virtual bool addSourceToGraphAsync(int sourceId) = 0;
     virtual void setAudioMixerOutputProperty(int sampleRate, int channels) = 0;
+
+    // ---- Local playback of one audio track of a source; a graph without it refuses
+    virtual bool addAudioMonitor(int, int) { return false; }
+    virtual bool removeAudioMonitor(int, int) { return false; }
 
 Q_SIGNALS:
     void addSinkStatus(ADD_SINK_STATUS status, int sinkId);

@@ -7,27 +7,34 @@ WidgetLedTimer_macOS1013::WidgetLedTimer_macOS1013(QWidget* parent)
 {
 }
 
-void WidgetLedTimer_macOS1013::setSeconds(int seconds)
+QString WidgetLedTimer_macOS1013::formatTime(int seconds)
 {
-    mSeconds = qMax(0, seconds);
+    return QStringLiteral("%1%2:%3%4:%5%6")
+        .arg(seconds / 36000)
+        .arg((seconds / 3600) % 10)
+        .arg(((seconds / 60) % 60) / 10)
+        .arg(((seconds / 60) % 60) % 10)
+        .arg((seconds % 60) / 10)
+        .arg((seconds % 60) % 10);
+}
+
+void WidgetLedTimer_macOS1013::setTime(int seconds)
+{
+    m_text = formatTime(seconds);
     update();
 }
 
-QString WidgetLedTimer_macOS1013::text() const
+void WidgetLedTimer_macOS1013::setStringParam(QColor text, QColor background, QFont font)
 {
-    return QStringLiteral("%1:%2:%3")
-        .arg(mSeconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(mSeconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(mSeconds % 60, 2, 10, QLatin1Char('0'));
+    m_textColor = text;
+    m_backgroundColor = background;
+    m_font = font;
 }
 
 void WidgetLedTimer_macOS1013::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(qMax(10, height() * 2 / 3));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0xa1, 0xa1, 0xa1));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.setFont(m_font);
+    painter.setPen(m_textColor);
+    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignHCenter, m_text);
 }

@@ -1,6 +1,79 @@
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 WidgetStatusbarInfo_macOS1013::WidgetStatusbarInfo_macOS1013(QWidget* parent)
     : QWidget(parent)
+    , m_font(StatusbarFields::defaultFont())
+    , m_metrics(m_font)
+    , m_fields("WidgetStatusbarInfo_macOS1013")
 {
+}
+
+WidgetStatusbarInfo_macOS1013::~WidgetStatusbarInfo_macOS1013()
+{
+    delete m_backBuffer;
+}
+
+void WidgetStatusbarInfo_macOS1013::setInfo(float uploadKbps, QColor uploadColour, int remainingMinutes,
+                                            QColor remainingColour, float cpuPercent, QColor cpuColour,
+                                            float ramPercent, QColor ramColour, float framesPerSecond,
+                                            QColor fpsColour)
+{
+    m_fields.set(uploadKbps, uploadColour, remainingMinutes, remainingColour, cpuPercent, cpuColour, ramPercent,
+                 ramColour, framesPerSecond, fpsColour);
+    update();
+}
+
+void WidgetStatusbarInfo_macOS1013::setStringParam(QColor text, QColor background, QFont font)
+{
+    m_textColor = text;
+    m_backgroundColor = background;
+    m_font = font;
+    m_metrics = QFontMetrics(m_font);
+}
+
+int WidgetStatusbarInfo_macOS1013::getMaxLenghtOfFramerate(const QFontMetrics& metrics) const
+{
+    return metrics.horizontalAdvance(m_fields.referenceText(StatusbarFields::FRAME_RATE));
+}
+
+int WidgetStatusbarInfo_macOS1013::getMaxLenghtOfRam(const QFontMetrics& metrics) const
+{
+    return metrics.horizontalAdvance(m_fields.referenceText(StatusbarFields::RAM));
+}
+
+int WidgetStatusbarInfo_macOS1013::getMaxLenghtOfCpuUsage(const QFontMetrics& metrics) const
+{
+    return metrics.horizontalAdvance(m_fields.referenceText(StatusbarFields::CPU));
+}
+
+int WidgetStatusbarInfo_macOS1013::getMaxLenghtOfAvalableRecordTime(const QFontMetrics& metrics) const
+{
+    return metrics.horizontalAdvance(m_fields.referenceText(StatusbarFields::REMAINING_TIME));
+}
+
+int WidgetStatusbarInfo_macOS1013::getMaxLenghtOfUploadBitrate(const QFontMetrics& metrics) const
+{
+    return metrics.horizontalAdvance(m_fields.referenceText(StatusbarFields::UPLOAD));
+}
+
+void WidgetStatusbarInfo_macOS1013::paintEvent(QPaintEvent*)
+{
+    if (!m_backBuffer || m_backBuffer->size() != size()) {
+        delete m_backBuffer;
+        m_backBuffer = new QPixmap(size());
+    }
+    m_backBuffer->fill(Qt::transparent);
+    bool fits = false;
+    {
+        QPainter buffer(m_backBuffer);
+        buffer.setFont(m_font);
+        fits = m_fields.paint(buffer, width(), height(), m_metrics, Q_FUNC_INFO);
+    }
+    if (!fits)
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, *m_backBuffer);
 }

@@ -329,4 +329,290 @@ operations, are you sure?</translation>
         <translation>Switch</translation>
     </message>
 </context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload Speed:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload Speed:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>Capture Mode Description</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>Supports multiple sources, such as capture device, webcam, picture, video, to enrich viewing experience.</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>Effectively reduces CPU loading by using hardware encoder. Only one video source can be recorded at a time.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* Only supports the hardware compression devices provided by Kivora</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR(Variable Refresh Rate):
+1. When the source is VRR, recording or streaming will change according to VRR
+2. The video in VRR format has high fluency, but supports video playback
+Low software compatibility</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>Edit Text</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>Add Text</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>Align Text Left</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>Center Text</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>Align Text Right</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>Align Text Top</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>Align Text Middle</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>Align Text Bottom</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>Font Color</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>Frame Color</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>Start Streaming</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>Stop Streaming</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>The device is used by another application. Please close it first.</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>Device Unplugged</translation>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>Cancel Crop</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>Go Up A Level</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>Go Down A Level</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>Adjust Volume</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>Lock Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>You can add the chat room source only under Restream CDN is actived.</translation>
+    </message>
+</context>
 </TS>

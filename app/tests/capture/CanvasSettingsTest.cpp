@@ -17,12 +17,18 @@ TEST_F(CapturePageTest, SenseResolutionChangeRescalesTheCanvasSourcesAndRebuilds
     state.mode() = PREVIEW_MODE_MULTIPLE;
     setCommon("sense_resolution", "1280x720");
     setCommon("sense_framerate", "30");
+    // A page with a canvas from before: the rebuild restores the saved scene, not the first run's default one.
+    setCommon("is_first_run", false);
     state.previousCanvas() = QSize(1920, 1080);
     state.previousFps() = KivGstFrameRate(3000, 100);
     AVSource audio = record(AVSource::AUDIO_DEVICE, 10, 10, 20, 20);
     state.sources() = {record(AVSource::IMAGE, 960, 540, 960, 540), audio};
+    // The edits reach the canvas that runs, so that no edit has to build one first.
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1920, 1080), KivGstFrameRate(30, 1)));
+    graphs->last()->running = true;
     QtLogCapture log;
     page.resizeMiltipleAVSourceBySetting();
+    ASSERT_EQ(state.sources().size(), 2) << "the rebuilt canvas restores the rescaled scene";
     const AVSource image = state.sources().first();
     EXPECT_EQ(QRect(image.x, image.y, image.width, image.height), QRect(640, 360, 640, 360));
     EXPECT_EQ(state.sources().last().x, 10) << "audio devices have no place on the canvas";

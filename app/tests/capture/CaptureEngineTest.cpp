@@ -1,8 +1,19 @@
 #include "capture/CapturePageFixture.h"
+#include "capture/DialogAddText.h"
+#include "capture/SourcesTestPage.h"
+#include "capture/WidgetVideo.h"
+#include "library/PlaybackListManager.h"
+#include "settings/RecordSettingManager.h"
 #include "KivTestWindow.h"
 #include "support/OpenGlEngineGraphFactory.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -150,4 +161,88 @@ TEST_F(CaptureEngine, SingleDevicePreviewRunsAndStopsWithoutLeftovers)
     EXPECT_EQ(state.graph(), nullptr);
     EXPECT_EQ(state.detectionThread(), nullptr);
     EXPECT_EQ(state.levelTimer(), nullptr);
+}
+
+namespace {
+
+// The last frame of a recording, decoded by ffmpeg; null when it cannot be read.
+QImage lastFrameOf(const QString& file, const QString& folder)
+{
+    const QString picture = folder + QStringLiteral("/frame.png");
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", file, "-update", "1", "-y", picture});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return {};
+    return QImage(picture);
+}
+
+// Light pixels of a frame inside a canvas rectangle, the frame being the canvas scaled.
+int lightIn(const QImage& frame, const QRect& canvasRect)
+{
+    int lit = 0;
+    for (int y = canvasRect.top(); y <= canvasRect.bottom(); y += 2) {
+        for (int x = canvasRect.left(); x <= canvasRect.right(); x += 2) {
+            const QPoint p(x * frame.width() / kCanvas.width(), y * frame.height() / kCanvas.height());
+            lit += qGray(frame.pixel(p)) > 160 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+} // namespace
+
+// The user's path from end to end: a text added with its dialog, dragged on the preview to the bottom
+// right quarter, then recorded; the recording shows the text there and not where it was added.
+TEST_F(CaptureEngine, ATextAddedWithItsDialogAndMovedWithThePointerIsRecordedAtItsNewPlace)
+{
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    setCommon("sense_resolution", "1280x720");
+    setCommon("sense_framerate", "30");
+    setCommon("is_first_run", false);
+    QTemporaryDir records;
+    PlaybackListManager::getInstance()->setCurrentRecordPath(records.path());
+    RecordSettingManager::getInstance()->setRecordQualitySelectedIndex(2);
+
+    whenModal<DialogAddText>([](DialogAddText* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edOverlayText")), QStringLiteral("WWWW"));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    page.onBtnAddTextClicked();
+    ASSERT_EQ(state.sources().size(), 1) << "the dialog's text was not added";
+    const QRect added(100, 100, 640, 360);
+    EXPECT_EQ(QRect(state.sources()[0].x, state.sources()[0].y, state.sources()[0].width, state.sources()[0].height),
+              added);
+
+    // The preview shows the canvas fitted, so a canvas point maps by the preview's own scale.
+    WidgetVideo* video = page.getVideoWidget();
+    const auto onPreview = [&](QPoint canvas) {
+        return QPoint(canvas.x() * video->width() / kCanvas.width(), canvas.y() * video->height() / kCanvas.height());
+    };
+    QTest::mousePress(video, Qt::LeftButton, Qt::NoModifier, onPreview({400, 280}));
+    QTest::mouseMove(video, onPreview({700, 420}));
+    QTest::mouseMove(video, onPreview({940, 540}));
+    QTest::mouseRelease(video, Qt::LeftButton, Qt::NoModifier, onPreview({940, 540}));
+    const AVSource moved = state.sources()[0];
+    EXPECT_NEAR(moved.x, 640, 8);
+    EXPECT_NEAR(moved.y, 360, 8);
+
+    int encoderId = -1;
+    int sinkId = -1;
+    ASSERT_FALSE(page.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice()).isEmpty())
+        << KivTestEngine::logText().right(4000).toStdString();
+    KivTestEngine::waitFor([] { return false; }, 3000);
+    QSignalSpy deleted(state.graph(), &KivMediaGraph::deleteSinkStatus);
+    ASSERT_TRUE(state.graph()->deleteSink(sinkId));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !deleted.isEmpty(); }, 20000));
+
+    const QStringList files = QDir(records.path()).entryList({"*.mp4", "*.mov", "*.mkv"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << records.path().toStdString();
+    const QImage frame = lastFrameOf(records.filePath(files.first()), records.path());
+    ASSERT_FALSE(frame.isNull()) << "ffmpeg could not decode the recording";
+    const QRect newPlace(moved.x, moved.y, 400, 120);
+    const QRect oldPlace(added.x(), added.y(), 400, 120);
+    EXPECT_GT(lightIn(frame, newPlace), 40) << "the text is not at its new place";
+    EXPECT_LT(lightIn(frame, oldPlace), 5) << "the text is still where it was added";
+
+    ASSERT_TRUE(page.stopPreview());
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "capture/MainPage.h"
+#include "capture/MainPageTestAccess.h"
 #include "foundation/Ui_mainWindow.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VtencSoftwareH264EncodingProfile.h"
@@ -17,34 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// The capture page's state, open to its tests.
-class MainPageTestAccess {
-public:
-    explicit MainPageTestAccess(MainPage& page) : p(page) {}
-    PREVIEW_MODE& mode() { return p.m_previewMode; }
-    KIV_UI_STATE& current() { return p.m_currentUiState; }
-    KIV_UI_STATE& last() { return p.m_lastUiState; }
-    QList<AVSource>& sources() { return p.m_avSources; }
-    QList<AVSource>& waiting() { return p.m_pendingAvSources; }
-    AVSource& currentSource() { return p.m_videoSource; }
-    int& recordSinkId() { return p.m_recordSinkId; }
-    int& streamSinkId() { return p.m_streamSinkId; }
-    bool& recording() { return p.m_recording; }
-    bool& streaming() { return p.m_streaming; }
-    bool& measuringBandwidth() { return p.m_measuringBandwidth; }
-    bool& waitingForSource() { return p.m_waitingForSource; }
-    int& lastSourceStatus() { return p.m_lastSourceStatus; }
-    QTimer* levelTimer() { return p.m_timerAudioLevels; }
-    QThread* detectionThread() { return p.m_detection.thread(); }
-    QSize& previousCanvas() { return p.m_previousMiltiplePreviewResolution; }
-    KivGstFrameRate& previousFps() { return p.m_previousMiltiplePreviewFps; }
-    KivMediaGraph* graph() { return p.m_graph; }
-    bool& graphStarting() { return p.m_graphStarting; }
-
-private:
-    MainPage& p;
-};
 
 // The page with a record profile that the test chooses.
 class PageUnderTest : public MainPage {

@@ -1,4 +1,5 @@
 #include "capture/CapturePageFixture.h"
+#include "ui/WidgetAudioLevel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,6 +179,15 @@ TEST_F(CaptureWiring, PreviewWidgetSitsEmptyAndTransparentAtTheFrontOfTheCanvas)
     EXPECT_FALSE(child("btnShowChatRoom")->isEnabled());
     EXPECT_TRUE(child("widget_right_stream")->isHidden());
     EXPECT_EQ(static_cast<QListWidget*>(child("listDevice1"))->iconSize(), QSize(50, 24));
+    // Both level meters fall by 5 per update.
+    for (const char* name : {"widgetMainAudioLevel", "widgetExternalnAudioLevel"}) {
+        auto* meter = child<WidgetAudioLevel>(name);
+        ASSERT_NE(meter, nullptr) << name;
+        meter->setAudioLevel(45);
+        EXPECT_EQ(meter->shownLevel(), 40) << name;
+        meter->setAudioLevel(0);
+        EXPECT_EQ(meter->shownLevel(), 35) << name;
+    }
 }
 
 TEST_F(CaptureWiring, StreamEncoderComboNeverOffersH265)

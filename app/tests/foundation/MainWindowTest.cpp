@@ -1,6 +1,8 @@
 #include "foundation/MainWindow.h"
+#include "capture/WidgetVideo.h"
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
+#include "support/FakeMediaGraph.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -226,6 +228,8 @@ protected:
     std::unique_ptr<MainWindow> startedWindow()
     {
         auto window = std::make_unique<MainWindow>();
+        // The window's tests do not need the engine's pipelines: its previews run on recording fakes.
+        window->getMainPage().setGraphFactory(std::make_unique<FakeMediaGraphFactory>());
         window->show();
         const bool started = QTest::qWaitFor([&] { return !window->isStarting(); }, 10000);
         EXPECT_TRUE(started);
@@ -310,23 +314,34 @@ TEST_F(MainWindowTest, ScreenshotShowsTheCapturePageWithItsControlsWhereTheFormP
     const QImage shot = window->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1300, 950) * shot.devicePixelRatio());
 
-    // The record button sits in the control panel below the canvas, its red mark in its middle.
+    // The record button sits in the control panel below the canvas, its red mark in its middle; the
+    // page's layout keeps the right controls 886 pixels from the window's right edge.
     QWidget* record = child(*window, "btnRecord");
-    EXPECT_EQ(record->mapTo(window.get(), QPoint(0, 0)), QPoint(220 + 278 + 400, 950 - 25 - 258 + 20));
+    EXPECT_EQ(record->mapTo(window.get(), QPoint(0, 0)), QPoint(220 + (1300 - 886) + 278, 950 - 25 - 258 + 20));
     const QColor mark = shot.pixelColor(record->mapTo(window.get(), QPoint(90, 62)));
     EXPECT_GT(mark.red(), 180);
     EXPECT_LT(mark.green(), 100);
-    // The canvas shows its grey, not black, and the left bar its source buttons.
-    EXPECT_EQ(shot.pixelColor(child(*window, "widgetCanvas")->mapTo(window.get(), QPoint(300, 200))), QColor(0x30, 0x30, 0x30));
+    // The canvas shows its grey, not black, beside the fitted preview, and the left bar its source buttons.
+    // The preview is a native window the engine draws in, which a grab of the widgets cannot read.
+    QWidget* canvas = child(*window, "widgetCanvas");
+    const QRect preview = window->getMainPage().getVideoWidget()->geometry();
+    ASSERT_GT(canvas->height(), preview.height()) << "a 16:9 preview leaves a bar of the canvas";
+    EXPECT_EQ(shot.pixelColor(canvas->mapTo(window.get(), QPoint(300, preview.top() / 2))), QColor(0x30, 0x30, 0x30));
     QWidget* addDevice = child(*window, "btnAddDevice");
     EXPECT_EQ(addDevice->mapTo(window.get(), QPoint(0, 0)), QPoint(3, 120 + 30 + 65 + 30));
     EXPECT_TRUE(addDevice->isVisible());
+    const QRect surface(canvas->mapTo(window.get(), preview.topLeft()), preview.size());
     int lit = 0;
+    int counted = 0;
     for (int y = 0; y < shot.height(); y += 10) {
-        for (int x = 0; x < shot.width(); x += 10)
+        for (int x = 0; x < shot.width(); x += 10) {
+            if (surface.contains(x, y))
+                continue;
+            ++counted;
             lit += qGray(shot.pixel(x, y)) > 24 ? 1 : 0;
+        }
     }
-    EXPECT_GT(lit, shot.width() * shot.height() / 100 / 2) << "more than half of the window is not black";
+    EXPECT_GT(lit, counted / 2) << "more than half of the window beside the preview is not black";
 }
 
 TEST_F(MainWindowTest, FirstRunTestsPerformanceBeforeMultipleMode)

@@ -142,6 +142,13 @@ int FakeMediaGraph::createImageSourceAsync(const QString& path)
     return nextSource(QStringLiteral("createImageSourceAsync"));
 }
 
+int FakeMediaGraph::createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate)
+{
+    record(QStringLiteral("createVideoTestSourceAsync"),
+           {text(int(pattern)), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), rate.getFrameRate()});
+    return nextSource(QStringLiteral("createVideoTestSourceAsync"));
+}
+
 int FakeMediaGraph::createFilmSourceAsync(const QString& path, FILM_PLAY_MODE mode, bool autoPlay,
                                           const QString& outputDevice, bool monitor)
 {

@@ -66,6 +66,7 @@ public:
                                       int sampleRate, AUDIO_FORMAT format, int channels) override;
     int createTextSourceAsync(KivGstTextParam& param) override;
     int createImageSourceAsync(const QString& path) override;
+    int createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) override;
     int createFilmSourceAsync(const QString& path, FILM_PLAY_MODE mode, bool autoPlay,
                               const QString& outputDevice, bool monitor) override;
     int createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen) override;

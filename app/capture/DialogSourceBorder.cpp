@@ -1,0 +1,41 @@
+#include "capture/DialogSourceBorder.h"
+
+#include "ui_DialogSourceBorder.h"
+
+#include <QDebug>
+
+DialogSourceBorder::DialogSourceBorder(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(new Ui_DialogSourceBorder)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setAttribute(Qt::WA_MouseTracking, false);
+}
+
+DialogSourceBorder::~DialogSourceBorder()
+{
+    delete m_ui;
+}
+
+void DialogSourceBorder::showBorder(QRect rect)
+{
+    qDebug() << Q_FUNC_INFO << "entry, rect:" << rect;
+    m_ui->WidgetSourceBorder->setGeometry(rect);
+    qDebug() << Q_FUNC_INFO << "dialog rect:" << geometry();
+}
+
+QRect DialogSourceBorder::getBorderRect() const
+{
+    return m_ui->WidgetSourceBorder->geometry();
+}
+
+void DialogSourceBorder::setBorderColor(int r, int g, int b)
+{
+    m_ui->WidgetSourceBorder->setStyleSheet(QStringLiteral("border: 1px solid rgb(%1, %2, %3);").arg(r).arg(g).arg(b));
+    const QString corner = QStringLiteral("background-color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b);
+    for (QWidget* square : {m_ui->widgetBottomLeft, m_ui->widgetBottomRight, m_ui->widgetTopLeft, m_ui->widgetTopRight})
+        square->setStyleSheet(corner);
+}

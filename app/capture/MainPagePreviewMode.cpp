@@ -1,0 +1,323 @@
+#include "capture/MainPage.h"
+
+#include "capture/WidgetVideo.h"
+#include "core/KivGstQWidgetRenderer.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "foundation/MainWindow.h"
+#include "media/KivMediaGraph.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+// Every line of the switch starts with its own signature, also from its helpers.
+const char* const kSwitch = "void MainPage::changePreviewMode(PREVIEW_MODE)";
+constexpr int kGraphRunWaitMs = 10000;
+constexpr int kFilmReadyWaitMs = 3000;
+constexpr int kWaitPassMs = 100;
+const char* const kDisplayModeKey = "display_mode";
+const char* const kFirstRunKey = "is_first_run";
+const char* const kMultipleRecordDevice = "DeviceMulti";
+
+bool hasReadyFilm(const QList<AVSource>& sources)
+{
+    for (const AVSource& source : sources) {
+        if (source.type == AVSource::FILM && source.isMediaReady)
+            return true;
+    }
+    return false;
+}
+
+bool hasFilm(const QList<AVSource>& sources)
+{
+    for (const AVSource& source : sources) {
+        if (source.type == AVSource::FILM)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MainPage::changePreviewMode(PREVIEW_MODE mode)
+{
+    qDebug() << kSwitch << "entry, change mode form " << m_previewMode << "to" << mode;
+    if (mode == m_previewMode && m_currentUiState >= KIV_UI_STATE_PREVIEW)
+        return;
+    // The page's state change records the new mode; the scene saved below is that of the mode left.
+    const PREVIEW_MODE leaving = m_previewMode;
+    hideSelectionAndMessage();
+    changeState(mode, KIV_UI_STATE_CHANGING, true);
+    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    settings.setValue(QLatin1String(kDisplayModeKey), int(mode));
+    settings.sync();
+    if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_videoSource.deviceId.isEmpty())) {
+        m_previewMode = leaving;
+        saveAVSources();
+    }
+    m_videoSource = AVSource();
+    m_previewMode = mode;
+    const bool firstRun = settings.value(QLatin1String(kFirstRunKey), true).toBool();
+    SwitchEnd end = SwitchEnd::Finish;
+    if (mode == PREVIEW_MODE_SINGLE && !firstRun)
+        end = switchToSingleMode(settings);
+    else if (mode == PREVIEW_MODE_MULTIPLE)
+        end = switchToMultipleMode(firstRun);
+    if (end == SwitchEnd::Finish) {
+        finishPreviewModeSwitch(mode);
+        return;
+    }
+    // A switch that gives up never leaves the page locked with its controls disabled.
+    if (m_currentUiState == KIV_UI_STATE_CHANGING) {
+        qDebug() << kSwitch << "leave the changing state";
+        changeState(m_previewMode, KIV_UI_STATE_IDLE, true);
+    }
+}
+
+void MainPage::hideSelectionAndMessage()
+{
+    if (m_videoWidget)
+        m_videoWidget->update();
+    hideSourceMessage();
+}
+
+MainPage::SwitchEnd MainPage::switchToMultipleMode(bool firstRun)
+{
+    if (m_graph && isPreviewing()) {
+        stopPreview();
+        hideSelectionAndMessage();
+    }
+    m_avSources.clear();
+    m_videoSource = AVSource();
+    qDebug() << kSwitch << "try to restore pip source";
+    loadAVSources();
+    return firstRun ? buildDefaultScene() : restoreSavedScene();
+}
+
+void MainPage::appendAudioSource(const KivGstAudioDevice& device, bool automatic)
+{
+    const AVSource audio = audioDeviceSource(device, automatic);
+    const bool external = audio.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
+    qDebug() << kSwitch << audio.title << (external ? "is external device!" : "is internal device!");
+    m_pendingAvSources.append(audio);
+    qDebug() << kSwitch << "will be added source count:" << m_pendingAvSources.size();
+}
+
+MainPage::SwitchEnd MainPage::buildDefaultScene()
+{
+    updateCurrentRecordDeviceId(QLatin1String(kMultipleRecordDevice));
+    if (!startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate())) {
+        qCritical() << kSwitch << "graph dosen't not exist.";
+        return SwitchEnd::Leave;
+    }
+    m_pendingAvSources.clear();
+    m_avSources.clear();
+    QString chosen;
+    for (const QString& id : getVideoDeviceIdList()) {
+        if (isKivDevice(id) && isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
+            chosen = id;
+            break;
+        }
+    }
+    if (chosen.isEmpty()) {
+        // Nothing to wait for: the empty canvas runs, and the next switch tries the default scene again.
+        qDebug() << kSwitch << "no available device for the default scene";
+        runEmptyCanvas();
+        finishMultipleRun();
+        return SwitchEnd::Finish;
+    }
+    KivGstVideoDevice device = getVideoDeviceById(chosen);
+    const QSize canvas = getMiltiplePreviewResolution();
+    AVSource video = getDefaultParameterOfVideoDevice(chosen);
+    video.x = 0;
+    video.y = 0;
+    video.width = canvas.width();
+    video.height = canvas.height();
+    video.zOrder = 1;
+    video.type = AVSource::VIDEO_DEVICE;
+    video.deviceId = device.id;
+    video.masterDeviceId = device.masterId;
+    video.title = getDeviceProductName(device);
+    for (const KivGstAudioDevice& audio : getAudioDeviceByMasterId(device.masterId))
+        appendAudioSource(audio, false);
+    for (const QString& id : getAudioDeviceIdList()) {
+        const KivGstAudioDevice audio = getAudioDeviceById(id);
+        if (audio.builtIn)
+            appendAudioSource(audio, false);
+    }
+    m_waitingForSource = true;
+    createAVSource(&video);
+    m_avSources.append(video);
+    qDebug() << kSwitch << "default video device:" << video.title << "source id:" << video.srcId;
+    m_videoSource = video;
+    saveAVSources();
+    if (waitForSwitchGraphRun() == SwitchEnd::Leave)
+        return SwitchEnd::Leave;
+    // Only a default scene that really ran ends the first run.
+    QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(kFirstRunKey, false);
+    finishMultipleRun();
+    return SwitchEnd::Finish;
+}
+
+MainPage::SwitchEnd MainPage::restoreSavedScene()
+{
+    m_pendingAvSources = m_avSources;
+    m_avSources.clear();
+    qDebug() << kSwitch << "m_avSources count:" << m_pendingAvSources.size();
+    qDebug() << kSwitch << "create multiple graph!";
+    if (!startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate())) {
+        qCritical() << kSwitch << "graph dosen't not exist.";
+        return SwitchEnd::Leave;
+    }
+    const int first = takeFirstSourceIndex();
+    if (m_mainWindow && m_mainWindow->isClosing()) {
+        qCritical() << kSwitch << "main window is closed!";
+        return SwitchEnd::Leave;
+    }
+    qDebug() << kSwitch << "min z order of pip source is " << first;
+    if (first < 0 && m_pendingAvSources.isEmpty()) {
+        runEmptyCanvas();
+        finishMultipleRun();
+        return SwitchEnd::Finish;
+    }
+    AVSource source = m_pendingAvSources.takeAt(first < 0 ? 0 : first);
+    qDebug() << kSwitch << "add source(" << source.title << ") to graph";
+    m_waitingForSource = true;
+    createAVSource(&source);
+    m_avSources.append(source);
+    if (waitForSwitchGraphRun() == SwitchEnd::Leave || waitForFilmReady() == SwitchEnd::Leave)
+        return SwitchEnd::Leave;
+    finishMultipleRun();
+    return SwitchEnd::Finish;
+}
+
+int MainPage::takeFirstSourceIndex()
+{
+    int candidate = -1;
+    int i = 0;
+    while (i < m_pendingAvSources.size()) {
+        AVSource& source = m_pendingAvSources[i];
+        qDebug() << kSwitch << "get type" << source.type << "by index" << i << "name:" << source.title;
+        const bool deviceSource = source.type == AVSource::VIDEO_DEVICE || source.type == AVSource::AUDIO_DEVICE;
+        const KivGstDevice::TYPE kind = source.type == AVSource::VIDEO_DEVICE ? KivGstDevice::TYPE_VIDEO_SOURCE
+                                                                                : KivGstDevice::TYPE_AUDIO_SOURCE;
+        if (!isAVSourceExist(source)) {
+            qDebug() << kSwitch << "source not exist!";
+            m_avSources.append(m_pendingAvSources.takeAt(i));
+            continue;
+        }
+        if (deviceSource && !isDeviceAvailable(kind, source.deviceId, true)) {
+            qDebug() << kSwitch << "device not available!";
+            m_avSources.append(m_pendingAvSources.takeAt(i));
+            continue;
+        }
+        if (source.type == AVSource::VIDEO_DEVICE) {
+            qDebug() << kSwitch << "get z order" << source.zOrder << "by index" << i;
+            const int candidateZ = candidate < 0 ? -1 : m_pendingAvSources[candidate].zOrder;
+            if (candidateZ == -1 || (source.zOrder != -1 && source.zOrder < candidateZ)) {
+                qDebug() << kSwitch << "change min z order to index:" << i;
+                candidate = i;
+            }
+        }
+        ++i;
+    }
+    return candidate;
+}
+
+void MainPage::runEmptyCanvas()
+{
+    qDebug() << kSwitch << "create empty graph!!!!";
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = getMiltiplePreviewFrameRate();
+    if (m_graph)
+        m_graph->setVideoMixerOutputProperty(mixer);
+    KivGstQWidgetRenderer renderer(m_videoWidget);
+    qDebug() << kSwitch << "run graph!!!!";
+    runGraph(&renderer);
+}
+
+MainPage::SwitchEnd MainPage::waitForSwitchGraphRun()
+{
+    qDebug() << kSwitch << "Waiting for adding sources finished";
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kGraphRunWaitMs) {
+        if (!m_graph)
+            break;
+        if (isPreviewing() && !m_graphStarting)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+    }
+    if (!m_graph) {
+        qCritical() << kSwitch << "graph dosen't not exist.";
+        return SwitchEnd::Leave;
+    }
+    // A deadline reached without a run is a failure too, also when no run was ever asked for.
+    if (m_graphStarting || !isPreviewing()) {
+        qCritical() << kSwitch << "timeout, run graph failed!!";
+        displayFaqMsgBoxAndCloseAP();
+        return SwitchEnd::Leave;
+    }
+    qDebug() << kSwitch << "run graph finished!!";
+    return SwitchEnd::Finish;
+}
+
+MainPage::SwitchEnd MainPage::waitForFilmReady()
+{
+    qDebug() << kSwitch << "Waiting for film ready";
+    if (!hasFilm(m_avSources)) {
+        qDebug() << kSwitch << "film not exist!";
+    } else {
+        QElapsedTimer waited;
+        waited.start();
+        while (!hasReadyFilm(m_avSources) && waited.elapsed() < kFilmReadyWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+        if (hasReadyFilm(m_avSources))
+            qDebug() << kSwitch << "film is ready!";
+        else
+            qCritical() << kSwitch << "waiting for  ready is timeout!";
+    }
+    if (!m_graph) {
+        qCritical() << kSwitch << "graph dosen't not exist.";
+        return SwitchEnd::Leave;
+    }
+    return SwitchEnd::Finish;
+}
+
+void MainPage::finishMultipleRun()
+{
+    if (m_videoSource.type == AVSource::VIDEO_DEVICE) {
+        const KivGstVideoDevice device = getVideoDeviceById(m_videoSource.deviceId);
+        COLOR_RANGE_FORMULA formula{};
+        const bool colorRanged = device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61;
+        if (colorRanged && getColorRange(device.getPath(), device.product, formula)
+            && !setColorRange(device.getPath(), device.product, formula))
+            qWarning() << kSwitch << "set color range failed!";
+    }
+    updateListWidgetOfPipSrc();
+    restoreAllAudioSettings();
+    initVideoEffect();
+    if (m_chatRoomShown) {
+        if (m_btnEditChatRoom)
+            m_btnEditChatRoom->show();
+        if (m_widgetChatroomEnable)
+            m_widgetChatroomEnable->show();
+        onBtnEnableFilterKeywordClicked(m_keywordEffectsEnabled);
+    }
+}
+
+void MainPage::finishPreviewModeSwitch(PREVIEW_MODE mode)
+{
+    if (m_mainWindow)
+        reSizeTo(m_mainWindow->width(), m_mainWindow->height());
+    changeState(mode, KIV_UI_STATE_PREVIEW, true);
+    changeDeviceLed(1);
+    if (mode == PREVIEW_MODE_MULTIPLE)
+        resizeMiltipleAVSourceBySetting();
+    qDebug() << kSwitch << "Leave";
+}

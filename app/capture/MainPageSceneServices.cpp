@@ -1,0 +1,69 @@
+#include "capture/MainPage.h"
+
+#include "capture/WidgetVideo.h"
+#include "core/KivGstQWidgetRenderer.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "foundation/MainWindow.h"
+#include "media/KivMediaGraph.h"
+#include "models/AVSourceController.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+
+namespace {
+
+const char* const kSingleScene = "single_default";
+const char* const kMultipleScene = "multiple_default";
+const char* const kRunningFailedKey = "is_running_failed";
+const QSize kDefaultCanvas(1920, 1080);
+const KivGstFrameRate kDefaultCanvasRate(30, 1);
+
+} // namespace
+
+bool MainPage::isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking)
+{
+    for (const AVSource& source : m_avSources) {
+        if (source.srcId >= 0 && source.deviceId == id) {
+            qDebug() << Q_FUNC_INFO << "device is using";
+            return false;
+        }
+    }
+    return KivDeviceManager::isDeviceAvailable(convertDeviceType(type), id, keepChecking);
+}
+
+void MainPage::reloadDeviceItem()
+{
+    m_deviceIds.clear();
+    for (const QString& id : getVideoDeviceIdList()) {
+        if (isKivDevice(id) && !isKivWebCamDevice(id))
+            m_deviceIds.append(id);
+    }
+    if (!m_listDevice1)
+        return;
+    m_listDevice1->clear();
+    for (const QString& id : m_deviceIds) {
+        auto* item = new QListWidgetItem(getDeviceProductName(getVideoDeviceById(id)), m_listDevice1);
+        item->setData(Qt::UserRole, id);
+    }
+}
+
+int MainPage::deviceRowOf(const QString& id) const
+{
+    if (id.isEmpty())
+        return -1;
+    return int(m_deviceIds.indexOf(id));
+}
+
+void MainPage::onBtnEnableFilterKeywordClicked(bool enable)
+{
+    m_keywordEffectsEnabled = enable;
+}
+
+void MainPage::updateCurrentRecordDeviceId(const QString& id)
+{
+    QSettings recordSettings(MainWindow::getRecordSettingsFilePath(), QSettings::NativeFormat);
+    recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
+}

@@ -1,0 +1,340 @@
+#include "capture/MainPage.h"
+
+#include "foundation/MainWindow.h"
+#include "models/AVSourceController.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+const char* const kSwitch = "void MainPage::changePreviewMode(PREVIEW_MODE)";
+const char* const kSingleDeviceKey = "single_mode_device_id";
+constexpr int kBusyDeviceWaitMs = 1000;
+constexpr int kPendingSourcesWaitMs = 10000;
+constexpr int kWaitPassMs = 100;
+
+// The full-screen messages of single mode, with their English texts where no translation is loaded.
+struct PreviewMessage {
+    const char* titleKey;
+    const char* title;
+    const char* contentKey;
+    const char* content;
+};
+const PreviewMessage kOccupiedMessage{
+    "LAB_MESSAGE_DEVICE_OCCUPIED_TITLE", "Device Occupied", "LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT",
+    "Device is being used by another\napplication, please close the \nconflicting application first."};
+const PreviewMessage kNotExistMessage{
+    "LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE", "No Device Detected", "LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT",
+    "Make sure:\n1. The device is properly connected.\n2. The device is switched to PC Mode. (Grabix Go,Grabix Go "
+    "Plus)"};
+
+QString translated(const char* key, const char* english)
+{
+    const QString text = QCoreApplication::translate("MainPage", key);
+    return text == QLatin1String(key) ? QString::fromUtf8(english) : text;
+}
+
+void processEventsFor(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+}
+
+} // namespace
+
+MainPage::SwitchEnd MainPage::switchToSingleMode(QSettings& settings)
+{
+    if (m_graph && isPreviewing())
+        stopPreview();
+    hideSelectionAndMessage();
+    m_avSources.clear();
+    if (m_listWidgetAVSource)
+        m_listWidgetAVSource->clear();
+    bool found = false;
+    for (const QString& id : getVideoDeviceIdList()) {
+        if (isKivDevice(id) && !isKivWebCamDevice(id)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        qDebug() << kSwitch << "Device Not Found!!!";
+        hideSelectionAndMessage();
+        changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_DEVICE_MISSING, true);
+        return SwitchEnd::Leave;
+    }
+    loadAVSources();
+    const QList<AVSource> loaded = m_avSources;
+    m_pendingAvSources = loaded;
+    m_avSources.clear();
+    return restoreSingleDevice(settings, loaded);
+}
+
+MainPage::SwitchEnd MainPage::restoreSingleDevice(QSettings& settings, const QList<AVSource>& loadedScene)
+{
+    m_videoSource.deviceId = settings.value(QLatin1String(kSingleDeviceKey)).toString();
+    m_videoSource.type = AVSource::VIDEO_DEVICE;
+    qDebug() << kSwitch << "current video device" << m_videoSource.deviceId;
+    const bool saved = findSavedSingleSource(m_videoSource.deviceId);
+    reloadDeviceItem();
+    int row = deviceRowOf(m_videoSource.deviceId);
+    qDebug("%s restore single device id:%s index:%d is saved:%d", kSwitch, qUtf8Printable(m_videoSource.deviceId),
+           row, saved ? 1 : 0);
+    if (m_videoSource.deviceId.isEmpty()) {
+        bool busy = false;
+        if (!searchDefaultSingleDevice(busy, row)) {
+            leaveSingleMode(busy, loadedScene, false);
+            return SwitchEnd::Leave;
+        }
+        settings.setValue(QLatin1String(kSingleDeviceKey), m_videoSource.deviceId);
+    } else if (row < 0) {
+        leaveSingleMode(false, loadedScene, false);
+        return SwitchEnd::Leave;
+    } else if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, m_videoSource.deviceId, true)) {
+        qDebug() << kSwitch << "1. device is occupied";
+        leaveSingleMode(true, loadedScene, true);
+        return SwitchEnd::Leave;
+    }
+    const QString id = m_videoSource.deviceId;
+    if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, true)) {
+        qDebug() << kSwitch << "2. device is occupied";
+        leaveSingleMode(true, loadedScene, true);
+        return SwitchEnd::Leave;
+    }
+    if (m_mainWindow && m_mainWindow->isClosing()) {
+        qCritical() << kSwitch << "main window is closed!";
+        return SwitchEnd::Leave;
+    }
+    if (saved) {
+        qDebug() << kSwitch << "has saved device configuration and index of device is" << row;
+    } else {
+        qDebug() << kSwitch << "cannot find device's configuration.";
+        m_videoSource = getDefaultParameterOfVideoDevice(id);
+    }
+    updateCurrentRecordDeviceId(id);
+    if (m_listDevice1 && row < m_listDevice1->count())
+        m_listDevice1->setCurrentRow(row);
+    const KivGstVideoDevice device = getVideoDeviceById(id);
+    dropOtherCaptureDevices(id);
+    return startSingleGraph(device, row);
+}
+
+bool MainPage::findSavedSingleSource(const QString& rememberedId)
+{
+    for (int i = 0; i < m_pendingAvSources.size(); ++i) {
+        const AVSource& entry = m_pendingAvSources[i];
+        qDebug() << kSwitch << "index:" << i << "device id:" << entry.deviceId << "device type:" << entry.type;
+        if (entry.type != AVSource::VIDEO_DEVICE || entry.deviceId != rememberedId)
+            continue;
+        qDebug() << kSwitch << "change to video device" << entry.title;
+        m_videoSource = m_pendingAvSources.takeAt(i);
+        const KivGstVideoDevice device = getVideoDeviceById(rememberedId);
+        if (device.id.isEmpty()) {
+            qDebug() << kSwitch << "video deivce(" << m_videoSource.title << ") not exist!";
+            m_videoSource = AVSource();
+            return false;
+        }
+        qDebug() << kSwitch << "check audio device if exist at listWillAddPipelineSource";
+        addCompanionAudioSources(device.masterId, true);
+        return true;
+    }
+    return false;
+}
+
+// With onlyMissing, nothing is added once any companion input is in the pending list already;
+// otherwise each companion input is added unless its own id is there.
+void MainPage::addCompanionAudioSources(const QString& masterId, bool onlyMissing)
+{
+    const QList<KivGstAudioDevice> companions = getAudioDeviceByMasterId(masterId);
+    if (onlyMissing) {
+        for (const KivGstAudioDevice& audio : companions) {
+            if (AVSourceController::findIndexByDeviceID(m_pendingAvSources, audio.id, false) >= 0) {
+                qDebug() << kSwitch << "audio device exist!";
+                return;
+            }
+        }
+        qDebug() << kSwitch << "if audio device not found, adding new audio source to listWillAddPipelineSource";
+    }
+    for (const KivGstAudioDevice& audio : companions) {
+        const int index = AVSourceController::findIndexByDeviceID(m_pendingAvSources, audio.id, false);
+        if (!onlyMissing && index >= 0) {
+            qDebug() << kSwitch << "audio device exist at av sources list, index:" << index;
+            continue;
+        }
+        appendAudioSource(audio, true);
+    }
+}
+
+bool MainPage::searchDefaultSingleDevice(bool& busy, int& row)
+{
+    for (const QString& id : getVideoDeviceIdList()) {
+        if (!isKivDevice(id) || isKivWebCamDevice(id))
+            continue;
+        if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
+            qDebug() << kSwitch << "Waiting for device redeay";
+            processEventsFor(kBusyDeviceWaitMs);
+            if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
+                busy = true;
+                continue;
+            }
+        }
+        busy = true;
+        row = deviceRowOf(id);
+        m_videoSource = getDefaultParameterOfVideoDevice(id);
+        addCompanionAudioSources(m_videoSource.masterDeviceId, false);
+        for (const QString& audioId : getAudioDeviceIdList()) {
+            const KivGstAudioDevice audio = getAudioDeviceById(audioId);
+            if (!audio.builtIn)
+                continue;
+            const int index = AVSourceController::findIndexByDeviceID(m_pendingAvSources, audio.id, false);
+            if (index >= 0)
+                qDebug() << kSwitch << "audio device exist at av sources list, index:" << index;
+            else
+                appendAudioSource(audio, false);
+        }
+        break;
+    }
+    return !m_videoSource.deviceId.isEmpty() && row >= 0;
+}
+
+void MainPage::leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene)
+{
+    // The loaded scene goes back in any case, so that the next switch never saves an empty one.
+    m_avSources = loadedScene;
+    if (saveScene)
+        saveAVSources();
+    changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_IDLE, true);
+    if (m_btnFullscreen)
+        m_btnFullscreen->setEnabled(false);
+    const PreviewMessage& message = occupied ? kOccupiedMessage : kNotExistMessage;
+    showFullscreenMessage(translated(message.titleKey, message.title), translated(message.contentKey, message.content));
+}
+
+void MainPage::dropOtherCaptureDevices(const QString& shownId)
+{
+    QStringList droppedAudio;
+    for (const AVSource& entry : m_pendingAvSources) {
+        if (entry.type != AVSource::VIDEO_DEVICE || entry.deviceId == shownId)
+            continue;
+        const KivGstVideoDevice other = getVideoDeviceById(entry.deviceId);
+        for (const KivGstAudioDevice& audio : getAudioDeviceByMasterId(other.masterId))
+            droppedAudio.append(audio.id);
+    }
+    QList<AVSource> kept;
+    for (const AVSource& entry : m_pendingAvSources) {
+        const bool otherVideo = entry.type == AVSource::VIDEO_DEVICE && entry.deviceId != shownId;
+        const bool itsAudio =
+            entry.type == AVSource::AUDIO_DEVICE && entry.isAutomaticAdd && droppedAudio.contains(entry.deviceId);
+        if (!otherVideo && !itsAudio)
+            kept.append(entry);
+    }
+    m_pendingAvSources = kept;
+}
+
+void MainPage::applyVrrSignal(const KivGstVideoDevice& device)
+{
+    bool locked = false;
+    int w = 0;
+    int h = 0;
+    int r = 0;
+    if (!deviceInputSignal(device.getPath(), device.product, locked, w, h, r) || !locked)
+        return;
+    qDebug() << kSwitch << "check signal state: width:" << w << "height:" << h << "frmerate:" << r;
+    const QList<QSize> sizes = getSupportResolution(device.id, VIDEO_FORMAT_NV12);
+    // Without any NV12 size the record keeps its confirmed capture settings.
+    if (sizes.isEmpty())
+        return;
+    const QSize size = sizes.contains(QSize(w, h)) ? QSize(w, h) : sizes.first();
+    KivGstFrameRate rate = convertFrameRate(device.id, VIDEO_FORMAT_NV12, size, r);
+    if (rate.getFrameRateD() == 0) {
+        qDebug() << kSwitch << "specific framerate not exist!";
+        const QList<KivGstFrameRate> rates = getSupportFrameRate(device.id, size, VIDEO_FORMAT_NV12);
+        if (rates.isEmpty())
+            return;
+        rate = rates.first();
+    }
+    m_videoSource.deviceSourceWidth = size.width();
+    m_videoSource.deviceSourceHeight = size.height();
+    m_videoSource.deviceSourceFormat = VIDEO_FORMAT_NV12;
+    m_videoSource.deviceSourceFpsN = rate.getFrameRateN();
+    m_videoSource.deviceSourceFpsD = rate.getFrameRateD();
+    qDebug() << kSwitch << "modified state: format:" << VIDEO_FORMAT_NV12 << "width:" << w << "height:" << h
+             << "frmerate:" << r;
+}
+
+MainPage::SwitchEnd MainPage::startSingleGraph(const KivGstVideoDevice& device, int row)
+{
+    Q_UNUSED(row);
+    VIDEO_FORMAT format = VIDEO_FORMAT(m_videoSource.deviceSourceFormat);
+    if (!comfirmVideoParameter(device.id, format, m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
+                               m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD)) {
+        qCritical() << kSwitch << "video parameter is unknow!";
+        return SwitchEnd::Leave;
+    }
+    m_videoSource.deviceSourceFormat = format;
+    qDebug() << kSwitch << "device format:" << format << "device width:" << m_videoSource.deviceSourceWidth
+             << "device height:" << m_videoSource.deviceSourceHeight << "device fpsN:"
+             << m_videoSource.deviceSourceFpsN << "device fpsD:" << m_videoSource.deviceSourceFpsD;
+    if (isUsingVrrRecord())
+        applyVrrSignal(device);
+    startPreview(device.id, m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
+                 m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD,
+                 VIDEO_FORMAT(m_videoSource.deviceSourceFormat), VIDEO_DECODER(0));
+    qDebug() << kSwitch << "Waiting for adding sources finished";
+    QElapsedTimer waited;
+    waited.start();
+    while (m_graph && !m_pendingAvSources.isEmpty() && waited.elapsed() < kPendingSourcesWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+    if (!m_graph) {
+        qCritical() << kSwitch << "graph dosen't not exist.";
+        return SwitchEnd::Leave;
+    }
+    if (!m_pendingAvSources.isEmpty()) {
+        qCritical() << kSwitch << "timeout, run graph failed!!";
+        displayFaqMsgBoxAndCloseAP();
+        return SwitchEnd::Leave;
+    }
+    completeSingleStart(device);
+    return SwitchEnd::Finish;
+}
+
+void MainPage::completeSingleStart(const KivGstVideoDevice& device)
+{
+    m_videoSource.srcId = m_captureSourceId;
+    const int index = hasDeviceSourceSaved(m_videoSource);
+    if (index < 0) {
+        qCritical() << kSwitch << "add new source";
+        m_avSources.append(m_videoSource);
+    } else {
+        qCritical() << kSwitch << "has saved device source, replace source";
+        m_avSources[index] = m_videoSource;
+    }
+    qDebug() << kSwitch << "avsource count:" << m_avSources.size();
+    saveAVSources();
+    QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat)
+        .setValue(QLatin1String(kSingleDeviceKey), device.id);
+    COLOR_RANGE_FORMULA formula{};
+    if (device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61) {
+        if (!getColorRange(device.getPath(), device.product, formula))
+            qCritical() << kSwitch
+                        << (device.product == KivGstDevice::PRODUCT_RT62 ? "get RT62 Color Range failed"
+                                                                         : "get RT61 Color Range failed");
+        else if (!setColorRange(device.getPath(), device.product, formula))
+            qWarning() << kSwitch << "set color range failed!";
+    }
+    restoreAllAudioSettings();
+    if (m_chatRoomShown) {
+        if (m_btnEditChatRoom)
+            m_btnEditChatRoom->hide();
+        if (m_widgetChatroomEnable)
+            m_widgetChatroomEnable->hide();
+        onBtnEnableFilterKeywordClicked(false);
+    }
+}

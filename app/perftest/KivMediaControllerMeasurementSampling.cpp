@@ -1,0 +1,215 @@
+#include "media/KivMediaController.h"
+
+#include "foundation/SystemInfo4Macos.h"
+#include "media/KivMediaGraph.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int kMeasurementPeriodMs = 1000;
+// The first ticks of a run are left out: the graph and the encoder are still settling.
+constexpr int kWarmUpTicks = 7;
+constexpr int kCpuRepeats = 10;
+constexpr int kCpuRepeatPauseMs = 100;
+constexpr int kStopRecordingWaitMs = 3000;
+constexpr int kWaitPassMs = 100;
+constexpr int kFrameRateModeUnknown = 0;
+constexpr int kFrameRateModeConstant = 1;
+constexpr int kFrameRateModeVariable = 2;
+
+} // namespace
+
+double KivMediaController::getCpuUsage()
+{
+    return getCpuUsage4Macos();
+}
+
+int KivMediaController::getMemoryPressure()
+{
+    return int(getAvailableMemory4Macos());
+}
+
+double KivMediaController::measuredDisplayFps()
+{
+    return getDisplayFps();
+}
+
+double KivMediaController::measuredSourceFps(int sourceId)
+{
+    return getSourceFps(sourceId);
+}
+
+void KivMediaController::startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
+                                               int sourceId)
+{
+    releaseMeasurementTimer();
+    m_measurementTime = runLength;
+    m_measurementCounter = 0;
+    m_totalCpuUsage = 0;
+    m_totalMemoryPressure = 0;
+    m_totalDisplayFramerate = 0.0;
+    m_totalSourceFramerate = 0.0;
+    m_cpuSampleCount = 0;
+    m_memorySampleCount = 0;
+    m_measurementFinishing = false;
+    m_settingFramerate = settingFramerate;
+    m_measurementDeviceIdforSingleMode = singleDeviceId;
+    m_measurementSourceId = sourceId;
+    m_measurementTimer = new QTimer(this);
+    connect(m_measurementTimer, SIGNAL(timeout()), this, SLOT(onTimerEmitMeasurementResult()));
+    m_measurementTimer->start(kMeasurementPeriodMs);
+}
+
+void KivMediaController::releaseMeasurementTimer()
+{
+    if (!m_measurementTimer)
+        return;
+    m_measurementTimer->stop();
+    // The timer may be the sender of the running slot: it goes once control is back in the loop.
+    m_measurementTimer->deleteLater();
+    m_measurementTimer = nullptr;
+}
+
+void KivMediaController::onTimerEmitMeasurementResult()
+{
+    qDebug() << Q_FUNC_INFO << "entry, counter:" << m_measurementCounter << "time:" << m_measurementTime;
+    if (m_measurementFinishing || !m_measurementTimer) {
+        qDebug() << Q_FUNC_INFO << "measurement is finishing";
+        return;
+    }
+    if (m_measurementCounter++ >= kWarmUpTicks)
+        takeMeasurementSample();
+    if (m_measurementTime > m_measurementCounter)
+        return;
+    m_measurementFinishing = true;
+    finishMeasurement();
+    m_measurementFinishing = false;
+}
+
+int KivMediaController::takeCpuSample()
+{
+    int usage = int(getCpuUsage());
+    if (usage >= 0 && usage <= 100)
+        return usage;
+    for (int repeat = 0; repeat < kCpuRepeats; ++repeat) {
+        QThread::msleep(kCpuRepeatPauseMs);
+        qWarning() << Q_FUNC_INFO << "incorrect cpu usage:" << usage;
+        usage = int(getCpuUsage());
+        if (usage >= 1 && usage <= 100)
+            break;
+    }
+    return usage;
+}
+
+void KivMediaController::takeMeasurementSample()
+{
+    const int usage = takeCpuSample();
+    qDebug() << Q_FUNC_INFO << "cpu usage:" << usage;
+    if (usage >= 0 && usage <= 100) {
+        m_totalCpuUsage += usage;
+        ++m_cpuSampleCount;
+    }
+    const int pressure = getMemoryPressure();
+    qDebug() << Q_FUNC_INFO << "memory pressure:" << pressure;
+    if (pressure >= 0) {
+        m_totalMemoryPressure += pressure;
+        ++m_memorySampleCount;
+    }
+    const double display = measuredDisplayFps();
+    qDebug() << Q_FUNC_INFO << "display fps:" << display;
+    m_totalDisplayFramerate += display;
+    const double source = measuredSourceFps(m_measurementSourceId);
+    qDebug() << Q_FUNC_INFO << "source fps:" << source;
+    m_totalSourceFramerate += source;
+}
+
+bool KivMediaController::stopMeasurementRecording()
+{
+    if (m_addedSinkId < 0)
+        return true;
+    qDebug() << Q_FUNC_INFO << "stop recording, id:" << m_addedSinkId;
+    if (m_graph)
+        m_graph->deleteSink(m_addedSinkId);
+    QElapsedTimer waited;
+    waited.start();
+    while (m_addedSinkId >= 0 && waited.elapsed() < kStopRecordingWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+    return m_addedSinkId < 0;
+}
+
+void KivMediaController::finishMeasurement()
+{
+    if (!stopMeasurementRecording()) {
+        qCritical() << Q_FUNC_INFO << "stop recording failed!!!";
+        releaseMeasurementTimer();
+        deleteGraph();
+        Q_EMIT recordPerformanceMeasurementResult(-1, -1, -1.0, -1.0);
+        return;
+    }
+    if (m_graph)
+        deleteGraph();
+    const int samples = m_measurementCounter - kWarmUpTicks;
+    // A quantity without a single good reading reports -1, as a failed run does.
+    const int averageCpu = m_cpuSampleCount > 0 ? m_totalCpuUsage / m_cpuSampleCount : -1;
+    const int averageMemory = m_memorySampleCount > 0 ? m_totalMemoryPressure / m_memorySampleCount : -1;
+    const double averageDisplay = samples > 0 ? m_totalDisplayFramerate / samples : -1.0;
+    const double averageSource = samples > 0 ? m_totalSourceFramerate / samples : -1.0;
+    qDebug() << Q_FUNC_INFO << "emit measurement result signal";
+    qDebug() << Q_FUNC_INFO << "averageCpuUsage:" << averageCpu << "averageMemoryPressure" << averageMemory
+             << "averageDisplayFramerate" << averageDisplay << "averageSourceFramerate" << averageSource
+             << "setting framerate" << m_settingFramerate;
+    m_measurementTime = 0;
+    m_measurementCounter = 0;
+    m_totalCpuUsage = 0;
+    m_totalMemoryPressure = 0;
+    m_totalDisplayFramerate = 0.0;
+    releaseMeasurementTimer();
+    double framerate = averageDisplay;
+    double settingFramerate = m_settingFramerate;
+    chooseReportedFramerates(framerate, settingFramerate, averageDisplay, averageSource);
+    Q_EMIT recordPerformanceMeasurementResult(averageCpu, averageMemory, framerate, settingFramerate);
+}
+
+void KivMediaController::chooseReportedFramerates(double& framerate, double& settingFramerate,
+                                                  double averageDisplay, double averageSource)
+{
+    if (!m_measurementDeviceIdforSingleMode.isEmpty()) {
+        KivGstVideoDevice device = getVideoDeviceById(m_measurementDeviceIdforSingleMode);
+        qDebug().noquote() << Q_FUNC_INFO << "\nVideo device display name: " << getDeviceProductName(device)
+                           << "\nVideo device id: " << device.id;
+        const int mode = device.getFrameRateMode();
+        if (mode == kFrameRateModeVariable) {
+            qDebug() << Q_FUNC_INFO << "frame rate mode is variable";
+            settingFramerate = -1.0;
+        } else if (mode == kFrameRateModeConstant) {
+            qDebug() << Q_FUNC_INFO << "frame rate mode: FRAME_RATE_MODE::CONSTANT";
+        } else if (mode == kFrameRateModeUnknown) {
+            qDebug() << Q_FUNC_INFO << "frame rate mode: FRAME_RATE_MODE::UNKNOWN";
+        }
+        return;
+    }
+    qDebug() << Q_FUNC_INFO << "m_measurementDeviceIdforSingleMode.isEmpty == true !!";
+    qDebug() << Q_FUNC_INFO << "try to find measurement device";
+    qDebug() << Q_FUNC_INFO << "m_avSources count:" << m_avSources.size();
+    if (m_measurementSourceId == 0 || m_avSources.isEmpty())
+        return;
+    for (const AVSource& source : m_avSources) {
+        if (source.srcId != m_measurementSourceId)
+            continue;
+        // The saved rate as its two-decimal text reads back: 30000/1001 gives 29.97.
+        const double nominal =
+            KivGstFrameRate(source.deviceSourceFpsN, source.deviceSourceFpsD).getFrameRate().toDouble();
+        // The canvas and the measured source each against their own target; the weaker share is reported.
+        if (m_settingFramerate > 0 && nominal > 0
+            && averageDisplay / m_settingFramerate > averageSource / nominal) {
+            qDebug() << Q_FUNC_INFO << "change framerate:" << framerate << " & " << settingFramerate;
+            framerate = averageSource;
+            settingFramerate = nominal;
+        }
+    }
+}

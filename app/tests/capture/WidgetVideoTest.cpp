@@ -1,0 +1,188 @@
+#include "capture/DialogSourceBorder.h"
+#include "capture/WidgetVideo.h"
+#include "capture/PreviewTestSupport.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kCanvas(1920, 1080);
+
+class WidgetVideoTest : public testing::Test {
+protected:
+    QWidget window;
+    WidgetVideo* video = nullptr;
+
+    void SetUp() override
+    {
+        window.setGeometry(100, 100, 960, 540);
+        video = new WidgetVideo(&window);
+        video->setGeometry(0, 0, 960, 540);
+        ASSERT_TRUE(showAndWait(window));
+    }
+
+    QString borderStyle() const
+    {
+        return video->borderWindow()->findChild<QWidget*>("WidgetSourceBorder")->styleSheet();
+    }
+
+    // Whether the surface took the tooltip event as one to show.
+    bool tooltipAt(QPoint p)
+    {
+        QHelpEvent help(QEvent::ToolTip, p, video->mapToGlobal(p));
+        help.setAccepted(false);
+        QCoreApplication::sendEvent(video, &help);
+        return help.isAccepted();
+    }
+};
+
+} // namespace
+
+TEST_F(WidgetVideoTest, OutlinesTheSelectionInRedAtThePreviewScale)
+{
+    const QRect source(QPoint(100, 50), QPoint(1099, 549));
+    video->showBorder(source, kCanvas);
+    DialogSourceBorder* border = video->borderWindow();
+    EXPECT_TRUE(border->isVisible());
+    EXPECT_EQ(border->getBorderRect(), QRect(QPoint(50, 25), QPoint(549, 274)));
+    EXPECT_EQ(border->geometry(), QRect(video->mapToGlobal(QPoint(0, 0)), video->size()));
+    EXPECT_TRUE(borderStyle().contains("rgb(255, 0, 0)"));
+    EXPECT_EQ(video->getBorderRect(), source);
+    EXPECT_EQ(video->convertBorderRectFromWidgetToCanvas(border->getBorderRect()), source);
+    EXPECT_TRUE(border->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(border->windowFlags() & Qt::Tool);
+}
+
+TEST_F(WidgetVideoTest, CropOutlineIsBlueAndEitherHideClearsBothQueries)
+{
+    video->showBorder(QRect(100, 50, 1000, 500), kCanvas);
+    video->showCropBorder(QRect(200, 100, 400, 200), kCanvas);
+    EXPECT_TRUE(borderStyle().contains("rgb(0, 0, 255)"));
+    EXPECT_EQ(video->getCropBorderRect(), QRect(200, 100, 400, 200));
+    EXPECT_EQ(video->getBorderRect(), QRect(100, 50, 1000, 500));
+    video->hideCropBorder();
+    EXPECT_EQ(video->getCropBorderRect(), QRect());
+    EXPECT_EQ(video->getBorderRect(), QRect());
+    video->showBorder(QRect(100, 50, 1000, 500), kCanvas);
+    video->hideBorder();
+    EXPECT_EQ(video->getBorderRect(), QRect());
+}
+
+TEST_F(WidgetVideoTest, TheBorderWindowFollowsThePreviewWhenItsWindowMoves)
+{
+    video->showBorder(QRect(100, 50, 1000, 500), kCanvas);
+    window.move(window.pos() + QPoint(40, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return video->mapToGlobal(QPoint(0, 0)) != video->borderWindow()->pos(); }, 2000));
+    video->updatePosition();
+    EXPECT_EQ(video->borderWindow()->pos(), video->mapToGlobal(QPoint(0, 0)));
+}
+
+TEST_F(WidgetVideoTest, CornerSquaresAreTenPixelsInclusive)
+{
+    video->showBorder(QRect(QPoint(100, 50), QPoint(1099, 549)), kCanvas);
+    const struct {
+        QPoint p;
+        WidgetVideo::RESIZE_CORNER corner;
+    } cases[] = {
+        {{59, 34}, WidgetVideo::TOP_LEFT},       {{60, 35}, WidgetVideo::NONE},
+        {{50, 25}, WidgetVideo::TOP_LEFT},       {{540, 25}, WidgetVideo::TOP_RIGHT},
+        {{50, 274}, WidgetVideo::BOTTOM_LEFT},   {{549, 274}, WidgetVideo::BOTTOM_RIGHT},
+        {{300, 150}, WidgetVideo::NONE},         {{550, 274}, WidgetVideo::NONE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(video->resizeCornerClicked(c.p), c.corner) << c.p.x() << "," << c.p.y();
+}
+
+TEST_F(WidgetVideoTest, ResizingRescalesAShownOutlineAndOnlyTheWindowOfAHiddenOne)
+{
+    video->showBorder(QRect(QPoint(100, 50), QPoint(1099, 549)), kCanvas);
+    video->resize(480, 270);
+    EXPECT_EQ(video->borderWindow()->getBorderRect(), QRect(QPoint(25, 12), QPoint(274, 136)));
+    EXPECT_EQ(video->borderWindow()->size(), QSize(480, 270));
+    video->hideBorder();
+    const QRect before = video->borderWindow()->getBorderRect();
+    video->resize(960, 540);
+    EXPECT_EQ(video->borderWindow()->size(), QSize(960, 540));
+    EXPECT_EQ(video->borderWindow()->getBorderRect(), before);
+    EXPECT_FALSE(video->borderWindow()->isVisible());
+}
+
+TEST_F(WidgetVideoTest, AnEmptyCanvasDrawsNoOutline)
+{
+    video->showBorder(QRect(0, 0, 100, 100), QSize(0, 1080));
+    EXPECT_FALSE(video->borderWindow()->isVisible());
+    EXPECT_EQ(video->getBorderRect(), QRect());
+}
+
+TEST_F(WidgetVideoTest, TooltipShowsOnlyInsideItsRectangleEdgesIncluded)
+{
+    video->setTooltipString(QStringLiteral("Device Unplugged"));
+    EXPECT_FALSE(tooltipAt(QPoint(10, 10)));
+    video->setTooltipDisplayRect(QRect(QPoint(10, 10), QPoint(109, 59)));
+    EXPECT_TRUE(tooltipAt(QPoint(109, 59)));
+    EXPECT_EQ(QToolTip::text(), "Device Unplugged");
+    EXPECT_TRUE(tooltipAt(QPoint(10, 10)));
+    EXPECT_FALSE(tooltipAt(QPoint(110, 59)));
+    EXPECT_FALSE(tooltipAt(QPoint(9, 10)));
+}
+
+TEST_F(WidgetVideoTest, CloseRequestIsRefusedAndReported)
+{
+    QSignalSpy closed(video, &WidgetVideo::widgetClosedEvent);
+    video->setParent(nullptr);
+    ASSERT_TRUE(showAndWait(*video));
+    EXPECT_FALSE(video->close());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(video->isVisible());
+    video->setParent(&window);
+}
+
+TEST_F(WidgetVideoTest, ChangeCursorOwnsTheCursorAndNullRestoresTheDefault)
+{
+    video->changeCursor(new QCursor(Qt::CrossCursor), QRect());
+    EXPECT_EQ(video->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(video->testAttribute(Qt::WA_SetCursor));
+    video->changeCursor(nullptr, QRect());
+    EXPECT_FALSE(video->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(WidgetVideoTest, PointerEventsAreForwardedAsSignals)
+{
+    QSignalSpy pressed(video, &WidgetVideo::mousePressedEvent);
+    QSignalSpy released(video, &WidgetVideo::mouseReleasedEvent);
+    QSignalSpy doubled(video, &WidgetVideo::mouseDoubleClickedEvent);
+    QTest::mousePress(video, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(video, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseDClick(video, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_GE(pressed.count(), 1);
+    EXPECT_GE(released.count(), 1);
+    EXPECT_EQ(doubled.count(), 1);
+    EXPECT_TRUE(video->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_TRUE(video->hasMouseTracking());
+}
+
+TEST_F(WidgetVideoTest, APressOnTheOutlinePassesThroughTheBorderWindow)
+{
+    if (!RealPointer::available())
+        GTEST_SKIP() << "needs an X server and xdotool";
+    video->showBorder(QRect(QPoint(100, 50), QPoint(1099, 549)), kCanvas);
+    QSignalSpy pressed(video, &WidgetVideo::mousePressedEvent);
+    const QPoint corner = video->mapToGlobal(QPoint(52, 27));
+    // Other test programs share the X server: a window of theirs may cover ours for a moment.
+    for (int attempt = 0; attempt < 3 && pressed.isEmpty(); ++attempt) {
+        window.raise();
+        video->borderWindow()->raise();
+        QTest::qWait(100);
+        ASSERT_TRUE(RealPointer::run(RealPointer::at(corner) << "click" << "1"));
+        if (QTest::qWaitFor([&] { return pressed.count() >= 1; }, 3000))
+            break;
+    }
+    EXPECT_GE(pressed.count(), 1);
+}

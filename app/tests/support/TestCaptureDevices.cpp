@@ -1,0 +1,38 @@
+#include "support/TestCaptureDevices.h"
+
+#include "KivTestDeviceProvider.h"
+
+namespace TestCaptureDevices {
+
+GstDevice* camera(const QString& name, int vendorId, int productId, int index, const QString& caps,
+                  const QString& uniqueId)
+{
+    const QString properties =
+        QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.uid=(string)u%3, "
+                       "device.device-index=(int)%3, device.locationId=(string)0%4, device.uniqueid=(string)%5")
+            .arg(vendorId, 4, 16, QLatin1Char('0'))
+            .arg(productId, 4, 16, QLatin1Char('0'))
+            .arg(index)
+            .arg(index * 0x1000000 + 0x100000, 7, 16, QLatin1Char('0'))
+            .arg(uniqueId.isEmpty() ? QStringLiteral("DEV%1").arg(index) : uniqueId);
+    return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Video/Source"), caps, properties);
+}
+
+GstDevice* microphone(const QString& name, int index, int vendorId, int productId, const QString& uniqueId,
+                      bool builtIn)
+{
+    const QString properties =
+        QStringLiteral("p, transport=(guint64)1970496032, model-uid=(string)M:%1:%2, uid=(string)E:V:M:%3:%4, "
+                       "device.class=(string)sound, alsa.card=(string)%4, alsa.device=(string)0, "
+                       "device.uniqueid=(string)%3, built-in=(boolean)%5")
+            .arg(vendorId, 4, 16, QLatin1Char('0'))
+            .arg(productId, 4, 16, QLatin1Char('0'))
+            .arg(uniqueId)
+            .arg(index)
+            .arg(builtIn ? QStringLiteral("true") : QStringLiteral("false"));
+    return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Audio/Source"),
+                                             QStringLiteral("audio/x-raw, format=S16LE, rate=48000, channels=2"),
+                                             properties, QStringLiteral("pulsesrc"), QString::number(index));
+}
+
+} // namespace TestCaptureDevices
