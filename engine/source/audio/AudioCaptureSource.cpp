@@ -15,11 +15,11 @@ constexpr GstClockTime kMonitorStartTimeout = 5 * GST_SECOND;
 constexpr int kReTimestamp = 1;
 
 // An output pad handed back by a chain builder, released when replaced or gone.
-using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
+using AudioPadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
 
-PadRef adopt(GstPad* pad)
+AudioPadRef adoptAudioPad(GstPad* pad)
 {
-    return PadRef(pad, gst_object_unref);
+    return AudioPadRef(pad, gst_object_unref);
 }
 
 } // namespace
@@ -187,23 +187,23 @@ bool AudioCaptureSource::connectChain(GstElement* current)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
         return false;
     }
-    PadRef output = adopt(next);
+    AudioPadRef output = adoptAudioPad(next);
     if (!connectToAudioVolume(mPipeline, output.get(), &next)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio volume");
         return false;
     }
-    output = adopt(next);
+    output = adoptAudioPad(next);
     if (!connectToAudioLevel(mPipeline, output.get(), &next, QStringLiteral("level_%1").arg(mId))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to level");
         return false;
     }
-    output = adopt(next);
+    output = adoptAudioPad(next);
     if (isEnableAudioEffect()) {
         if (!connectToAudioEffect(mPipeline, output.get(), &next)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio effect");
             return false;
         }
-        output = adopt(next);
+        output = adoptAudioPad(next);
     }
     mTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mTee || !GraphHelper::connect(output.get(), mTee)) {

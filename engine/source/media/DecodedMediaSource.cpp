@@ -14,14 +14,14 @@
 namespace {
 
 // A pad handed back by a chain builder, released when replaced or gone.
-using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
+using DecodedPadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
 
-PadRef adopt(GstPad* pad)
+DecodedPadRef adoptDecodedPad(GstPad* pad)
 {
-    return PadRef(pad, gst_object_unref);
+    return DecodedPadRef(pad, gst_object_unref);
 }
 
-constexpr gint64 kMonitorStateTimeout = 5 * GST_SECOND;
+constexpr gint64 kDecodedMonitorStateTimeout = 5 * GST_SECOND;
 
 } // namespace
 
@@ -90,7 +90,7 @@ bool DecodedMediaSource::onNewVideoType(GstCaps* caps, std::atomic<bool>* needDa
     mVideoAppSrc = addAppSrc(caps, needData);
     if (!mVideoAppSrc)
         return false;
-    PadRef pad = adopt(gst_element_get_static_pad(mVideoAppSrc, "src"));
+    DecodedPadRef pad = adoptDecodedPad(gst_element_get_static_pad(mVideoAppSrc, "src"));
     if (!handOver(KIV_MEDIA_TYPE_VIDEO, pad.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create video graph");
         return false;
@@ -106,7 +106,7 @@ bool DecodedMediaSource::onNewAudioType(GstCaps* caps, std::atomic<bool>* needDa
     GstPad* output = nullptr;
     if (!connectAudioChain(mAudioAppSrc, caps, &output))
         return false;
-    PadRef chainOutput = adopt(output);
+    DecodedPadRef chainOutput = adoptDecodedPad(output);
     mAudioTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mAudioTee || !GraphHelper::connect(chainOutput.get(), mAudioTee)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to tee");
@@ -116,7 +116,7 @@ bool DecodedMediaSource::onNewAudioType(GstCaps* caps, std::atomic<bool>* needDa
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio monitor");
         return false;
     }
-    PadRef teePad = adopt(gst_element_request_pad_simple(mAudioTee, "src_%u"));
+    DecodedPadRef teePad = adoptDecodedPad(gst_element_request_pad_simple(mAudioTee, "src_%u"));
     if (!teePad || !handOver(KIV_MEDIA_TYPE_AUDIO, teePad.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create audio graph");
         return false;
@@ -143,23 +143,23 @@ bool DecodedMediaSource::connectAudioChain(GstElement* appsrc, GstCaps* caps, Gs
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
         return false;
     }
-    PadRef pad = adopt(next);
+    DecodedPadRef pad = adoptDecodedPad(next);
     if (!connectToAudioVolume(mPipeline, pad.get(), &next)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio volume");
         return false;
     }
-    pad = adopt(next);
+    pad = adoptDecodedPad(next);
     if (!connectToAudioLevel(mPipeline, pad.get(), &next, QStringLiteral("level_%1").arg(mId))) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to level");
         return false;
     }
-    pad = adopt(next);
+    pad = adoptDecodedPad(next);
     if (isEnableAudioEffect()) {
         if (!connectToAudioEffect(mPipeline, pad.get(), &next)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio effect");
             return false;
         }
-        pad = adopt(next);
+        pad = adoptDecodedPad(next);
     }
     *output = pad.release();
     return true;
@@ -221,7 +221,7 @@ void DecodedMediaSource::rebuildAudioMonitor(GstPad* teePad)
 int DecodedMediaSource::checkAudioSinkState(void* data)
 {
     auto* self = static_cast<DecodedMediaSource*>(data);
-    gst_element_get_state(self->mMonitorBin, nullptr, nullptr, kMonitorStateTimeout);
+    gst_element_get_state(self->mMonitorBin, nullptr, nullptr, kDecodedMonitorStateTimeout);
     Q_EMIT self->reconnectAudioMonitorCompleted(self->mId);
     return 0;
 }

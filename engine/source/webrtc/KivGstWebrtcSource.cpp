@@ -14,11 +14,11 @@
 namespace {
 
 // A pad handed back by a chain builder, released when the step is over.
-using PadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
+using WebrtcPadRef = std::unique_ptr<GstPad, void (*)(gpointer)>;
 
-PadRef adopt(GstPad* pad)
+WebrtcPadRef adoptWebrtcPad(GstPad* pad)
 {
-    return PadRef(pad, gst_object_unref);
+    return WebrtcPadRef(pad, gst_object_unref);
 }
 
 bool syncAll(std::initializer_list<GstElement*> elements)
@@ -310,7 +310,7 @@ void KivGstWebrtcSource::onAudioTypeFound(GstCaps* caps)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio delay");
         return;
     }
-    PadRef pad = adopt(delayOutput);
+    WebrtcPadRef pad = adoptWebrtcPad(delayOutput);
     // Without the tee and its queue there is no audio output to offer.
     if (!connectAudioMonitorTee(pad.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect audio monitor");
@@ -328,10 +328,10 @@ bool KivGstWebrtcSource::connectAudioMonitorTee(GstPad* previous)
     GstPad* next = nullptr;
     if (!connectToAudioVolume(mPipeline, previous, &next))
         return false;
-    PadRef pad = adopt(next);
+    WebrtcPadRef pad = adoptWebrtcPad(next);
     if (!connectToAudioLevel(mPipeline, pad.get(), &next, QStringLiteral("level_%1").arg(mId)))
         return false;
-    pad = adopt(next);
+    pad = adoptWebrtcPad(next);
     mAudioTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mAudioTee) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
