@@ -60,3 +60,20 @@ endfunction()
 function(kiv_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${KIV_PCH_HEADERS})
 endfunction()
+
+# Macros a source file defines for itself (its log module, its GStreamer debug category) end
+# where the next file of a unity batch begins.
+function(kiv_unity_reset_file_macros dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "UTILITY" AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_property(TARGET ${target} PROPERTY UNITY_BUILD_CODE_BEFORE_INCLUDE
+        "#undef KIV_LOG_MODULE\n#undef GST_CAT_DEFAULT")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    kiv_unity_reset_file_macros(${subdir})
+  endforeach()
+endfunction()
