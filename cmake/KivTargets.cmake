@@ -19,6 +19,11 @@ function(kiv_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kiv_test_support ${T_LIBS})
   kiv_strict_warnings(${T_NAME})
+  # Test fixtures live in anonymous namespaces: in a unity batch GCC takes each file for a header
+  # and would refuse the test classes derived from them.
+  if(KIV_UNITY_BUILD)
+    target_compile_options(${T_NAME} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
   # The shared precompiled header's holder comes with the test support, maybe after this test.
   cmake_language(EVAL CODE
     "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL kiv_reuse_test_pch [[${T_NAME}]])")
