@@ -19,6 +19,11 @@ function(kiv_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kiv_test_support ${T_LIBS})
   kiv_strict_warnings(${T_NAME})
+  # Test fixtures live in anonymous namespaces: in a unity batch GCC takes each file for a header
+  # and would refuse the test classes derived from them.
+  if(KIV_UNITY_BUILD)
+    target_compile_options(${T_NAME} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
   # The shared precompiled header's holder comes with the test support, maybe after this test.
   cmake_language(EVAL CODE
     "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL kiv_reuse_test_pch [[${T_NAME}]])")
@@ -59,4 +64,21 @@ function(kiv_reuse_test_pch target)
 endfunction()
 function(kiv_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${KIV_PCH_HEADERS})
+endfunction()
+
+# Macros a source file defines for itself (its log module, its GStreamer debug category) end
+# where the next file of a unity batch begins.
+function(kiv_unity_reset_file_macros dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "UTILITY" AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_property(TARGET ${target} PROPERTY UNITY_BUILD_CODE_BEFORE_INCLUDE
+        "#undef KIV_LOG_MODULE\n#undef GST_CAT_DEFAULT")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    kiv_unity_reset_file_macros(${subdir})
+  endforeach()
 endfunction()

@@ -18,7 +18,7 @@ namespace {
 constexpr int kPreviewRunWaitMs = 10000;
 constexpr int kStopLockWaitMs = 5000;
 constexpr int kOutputStopWaitMs = 5000;
-constexpr int kEventRoundMs = 100;
+constexpr int kSingleEventRoundMs = 100;
 const char* const kFaqUrl = "https://www.brevant-nova.invalid/gaming/support_faq/brevant_nova#faq_part";
 
 void writeCommon(const char* key, const QVariant& value)
@@ -81,7 +81,7 @@ bool MainPage::waitForGraphRun(int deadlineMs)
     QElapsedTimer waited;
     waited.start();
     while (m_graph && !(m_graph->isGraphRunning() && !m_graphStarting) && waited.elapsed() < deadlineMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kEventRoundMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kSingleEventRoundMs);
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
         return false;
@@ -255,7 +255,7 @@ bool MainPage::waitOutput(const bool& flag)
     QElapsedTimer waited;
     waited.start();
     while (flag && m_graph && waited.elapsed() < kOutputStopWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kEventRoundMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kSingleEventRoundMs);
     return !flag;
 }
 

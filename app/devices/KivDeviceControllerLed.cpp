@@ -31,7 +31,7 @@ int ledCode(KIV_DEVICE_LED led, LedColumn column)
     return kLedCodes[row][column];
 }
 
-LedColumn columnOf(KivGstDevice::PRODUCT product)
+LedColumn ledColumnOf(KivGstDevice::PRODUCT product)
 {
     if (product == KivGstDevice::PRODUCT_RT62)
         return kRT62Column;
@@ -72,7 +72,7 @@ bool KivDeviceController::setDeviceLed(QString path, KivGstDevice::PRODUCT produ
     KivDeviceSession session(*this, Q_FUNC_INFO);
     if (!session.open(path, product, isSupportDeviceLed(path, product)))
         return false;
-    const int code = ledCode(led, columnOf(product));
+    const int code = ledCode(led, ledColumnOf(product));
     if (product == KivGstDevice::PRODUCT_RT62)
         qDebug() << Q_FUNC_INFO << "set LED light:" << code;
     const bool result = session.call<KivGstRT62DeviceController, KivGstRM22DeviceController,

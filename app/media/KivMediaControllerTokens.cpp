@@ -32,7 +32,7 @@ Client* client(int index)
     return found;
 }
 
-CdnStreamingManager* accounts()
+CdnStreamingManager* tokenAccounts()
 {
     return CdnStreamingManager::getInstance();
 }
@@ -57,13 +57,13 @@ bool KivMediaController::updateYoutubeToken()
     if (!youtube)
         return false;
     bool done = false;
-    youtube->updateTokens(accounts()->getCdnToken(), accounts()->getCdnRefreshToken(),
+    youtube->updateTokens(tokenAccounts()->getCdnToken(), tokenAccounts()->getCdnRefreshToken(),
                           [&done](bool, int) { done = true; });
     if (!waitForCompletion(done, kYoutubeTokenPassMs) || youtube->getAccessToken().isEmpty()) {
         qWarning() << Q_FUNC_INFO << "token not refreshed";
         return false;
     }
-    accounts()->updateCdnToken(youtube->getAccessToken());
+    tokenAccounts()->updateCdnToken(youtube->getAccessToken());
     return true;
 }
 
@@ -85,8 +85,8 @@ bool KivMediaController::updateYoutubeStreamingKey()
         qWarning() << Q_FUNC_INFO << "streaming data not fetched, the stored key stays";
         return false;
     }
-    accounts()->updateCurrentCdnStreamKey(youtube->getStreamKey());
-    accounts()->updateCurrentCdnServerUrl(youtube->getServerUrl());
+    tokenAccounts()->updateCurrentCdnStreamKey(youtube->getStreamKey());
+    tokenAccounts()->updateCurrentCdnServerUrl(youtube->getServerUrl());
     return true;
 }
 
@@ -97,8 +97,8 @@ bool KivMediaController::updateFacebookToken()
         return false;
     bool done = false;
     int code = 0;
-    QString token = accounts()->getCdnToken();
-    facebook->refreshFacebookToken(token, accounts()->getCdnRefreshToken(), [&](bool, int result) {
+    QString token = tokenAccounts()->getCdnToken();
+    facebook->refreshFacebookToken(token, tokenAccounts()->getCdnRefreshToken(), [&](bool, int result) {
         code = result;
         done = true;
         token = facebook->getAccessToken();
@@ -107,7 +107,7 @@ bool KivMediaController::updateFacebookToken()
         qWarning() << Q_FUNC_INFO << "token not refreshed, code:" << code;
         return false;
     }
-    accounts()->updateCdnToken(token);
+    tokenAccounts()->updateCdnToken(token);
     return requestFacebookStreamKey();
 }
 
@@ -115,28 +115,28 @@ bool KivMediaController::requestFacebookStreamKey()
 {
     auto* facebook = client<KIVCdnFacebook>(kFacebook);
     bool done = false;
-    facebook->requestStreamKeyByParams(accounts()->getFacebookDesc(), accounts()->getFacebookTitle(),
-                                       accounts()->getFacebookPrivacyIndex(), accounts()->getFacebookUserId(),
+    facebook->requestStreamKeyByParams(tokenAccounts()->getFacebookDesc(), tokenAccounts()->getFacebookTitle(),
+                                       tokenAccounts()->getFacebookPrivacyIndex(), tokenAccounts()->getFacebookUserId(),
                                        [&done](bool, int) { done = true; });
     const bool fetched = waitForCompletion(done, kCompletionPassMs);
     if (!fetched || facebook->getStreamKey().isEmpty() || facebook->getServerUrl().isEmpty()) {
         qWarning() << Q_FUNC_INFO << "no stream address";
         return false;
     }
-    accounts()->updateCurrentCdnServerUrl(facebook->getServerUrl());
-    accounts()->updateCurrentCdnStreamKey(facebook->getStreamKey());
+    tokenAccounts()->updateCurrentCdnServerUrl(facebook->getServerUrl());
+    tokenAccounts()->updateCurrentCdnStreamKey(facebook->getStreamKey());
     return true;
 }
 
 bool KivMediaController::updateRestreamToken()
 {
     auto* restream = client<KIVCdnRestream>(kRestream);
-    if (!restream || accounts()->getCurrentCdnType() != CdnStreamingManager::CDN_TYPE_RESTREAM ||
-        accounts()->getCdnToken().isEmpty() || accounts()->getCdnRefreshToken().isEmpty())
+    if (!restream || tokenAccounts()->getCurrentCdnType() != CdnStreamingManager::CDN_TYPE_RESTREAM ||
+        tokenAccounts()->getCdnToken().isEmpty() || tokenAccounts()->getCdnRefreshToken().isEmpty())
         return false;
     bool done = false;
     bool ok = false;
-    restream->updateTokens(accounts()->getCdnToken(), accounts()->getCdnRefreshToken(), [&](bool success, int) {
+    restream->updateTokens(tokenAccounts()->getCdnToken(), tokenAccounts()->getCdnRefreshToken(), [&](bool success, int) {
         ok = success;
         done = true;
     });
@@ -149,17 +149,17 @@ bool KivMediaController::updateRestreamToken()
     }
     if (restream->getAccessToken().isEmpty() || restream->getRefreshToken().isEmpty())
         return false;
-    accounts()->updateCdnToken(restream->getAccessToken());
-    accounts()->updateCdnRefreshToken(restream->getRefreshToken());
+    tokenAccounts()->updateCdnToken(restream->getAccessToken());
+    tokenAccounts()->updateCdnRefreshToken(restream->getRefreshToken());
     return true;
 }
 
 // A refresh without a usable stream key stores nothing: the stored key must not be replaced.
 bool KivMediaController::updateMixerToken()
 {
-    const QString token = accounts()->getCdnToken();
-    const QString tokenType = accounts()->getMixerTokenType();
-    const QString refreshToken = accounts()->getCdnRefreshToken();
+    const QString token = tokenAccounts()->getCdnToken();
+    const QString tokenType = tokenAccounts()->getMixerTokenType();
+    const QString refreshToken = tokenAccounts()->getCdnRefreshToken();
     if (token.isEmpty() || tokenType.isEmpty() || refreshToken.isEmpty())
         return false;
     auto* mixer = client<KIVCdnMixer>(kMixer);
@@ -174,8 +174,8 @@ bool KivMediaController::updateMixerToken()
     }
     if (mixer->getAccessToken().isEmpty())
         return false;
-    accounts()->updateCdnToken(mixer->getAccessToken());
-    accounts()->updateMixerTokenType(mixer->getTokenType());
-    accounts()->updateCdnRefreshToken(mixer->getRefreshToken());
+    tokenAccounts()->updateCdnToken(mixer->getAccessToken());
+    tokenAccounts()->updateMixerTokenType(mixer->getTokenType());
+    tokenAccounts()->updateCdnRefreshToken(mixer->getRefreshToken());
     return true;
 }

@@ -80,7 +80,7 @@ const struct {
     {AUDIO_ENCODER_MF_AAC, makeAudio<MfAacEncodingProfile>},
 };
 
-QString settingsFile()
+QString recordSettingsFile()
 {
     return BREvantNova::getStandardPath() + QStringLiteral("/record_setting");
 }
@@ -173,12 +173,12 @@ QList<RecordQualityInfo> RecordSettingManager::getRecordQualityInfo()
 
 int RecordSettingManager::getRecordQualitySelectedIndex()
 {
-    return QSettings(settingsFile(), QSettings::NativeFormat).value(kSelectedIndexKey, 0).toInt();
+    return QSettings(recordSettingsFile(), QSettings::NativeFormat).value(kSelectedIndexKey, 0).toInt();
 }
 
 void RecordSettingManager::setRecordQualitySelectedIndex(int index)
 {
-    QSettings(settingsFile(), QSettings::NativeFormat).setValue(kSelectedIndexKey, index);
+    QSettings(recordSettingsFile(), QSettings::NativeFormat).setValue(kSelectedIndexKey, index);
 }
 
 RecordQualityInfo RecordSettingManager::selectedPreset()

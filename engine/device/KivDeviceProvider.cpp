@@ -16,12 +16,13 @@ constexpr const char* kRetiredProviders[] = {
     "v4l2deviceprovider", "uvch264deviceprovider", "pulsedeviceprovider", "alsadeviceprovider",
 };
 
-struct Sources {
+} // namespace
+
+// Outside the anonymous namespace: the GObject instance below holds it.
+struct KivDeviceProviderSources {
     QList<std::shared_ptr<KivDeviceSource>> list{std::make_shared<KivV4l2DeviceSource>(),
                                                  std::make_shared<KivPulseDeviceSource>()};
 };
-
-} // namespace
 
 G_BEGIN_DECLS
 #define KIV_TYPE_DEVICE_PROVIDER (kiv_device_provider_get_type())
@@ -30,7 +31,7 @@ G_END_DECLS
 
 struct _KivGstDeviceProvider {
     GstDeviceProvider parent;
-    Sources* sources;
+    KivDeviceProviderSources* sources;
 };
 
 G_DEFINE_TYPE(KivGstDeviceProvider, kiv_device_provider, GST_TYPE_DEVICE_PROVIDER)
@@ -48,7 +49,7 @@ GList* probe(GstDeviceProvider* provider)
 }
 
 // The provider's own device with that key, with a reference for the caller.
-GstDevice* findDevice(GstDeviceProvider* provider, const QByteArray& key)
+GstDevice* findProviderDevice(GstDeviceProvider* provider, const QByteArray& key)
 {
     GstDevice* found = nullptr;
     GST_OBJECT_LOCK(provider);
@@ -67,7 +68,7 @@ gboolean start(GstDeviceProvider* provider)
     for (const auto& source : KIV_DEVICE_PROVIDER(provider)->sources->list) {
         source->start([provider](GstDevice* device) { gst_device_provider_device_add(provider, device); },
                       [provider](const QString& key) {
-                          if (GstDevice* device = findDevice(provider, key.toUtf8())) {
+                          if (GstDevice* device = findProviderDevice(provider, key.toUtf8())) {
                               gst_device_provider_device_remove(provider, device);
                               gst_object_unref(device);
                           }
@@ -76,13 +77,13 @@ gboolean start(GstDeviceProvider* provider)
     return TRUE;
 }
 
-void stop(GstDeviceProvider* provider)
+void stopProvider(GstDeviceProvider* provider)
 {
     for (const auto& source : KIV_DEVICE_PROVIDER(provider)->sources->list)
         source->stop();
 }
 
-void finalize(GObject* object)
+void finalizeProvider(GObject* object)
 {
     delete KIV_DEVICE_PROVIDER(object)->sources;
     G_OBJECT_CLASS(kiv_device_provider_parent_class)->finalize(object);
@@ -98,11 +99,11 @@ gboolean registerPlugin(GstPlugin* plugin)
 
 static void kiv_device_provider_class_init(KivGstDeviceProviderClass* klass)
 {
-    G_OBJECT_CLASS(klass)->finalize = finalize;
+    G_OBJECT_CLASS(klass)->finalize = finalizeProvider;
     GstDeviceProviderClass* providerClass = GST_DEVICE_PROVIDER_CLASS(klass);
     providerClass->probe = probe;
     providerClass->start = start;
-    providerClass->stop = stop;
+    providerClass->stop = stopProvider;
     gst_device_provider_class_set_static_metadata(providerClass, "Brevant Nova devices",
                                                   "Video/Audio/Source/Sink",
                                                   "Cameras through V4L2, audio devices through PulseAudio",
@@ -111,7 +112,7 @@ static void kiv_device_provider_class_init(KivGstDeviceProviderClass* klass)
 
 static void kiv_device_provider_init(KivGstDeviceProvider* self)
 {
-    self->sources = new Sources;
+    self->sources = new KivDeviceProviderSources;
 }
 
 void KivDeviceProvider::registerProvider()

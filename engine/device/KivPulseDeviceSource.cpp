@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr quint64 fourcc(char a, char b, char c, char d)
+constexpr quint64 pulseFourcc(char a, char b, char c, char d)
 {
     return (quint64(quint8(a)) << 24) | (quint64(quint8(b)) << 16) | (quint64(quint8(c)) << 8) | quint64(quint8(d));
 }
@@ -53,12 +53,12 @@ quint64 transportOf(pa_proplist* list)
 {
     const QString bus = proplistText(list, PA_PROP_DEVICE_BUS);
     if (bus == QLatin1String("usb"))
-        return fourcc('u', 's', 'b', ' ');
+        return pulseFourcc('u', 's', 'b', ' ');
     if (bus == QLatin1String("bluetooth"))
-        return fourcc('b', 'l', 'u', 'e');
+        return pulseFourcc('b', 'l', 'u', 'e');
     if (!bus.isEmpty() || pa_proplist_contains(list, "alsa.card"))
-        return fourcc('b', 'l', 't', 'n');
-    return fourcc('v', 'i', 'r', 't');
+        return pulseFourcc('b', 'l', 't', 'n');
+    return pulseFourcc('v', 'i', 'r', 't');
 }
 
 // The server's own properties, and the keys that the engine's identification reads.

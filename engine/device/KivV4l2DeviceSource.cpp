@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr quint32 fourcc(char a, char b, char c, char d)
+constexpr quint32 v4l2Fourcc(char a, char b, char c, char d)
 {
     return (quint32(quint8(a)) << 24) | (quint32(quint8(b)) << 16) | (quint32(quint8(c)) << 8) | quint32(quint8(d));
 }
 
-quint32 transportOf(const KivV4l2NodeFacts& facts)
+quint32 v4l2TransportOf(const KivV4l2NodeFacts& facts)
 {
     if (facts.isVirtual)
-        return fourcc('v', 'i', 'r', 't');
+        return v4l2Fourcc('v', 'i', 'r', 't');
     if (facts.usb)
-        return fourcc('u', 's', 'b', ' ');
-    return fourcc('b', 'l', 't', 'n');
+        return v4l2Fourcc('u', 's', 'b', ' ');
+    return v4l2Fourcc('b', 'l', 't', 'n');
 }
 
 // One record per camera: a USB device's further capture nodes (an infrared sensor, a second
@@ -54,7 +54,7 @@ QList<GstDevice*> listCameras()
     return devices;
 }
 
-QString keyOf(GstDevice* device)
+QString v4l2KeyOf(GstDevice* device)
 {
     return QString::fromUtf8(kiv_device_get_key(KIV_DEVICE(device)));
 }
@@ -76,7 +76,7 @@ GstStructure* KivV4l2DeviceSource::propertiesOf(const KivV4l2NodeFacts& facts, c
                                         node.toUtf8().constData(), "device.device-index", G_TYPE_INT,
                                         facts.index, "device.uid", G_TYPE_STRING,
                                         facts.uid().toUtf8().constData(), "device.transport", G_TYPE_UINT,
-                                        transportOf(facts), "device.built-in", G_TYPE_BOOLEAN,
+                                        v4l2TransportOf(facts), "device.built-in", G_TYPE_BOOLEAN,
                                         gboolean(facts.builtIn), "v4l2.device.card", G_TYPE_STRING,
                                         card.toUtf8().constData(), "device.locationId", G_TYPE_STRING,
                                         location.constData(), nullptr);
@@ -157,13 +157,13 @@ void KivV4l2DeviceSource::rescan()
     QMutexLocker locker(&mMutex);
     QStringList now;
     for (GstDevice* device : present)
-        now.append(keyOf(device));
+        now.append(v4l2KeyOf(device));
     for (const QString& key : std::as_const(mKeys)) {
         if (!now.contains(key) && mRemoved)
             mRemoved(key);
     }
     for (GstDevice* device : present) {
-        if (!mKeys.contains(keyOf(device)) && mAdded)
+        if (!mKeys.contains(v4l2KeyOf(device)) && mAdded)
             mAdded(device);
         else
             gst_object_unref(gst_object_ref_sink(device));

@@ -12,7 +12,7 @@
 
 namespace {
 
-QMutex sRootMutex;
+QMutex sV4l2RootMutex;
 QString sDeviceRoot = QStringLiteral("/dev");
 
 struct PixelFormatName {
@@ -121,13 +121,13 @@ void addModes(int fd, unsigned int pixelFormat, GstCaps* caps)
 
 QString KivV4l2Node::nodePath(int index)
 {
-    QMutexLocker locker(&sRootMutex);
+    QMutexLocker locker(&sV4l2RootMutex);
     return QStringLiteral("%1/video%2").arg(sDeviceRoot).arg(index);
 }
 
 void KivV4l2Node::setDeviceRoot(const QString& root)
 {
-    QMutexLocker locker(&sRootMutex);
+    QMutexLocker locker(&sV4l2RootMutex);
     sDeviceRoot = root;
 }
 

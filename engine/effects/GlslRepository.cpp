@@ -152,7 +152,7 @@ void main()
 }
 )";
 
-const char kKeystone[] = KIV_GLSL_HEADER R"(#ifdef GL_FRAGMENT_PRECISION_HIGH
+const char kKeystoneShader[] = KIV_GLSL_HEADER R"(#ifdef GL_FRAGMENT_PRECISION_HIGH
 #define POSITION highp
 #else
 #define POSITION mediump
@@ -277,7 +277,7 @@ GString* GlslRepository::createDrawGridShader()
 
 GString* GlslRepository::createAutoKeystoneCorrectionShader()
 {
-    return g_string_new(kKeystone);
+    return g_string_new(kKeystoneShader);
 }
 
 GString* GlslRepository::createDrawQuadShader()

@@ -216,7 +216,7 @@ QJsonArray entriesOf(const QByteArray& json, const char* arrayName)
     return QJsonDocument::fromJson(json).object().value(QLatin1String(arrayName)).toArray();
 }
 
-Entry entryOf(const QJsonValue& value)
+Entry stickerEntryOf(const QJsonValue& value)
 {
     const QJsonObject object = value.toObject();
     return {object, object.value("position").toObject(), object.value("animation").toObject()};
@@ -321,7 +321,7 @@ const QList<GstStructure*>& StickerEffectCfgParser::getParsedGstStructure(const 
 void StickerEffectCfgParser::createStructure2D(const QByteArray& json, int id, const QString& folder)
 {
     for (const QJsonValue& value : entriesOf(json, "effect")) {
-        const Entry entry = entryOf(value);
+        const Entry entry = stickerEntryOf(value);
         GstStructure* structure = newEffectStructure(k2DFields, entry, folder);
         if (!structure)
             continue;
@@ -335,7 +335,7 @@ void StickerEffectCfgParser::createStructure2D(const QByteArray& json, int id, c
 void StickerEffectCfgParser::createStructure3D(const QByteArray& json, int id, const QString& folder)
 {
     for (const QJsonValue& value : entriesOf(json, "effect3d")) {
-        const Entry entry = entryOf(value);
+        const Entry entry = stickerEntryOf(value);
         GstStructure* structure = newEffectStructure(k3DFields, entry, folder);
         if (!structure)
             continue;

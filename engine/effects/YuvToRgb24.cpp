@@ -18,7 +18,7 @@ enum class Range { Studio, Computer };
 // The pixel pairs after the last 8-pixel block of a full-range YUY2 row round differently.
 enum class Arithmetic { Block, Pair };
 
-unsigned char clamp8(int value)
+unsigned char clampRgb8(int value)
 {
     return static_cast<unsigned char>(std::clamp(value, 0, 255));
 }
@@ -43,22 +43,22 @@ template <Range range, Arithmetic arithmetic = Arithmetic::Block>
 void writePixel(unsigned char* dst, int y, const Chroma& c)
 {
     if constexpr (range == Range::Studio) {
-        dst[0] = clamp8(y + c.term[2]);
-        dst[1] = clamp8(y + c.term[1]);
-        dst[2] = clamp8(y + c.term[0]);
+        dst[0] = clampRgb8(y + c.term[2]);
+        dst[1] = clampRgb8(y + c.term[1]);
+        dst[2] = clampRgb8(y + c.term[0]);
     } else if constexpr (arithmetic == Arithmetic::Block) {
         const int luma = ((((std::max(y - 16, 0) * 64) * 2384) >> 16) + 1) >> 1;
         for (int k = 0; k < 3; ++k)
-            dst[k] = clamp8(luma + c.term[k]);
+            dst[k] = clampRgb8(luma + c.term[k]);
     } else {
         const int luma = y > 16 ? (y - 16) * 2384 : 0;
         for (int k = 0; k < 3; ++k)
-            dst[k] = clamp8((luma + (c.raw[k] >> 2) + 1024) >> 11);
+            dst[k] = clampRgb8((luma + (c.raw[k] >> 2) + 1024) >> 11);
     }
 }
 
 // Source row of output row r: bottom-up for a positive height.
-int sourceRow(int r, int rows, int height)
+int yuvSourceRow(int r, int rows, int height)
 {
     return height > 0 ? rows - 1 - r : r;
 }
@@ -70,7 +70,7 @@ void convertYuy2(const unsigned char* src, unsigned char* dst, int width, int he
 {
     const int rows = std::abs(height);
     for (int r = 0; r < rows; ++r) {
-        const unsigned char* in = src + sourceRow(r, rows, height) * srcStride;
+        const unsigned char* in = src + yuvSourceRow(r, rows, height) * srcStride;
         unsigned char* out = dst + r * dstStride;
         for (int x = 0; x + 1 < width; x += 2) {
             const unsigned char* pair = in + 2 * x;
@@ -97,7 +97,7 @@ void yuy2RangeVariant(unsigned char* src, unsigned char* dst, int width, int hei
 }
 
 // Where the two chroma samples of a 4:2:0 frame are: separate planes, or interleaved (step 2).
-struct ChromaPlanes {
+struct YuvChromaPlanes {
     const unsigned char* u;
     const unsigned char* v;
     int uStride;
@@ -106,7 +106,7 @@ struct ChromaPlanes {
 };
 
 template <Range range>
-void convert420(const unsigned char* y, int yStride, ChromaPlanes chroma, unsigned char* dst,
+void convert420(const unsigned char* y, int yStride, YuvChromaPlanes chroma, unsigned char* dst,
                 int width, int height, int dstStride, const int16_t* coeffs)
 {
     const int rows = std::abs(height);
@@ -114,9 +114,9 @@ void convert420(const unsigned char* y, int yStride, ChromaPlanes chroma, unsign
         return;
     const int pairs = rows / 2;
     for (int p = 0; p < pairs; ++p) {
-        const int chromaRow = sourceRow(p, pairs, height);
-        const unsigned char* lumaRows[2] = {y + sourceRow(2 * p, rows, height) * yStride,
-                                            y + sourceRow(2 * p + 1, rows, height) * yStride};
+        const int chromaRow = yuvSourceRow(p, pairs, height);
+        const unsigned char* lumaRows[2] = {y + yuvSourceRow(2 * p, rows, height) * yStride,
+                                            y + yuvSourceRow(2 * p + 1, rows, height) * yStride};
         const unsigned char* uRow = chroma.u + chromaRow * chroma.uStride;
         const unsigned char* vRow = chroma.v + chromaRow * chroma.vStride;
         for (int x = 0; x + 1 < width; x += 2) {
@@ -131,7 +131,7 @@ void convert420(const unsigned char* y, int yStride, ChromaPlanes chroma, unsign
     }
 }
 
-ChromaPlanes planarChroma(const unsigned char* first, const unsigned char* second, int stride)
+YuvChromaPlanes planarChroma(const unsigned char* first, const unsigned char* second, int stride)
 {
     return {first, second, stride, stride, 1};
 }
@@ -183,7 +183,7 @@ void YV12ToRGB24_STUDIO(unsigned char* y, unsigned char* chroma, unsigned char* 
                         int height, int yStride, int chromaStride, int dstStride,
                         const int16_t* coeffs)
 {
-    const ChromaPlanes planes = planarChroma(secondPlane(chroma, height, chromaStride), chroma, chromaStride);
+    const YuvChromaPlanes planes = planarChroma(secondPlane(chroma, height, chromaStride), chroma, chromaStride);
     convert420<Range::Studio>(y, yStride, planes, dst, width, height, dstStride, coeffs);
 }
 
@@ -191,7 +191,7 @@ void YV12ToRGB24_COMPUTER(unsigned char* y, unsigned char* chroma, unsigned char
                           int height, int yStride, int chromaStride, int dstStride,
                           const int16_t* coeffs)
 {
-    const ChromaPlanes planes = planarChroma(secondPlane(chroma, height, chromaStride), chroma, chromaStride);
+    const YuvChromaPlanes planes = planarChroma(secondPlane(chroma, height, chromaStride), chroma, chromaStride);
     convert420<Range::Computer>(y, yStride, planes, dst, width, height, dstStride, coeffs);
 }
 
@@ -199,7 +199,7 @@ void NV12ToRGB24_STUDIO(unsigned char* y, unsigned char* uv, unsigned char* dst,
                         int height, int yStride, int uvStride, int dstStride,
                         const int16_t* coeffs)
 {
-    const ChromaPlanes planes{uv, uv ? uv + 1 : nullptr, uvStride, uvStride, 2};
+    const YuvChromaPlanes planes{uv, uv ? uv + 1 : nullptr, uvStride, uvStride, 2};
     convert420<Range::Studio>(y, yStride, planes, dst, width, height, dstStride, coeffs);
 }
 
@@ -207,7 +207,7 @@ void NV12ToRGB24_COMPUTER(unsigned char* y, unsigned char* uv, unsigned char* ds
                           int height, int yStride, int uvStride, int dstStride,
                           const int16_t* coeffs)
 {
-    const ChromaPlanes planes{uv, uv ? uv + 1 : nullptr, uvStride, uvStride, 2};
+    const YuvChromaPlanes planes{uv, uv ? uv + 1 : nullptr, uvStride, uvStride, 2};
     convert420<Range::Computer>(y, yStride, planes, dst, width, height, dstStride, coeffs);
 }
 
@@ -215,7 +215,7 @@ void I420ToRGB24_STUDIO(unsigned char* y, unsigned char* chroma, unsigned char* 
                         int height, int yStride, int chromaStride, int dstStride,
                         const int16_t* coeffs)
 {
-    const ChromaPlanes planes = planarChroma(chroma, secondPlane(chroma, height, chromaStride), chromaStride);
+    const YuvChromaPlanes planes = planarChroma(chroma, secondPlane(chroma, height, chromaStride), chromaStride);
     convert420<Range::Studio>(y, yStride, planes, dst, width, height, dstStride, coeffs);
 }
 
@@ -223,7 +223,7 @@ void I420ToRGB24_COMPUTER(unsigned char* y, unsigned char* chroma, unsigned char
                           int height, int yStride, int chromaStride, int dstStride,
                           const int16_t* coeffs)
 {
-    const ChromaPlanes planes = planarChroma(chroma, secondPlane(chroma, height, chromaStride), chromaStride);
+    const YuvChromaPlanes planes = planarChroma(chroma, secondPlane(chroma, height, chromaStride), chromaStride);
     convert420<Range::Computer>(y, yStride, planes, dst, width, height, dstStride, coeffs);
 }
 

@@ -16,7 +16,7 @@
 namespace {
 constexpr int kPreviewReadyInterval = 100;
 constexpr int kPreviewReadyTicks = 6;
-constexpr GstClockTime kStateTimeout = 5 * GST_SECOND;
+constexpr GstClockTime kPreviewStateTimeout = 5 * GST_SECOND;
 } // namespace
 
 bool KivGstEditingGraph::setVideoRenderer(KivGstRenderer* renderer)
@@ -284,7 +284,7 @@ bool KivGstEditingGraph::takeSnapshot(int width, int height, IMAGE_FORMAT format
         KIVLOG(LOG_LEVEL_ERROR, "graph is not running");
         return false;
     }
-    if (gst_element_get_state(GST_ELEMENT(mPipelinePair.pipeline), nullptr, nullptr, kStateTimeout)
+    if (gst_element_get_state(GST_ELEMENT(mPipelinePair.pipeline), nullptr, nullptr, kPreviewStateTimeout)
         == GST_STATE_CHANGE_FAILURE) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get pipeline state");
         return false;

@@ -10,7 +10,7 @@
 namespace {
 
 template <typename T>
-T* findById(QList<T*>& list, int id, bool take)
+T* findOutputById(QList<T*>& list, int id, bool take)
 {
     for (qsizetype i = 0; i < list.size(); ++i) {
         T* item = list.at(i);
@@ -60,7 +60,7 @@ void KivGstGraphOutputs::addSink(KivGstSink* sink)
 KivGstSink* KivGstGraphOutputs::findSink(int id, bool take)
 {
     QMutexLocker locker(&mLock);
-    return findById(mSinks, id, take);
+    return findOutputById(mSinks, id, take);
 }
 
 KivGstSink* KivGstGraphOutputs::findStreamOfBackup(int backupSinkId) const
@@ -95,7 +95,7 @@ void KivGstGraphOutputs::addEncoder(KivGstEncoder* encoder)
 KivGstEncoder* KivGstGraphOutputs::findEncoder(int id, bool take)
 {
     QMutexLocker locker(&mLock);
-    return findById(mEncoders, id, take);
+    return findOutputById(mEncoders, id, take);
 }
 
 KivGstEncoder* KivGstGraphOutputs::encoderOfSink(int sinkId) const
@@ -129,7 +129,7 @@ void KivGstGraphOutputs::addRtspServer(KivGstRtspServer* server)
 KivGstRtspServer* KivGstGraphOutputs::findRtspServer(int id, bool take)
 {
     QMutexLocker locker(&mLock);
-    return findById(mRtspServers, id, take);
+    return findOutputById(mRtspServers, id, take);
 }
 
 QList<KivGstRtspServer*> KivGstGraphOutputs::takeRtspServers()

@@ -36,7 +36,7 @@ bool isInterlaced(GstElement* output)
     return interlaced;
 }
 
-double rateOf(int numerator, int denominator)
+double rateOfFraction(int numerator, int denominator)
 {
     return denominator > 0 ? double(numerator) / denominator : 0.0;
 }
@@ -132,8 +132,8 @@ QList<ElementDescriptor> KivGstPipGraph::uploadList(Source* source, GstElement* 
     if (capture) {
         KivGstSourceInfo info = source->getSourceInfo();
         const KivGstFrameRate canvas = canvasFrameRate();
-        if (rateOf(canvas.getFrameRateN(), canvas.getFrameRateD())
-            < rateOf(info.getFrameRateN(), info.getFrameRateD())) {
+        if (rateOfFraction(canvas.getFrameRateN(), canvas.getFrameRateD())
+            < rateOfFraction(info.getFrameRateN(), info.getFrameRateD())) {
             ElementDescriptor rate("videorate");
             rate.addProperty("drop-only", true);
             ElementDescriptor caps("capsfilter");

@@ -10,7 +10,7 @@
 
 namespace {
 // Above this many channels a source's format settles too late for a synchronous start.
-constexpr int kMaxSyncChannels = 2;
+constexpr int kSimpleMaxSyncChannels = 2;
 } // namespace
 
 KivGstSimpleGraph::KivGstSimpleGraph(bool previewFlag)
@@ -54,7 +54,7 @@ bool KivGstSimpleGraph::addDynamicSource(int id, bool async)
         }
         return true;
     }
-    if (audio->getChannel() > kMaxSyncChannels) {
+    if (audio->getChannel() > kSimpleMaxSyncChannels) {
         KIVLOG(LOG_LEVEL_ERROR, "not support sync mode if audio channel is more than 2");
         return false;
     }

@@ -14,10 +14,10 @@ namespace ZuririVEV::Graph {
 
 namespace {
 // The base graph's grid: lines per direction, line width as a share of the canvas, white.
-constexpr float kGridHorizontalLines = 6.0f;
-constexpr float kGridVerticalLines = 4.0f;
-constexpr float kGridLineWidth = 0.002f;
-constexpr float kGridColour = 1.0f;
+constexpr float kOverlayGridHorizontalLines = 6.0f;
+constexpr float kOverlayGridVerticalLines = 4.0f;
+constexpr float kOverlayGridLineWidth = 0.002f;
+constexpr float kOverlayGridColour = 1.0f;
 
 const char* transformationName(VIDEO_OUTPUT output)
 {
@@ -315,9 +315,9 @@ bool KivGstSingleOverlayGraph::setShowGrid(bool show)
     g_autoptr(GstStructure) uniforms = gst_structure_new(
         "uniforms", "enable", G_TYPE_INT, show ? 1 : 0, "width", G_TYPE_FLOAT,
         float(mGraphSize.width()), "height", G_TYPE_FLOAT, float(mGraphSize.height()),
-        "h_grid_number", G_TYPE_FLOAT, kGridHorizontalLines, "v_grid_number", G_TYPE_FLOAT,
-        kGridVerticalLines, "line_width", G_TYPE_FLOAT, kGridLineWidth, "color_r", G_TYPE_FLOAT,
-        kGridColour, "color_g", G_TYPE_FLOAT, kGridColour, "color_b", G_TYPE_FLOAT, kGridColour,
+        "h_grid_number", G_TYPE_FLOAT, kOverlayGridHorizontalLines, "v_grid_number", G_TYPE_FLOAT,
+        kOverlayGridVerticalLines, "line_width", G_TYPE_FLOAT, kOverlayGridLineWidth, "color_r", G_TYPE_FLOAT,
+        kOverlayGridColour, "color_g", G_TYPE_FLOAT, kOverlayGridColour, "color_b", G_TYPE_FLOAT, kOverlayGridColour,
         nullptr);
     g_object_set(transformation, "draw-grid", uniforms, nullptr);
     return true;

@@ -20,7 +20,7 @@ namespace {
 GThread* gthread = nullptr;
 GMainLoop* gloop = nullptr;
 KivGstLog* pLogger = nullptr;
-ZuririVEV::CamEngine::DeviceManager* pDeviceManager = nullptr;
+ZuririVEV::CamEngine::DeviceManager* pStreamDeviceManager = nullptr;
 
 gpointer runMainLoop(gpointer)
 {
@@ -60,15 +60,15 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     lowerAutoplugRanks();
 
     KivGstDeviceMonitor::instance()->scan();
-    pDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
+    pStreamDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
 
     isInit = true;
 }
 
 void KivGstStreamCore::uninit()
 {
-    delete pDeviceManager;
-    pDeviceManager = nullptr;
+    delete pStreamDeviceManager;
+    pStreamDeviceManager = nullptr;
 
     KivGstLog::flush();
     KivGstLog::close();

@@ -86,7 +86,7 @@ VIDEO_FORMAT preferredOf(const QList<VIDEO_FORMAT>& formats)
     return formats.first();
 }
 
-GstCaps* capsOf(const QString& text)
+GstCaps* capsOfText(const QString& text)
 {
     return gst_caps_from_string(text.toUtf8().constData());
 }
@@ -200,7 +200,7 @@ GstCaps* GraphHelper::getVideoCaps(ZuririVEV::Encoder::VideoEncodingProfile* pro
     }
     const QSize size = profile->getResolution();
     const KivGstFrameRate rate = profile->getFrameRate();
-    return capsOf(QStringLiteral("%1, width=%2, height=%3, framerate=%4/%5%6")
+    return capsOfText(QStringLiteral("%1, width=%2, height=%3, framerate=%4/%5%6")
                       .arg(name, QString::number(size.width()), QString::number(size.height()),
                            QString::number(rate.getFrameRateN()), QString::number(rate.getFrameRateD()), suffix));
 }
@@ -210,7 +210,7 @@ GstCaps* GraphHelper::getAudioCaps(ZuririVEV::Encoder::AudioEncodingProfile* pro
     const AudioEncoderKind* kind = profile ? AudioEncoderKind::find(profile->getEncoder()) : nullptr;
     if (!kind || !kind->caps)
         return nullptr;
-    return capsOf(QStringLiteral("%1, rate=%2, channels=%3")
+    return capsOfText(QStringLiteral("%1, rate=%2, channels=%3")
                       .arg(QLatin1String(kind->caps), QString::number(profile->getSampleRate()),
                            QString::number(profile->getChannel())));
 }

@@ -17,7 +17,7 @@
     } while (0)
 
 namespace {
-double rateOf(const KivGstFrameRate& rate)
+double avatarRateOf(const KivGstFrameRate& rate)
 {
     return rate.getFrameRateD() ? double(rate.getFrameRateN()) / rate.getFrameRateD() : 0.0;
 }
@@ -116,7 +116,7 @@ void AvatarSource::getSuitableCameraSettings(QSize& size, KivGstFrameRate& rate)
     const QSize cameraSize(mCamera.width, mCamera.height);
     const QSize targetSize =
         (mCamera.width < size.width() && mCamera.height < size.height()) ? size : cameraSize;
-    const KivGstFrameRate targetRate = rateOf(rate) >= rateOf(mCamera.frameRate) ? rate : mCamera.frameRate;
+    const KivGstFrameRate targetRate = avatarRateOf(rate) >= avatarRateOf(mCamera.frameRate) ? rate : mCamera.frameRate;
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     for (int i = 0; i < monitor->videoDeviceSize(); ++i) {
         const KivGstVideoDevice device = monitor->videoDevice(i);
@@ -124,8 +124,8 @@ void AvatarSource::getSuitableCameraSettings(QSize& size, KivGstFrameRate& rate)
             continue;
         size = device.getSupportedResolution(mCamera.format).contains(targetSize) ? targetSize : cameraSize;
         for (const KivGstFrameRate& offered : device.getSupportedFrameRate(size, mCamera.format)) {
-            const double value = rateOf(offered);
-            if (value >= rateOf(targetRate) && value < 240 && (rate == targetRate || value < rateOf(rate)))
+            const double value = avatarRateOf(offered);
+            if (value >= avatarRateOf(targetRate) && value < 240 && (rate == targetRate || value < avatarRateOf(rate)))
                 rate = offered;
         }
         return;

@@ -27,7 +27,7 @@ using LB2X = KivGstLB2XDeviceController;
 
 // A row's operation may replace the failure line it logs (a clock that cannot be read first).
 template <class Model>
-struct Row {
+struct ModelRow {
     int property;
     std::function<bool(Model&, QVariant&, const char*&)> get;
     std::function<bool(Model&, int, const char*&)> set;
@@ -106,7 +106,7 @@ void logFailure(const char* text, int value)
 template <class Model>
 class ModelTable : public DeviceModelProperties {
 public:
-    ModelTable(const Texts& texts, std::vector<Row<Model>> rows)
+    ModelTable(const Texts& texts, std::vector<ModelRow<Model>> rows)
         : DeviceModelProperties(texts), mRows(std::move(rows))
     {
     }
@@ -115,7 +115,7 @@ public:
     {
         // A controller made for another model is never asked, whatever the value.
         auto* model = dynamic_cast<Model*>(&controller);
-        const Row<Model>* row = find(property);
+        const ModelRow<Model>* row = find(property);
         if (!model || !row || !row->get)
             return unknown(property);
         const char* failure = row->getFailure;
@@ -128,7 +128,7 @@ public:
     bool write(KivGstDeviceController& controller, int property, int value) const override
     {
         auto* model = dynamic_cast<Model*>(&controller);
-        const Row<Model>* row = find(property);
+        const ModelRow<Model>* row = find(property);
         if (!model || !row || !row->set)
             return unknown(property);
         const char* failure = row->setFailure;
@@ -139,9 +139,9 @@ public:
     }
 
 private:
-    const Row<Model>* find(int property) const
+    const ModelRow<Model>* find(int property) const
     {
-        for (const Row<Model>& row : mRows) {
+        for (const ModelRow<Model>& row : mRows) {
             if (row.property == property)
                 return &row;
         }
@@ -154,12 +154,12 @@ private:
         return false;
     }
 
-    std::vector<Row<Model>> mRows;
+    std::vector<ModelRow<Model>> mRows;
 };
 
 constexpr const char* kOpen = "failed to open device";
 constexpr const char* kUnknown = "unknown property %d";
-constexpr const char* kFirmware = "failed to get firmware version";
+constexpr const char* kFirmwareFailure = "failed to get firmware version";
 
 const DeviceModelProperties& rd4x()
 {
@@ -186,8 +186,8 @@ const DeviceModelProperties& rd4x()
         value = version;
         return true;
     };
-    std::vector<Row<RD4X>> rows = {
-        {PROP_FIRMWARE_VERSION, getter<RD4X>(&RD4X::getFirmwareVersion), nullptr, kFirmware, nullptr},
+    std::vector<ModelRow<RD4X>> rows = {
+        {PROP_FIRMWARE_VERSION, getter<RD4X>(&RD4X::getFirmwareVersion), nullptr, kFirmwareFailure, nullptr},
         {PROP_RD4X_FX3_VERSION, getter<RD4X>(&RD4X::getFx3Version), nullptr, "failed to get fx3 version", nullptr},
         {PROP_RD4X_MCU_VERSION, getter<RD4X>(&RD4X::getMcuVersion), nullptr, "failed to get mcu version", nullptr},
         {PROP_RD4X_HDCP_MODE, getter<RD4X>(&RD4X::getHdcpMode), setter<RD4X>(&RD4X::setHdcpMode),
@@ -223,8 +223,8 @@ const DeviceModelProperties& rd4x()
 
 const DeviceModelProperties& rm22()
 {
-    std::vector<Row<RM22>> rows = {
-        {PROP_FIRMWARE_VERSION, getter<RM22>(&RM22::getFirmwareVersion), nullptr, kFirmware, nullptr},
+    std::vector<ModelRow<RM22>> rows = {
+        {PROP_FIRMWARE_VERSION, getter<RM22>(&RM22::getFirmwareVersion), nullptr, kFirmwareFailure, nullptr},
         {PROP_RM22_FX3_VERSION, getter<RM22>(&RM22::getFx3Version), nullptr, "failed to get fx3 version", nullptr},
         {PROP_RM22_MCU_VERSION, getter<RM22>(&RM22::getMcuVersion), nullptr, "failed to get mcu version", nullptr},
         {PROP_RM22_HDMI_SPLITTER_VERSION, getter<RM22>(&RM22::getHdmiSplitterVersion), nullptr,
@@ -254,7 +254,7 @@ const DeviceModelProperties& rt61()
         {"failed to get RT61 property %d", "failed to get RT61 property %d", "failed to set RT61 property %d", kOpen,
          kUnknown, true, true, true, true},
         {
-            {PROP_FIRMWARE_VERSION, getter<RT61>(&RT61::getFirmwareVersion), nullptr, kFirmware, nullptr},
+            {PROP_FIRMWARE_VERSION, getter<RT61>(&RT61::getFirmwareVersion), nullptr, kFirmwareFailure, nullptr},
             {PROP_RT61_FX3_VERSION, getter<RT61>(&RT61::getFx3Version), nullptr, "failed to get fx3 version", nullptr},
             {PROP_RT61_MCU_VERSION, getter<RT61>(&RT61::getMcuVersion), nullptr, "failed to get mcu version", nullptr},
             {PROP_RT61_FPGA_VERSION, getter<RT61>(&RT61::getFpgaVersion), nullptr, "failed to get fpga version",
@@ -303,7 +303,7 @@ const DeviceModelProperties& wc16()
         {"failed to get WC16 property %d", "failed to get WC16 property %d", nullptr, kOpen, kUnknown, true, true,
          false, false},
         {
-            {PROP_FIRMWARE_VERSION, getter<WC16>(&WC16::getFirmwareVersion), nullptr, kFirmware, nullptr},
+            {PROP_FIRMWARE_VERSION, getter<WC16>(&WC16::getFirmwareVersion), nullptr, kFirmwareFailure, nullptr},
             {PROP_WC16_HDCP_MODE, getter<WC16>(&WC16::getHdcpMode), nullptr, "failed to get HDCP mode", nullptr},
             {PROP_WC16_ENCODE_VIDEO_BITRATE, getter<WC16>(&WC16::getEncodeVideoBitrate), nullptr,
              "failed to get encode quality", nullptr},
@@ -317,7 +317,7 @@ const DeviceModelProperties& lb2x()
 {
     static const ModelTable<LB2X> table(
         {"failed to get LB2X property %d", nullptr, nullptr, kOpen, kUnknown, true, false, false, false},
-        {{PROP_FIRMWARE_VERSION, getter<LB2X>(&LB2X::getFirmwareVersion), nullptr, kFirmware, nullptr}});
+        {{PROP_FIRMWARE_VERSION, getter<LB2X>(&LB2X::getFirmwareVersion), nullptr, kFirmwareFailure, nullptr}});
     return table;
 }
 
@@ -327,7 +327,7 @@ const DeviceModelProperties& wc07()
         {"failed to get WC07 property %d", "failed to get WC07 property %d", "failed to set WC07 property %d", kOpen,
          kUnknown, true, true, true, true},
         {
-            {PROP_FIRMWARE_VERSION, getter<WC07>(&WC07::getFirmwareVersion), nullptr, kFirmware, nullptr},
+            {PROP_FIRMWARE_VERSION, getter<WC07>(&WC07::getFirmwareVersion), nullptr, kFirmwareFailure, nullptr},
             {PROP_WC07_FIRST_DRIVER_VERSION, getter<WC07>(&WC07::getKivoLodestarVersion), nullptr,
              "failed to get KivoLodestar version", nullptr},
             {PROP_WC07_SECOND_DRIVER_VERSION, getter<WC07>(&WC07::getKivoTunerKitVersion), nullptr,

@@ -48,7 +48,7 @@ QString capsText(int width, int height, int rateN, int rateD)
         .arg(rateD);
 }
 
-ElementDescriptor capsFilter(const QString& caps)
+ElementDescriptor textCapsFilter(const QString& caps)
 {
     ElementDescriptor filter(QStringLiteral("capsfilter"));
     filter.addProperty(QStringLiteral("caps"), caps.toUtf8().constData());
@@ -247,15 +247,15 @@ QList<ElementDescriptor> TextSource::chainDescription(int width, int height) con
     const int rateN = mFrameRate.getFrameRateN();
     const int rateD = mFrameRate.getFrameRateD();
     if (mMarquee)
-        return {source, capsFilter(capsText(width, height, rateN, rateD)), alpha, overlay};
+        return {source, textCapsFilter(capsText(width, height, rateN, rateD)), alpha, overlay};
     return {source,
-            capsFilter(capsText(width, height, 1, 1)),
+            textCapsFilter(capsText(width, height, 1, 1)),
             alpha,
             ElementDescriptor(QStringLiteral("imagefreeze")),
-            capsFilter(capsText(width, height, 5, 1)),
+            textCapsFilter(capsText(width, height, 5, 1)),
             overlay,
             ElementDescriptor(QStringLiteral("videorate")),
-            capsFilter(capsText(width, height, rateN, rateD))};
+            textCapsFilter(capsText(width, height, rateN, rateD))};
 }
 
 bool TextSource::onCreateGraph(GstElement** out)

@@ -27,11 +27,11 @@
 #define KIV_LOG_MODULE "VideoCaptureSource"
 
 namespace {
-using Controller = KivGstDeviceController;
+using StatesController = KivGstDeviceController;
 
 // The model's reader with the model's record: -1 when the controller or record is of another class.
 template <class Model, class Record>
-int readStatesAs(Controller* controller, KivGstDeviceStates* states)
+int readStatesAs(StatesController* controller, KivGstDeviceStates* states)
 {
     auto* model = dynamic_cast<Model*>(controller);
     auto* record = dynamic_cast<Record*>(states);
@@ -40,7 +40,7 @@ int readStatesAs(Controller* controller, KivGstDeviceStates* states)
     return model->getDeviceStates(*record) ? 1 : 0;
 }
 
-using StatesReader = int (*)(Controller*, KivGstDeviceStates*);
+using StatesReader = int (*)(StatesController*, KivGstDeviceStates*);
 
 struct StatesRow {
     KivGstDevice::PRODUCT product;
@@ -48,7 +48,7 @@ struct StatesRow {
     const char* failure;
 };
 
-const StatesRow kStates[] = {
+const StatesRow kStateRows[] = {
     {KivGstDevice::PRODUCT_RT62, readStatesAs<KivGstRT62DeviceController, KivGstRT62States>, "Failed to get the input signal."},
     {KivGstDevice::PRODUCT_RM22, readStatesAs<KivGstRM22DeviceController, KivGstRM22States>, "failed to get input signal"},
     {KivGstDevice::PRODUCT_RT61, readStatesAs<KivGstRT61DeviceController, KivGstRT61States>, "failed to get input signal"},
@@ -91,7 +91,7 @@ bool VideoCaptureSource::getDeviceStates(KivGstDeviceStates* states)
 {
     if (!openController())
         return false;
-    for (const StatesRow& row : kStates) {
+    for (const StatesRow& row : kStateRows) {
         if (row.product != mProduct)
             continue;
         const int read = row.read(mDeviceController.get(), states);

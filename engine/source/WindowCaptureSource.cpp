@@ -17,8 +17,8 @@
 
 namespace {
 // The watch looks once a second; it sleeps in slices to stop quickly.
-constexpr int kPeriodMs = 1000;
-constexpr int kSliceMs = 20;
+constexpr int kWindowPeriodMs = 1000;
+constexpr int kWindowSliceMs = 20;
 
 // "%dx%d", as the capture element writes its captured size; empty when it does not parse.
 QSize parseSize(const char* text)
@@ -244,8 +244,8 @@ int WindowCaptureSource::onMonitorWindow(void* data)
     auto* self = static_cast<WindowCaptureSource*>(data);
     while (!self->mMonitorStop) {
         self->checkWindow();
-        for (int slept = 0; slept < kPeriodMs && !self->mMonitorStop; slept += kSliceMs)
-            QThread::msleep(kSliceMs);
+        for (int slept = 0; slept < kWindowPeriodMs && !self->mMonitorStop; slept += kWindowSliceMs)
+            QThread::msleep(kWindowSliceMs);
     }
     return 0;
 }

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kMaker = 0x0D5B;
-const QByteArray kVolumes = bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6});
+constexpr int kSettingsMaker = 0x0D5B;
+const QByteArray kSettingsVolumes = bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6});
 using Range = KivDeviceController::COLOR_RANGE_FORMULA;
 } // namespace
 
@@ -36,8 +36,8 @@ TEST(ColorRangeTest, WritesAsEachCardTakesThem)
          KivGstKivDeviceController::COLOR_RANGE_FORMULA_2, {WireRequest::setCur(3, 16, bytes({2}))}},
     };
     for (const Case& c : cases) {
-        ListedCamera card(kMaker, c.productId);
-        card.device->hold(3, 13, kVolumes);
+        ListedCamera card(kSettingsMaker, c.productId);
+        card.device->hold(3, 13, kSettingsVolumes);
         card.device->hold(3, 16, bytes({c.held}));
         KivDeviceController facade(nullptr);
         card.takeRequests();
@@ -53,7 +53,7 @@ TEST(ColorRangeTest, WritesAsEachCardTakesThem)
 
 TEST(ColorRangeTest, TheRT61RefusesPictureControlsButKeepsItsRange)
 {
-    ListedCamera card(kMaker, 0x4E27);
+    ListedCamera card(kSettingsMaker, 0x4E27);
     card.offerRange(2, 0x02, 2, 0, 255, 128, 1);
     card.device->hold(3, 16, bytes({0}));
     KivDeviceController facade(nullptr);
@@ -67,7 +67,7 @@ TEST(ColorRangeTest, TheRT61RefusesPictureControlsButKeepsItsRange)
     EXPECT_EQ(range, KivGstKivDeviceController::COLOR_RANGE_FORMULA_0);
 
     // Another camera with the standard controls answers them.
-    ListedCamera webcam(kMaker, 0x6E40);
+    ListedCamera webcam(kSettingsMaker, 0x6E40);
     webcam.offerRange(2, 0x02, 2, 0, 255, 128, 1);
     int range4[4] = {};
     EXPECT_TRUE(facade.getColorBrightnessSetting(webcam.path, KivGstDevice::PRODUCT_SC54, range4[0], range4[1],
@@ -81,7 +81,7 @@ TEST(ColorRangeTest, TheRT61RefusesPictureControlsButKeepsItsRange)
 
 TEST(DeviceClockTest, TheClockTravelsAsSixBytesOfTheSettingsBlock)
 {
-    ListedCamera card(kMaker, 0x7B2E);
+    ListedCamera card(kSettingsMaker, 0x7B2E);
     card.device->hold(3, 11, block(16));
     KivDeviceController facade(nullptr);
     card.takeRequests();
@@ -92,8 +92,8 @@ TEST(DeviceClockTest, TheClockTravelsAsSixBytesOfTheSettingsBlock)
 
 TEST(DeviceFirmwareTest, TheRD47AnswersFourNumbersAndOtherModelsNothing)
 {
-    ListedCamera card(kMaker, 0x68C2);
-    card.device->hold(3, 13, kVolumes);
+    ListedCamera card(kSettingsMaker, 0x68C2);
+    card.device->hold(3, 13, kSettingsVolumes);
     card.device->hold(3, 12, block(26, {{22, 1}, {23, 2}, {24, 3}, {25, 4}}));
     KivDeviceController facade(nullptr);
     EXPECT_EQ(facade.getDeviceFirmwareVersion(card.path, KivGstDevice::PRODUCT_RD47), QStringLiteral("1.2.3.4"));

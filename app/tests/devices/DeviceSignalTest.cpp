@@ -11,7 +11,7 @@ namespace {
 // The signal a capture card reports: 1920x1080 progressive at 60 in its state block's byte 0.
 constexpr int kFullHd60 = 16;
 constexpr int kNoSignal = 0;
-constexpr int kMaker = 0x0D5B;
+constexpr int kSignalMaker = 0x0D5B;
 
 // The outputs of one getInputSignal call, preset to values no card reports.
 struct Signal {
@@ -60,7 +60,7 @@ TEST(InputSignalTest, TheFullToLimitedFlagFollowsTheCardsCodeAndRange)
          {WireRequest::getCur(3, 10, 4), WireRequest::getCur(3, 16, 1)}},
     };
     for (const Case& c : cases) {
-        ListedCamera card(kMaker, c.productId);
+        ListedCamera card(kSignalMaker, c.productId);
         card.device->hold(3, 10, c.states);
         card.device->hold(3, 16, bytes({c.colorRange}));
         card.device->hold(3, 13, block(7));
@@ -81,7 +81,7 @@ TEST(InputSignalTest, TheFullToLimitedFlagFollowsTheCardsCodeAndRange)
 
 TEST(InputSignalTest, ANewQueryClearsTheFlagBeforeAnythingElse)
 {
-    ListedCamera card(kMaker, 0x7B2E);
+    ListedCamera card(kSignalMaker, 0x7B2E);
     card.device->hold(3, 10, block(8, {{0, kFullHd60}, {3, 1}}));
     card.device->hold(3, 16, bytes({0}));
     KivDeviceController facade(nullptr);
@@ -105,7 +105,7 @@ TEST(InputSignalTest, ANewQueryClearsTheFlagBeforeAnythingElse)
 
 TEST(InputSignalTest, TheRT61LeavesTheOtherModelsOutputsAlone)
 {
-    ListedCamera card(kMaker, 0x4E27);
+    ListedCamera card(kSignalMaker, 0x4E27);
     card.device->hold(3, 10, block(9, {{0, kFullHd60}, {4, 10}, {5, 1}, {8, 0x01}}));
     KivDeviceController facade(nullptr);
     Signal signal;
@@ -129,7 +129,7 @@ TEST(InputSignalTest, TheRT61LeavesTheOtherModelsOutputsAlone)
 
 TEST(InputSignalTest, AnUnreadableStateLeavesTheOutputsAndLogsTheModelsText)
 {
-    ListedCamera card(kMaker, 0x7B2E);
+    ListedCamera card(kSignalMaker, 0x7B2E);
     card.device->refuse(0x81, 3, 10);
     KivDeviceController facade(nullptr);
     QtLogCapture log;
@@ -142,7 +142,7 @@ TEST(InputSignalTest, AnUnreadableStateLeavesTheOutputsAndLogsTheModelsText)
 
 TEST(HdrToSdrTest, TheRT61WritesNothingWhenTheModeIsAlreadySet)
 {
-    ListedCamera card(kMaker, 0x4E27);
+    ListedCamera card(kSignalMaker, 0x4E27);
     card.device->hold(3, 11, block(18, {{17, 1}}));
     KivDeviceController facade(nullptr);
     bool on = false;

@@ -25,7 +25,7 @@ void report(QObject* client, Report how, KIVCdnCompletion completion, bool ok, i
         QTimer::singleShot(50, client, [completion, ok, code] { completion(ok, code); });
 }
 
-class FakeYoutube : public KIVCdnYoutube {
+class RefreshingYoutube : public KIVCdnYoutube {
 public:
     QString nextToken, nextKey, nextServer;
     Report how = Report::AtOnce;
@@ -121,7 +121,7 @@ TEST_F(TokenRefreshTest, YoutubeStoresOnlyATokenItReallyGot)
     controller.setCdnCompletionTimeout(1000);
     for (const auto& c : cases) {
         SetUp();
-        FakeYoutube* youtube = install<FakeYoutube>(0);
+        RefreshingYoutube* youtube = install<RefreshingYoutube>(0);
         youtube->nextToken = c.clientToken;
         youtube->how = c.how;
         QElapsedTimer took;
@@ -134,7 +134,7 @@ TEST_F(TokenRefreshTest, YoutubeStoresOnlyATokenItReallyGot)
 
 TEST_F(TokenRefreshTest, YoutubeStreamingDataReplacesTheStoredKeyOnlyWithARealOne)
 {
-    FakeYoutube* youtube = install<FakeYoutube>(0);
+    RefreshingYoutube* youtube = install<RefreshingYoutube>(0);
     youtube->nextKey = "key-1";
     youtube->nextServer = "rtmp://a.example.test/live2";
     EXPECT_TRUE(controller.updateYoutubeStreamingKey());

@@ -44,7 +44,7 @@ void drag(KivDialog& dialog, QPoint from, QPoint to)
     mouse(dialog, QEvent::MouseButtonRelease, to);
 }
 
-QImage pictureOf(const QLabel* label)
+QImage labelPicture(const QLabel* label)
 {
     return label->pixmap().toImage();
 }
@@ -122,7 +122,7 @@ TEST(KivMessageDialogTest, MessageTypeChoosesIconAndButtons)
         const auto* cancel = dialog.findChild<QPushButton*>("btnCancel");
         EXPECT_EQ(icon->isHidden(), c.icon == nullptr) << "type " << c.type;
         if (c.icon) {
-            EXPECT_EQ(pictureOf(icon), c.icon->convertToFormat(pictureOf(icon).format())) << "type " << c.type;
+            EXPECT_EQ(labelPicture(icon), c.icon->convertToFormat(labelPicture(icon).format())) << "type " << c.type;
         }
         EXPECT_EQ(!cancel->isHidden(), c.secondButton) << "type " << c.type;
     }

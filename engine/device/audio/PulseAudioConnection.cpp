@@ -41,7 +41,7 @@ void onServerInfo(pa_context*, const pa_server_info* info, void* data)
     query->completion->finish(info != nullptr);
 }
 
-void onSuccess(pa_context*, int success, void* data)
+void onConnectionSuccess(pa_context*, int success, void* data)
 {
     static_cast<PulseAudioConnection::Completion*>(data)->finish(success != 0);
 }
@@ -271,7 +271,7 @@ bool PulseAudioConnection::subscribe(pa_subscription_mask_t mask, EventHandler h
         pa_context_set_subscribe_callback(context, onEvent, this);
     });
     return call([&](pa_context* context, Completion* completion) {
-        return pa_context_subscribe(context, mask, onSuccess, completion);
+        return pa_context_subscribe(context, mask, onConnectionSuccess, completion);
     });
 }
 

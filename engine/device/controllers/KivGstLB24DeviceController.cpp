@@ -5,17 +5,17 @@
 #define KIV_LOG_MODULE "LB24DeviceCtrl"
 
 namespace {
-const KivGstKivDeviceController::ExtensionBlock kSettings = {4, 11, 13};
+const KivGstKivDeviceController::ExtensionBlock kLB24Settings = {4, 11, 13};
 } // namespace
 
 bool KivGstLB24DeviceController::getHdcpMode(bool& on)
 {
-    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, nullptr);
+    return readHdcpHandshake(kLB24Settings, on, KIV_LOG_SITE, nullptr);
 }
 
 bool KivGstLB24DeviceController::setHdcpMode(bool on)
 {
-    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {nullptr, nullptr});
+    return writeHdcpHandshake(kLB24Settings, on, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstLB24DeviceController::getDeviceStates(KivGstLB24States& states)

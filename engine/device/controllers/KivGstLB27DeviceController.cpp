@@ -5,8 +5,8 @@
 #define KIV_LOG_MODULE "LB27DeviceCtrl"
 
 namespace {
-constexpr int kUnit = 3;
-const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 20};
+constexpr int kLB27Unit = 3;
+const KivGstKivDeviceController::ExtensionBlock kLB27Settings = {kLB27Unit, 11, 20};
 } // namespace
 
 KivGstLB27DeviceController::~KivGstLB27DeviceController() = default;
@@ -20,7 +20,7 @@ void KivGstLB27DeviceController::close()
 bool KivGstLB27DeviceController::getDeviceStates(KivGstLB27States& states)
 {
     BlockData data;
-    if (!readBlock({kUnit, 10, 8}, data, KIV_LOG_SITE, "Failed to query device states."))
+    if (!readBlock({kLB27Unit, 10, 8}, data, KIV_LOG_SITE, "Failed to query device states."))
         return false;
     states.setRunning(data.bytes[1] & 0x40);
     parseVideoInput(data.bytes, &states);
@@ -31,7 +31,7 @@ bool KivGstLB27DeviceController::getDeviceStates(KivGstLB27States& states)
 
 bool KivGstLB27DeviceController::getVersion()
 {
-    return fillVersions({kUnit, 12, 28},
+    return fillVersions({kLB27Unit, 12, 28},
                         {{&mFirmwareVersion, 22, VersionFormat::Dotted4}, {&mModuleVersion1, 14, VersionFormat::Dotted4}},
                         KIV_LOG_SITE, "Failed to query version.");
 }
@@ -48,19 +48,19 @@ bool KivGstLB27DeviceController::getModuleVersion1(QString& version)
 
 bool KivGstLB27DeviceController::getHdcpMode(bool& on)
 {
-    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, "Failed to query HDCP handshake mode.");
+    return readHdcpHandshake(kLB27Settings, on, KIV_LOG_SITE, "Failed to query HDCP handshake mode.");
 }
 
 bool KivGstLB27DeviceController::setHdcpMode(bool on)
 {
     const QByteArray setText = kivText("Failed to %s HDCP handshake mode.", kivAction(on));
-    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {"Failed to query HDCP handshake mode.", setText.constData()});
+    return writeHdcpHandshake(kLB27Settings, on, KIV_LOG_SITE, {"Failed to query HDCP handshake mode.", setText.constData()});
 }
 
 bool KivGstLB27DeviceController::getHdrToSdrHwConvertionMode(bool& on)
 {
     unsigned char mode = 0;
-    if (!readHdrToSdr(kSettings, mode, KIV_LOG_SITE, "Failed to query HDR to SDR hw convertion mode."))
+    if (!readHdrToSdr(kLB27Settings, mode, KIV_LOG_SITE, "Failed to query HDR to SDR hw convertion mode."))
         return false;
     on = mode == 1;
     return true;
@@ -69,14 +69,14 @@ bool KivGstLB27DeviceController::getHdrToSdrHwConvertionMode(bool& on)
 bool KivGstLB27DeviceController::setHdrToSdrHwConvertionMode(bool on)
 {
     const QByteArray setText = kivText("Failed to %s HDR to SDR hardware conversion mode.", kivAction(on));
-    return writeHdrToSdr(kSettings, on, KIV_LOG_SITE,
+    return writeHdrToSdr(kLB27Settings, on, KIV_LOG_SITE,
                          {"Failed to query HDR to SDR hardware conversion mode.", setText.constData()});
 }
 
 bool KivGstLB27DeviceController::getLed(LED& led)
 {
     unsigned char code = 0;
-    if (!readLed(kSettings, code, KIV_LOG_SITE, "Failed to query LED."))
+    if (!readLed(kLB27Settings, code, KIV_LOG_SITE, "Failed to query LED."))
         return false;
     led = static_cast<LED>(code);
     return true;
@@ -84,7 +84,7 @@ bool KivGstLB27DeviceController::getLed(LED& led)
 
 bool KivGstLB27DeviceController::setLed(LED led)
 {
-    return writeLed(kSettings, led, true, KIV_LOG_SITE, {"Failed to query LED.", "Failed to set LED."});
+    return writeLed(kLB27Settings, led, true, KIV_LOG_SITE, {"Failed to query LED.", "Failed to set LED."});
 }
 
 bool KivGstLB27DeviceController::getColorRange(COLOR_RANGE_FORMULA& formula)

@@ -6,10 +6,10 @@
 #define KIV_LOG_MODULE "RD4XDeviceCtrl"
 
 namespace {
-constexpr int kUnit = 3;
-const KivGstKivDeviceController::ExtensionBlock kStates = {kUnit, 10, 4};
-const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 13};
-const KivGstKivDeviceController::ExtensionBlock kVolumes = {kUnit, 13, 7};
+constexpr int kRD4XUnit = 3;
+const KivGstKivDeviceController::ExtensionBlock kRD4XStates = {kRD4XUnit, 10, 4};
+const KivGstKivDeviceController::ExtensionBlock kRD4XSettings = {kRD4XUnit, 11, 13};
+const KivGstKivDeviceController::ExtensionBlock kVolumes = {kRD4XUnit, 13, 7};
 
 // Bytes of the volume block and the range each volume offers.
 struct VolumeSlot {
@@ -95,13 +95,13 @@ bool KivGstRD4XDeviceController::readVersions(int length, const std::vector<Vers
                                         {&mFx3Version, 14, VersionFormat::Dotted4},
                                         {&mMcuVersion, 18, VersionFormat::Dotted4}};
     fields.insert(fields.end(), extra.begin(), extra.end());
-    return fillVersions({kUnit, 12, length}, fields, site, nullptr);
+    return fillVersions({kRD4XUnit, 12, length}, fields, site, nullptr);
 }
 
 bool KivGstRD4XDeviceController::readDeviceStates(KivGstRD4XStates& states, const KivLogSite& site)
 {
     BlockData data;
-    if (!readBlock(kStates, data, site, "failed to query device states"))
+    if (!readBlock(kRD4XStates, data, site, "failed to query device states"))
         return false;
     parseVideoInput(data.bytes, &states);
     parseAudioInput(data.bytes, &states);
@@ -113,19 +113,19 @@ bool KivGstRD4XDeviceController::readDeviceStates(KivGstRD4XStates& states, cons
 
 bool KivGstRD4XDeviceController::getHdcpMode(bool& on)
 {
-    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, nullptr);
+    return readHdcpHandshake(kRD4XSettings, on, KIV_LOG_SITE, nullptr);
 }
 
 bool KivGstRD4XDeviceController::setHdcpMode(bool on)
 {
-    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {nullptr, nullptr});
+    return writeHdcpHandshake(kRD4XSettings, on, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::getEncodeQuality(QUALITY& h264, QUALITY& mjpeg)
 {
     unsigned char h264Step = 0;
     unsigned char mjpegStep = 0;
-    if (!readEncodeQuality(kSettings, h264Step, mjpegStep, KIV_LOG_SITE, nullptr))
+    if (!readEncodeQuality(kRD4XSettings, h264Step, mjpegStep, KIV_LOG_SITE, nullptr))
         return false;
     h264 = static_cast<QUALITY>(h264Step);
     mjpeg = static_cast<QUALITY>(mjpegStep);
@@ -134,7 +134,7 @@ bool KivGstRD4XDeviceController::getEncodeQuality(QUALITY& h264, QUALITY& mjpeg)
 
 bool KivGstRD4XDeviceController::setH264EncodeQuality(QUALITY quality)
 {
-    return writeEncodeQuality(kSettings, true, quality, KIV_LOG_SITE, {nullptr, nullptr});
+    return writeEncodeQuality(kRD4XSettings, true, quality, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::setMjpegEncodeQuality(QUALITY quality)
@@ -142,7 +142,7 @@ bool KivGstRD4XDeviceController::setMjpegEncodeQuality(QUALITY quality)
     // Four bits on the wire: a larger step would spill into the H.264 quality.
     if (quality > 15)
         return false;
-    return writeEncodeQuality(kSettings, false, quality, KIV_LOG_SITE, {nullptr, nullptr});
+    return writeEncodeQuality(kRD4XSettings, false, quality, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::volume(int index, int& value)
@@ -191,17 +191,17 @@ bool KivGstRD4XDeviceController::setColorRange(COLOR_RANGE_FORMULA formula)
 
 bool KivGstRD4XDeviceController::getRtcDateTime(int& year, int& month, int& day, int& hour, int& minute, int& second)
 {
-    return readClock(kSettings, year, month, day, hour, minute, second, KIV_LOG_SITE, nullptr);
+    return readClock(kRD4XSettings, year, month, day, hour, minute, second, KIV_LOG_SITE, nullptr);
 }
 
 bool KivGstRD4XDeviceController::setRtcDateTime(int year, int month, int day, int hour, int minute, int second)
 {
-    return writeClock(kSettings, year, month, day, hour, minute, second, KIV_LOG_SITE, {nullptr, nullptr});
+    return writeClock(kRD4XSettings, year, month, day, hour, minute, second, KIV_LOG_SITE, {nullptr, nullptr});
 }
 
 bool KivGstRD4XDeviceController::setLed(LED led)
 {
-    return writeLed(kSettings, led, false, KIV_LOG_SITE, {"failed to query index data", "failed to query index data"});
+    return writeLed(kRD4XSettings, led, false, KIV_LOG_SITE, {"failed to query index data", "failed to query index data"});
 }
 
 void KivGstRD4XDeviceController::parseAudioInput(unsigned char* block, KivGstRD4XStates* states)

@@ -5,10 +5,10 @@
 #define KIV_LOG_MODULE "RM22DeviceCtrl"
 
 namespace {
-constexpr int kUnit = 3;
-const KivGstKivDeviceController::ExtensionBlock kStates = {kUnit, 10, 8};
-const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 16};
-const KivGstKivDeviceController::ExtensionBlock kVersions = {kUnit, 12, 30};
+constexpr int kRM22Unit = 3;
+const KivGstKivDeviceController::ExtensionBlock kRM22States = {kRM22Unit, 10, 8};
+const KivGstKivDeviceController::ExtensionBlock kRM22Settings = {kRM22Unit, 11, 16};
+const KivGstKivDeviceController::ExtensionBlock kRM22Versions = {kRM22Unit, 12, 30};
 } // namespace
 
 KivGstRM22DeviceController::~KivGstRM22DeviceController() = default;
@@ -33,7 +33,7 @@ bool KivGstRM22DeviceController::getExposureSetting(int&, int&, int&, int&)
 
 bool KivGstRM22DeviceController::getVersion()
 {
-    return fillVersions(kVersions,
+    return fillVersions(kRM22Versions,
                         {{&mFirmwareVersion, 22, VersionFormat::Dotted4}, {&mFx3Version, 14, VersionFormat::Dotted4},
                          {&mMcuVersion, 18, VersionFormat::Dotted4}, {&mHdmiSplitterVersion, 26, VersionFormat::Dotted4}},
                         KIV_LOG_SITE, nullptr);
@@ -71,22 +71,22 @@ bool KivGstRM22DeviceController::setColorRange(COLOR_RANGE_FORMULA formula)
 
 bool KivGstRM22DeviceController::getHdcpMode(bool& on)
 {
-    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, "failed to query hdcp");
+    return readHdcpHandshake(kRM22Settings, on, KIV_LOG_SITE, "failed to query hdcp");
 }
 
 bool KivGstRM22DeviceController::setHdcpMode(bool on)
 {
-    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {"failed to query hdcp table", "failed to set hdcp"});
+    return writeHdcpHandshake(kRM22Settings, on, KIV_LOG_SITE, {"failed to query hdcp table", "failed to set hdcp"});
 }
 
 bool KivGstRM22DeviceController::getRtcDateTime(int& year, int& month, int& day, int& hour, int& minute, int& second)
 {
-    return readClock(kSettings, year, month, day, hour, minute, second, KIV_LOG_SITE, "failed to query rtc date time");
+    return readClock(kRM22Settings, year, month, day, hour, minute, second, KIV_LOG_SITE, "failed to query rtc date time");
 }
 
 bool KivGstRM22DeviceController::setRtcDateTime(int year, int month, int day, int hour, int minute, int second)
 {
-    return writeClock(kSettings, year, month, day, hour, minute, second, KIV_LOG_SITE,
+    return writeClock(kRM22Settings, year, month, day, hour, minute, second, KIV_LOG_SITE,
                       {"failed to query rtc date time table", "failed to set rtc date time"});
 }
 
@@ -94,7 +94,7 @@ bool KivGstRM22DeviceController::getH264EncodeQuality(QUALITY& quality)
 {
     unsigned char h264 = 0;
     unsigned char unused = 0;
-    if (!readEncodeQuality(kSettings, h264, unused, KIV_LOG_SITE, "failed to query H.264 quality"))
+    if (!readEncodeQuality(kRM22Settings, h264, unused, KIV_LOG_SITE, "failed to query H.264 quality"))
         return false;
     quality = static_cast<QUALITY>(h264);
     return true;
@@ -102,19 +102,19 @@ bool KivGstRM22DeviceController::getH264EncodeQuality(QUALITY& quality)
 
 bool KivGstRM22DeviceController::setH264EncodeQuality(QUALITY quality)
 {
-    return writeEncodeQuality(kSettings, true, quality, KIV_LOG_SITE,
+    return writeEncodeQuality(kRM22Settings, true, quality, KIV_LOG_SITE,
                               {"failed to query H.264 encode quality table", "failed to set H.264 encode quality"});
 }
 
 bool KivGstRM22DeviceController::setLed(LED led)
 {
-    return writeLed(kSettings, led, false, KIV_LOG_SITE, {"failed to query led table", "failed to set led"});
+    return writeLed(kRM22Settings, led, false, KIV_LOG_SITE, {"failed to query led table", "failed to set led"});
 }
 
 bool KivGstRM22DeviceController::getDeviceStates(KivGstRM22States& states)
 {
     BlockData data;
-    if (!readBlock(kStates, data, KIV_LOG_SITE, "failed to query device states"))
+    if (!readBlock(kRM22States, data, KIV_LOG_SITE, "failed to query device states"))
         return false;
     parseVideoInput(data.bytes, &states);
     states.setInputColorSpace(getInputColorSpace(data.bytes));

@@ -5,11 +5,11 @@
 #define KIV_LOG_MODULE "RT60BDeviceCtrl"
 
 namespace {
-constexpr int kUnit = 3;
+constexpr int kRT60BUnit = 3;
 // Length 0: the card reports each block's length.
-const KivGstKivDeviceController::ExtensionBlock kStates = {kUnit, 10, 0};
-const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 0};
-const KivGstKivDeviceController::ExtensionBlock kVersions = {kUnit, 12, 0};
+const KivGstKivDeviceController::ExtensionBlock kRT60BStates = {kRT60BUnit, 10, 0};
+const KivGstKivDeviceController::ExtensionBlock kRT60BSettings = {kRT60BUnit, 11, 0};
+const KivGstKivDeviceController::ExtensionBlock kRT60BVersions = {kRT60BUnit, 12, 0};
 
 constexpr int kAudioSourceByte = 12;
 // The link mode has a write flag of its own.
@@ -30,7 +30,7 @@ void KivGstRT60BDeviceController::close()
 
 bool KivGstRT60BDeviceController::getVersion()
 {
-    return fillVersions(kVersions,
+    return fillVersions(kRT60BVersions,
                         {{&mFirmwareVersion, 22, VersionFormat::Dotted4}, {&mModuleVersion1, 18, VersionFormat::Dotted4}},
                         KIV_LOG_SITE, "Failed to query version.");
 }
@@ -47,19 +47,19 @@ bool KivGstRT60BDeviceController::getModuleVersion1(QString& version)
 
 bool KivGstRT60BDeviceController::getHdcpMode(bool& on)
 {
-    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, "Failed to query HDCP handshake mode.");
+    return readHdcpHandshake(kRT60BSettings, on, KIV_LOG_SITE, "Failed to query HDCP handshake mode.");
 }
 
 bool KivGstRT60BDeviceController::setHdcpMode(bool on)
 {
     const QByteArray setText = kivText("Failed to %s HDCP handshake mode.", kivAction(on));
-    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {"Failed to query HDCP handshake mode.", setText.constData()});
+    return writeHdcpHandshake(kRT60BSettings, on, KIV_LOG_SITE, {"Failed to query HDCP handshake mode.", setText.constData()});
 }
 
 bool KivGstRT60BDeviceController::getLed(LED& led)
 {
     unsigned char code = 0;
-    if (!readLed(kSettings, code, KIV_LOG_SITE, "Failed to query LED."))
+    if (!readLed(kRT60BSettings, code, KIV_LOG_SITE, "Failed to query LED."))
         return false;
     led = static_cast<LED>(code);
     return true;
@@ -67,13 +67,13 @@ bool KivGstRT60BDeviceController::getLed(LED& led)
 
 bool KivGstRT60BDeviceController::setLed(LED led)
 {
-    return writeLed(kSettings, led, true, KIV_LOG_SITE, {"Failed to query LED.", "Failed to set LED."});
+    return writeLed(kRT60BSettings, led, true, KIV_LOG_SITE, {"Failed to query LED.", "Failed to set LED."});
 }
 
 bool KivGstRT60BDeviceController::getAudioSource(AUDIO_SOURCE& source)
 {
     unsigned char code = 0;
-    if (!readByte(kSettings, kAudioSourceByte, code, KIV_LOG_SITE, "Failed to query audio source."))
+    if (!readByte(kRT60BSettings, kAudioSourceByte, code, KIV_LOG_SITE, "Failed to query audio source."))
         return false;
     // Codes the table does not name read as the first source.
     source = code == 0 ? AUDIO_SOURCE_1 : code == 1 ? AUDIO_SOURCE_2 : AUDIO_SOURCE_0;
@@ -84,14 +84,14 @@ bool KivGstRT60BDeviceController::setAudioSource(AUDIO_SOURCE source)
 {
     if (source < AUDIO_SOURCE_0 || source > AUDIO_SOURCE_2)
         return false;
-    return editBlock(kSettings, {0, 0x04, {byteField(kAudioSourceByte, kAudioSourceCodes[source])}, true}, KIV_LOG_SITE,
+    return editBlock(kRT60BSettings, {0, 0x04, {byteField(kAudioSourceByte, kAudioSourceCodes[source])}, true}, KIV_LOG_SITE,
                      {"Failed to query audio source.", "Failed to set audio source."});
 }
 
 bool KivGstRT60BDeviceController::getLinkMode(LINK_MODE& mode)
 {
     unsigned char value = 0;
-    if (!readByte(kSettings, kLinkModeByte, value, KIV_LOG_SITE, "Failed to query link mode."))
+    if (!readByte(kRT60BSettings, kLinkModeByte, value, KIV_LOG_SITE, "Failed to query link mode."))
         return false;
     mode = value ? LINK_MODE_SCALER : LINK_MODE_RELINK;
     return true;
@@ -100,14 +100,14 @@ bool KivGstRT60BDeviceController::getLinkMode(LINK_MODE& mode)
 bool KivGstRT60BDeviceController::setLinkMode(LINK_MODE mode)
 {
     // Byte 0 goes back as read.
-    return editBlock(kSettings, {kLinkModeFlagByte, 1, {byteField(kLinkModeByte, mode != 0 ? 1 : 0)}, true}, KIV_LOG_SITE,
+    return editBlock(kRT60BSettings, {kLinkModeFlagByte, 1, {byteField(kLinkModeByte, mode != 0 ? 1 : 0)}, true}, KIV_LOG_SITE,
                      {"Failed to query link mode.", "Failed to set link mode."});
 }
 
 bool KivGstRT60BDeviceController::getDeviceStates(KivGstRT60BStates& states)
 {
     BlockData data;
-    if (!readBlock(kStates, data, KIV_LOG_SITE, "Failed to query device states."))
+    if (!readBlock(kRT60BStates, data, KIV_LOG_SITE, "Failed to query device states."))
         return false;
     parseVideoInput(data.bytes, &states);
     if (!states.isLocked())

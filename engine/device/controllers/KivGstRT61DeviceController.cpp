@@ -5,10 +5,10 @@
 #define KIV_LOG_MODULE "RT61DeviceCtrl"
 
 namespace {
-constexpr int kUnit = 3;
-const KivGstKivDeviceController::ExtensionBlock kStates = {kUnit, 10, 9};
-const KivGstKivDeviceController::ExtensionBlock kSettings = {kUnit, 11, 18};
-const KivGstKivDeviceController::ExtensionBlock kVersions = {kUnit, 12, 28};
+constexpr int kRT61Unit = 3;
+const KivGstKivDeviceController::ExtensionBlock kRT61States = {kRT61Unit, 10, 9};
+const KivGstKivDeviceController::ExtensionBlock kRT61Settings = {kRT61Unit, 11, 18};
+const KivGstKivDeviceController::ExtensionBlock kRT61Versions = {kRT61Unit, 12, 28};
 } // namespace
 
 KivGstRT61DeviceController::~KivGstRT61DeviceController() = default;
@@ -23,7 +23,7 @@ void KivGstRT61DeviceController::close()
 
 bool KivGstRT61DeviceController::getVersion()
 {
-    return fillVersions(kVersions,
+    return fillVersions(kRT61Versions,
                         {{&mFirmwareVersion, 22, VersionFormat::Dotted4}, {&mFx3Version, 14, VersionFormat::Dotted4},
                          {&mMcuVersion, 18, VersionFormat::Dotted4}, {&mFpgaVersion, 26, VersionFormat::Dotted2}},
                         KIV_LOG_SITE, nullptr);
@@ -51,25 +51,25 @@ bool KivGstRT61DeviceController::getFpgaVersion(QString& version)
 
 bool KivGstRT61DeviceController::getHdcpMode(bool& on)
 {
-    return readHdcpHandshake(kSettings, on, KIV_LOG_SITE, "failed to query HDCP mode");
+    return readHdcpHandshake(kRT61Settings, on, KIV_LOG_SITE, "failed to query HDCP mode");
 }
 
 bool KivGstRT61DeviceController::setHdcpMode(bool on)
 {
     const QByteArray setText = kivText("failed to %s HDCP mode", kivAction(on));
-    return writeHdcpHandshake(kSettings, on, KIV_LOG_SITE, {"failed to query HDCP mode", setText.constData()});
+    return writeHdcpHandshake(kRT61Settings, on, KIV_LOG_SITE, {"failed to query HDCP mode", setText.constData()});
 }
 
 bool KivGstRT61DeviceController::setLed(LED led)
 {
     const QByteArray setText = kivText("failed to set LED %d", static_cast<int>(led));
-    return writeLed(kSettings, led, false, KIV_LOG_SITE, {"failed to query LED status", setText.constData()});
+    return writeLed(kRT61Settings, led, false, KIV_LOG_SITE, {"failed to query LED status", setText.constData()});
 }
 
 bool KivGstRT61DeviceController::getHdrToSdrHwConvertionMode(bool& on)
 {
     unsigned char mode = 0;
-    if (!readHdrToSdr(kSettings, mode, KIV_LOG_SITE, "failed to query HDR to SDR hw convertion mode"))
+    if (!readHdrToSdr(kRT61Settings, mode, KIV_LOG_SITE, "failed to query HDR to SDR hw convertion mode"))
         return false;
     if (mode > 1) {
         KIVLOG(LOG_LEVEL_ERROR, "an unknown HDR to SDR hw convertion mode");
@@ -82,7 +82,7 @@ bool KivGstRT61DeviceController::getHdrToSdrHwConvertionMode(bool& on)
 bool KivGstRT61DeviceController::setHdrToSdrHwConvertionMode(bool on)
 {
     const QByteArray setText = kivText("failed to %s HDR to SDR hw convertion mode", kivAction(on));
-    return writeHdrToSdr(kSettings, on, KIV_LOG_SITE,
+    return writeHdrToSdr(kRT61Settings, on, KIV_LOG_SITE,
                          {"failed to query HDR to SDR hw convertion mode", setText.constData()});
 }
 
@@ -99,7 +99,7 @@ bool KivGstRT61DeviceController::setColorRange(COLOR_RANGE_FORMULA formula)
 bool KivGstRT61DeviceController::getDeviceStates(KivGstRT61States& states)
 {
     BlockData data;
-    if (!readBlock(kStates, data, KIV_LOG_SITE, "failed to query device states"))
+    if (!readBlock(kRT61States, data, KIV_LOG_SITE, "failed to query device states"))
         return false;
     parseVideoInput(data.bytes, &states);
     states.setRunning(data.bytes[1] & 0x40);

@@ -35,7 +35,7 @@ constexpr int kDefaultSpeed = 4;
 constexpr int kMaxSpeed = 9;
 const char kLineInName[] = "Grabix Flash (Line-in)";
 
-enum Property : unsigned int {
+enum Rt62Property : unsigned int {
     kSignal = 19, kInputHdcp = 20, kVersions = 21, kAudio = 22, kHdcpMode = 23, kSetHdcpMode = 24, kLedEffect = 25,
     kSetLedEffect = 26, kLedParameters = 29, kSetLedParameters = 30, kColorRange = 34, kSetColorRange = 35,
     kColorDepth = 38, kHdrToSdr = 42, kSetHdrToSdr = 43, kDynamicRange = 44,

@@ -3,9 +3,9 @@
 #define KIV_LOG_MODULE "SC74DeviceCtrl"
 
 namespace {
-constexpr int kUnit = 4;
-const KivGstKivDeviceController::ExtensionBlock kNoiseReduction = {kUnit, 14, 1};
-const KivGstKivDeviceController::ExtensionBlock kFirmware = {kUnit, 20, 32};
+constexpr int kSC74Unit = 4;
+const KivGstKivDeviceController::ExtensionBlock kNoiseReduction = {kSC74Unit, 14, 1};
+const KivGstKivDeviceController::ExtensionBlock kSC74Firmware = {kSC74Unit, 20, 32};
 } // namespace
 
 KivGstSC74DeviceController::~KivGstSC74DeviceController() = default;
@@ -13,11 +13,11 @@ KivGstSC74DeviceController::~KivGstSC74DeviceController() = default;
 bool KivGstSC74DeviceController::getFirmwareVersion(QString& version)
 {
     BlockData data;
-    if (!readBlock(kFirmware, data, KIV_LOG_SITE, "failed to query firmware data"))
+    if (!readBlock(kSC74Firmware, data, KIV_LOG_SITE, "failed to query firmware data"))
         return false;
     // Latin-1 text, ended by the first zero byte or by the block's end.
     const char* text = reinterpret_cast<const char*>(data.bytes);
-    mFirmwareVersion = QString::fromLatin1(text, qstrnlen(text, kFirmware.length));
+    mFirmwareVersion = QString::fromLatin1(text, qstrnlen(text, kSC74Firmware.length));
     version = mFirmwareVersion;
     return true;
 }

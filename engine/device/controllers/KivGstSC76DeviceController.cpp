@@ -15,11 +15,11 @@ struct KivGstSC76Feature {
 };
 
 namespace {
-constexpr int kUnit = 6;
+constexpr int kSC76Unit = 6;
 constexpr int kFeatureBlock = 21;
 constexpr int kFramingStatusBlock = 24;
-const KivGstKivDeviceController::ExtensionBlock kPreview = {kUnit, 18, 5};
-const KivGstKivDeviceController::ExtensionBlock kVersions = {kUnit, 20, 38};
+const KivGstKivDeviceController::ExtensionBlock kPreview = {kSC76Unit, 18, 5};
+const KivGstKivDeviceController::ExtensionBlock kSC76Versions = {kSC76Unit, 20, 38};
 
 const KivGstSC76Feature kAutoFraming = {kFeatureBlock, 0, 6, "Failed to query auto-framing mode.",
                                         "Failed to %s auto-framing mode.", "enable", "disable"};
@@ -41,7 +41,7 @@ KivGstSC76DeviceController::~KivGstSC76DeviceController() = default;
 
 bool KivGstSC76DeviceController::getVersion()
 {
-    return fillVersions(kVersions,
+    return fillVersions(kSC76Versions,
                         {{&mFirmwareVersion, 14, VersionFormat::ByteByteWord},
                          {&mModuleVersion1, 18, VersionFormat::ByteByteWord},
                          {&mModuleVersion2, 22, VersionFormat::ByteByteWord},
@@ -72,7 +72,7 @@ bool KivGstSC76DeviceController::getModuleVersion3(QString& version)
 bool KivGstSC76DeviceController::getFeature(const KivGstSC76Feature& feature, bool& on, const KivLogSite& site)
 {
     BlockData data;
-    if (!readBlock({kUnit, feature.selector, 5}, data, site, feature.queryText))
+    if (!readBlock({kSC76Unit, feature.selector, 5}, data, site, feature.queryText))
         return false;
     on = data.bytes[feature.byte] & (1 << feature.bit);
     return true;
@@ -82,7 +82,7 @@ bool KivGstSC76DeviceController::setFeature(const KivGstSC76Feature& feature, bo
 {
     // The camera takes the block back as a whole, even when the bit already holds the value.
     const QByteArray setText = kivText(feature.setText, on ? feature.onWord : feature.offWord);
-    return editBlock({kUnit, feature.selector, 5}, {-1, 0, {bitField(feature.byte, feature.bit, on)}, false}, site,
+    return editBlock({kSC76Unit, feature.selector, 5}, {-1, 0, {bitField(feature.byte, feature.bit, on)}, false}, site,
                      {feature.queryText, setText.constData()});
 }
 
@@ -116,7 +116,7 @@ bool KivGstSC76DeviceController::setAutoFramingStatus(AF_STATUS status)
 bool KivGstSC76DeviceController::getAutoFramingSensitivity(AF_SENSITIVITY& sensitivity)
 {
     BlockData data;
-    if (!readBlock({kUnit, kFeatureBlock, 5}, data, KIV_LOG_SITE, "Failed to query auto-framing sensitivity."))
+    if (!readBlock({kSC76Unit, kFeatureBlock, 5}, data, KIV_LOG_SITE, "Failed to query auto-framing sensitivity."))
         return false;
     sensitivity = static_cast<AF_SENSITIVITY>(data.bytes[3]);
     return true;
@@ -124,7 +124,7 @@ bool KivGstSC76DeviceController::getAutoFramingSensitivity(AF_SENSITIVITY& sensi
 
 bool KivGstSC76DeviceController::setAutoFramingSensitivity(AF_SENSITIVITY sensitivity)
 {
-    return editBlock({kUnit, kFeatureBlock, 5}, {-1, 0, {byteField(3, sensitivity)}, false}, KIV_LOG_SITE,
+    return editBlock({kSC76Unit, kFeatureBlock, 5}, {-1, 0, {byteField(3, sensitivity)}, false}, KIV_LOG_SITE,
                      {"Failed to query auto-framing sensitivity.", "Failed to set auto-framing sensitivity."});
 }
 

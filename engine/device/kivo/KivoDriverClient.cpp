@@ -17,7 +17,7 @@ constexpr unsigned long kMaxUidLength = 1024;
 // A service handle for the one driver service that the factory matches.
 constexpr uint32_t kServiceHandle = 1;
 
-enum Selector : uint32_t {
+enum DriverSelector : uint32_t {
     kReset = 0,
     kVideoSetFormat = 1,
     kVideoGetFormat = 2,

@@ -46,7 +46,7 @@ QString findVideoNode(const QDir& device)
     return {};
 }
 
-std::optional<UvcUsbDevice> readDevice(const QDir& dir)
+std::optional<UvcUsbDevice> readUsbDevice(const QDir& dir)
 {
     UvcUsbDevice device;
     device.sysfsPath = dir.absolutePath();
@@ -63,14 +63,14 @@ std::optional<UvcUsbDevice> readDevice(const QDir& dir)
     return device;
 }
 
-std::optional<UvcUsbDevice> findDevice(const std::function<bool(const UvcUsbDevice&)>& matches)
+std::optional<UvcUsbDevice> findUsbDevice(const std::function<bool(const UvcUsbDevice&)>& matches)
 {
     QDir devices(KivSysfs::path(QStringLiteral("bus/usb/devices")));
     const QStringList names = devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         if (name.contains(QLatin1Char(':')))
             continue;
-        const std::optional<UvcUsbDevice> device = readDevice(QDir(devices.filePath(name)));
+        const std::optional<UvcUsbDevice> device = readUsbDevice(QDir(devices.filePath(name)));
         if (device && matches(*device))
             return device;
     }
@@ -80,12 +80,12 @@ std::optional<UvcUsbDevice> findDevice(const std::function<bool(const UvcUsbDevi
 
 std::optional<UvcUsbDevice> UvcDeviceLocator::findByLocation(unsigned int locationId)
 {
-    return findDevice([locationId](const UvcUsbDevice& d) { return d.locationId == locationId; });
+    return findUsbDevice([locationId](const UvcUsbDevice& d) { return d.locationId == locationId; });
 }
 
 std::optional<UvcUsbDevice> UvcDeviceLocator::findByVendorProduct(int vendorId, int productId)
 {
-    return findDevice([=](const UvcUsbDevice& d) { return d.vendorId == vendorId && d.productId == productId; });
+    return findUsbDevice([=](const UvcUsbDevice& d) { return d.vendorId == vendorId && d.productId == productId; });
 }
 
 void UvcDeviceLocator::setDevRoot(const QString& root)

@@ -8,8 +8,8 @@
 #define KIV_LOG_MODULE "UvcLibuvc"
 
 namespace {
-constexpr int kVideoClass = 14;
-constexpr int kVideoControlSubclass = 1;
+constexpr int kLibuvcVideoClass = 14;
+constexpr int kLibuvcVideoControlSubclass = 1;
 
 const libusb_interface_descriptor* videoControlOf(const libusb_config_descriptor* config)
 {
@@ -17,7 +17,7 @@ const libusb_interface_descriptor* videoControlOf(const libusb_config_descriptor
         const libusb_interface& interface = config->interface[i];
         for (int a = 0; a < interface.num_altsetting; ++a) {
             const libusb_interface_descriptor& d = interface.altsetting[a];
-            if (d.bInterfaceClass == kVideoClass && d.bInterfaceSubClass == kVideoControlSubclass)
+            if (d.bInterfaceClass == kLibuvcVideoClass && d.bInterfaceSubClass == kLibuvcVideoControlSubclass)
                 return &d;
         }
     }

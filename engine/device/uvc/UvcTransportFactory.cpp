@@ -10,7 +10,7 @@
 #define KIV_LOG_MODULE "UvcTransport"
 
 namespace {
-UvcTransportFactory* gFactory = nullptr;
+UvcTransportFactory* gUvcFactory = nullptr;
 
 // The kernel driver's node when uvcvideo holds the device, else libuvc.
 std::unique_ptr<UvcTransport> openDevice(const std::optional<UvcUsbDevice>& device)
@@ -49,10 +49,10 @@ std::unique_ptr<UvcTransport> UvcTransportFactory::adoptHandle(void* libuvcHandl
 UvcTransportFactory& UvcTransportFactory::instance()
 {
     static UvcTransportFactory system;
-    return gFactory ? *gFactory : system;
+    return gUvcFactory ? *gUvcFactory : system;
 }
 
 void UvcTransportFactory::setInstance(UvcTransportFactory* factory)
 {
-    gFactory = factory;
+    gUvcFactory = factory;
 }

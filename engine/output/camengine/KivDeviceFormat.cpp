@@ -12,7 +12,7 @@ struct PixelFormatRow {
     uint32_t indexBase;
 };
 
-constexpr std::array<PixelFormatRow, 3> kPixelFormats{{
+constexpr std::array<PixelFormatRow, 3> kDeviceFormatPixelFormats{{
     {VIDEO_FORMAT_UYVY, kPixelFormat2vuy, 0},
     {VIDEO_FORMAT_YUY2, kPixelFormatYuvs, 52},
     {VIDEO_FORMAT_BGRA, kPixelFormatBgra, 93},
@@ -38,7 +38,7 @@ constexpr std::array<SizeRow, 41> kSizes{{
 
 bool toFormatIndex(VIDEO_FORMAT format, const QSize& size, uint32_t& index, uint32_t& pixelFormat)
 {
-    for (const PixelFormatRow& row : kPixelFormats) {
+    for (const PixelFormatRow& row : kDeviceFormatPixelFormats) {
         if (row.format != format)
             continue;
         for (size_t position = 0; position < kSizes.size(); ++position) {
@@ -55,7 +55,7 @@ bool toFormatIndex(VIDEO_FORMAT format, const QSize& size, uint32_t& index, uint
 
 bool fromFormatIndex(int index, VIDEO_FORMAT& format, QSize& size)
 {
-    for (const PixelFormatRow& row : kPixelFormats) {
+    for (const PixelFormatRow& row : kDeviceFormatPixelFormats) {
         const int position = index - static_cast<int>(row.indexBase);
         if (position < 0 || position >= static_cast<int>(kSizes.size()))
             continue;
@@ -68,7 +68,7 @@ bool fromFormatIndex(int index, VIDEO_FORMAT& format, QSize& size)
 
 VIDEO_FORMAT formatOfPixelCode(uint32_t pixelFormat)
 {
-    for (const PixelFormatRow& row : kPixelFormats) {
+    for (const PixelFormatRow& row : kDeviceFormatPixelFormats) {
         if (row.code == pixelFormat)
             return row.format;
     }

@@ -16,7 +16,7 @@ namespace {
 // The code with which the RTMP publisher reports a lost connection.
 const int kRtmpConnectionLost = int(0xA00B0004);
 
-GstElement* addElement(GstElement* bin, const char* factory, const char* failure)
+GstElement* addStreamElement(GstElement* bin, const char* factory, const char* failure)
 {
     GstElement* element = GraphHelper::addElementToPipeline(bin, factory, nullptr);
     if (!element)
@@ -78,7 +78,7 @@ bool KivGstStreamSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
 
 GstPad* KivGstStreamSink::buildBranch(bool video, MEDIA_CODEC codec)
 {
-    GstElement* queue = addElement(mBin, "queue", "failed to create queue element");
+    GstElement* queue = addStreamElement(mBin, "queue", "failed to create queue element");
     if (!queue)
         return nullptr;
     (video ? mVideoQueue : mAudioQueue) = queue;
@@ -97,7 +97,7 @@ GstPad* KivGstStreamSink::buildBranch(bool video, MEDIA_CODEC codec)
     }
     GstElement* last = queue;
     if (parserName) {
-        last = addElement(mBin, parserName, "failed to create parse element");
+        last = addStreamElement(mBin, parserName, "failed to create parse element");
         if (!last)
             return nullptr;
         if (!gst_element_link(queue, last)) {
@@ -173,11 +173,11 @@ bool KivGstStreamSink::connectSrtSinkGraph(GstPad* videoSrc, GstPad* audioSrc)
 bool KivGstStreamSink::addMuxedElements(const StreamTypeKind& kind)
 {
     if (kind.sinkFirst) {
-        mNetworkSink = addElement(mBin, kind.networkSink, kind.networkSinkFailure);
-        mMuxer = mNetworkSink ? addElement(mBin, kind.muxer, kind.muxerFailure) : nullptr;
+        mNetworkSink = addStreamElement(mBin, kind.networkSink, kind.networkSinkFailure);
+        mMuxer = mNetworkSink ? addStreamElement(mBin, kind.muxer, kind.muxerFailure) : nullptr;
     } else {
-        mMuxer = addElement(mBin, kind.muxer, kind.muxerFailure);
-        mNetworkSink = mMuxer ? addElement(mBin, kind.networkSink, kind.networkSinkFailure) : nullptr;
+        mMuxer = addStreamElement(mBin, kind.muxer, kind.muxerFailure);
+        mNetworkSink = mMuxer ? addStreamElement(mBin, kind.networkSink, kind.networkSinkFailure) : nullptr;
     }
     return mMuxer && mNetworkSink;
 }
@@ -204,7 +204,7 @@ bool KivGstStreamSink::createNetworkSink(int pushMethod, bool sync)
 {
     if (pushMethod == HTTP_PUSH_METHOD_HTTP) {
         const auto& http = static_cast<const KivGstRtpOverHttpStreamParam&>(*mParam);
-        mNetworkSink = addElement(mBin, "kivcurlhttpsink", "failed to create curlhttpsink element");
+        mNetworkSink = addStreamElement(mBin, "kivcurlhttpsink", "failed to create curlhttpsink element");
         if (!mNetworkSink)
             return false;
         g_object_set(mNetworkSink, "location", http.getLocation().toUtf8().constData(),
@@ -219,7 +219,7 @@ bool KivGstStreamSink::createNetworkSink(int pushMethod, bool sync)
         return false;
     }
     const auto& udp = static_cast<const KivGstRtpOverUdpStreamParam&>(*mParam);
-    mNetworkSink = addElement(mBin, "udpsink", "failed to create udpsink element");
+    mNetworkSink = addStreamElement(mBin, "udpsink", "failed to create udpsink element");
     if (!mNetworkSink)
         return false;
     g_object_set(mNetworkSink, "host", udp.getRtpHost().toUtf8().constData(), "port",
@@ -234,7 +234,7 @@ bool KivGstStreamSink::connectRtpSinkGraph(GstPad* videoSrc, bool sync, GstPad* 
         return false;
     GstElement* framer = nullptr;
     if (pushMethod == HTTP_PUSH_METHOD_HTTP) {
-        framer = addElement(mBin, "rtpstreampay", "failed to create rtpstreampay element");
+        framer = addStreamElement(mBin, "rtpstreampay", "failed to create rtpstreampay element");
         if (!framer)
             return false;
     }
@@ -251,7 +251,7 @@ bool KivGstStreamSink::connectRtpSinkGraph(GstPad* videoSrc, bool sync, GstPad* 
     if (!src || (!video && payload != KivGstRtpStreamParam::PAYLOAD_TYPE_PCMU))
         return false;
     GstElement* payloader =
-        addElement(mBin, video ? "rtph264pay" : "rtppcmupay", "failed to create rtppay element");
+        addStreamElement(mBin, video ? "rtph264pay" : "rtppcmupay", "failed to create rtppay element");
     if (!payloader)
         return false;
     g_autoptr(GstPad) payloaderSink = gst_element_get_static_pad(payloader, "sink");
@@ -272,9 +272,9 @@ bool KivGstStreamSink::connectRtpSinkGraph(GstPad* videoSrc, bool sync, GstPad* 
 bool KivGstStreamSink::connectRtpTsGraph(GstPad* videoSrc, GstPad* audioSrc,
                                          const KivGstRtpStreamParam&)
 {
-    mMuxer = addElement(mBin, "kivtsmux", "failed to create tsmux element");
+    mMuxer = addStreamElement(mBin, "kivtsmux", "failed to create tsmux element");
     GstElement* payloader =
-        mMuxer ? addElement(mBin, "rtpmp2tpay", "failed to create rtppay element") : nullptr;
+        mMuxer ? addStreamElement(mBin, "rtpmp2tpay", "failed to create rtppay element") : nullptr;
     if (!payloader)
         return false;
     if (!gst_element_link_many(mMuxer, payloader, mNetworkSink, nullptr)) {

@@ -15,9 +15,9 @@ namespace ZuririVEV::Source2 {
 
 namespace {
 
-constexpr guint64 kNsPerMs = 1000000;
+constexpr guint64 kProcessorNsPerMs = 1000000;
 constexpr GstClockTime kMonitorStateTimeout = 5 * GST_SECOND;
-const QString kDefaultOutput = QStringLiteral("default");
+const QString kProcessorDefaultOutput = QStringLiteral("default");
 
 bool validDelay(int delayMs)
 {
@@ -38,7 +38,7 @@ double monitorVolume(bool monitor)
 bool monitorDeviceName(const QString& path, QByteArray& name)
 {
     name.clear();
-    if (path == kDefaultOutput)
+    if (path == kProcessorDefaultOutput)
         return true;
     KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE;
     int device = 0;
@@ -108,7 +108,7 @@ bool AudioProcessor::createProcessingBin()
     }
     ElementDescriptor level(QStringLiteral("level"), mParam.levelName);
     level.addProperty(QStringLiteral("interval"),
-                      static_cast<unsigned long long>(qMax(mParam.levelInterval, 1)) * kNsPerMs);
+                      static_cast<unsigned long long>(qMax(mParam.levelInterval, 1)) * kProcessorNsPerMs);
     level.addProperty(QStringLiteral("post-messages"), mParam.calculatingLevels);
     list << ElementDescriptor(QStringLiteral("kivaudiodelay")) << ElementDescriptor(QStringLiteral("volume"))
          << level;
@@ -287,7 +287,7 @@ bool AudioProcessor::setAudioUpdatingInterval(int intervalMs)
     }
     mParam.levelInterval = intervalMs;
     if (mLevelElement)
-        g_object_set(mLevelElement, "interval", guint64(intervalMs) * kNsPerMs, nullptr);
+        g_object_set(mLevelElement, "interval", guint64(intervalMs) * kProcessorNsPerMs, nullptr);
     return true;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr gint64 kMonitorStateTimeout = 5 * GST_SECOND;
+constexpr gint64 kDecodedMonitorStateTimeout = 5 * GST_SECOND;
 
 } // namespace
 
@@ -209,7 +209,7 @@ void DecodedMediaSource::rebuildAudioMonitor(GstPad* teePad)
 int DecodedMediaSource::checkAudioSinkState(void* data)
 {
     auto* self = static_cast<DecodedMediaSource*>(data);
-    gst_element_get_state(self->mMonitorBin, nullptr, nullptr, kMonitorStateTimeout);
+    gst_element_get_state(self->mMonitorBin, nullptr, nullptr, kDecodedMonitorStateTimeout);
     Q_EMIT self->reconnectAudioMonitorCompleted(self->mId);
     return 0;
 }

@@ -18,7 +18,7 @@ namespace ZuririVEV::Source2 {
 
 namespace {
 
-constexpr GstClockTime kStateTimeout = 5 * GST_SECOND;
+constexpr GstClockTime kMediaStateTimeout = 5 * GST_SECOND;
 // A live stream has no preroll: the first decoded caps of each track are awaited this long.
 constexpr qint64 kCapsTimeoutMs = 5000;
 constexpr unsigned long kCapsPollMs = 10;
@@ -42,7 +42,7 @@ const QList<DecodeChain>& decodeChains()
     return chains;
 }
 
-QList<ElementDescriptor> describe(const QStringList& factories, const char* caps)
+QList<ElementDescriptor> describeFactories(const QStringList& factories, const char* caps)
 {
     QList<ElementDescriptor> list;
     for (const QString& factory : factories) {
@@ -106,7 +106,7 @@ bool MediaSource::playMediaPipeline(GstElement* pipeline)
     if (!pipeline || gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return false;
     GstState state = GST_STATE_NULL;
-    const GstStateChangeReturn result = gst_element_get_state(pipeline, &state, nullptr, kStateTimeout);
+    const GstStateChangeReturn result = gst_element_get_state(pipeline, &state, nullptr, kMediaStateTimeout);
     return (result == GST_STATE_CHANGE_SUCCESS || result == GST_STATE_CHANGE_NO_PREROLL)
         && state == GST_STATE_PLAYING;
 }
@@ -193,8 +193,8 @@ bool MediaSource::connectDecodeGraph(MEDIA_CODEC codec, GstPad* pad, GstElement*
         KIVLOG(LOG_LEVEL_ERROR, "unknown codec [%d]", int(codec));
         return false;
     }
-    QList<ElementDescriptor> parseList = describe(chain->parse, nullptr);
-    QList<ElementDescriptor> decodeList = describe(chain->decode, chain->decodeCaps);
+    QList<ElementDescriptor> parseList = describeFactories(chain->parse, nullptr);
+    QList<ElementDescriptor> decodeList = describeFactories(chain->decode, chain->decodeCaps);
     GstElement* parse = nullptr;
     GstElement* decode = nullptr;
     if (!GraphHelper::createTransformBin(&parse, parseList) || !GraphHelper::createTransformBin(&decode, decodeList)) {

@@ -18,7 +18,7 @@ using ZuririVEV::AppleUtility::OperatingSystemVersion;
 
 namespace {
 
-GstDevice* audio(const QString& name, const QString& deviceClass, const QString& uid, const QString& extra = {})
+GstDevice* audioDevice(const QString& name, const QString& deviceClass, const QString& uid, const QString& extra = {})
 {
     return KivTestDeviceProvider::makeDevice(name, deviceClass, QString(),
                                              QStringLiteral("p, uid=(string)%1%2").arg(uid, extra),
@@ -28,7 +28,7 @@ GstDevice* audio(const QString& name, const QString& deviceClass, const QString&
 const QString kSound = QStringLiteral(", device.class=(string)sound, alsa.card=(string)0, alsa.device=(string)0");
 const QString kMonitor = QStringLiteral(", device.class=(string)monitor");
 
-GstDevice* camera(const QString& name, const QString& properties)
+GstDevice* cameraDevice(const QString& name, const QString& properties)
 {
     return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Video/Source"), QString(),
                                              QStringLiteral("p, ") + properties);
@@ -47,11 +47,11 @@ QString located(const QString& vendor, const QString& product, int index)
 // One device of each kind.
 void addOneOfEach()
 {
-    KivTestDeviceProvider::add(audio(QStringLiteral("Mic"), QStringLiteral("Audio/Source"), QStringLiteral("mic"), kSound));
+    KivTestDeviceProvider::add(audioDevice(QStringLiteral("Mic"), QStringLiteral("Audio/Source"), QStringLiteral("mic"), kSound));
     KivTestDeviceProvider::add(
-        audio(QStringLiteral("Desk"), QStringLiteral("Audio/Source"), QStringLiteral("desk"), kMonitor));
-    KivTestDeviceProvider::add(audio(QStringLiteral("Speaker"), QStringLiteral("Audio/Sink"), QStringLiteral("spk")));
-    KivTestDeviceProvider::add(camera(QStringLiteral("Webcam"), located(QStringLiteral("046d"), QStringLiteral("0825"), 7)));
+        audioDevice(QStringLiteral("Desk"), QStringLiteral("Audio/Source"), QStringLiteral("desk"), kMonitor));
+    KivTestDeviceProvider::add(audioDevice(QStringLiteral("Speaker"), QStringLiteral("Audio/Sink"), QStringLiteral("spk")));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("Webcam"), located(QStringLiteral("046d"), QStringLiteral("0825"), 7)));
 }
 
 } // namespace
@@ -61,7 +61,7 @@ TEST(DeviceMonitorTest, ScanReportsEveryRecordItFiles)
     KivTestDeviceProvider::prepare();
     addOneOfEach();
     // Same id as the first microphone: replaces it without a second report.
-    KivTestDeviceProvider::add(audio(QStringLiteral("Mic"), QStringLiteral("Audio/Source"), QStringLiteral("mic"), kSound));
+    KivTestDeviceProvider::add(audioDevice(QStringLiteral("Mic"), QStringLiteral("Audio/Source"), QStringLiteral("mic"), kSound));
     KivTestDeviceProvider::start();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
 
@@ -131,7 +131,7 @@ TEST(DeviceMonitorTest, ARemovedMessageTakesTheRecordOut)
     QList<Change> changes;
     recordChanges(monitor, changes);
 
-    GstDevice* desk = audio(QStringLiteral("Desk"), QStringLiteral("Audio/Source"), QStringLiteral("desk"), kMonitor);
+    GstDevice* desk = audioDevice(QStringLiteral("Desk"), QStringLiteral("Audio/Source"), QStringLiteral("desk"), kMonitor);
     gst_object_ref_sink(desk);
     GstMessage* removed = gst_message_new_device_removed(nullptr, desk);
     EXPECT_TRUE(KivGstDeviceMonitor::deviceBusMessageHandler(nullptr, removed, monitor));
@@ -151,7 +151,7 @@ TEST(DeviceMonitorTest, DestroyingTwiceOnlyLogs)
     // A new monitor is empty until it scans.
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     EXPECT_EQ(monitor->videoDeviceSize(), 0);
-    KivTestDeviceProvider::add(audio(QStringLiteral("Mic"), QStringLiteral("Audio/Source"), QStringLiteral("mic"), kSound));
+    KivTestDeviceProvider::add(audioDevice(QStringLiteral("Mic"), QStringLiteral("Audio/Source"), QStringLiteral("mic"), kSound));
     EXPECT_TRUE(monitor->scan());
     EXPECT_EQ(monitor->audioDeviceSize(), 1);
 }
@@ -164,11 +164,11 @@ TEST(DeviceAvailabilityTest, VideoChecksFailWithoutAnAnswer)
     KivV4l2Node::setDeviceRoot(devices.path());
 
     KivTestDeviceProvider::prepare();
-    KivTestDeviceProvider::add(camera(QStringLiteral("No descriptor"), QStringLiteral("device.serial=(string)S")));
-    KivTestDeviceProvider::add(camera(QStringLiteral("Not a node"), located(QStringLiteral("046d"), QStringLiteral("0825"), 4)));
-    KivTestDeviceProvider::add(camera(QStringLiteral("No node"), located(QStringLiteral("046d"), QStringLiteral("0826"), 5)));
-    KivTestDeviceProvider::add(camera(QStringLiteral("RT62"), located(QStringLiteral("2b6e"), QStringLiteral("00a6"), 6)));
-    KivTestDeviceProvider::add(camera(QStringLiteral("RD47"), located(QStringLiteral("0d5b"), QStringLiteral("68c2"), 3)));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("No descriptor"), QStringLiteral("device.serial=(string)S")));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("Not a node"), located(QStringLiteral("046d"), QStringLiteral("0825"), 4)));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("No node"), located(QStringLiteral("046d"), QStringLiteral("0826"), 5)));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("RT62"), located(QStringLiteral("2b6e"), QStringLiteral("00a6"), 6)));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("RD47"), located(QStringLiteral("0d5b"), QStringLiteral("68c2"), 3)));
     KivTestDeviceProvider::start();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     ASSERT_EQ(monitor->videoDeviceSize(), 5);
@@ -218,7 +218,7 @@ TEST(DeviceAvailabilityTest, CameraLookupByUniqueId)
 TEST(DeviceAvailabilityTest, TheRT62AsksItsDriverForTheCardState)
 {
     KivTestDeviceProvider::prepare();
-    KivTestDeviceProvider::add(camera(QStringLiteral("RT62"), located(QStringLiteral("2b6e"), QStringLiteral("00a6"), 6)));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("RT62"), located(QStringLiteral("2b6e"), QStringLiteral("00a6"), 6)));
     KivTestDeviceProvider::start();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     ASSERT_EQ(monitor->videoDeviceSize(), 1);
@@ -248,15 +248,15 @@ TEST(DeviceAvailabilityTest, TheRT62AsksItsDriverForTheCardState)
 TEST(DeviceMonitorTest, CamerasWithoutAPathAreToldApartById)
 {
     KivTestDeviceProvider::prepare();
-    KivTestDeviceProvider::add(camera(QStringLiteral("Left"), QStringLiteral("device.serial=(string)L1")));
-    KivTestDeviceProvider::add(camera(QStringLiteral("Right"), QStringLiteral("device.serial=(string)R1")));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("Left"), QStringLiteral("device.serial=(string)L1")));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("Right"), QStringLiteral("device.serial=(string)R1")));
     KivTestDeviceProvider::start();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     QList<Change> changes;
     recordChanges(monitor, changes);
 
     // The same camera reported twice is filed and reported once, as the later report.
-    KivTestDeviceProvider::add(camera(QStringLiteral("Right again"), QStringLiteral("device.serial=(string)R1")));
+    KivTestDeviceProvider::add(cameraDevice(QStringLiteral("Right again"), QStringLiteral("device.serial=(string)R1")));
     ASSERT_TRUE(monitor->scan());
     ASSERT_EQ(monitor->videoDeviceSize(), 2);
     EXPECT_TRUE(monitor->videoDevice(0).path.isEmpty());

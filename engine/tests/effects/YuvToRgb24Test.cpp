@@ -9,7 +9,7 @@ namespace {
 using Rgb = std::array<int, 3>;
 
 // A YUY2 frame whose every pixel has the same Y, U and V.
-std::vector<unsigned char> yuy2Frame(int width, int height, int y, int u, int v)
+std::vector<unsigned char> yuy2TestFrame(int width, int height, int y, int u, int v)
 {
     std::vector<unsigned char> frame(size_t(width) * 2 * height);
     for (size_t i = 0; i + 3 < frame.size(); i += 4) {
@@ -22,7 +22,7 @@ std::vector<unsigned char> yuy2Frame(int width, int height, int y, int u, int v)
 }
 
 // Converts one flat 2 x 2 I420 frame and returns the bytes of its first pixel.
-Rgb convertFlat(int y, int u, int v, unsigned int matrix)
+Rgb convertFlatToRgb(int y, int u, int v, unsigned int matrix)
 {
     unsigned char luma[4] = {static_cast<unsigned char>(y), static_cast<unsigned char>(y),
                              static_cast<unsigned char>(y), static_cast<unsigned char>(y)};
@@ -52,25 +52,25 @@ TEST(YuvToRgb24Test, GreyLevelsPerRange)
     };
     for (const auto& row : table) {
         const Rgb expected{row.expected, row.expected, row.expected};
-        EXPECT_EQ(convertFlat(row.y, 128, 128, row.matrix), expected) << row.y << " " << row.matrix;
+        EXPECT_EQ(convertFlatToRgb(row.y, 128, 128, row.matrix), expected) << row.y << " " << row.matrix;
     }
 }
 
 TEST(YuvToRgb24Test, SaturatedColoursAndByteOrder)
 {
-    EXPECT_EQ(convertFlat(81, 90, 240, 1), (Rgb{255, 0, 0}));
-    EXPECT_EQ(convertFlat(81, 90, 240, 3), (Rgb{255, 24, 0}));
+    EXPECT_EQ(convertFlatToRgb(81, 90, 240, 1), (Rgb{255, 0, 0}));
+    EXPECT_EQ(convertFlatToRgb(81, 90, 240, 3), (Rgb{255, 24, 0}));
     // Studio swing is written blue first.
-    EXPECT_EQ(convertFlat(81, 90, 240, 0), (Rgb{15, 16, 235}));
-    EXPECT_EQ(convertFlat(41, 240, 110, 1), (Rgb{0, 0, 255}));
-    EXPECT_EQ(convertFlat(145, 54, 34, 1), (Rgb{0, 255, 1}));
+    EXPECT_EQ(convertFlatToRgb(81, 90, 240, 0), (Rgb{15, 16, 235}));
+    EXPECT_EQ(convertFlatToRgb(41, 240, 110, 1), (Rgb{0, 0, 255}));
+    EXPECT_EQ(convertFlatToRgb(145, 54, 34, 1), (Rgb{0, 255, 1}));
 }
 
 TEST(YuvToRgb24Test, Yuy2PairsAfterTheLastBlockRoundDifferently)
 {
     for (int width : {16, 10, 7}) {
         const int stride = 3 * width + 6;
-        std::vector<unsigned char> src = yuy2Frame(width, 1, 81, 90, 240);
+        std::vector<unsigned char> src = yuy2TestFrame(width, 1, 81, 90, 240);
         std::vector<unsigned char> dst(stride, 0xAB);
         YUY2ToRGB24(src.data(), dst.data(), width, 1, 2 * width, stride, 1);
         const int blockPixels = width / 8 * 8;
@@ -107,7 +107,7 @@ TEST(YuvToRgb24Test, NothingIsWrittenOutsideTheRules)
     for (unsigned char byte : dst)
         EXPECT_EQ(byte, 0xAB);
 
-    std::vector<unsigned char> yuy2 = yuy2Frame(2, 1, 128, 128, 128);
+    std::vector<unsigned char> yuy2 = yuy2TestFrame(2, 1, 128, 128, 128);
     YUY2ToRGB24(yuy2.data(), dst, 2, -1, 4, 6, 3); // one YUY2 row is converted
     EXPECT_EQ(dst[0], 130);
 }

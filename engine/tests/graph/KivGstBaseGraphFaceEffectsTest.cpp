@@ -21,7 +21,7 @@
 
 namespace {
 
-const KivGstFrameRate kRate(30, 1);
+const KivGstFrameRate kFaceRate(30, 1);
 
 // A graph that counts as running with its capture source attached, and whose beauty-face
 // rebuild only records the call and gives or takes the source's element.
@@ -36,7 +36,7 @@ public:
 
     VideoCaptureSource* addRunningCapture()
     {
-        const int id = createVideoCaptureDeviceAsync("cam", QSize(320, 240), VIDEO_FORMAT_NV12, kRate,
+        const int id = createVideoCaptureDeviceAsync("cam", QSize(320, 240), VIDEO_FORMAT_NV12, kFaceRate,
                                                      VIDEO_DECODER_SOFTWARE, "", false);
         auto* source = dynamic_cast<VideoCaptureSource*>(findVideoSource(id, false));
         sources().attach(source);
@@ -75,7 +75,7 @@ TEST(KivGstBaseGraphFaceEffectsTest, CallsForAnUnknownSourceFail)
 {
     KivTestEngine::start();
     KivTestCaptureGraph graph;
-    const int id = graph.createVideoTestSourceAsync(VIDEO_PATTERN_SNOW, QSize(320, 240), kRate);
+    const int id = graph.createVideoTestSourceAsync(VIDEO_PATTERN_SNOW, QSize(320, 240), kFaceRate);
     bool flag = false;
     int value = 0;
     KivGstBeautyFaceParam param(50, 45);

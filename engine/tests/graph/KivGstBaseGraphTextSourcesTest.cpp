@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct CreationLog {
+struct TextCreationLog {
     QList<QPair<int, int>> created;
 
-    explicit CreationLog(KivGstBaseGraph* graph)
+    explicit TextCreationLog(KivGstBaseGraph* graph)
     {
         QObject::connect(graph, &KivGstBaseGraph::createSourceStatus, graph,
                          [this](SOURCE_STATUS s, int id) { created << qMakePair(int(s), id); },
@@ -40,7 +40,7 @@ TEST(KivGstBaseGraphTextSourcesTest, TextAndMarqueeSourcesTakeTheMixerRateAndRep
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
     mixer.frameRate.setFrameRate(25, 1);
     graph.setVideoMixerOutputProperty(mixer);
-    CreationLog log(&graph);
+    TextCreationLog log(&graph);
 
     KivGstTextParam text = textParam("Title");
     KivGstMarqueeParam marquee = marqueeParam(1, 120);

@@ -46,7 +46,7 @@ GstElement* neighbour(GstElement* element, const char* padName)
     return parent;
 }
 
-GstState stateOf(GstElement* element)
+GstState currentStateOf(GstElement* element)
 {
     GstState state = GST_STATE_VOID_PENDING;
     gst_element_get_state(element, &state, nullptr, GST_SECOND);
@@ -94,7 +94,7 @@ TEST_F(FlowingBranch, InsertReplaceAndRemoveWithoutStoppingTheBranch)
     EXPECT_EQ(inserted.calls, 1);
     EXPECT_EQ(neighbour(before, "src"), effect);
     EXPECT_EQ(neighbour(effect, "src"), after);
-    EXPECT_EQ(stateOf(effect), GST_STATE_PLAYING);
+    EXPECT_EQ(currentStateOf(effect), GST_STATE_PLAYING);
     EXPECT_TRUE(keepsFlowing());
 
     GstElement* replacement = gst_element_factory_make("videoflip", "flip");

@@ -8,13 +8,13 @@ namespace {
 
 enum class Kind { Bool, Int, Double, String, Structure };
 
-struct PropertySpec {
+struct FaceProperty {
     const char* name;
     Kind kind;
     bool writeOnly;
 };
 
-const std::vector<PropertySpec> kLandmarkProperties = {
+const std::vector<FaceProperty> kLandmarkProperties = {
     {"enable-face-landmark-detection", Kind::Bool, false},
     {"flip-mode", Kind::Int, false},
     {"face-detect-performance", Kind::Int, false},
@@ -22,13 +22,13 @@ const std::vector<PropertySpec> kLandmarkProperties = {
     {"res-folder", Kind::String, false},
 };
 
-const std::vector<PropertySpec> kGlBeautyProperties = {
+const std::vector<FaceProperty> kGlBeautyProperties = {
     {"enable-beauty-face", Kind::Bool, false},  {"soften-skin", Kind::Int, false},
     {"skin-alpha", Kind::Int, false},           {"effect-cfg", Kind::Structure, true},
     {"remove-effect", Kind::Int, true},         {"face-landmark-info", Kind::Structure, true},
 };
 
-const std::vector<PropertySpec> kVulkanOnlyProperties = {
+const std::vector<FaceProperty> kVulkanOnlyProperties = {
     {"effect-3d-cfg", Kind::Structure, true},
     {"remove-effect-3d", Kind::Int, true},
     {"use-custom-background-color", Kind::Bool, false},
@@ -52,7 +52,7 @@ GQuark valuesKey()
     return g_quark_from_static_string("kiv-test-property-values");
 }
 
-GParamSpec* makeSpec(const PropertySpec& spec)
+GParamSpec* makeSpec(const FaceProperty& spec)
 {
     const auto flags = GParamFlags((spec.writeOnly ? G_PARAM_WRITABLE : G_PARAM_READWRITE)
                                    | G_PARAM_STATIC_STRINGS);
@@ -108,7 +108,7 @@ QStringList* logOf(GObject* object)
     return log;
 }
 
-void setProperty(GObject* object, guint, const GValue* value, GParamSpec* spec)
+void setFaceProperty(GObject* object, guint, const GValue* value, GParamSpec* spec)
 {
     QMutexLocker locker(&sLogLock);
     logOf(object)->append(QString("%1=%2").arg(spec->name, valueText(value)));
@@ -118,7 +118,7 @@ void setProperty(GObject* object, guint, const GValue* value, GParamSpec* spec)
     g_hash_table_replace(valuesOf(object), const_cast<gchar*>(spec->name), copy);
 }
 
-void getProperty(GObject* object, guint id, GValue* value, GParamSpec* spec)
+void getFaceProperty(GObject* object, guint id, GValue* value, GParamSpec* spec)
 {
     if (id == kSupportsNvidiaAr) {
         g_value_set_boolean(value, GPOINTER_TO_INT(g_object_get_data(object, "supports-nv-ar")));
@@ -132,9 +132,9 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* spec)
         g_param_value_set_default(spec, value);
 }
 
-void installProperties(GObjectClass* objectClass, const std::vector<PropertySpec>& specs, guint& id)
+void installProperties(GObjectClass* objectClass, const std::vector<FaceProperty>& specs, guint& id)
 {
-    for (const PropertySpec& spec : specs)
+    for (const FaceProperty& spec : specs)
         g_object_class_install_property(objectClass, ++id, makeSpec(spec));
 }
 
@@ -143,8 +143,8 @@ enum class Element { Landmark, GlBeauty, VulkanBeauty };
 void classInit(gpointer klass, gpointer data)
 {
     auto* objectClass = G_OBJECT_CLASS(klass);
-    objectClass->set_property = setProperty;
-    objectClass->get_property = getProperty;
+    objectClass->set_property = setFaceProperty;
+    objectClass->get_property = getFaceProperty;
     guint id = 0;
     switch (static_cast<Element>(GPOINTER_TO_INT(data))) {
     case Element::Landmark:

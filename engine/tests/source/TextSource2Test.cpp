@@ -64,7 +64,7 @@ int drawCount()
     return int(KivTestEngine::logText().count(QStringLiteral("text drawn at")));
 }
 
-KivGstTextParam textParam(const QString& text, int size = 40)
+KivGstTextParam plainTextParam(const QString& text, int size = 40)
 {
     KivGstTextParam param;
     param.text = text;
@@ -121,7 +121,7 @@ TEST_F(TextSource2Test, PictureHasThePlacementSizeAndComesAtTheOutputRate)
     EXPECT_EQ(source.getType(), SOURCE_TYPE_TEXT2);
     source.setGraphParam(QSize(1920, 1080), VIDEO_OUTPUT_OPENGL);
     place(source, 320, 120);
-    source.setTextParam(textParam("Hello"));
+    source.setTextParam(plainTextParam("Hello"));
     ASSERT_TRUE(play(source));
 
     GstSample* sample = mSink.nextSample();
@@ -152,13 +152,13 @@ TEST_F(TextSource2Test, DrawsAgainOnlyWhenTheTextOrThePlacementSizeChanges)
 {
     TextSource2 source(5, KivGstFrameRate(60, 1), false, true);
     place(source, 200, 100);
-    source.setTextParam(textParam("First"));
+    source.setTextParam(plainTextParam("First"));
     const int drawn = drawCount();
     ASSERT_TRUE(play(source));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return mSink.bufferCount() >= 10; }));
     EXPECT_EQ(drawCount(), drawn + 1);
 
-    source.setTextParam(textParam("Second"));
+    source.setTextParam(plainTextParam("Second"));
     const int pushed = mSink.bufferCount();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return mSink.bufferCount() >= pushed + 10; }));
     EXPECT_EQ(drawCount(), drawn + 2);
@@ -180,7 +180,7 @@ TEST_F(TextSource2Test, DrawsAgainOnlyWhenTheTextOrThePlacementSizeChanges)
 
 TEST_F(TextSource2Test, TextIsDrawnOpaqueInItsColourOnATransparentPicture)
 {
-    KivGstTextParam param = textParam("HH", 80);
+    KivGstTextParam param = plainTextParam("HH", 80);
     param.textColor = 0x80FF0000; // half transparent red
     const QImage picture = pictureOf(param);
     ASSERT_FALSE(picture.isNull());
@@ -195,7 +195,7 @@ TEST_F(TextSource2Test, TextIsDrawnOpaqueInItsColourOnATransparentPicture)
 
 TEST_F(TextSource2Test, OutlineIsDrawnInTheOutlineColour)
 {
-    KivGstTextParam param = textParam("HH", 80);
+    KivGstTextParam param = plainTextParam("HH", 80);
     param.textColor = 0xFFFFFFFF;
     param.outline = true;
     param.outlineColor = 0xFF0000FF; // blue
@@ -226,7 +226,7 @@ TEST_F(TextSource2Test, AlignmentPlacesTheTextInThePicture)
         {H(7), V(7), 0, 0}, // unknown values fall back to left and top
     };
     for (const auto& row : table) {
-        KivGstTextParam param = textParam("Hi", 32);
+        KivGstTextParam param = plainTextParam("Hi", 32);
         param.horizontalAlignment = row.horizontal;
         param.verticalAlignment = row.vertical;
         const QRect ink = TextTestSink::inkBox(pictureOf(param));
@@ -239,14 +239,14 @@ TEST_F(TextSource2Test, AlignmentPlacesTheTextInThePicture)
 TEST_F(TextSource2Test, TextWiderThanThePictureWrapsAtWords)
 {
     const QString text = QStringLiteral("one two three four five six seven eight nine ten eleven");
-    const QRect top = TextTestSink::inkBox(pictureOf(textParam(text, 30)));
+    const QRect top = TextTestSink::inkBox(pictureOf(plainTextParam(text, 30)));
     ASSERT_FALSE(top.isEmpty());
     EXPECT_LE(top.right(), 299);
     EXPECT_GT(top.height(), 2 * 30); // at least three lines
     EXPECT_LT(top.top(), 20);
 
     // Bottom-aligned wrapped text is laid out in an area one font size shorter than the picture.
-    KivGstTextParam bottom = textParam(text, 30);
+    KivGstTextParam bottom = plainTextParam(text, 30);
     bottom.verticalAlignment = KivGstTextParam::VERTICAL_ALIGNMENT_BOTTOM;
     const QRect lifted = TextTestSink::inkBox(pictureOf(bottom));
     ASSERT_FALSE(lifted.isEmpty());
@@ -259,7 +259,7 @@ TEST_F(TextSource2Test, VulkanOutputHandsThePictureToTheMixerPad)
     TextSource2 source(6, KivGstFrameRate(30, 1), false, true);
     source.setGraphParam(QSize(1920, 1080), VIDEO_OUTPUT_VULKAN);
     place(source, 64, 32);
-    source.setTextParam(textParam("V", 20));
+    source.setTextParam(plainTextParam("V", 20));
     ASSERT_TRUE(source.createGraph(mPipeline));
     GstPad* pad = newImageBufferPad();
     source.setMixerSinkPad(GST_PAD(gst_object_ref(pad)));
@@ -333,7 +333,7 @@ TEST_F(TextSource2Test, RemovedSourceCanBeBuiltAgainAtANewSize)
 {
     TextSource2 source(9, KivGstFrameRate(30, 1), false, true);
     place(source, 100, 40);
-    source.setTextParam(textParam("again", 20));
+    source.setTextParam(plainTextParam("again", 20));
     ASSERT_TRUE(play(source));
     ASSERT_NE(mSink.nextPicture().size(), QSize());
     gst_element_set_state(mPipeline, GST_STATE_NULL);

@@ -38,7 +38,7 @@ protected:
 
 const char kRD48[] = "4&&0&&3419&&1&&5";
 const char kRD47[] = "5&&0&&3419&&1&&5";
-const char kRT61[] = "3&&0&&3419&&19751&&5";
+const char kRT61Model[] = "3&&0&&3419&&19751&&5";
 const char kLB27[] = "21&&0&&3419&&1&&5";
 const QByteArray kVolumes = bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6});
 // The RD4X settings block: clock 24-09-17 10:30:05, qualities 1 and 2, HDCP on.
@@ -218,7 +218,7 @@ TEST_F(CaptureDeviceTest, HdrFollowsTheCardsReportedDynamicRange)
         QByteArray sdr;
     };
     const Case cases[] = {
-        {kRT61, bytes({16, 0x40, 0, 0, 10, 1, 0, 0, 0x81}), bytes({16, 0x40, 0, 0, 10, 0, 0, 0, 0x81})},
+        {kRT61Model, bytes({16, 0x40, 0, 0, 10, 1, 0, 0, 0x81}), bytes({16, 0x40, 0, 0, 10, 0, 0, 0, 0x81})},
         {kLB27, bytes({16, 0x40, 0, 0, 10, 1, 1, 0}), bytes({16, 0x40, 0, 0, 10, 0, 1, 0})},
     };
     for (const Case& c : cases) {
@@ -231,7 +231,7 @@ TEST_F(CaptureDeviceTest, HdrFollowsTheCardsReportedDynamicRange)
         EXPECT_EQ(camera.factory.opened, 2 * (&c - cases + 1)) << c.path;
     }
 
-    auto nv12 = lent(kRT61, VIDEO_FORMAT_NV12);
+    auto nv12 = lent(kRT61Model, VIDEO_FORMAT_NV12);
     camera.takeRequests();
     EXPECT_FALSE(nv12->isHdrSource());
     EXPECT_TRUE(camera.takeRequests().isEmpty());
@@ -240,7 +240,7 @@ TEST_F(CaptureDeviceTest, HdrFollowsTheCardsReportedDynamicRange)
 TEST_F(CaptureDeviceTest, ACardThatDoesNotAnswerIsNotHdr)
 {
     camera.device->refuse(0x81, 3, 10);
-    auto source = lent(kRT61, VIDEO_FORMAT_P010_10LE);
+    auto source = lent(kRT61Model, VIDEO_FORMAT_P010_10LE);
     EXPECT_FALSE(source->isHdrSource());
     EXPECT_TRUE(logHas("failed to get input signal"));
     EXPECT_TRUE(logHas("Failed to get device states."));

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kWidth = 64, kHeight = 48;
-constexpr TestPng::Rgba kRed{255, 0, 0, 255};
+constexpr TestPng::Rgba kStickerRed{255, 0, 0, 255};
 
 struct Placement {
     const char* origin;
@@ -49,7 +49,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         g_signal_connect(beauty, "complete-effect", G_CALLBACK(onComplete), this);
-        ASSERT_TRUE(TestPng::write(path("red.png").toStdString(), TestPng::still(8, 8, kRed)));
+        ASSERT_TRUE(TestPng::write(path("red.png").toStdString(), TestPng::still(8, 8, kStickerRed)));
         ASSERT_TRUE(start(kWidth, kHeight));
     }
 
@@ -174,7 +174,7 @@ TEST_F(StickerEffectsTest, MovingStickerStepsTowardItsDestination)
     EXPECT_FALSE(red(moved, 38, 8));
 }
 
-void setFaces(GstElement* beauty, int number, int x, int y)
+void setStickerFaces(GstElement* beauty, int number, int x, int y)
 {
     KivFaceLandmarkRecord face{};
     for (auto& point : face.points)
@@ -193,10 +193,10 @@ TEST_F(StickerEffectsTest, FaceStickerFollowsItsLandmarkAndHidesWithoutFaces)
     add(config);
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(red(run(black), 20, 12));
-    setFaces(beauty, 1, 20, 12);
+    setStickerFaces(beauty, 1, 20, 12);
     ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 20, 12); }));
     EXPECT_FALSE(red(run(black), 40, 30));
-    setFaces(beauty, 0, 0, 0);
+    setStickerFaces(beauty, 0, 0, 0);
     EXPECT_FALSE(red(run(black), 20, 12));
 }
 
@@ -207,7 +207,7 @@ TEST_F(StickerEffectsTest, FaceStickerWithoutReferenceWidthKeepsItsSize)
     gst_structure_set(config, "type", G_TYPE_STRING, "face", nullptr);
     add(config);
     run(black); // face data counts once the filter has started
-    setFaces(beauty, 1, 20, 12);
+    setStickerFaces(beauty, 1, 20, 12);
     ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 24, 16); }));
     EXPECT_FALSE(red(run(black), 30, 22));
 }
@@ -216,14 +216,14 @@ TEST_F(StickerEffectsTest, FaceStickerWithoutReferenceWidthKeepsItsSize)
 TEST_F(StickerEffectsTest, UnreadableStickersAreDiscarded)
 {
     const QByteArray key("0123456789abcdef");
-    const std::vector<uint8_t> png = TestPng::still(8, 8, kRed);
+    const std::vector<uint8_t> png = TestPng::still(8, 8, kStickerRed);
     const QByteArray sealed = KivAesCrypto(key).encrypt(QByteArray(reinterpret_cast<const char*>(png.data()),
                                                                    qsizetype(png.size())));
     ASSERT_TRUE(TestPng::write(path("sealed.png").toStdString(), std::vector<uint8_t>(sealed.begin(), sealed.end())));
-    const std::vector<uint8_t> apng = TestPng::animated(8, 8, {{8, 8, 0, 0, kRed}, {8, 8, 0, 0, kRed}});
+    const std::vector<uint8_t> apng = TestPng::animated(8, 8, {{8, 8, 0, 0, kStickerRed}, {8, 8, 0, 0, kStickerRed}});
     ASSERT_TRUE(TestPng::write(path("cut.png").toStdString(), std::vector<uint8_t>(apng.begin(), apng.end() - 40)));
     ASSERT_TRUE(TestPng::write(path("odd.png").toStdString(),
-                               TestPng::animated(8, 8, {{8, 8, 0, 0, kRed}, {12, 12, 0, 0, kRed}})));
+                               TestPng::animated(8, 8, {{8, 8, 0, 0, kStickerRed}, {12, 12, 0, 0, kStickerRed}})));
     const struct {
         const char* file;
         const char* key;

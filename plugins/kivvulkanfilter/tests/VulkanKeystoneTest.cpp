@@ -4,16 +4,16 @@
 
 namespace {
 
-const char kPicture[] = "videotestsrc pattern=smpte";
+const char kKeystonePicture[] = "videotestsrc pattern=smpte";
 
 std::vector<uint8_t> throughKeystone(const char* uniformsText)
 {
-    return VulkanFilterRun::firstFrame(kPicture, "kivvulkankeystone", uniformsText);
+    return VulkanFilterRun::firstFrame(kKeystonePicture, "kivvulkankeystone", uniformsText);
 }
 
 TEST(KivVulkanKeystone, TheIdentityWarpAndNoWarpKeepThePicture)
 {
-    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame(kPicture, "identity", nullptr);
+    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame(kKeystonePicture, "identity", nullptr);
     if (reference.empty())
         GTEST_SKIP() << "no Vulkan device";
     EXPECT_EQ(throughKeystone(nullptr), reference);
@@ -25,7 +25,7 @@ TEST(KivVulkanKeystone, TheIdentityWarpAndNoWarpKeepThePicture)
 // A warp that samples 80 pixels to the right: the right half of the output lies outside the frame.
 TEST(KivVulkanKeystone, PixelsSampledOutsideTheFrameAreClear)
 {
-    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame(kPicture, "identity", nullptr);
+    const std::vector<uint8_t> reference = VulkanFilterRun::firstFrame(kKeystonePicture, "identity", nullptr);
     if (reference.empty())
         GTEST_SKIP() << "no Vulkan device";
     const std::vector<uint8_t> shifted = throughKeystone(
