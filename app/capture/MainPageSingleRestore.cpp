@@ -12,11 +12,11 @@
 
 namespace {
 
-const char* const kSwitch = "void MainPage::changePreviewMode(PREVIEW_MODE)";
+const char* const kRestoreSwitch = "void MainPage::changePreviewMode(PREVIEW_MODE)";
 const char* const kSingleDeviceKey = "single_mode_device_id";
 constexpr int kBusyDeviceWaitMs = 1000;
 constexpr int kPendingSourcesWaitMs = 10000;
-constexpr int kWaitPassMs = 100;
+constexpr int kRestoreWaitPassMs = 100;
 
 // The full-screen messages of single mode, with their English texts where no translation is loaded.
 struct PreviewMessage {
@@ -44,7 +44,7 @@ void processEventsFor(int ms)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kRestoreWaitPassMs);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ MainPage::SwitchEnd MainPage::switchToSingleMode(QSettings& settings)
         }
     }
     if (!found) {
-        qDebug() << kSwitch << "Device Not Found!!!";
+        qDebug() << kRestoreSwitch << "Device Not Found!!!";
         hideSelectionAndMessage();
         changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_DEVICE_MISSING, true);
         return SwitchEnd::Leave;
@@ -81,11 +81,11 @@ MainPage::SwitchEnd MainPage::restoreSingleDevice(QSettings& settings, const QLi
 {
     m_videoSource.deviceId = settings.value(QLatin1String(kSingleDeviceKey)).toString();
     m_videoSource.type = AVSource::VIDEO_DEVICE;
-    qDebug() << kSwitch << "current video device" << m_videoSource.deviceId;
+    qDebug() << kRestoreSwitch << "current video device" << m_videoSource.deviceId;
     const bool saved = findSavedSingleSource(m_videoSource.deviceId);
     reloadDeviceItem();
     int row = deviceRowOf(m_videoSource.deviceId);
-    qDebug("%s restore single device id:%s index:%d is saved:%d", kSwitch, qUtf8Printable(m_videoSource.deviceId),
+    qDebug("%s restore single device id:%s index:%d is saved:%d", kRestoreSwitch, qUtf8Printable(m_videoSource.deviceId),
            row, saved ? 1 : 0);
     if (m_videoSource.deviceId.isEmpty()) {
         bool busy = false;
@@ -98,24 +98,24 @@ MainPage::SwitchEnd MainPage::restoreSingleDevice(QSettings& settings, const QLi
         leaveSingleMode(false, loadedScene, false);
         return SwitchEnd::Leave;
     } else if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, m_videoSource.deviceId, true)) {
-        qDebug() << kSwitch << "1. device is occupied";
+        qDebug() << kRestoreSwitch << "1. device is occupied";
         leaveSingleMode(true, loadedScene, true);
         return SwitchEnd::Leave;
     }
     const QString id = m_videoSource.deviceId;
     if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, true)) {
-        qDebug() << kSwitch << "2. device is occupied";
+        qDebug() << kRestoreSwitch << "2. device is occupied";
         leaveSingleMode(true, loadedScene, true);
         return SwitchEnd::Leave;
     }
     if (m_mainWindow && m_mainWindow->isClosing()) {
-        qCritical() << kSwitch << "main window is closed!";
+        qCritical() << kRestoreSwitch << "main window is closed!";
         return SwitchEnd::Leave;
     }
     if (saved) {
-        qDebug() << kSwitch << "has saved device configuration and index of device is" << row;
+        qDebug() << kRestoreSwitch << "has saved device configuration and index of device is" << row;
     } else {
-        qDebug() << kSwitch << "cannot find device's configuration.";
+        qDebug() << kRestoreSwitch << "cannot find device's configuration.";
         m_videoSource = getDefaultParameterOfVideoDevice(id);
     }
     updateCurrentRecordDeviceId(id);
@@ -130,18 +130,18 @@ bool MainPage::findSavedSingleSource(const QString& rememberedId)
 {
     for (int i = 0; i < m_pendingAvSources.size(); ++i) {
         const AVSource& entry = m_pendingAvSources[i];
-        qDebug() << kSwitch << "index:" << i << "device id:" << entry.deviceId << "device type:" << entry.type;
+        qDebug() << kRestoreSwitch << "index:" << i << "device id:" << entry.deviceId << "device type:" << entry.type;
         if (entry.type != AVSource::VIDEO_DEVICE || entry.deviceId != rememberedId)
             continue;
-        qDebug() << kSwitch << "change to video device" << entry.title;
+        qDebug() << kRestoreSwitch << "change to video device" << entry.title;
         m_videoSource = m_pendingAvSources.takeAt(i);
         const KivGstVideoDevice device = getVideoDeviceById(rememberedId);
         if (device.id.isEmpty()) {
-            qDebug() << kSwitch << "video deivce(" << m_videoSource.title << ") not exist!";
+            qDebug() << kRestoreSwitch << "video deivce(" << m_videoSource.title << ") not exist!";
             m_videoSource = AVSource();
             return false;
         }
-        qDebug() << kSwitch << "check audio device if exist at listWillAddPipelineSource";
+        qDebug() << kRestoreSwitch << "check audio device if exist at listWillAddPipelineSource";
         addCompanionAudioSources(device.masterId, true);
         return true;
     }
@@ -156,16 +156,16 @@ void MainPage::addCompanionAudioSources(const QString& masterId, bool onlyMissin
     if (onlyMissing) {
         for (const KivGstAudioDevice& audio : companions) {
             if (AVSourceController::findIndexByDeviceID(m_pendingAvSources, audio.id, false) >= 0) {
-                qDebug() << kSwitch << "audio device exist!";
+                qDebug() << kRestoreSwitch << "audio device exist!";
                 return;
             }
         }
-        qDebug() << kSwitch << "if audio device not found, adding new audio source to listWillAddPipelineSource";
+        qDebug() << kRestoreSwitch << "if audio device not found, adding new audio source to listWillAddPipelineSource";
     }
     for (const KivGstAudioDevice& audio : companions) {
         const int index = AVSourceController::findIndexByDeviceID(m_pendingAvSources, audio.id, false);
         if (!onlyMissing && index >= 0) {
-            qDebug() << kSwitch << "audio device exist at av sources list, index:" << index;
+            qDebug() << kRestoreSwitch << "audio device exist at av sources list, index:" << index;
             continue;
         }
         appendAudioSource(audio, true);
@@ -178,7 +178,7 @@ bool MainPage::searchDefaultSingleDevice(bool& busy, int& row)
         if (!isKivDevice(id) || isKivWebCamDevice(id))
             continue;
         if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
-            qDebug() << kSwitch << "Waiting for device redeay";
+            qDebug() << kRestoreSwitch << "Waiting for device redeay";
             processEventsFor(kBusyDeviceWaitMs);
             if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
                 busy = true;
@@ -195,7 +195,7 @@ bool MainPage::searchDefaultSingleDevice(bool& busy, int& row)
                 continue;
             const int index = AVSourceController::findIndexByDeviceID(m_pendingAvSources, audio.id, false);
             if (index >= 0)
-                qDebug() << kSwitch << "audio device exist at av sources list, index:" << index;
+                qDebug() << kRestoreSwitch << "audio device exist at av sources list, index:" << index;
             else
                 appendAudioSource(audio, false);
         }
@@ -246,7 +246,7 @@ void MainPage::applyVrrSignal(const KivGstVideoDevice& device)
     int r = 0;
     if (!deviceInputSignal(device.getPath(), device.product, locked, w, h, r) || !locked)
         return;
-    qDebug() << kSwitch << "check signal state: width:" << w << "height:" << h << "frmerate:" << r;
+    qDebug() << kRestoreSwitch << "check signal state: width:" << w << "height:" << h << "frmerate:" << r;
     const QList<QSize> sizes = getSupportResolution(device.id, VIDEO_FORMAT_NV12);
     // Without any NV12 size the record keeps its confirmed capture settings.
     if (sizes.isEmpty())
@@ -254,7 +254,7 @@ void MainPage::applyVrrSignal(const KivGstVideoDevice& device)
     const QSize size = sizes.contains(QSize(w, h)) ? QSize(w, h) : sizes.first();
     KivGstFrameRate rate = convertFrameRate(device.id, VIDEO_FORMAT_NV12, size, r);
     if (rate.getFrameRateD() == 0) {
-        qDebug() << kSwitch << "specific framerate not exist!";
+        qDebug() << kRestoreSwitch << "specific framerate not exist!";
         const QList<KivGstFrameRate> rates = getSupportFrameRate(device.id, size, VIDEO_FORMAT_NV12);
         if (rates.isEmpty())
             return;
@@ -265,7 +265,7 @@ void MainPage::applyVrrSignal(const KivGstVideoDevice& device)
     m_videoSource.deviceSourceFormat = VIDEO_FORMAT_NV12;
     m_videoSource.deviceSourceFpsN = rate.getFrameRateN();
     m_videoSource.deviceSourceFpsD = rate.getFrameRateD();
-    qDebug() << kSwitch << "modified state: format:" << VIDEO_FORMAT_NV12 << "width:" << w << "height:" << h
+    qDebug() << kRestoreSwitch << "modified state: format:" << VIDEO_FORMAT_NV12 << "width:" << w << "height:" << h
              << "frmerate:" << r;
 }
 
@@ -275,11 +275,11 @@ MainPage::SwitchEnd MainPage::startSingleGraph(const KivGstVideoDevice& device, 
     VIDEO_FORMAT format = VIDEO_FORMAT(m_videoSource.deviceSourceFormat);
     if (!comfirmVideoParameter(device.id, format, m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
                                m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD)) {
-        qCritical() << kSwitch << "video parameter is unknow!";
+        qCritical() << kRestoreSwitch << "video parameter is unknow!";
         return SwitchEnd::Leave;
     }
     m_videoSource.deviceSourceFormat = format;
-    qDebug() << kSwitch << "device format:" << format << "device width:" << m_videoSource.deviceSourceWidth
+    qDebug() << kRestoreSwitch << "device format:" << format << "device width:" << m_videoSource.deviceSourceWidth
              << "device height:" << m_videoSource.deviceSourceHeight << "device fpsN:"
              << m_videoSource.deviceSourceFpsN << "device fpsD:" << m_videoSource.deviceSourceFpsD;
     if (isUsingVrrRecord())
@@ -287,17 +287,17 @@ MainPage::SwitchEnd MainPage::startSingleGraph(const KivGstVideoDevice& device, 
     startPreview(device.id, m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
                  m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD,
                  VIDEO_FORMAT(m_videoSource.deviceSourceFormat), VIDEO_DECODER(0));
-    qDebug() << kSwitch << "Waiting for adding sources finished";
+    qDebug() << kRestoreSwitch << "Waiting for adding sources finished";
     QElapsedTimer waited;
     waited.start();
     while (m_graph && !m_pendingAvSources.isEmpty() && waited.elapsed() < kPendingSourcesWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kRestoreWaitPassMs);
     if (!m_graph) {
-        qCritical() << kSwitch << "graph dosen't not exist.";
+        qCritical() << kRestoreSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
     if (!m_pendingAvSources.isEmpty()) {
-        qCritical() << kSwitch << "timeout, run graph failed!!";
+        qCritical() << kRestoreSwitch << "timeout, run graph failed!!";
         displayFaqMsgBoxAndCloseAP();
         return SwitchEnd::Leave;
     }
@@ -310,24 +310,24 @@ void MainPage::completeSingleStart(const KivGstVideoDevice& device)
     m_videoSource.srcId = m_captureSourceId;
     const int index = hasDeviceSourceSaved(m_videoSource);
     if (index < 0) {
-        qCritical() << kSwitch << "add new source";
+        qCritical() << kRestoreSwitch << "add new source";
         m_avSources.append(m_videoSource);
     } else {
-        qCritical() << kSwitch << "has saved device source, replace source";
+        qCritical() << kRestoreSwitch << "has saved device source, replace source";
         m_avSources[index] = m_videoSource;
     }
-    qDebug() << kSwitch << "avsource count:" << m_avSources.size();
+    qDebug() << kRestoreSwitch << "avsource count:" << m_avSources.size();
     saveAVSources();
     QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat)
         .setValue(QLatin1String(kSingleDeviceKey), device.id);
     COLOR_RANGE_FORMULA formula{};
     if (device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61) {
         if (!getColorRange(device.getPath(), device.product, formula))
-            qCritical() << kSwitch
+            qCritical() << kRestoreSwitch
                         << (device.product == KivGstDevice::PRODUCT_RT62 ? "get RT62 Color Range failed"
                                                                          : "get RT61 Color Range failed");
         else if (!setColorRange(device.getPath(), device.product, formula))
-            qWarning() << kSwitch << "set color range failed!";
+            qWarning() << kRestoreSwitch << "set color range failed!";
     }
     restoreAllAudioSettings();
     if (m_chatRoomShown) {

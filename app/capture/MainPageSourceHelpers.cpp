@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSourceWaitMs = 10000;
+constexpr int kHelperSourceWaitMs = 10000;
 constexpr int kWaitRoundMs = 100;
 // Between rounds the wait sleeps in an event loop of its own, so that it does not spin.
 constexpr int kWaitNapMs = 10;
@@ -43,7 +43,7 @@ bool MainPage::waitForSourceStatus(bool checkGraph)
 {
     QElapsedTimer clock;
     clock.start();
-    while (m_waitingForSource && clock.elapsed() < kSourceWaitMs) {
+    while (m_waitingForSource && clock.elapsed() < kHelperSourceWaitMs) {
         if (checkGraph && !m_graph)
             break;
         waitRound();

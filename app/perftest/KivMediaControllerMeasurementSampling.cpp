@@ -17,7 +17,7 @@ constexpr int kWarmUpTicks = 7;
 constexpr int kCpuRepeats = 10;
 constexpr int kCpuRepeatPauseMs = 100;
 constexpr int kStopRecordingWaitMs = 3000;
-constexpr int kWaitPassMs = 100;
+constexpr int kSamplingWaitPassMs = 100;
 constexpr int kFrameRateModeUnknown = 0;
 constexpr int kFrameRateModeConstant = 1;
 constexpr int kFrameRateModeVariable = 2;
@@ -138,7 +138,7 @@ bool KivMediaController::stopMeasurementRecording()
     QElapsedTimer waited;
     waited.start();
     while (m_addedSinkId >= 0 && waited.elapsed() < kStopRecordingWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kSamplingWaitPassMs);
     return m_addedSinkId < 0;
 }
 

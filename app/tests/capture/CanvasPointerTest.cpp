@@ -16,7 +16,7 @@
 
 namespace {
 
-const QSize kCanvas(1920, 1080);
+const QSize kPointerCanvas(1920, 1080);
 
 // A page around a real preview surface on the X server: the list of sources with its rows, the
 // three source buttons, and a graph stand-in that records every edit and save.
@@ -92,7 +92,7 @@ public:
     WidgetVideo* previewSurface() override { return video; }
     QListWidget* sourceListWidget() override { return list; }
     QWidget* sourceButton(SourceButton which) override { return buttons[which]; }
-    QSize canvasSize() override { return kCanvas; }
+    QSize canvasSize() override { return kPointerCanvas; }
     bool isMultipleMode() override { return multiple; }
     bool isChangingState() override { return changing; }
     bool isFullWindow() override { return fullWindow; }
