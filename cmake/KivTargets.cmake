@@ -10,9 +10,10 @@ endfunction()
 #   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...]
 #                [RESOURCE_LOCK names...])
 # RESOURCE_LOCK keeps tests that share a machine-wide resource (the default audio sink, say)
-# from running at the same time.
+# from running at the same time. SERIAL runs each test alone: for tests that read the shared
+# display's pixels, which other tests' windows could cover.
 function(kiv_add_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
@@ -34,6 +35,9 @@ function(kiv_add_test)
   set(locks)
   if(T_RESOURCE_LOCK)
     set(locks RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+  endif()
+  if(T_SERIAL)
+    list(APPEND locks RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
