@@ -158,7 +158,7 @@ bool KivGstGraphPreview::buildPreviewBin(const VideoInput& input)
             const int tapIndex = chain.uploadIndex >= 0 ? chain.uploadIndex : 0;
             mFrameCountPad.reset(gst_element_get_static_pad(chain.list.at(tapIndex).getElement(), "src"));
         }
-        mPreviewSink = sink;
+        mPreviewSink = KivGst::share(sink);
     }
     connectSinkSignals(input.output);
     if (view && GST_IS_VIDEO_OVERLAY(sink))
@@ -287,7 +287,7 @@ void KivGstGraphPreview::removeFromTee(GstPad* teePad, GstElement* pipeline)
         QMutexLocker locker(&mLock);
         bin = std::move(mPreviewBin);
         ownTeePad = std::move(mTeePad);
-        mPreviewSink = nullptr;
+        mPreviewSink.reset();
         mOverlayAnchor = nullptr;
     }
     GstElement* leaving = bin.get();
@@ -299,7 +299,7 @@ void KivGstGraphPreview::forgetPipelineElements()
 {
     QMutexLocker locker(&mLock);
     mOverlayAnchor = nullptr;
-    mPreviewSink = nullptr;
+    mPreviewSink.reset();
     mVideoFakeSink = nullptr;
     if (mBinsPending)
         return;
@@ -331,7 +331,7 @@ GstElement* KivGstGraphPreview::previewBin() const
 GstElement* KivGstGraphPreview::previewSink() const
 {
     QMutexLocker locker(&mLock);
-    return mPreviewSink;
+    return mPreviewSink.get();
 }
 
 GstElement* KivGstGraphPreview::overlayAnchor() const
@@ -364,10 +364,10 @@ void KivGstGraphPreview::connectSinkSignals(VIDEO_OUTPUT output)
     if (!mPreviewSink)
         return;
     if (output == VIDEO_OUTPUT_OPENGL) {
-        mResizeHandler = g_signal_connect(mPreviewSink, "client-reshape", G_CALLBACK(glResizeCb), this);
-        mMouseHandler = g_signal_connect(mPreviewSink, "mouse-move", G_CALLBACK(glMouseMoveCb), this);
+        mResizeHandler = g_signal_connect(mPreviewSink.get(), "client-reshape", G_CALLBACK(glResizeCb), this);
+        mMouseHandler = g_signal_connect(mPreviewSink.get(), "mouse-move", G_CALLBACK(glMouseMoveCb), this);
     } else if (output == VIDEO_OUTPUT_VULKAN) {
-        mResizeHandler = g_signal_connect(mPreviewSink, "resize", G_CALLBACK(vulkanResizeCb), this);
+        mResizeHandler = g_signal_connect(mPreviewSink.get(), "resize", G_CALLBACK(vulkanResizeCb), this);
     }
 }
 
@@ -376,9 +376,9 @@ void KivGstGraphPreview::disconnectSinkSignals()
     QMutexLocker locker(&mLock);
     if (mPreviewSink) {
         if (mResizeHandler)
-            g_signal_handler_disconnect(mPreviewSink, mResizeHandler);
+            g_signal_handler_disconnect(mPreviewSink.get(), mResizeHandler);
         if (mMouseHandler)
-            g_signal_handler_disconnect(mPreviewSink, mMouseHandler);
+            g_signal_handler_disconnect(mPreviewSink.get(), mMouseHandler);
     }
     mResizeHandler = 0;
     mMouseHandler = 0;

@@ -130,7 +130,8 @@ private:
     KivGst::Handle<GstElement> mPreviewBin;
     KivGst::Handle<GstElement> mVideoFakeSinkBin;
     bool mBinsPending = false;
-    GstElement* mPreviewSink = nullptr;
+    // Held while its signals are connected, so that they can always be disconnected.
+    KivGst::Handle<GstElement> mPreviewSink;
     GstElement* mOverlayAnchor = nullptr;
     GstElement* mVideoFakeSink = nullptr;
     KivGst::Handle<GstPad> mTeePad;
