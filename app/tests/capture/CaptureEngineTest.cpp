@@ -7,6 +7,7 @@
 #include "KivTestWindow.h"
 #include "support/OpenGlEngineGraphFactory.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -65,6 +66,21 @@ protected:
         return shot.pixelColor(int(left + canvasPoint.x() * scale), int(top + canvasPoint.y() * scale));
     }
 
+    // The grab reads the screen, where a part of the preview beyond the edge reads black.
+    bool previewOnScreen()
+    {
+        const QRect placed(preview()->mapToGlobal(QPoint(0, 0)), preview()->size());
+        return preview()->screen()->geometry().contains(placed);
+    }
+
+    // Where a failed grab is kept for the reader of the test's output.
+    static QString keepShot(const QImage& shot)
+    {
+        const QString file = QDir::temp().filePath(
+            QStringLiteral("capture-engine-shot-%1.png").arg(QCoreApplication::applicationPid()));
+        return shot.save(file) ? file : QStringLiteral("(not saved)");
+    }
+
     QImage grabPreview()
     {
         window.raise();
@@ -80,9 +96,7 @@ bool isRed(const QColor& color)
 
 } // namespace
 
-// Off in the suite: in a long run on the shared display its grab of the preview window reads no
-// picture, while it passes run on its own. Run it with --gtest_also_run_disabled_tests.
-TEST_F(CaptureEngine, DISABLED_MultipleModeShowsATextAndAnImageAtTheirPlaces)
+TEST_F(CaptureEngine, MultipleModeShowsATextAndAnImageAtTheirPlaces)
 {
     state.mode() = PREVIEW_MODE_MULTIPLE;
     setCommon("sense_resolution", "1280x720");
@@ -115,6 +129,8 @@ TEST_F(CaptureEngine, DISABLED_MultipleModeShowsATextAndAnImageAtTheirPlaces)
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
     ASSERT_EQ(state.sources().size(), 2);
 
+    ASSERT_TRUE(previewOnScreen()) << "the preview lies partly beyond the screen";
+
     QImage shot;
     auto whiteIn = [&](int left) {
         int lit = 0;
@@ -130,7 +146,9 @@ TEST_F(CaptureEngine, DISABLED_MultipleModeShowsATextAndAnImageAtTheirPlaces)
             return !shot.isNull() && isRed(canvasPixel(shot, QPoint(320, 180))) && whiteIn(660) > 40;
         },
         15000);
-    ASSERT_TRUE(drawn) << "the picture or the text never showed in its quarter";
+    ASSERT_TRUE(drawn) << "the picture or the text never showed in its quarter; grab kept in "
+                       << keepShot(shot).toStdString() << "\n"
+                       << KivTestEngine::logText().right(4000).toStdString();
     EXPECT_FALSE(isRed(canvasPixel(shot, QPoint(960, 180)))) << "nothing was placed in the top right quarter";
     EXPECT_LT(qGray(canvasPixel(shot, QPoint(960, 180)).rgb()), 60);
     EXPECT_EQ(whiteIn(20), 0) << "the bottom left quarter stays empty";
