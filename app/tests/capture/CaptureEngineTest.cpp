@@ -4,6 +4,8 @@
 #include "capture/WidgetVideo.h"
 #include "library/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
+#include "support/TestCaptureDevices.h"
+#include "KivTestDeviceProvider.h"
 #include "KivTestWindow.h"
 #include "support/OpenGlEngineGraphFactory.h"
 
@@ -23,6 +25,7 @@
 namespace {
 
 const QSize kCanvas(1280, 720);
+const QSize kCameraSize(640, 480);
 
 
 // The page over the real form in a shown window, with the engine's own graphs.
@@ -39,6 +42,8 @@ protected:
     {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X display";
+        // A graph that fails to run shows its message box answered, so the test fails instead of waiting.
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
         CdnStreamingManager::getInstance()->setCurrentAccount({});
         ASSERT_TRUE(ui.setupUi(&window));
         page.setGraphFactory(std::make_unique<OpenGlEngineGraphFactory>());
@@ -58,11 +63,11 @@ protected:
 
     // What the preview shows at a canvas point: the canvas is fitted into the preview keeping its
     // aspect, centred.
-    static QColor canvasPixel(const QImage& shot, QPoint canvasPoint)
+    static QColor canvasPixel(const QImage& shot, QPoint canvasPoint, QSize canvas = kCanvas)
     {
-        const double scale = std::min(double(shot.width()) / kCanvas.width(), double(shot.height()) / kCanvas.height());
-        const double left = (shot.width() - kCanvas.width() * scale) / 2;
-        const double top = (shot.height() - kCanvas.height() * scale) / 2;
+        const double scale = std::min(double(shot.width()) / canvas.width(), double(shot.height()) / canvas.height());
+        const double left = (shot.width() - canvas.width() * scale) / 2;
+        const double top = (shot.height() - canvas.height() * scale) / 2;
         return shot.pixelColor(int(left + canvasPoint.x() * scale), int(top + canvasPoint.y() * scale));
     }
 
@@ -92,6 +97,16 @@ protected:
 bool isRed(const QColor& color)
 {
     return color.red() > 180 && color.green() < 80 && color.blue() < 80;
+}
+
+bool isYellow(const QColor& color)
+{
+    return color.red() > 180 && color.green() > 180 && color.blue() < 80;
+}
+
+bool isBlue(const QColor& color)
+{
+    return color.red() < 80 && color.green() < 80 && color.blue() > 180;
 }
 
 } // namespace
@@ -157,23 +172,47 @@ TEST_F(CaptureEngine, MultipleModeShowsATextAndAnImageAtTheirPlaces)
     EXPECT_EQ(state.graph(), nullptr);
 }
 
+// A machine without capture hardware runs the single preview on the test provider's camera, which
+// the engine reads as a live test pattern.
 TEST_F(CaptureEngine, SingleDevicePreviewRunsAndStopsWithoutLeftovers)
 {
-    const QList<QString> devices = page.getVideoDeviceIdList();
-    if (devices.isEmpty())
-        GTEST_SKIP() << "no capture device on this machine";
+    KivTestDeviceProvider::prepare();
+    KivTestDeviceProvider::clear();
+    GstDevice* camera = TestCaptureDevices::camera(
+        QStringLiteral("Desk cam"), 0x046d, 0x0825, 1,
+        QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"), QStringLiteral("CAM"),
+        QStringLiteral("videotestsrc"));
+    KivTestDeviceProvider::add(camera);
+    const TestCaptureDevices::DeviceReader reader(1, camera);
+    KivTestDeviceProvider::start();
+    page.createDeviceMonitor();
     page.deviceUpdate();
-    state.mode() = PREVIEW_MODE_SINGLE;
+    const QList<QString> devices = page.getVideoDeviceIdList();
+    ASSERT_EQ(devices.size(), 1);
     const QString id = devices.first();
-    const QList<QSize> sizes = page.getSupportResolution(id, VIDEO_FORMAT_YUY2);
-    const QSize size = sizes.isEmpty() ? QSize(640, 480) : sizes.first();
-    const QList<KivGstFrameRate> rates = page.getSupportFrameRate(id, size, VIDEO_FORMAT_YUY2);
-    const KivGstFrameRate rate = rates.isEmpty() ? KivGstFrameRate(30, 1) : rates.first();
-    ASSERT_TRUE(page.startSinglePreviewByDeviceId(id, size.width(), size.height(), rate.getFrameRateN(),
-                                                  rate.getFrameRateD(), VIDEO_FORMAT_YUY2, VIDEO_DECODER_SOFTWARE));
+    ASSERT_EQ(page.getSupportResolution(id, VIDEO_FORMAT_YUY2), QList<QSize>{kCameraSize});
+    state.mode() = PREVIEW_MODE_SINGLE;
+
+    ASSERT_TRUE(page.startSinglePreviewByDeviceId(id, kCameraSize.width(), kCameraSize.height(), 30, 1,
+                                                  VIDEO_FORMAT_YUY2, VIDEO_DECODER_SOFTWARE))
+        << KivTestEngine::logText().right(4000).toStdString();
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    EXPECT_EQ(reader.openings(), 1);
     EXPECT_NE(state.detectionThread(), nullptr);
     EXPECT_NE(state.levelTimer(), nullptr);
+    // The test pattern's colour bars: yellow second from the left, blue at the right.
+    ASSERT_TRUE(previewOnScreen());
+    QImage shot;
+    const bool drawn = KivTestEngine::waitFor(
+        [&] {
+            shot = grabPreview();
+            return !shot.isNull() && isYellow(canvasPixel(shot, {137, 150}, kCameraSize))
+                && isBlue(canvasPixel(shot, {594, 150}, kCameraSize));
+        },
+        15000);
+    EXPECT_TRUE(drawn) << "the device's picture never showed in the preview; grab kept in "
+                       << keepShot(shot).toStdString();
+
     QElapsedTimer stopping;
     stopping.start();
     ASSERT_TRUE(page.stopPreview());

@@ -1,11 +1,12 @@
 #include "support/TestCaptureDevices.h"
 
 #include "KivTestDeviceProvider.h"
+#include "platform/KivVideoDeviceReader.h"
 
 namespace TestCaptureDevices {
 
 GstDevice* camera(const QString& name, int vendorId, int productId, int index, const QString& caps,
-                  const QString& uniqueId)
+                  const QString& uniqueId, const QString& factoryName)
 {
     const QString properties =
         QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.uid=(string)u%3, "
@@ -15,7 +16,7 @@ GstDevice* camera(const QString& name, int vendorId, int productId, int index, c
             .arg(index)
             .arg(index * 0x1000000 + 0x100000, 7, 16, QLatin1Char('0'))
             .arg(uniqueId.isEmpty() ? QStringLiteral("DEV%1").arg(index) : uniqueId);
-    return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Video/Source"), caps, properties);
+    return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Video/Source"), caps, properties, factoryName);
 }
 
 GstDevice* microphone(const QString& name, int index, int vendorId, int productId, const QString& uniqueId,
@@ -33,6 +34,31 @@ GstDevice* microphone(const QString& name, int index, int vendorId, int productI
     return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Audio/Source"),
                                              QStringLiteral("audio/x-raw, format=S16LE, rate=48000, channels=2"),
                                              properties, QStringLiteral("pulsesrc"), QString::number(index));
+}
+
+DeviceReader::DeviceReader(int index, GstDevice* device)
+    : mIndex(index), mDevice(GST_OBJECT(gst_object_ref(device)))
+{
+    KivVideoDeviceReader::setFactory(&DeviceReader::makeReader, this);
+}
+
+DeviceReader::~DeviceReader()
+{
+    KivVideoDeviceReader::setFactory(nullptr, nullptr);
+}
+
+GstElement* DeviceReader::makeReader(int index, void* reader)
+{
+    auto* self = static_cast<DeviceReader*>(reader);
+    if (index != self->mIndex)
+        return nullptr;
+    GstElement* element = gst_device_create_element(GST_DEVICE(self->mDevice.get()), nullptr);
+    if (!element)
+        return nullptr;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "is-live"))
+        g_object_set(element, "is-live", TRUE, nullptr);
+    ++self->mOpenings;
+    return element;
 }
 
 } // namespace TestCaptureDevices
