@@ -22,10 +22,12 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -49,12 +51,20 @@ void traceLine(const QString& text)
                  qUtf8Printable(text));
 }
 
+// Checks the condition every kPollMs, the event loop running in between: a tighter poll would
+// grab the screen so often that it takes the CPU from the start it measures (and from the X
+// server, which runs on the same two cores).
+constexpr int kPollMs = 10;
+
 void spinUntil(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done() && waited.elapsed() < ms) {
+        QEventLoop pause;
+        QTimer::singleShot(kPollMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
 }
 
 // The share of the preview's pixels that are not black, sampled on a grid.
