@@ -1,26 +1,33 @@
 // The time from the capture page's window showing to the first preview frame drawn in it:
 // in multiple mode with a picture and a text source on the canvas, and in single mode with the
-// first capture device of the machine (skipped when it has none). Each is measured N times in a
-// fresh window and page; the program prints every run and the median. Needs an X display.
+// first capture device of the machine, or a test camera (a live test pattern) on a machine without
+// one. Each is measured N times in a fresh window and page; the program prints every run and the
+// median. Needs an X display.
 //
-//   brevant_capture_preview_bench [runs] [--opengl]      (default 5 runs)
+//   brevant_capture_preview_bench [runs] [--opengl] [--trace]      (default 5 runs)
 //
 // --opengl draws the preview through OpenGL instead of the Vulkan output, for machines whose
-// software Vulkan driver cannot run the canvas.
+// software Vulkan driver cannot run the canvas. --trace prints the page's and the engine's log
+// lines and the preview's lit share against the time since the window showed.
 
 #include "capture/MainPage.h"
 #include "core/KivGstStreamCore.h"
 #include "foundation/Ui_mainWindow.h"
+#include "KivTestDeviceProvider.h"
+#include "platform/KivVideoDeviceReader.h"
+#include "support/TestCaptureDevices.h"
 #include "support/OpenGlEngineGraphFactory.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -33,13 +40,31 @@ namespace {
 constexpr int kFrameWaitMs = 20000;
 
 bool gOpenGl = false;
+bool gTrace = false;
+// Started when a run's window is shown; the trace prints its messages against it.
+QElapsedTimer gTraceClock;
+
+// A trace line: milliseconds since the run's window showed (-1 before the first), the text.
+void traceLine(const QString& text)
+{
+    std::fprintf(stderr, "[%6lld ms] %s\n", static_cast<long long>(gTraceClock.isValid() ? gTraceClock.elapsed() : -1),
+                 qUtf8Printable(text));
+}
+
+// Checks the condition every kPollMs, the event loop running in between: a tighter poll would
+// grab the screen so often that it takes the CPU from the start it measures (and from the X
+// server, which runs on the same two cores).
+constexpr int kPollMs = 10;
 
 void spinUntil(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done() && waited.elapsed() < ms) {
+        QEventLoop pause;
+        QTimer::singleShot(kPollMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
 }
 
 // The share of the preview's pixels that are not black, sampled on a grid.
@@ -54,7 +79,10 @@ double litShare(QWidget* preview)
         for (int x = 0; x < image.width(); x += 8, ++all)
             lit += qGray(image.pixel(x, y)) > 24 ? 1 : 0;
     }
-    return all ? double(lit) / all : 0.0;
+    const double share = all ? double(lit) / all : 0.0;
+    if (gTrace)
+        traceLine(QStringLiteral("lit share %1").arg(share, 0, 'f', 3));
+    return share;
 }
 
 // One window with the capture page over its form; the clock starts when the window is shown.
@@ -74,6 +102,7 @@ struct Run {
         window.show();
         spinUntil([&] { return window.windowHandle()->isExposed(); }, 5000);
         clock.start();
+        gTraceClock.start();
         page.setRootLayout(window.centralWidget());
         return true;
     }
@@ -135,6 +164,40 @@ qint64 singleModeRun(const QString& deviceId)
     return ms;
 }
 
+// A machine without video nodes gets a test camera: the device layer's test provider reports it
+// and its reader is a live test pattern. Before the engine starts, whose first scan finds it.
+bool installTestCamera()
+{
+    if (!QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
+        return false;
+    KivTestDeviceProvider::prepare();
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(
+        QStringLiteral("Test camera"), 0x1b3f, 0x2247, 0,
+        QStringLiteral("video/x-raw, format=YUY2, width=1280, height=720, framerate=30/1")));
+    KivVideoDeviceReader::setFactory(
+        [](int, void*) {
+            GstElement* pattern = gst_element_factory_make("videotestsrc", nullptr);
+            if (pattern)
+                g_object_set(pattern, "is-live", TRUE, nullptr);
+            return pattern;
+        },
+        nullptr);
+    return true;
+}
+
+// Traced, the engine's log goes to Qt's message output (it has no file) and that to stderr;
+// else the log goes to its file and the page's messages nowhere.
+void startEngine(const QString& logPath)
+{
+    if (gTrace) {
+        KivGstStreamCore::init(LOG_LEVEL_DEBUG, LOG_TYPE_IMMEDIATE, QString());
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { traceLine(text); });
+        return;
+    }
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, logPath);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
 void report(const char* what, std::vector<qint64> times)
 {
     for (size_t i = 0; i < times.size(); ++i)
@@ -152,6 +215,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--opengl")
             gOpenGl = true;
+        else if (std::string(argv[i]) == "--trace")
+            gTrace = true;
         else
             runs = std::max(1, atoi(argv[i]));
     }
@@ -163,10 +228,12 @@ int main(int argc, char** argv)
     QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     setenv("XDG_RUNTIME_DIR", qPrintable(home.filePath("runtime")), 1);
     setenv("QT_NO_GLIB", "1", 1);
+    // A failed start's message box is answered, so the run ends with -1 instead of waiting.
+    setenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept", 1);
     setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_PLUGIN_PATH, 0);
     QApplication app(argc, argv);
-    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, home.filePath("engine.log"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool testCamera = installTestCamera();
+    startEngine(home.filePath("engine.log"));
 
     QImage picture(640, 360, QImage::Format_RGB32);
     picture.fill(QColor(200, 40, 40));
@@ -191,7 +258,7 @@ int main(int argc, char** argv)
         std::vector<qint64> single;
         for (int i = 0; i < runs; ++i)
             single.push_back(singleModeRun(devices.first()));
-        report("single mode, first capture device:", single);
+        report(testCamera ? "single mode, test camera:" : "single mode, first capture device:", single);
     }
     KivGstStreamCore::uninit();
     return 0;

@@ -433,6 +433,7 @@ private:
     void fillStreamEncoderCombo();
     void restoreStreamSettings(QWidget* root, int cdnIndex);
     void createVideoWidget();
+    void settleVideoWidget();
     // ---- State machine
     struct ControlRow;
     QList<ControlRow> controlRows();

@@ -17,6 +17,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QSlider>
+#include <QWindow>
 
 #include <initializer_list>
 #include <utility>
@@ -323,9 +324,21 @@ void MainPage::createVideoWidget()
     static_cast<QBoxLayout*>(m_canvasLayout)->insertWidget(0, m_videoWidget, 0, Qt::Alignment());
     initPreviewSurface();
     m_widgetCanvas->installEventFilter(this);
+    settleVideoWidget();
+    m_videoWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+// Lets the layout place the preview widget: events run until its window shows on screen with a
+// size, at most kCanvasSettleMs (all of it when the page's window is not shown yet).
+void MainPage::settleVideoWidget()
+{
+    const auto placed = [this] {
+        const QWindow* window = m_videoWidget->windowHandle();
+        return m_videoWidget->isVisible() && !m_videoWidget->size().isEmpty() && window && window->isExposed();
+    };
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < kCanvasSettleMs)
+    do {
         QCoreApplication::processEvents();
-    m_videoWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    } while (!placed() && settle.elapsed() < kCanvasSettleMs);
 }
