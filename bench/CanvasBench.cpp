@@ -19,9 +19,11 @@
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 
 #include <atomic>
@@ -57,8 +59,11 @@ template <typename Condition>
 bool spinUntil(Condition done, int ms)
 {
     QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
+    // Sleeps between turns: an idle event loop returns at once and would count as the engine's CPU.
+    while (!done() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
     return done();
 }
 
@@ -208,7 +213,12 @@ double recordThroughGstLaunch(int seconds, const QString& path)
         description += QString(" videotestsrc is-live=true pattern=snow num-buffers=%1 ! video/x-raw,format=I420,"
                                "width=%2,height=%3,framerate=%4/1 ! queue ! mix.sink_%5")
                            .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(i);
-    return BenchSupport::gstLaunchCpuSeconds(description.toStdString());
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = BenchSupport::gstLaunchCpuSeconds(description.toStdString());
+    // Longer than the video means the bare pipeline itself could not keep the frame rate.
+    std::printf("gst-launch-1.0 took %.2f s for %d s of video\n", double(wall.elapsed()) / 1000.0, seconds);
+    return cpu;
 }
 
 } // namespace
@@ -242,6 +252,10 @@ int main(int argc, char** argv)
     std::printf("ratio engine/bare:        %.3f (target at most 1.15)\n", bare > 0 ? engine / bare : 0.0);
     std::printf("canvas frames in %d s:    %d of %d; dropped by the canvas: %d (target 0)\n", seconds,
                 canvas.frames.load(), seconds * kFps, std::max(0, seconds * kFps - canvas.frames.load()));
+    // Where the machine cannot keep the rate, compare the work per frame made.
+    if (canvas.frames > 0 && bare > 0)
+        std::printf("ratio per frame made:     %.3f\n",
+                    (engine / canvas.frames.load()) / (bare / (seconds * kFps)));
     std::printf("recording:                %d frames over %.2f s, %d missing between them\n",
                 frames.frames, frames.span, frames.missing);
     KivGstStreamCore::uninit();
