@@ -702,18 +702,27 @@ TEST_F(PipGraphTest, BackgroundChoicesShowInThePicture)
     g_free(path);
 }
 
+// Runs the canvas with a red source over its top-left quarter and a green one over its
+// bottom-right quarter, each a quarter of the canvas in size; the red one is returned.
+ColourSource* runRedAndGreenQuarters(CanvasGraph& graph, QSize canvas)
+{
+    const QSize quarter = canvas / 2;
+    ColourSource* red = graph.addColour(quarter / 2, kRed);
+    ColourSource* green = graph.addColour(quarter / 2, kGreen);
+    const bool placed = graph.addSourceToGraphSync(red->getId()) && graph.addSourceToGraphSync(green->getId())
+                        && graph.setOverlayInfo(red->getId(), place(0, 0, quarter.width(), quarter.height()))
+                        && graph.setOverlayInfo(green->getId(), place(quarter.width(), quarter.height(),
+                                                                      quarter.width(), quarter.height()));
+    return placed && graph.runGraph() ? red : nullptr;
+}
+
 // Two sources placed side by side show their colours where they were placed.
 TEST_F(PipGraphTest, PlacedSourcesShowAtTheirPlaceInTheRecording)
 {
     const QSize canvas(1280, 720);
     CanvasGraph graph(canvas, false);
-    ColourSource* red = graph.addColour({320, 180}, kRed);
-    ColourSource* green = graph.addColour({320, 180}, kGreen);
-    ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
-    ASSERT_TRUE(graph.addSourceToGraphSync(green->getId()));
-    ASSERT_TRUE(graph.setOverlayInfo(red->getId(), place(0, 0, 640, 360)));
-    ASSERT_TRUE(graph.setOverlayInfo(green->getId(), place(640, 360, 640, 360)));
-    ASSERT_TRUE(graph.runGraph());
+    ColourSource* red = runRedAndGreenQuarters(graph, canvas);
+    ASSERT_NE(red, nullptr);
     EXPECT_EQ(padInt(red->getMixerSinkPad(), "width"), 640);
     Recording recording(graph, dir.filePath("two.mp4"), canvas);
     let(4000);
@@ -738,13 +747,7 @@ TEST_F(PipGraphTest, BothCanvasMemoriesShowPlacedSourcesAtTheirPlace)
         SCOPED_TRACE(road.mixer);
         ScopedRoad memory(road.softwareGl);
         CanvasGraph graph(canvas, false);
-        ColourSource* red = graph.addColour({160, 90}, kRed);
-        ColourSource* green = graph.addColour({160, 90}, kGreen);
-        ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
-        ASSERT_TRUE(graph.addSourceToGraphSync(green->getId()));
-        ASSERT_TRUE(graph.setOverlayInfo(red->getId(), place(0, 0, 320, 180)));
-        ASSERT_TRUE(graph.setOverlayInfo(green->getId(), place(320, 180, 320, 180)));
-        ASSERT_TRUE(graph.runGraph());
+        ASSERT_NE(runRedAndGreenQuarters(graph, canvas), nullptr);
         EXPECT_EQ(factoryOf(graph.videoMixer), road.mixer);
         Recording recording(graph, dir.filePath(QStringLiteral("road%1.mp4").arg(road.softwareGl)), canvas);
         let(3000);
