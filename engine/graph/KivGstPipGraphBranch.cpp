@@ -133,11 +133,11 @@ bool KivGstPipGraph::placesOnPad(Source* source) const
     return mVideoOutput == VIDEO_OUTPUT_VULKAN || mSystemCanvas || source->getType() == SOURCE_TYPE_SCREEN;
 }
 
-// Capture devices take live GL effects at any time after their upload bin, so their branch
-// stays in GL memory; every other kind reaches a system canvas without entering it.
+// Capture devices take live GL effects (chroma key, beauty face, keystone) at any time after their
+// upload bin, so their branch stays in GL memory; every other kind reaches a system canvas without it.
 bool KivGstPipGraph::branchInGl(Source* source) const
 {
-    return !mSystemCanvas || dynamic_cast<VideoCaptureSource*>(source) || source->isEnableKeystoneCorrection();
+    return !mSystemCanvas || dynamic_cast<VideoCaptureSource*>(source);
 }
 
 // The upload bin of a branch in system memory: only the queue that decouples it from the mixer.
