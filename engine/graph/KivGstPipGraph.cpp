@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstSourceInfo.h"
+#include "core/KivSoftwareGl.h"
 #include "core/KivThread.h"
 #include "effects/GlslRepository.h"
 #include "effects/StickerEffectParam.h"
@@ -18,6 +19,8 @@ namespace ZuririVEV::Graph {
 namespace {
 // The mixers of this platform: each takes every property and pad property the canvas sets.
 const char* const kCanvasMixer[] = {"kivglvideomixer", "kivvulkanmixer", "kivglvideomixer"};
+// The mixer of a canvas in system memory.
+const char* const kSystemCanvasMixer = "kivcpuvideomixer";
 // The grid drawn over the canvas: lines per direction, line width as a share, white.
 constexpr float kGridHorizontalLines = 6.0f;
 constexpr float kGridVerticalLines = 4.0f;
@@ -48,10 +51,12 @@ bool KivGstPipGraph::getCaptureElement(GstElement* pipeline, GstElement** video,
 
 bool KivGstPipGraph::getVideoCaptureElement(GstElement* pipeline, GstElement** video)
 {
+    // The canvas-wide animation element draws in GL memory, so such a canvas stays there.
+    mSystemCanvas = mVideoOutput == VIDEO_OUTPUT_OPENGL && !mAnimationEnabled && KivSoftwareGl::active();
     if (!buildCanvasChain(pipeline) || !linkCanvasChain())
         return false;
     mOutputInVulkanMemory = mVideoOutput == VIDEO_OUTPUT_VULKAN;
-    mOutputInGlMemory = mVideoOutput == VIDEO_OUTPUT_OPENGL;
+    mOutputInGlMemory = mVideoOutput == VIDEO_OUTPUT_OPENGL && !mSystemCanvas;
     delete mSourceInfo;
     mSourceInfo = new KivGstSourceInfo();
     mSourceInfo->setSize(mGraphSize);
@@ -67,7 +72,6 @@ bool KivGstPipGraph::getVideoCaptureElement(GstElement* pipeline, GstElement** v
 // Black source, its caps, queue, mixer, [grid shader], canvas caps, [animation], tee.
 bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
 {
-    const QString memory = GraphHelper::getMixerMemoryName(mVideoOutput);
     const KivGstFrameRate rate = canvasFrameRate();
     blackSource = GraphHelper::addElementToPipeline(pipeline, "videotestsrc", nullptr);
     if (!blackSource) {
@@ -77,11 +81,13 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
     g_object_set(blackSource, "pattern", 2, "is-live", TRUE, nullptr);
     // The live 1x1 input keeps the mixer producing; it enters through the mixer's upload.
     ElementDescriptor blackCaps("capsfilter");
-    const char* format = mVideoOutput == VIDEO_OUTPUT_VULKAN ? "BGRA" : "RGBA";
+    // Without alpha on a system canvas, so that the mixer may mix in the sources' own format.
+    const char* format = mSystemCanvas ? "I420" : mVideoOutput == VIDEO_OUTPUT_VULKAN ? "BGRA" : "RGBA";
     blackCaps.addProperty("caps", QStringLiteral("video/x-raw, format=%1, width=1, height=1, framerate=%2/%3")
                                       .arg(format).arg(rate.getFrameRateN()).arg(rate.getFrameRateD())
                                       .toUtf8().constData());
-    ElementDescriptor blackUpload(GraphHelper::getMixerUploadName(mVideoOutput));
+    ElementDescriptor blackUpload(mSystemCanvas ? QStringLiteral("identity")
+                                                : GraphHelper::getMixerUploadName(mVideoOutput));
     ElementDescriptor queue("queue");
     for (ElementDescriptor* step : {&blackCaps, &blackUpload, &queue}) {
         if (!GraphHelper::addElementToPipeline(pipeline, *step)) {
@@ -94,7 +100,8 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect black source element");
         return false;
     }
-    videoMixer = GraphHelper::addElementToPipeline(pipeline, kCanvasMixer[mVideoOutput], nullptr);
+    videoMixer = GraphHelper::addElementToPipeline(
+        pipeline, mSystemCanvas ? kSystemCanvasMixer : kCanvasMixer[mVideoOutput], nullptr);
     if (!videoMixer) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create video mixer element");
         return false;
@@ -111,7 +118,7 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
     }
     g_object_set(mixerPad, "ignore", TRUE, nullptr);
     gst_object_unref(mixerPad);
-    if (mVideoOutput == VIDEO_OUTPUT_OPENGL) {
+    if (mVideoOutput == VIDEO_OUTPUT_OPENGL && !mSystemCanvas) {
         gridShader = GraphHelper::addElementToPipeline(pipeline, "glshader", nullptr);
         GString* shader = GlslRepository::createDrawGridShader();
         if (!gridShader || !shader) {
@@ -124,8 +131,11 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
         g_string_free(shader, TRUE);
     }
     setShowGrid(mGridShown);
-    QString caps = QStringLiteral("video/x-raw(%1), width=%2, height=%3, framerate=%4/%5")
-                       .arg(memory).arg(mGraphSize.width()).arg(mGraphSize.height())
+    // A system canvas leaves the mixer in the format the canvas reports.
+    const QString media = mSystemCanvas ? QStringLiteral("video/x-raw, format=NV12")
+                                        : QStringLiteral("video/x-raw(%1)").arg(GraphHelper::getMixerMemoryName(mVideoOutput));
+    QString caps = QStringLiteral("%1, width=%2, height=%3, framerate=%4/%5")
+                       .arg(media).arg(mGraphSize.width()).arg(mGraphSize.height())
                        .arg(rate.getFrameRateN()).arg(rate.getFrameRateD());
     ElementDescriptor canvas("capsfilter");
     canvas.addProperty("caps", caps.toUtf8().constData());
@@ -267,7 +277,7 @@ bool KivGstPipGraph::setShowGrid(bool show)
 {
     GstElement* target = nullptr;
     const char* property = nullptr;
-    if (mVideoOutput == VIDEO_OUTPUT_VULKAN && videoMixer) {
+    if ((mVideoOutput == VIDEO_OUTPUT_VULKAN || mSystemCanvas) && videoMixer) {
         target = videoMixer;
         property = "draw-grid";
     } else if (gridShader) {
@@ -304,6 +314,7 @@ void KivGstPipGraph::stopGraph()
     videoMixer = nullptr;
     gridShader = nullptr;
     canvasCaps = nullptr;
+    mSystemCanvas = false;
     rebuilding = false;
     pendingOverlays.clear();
     pendingMoves.clear();

@@ -183,6 +183,17 @@ protected:
     // How long a synchronous attach and a beauty-face change wait for the first frame; tests
     // shorten it.
     int firstBufferTimeoutMs = 5000;
+
+    // ---- The canvas in system memory, on machines whose OpenGL runs on the CPU
+    // Chosen when the canvas is built: the mixer mixes system memory, and only the branches
+    // that hold GL elements enter GL memory and leave it before their mixer pad.
+    bool mSystemCanvas = false;
+    // Crop and turn are the mixer pad's own (Vulkan, the system canvas and screens).
+    bool placesOnPad(Source* source) const;
+    // Whether the branch of the source carries GL memory up to its mixer pad.
+    bool branchInGl(Source* source) const;
+    QList<ElementDescriptor> systemUploadList(Source* source, GstElement* output);
+    bool linkGlDownload(Source* source, GstElement** current, QList<GstElement*>& added);
 };
 
 } // namespace ZuririVEV::Graph

@@ -6,6 +6,7 @@
 #include "effects/GlslRepository.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
+#include "source/VideoTestSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"
 
@@ -45,6 +46,8 @@ double rateOfFraction(int numerator, int denominator)
 bool KivGstPipGraph::connectSourceToMixer(Source* source)
 {
     GstElement* output = nullptr;
+    if (auto* test = dynamic_cast<VideoTestSource*>(source))
+        test->setSystemMemory(mSystemCanvas);
     if (CanvasKinds::is(source->getType(), CanvasKinds::kOwnGraph)) {
         if (!source->createGraph(mPipeline)) {
             if (source->getType() == SOURCE_TYPE_SCREEN)
@@ -112,7 +115,7 @@ bool KivGstPipGraph::connectSourceToVideoMixer(Source* source, GstElement* outpu
         source->setKeystone(keystone);
         source->updateKeystoneCorrection(source->getKeystoneCorrectionParam());
     }
-    if (source->getType() != SOURCE_TYPE_SCREEN && mVideoOutput != VIDEO_OUTPUT_VULKAN) {
+    if (!placesOnPad(source)) {
         GstElement* bin = nullptr;
         if (!createVideoPreprocessorBin2(source, &bin))
             return false;
@@ -120,11 +123,50 @@ bool KivGstPipGraph::connectSourceToVideoMixer(Source* source, GstElement* outpu
             return false;
         source->setVideoPreprocessorBin2(bin);
     }
+    if (mSystemCanvas && branchInGl(source) && !linkGlDownload(source, &current, added))
+        return false;
     return finishBranch(source, current, added);
+}
+
+bool KivGstPipGraph::placesOnPad(Source* source) const
+{
+    return mVideoOutput == VIDEO_OUTPUT_VULKAN || mSystemCanvas || source->getType() == SOURCE_TYPE_SCREEN;
+}
+
+// Capture devices take live GL effects (chroma key, beauty face, keystone) at any time after their
+// upload bin, so their branch stays in GL memory; every other kind reaches a system canvas without it.
+bool KivGstPipGraph::branchInGl(Source* source) const
+{
+    return !mSystemCanvas || dynamic_cast<VideoCaptureSource*>(source);
+}
+
+// The upload bin of a branch in system memory: only the queue that decouples it from the mixer.
+QList<ElementDescriptor> KivGstPipGraph::systemUploadList(Source* source, GstElement* output)
+{
+    QList<ElementDescriptor> list;
+    if (isMediaKind(source->getType()) && output && isInterlaced(output))
+        list << ElementDescriptor("deinterlace");
+    list << ElementDescriptor("queue");
+    return list;
+}
+
+// A GL branch leaves GL memory before the pad of a system canvas.
+bool KivGstPipGraph::linkGlDownload(Source* source, GstElement** current, QList<GstElement*>& added)
+{
+    QList<ElementDescriptor> list{ElementDescriptor("gldownload"), ElementDescriptor("capsfilter")};
+    list[1].addProperty("caps", "video/x-raw, format=RGBA");
+    GstElement* bin = nullptr;
+    if (!GraphHelper::createTransformBin(&bin, list) || !linkBranchElement(bin, current, added)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to download source %d for the canvas", source->getId());
+        return false;
+    }
+    return true;
 }
 
 QList<ElementDescriptor> KivGstPipGraph::uploadList(Source* source, GstElement* output, int* landmarkIndex)
 {
+    if (!branchInGl(source))
+        return systemUploadList(source, output);
     QList<ElementDescriptor> list;
     auto* capture = dynamic_cast<VideoCaptureSource*>(source);
     if (isMediaKind(source->getType()) && output && isInterlaced(output))

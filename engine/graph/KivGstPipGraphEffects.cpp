@@ -287,7 +287,10 @@ void KivGstPipGraph::reconnectAnimation()
         replaceElement(animation, nullptr, mPipeline, reconnectAnimationCb, record);
         return;
     }
-    GstElement* animation = createBeautyfaceElement();
+    // The animation element draws in GL memory, which a system canvas does not carry.
+    GstElement* animation = mSystemCanvas ? nullptr : createBeautyfaceElement();
+    if (mSystemCanvas)
+        KIVLOG(LOG_LEVEL_ERROR, "no animation on a canvas in system memory; it starts with the next run");
     if (!animation || !canvasCaps) {
         if (animation)
             gst_object_unref(animation);

@@ -100,7 +100,7 @@ bool KivGstPipGraph::needToRebuild(Source* source, const KivGstOverlayParam& par
 bool KivGstPipGraph::needToReconnectVideoPreprocessor(Source* source, const KivGstOverlayParam& param)
 {
     const SOURCE_TYPE type = source->getType();
-    if (type == SOURCE_TYPE_WEBRTC || type == SOURCE_TYPE_SCREEN || mVideoOutput == VIDEO_OUTPUT_VULKAN)
+    if (type == SOURCE_TYPE_WEBRTC || placesOnPad(source))
         return false;
     const bool turns = GraphHelper::needRotate(param) || GraphHelper::needFlip(param);
     const bool crops = GraphHelper::needCrop(param);
@@ -115,7 +115,7 @@ bool KivGstPipGraph::setOverlayInfoDirectly(Source* source, const KivGstOverlayP
 {
     const KivGstOverlayParam stored = source->getOverlayParam();
     const bool transformChanged = stored.rotate != param.rotate || stored.flip != param.flip;
-    const bool onPad = mVideoOutput == VIDEO_OUTPUT_VULKAN || source->getType() == SOURCE_TYPE_SCREEN;
+    const bool onPad = placesOnPad(source);
     const int method = int(getTransformationValue(param.rotate, param.flip));
     if (transformChanged && onPad) {
         if (GstPad* pad = mixerPadOf(source))
@@ -189,7 +189,7 @@ void KivGstPipGraph::updateVideoMixerProperty(Source* source)
         return;
     const KivGstOverlayParam p = source->getOverlayParam();
     const bool keepsSize = source->getType() == SOURCE_TYPE_TEXT2;
-    if (mVideoOutput == VIDEO_OUTPUT_VULKAN || source->getType() == SOURCE_TYPE_SCREEN) {
+    if (placesOnPad(source)) {
         g_object_set(pad, "xpos", p.x, "ypos", p.y, "alpha", p.alpha, nullptr);
         if (!keepsSize)
             g_object_set(pad, "width", p.width, "height", p.height, nullptr);

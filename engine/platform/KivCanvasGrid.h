@@ -18,7 +18,7 @@ struct Settings {
 
 // False when the structure is missing, switched off or unusable.
 bool read(const GstStructure* uniforms, Settings& settings);
-// Packed RGB frames of four bytes a pixel only; false for any other layout.
+// Frames of eight-bit RGB or YUV components, packed or planar; false for any other layout.
 bool draw(GstVideoFrame* frame, const Settings& settings);
 
 } // namespace KivCanvasGrid

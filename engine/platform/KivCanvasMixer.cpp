@@ -21,10 +21,13 @@ struct MemoryNames {
     const char* download;
 };
 
+// Indexed by KivCanvasMixer::Memory; system memory needs neither upload nor download.
 const MemoryNames kMemoryNames[] = {
     {"video/x-raw(memory:GLMemory)", "glupload", "gldownload"},
     {"video/x-raw(memory:VulkanImage)", "vulkanupload", "vulkandownload"},
+    {"video/x-raw", nullptr, nullptr},
 };
+const char* const kMixerTypeNames[] = {"KivGlCanvasMixer", "KivVulkanCanvasMixer", "KivSystemCanvasMixer"};
 
 // The compositor's background for the mixer's "background" value; 6 and 7 paint a layer
 // instead, over a black one.
@@ -467,18 +470,23 @@ void getMixerProperty(GObject* object, guint id, GValue* value, GParamSpec* pspe
 GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* name, const GstCaps*)
 {
     auto* self = KIV_CANVAS_MIXER_BIN(element);
-    GstElement* download = gst_element_factory_make(memoryOf(self)->download, nullptr);
+    const char* downloadName = memoryOf(self)->download;
+    GstElement* download = downloadName ? gst_element_factory_make(downloadName, nullptr) : nullptr;
     GstElement* crop = gst_element_factory_make("videocrop", nullptr);
     GstElement* flip = gst_element_factory_make("videoflip", nullptr);
-    if (!download || !crop || !flip) {
+    if ((downloadName && !download) || !crop || !flip) {
         GST_ERROR_OBJECT(self, "missing elements for an input");
         for (GstElement* made : {download, crop, flip})
             if (made)
                 gst_object_unref(made);
         return nullptr;
     }
-    gst_bin_add_many(GST_BIN(self), download, crop, flip, nullptr);
-    gst_element_link_many(download, crop, flip, nullptr);
+    gst_bin_add_many(GST_BIN(self), crop, flip, nullptr);
+    gst_element_link(crop, flip);
+    if (download) {
+        gst_bin_add(GST_BIN(self), download);
+        gst_element_link(download, crop);
+    }
     GstPad* placement = gst_element_request_pad_simple(self->compositor, "sink_%u");
     g_autoptr(GstPad) flipSrc = gst_element_get_static_pad(flip, "src");
     gst_pad_link(flipSrc, placement);
@@ -490,14 +498,16 @@ GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* n
     auto* pad = KIV_CANVAS_MIXER_PAD(g_object_new(kiv_canvas_mixer_pad_get_type(), "name", padName,
                                                   "direction", GST_PAD_SINK, "template", templ,
                                                   nullptr));
-    pad->download = GST_ELEMENT(gst_object_ref(download));
+    pad->download = download ? GST_ELEMENT(gst_object_ref(download)) : nullptr;
     pad->crop = GST_ELEMENT(gst_object_ref(crop));
     pad->flip = GST_ELEMENT(gst_object_ref(flip));
     pad->placement = placement;
-    g_autoptr(GstPad) target = gst_element_get_static_pad(download, "sink");
+    g_autoptr(GstPad) target = gst_element_get_static_pad(download ? download : crop, "sink");
     gst_ghost_pad_set_target(GST_GHOST_PAD(pad), target);
-    for (GstElement* child : {flip, crop, download})
-        gst_element_sync_state_with_parent(child);
+    for (GstElement* child : {flip, crop, download}) {
+        if (child)
+            gst_element_sync_state_with_parent(child);
+    }
     if (GST_STATE(element) > GST_STATE_READY)
         gst_pad_set_active(GST_PAD(pad), TRUE);
     gst_element_add_pad(element, GST_PAD(pad));
@@ -527,20 +537,23 @@ void constructedMixer(GObject* object)
     G_OBJECT_CLASS(kiv_canvas_mixer_bin_parent_class)->constructed(object);
     auto* self = KIV_CANVAS_MIXER_BIN(object);
     self->compositor = gst_element_factory_make("compositor", nullptr);
-    GstElement* upload = gst_element_factory_make(memoryOf(self)->upload, nullptr);
-    if (!self->compositor || !upload) {
-        GST_ERROR_OBJECT(self, "no compositor or upload element");
+    // In system memory the compositor mixes in the inputs' own format, converted once for the canvas.
+    const char* outputName = memoryOf(self)->upload ? memoryOf(self)->upload : "videoconvert";
+    GstElement* output = gst_element_factory_make(outputName, nullptr);
+    if (!self->compositor || !output) {
+        GST_ERROR_OBJECT(self, "no compositor or %s element", outputName);
         return;
     }
-    KivVulkanFrameHold::attach(upload);
+    KivVulkanFrameHold::attach(output);
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
     g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
-    gst_bin_add_many(GST_BIN(self), self->compositor, upload, nullptr);
-    gst_element_link(self->compositor, upload);
+    gst_bin_add_many(GST_BIN(self), self->compositor, output, nullptr);
+    gst_element_link(self->compositor, output);
     g_autoptr(GstPad) canvas = gst_element_get_static_pad(self->compositor, "src");
     g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
-    gst_pad_add_probe(canvas, GST_PAD_PROBE_TYPE_BUFFER, drawGrid, self, nullptr);
-    g_autoptr(GstPad) src = gst_element_get_static_pad(upload, "src");
+    g_autoptr(GstPad) src = gst_element_get_static_pad(output, "src");
+    // The grid goes into the last frame in system memory.
+    gst_pad_add_probe(memoryOf(self)->upload ? canvas : src, GST_PAD_PROBE_TYPE_BUFFER, drawGrid, self, nullptr);
     gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("src", src));
 }
 
@@ -625,8 +638,8 @@ void memoryClassInit(gpointer klass, gpointer data)
 
 GType KivCanvasMixer::type(Memory memory)
 {
-    static GType types[2] = {0, 0};
-    const int index = memory == Memory::Vulkan ? 1 : 0;
+    static GType types[3] = {0, 0, 0};
+    const int index = int(memory);
     if (types[index])
         return types[index];
     GTypeQuery query;
@@ -636,8 +649,7 @@ GType KivCanvasMixer::type(Memory memory)
     info.class_init = memoryClassInit;
     info.class_data = &kMemoryNames[index];
     info.instance_size = guint16(query.instance_size);
-    types[index] = g_type_register_static(kiv_canvas_mixer_bin_get_type(),
-                                          index ? "KivVulkanCanvasMixer" : "KivGlCanvasMixer",
+    types[index] = g_type_register_static(kiv_canvas_mixer_bin_get_type(), kMixerTypeNames[index],
                                           &info, GTypeFlags(0));
     return types[index];
 }

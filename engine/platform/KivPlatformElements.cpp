@@ -55,6 +55,8 @@ gboolean registerStandIns(GstPlugin* plugin)
                          KivCanvasMixer::type(KivCanvasMixer::Memory::Vulkan));
     gst_element_register(plugin, "kivglvideomixer", GST_RANK_NONE,
                          KivCanvasMixer::type(KivCanvasMixer::Memory::Gl));
+    gst_element_register(plugin, "kivcpuvideomixer", GST_RANK_NONE,
+                         KivCanvasMixer::type(KivCanvasMixer::Memory::System));
     return TRUE;
 }
 

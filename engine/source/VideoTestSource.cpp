@@ -40,24 +40,27 @@ bool VideoTestSource::onCreateGraph(GstElement** out)
 
 bool VideoTestSource::createTestSource()
 {
-    const char* factory = mVideoOutput == VIDEO_OUTPUT_OPENGL ? "gltestsrc" : "videotestsrc";
+    const char* factory = mVideoOutput == VIDEO_OUTPUT_OPENGL && !mSystemMemory ? "gltestsrc" : "videotestsrc";
     mSourceElement = GraphHelper::addElementToPipeline(mPipeline, factory, nullptr);
     if (!mSourceElement)
         return false;
     // Whatever pattern was asked for, the placeholder picture is snow.
     g_object_set(mSourceElement, "pattern", static_cast<int>(VIDEO_PATTERN_SNOW), nullptr);
+    // Paced by the clock on a live canvas in system memory, so that no frame is drawn only to be dropped.
+    if (mSystemMemory)
+        g_object_set(mSourceElement, "is-live", TRUE, nullptr);
     QMutexLocker lock(&mOverlayLock);
     mSourceInfo.setSize(mSize);
     mSourceInfo.setFrameRate(mFrameRate.getFrameRateN(), mFrameRate.getFrameRateD());
-    mSourceInfo.setVideoFormat(GraphHelper::getMixerFormat(mVideoOutput));
+    mSourceInfo.setVideoFormat(mSystemMemory ? VIDEO_FORMAT_I420 : GraphHelper::getMixerFormat(mVideoOutput));
     return true;
 }
 
 QString VideoTestSource::capsText() const
 {
-    const QString prefix = mVideoOutput == VIDEO_OUTPUT_OPENGL
-        ? QStringLiteral("video/x-raw(memory:GLMemory), format=RGBA")
-        : QStringLiteral("video/x-raw, format=BGRA");
+    const QString prefix = mSystemMemory ? QStringLiteral("video/x-raw, format=I420")
+        : mVideoOutput == VIDEO_OUTPUT_OPENGL ? QStringLiteral("video/x-raw(memory:GLMemory), format=RGBA")
+                                              : QStringLiteral("video/x-raw, format=BGRA");
     return prefix
         + QStringLiteral(", width=%1, height=%2, framerate=%3/%4")
               .arg(mSize.width())
@@ -71,7 +74,7 @@ bool VideoTestSource::createCapsElement()
     ElementDescriptor filter(QStringLiteral("capsfilter"));
     filter.addProperty(QStringLiteral("caps"), capsText().toUtf8().constData());
     QList<ElementDescriptor> list{filter};
-    if (mVideoOutput == VIDEO_OUTPUT_VULKAN)
+    if (mVideoOutput == VIDEO_OUTPUT_VULKAN && !mSystemMemory)
         list.append(ElementDescriptor(QStringLiteral("vulkanupload")));
     GstElement* element = nullptr;
     if (!GraphHelper::createTransformElement(&element, list)) {

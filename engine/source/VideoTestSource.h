@@ -13,6 +13,8 @@ public:
     ~VideoTestSource() override;
 
     void setProperty(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate);
+    // A mixer in system memory takes the picture as I420 in system memory; set before the graph.
+    void setSystemMemory(bool system) { mSystemMemory = system; }
 
     bool removeGraph(GstElement* pipeline) override;
     bool syncSourceWithGraph() override;
@@ -31,4 +33,5 @@ private:
     QSize mSize{720, 480};
     KivGstFrameRate mFrameRate{30, 1};
     GstElement* mCapsElement = nullptr;
+    bool mSystemMemory = false;
 };

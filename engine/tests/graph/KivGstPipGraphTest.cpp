@@ -6,6 +6,7 @@
 #include "../output/OutputTestGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivSoftwareGl.h"
 #include "core/KivGstRenderer.h"
 #include "core/param/KivGstTransformationParam.h"
 #include "effects/ClassDescriptionHelper.h"
@@ -266,6 +267,34 @@ struct RunningCard {
     }
 };
 
+// Chooses the canvas's memory for one test (1: system memory, 0: GL memory) and restores the
+// machine's own choice after it.
+class ScopedRoad {
+public:
+    explicit ScopedRoad(const char* softwareGl)
+        : mHad(qEnvironmentVariableIsSet("KIV_SOFTWARE_GL")), mSaved(qgetenv("KIV_SOFTWARE_GL"))
+    {
+        qputenv("KIV_SOFTWARE_GL", softwareGl);
+    }
+    ~ScopedRoad()
+    {
+        if (mHad)
+            qputenv("KIV_SOFTWARE_GL", mSaved);
+        else
+            qunsetenv("KIV_SOFTWARE_GL");
+    }
+
+private:
+    bool mHad;
+    QByteArray mSaved;
+};
+
+QString factoryOf(GstElement* element)
+{
+    GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
+    return factory ? QString::fromUtf8(GST_OBJECT_NAME(factory)) : QString();
+}
+
 class PipGraphTest : public testing::Test {
 protected:
     void SetUp() override
@@ -282,6 +311,7 @@ protected:
 // covers the requested place.
 TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
 {
+    ScopedRoad glMemory("0");
     CanvasGraph graph({1280, 720}, false);
     ColourSource* source = graph.addColour({480, 270}, kRed);
     source->described = QSize(1920, 1080);
@@ -300,15 +330,10 @@ TEST_F(PipGraphTest, OpenGlCropScalesThePadAroundTheVisiblePart)
         << "xpos " << padInt(pad, "xpos") << " width " << padInt(pad, "width");
 }
 
-// Vulkan takes the placement on the pad as it is: pixels, crop edges in source pixels, and one
-// value for each rotation and flip.
-TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
+// Vulkan and a canvas in system memory take the placement on the pad as it is: pixels, crop
+// edges in source pixels, and one value for each rotation and flip.
+void expectPadTakesPlacementAsGiven(CanvasGraph& graph, ColourSource* source)
 {
-    CanvasGraph graph({1280, 720}, false);
-    graph.useVulkan();
-    ColourSource* source = graph.addColour({320, 180}, kRed);
-    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
-    ASSERT_TRUE(graph.runGraph());
     GstPad* pad = source->getMixerSinkPad();
     ASSERT_NE(pad, nullptr);
     using P = KivGstOverlayParam;
@@ -343,6 +368,38 @@ TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
         g_object_get(pad, "alpha", &alpha, nullptr);
         EXPECT_DOUBLE_EQ(alpha, 0.5);
         x += 10;
+    }
+}
+
+TEST_F(PipGraphTest, VulkanPadTakesPlacementCropAndTurnAsGiven)
+{
+    CanvasGraph graph({1280, 720}, false);
+    graph.useVulkan();
+    ColourSource* source = graph.addColour({320, 180}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    expectPadTakesPlacementAsGiven(graph, source);
+}
+
+// A canvas in system memory crops and turns on the pad as Vulkan does, with no GL element in the
+// branch of a picture source.
+TEST_F(PipGraphTest, SystemCanvasPadTakesPlacementCropAndTurnAsGiven)
+{
+    ScopedRoad systemMemory("1");
+    CanvasGraph graph({1280, 720}, false);
+    ColourSource* source = graph.addColour({320, 180}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
+    expectPadTakesPlacementAsGiven(graph, source);
+    EXPECT_EQ(source->getCropElement(), nullptr);
+    EXPECT_EQ(source->getRotateElement(), nullptr);
+    ASSERT_NE(source->getUpload(), nullptr);
+    g_autoptr(GstIterator) children = gst_bin_iterate_elements(GST_BIN(source->getUpload()));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        EXPECT_FALSE(factoryOf(GST_ELEMENT(g_value_get_object(&item))).startsWith("gl"));
+        g_value_unset(&item);
     }
 }
 
@@ -395,6 +452,41 @@ TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
     EXPECT_EQ(card->getRemoveBgElement(), nullptr);
     EXPECT_EQ(upstreamOf(face), card->getUpload());
     EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
+}
+
+// On a canvas in system memory a card keeps GL memory for its live effects: the chroma key goes
+// in while the canvas records, its frames reach the recording, and the canvas never stops.
+TEST_F(PipGraphTest, LiveChromaKeyRunsOnASystemCanvas)
+{
+    ScopedRoad systemMemory("1");
+    RunningCard running;
+    ASSERT_TRUE(running.start());
+    CanvasGraph& graph = running.graph;
+    EXPECT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
+    Recording recording(graph, dir.filePath("keyed.mp4"), QSize(640, 360));
+    ASSERT_GE(recording.sinkId, 0);
+    ZuririVEV::KivGstBgRemovalChromaKeyParam key;
+    ZuririVEV::KivGstBgRemovalTransparencyEffect transparency;
+    key.setEffect(&transparency);
+    ASSERT_TRUE(graph.enableRemoveBackground(running.card->getId(), &key));
+    GstElement* keyer = running.card->getRemoveBgElement();
+    ASSERT_NE(keyer, nullptr);
+    EXPECT_EQ(upstreamOf(keyer), running.card->getUpload());
+    std::atomic<int> keyed{0};
+    g_autoptr(GstPad) keyerSrc = gst_element_get_static_pad(keyer, "src");
+    gst_pad_add_probe(keyerSrc, GST_PAD_PROBE_TYPE_BUFFER,
+                      [](GstPad*, GstPadProbeInfo*, gpointer count) {
+                          ++*static_cast<std::atomic<int>*>(count);
+                          return GST_PAD_PROBE_OK;
+                      },
+                      &keyed, nullptr);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return keyed >= 30; }, 20000)) << keyed.load();
+    let(2000);
+    ASSERT_TRUE(recording.stop());
+    EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
+    const ProbedMedia media = probeMedia(recording.path);
+    ASSERT_TRUE(media.ok);
+    EXPECT_GT(media.duration, 1.0);
 }
 
 // The first face effect of a running card rebuilds its branch so that it gains the face
@@ -451,13 +543,12 @@ TEST_F(PipGraphTest, SixChannelAudioIsRefusedSynchronouslyAndTakenAsynchronously
 
 // The Vulkan canvas mixer draws the grid it is given into the picture: white lines along the edges
 // and at the spacing, black between them.
-TEST_F(PipGraphTest, VulkanCanvasMixerDrawsItsGrid)
+// The grid of a mixer named "mixer" in the pipeline, read from the RGBA frames of "out"; a YUV
+// canvas may shift a channel by the tolerance on its way back to RGB.
+void expectGridDrawn(const char* description, int tolerance = 0)
 {
     GError* error = nullptr;
-    g_autoptr(GstElement) pipeline = gst_parse_launch(
-        "videotestsrc pattern=black is-live=true ! video/x-raw,format=BGRA,width=640,height=360,framerate=30/1 "
-        "! vulkanupload ! kivvulkanmixer name=mixer ! vulkandownload ! videoconvert "
-        "! video/x-raw,format=RGBA ! appsink name=out max-buffers=1 drop=true", &error);
+    g_autoptr(GstElement) pipeline = gst_parse_launch(description, &error);
     ASSERT_NE(pipeline, nullptr) << (error ? error->message : "");
     g_autoptr(GstElement) mixer = gst_bin_get_by_name(GST_BIN(pipeline), "mixer");
     GstStructure* grid = gst_structure_new("uniforms", "enable", G_TYPE_INT, 1, "width", G_TYPE_FLOAT, 640.0f,
@@ -484,11 +575,41 @@ TEST_F(PipGraphTest, VulkanCanvasMixerDrawsItsGrid)
         {{0, 200}, Qt::white}, {{320, 0}, Qt::white}, {{106, 200}, Qt::white},
         {{60, 200}, Qt::black}, {{300, 45}, Qt::black},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(frame.pixelColor(c.point), c.shown) << c.point.x() << "," << c.point.y();
+    for (const auto& c : cases) {
+        const QColor shown = frame.pixelColor(c.point);
+        EXPECT_LE(qAbs(shown.red() - c.shown.red()), tolerance) << c.point.x() << "," << c.point.y();
+        EXPECT_LE(qAbs(shown.green() - c.shown.green()), tolerance) << c.point.x() << "," << c.point.y();
+        EXPECT_LE(qAbs(shown.blue() - c.shown.blue()), tolerance) << c.point.x() << "," << c.point.y();
+    }
     gst_buffer_unmap(buffer, &map);
     gst_sample_unref(sample);
     gst_element_set_state(pipeline, GST_STATE_NULL);
+}
+
+TEST_F(PipGraphTest, VulkanCanvasMixerDrawsItsGrid)
+{
+    expectGridDrawn(
+        "videotestsrc pattern=black is-live=true ! video/x-raw,format=BGRA,width=640,height=360,framerate=30/1 "
+        "! vulkanupload ! kivvulkanmixer name=mixer ! vulkandownload ! videoconvert "
+        "! video/x-raw,format=RGBA ! appsink name=out max-buffers=1 drop=true");
+}
+
+// The system-memory mixer draws the grid into the canvas's own format: planar and packed.
+TEST_F(PipGraphTest, SystemCanvasMixerDrawsItsGridInEveryCanvasFormat)
+{
+    const struct {
+        const char* format;
+        int tolerance;
+    } canvases[] = {{"NV12", 4}, {"I420", 4}, {"RGBA", 0}};
+    for (const auto& canvas : canvases) {
+        SCOPED_TRACE(canvas.format);
+        const QByteArray description =
+            QStringLiteral("videotestsrc pattern=black is-live=true ! video/x-raw,format=I420,width=640,height=360,"
+                           "framerate=30/1 ! kivcpuvideomixer name=mixer ! video/x-raw,format=%1 ! videoconvert "
+                           "! video/x-raw,format=RGBA ! appsink name=out max-buffers=1 drop=true")
+                .arg(canvas.format).toUtf8();
+        expectGridDrawn(description.constData(), canvas.tolerance);
+    }
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
@@ -581,18 +702,27 @@ TEST_F(PipGraphTest, BackgroundChoicesShowInThePicture)
     g_free(path);
 }
 
+// Runs the canvas with a red source over its top-left quarter and a green one over its
+// bottom-right quarter, each a quarter of the canvas in size; the red one is returned.
+ColourSource* runRedAndGreenQuarters(CanvasGraph& graph, QSize canvas)
+{
+    const QSize quarter = canvas / 2;
+    ColourSource* red = graph.addColour(quarter / 2, kRed);
+    ColourSource* green = graph.addColour(quarter / 2, kGreen);
+    const bool placed = graph.addSourceToGraphSync(red->getId()) && graph.addSourceToGraphSync(green->getId())
+                        && graph.setOverlayInfo(red->getId(), place(0, 0, quarter.width(), quarter.height()))
+                        && graph.setOverlayInfo(green->getId(), place(quarter.width(), quarter.height(),
+                                                                      quarter.width(), quarter.height()));
+    return placed && graph.runGraph() ? red : nullptr;
+}
+
 // Two sources placed side by side show their colours where they were placed.
 TEST_F(PipGraphTest, PlacedSourcesShowAtTheirPlaceInTheRecording)
 {
     const QSize canvas(1280, 720);
     CanvasGraph graph(canvas, false);
-    ColourSource* red = graph.addColour({320, 180}, kRed);
-    ColourSource* green = graph.addColour({320, 180}, kGreen);
-    ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
-    ASSERT_TRUE(graph.addSourceToGraphSync(green->getId()));
-    ASSERT_TRUE(graph.setOverlayInfo(red->getId(), place(0, 0, 640, 360)));
-    ASSERT_TRUE(graph.setOverlayInfo(green->getId(), place(640, 360, 640, 360)));
-    ASSERT_TRUE(graph.runGraph());
+    ColourSource* red = runRedAndGreenQuarters(graph, canvas);
+    ASSERT_NE(red, nullptr);
     EXPECT_EQ(padInt(red->getMixerSinkPad(), "width"), 640);
     Recording recording(graph, dir.filePath("two.mp4"), canvas);
     let(4000);
@@ -603,6 +733,34 @@ TEST_F(PipGraphTest, PlacedSourcesShowAtTheirPlaceInTheRecording)
     EXPECT_TRUE(near(first, Qt::red)) << describe(first) << " " << recording.path.toStdString();
     EXPECT_TRUE(near(second, Qt::green)) << describe(second);
     EXPECT_TRUE(near(uncovered, Qt::black)) << describe(uncovered);
+}
+
+// Both memories of the OpenGL output mix placed sources to the same picture.
+TEST_F(PipGraphTest, BothCanvasMemoriesShowPlacedSourcesAtTheirPlace)
+{
+    const struct {
+        const char* softwareGl;
+        const char* mixer;
+    } roads[] = {{"1", "kivcpuvideomixer"}, {"0", "kivglvideomixer"}};
+    const QSize canvas(640, 360);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.mixer);
+        ScopedRoad memory(road.softwareGl);
+        CanvasGraph graph(canvas, false);
+        ASSERT_NE(runRedAndGreenQuarters(graph, canvas), nullptr);
+        EXPECT_EQ(factoryOf(graph.videoMixer), road.mixer);
+        Recording recording(graph, dir.filePath(QStringLiteral("road%1.mp4").arg(road.softwareGl)), canvas);
+        let(3000);
+        ASSERT_TRUE(recording.stop());
+        const struct {
+            QPoint point;
+            QColor shown;
+        } cases[] = {{{160, 90}, Qt::red}, {{480, 270}, Qt::green}, {{480, 90}, Qt::black}, {{160, 270}, Qt::black}};
+        for (const auto& c : cases) {
+            const QColor colour = pixelAt(recording.path, canvas, c.point);
+            EXPECT_TRUE(near(colour, c.shown)) << c.point.x() << "," << c.point.y() << " " << describe(colour);
+        }
+    }
 }
 
 // A picture joins the running canvas while it records and leaves again: both are reported, the
@@ -810,6 +968,24 @@ TEST_F(PipGraphTest, CaptureTransformationParameterTable)
 }
 
 // Log descriptions of the renderer, text, marquee, AR method and avatar parameters.
+TEST(SoftwareGlTest, RenderersThatRunOnTheCpu)
+{
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1080/PCIe/SSE2", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KivSoftwareGl::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
+}
+
 TEST(ClassDescriptionTest, RendererTextMarqueeAndAvatar)
 {
     using ZuririVEV::ClassDescriptionHelper;
