@@ -4,10 +4,9 @@
 // one. Each is measured N times in a fresh window and page; the program prints every run and the
 // median. Needs an X display.
 //
-//   brevant_capture_preview_bench [runs] [--opengl] [--trace]      (default 5 runs)
+//   brevant_capture_preview_bench [runs] [--trace]      (default 5 runs)
 //
-// --opengl draws the preview through OpenGL instead of the Vulkan output, for machines whose
-// software Vulkan driver cannot run the canvas. --trace prints the page's and the engine's log
+// --trace prints the page's and the engine's log
 // lines and the preview's lit share against the time since the window showed.
 
 #include "capture/MainPage.h"
@@ -16,7 +15,6 @@
 #include "KivTestDeviceProvider.h"
 #include "platform/KivVideoDeviceReader.h"
 #include "support/TestCaptureDevices.h"
-#include "support/OpenGlEngineGraphFactory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +37,6 @@ namespace {
 
 constexpr int kFrameWaitMs = 20000;
 
-bool gOpenGl = false;
 bool gTrace = false;
 // Started when a run's window is shown; the trace prints its messages against it.
 QElapsedTimer gTraceClock;
@@ -96,8 +93,6 @@ struct Run {
     {
         if (!ui.setupUi(&window))
             return false;
-        if (gOpenGl)
-            page.setGraphFactory(std::make_unique<OpenGlEngineGraphFactory>());
         window.resize(1300, 950);
         window.show();
         spinUntil([&] { return window.windowHandle()->isExposed(); }, 5000);
@@ -213,9 +208,7 @@ int main(int argc, char** argv)
 {
     int runs = 5;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--opengl")
-            gOpenGl = true;
-        else if (std::string(argv[i]) == "--trace")
+        if (std::string(argv[i]) == "--trace")
             gTrace = true;
         else
             runs = std::max(1, atoi(argv[i]));
@@ -240,8 +233,7 @@ int main(int argc, char** argv)
     const QString picturePath = home.filePath("picture.png");
     picture.save(picturePath);
 
-    std::printf("Window shown to first preview frame drawn, %d runs, %s preview\n", runs,
-                gOpenGl ? "OpenGL" : "Vulkan");
+    std::printf("Window shown to first preview frame drawn, %d runs\n", runs);
     std::vector<qint64> multiple;
     for (int i = 0; i < runs; ++i)
         multiple.push_back(multipleModeRun(picturePath));

@@ -49,7 +49,16 @@ bool KivEngineMediaGraph::runGraph(KivGstRenderer* renderer) { return mGraph->ru
 bool KivEngineMediaGraph::isGraphRunning() { return mGraph->isGraphRunning(); }
 void KivEngineMediaGraph::startPreview() { mGraph->startPreview(); }
 void KivEngineMediaGraph::stopPreview() { mGraph->stopPreview(); }
-void KivEngineMediaGraph::setVideoOutput(VIDEO_OUTPUT output) { mGraph->setVideoOutput(output); }
+// GStreamer's Vulkan sink opens a window of its own on X11 and cannot draw into the page's, so the
+// preview, and the canvas memory behind it, take the OpenGL output in its place.
+void KivEngineMediaGraph::setVideoOutput(VIDEO_OUTPUT output)
+{
+    if (output == VIDEO_OUTPUT_VULKAN) {
+        qInfo() << Q_FUNC_INFO << "the Vulkan output draws through OpenGL here";
+        output = VIDEO_OUTPUT_OPENGL;
+    }
+    mGraph->setVideoOutput(output);
+}
 
 void KivEngineMediaGraph::setVideoMixerOutputProperty(const ZuririVEV::Graph::KivGstVideoMixerParam& param)
 {

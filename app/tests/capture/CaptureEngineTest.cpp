@@ -7,7 +7,6 @@
 #include "support/TestCaptureDevices.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestWindow.h"
-#include "support/OpenGlEngineGraphFactory.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -46,7 +45,6 @@ protected:
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
         CdnStreamingManager::getInstance()->setCurrentAccount({});
         ASSERT_TRUE(ui.setupUi(&window));
-        page.setGraphFactory(std::make_unique<OpenGlEngineGraphFactory>());
         window.resize(1300, 950);
         placeTestWindow(window);
         window.show();

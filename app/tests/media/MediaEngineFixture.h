@@ -11,20 +11,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-// The engine's canvas graph without a preview sink, drawn with OpenGL: the software Vulkan
-// driver of the test machines is left out of the controller's tests.
-class OpenGlCanvasGraph : public KivEngineMediaGraph {
+// The engine's canvas graph without a preview sink: the controller's tests need no window.
+class PreviewlessCanvasFactory : public KivEngineMediaGraphFactory {
 public:
-    explicit OpenGlCanvasGraph(QSize size)
-        : KivEngineMediaGraph(new ZuririVEV::Graph::KivGstPipGraph(size, false))
+    KivMediaGraph* createCanvasGraph(const QSize& size, bool) override
     {
+        return new KivEngineMediaGraph(new ZuririVEV::Graph::KivGstPipGraph(size, false));
     }
-    void setVideoOutput(VIDEO_OUTPUT) override { KivEngineMediaGraph::setVideoOutput(VIDEO_OUTPUT_OPENGL); }
-};
-
-class OpenGlCanvasFactory : public KivEngineMediaGraphFactory {
-public:
-    KivMediaGraph* createCanvasGraph(const QSize& size, bool) override { return new OpenGlCanvasGraph(size); }
 };
 
 // What ffprobe reads from a media file.
@@ -51,7 +44,7 @@ protected:
     void SetUp() override
     {
         answerOutputDialogs();
-        controller.setGraphFactory(std::make_unique<OpenGlCanvasFactory>());
+        controller.setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
         PlaybackListManager::getInstance()->setCurrentRecordPath(records.path());
         CdnStreamingManager::getInstance()->setCurrentAccount({});
     }
