@@ -22,7 +22,7 @@ void sleepWhilePaused(const Thread_Data& data)
 void reportEnd(Thread_Data& data, CaptureResult result)
 {
     if (result == CaptureResult::ExpectedError) {
-        data.ExpectedErrorEvent = true;
+        data.raise(data.ExpectedErrorEvent);
         std::printf("Exiting Thread due to expected error \n");
     } else if (result == CaptureResult::UnexpectedError) {
         data.UnexpectedErrorEvent = true;
@@ -68,7 +68,7 @@ void runMonitorLoop(std::shared_ptr<Thread_Data> data, Monitor monitor)
             result = grabber.step();
         if (result != CaptureResult::Success)
             break;
-        waitForPeriod(start, timer, data->TerminateThreadsEvent);
+        waitForPeriod(start, timer, *data);
         while (data->Paused && !data->TerminateThreadsEvent) {
             grabber.pause();
             std::this_thread::sleep_for(50ms);
@@ -89,7 +89,7 @@ void runWindowLoop(std::shared_ptr<Thread_Data> data, Window window)
         result = grabber.step(window);
         if (result != CaptureResult::Success)
             break;
-        waitForPeriod(start, timer, data->TerminateThreadsEvent);
+        waitForPeriod(start, timer, *data);
         sleepWhilePaused(*data);
     }
     reportEnd(*data, result);
@@ -107,7 +107,7 @@ void runMouseLoop(std::shared_ptr<Thread_Data> data)
         result = grabber.step();
         if (result != CaptureResult::Success)
             break;
-        waitForPeriod(start, timer, data->TerminateThreadsEvent);
+        waitForPeriod(start, timer, *data);
         sleepWhilePaused(*data);
     }
     reportEnd(*data, result);
