@@ -117,6 +117,37 @@ TEST_F(KivScSrcTest, heldFramesKeepTheirPicturesWhileCaptureGoesOn)
         gst_sample_unref(sample);
 }
 
+// A display is read when the consumer asks, but never sooner than the capture interval after
+// the last read, however fast the consumer takes the frames.
+TEST_F(KivScSrcTest, displayFramesComeNoFasterThanTheCaptureInterval)
+{
+    struct Case {
+        guint intervalMs;
+        int frames;
+    };
+    // The first frames wait while the display is opened and shared memory is made for it.
+    constexpr int kSettling = 2;
+    for (const Case c : {Case{50, 10}, Case{150, 6}}) {
+        SCOPED_TRACE(c.intervalMs);
+        g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", c.intervalMs,
+                     nullptr);
+        play();
+        std::vector<GstClockTime> times;
+        for (int i = 0; i < c.frames; ++i) {
+            GstSample* sample = pull();
+            ASSERT_NE(sample, nullptr);
+            times.push_back(GST_BUFFER_PTS(gst_sample_get_buffer(sample)));
+            gst_sample_unref(sample);
+        }
+        ASSERT_TRUE(GST_CLOCK_TIME_IS_VALID(times[kSettling]));
+        // Averaged, as a frame that came late lets the next one follow it closely.
+        const GstClockTime average =
+            (times.back() - times[kSettling]) / (c.frames - kSettling - 1);
+        EXPECT_GE(average, c.intervalMs * GST_MSECOND * 8 / 10);
+        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_NULL), GST_STATE_CHANGE_FAILURE);
+    }
+}
+
 TEST_F(KivScSrcTest, captureGoesOnAfterAPauseWithoutAnError)
 {
     g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
