@@ -441,7 +441,8 @@ static std::optional<SC::Monitor> gst_kiv_sc_src_find_monitor(GstKivScSrc* self)
     return std::nullopt;
 }
 
-// Called with each new image of the watched window or display, on a capture thread.
+// Called with each new image: a window's on its capture thread, a display's on the streaming
+// thread.
 static void gst_kiv_sc_src_push_image_to_queue(GstKivScSrc* self, const SC::Image& image)
 {
     const int width = SC::Width(image);
@@ -628,7 +629,7 @@ static void gst_kiv_sc_src_read_display(GstKivScSrc* self)
     capture->next_read = start + capture->interval;
     if (capture->display->step() == SC::CaptureResult::Success)
         return;
-    GST_INFO_OBJECT(self, "[%s] the display changed or could not be read, looking again in a second",
+    GST_INFO_OBJECT(self, "[%s] the display changed or could not be read, looking again soon",
                     GST_OBJECT_NAME(self));
     capture->display.reset();
     capture->next_read = start + std::chrono::seconds(1);

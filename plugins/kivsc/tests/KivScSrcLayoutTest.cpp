@@ -62,8 +62,8 @@ TEST(KivScSrcLayoutTest, aDisplaySwitchedOffIsReportedMissingAndCapturedAgainOnc
     gchar* out = nullptr;
     gint status = 0;
     const gboolean ran = g_spawn_sync(nullptr, const_cast<gchar**>(argv), environment,
-                                      GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr,
-                                      nullptr, &out, nullptr, &status, nullptr);
+                                      GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL),
+                                      nullptr, nullptr, &out, nullptr, &status, nullptr);
     g_strfreev(environment);
     g_free(self);
     const std::string output = out ? out : "";
