@@ -30,10 +30,7 @@ public:
                                       G_SPAWN_SEARCH_PATH, nullptr, nullptr, &mPid, nullptr, &out,
                                       nullptr, nullptr))
             return;
-        pollfd ready{out, POLLIN, 0};
-        char number[32] = {};
-        if (poll(&ready, 1, 10000) == 1 && read(out, number, sizeof(number) - 1) > 0)
-            mDisplay = ":" + std::string(number, std::strcspn(number, "\n"));
+        mDisplay = readDisplayNumber(out);
         close(out);
     }
     ~PrivateServer()
@@ -47,6 +44,21 @@ public:
     const char* display() const { return mDisplay.empty() ? nullptr : mDisplay.c_str(); }
 
 private:
+    // The server writes the number and then its newline: closing the pipe between the two
+    // makes the second write fail, and the server gives up.
+    static std::string readDisplayNumber(int out)
+    {
+        std::string number;
+        char c = 0;
+        pollfd ready{out, POLLIN, 0};
+        while (number.size() < 16 && poll(&ready, 1, 10000) == 1 && read(out, &c, 1) == 1) {
+            if (c == '\n')
+                return ":" + number;
+            number.push_back(c);
+        }
+        return {};
+    }
+
     GPid mPid = 0;
     std::string mDisplay;
 };
