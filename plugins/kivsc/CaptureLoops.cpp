@@ -1,7 +1,6 @@
 #include "CaptureLoops.h"
 
-#include "Grabbers.h"
-#include "LayoutWatch.h"
+#include "MonitorReader.h"
 
 #include <cstdio>
 #include <thread>
@@ -22,7 +21,7 @@ void sleepWhilePaused(const Thread_Data& data)
 void reportEnd(Thread_Data& data, CaptureResult result)
 {
     if (result == CaptureResult::ExpectedError) {
-        data.ExpectedErrorEvent = true;
+        data.raise(data.ExpectedErrorEvent);
         std::printf("Exiting Thread due to expected error \n");
     } else if (result == CaptureResult::UnexpectedError) {
         data.UnexpectedErrorEvent = true;
@@ -31,48 +30,22 @@ void reportEnd(Thread_Data& data, CaptureResult result)
     std::fflush(stdout);
 }
 
-// A changed display layout (a display added, removed, moved or resized) ends every capture.
-bool layoutChanged(const std::vector<Monitor>& startup, const std::vector<Monitor>& current,
-                   const Monitor& watched)
-{
-    if (!isMonitorInLayout(current, watched) || current.size() != startup.size())
-        return true;
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        const Monitor& a = startup[i];
-        const Monitor& b = current[i];
-        if (a.Id != b.Id || a.Index != b.Index || a.Height != b.Height || a.Width != b.Width
-            || a.OffsetX != b.OffsetX || a.OffsetY != b.OffsetY)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void runMonitorLoop(std::shared_ptr<Thread_Data> data, Monitor monitor)
 {
-    // Watching before the start-up list is read, so that no change after it goes unnoticed.
-    LayoutWatch layout(XcbConnection::open());
-    const std::vector<Monitor> startup = enumerateMonitors();
-    MonitorGrabber grabber(data);
-    if (grabber.init(monitor) != CaptureResult::Success)
+    MonitorReader reader(data, monitor);
+    if (!reader.init())
         return;
     CaptureResult result = CaptureResult::Success;
     while (!data->TerminateThreadsEvent) {
-        grabber.resume();
         const std::shared_ptr<Timer> timer = data->ScreenCaptureData.FrameTimer.load();
         const auto start = Clock::now();
-        if (layout.mayHaveChanged() && layoutChanged(startup, enumerateMonitors(), monitor))
-            result = CaptureResult::ExpectedError;
-        else
-            result = grabber.step();
+        result = reader.step();
         if (result != CaptureResult::Success)
             break;
-        waitForPeriod(start, timer, data->TerminateThreadsEvent);
-        while (data->Paused && !data->TerminateThreadsEvent) {
-            grabber.pause();
-            std::this_thread::sleep_for(50ms);
-        }
+        waitForPeriod(start, timer, *data);
+        sleepWhilePaused(*data);
     }
     reportEnd(*data, result);
 }
@@ -89,7 +62,7 @@ void runWindowLoop(std::shared_ptr<Thread_Data> data, Window window)
         result = grabber.step(window);
         if (result != CaptureResult::Success)
             break;
-        waitForPeriod(start, timer, data->TerminateThreadsEvent);
+        waitForPeriod(start, timer, *data);
         sleepWhilePaused(*data);
     }
     reportEnd(*data, result);
@@ -107,7 +80,7 @@ void runMouseLoop(std::shared_ptr<Thread_Data> data)
         result = grabber.step();
         if (result != CaptureResult::Success)
             break;
-        waitForPeriod(start, timer, data->TerminateThreadsEvent);
+        waitForPeriod(start, timer, *data);
         sleepWhilePaused(*data);
     }
     reportEnd(*data, result);

@@ -26,6 +26,13 @@ GstBuffer* FrameQueue::pop(const std::function<bool()>& keepWaiting)
     return buffer;
 }
 
+bool FrameQueue::sleepUntil(std::chrono::steady_clock::time_point deadline,
+                            const std::function<bool()>& keepWaiting)
+{
+    std::unique_lock<std::mutex> guard(mLock);
+    return !mCondition.wait_until(guard, deadline, [&] { return !keepWaiting(); });
+}
+
 void FrameQueue::wake()
 {
     // Taking the lock orders the wake after a waiter's last look at its condition.

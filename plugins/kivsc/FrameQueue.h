@@ -2,6 +2,7 @@
 
 #include <gst/gst.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -17,7 +18,10 @@ public:
     void push(GstBuffer* buffer, guint bound);
     // The oldest frame, waiting while the queue is empty and keepWaiting holds; null if none.
     GstBuffer* pop(const std::function<bool()>& keepWaiting);
-    // Wakes a waiting pop so that it looks at keepWaiting again.
+    // Waits until the deadline while keepWaiting holds; false when it stopped holding first.
+    bool sleepUntil(std::chrono::steady_clock::time_point deadline,
+                    const std::function<bool()>& keepWaiting);
+    // Wakes a waiting pop or sleep so that it looks at keepWaiting again.
     void wake();
     std::size_t size() const;
     void clear();

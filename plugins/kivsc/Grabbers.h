@@ -32,8 +32,6 @@ public:
     explicit MonitorGrabber(std::shared_ptr<Thread_Data> data);
     CaptureResult init(const Monitor& monitor);
     CaptureResult step();
-    void pause() {}
-    void resume() {}
 
 private:
     std::shared_ptr<XcbConnection> mConnection;

@@ -46,6 +46,16 @@ private:
     std::vector<std::thread> mThreads;
 };
 
+// Ends the capture threads, then clears the flags so that a new set can start.
+void endCaptureThreads(Thread_Data& data, CaptureThreadSet& threads)
+{
+    data.raise(data.TerminateThreadsEvent);
+    threads.join();
+    data.TerminateThreadsEvent = false;
+    data.UnexpectedErrorEvent = false;
+    data.ExpectedErrorEvent = false;
+}
+
 void runManagerThread(std::shared_ptr<Thread_Data> data,
                       std::shared_ptr<std::atomic<bool>> stopRequested)
 {
@@ -53,28 +63,23 @@ void runManagerThread(std::shared_ptr<Thread_Data> data,
         return;
     CaptureThreadSet threads;
     threads.start(data);
+    const auto stopped = [&] { return *stopRequested || data->TerminateThreadsEvent; };
+    const auto eventRaised = [&] { return stopped() || data->ExpectedErrorEvent; };
     while (!data->TerminateThreadsEvent) {
-        if (*stopRequested) {
-            data->TerminateThreadsEvent = true;
-            threads.join();
-            return;
-        }
+        if (*stopRequested)
+            break;
         if (data->ExpectedErrorEvent) {
-            data->TerminateThreadsEvent = true;
-            threads.join();
-            data->TerminateThreadsEvent = false;
-            data->UnexpectedErrorEvent = false;
-            data->ExpectedErrorEvent = false;
-            if (*stopRequested) {
-                data->TerminateThreadsEvent = true;
-            } else {
-                std::this_thread::sleep_for(1s);
-                threads.start(data);
-            }
+            endCaptureThreads(*data, threads);
+            // The restart waits a second for the display or window to settle; a stop ends it.
+            if (data->waitUntil(std::chrono::steady_clock::now() + 1s, stopped))
+                break;
+            threads.start(data);
+            continue;
         }
-        std::this_thread::sleep_for(50ms);
+        // Raising a flag wakes this wait; the bound only limits what a lost wake-up could cost.
+        data->waitUntil(std::chrono::steady_clock::now() + 1s, eventRaised);
     }
-    data->TerminateThreadsEvent = true;
+    data->raise(data->TerminateThreadsEvent);
     threads.join();
 }
 
@@ -149,11 +154,19 @@ std::shared_ptr<Timer> makeTimer(int milliseconds)
 }
 
 void waitForPeriod(std::chrono::steady_clock::time_point start,
-                   const std::shared_ptr<Timer>& timer, const std::atomic<bool>& terminate)
+                   const std::shared_ptr<Timer>& timer, Thread_Data& data)
 {
-    const auto deadline = start + timer->duration();
-    while (!terminate && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_until(std::min(deadline, std::chrono::steady_clock::now() + 50ms));
+    data.waitUntil(start + timer->duration(), [&] { return data.TerminateThreadsEvent.load(); });
+}
+
+void Thread_Data::raise(std::atomic<bool>& flag)
+{
+    // Set under the lock, so that a waiter either sees the flag or is waiting when told.
+    {
+        std::lock_guard<std::mutex> guard(mEventLock);
+        flag = true;
+    }
+    mEventRaised.notify_all();
 }
 
 Thread_Data::Thread_Data()
@@ -173,8 +186,8 @@ ScreenCaptureManager::ScreenCaptureManager()
 ScreenCaptureManager::~ScreenCaptureManager()
 {
     *mStopRequested = true;
-    mThreadData->TerminateThreadsEvent = true;
     mThreadData->Paused = false;
+    mThreadData->raise(mThreadData->TerminateThreadsEvent);
     if (!mThread.joinable())
         return;
     if (mThread.get_id() == std::this_thread::get_id())

@@ -2,6 +2,9 @@
 
 #include "CaptureLog.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include <sys/ipc.h>
 #include <sys/mman.h>
 #include <sys/shm.h>
@@ -12,6 +15,9 @@ namespace SL::Screen_Capture {
 struct XcbImageReader::Returns {
     std::mutex lock;
     std::condition_variable returned;
+    // Counts the returns, so that the segment given back last is read into first: its pages
+    // are the likeliest still to be in the caches and the address translations.
+    std::atomic<std::uint64_t> count{0};
 };
 
 XcbImageReader::XcbImageReader(std::shared_ptr<XcbConnection> connection)
@@ -41,6 +47,7 @@ struct XcbImageReader::Segment {
     unsigned char* data = nullptr;
     std::size_t size = 0;
     bool mapped = false;
+    std::atomic<std::uint64_t> returnedAt{0};
 
     // Maps every page of the filled segment in one call: a fault per page costs more than the
     // whole frame's conversion on some machines. Best effort; pages left out fault as usual.
@@ -118,14 +125,15 @@ std::shared_ptr<XcbImageReader::Segment> XcbImageReader::newSegment(std::size_t 
     return segment;
 }
 
-// A segment of this size that nobody else holds, a new one while there are few, else null.
+// The segment that nobody else holds and that was given back last, else null.
 std::shared_ptr<XcbImageReader::Segment> XcbImageReader::firstFree() const
 {
+    std::shared_ptr<Segment> latest;
     for (const auto& segment : mSegments) {
-        if (segment.use_count() == 1)
-            return segment;
+        if (segment.use_count() == 1 && (!latest || segment->returnedAt > latest->returnedAt))
+            latest = segment;
     }
-    return nullptr;
+    return latest;
 }
 
 // A segment of this size that nobody else holds, one given back within a short wait, a new one
@@ -154,6 +162,7 @@ std::shared_ptr<void> XcbImageReader::holderOf(const std::shared_ptr<Segment>& s
 {
     return std::shared_ptr<void>(segment->data,
                                  [held = segment, returns = mReturns](void*) mutable {
+                                     held->returnedAt = ++returns->count;
                                      held.reset();
                                      std::lock_guard<std::mutex> guard(returns->lock);
                                      returns->returned.notify_all();

@@ -2,17 +2,20 @@
 
 #include "FrameConverter.h"
 #include "FrameQueue.h"
+#include "MonitorReader.h"
 #include "ScreenCapture.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
-#include <thread>
 
 GST_DEBUG_CATEGORY_STATIC(gst_kiv_sc_src_debug);
 #define GST_CAT_DEFAULT gst_kiv_sc_src_debug
 
 namespace SC = SL::Screen_Capture;
+using Clock = std::chrono::steady_clock;
 
 struct _GstKivScSrcCapture {
     FrameQueue frames;
@@ -26,6 +29,19 @@ struct _GstKivScSrcCapture {
     gint caps_width = 0;
     gint caps_height = 0;
     GstVideoFormat caps_format = GST_VIDEO_FORMAT_UNKNOWN;
+    // A display is read on the streaming thread when its next frame is due: a capture thread
+    // would add a wake-up and a hand-over to every frame. A start sets these two; the streaming
+    // thread, which may still be in create across a quick pause and play, then begins anew.
+    std::atomic<bool> reads_display{false};
+    std::atomic<guint> display_starts{0};
+    // Only the streaming thread touches the rest (and the state change once it has stopped).
+    guint display_started = 0;
+    std::shared_ptr<SC::Thread_Data> display_data = std::make_shared<SC::Thread_Data>();
+    std::unique_ptr<SC::MonitorReader> display;
+    bool display_unreadable = false;
+    bool reported_missing = false;
+    Clock::time_point next_read;
+    std::chrono::milliseconds interval{0};
 };
 
 namespace {
@@ -123,6 +139,7 @@ static GstCaps* gst_kiv_sc_src_fixate(GstBaseSrc* src, GstCaps* caps);
 static gboolean gst_kiv_sc_src_unlock(GstBaseSrc* src);
 static gboolean gst_kiv_sc_src_unlock_stop(GstBaseSrc* src);
 static GstFlowReturn gst_kiv_sc_src_create(GstPushSrc* src, GstBuffer** buffer);
+static void gst_kiv_sc_src_push_image_to_queue(GstKivScSrc* self, const SC::Image& image);
 
 static void gst_kiv_sc_src_install_properties(GObjectClass* gobject_class)
 {
@@ -217,6 +234,10 @@ static void gst_kiv_sc_src_init(GstKivScSrc* self)
     self->last_width = 0;
     self->last_height = 0;
     self->capture = new GstKivScSrcCapture;
+    self->capture->display_data->ScreenCaptureData.OnNewFrame =
+        [self](const SC::Image& image, const SC::Monitor&) {
+            gst_kiv_sc_src_push_image_to_queue(self, image);
+        };
 }
 
 // Keeps a copy of the variant's bytes; a null variant clears the stored value.
@@ -400,31 +421,28 @@ static std::vector<SC::Window> gst_kiv_sc_src_window_lookup(GstKivScSrc* self)
     return {};
 }
 
-// Waits, a second at a time, for the selected display for as long as the element runs.
-static std::vector<SC::Monitor> gst_kiv_sc_src_monitor_lookup(GstKivScSrc* self)
+// The selected display, told with "stream-state"; a missing one is told once per search.
+static std::optional<SC::Monitor> gst_kiv_sc_src_find_monitor(GstKivScSrc* self)
 {
-    bool reportedMissing = false;
-    for (;;) {
-        const gint monitorId = selectionOf(self).monitorId;
-        for (const SC::Monitor& monitor : SC::enumerateMonitors()) {
-            if (monitor.Id == monitorId) {
-                g_signal_emit(self, signals[SIGNAL_STREAM_STATE], 0, TRUE);
-                return {monitor};
-            }
+    const gint monitorId = selectionOf(self).monitorId;
+    for (const SC::Monitor& monitor : SC::enumerateMonitors()) {
+        if (monitor.Id == monitorId) {
+            g_signal_emit(self, signals[SIGNAL_STREAM_STATE], 0, TRUE);
+            return monitor;
         }
-        if (!g_atomic_int_get(&self->running))
-            return {};
-        if (!reportedMissing) {
-            GST_WARNING_OBJECT(self, "[%s] display %d is not there", GST_OBJECT_NAME(self),
-                               monitorId);
-            g_signal_emit(self, signals[SIGNAL_STREAM_STATE], 0, FALSE);
-            reportedMissing = true;
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
     }
+    bool& reported = self->capture->reported_missing;
+    if (!reported && g_atomic_int_get(&self->running)) {
+        GST_WARNING_OBJECT(self, "[%s] display %d is not there", GST_OBJECT_NAME(self),
+                           monitorId);
+        g_signal_emit(self, signals[SIGNAL_STREAM_STATE], 0, FALSE);
+        reported = true;
+    }
+    return std::nullopt;
 }
 
-// Called with each new image of the watched window or display, on a capture thread.
+// Called with each new image: a window's on its capture thread, a display's on the streaming
+// thread.
 static void gst_kiv_sc_src_push_image_to_queue(GstKivScSrc* self, const SC::Image& image)
 {
     const int width = SC::Width(image);
@@ -552,12 +570,92 @@ static gboolean gst_kiv_sc_src_follow_frame_size(GstKivScSrc* self, GstBuffer* b
     return accepted;
 }
 
+static bool gst_kiv_sc_src_keeps_capturing(GstKivScSrc* self)
+{
+    return g_atomic_int_get(&self->running) && !self->capture->flushing;
+}
+
+// A reader of the selected display; false while the display is not there or cannot be read.
+static bool gst_kiv_sc_src_open_display(GstKivScSrc* self)
+{
+    GstKivScSrcCapture* capture = self->capture;
+    const std::optional<SC::Monitor> monitor = gst_kiv_sc_src_find_monitor(self);
+    if (!monitor)
+        return false;
+    capture->reported_missing = false;
+    auto reader = std::make_unique<SC::MonitorReader>(capture->display_data, *monitor);
+    if (!reader->init()) {
+        GST_WARNING_OBJECT(self, "[%s] display %d cannot be read", GST_OBJECT_NAME(self),
+                           monitor->Id);
+        capture->display_unreadable = true;
+        return false;
+    }
+    capture->display = std::move(reader);
+    return true;
+}
+
+// Begins reading the display anew, at once, with the interval set now.
+static void gst_kiv_sc_src_restart_display(GstKivScSrc* self)
+{
+    GstKivScSrcCapture* capture = self->capture;
+    capture->display.reset();
+    // A frame left from before is older than the interval promises.
+    capture->frames.clear();
+    capture->display_unreadable = false;
+    capture->reported_missing = false;
+    capture->interval = std::chrono::milliseconds(
+        MIN(g_atomic_int_get(&self->capture_interval), guint(G_MAXINT)));
+    capture->next_read = Clock::now();
+}
+
+// Reads the display into the queue once its frame is due. A display that is not there, or a
+// changed layout, is looked for again a second later, as the capture library's restart does.
+static void gst_kiv_sc_src_read_display(GstKivScSrc* self)
+{
+    GstKivScSrcCapture* capture = self->capture;
+    const guint starts = capture->display_starts;
+    if (starts != capture->display_started) {
+        capture->display_started = starts;
+        gst_kiv_sc_src_restart_display(self);
+    }
+    if (!capture->frames.sleepUntil(capture->next_read,
+                                    [self] { return gst_kiv_sc_src_keeps_capturing(self); }))
+        return;
+    capture->next_read = Clock::now() + std::chrono::seconds(1);
+    if (capture->display_unreadable || (!capture->display && !gst_kiv_sc_src_open_display(self)))
+        return;
+    // The period runs from the read itself, not from the opening before it.
+    const Clock::time_point start = Clock::now();
+    capture->next_read = start + capture->interval;
+    if (capture->display->step() == SC::CaptureResult::Success)
+        return;
+    GST_INFO_OBJECT(self, "[%s] the display changed or could not be read, looking again soon",
+                    GST_OBJECT_NAME(self));
+    capture->display.reset();
+    capture->next_read = start + std::chrono::seconds(1);
+}
+
+// The next frame: a window's from its capture thread, a display's read here when due. Null
+// once capture stops or the element flushes.
+static GstBuffer* gst_kiv_sc_src_next_frame(GstKivScSrc* self)
+{
+    GstKivScSrcCapture* capture = self->capture;
+    const auto keepWaiting = [self] { return gst_kiv_sc_src_keeps_capturing(self); };
+    while (keepWaiting()) {
+        if (!capture->reads_display)
+            return capture->frames.pop(keepWaiting);
+        gst_kiv_sc_src_read_display(self);
+        if (GstBuffer* frame = capture->frames.pop([] { return false; }))
+            return frame;
+    }
+    return nullptr;
+}
+
 static GstFlowReturn gst_kiv_sc_src_create(GstPushSrc* src, GstBuffer** buffer)
 {
     GstKivScSrc* self = GST_KIV_SC_SRC(src);
     GstKivScSrcCapture* capture = self->capture;
-    *buffer = capture->frames.pop(
-        [&] { return g_atomic_int_get(&self->running) && !capture->flushing; });
+    *buffer = gst_kiv_sc_src_next_frame(self);
     // Stopped capture (a pause) or a flush: the base class waits until it is playing again.
     if (!*buffer) {
         capture->left_for_pause = !capture->flushing;
@@ -588,27 +686,21 @@ static gboolean gst_kiv_sc_src_unlock_stop(GstBaseSrc* src)
 static void gst_kiv_sc_src_start_capture(GstKivScSrc* self)
 {
     const Selection selection = selectionOf(self);
-    if (selection.monitorId == -1) {
-        if (!selection.hasName && selection.handle == 0) {
-            GST_INFO_OBJECT(self, "[%s] nothing selected to capture", GST_OBJECT_NAME(self));
-            return;
-        }
-        self->capture->manager =
-            SC::createWindowCaptureConfiguration(
-                [self] { return gst_kiv_sc_src_window_lookup(self); })
-                ->onNewFrame([self](const SC::Image& image, const SC::Window&) {
-                    gst_kiv_sc_src_push_image_to_queue(self, image);
-                })
-                ->startCapturing();
-    } else {
-        self->capture->manager =
-            SC::createMonitorCaptureConfiguration(
-                [self] { return gst_kiv_sc_src_monitor_lookup(self); })
-                ->onNewFrame([self](const SC::Image& image, const SC::Monitor&) {
-                    gst_kiv_sc_src_push_image_to_queue(self, image);
-                })
-                ->startCapturing();
+    self->capture->reads_display = selection.monitorId != -1;
+    if (self->capture->reads_display) {
+        ++self->capture->display_starts;
+        return;
     }
+    if (!selection.hasName && selection.handle == 0) {
+        GST_INFO_OBJECT(self, "[%s] nothing selected to capture", GST_OBJECT_NAME(self));
+        return;
+    }
+    self->capture->manager =
+        SC::createWindowCaptureConfiguration([self] { return gst_kiv_sc_src_window_lookup(self); })
+            ->onNewFrame([self](const SC::Image& image, const SC::Window&) {
+                gst_kiv_sc_src_push_image_to_queue(self, image);
+            })
+            ->startCapturing();
     self->capture->manager->setFrameInterval(
         SC::makeTimer(int(MIN(g_atomic_int_get(&self->capture_interval), guint(G_MAXINT)))));
 }
@@ -671,6 +763,9 @@ static GstStateChangeReturn gst_kiv_sc_src_change_state(GstElement* element,
         GST_ELEMENT_CLASS(parent_class)->change_state(element, transition);
     if (restartTask && result != GST_STATE_CHANGE_FAILURE)
         gst_kiv_sc_src_restart_paused_task(self);
+    // The streaming thread has stopped: the display's connection and segments can go.
+    if (transition == GST_STATE_CHANGE_PAUSED_TO_READY && result != GST_STATE_CHANGE_FAILURE)
+        self->capture->display.reset();
     return result;
 }
 

@@ -9,6 +9,8 @@ namespace {
 // Far from where the other window tests of the shared server place theirs.
 constexpr int kMarkX = 1700;
 constexpr int kMarkY = 950;
+// The held-frames test's own place: a mark of a test running beside it must not cover it.
+constexpr int kHeldMarkY = 1010;
 
 TEST_F(KivScSrcTest, propertiesHaveTheirDefaultsAndAccess)
 {
@@ -87,14 +89,14 @@ TEST_F(KivScSrcTest, monitorCaptureGivesBgraFramesOfTheScreen)
 // not be overwritten by later captures, however many frames are held.
 TEST_F(KivScSrcTest, heldFramesKeepTheirPicturesWhileCaptureGoesOn)
 {
-    auto mark = std::make_unique<XTestWindow>(kMarkX, kMarkY, 64, 32, 0x3366cc, "kivsc held mark");
+    auto mark = std::make_unique<XTestWindow>(kMarkX, kHeldMarkY, 64, 32, 0x3366cc, "kivsc held mark");
     ASSERT_TRUE(mark->valid());
     g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", 20u, nullptr);
     play();
     GstSample* first = nullptr;
     ASSERT_TRUE(waitFor([&] {
         GstSample* sample = pull();
-        if (sample && samplePixel(sample, kMarkX + 32, kMarkY + 16) == 0xcc6633ffu) {
+        if (sample && samplePixel(sample, kMarkX + 32, kHeldMarkY + 16) == 0xcc6633ffu) {
             first = sample;
             return true;
         }
@@ -109,12 +111,43 @@ TEST_F(KivScSrcTest, heldFramesKeepTheirPicturesWhileCaptureGoesOn)
         ASSERT_NE(sample, nullptr);
         held.push_back(sample);
     }
-    EXPECT_EQ(samplePixel(first, kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
-    EXPECT_NE(samplePixel(held.back(), kMarkX + 32, kMarkY + 16), 0xcc6633ffu);
-    EXPECT_EQ(samplePixel(held.back(), kMarkX + 32, kMarkY + 16) & 0xffu, 0xffu); // opaque
+    EXPECT_EQ(samplePixel(first, kMarkX + 32, kHeldMarkY + 16), 0xcc6633ffu);
+    EXPECT_NE(samplePixel(held.back(), kMarkX + 32, kHeldMarkY + 16), 0xcc6633ffu);
+    EXPECT_EQ(samplePixel(held.back(), kMarkX + 32, kHeldMarkY + 16) & 0xffu, 0xffu); // opaque
     gst_sample_unref(first);
     for (GstSample* sample : held)
         gst_sample_unref(sample);
+}
+
+// A display is read when the consumer asks, but never sooner than the capture interval after
+// the last read, however fast the consumer takes the frames.
+TEST_F(KivScSrcTest, displayFramesComeNoFasterThanTheCaptureInterval)
+{
+    struct Case {
+        guint intervalMs;
+        int frames;
+    };
+    // The first frames wait while the display is opened and shared memory is made for it.
+    constexpr int kSettling = 2;
+    for (const Case c : {Case{50, 10}, Case{150, 6}}) {
+        SCOPED_TRACE(c.intervalMs);
+        g_object_set(mSrc, "monitor-id", monitors().at(0).id, "capture-interval", c.intervalMs,
+                     nullptr);
+        play();
+        std::vector<GstClockTime> times;
+        for (int i = 0; i < c.frames; ++i) {
+            GstSample* sample = pull();
+            ASSERT_NE(sample, nullptr);
+            times.push_back(GST_BUFFER_PTS(gst_sample_get_buffer(sample)));
+            gst_sample_unref(sample);
+        }
+        ASSERT_TRUE(GST_CLOCK_TIME_IS_VALID(times[kSettling]));
+        // Averaged, as a frame that came late lets the next one follow it closely.
+        const GstClockTime average =
+            (times.back() - times[kSettling]) / (c.frames - kSettling - 1);
+        EXPECT_GE(average, c.intervalMs * GST_MSECOND * 8 / 10);
+        ASSERT_NE(gst_element_set_state(mPipeline, GST_STATE_NULL), GST_STATE_CHANGE_FAILURE);
+    }
 }
 
 TEST_F(KivScSrcTest, captureGoesOnAfterAPauseWithoutAnError)

@@ -86,3 +86,18 @@ TEST_F(XcbImageReaderTest, segmentsOfAStallAreReusedAfterIt)
         held.push_back(read());
     EXPECT_EQ(segmentsOfThisProcess(), 10);
 }
+
+// Of the segments given back, the one given back last is read into next.
+TEST_F(XcbImageReaderTest, theSegmentGivenBackLastIsReadIntoFirst)
+{
+    HeldFrame first = read();
+    HeldFrame second = read();
+    ASSERT_NE(first.pixels, nullptr);
+    if (!first.owner)
+        GTEST_SKIP() << "the X server offers no shared memory";
+    ASSERT_NE(first.pixels, second.pixels);
+    const unsigned char* givenBackLast = second.pixels;
+    first.owner.reset();
+    second.owner.reset();
+    EXPECT_EQ(read().pixels, givenBackLast);
+}
