@@ -72,9 +72,9 @@ bool VideoCaptureSource::enableBodyDetect(bool enable, int intervalMs)
     }
     // A second enable keeps the probe it finds.
     if (!mBodyDetectPad) {
-        mBodyDetectPad = gst_element_get_static_pad(mBodyDetectElement, "src");
+        mBodyDetectPad.reset(gst_element_get_static_pad(mBodyDetectElement, "src"));
         if (mBodyDetectPad)
-            mBodyDetectProbeId = gst_pad_add_probe(mBodyDetectPad, GST_PAD_PROBE_TYPE_BUFFER,
+            mBodyDetectProbeId = gst_pad_add_probe(mBodyDetectPad.get(), GST_PAD_PROBE_TYPE_BUFFER,
                                                    videoFrameCbForBodyDetect, this, nullptr);
     }
     if (KivGst::Handle<GstObject> parent = KivGst::adopt(gst_object_get_parent(GST_OBJECT(mBodyDetectElement))))
@@ -91,10 +91,9 @@ void VideoCaptureSource::removeBodyDetectProbe()
     if (!mBodyDetectPad)
         return;
     if (mBodyDetectProbeId)
-        gst_pad_remove_probe(mBodyDetectPad, mBodyDetectProbeId);
+        gst_pad_remove_probe(mBodyDetectPad.get(), mBodyDetectProbeId);
     mBodyDetectProbeId = 0;
-    gst_object_unref(mBodyDetectPad);
-    mBodyDetectPad = nullptr;
+    mBodyDetectPad.reset();
 }
 
 // The worker's loop ends because the flag is clear; deleting it waits for that.
