@@ -1,6 +1,23 @@
 #include "ui/WidgetLedTimer_macOS1013.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+namespace {
+
+// The font as drawn: the timer's sizes are meant for a display of 72 dots per inch, where a
+// point is a pixel; elsewhere a point size would grow the digits past the widget's bottom edge.
+// Shrinks further when the widget is lower than the digits.
+QFont fittedFont(QFont font, int height)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF())));
+    while (font.pixelSize() > 6 && QFontMetrics(font).height() > height)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+} // namespace
 
 WidgetLedTimer_macOS1013::WidgetLedTimer_macOS1013(QWidget* parent)
     : QWidget(parent)
@@ -34,7 +51,7 @@ void WidgetLedTimer_macOS1013::setStringParam(QColor text, QColor background, QF
 void WidgetLedTimer_macOS1013::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(m_font);
+    painter.setFont(fittedFont(m_font, height()));
     painter.setPen(m_textColor);
     painter.drawText(QRect(0, 0, width(), height()), Qt::AlignHCenter, m_text);
 }

@@ -85,6 +85,30 @@ TEST(WidgetLedTimerTest, ShowsElapsedSecondsAsHoursMinutesSeconds)
     }
 }
 
+// The main form gives the timer 200x40 for a 40-point font: every digit must stay inside it.
+TEST(WidgetLedTimerTest, DigitsFitInsideTheTimersHeight)
+{
+    WidgetLedTimer_macOS1013 timer;
+    timer.setStringParam(Qt::white, Qt::black, QFont(QStringLiteral("helvetica"), 40));
+    timer.resize(200, 40);
+    timer.setTime(45296);
+    QImage shot(timer.size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    timer.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    int top = shot.height(), bottom = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) > 128) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    ASSERT_GE(bottom, 0) << "nothing drawn";
+    EXPECT_LT(bottom, shot.height() - 1) << "the digits run past the bottom edge";
+    EXPECT_GT(bottom - top, shot.height() / 3) << "the digits shrank more than the height asks";
+}
+
 TEST(KivUiLoaderTest, MakesTheOpenGlTimeDisplayByNameAndLeavesOtherClassesToQt)
 {
     KivUiLoader loader;
