@@ -340,7 +340,7 @@ private:
     int mBodyDetectInterval = 0;
     std::mutex mBodyFrameLock;
     qint64 mBodyCaptureTime = 0;
-    GstSample* mBodySample = nullptr;
+    KivGst::Handle<GstSample> mBodySample;
     KivGst::Handle<GstPad> mBodyDetectPad;
     gulong mBodyDetectProbeId = 0;
     std::unique_ptr<KivThread> mBodyDetectThread;

@@ -103,9 +103,7 @@ void VideoCaptureSource::disableBodyDetect()
     mBodyDetectThread.reset();
     {
         std::lock_guard<std::mutex> lock(mBodyFrameLock);
-        if (mBodySample)
-            gst_sample_unref(mBodySample);
-        mBodySample = nullptr;
+        mBodySample.reset();
     }
     kivHumanDectUnInit();
 }
@@ -132,7 +130,7 @@ GstPadProbeReturn VideoCaptureSource::videoFrameCbForBodyDetect(GstPad* pad, Gst
     KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(pad));
     if (!caps)
         return GST_PAD_PROBE_OK;
-    source->mBodySample = gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps.get(), nullptr, nullptr);
+    source->mBodySample.reset(gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps.get(), nullptr, nullptr));
     return GST_PAD_PROBE_OK;
 }
 
@@ -149,7 +147,7 @@ void VideoCaptureSource::detectPendingSample()
     KivGst::Handle<GstSample> sample;
     {
         std::lock_guard<std::mutex> lock(mBodyFrameLock);
-        sample = KivGst::adopt(std::exchange(mBodySample, nullptr));
+        sample = std::move(mBodySample);
     }
     if (sample && mBodyDetectConvert)
         sample = KivGst::adopt(downloadVulkanSampleForBodyDetect(sample.get()));
