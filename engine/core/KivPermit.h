@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMutex>
 #include <QSemaphore>
+
+#include <utility>
 
 // One permit of a semaphore used as a lock whose release may happen on another path or thread
 // than its take (a pad probe, an idle callback, a completion). Whoever holds the permit releases
@@ -62,6 +65,29 @@ private:
     explicit KivPermit(QSemaphore& semaphore) : mSemaphore(&semaphore) {}
 
     QSemaphore* mSemaphore = nullptr;
+};
+
+// A permit handed from the path that took it to a callback that ends the hold, perhaps on another
+// thread, which knows only where to find it. Handing it over before starting the work that calls
+// back means a callback that comes early still finds it; whoever takes it back releases it.
+class KivPermitHandOff {
+public:
+    void hand(KivPermit permit)
+    {
+        KivPermit previous;
+        QMutexLocker locker(&mLock);
+        previous = std::exchange(mPermit, std::move(permit));
+    }
+    // Empty when nothing was handed over or the permit was taken back already.
+    KivPermit takeBack()
+    {
+        QMutexLocker locker(&mLock);
+        return std::exchange(mPermit, KivPermit());
+    }
+
+private:
+    QMutex mLock;
+    KivPermit mPermit;
 };
 
 // The graph's three hand-offs, named after what they guard.

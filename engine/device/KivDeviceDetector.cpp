@@ -19,7 +19,7 @@ namespace {
 // One registration: a started GStreamer monitor of the capture classes whose bus reports to us.
 // Messages that its own start posts for the devices already present are not hot-plug.
 struct Registration {
-    GstDeviceMonitor* monitor = nullptr;
+    KivGst::Handle<GstDeviceMonitor> monitor;
     std::atomic<bool> armed{false};
 };
 
@@ -79,13 +79,13 @@ DeviceObserver deviceObserver;
 Registration* DeviceObserver::registerObserver()
 {
     auto* registration = new Registration;
-    registration->monitor = gst_device_monitor_new();
-    gst_device_monitor_add_filter(registration->monitor, "Video/Source", nullptr);
-    gst_device_monitor_add_filter(registration->monitor, "Audio/Source", nullptr);
-    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_device_monitor_get_bus(registration->monitor));
+    registration->monitor.reset(gst_device_monitor_new());
+    gst_device_monitor_add_filter(registration->monitor.get(), "Video/Source", nullptr);
+    gst_device_monitor_add_filter(registration->monitor.get(), "Audio/Source", nullptr);
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_device_monitor_get_bus(registration->monitor.get()));
     gst_bus_set_sync_handler(bus.get(), onMessage, registration, nullptr);
     // Starting lists the capture devices once; what it reports now is not a change.
-    if (!gst_device_monitor_start(registration->monitor))
+    if (!gst_device_monitor_start(registration->monitor.get()))
         KIVLOG(LOG_LEVEL_WARNING, "no capture device provider started; hot-plug is not reported");
     registration->armed = true;
     return registration;
@@ -96,10 +96,9 @@ void DeviceObserver::unregister(Registration* registration)
     if (!registration)
         return;
     registration->armed = false;
-    gst_device_monitor_stop(registration->monitor);
-    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_device_monitor_get_bus(registration->monitor));
+    gst_device_monitor_stop(registration->monitor.get());
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_device_monitor_get_bus(registration->monitor.get()));
     gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
-    gst_object_unref(registration->monitor);
     delete registration;
 }
 

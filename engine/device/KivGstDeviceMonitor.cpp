@@ -69,19 +69,19 @@ KivGstDeviceMonitor::KivGstDeviceMonitor()
     qRegisterMetaType<DEVICE_EVENT>("DEVICE_EVENT");
     qRegisterMetaType<KivGstDevice::TYPE>("KivGstDevice::TYPE");
     KivDeviceProvider::registerProvider();
-    mMonitor = gst_device_monitor_new();
+    mMonitor.reset(gst_device_monitor_new());
     // Every device of every provider. A GStreamer 1.22 provider reports changes only to the
     // device monitor that took it last, so this one takes its providers before the hot-plug
     // observer does.
-    gst_device_monitor_add_filter(mMonitor, nullptr, nullptr);
+    gst_device_monitor_add_filter(mMonitor.get(), nullptr, nullptr);
     KivDeviceDetector::initDeviceHotPlug(deviceAddedCallback, deviceRemovedCallback, this);
 }
 
 KivGstDeviceMonitor::~KivGstDeviceMonitor()
 {
     if (mMonitor) {
-        gst_device_monitor_stop(mMonitor);
-        gst_object_unref(mMonitor);
+        gst_device_monitor_stop(mMonitor.get());
+        mMonitor.reset();
     }
 }
 
@@ -99,12 +99,12 @@ bool KivGstDeviceMonitor::scanDevice(bool emit)
     mDesktopAudioDevices.clear();
     mScanCounter = 0;
 
-    gst_device_monitor_stop(mMonitor);
-    if (!gst_device_monitor_start(mMonitor)) {
+    gst_device_monitor_stop(mMonitor.get());
+    if (!gst_device_monitor_start(mMonitor.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed start device monitor");
         return false;
     }
-    GList* devices = gst_device_monitor_get_devices(mMonitor);
+    GList* devices = gst_device_monitor_get_devices(mMonitor.get());
     if (!devices) {
         KIVLOG(LOG_LEVEL_INFO, "no device found");
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstVideoDevice.h"
 
@@ -121,7 +122,7 @@ private:
     static KivGstDeviceMonitor* sInstance;
 
     int mScanCounter = 0;
-    GstDeviceMonitor* mMonitor = nullptr;
+    KivGst::Handle<GstDeviceMonitor> mMonitor;
     QList<KivGstVideoDevice> mVideoDevices;
     QList<KivGstAudioDevice> mAudioDevices;
     QList<KivGstAudioDevice> mDesktopAudioDevices;

@@ -21,15 +21,11 @@ void setCorner(GstStructure* uniforms, const char* x, const char* y, const QPoin
 } // namespace
 
 DrawQuad::DrawQuad(const QSize& frameSize, GstElement* element)
-    : mFrameSize(frameSize), mElement(element ? GST_ELEMENT(gst_object_ref(element)) : nullptr)
+    : mFrameSize(frameSize), mElement(KivGst::share(element))
 {
 }
 
-DrawQuad::~DrawQuad()
-{
-    if (mElement)
-        gst_object_unref(mElement);
-}
+DrawQuad::~DrawQuad() = default;
 
 GstStructure* DrawQuad::makeUniforms(const QSize& frame, const QSize& window,
                                      const KivGstQuad& quad, const QColor& colour)
@@ -82,7 +78,7 @@ void DrawQuad::redraw(const QSize& windowSize)
     if (!mDrawing || !mElement || mFrameSize.isEmpty() || windowSize.isEmpty())
         return;
     g_autoptr(GstStructure) uniforms = makeUniforms(mFrameSize, windowSize, mQuad, mColour);
-    g_object_set(mElement, "uniforms", uniforms, nullptr);
+    g_object_set(mElement.get(), "uniforms", uniforms, nullptr);
 }
 
 void DrawQuad::stop()
@@ -90,14 +86,14 @@ void DrawQuad::stop()
     QMutexLocker lock(&mMutex);
     if (mElement) {
         g_autoptr(GstStructure) uniforms = gst_structure_new("uniforms", "enable", G_TYPE_INT, 0, nullptr);
-        g_object_set(mElement, "uniforms", uniforms, nullptr);
+        g_object_set(mElement.get(), "uniforms", uniforms, nullptr);
     }
     mDrawing = false;
 }
 
 GstElement* DrawQuad::getElement()
 {
-    return mElement ? GST_ELEMENT(gst_object_ref(mElement)) : nullptr;
+    return KivGst::share(mElement.get()).release();
 }
 
 } // namespace ZuririVEV

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "effects/KivGstQuad.h"
 
 #include <QColor>
@@ -38,7 +39,7 @@ private:
     void redraw(const QSize& windowSize);
 
     QSize mFrameSize;
-    GstElement* mElement;
+    KivGst::Handle<GstElement> mElement;
     bool mDrawing = false;
     KivGstQuad mQuad;
     QColor mColour;

@@ -34,22 +34,22 @@ bool KivGstIntelVaDedIraFeaturePrivate::createPipeline()
         return false;
     }
     destroyPipeline();
-    mPipeline = pipeline;
-    mElement = gst_bin_get_by_name(GST_BIN(pipeline), "vadedira");
+    mPipeline.reset(pipeline);
+    mElement.reset(gst_bin_get_by_name(GST_BIN(pipeline), "vadedira"));
     return true;
 }
 
 bool KivGstIntelVaDedIraFeaturePrivate::runPipeline()
 {
-    if (!mPipeline || gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    if (!mPipeline || gst_element_set_state(mPipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run the pipeline.");
         return false;
     }
     GstState state = GST_STATE_NULL;
-    const GstStateChangeReturn waited = gst_element_get_state(mPipeline, &state, nullptr, mRunTimeout);
+    const GstStateChangeReturn waited = gst_element_get_state(mPipeline.get(), &state, nullptr, mRunTimeout);
     if (waited != GST_STATE_CHANGE_SUCCESS || state != GST_STATE_PLAYING) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run the pipeline.");
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        gst_element_set_state(mPipeline.get(), GST_STATE_NULL);
         return false;
     }
     return true;
@@ -58,18 +58,14 @@ bool KivGstIntelVaDedIraFeaturePrivate::runPipeline()
 void KivGstIntelVaDedIraFeaturePrivate::stopPipeline()
 {
     if (mPipeline)
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        gst_element_set_state(mPipeline.get(), GST_STATE_NULL);
 }
 
 void KivGstIntelVaDedIraFeaturePrivate::destroyPipeline()
 {
     stopPipeline();
-    if (mElement)
-        gst_object_unref(mElement);
-    if (mPipeline)
-        gst_object_unref(mPipeline);
-    mElement = nullptr;
-    mPipeline = nullptr;
+    mElement.reset();
+    mPipeline.reset();
 }
 
 bool KivGstIntelVaDedIraFeaturePrivate::runWith(const char* switchName, int removalMode)
@@ -79,13 +75,13 @@ bool KivGstIntelVaDedIraFeaturePrivate::runWith(const char* switchName, int remo
         return false;
     }
     if (removalMode >= 0)
-        g_object_set(mElement, "background-removal-mode", removalMode, nullptr);
-    g_object_set(mElement, switchName, TRUE, nullptr);
+        g_object_set(mElement.get(), "background-removal-mode", removalMode, nullptr);
+    g_object_set(mElement.get(), switchName, TRUE, nullptr);
     if (!runPipeline()) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run the pipeline.");
         return false;
     }
-    g_object_set(mElement, switchName, FALSE, nullptr);
+    g_object_set(mElement.get(), switchName, FALSE, nullptr);
     stopPipeline();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
+
 #include <QDir>
 #include <QMutex>
 
@@ -25,7 +27,7 @@ public:
 
     // How long a run may take to reach PLAYING.
     void setRunTimeout(GstClockTime timeout) { mRunTimeout = timeout; }
-    GstElement* element() const { return mElement; }
+    GstElement* element() const { return mElement.get(); }
 
     QMutex lock;
     QDir cacheFolder{QString()};
@@ -34,8 +36,8 @@ private:
     // Runs with one switch of the element on, then turns it off and stops.
     bool runWith(const char* switchName, int removalMode);
 
-    GstElement* mPipeline = nullptr;
-    GstElement* mElement = nullptr;
+    KivGst::Handle<GstElement> mPipeline;
+    KivGst::Handle<GstElement> mElement;
     GstClockTime mRunTimeout = 120 * GST_SECOND;
 };
 

@@ -30,11 +30,7 @@ const char* uploadName(VIDEO_OUTPUT output)
 
 } // namespace
 
-RemoveBackground::~RemoveBackground()
-{
-    if (mElement)
-        gst_object_unref(mElement);
-}
+RemoveBackground::~RemoveBackground() = default;
 
 bool RemoveBackground::createRemoveBackground(KivGstSourceInfo& source, VIDEO_OUTPUT output,
                                               BG_REMOVAL_TYPE type)
@@ -74,7 +70,7 @@ bool RemoveBackground::createSegmentationBin(VIDEO_OUTPUT output, QList<ElementD
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
         return false;
     }
-    mElement = GST_ELEMENT(gst_object_ref_sink(bin));
+    mElement.reset(GST_ELEMENT(gst_object_ref_sink(bin)));
     mCoreElement = list[coreIndex].getElement();
     return true;
 }
@@ -108,8 +104,8 @@ bool RemoveBackground::createChromaKeyElement(VIDEO_OUTPUT output)
         g_object_set(element, "fragment", shader->str, nullptr);
         GlslRepository::freeShader(shader);
     }
-    mElement = GST_ELEMENT(gst_object_ref_sink(element));
-    mCoreElement = mElement;
+    mElement.reset(GST_ELEMENT(gst_object_ref_sink(element)));
+    mCoreElement = mElement.get();
     mRemoveBgType = BG_REMOVAL_TYPE_CHROMA_KEY;
     return true;
 }
@@ -128,12 +124,12 @@ bool RemoveBackground::createVaDedIraElement(VIDEO_OUTPUT output)
 
 GstElement* RemoveBackground::getElement() const
 {
-    return mElement ? GST_ELEMENT(gst_object_ref(mElement)) : nullptr;
+    return KivGst::share(mElement.get()).release();
 }
 
 void RemoveBackground::removeElement()
 {
-    mElement = nullptr;
+    mElement.reset();
     mCoreElement = nullptr;
 }
 

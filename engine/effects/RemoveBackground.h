@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/KivGstTypes.h"
 #include "effects/KivGstBgRemovalBaseParam.h"
@@ -34,7 +35,7 @@ public:
     // A new reference the caller drops, or null.
     GstElement* getElement() const;
     // Borrowed; null before the element exists.
-    GstElement* element() const { return mElement; }
+    GstElement* element() const { return mElement.get(); }
     // Forgets the element without releasing it: the caller took over its release.
     void removeElement();
     void setRtxBackgroundRemovalModelFolder(const QString& folder);
@@ -55,7 +56,7 @@ private:
     void applyRtx(const KivGstBgRemovalBaseParam& param);
     void applyVaDedIra(const KivGstBgRemovalBaseParam& param);
 
-    GstElement* mElement = nullptr;
+    KivGst::Handle<GstElement> mElement;
     GstElement* mCoreElement = nullptr;
     VADEDIRA_GPU_TYPE mVaDedIraGpuType = VADEDIRA_GPU_TYPE_INTEGRATED;
     QString mVaDedIraCacheFolder;

@@ -45,8 +45,8 @@ void KivGstAvatarGraph::setNetworkSourceMediaFoundCallback(Source*) {}
 
 bool KivGstAvatarGraph::onAddSourceToGraph(bool async, int)
 {
-    // A synchronous add waits on the semaphore: it returns at once.
+    // A synchronous add waits for its completion: it returns at once.
     if (!async)
-        mSyncSemaphore.release();
+        mSyncCalls.complete();
     return false;
 }

@@ -14,6 +14,7 @@
 #include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstGraphPreview.h"
 #include "graph/KivGstGraphSnapshots.h"
+#include "graph/KivGstGraphSyncCalls.h"
 #include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstAvatarTypes.h"
@@ -581,6 +582,8 @@ protected:
     // Kind-specific steps before a source joins the graph; false refuses it.
     virtual bool prepareSourceForGraph(Source* source, bool async);
     bool removeSourceFromGraph(bool async, int id);
+    // One attempt to add a source; readyLater when a later readiness report ends it.
+    bool addSourceToGraph(bool async, int id, bool& readyLater);
     bool detachFromRunningGraph(bool async, int id);
     void reportWebrtcRemoval(bool async, Source* source);
     Source* findCreatedSource(int id);
@@ -596,8 +599,6 @@ protected:
 
     // ---- Creation steps
     int createSync(const std::function<int()>& worker);
-    bool takeSyncTurn(int id);
-    bool awaitSyncCompletion(const char* step, int id);
     int finishCreation(bool async, Source* source, int kind);
     int refuseCreation(bool async);
     int onCreateVideoCaptureDevice(bool async, QString path, QSize size, VIDEO_FORMAT format,
@@ -817,7 +818,7 @@ protected:
     void placeDetachProbe(GstPad* pad, DetachRequest* request);
     static int onRemoveSource(void* job);
     GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
-    void startRemovalJob(GstPad* pad, DetachRequest* request);
+    void startRemovalJob(GstPad* pad, DetachRequest* request, KivPermit removal);
     // Whether the capture device of an audio capture source is still known to the device monitor.
     bool isAudioDevicePresent(Source* source);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
@@ -837,15 +838,16 @@ protected:
     KivGstSourceTable mSources;
     QRecursiveMutex& mSourceLock = mSources.lock();
     QRecursiveMutex mGraphChangeLock;
-    QSemaphore mSyncSemaphore{1};
-    // How long a synchronous call waits for its turn and for its completion.
-    int mSyncCallTimeoutMs = 10000;
+    // The turn of the synchronous calls, handed to the completion of the call in progress.
+    KivGstGraphSyncCalls mSyncCalls;
     // What the completion of a synchronous detachment reported.
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     // Live element changes and their turn, the element-change lock.
     KivGstGraphElementChanges mElementChanges;
     QSemaphore& mElementChangeLock = mElementChanges.lock();
     QSemaphore mSourceRemovalLock{1};
+    // The element-change turn of a preview removal, held until its probe has taken the branch off.
+    KivPermitHandOff mPreviewRemovalTurn;
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
     KivGstFrameRate mImageFrameRate{1, 1};
@@ -864,6 +866,7 @@ protected:
     std::atomic<bool> mRunning{false};
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};
+    KivPermitHandOff mReconnectHandOff;
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
     // Outputs, owned by the graph.
     KivGstGraphOutputs mOutputs;

@@ -25,41 +25,29 @@ bool KivGstBaseGraph::addSourceToGraphAsync(int id)
     return onAddSourceToGraph(true, id);
 }
 
-// Every synchronous call takes the sync semaphore for its turn and takes it again to wait for
-// its completion, which gives it back. Both waits are bounded: a call that gives up leaves the
-// semaphore taken, and the late completion gives it back. The completion only touches the graph's
-// own semaphore, which outlives the worker that may complete it.
-bool KivGstBaseGraph::takeSyncTurn(int id)
-{
-    if (mSyncSemaphore.tryAcquire(1, mSyncCallTimeoutMs))
-        return true;
-    KIVLOG(LOG_LEVEL_ERROR, "timed out waiting for an earlier synchronous call [source id: %d]", id);
-    return false;
-}
-
-bool KivGstBaseGraph::awaitSyncCompletion(const char* step, int id)
-{
-    if (!mSyncSemaphore.tryAcquire(1, mSyncCallTimeoutMs)) {
-        KIVLOG(LOG_LEVEL_ERROR, "timed out %s [source id: %d]", step, id);
-        return false;
-    }
-    mSyncSemaphore.release();
-    return true;
-}
-
+// The completion of a synchronous call only touches the graph's own turn, which outlives the
+// worker that may complete it.
 bool KivGstBaseGraph::addSourceToGraphSync(int id)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    if (!takeSyncTurn(id))
+    if (!mSyncCalls.begin(id))
         return false;
     const bool added = onAddSourceToGraph(false, id);
-    return awaitSyncCompletion("adding the source to the graph", id) && added;
+    return mSyncCalls.await("adding the source to the graph", id) && added;
 }
 
 bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
 {
-    // A synchronous call's turn ends with this attempt, unless a later readiness report ends it.
-    KivSyncCallTurn turn = async ? KivSyncCallTurn() : KivPermit::adopt(mSyncSemaphore);
+    bool readyLater = false;
+    const bool added = addSourceToGraph(async, id, readyLater);
+    // A synchronous call ends with this attempt, unless a later readiness report ends it.
+    if (!async && !readyLater)
+        mSyncCalls.complete();
+    return added;
+}
+
+bool KivGstBaseGraph::addSourceToGraph(bool async, int id, bool& readyLater)
+{
     Source* source = findCreatedSource(id);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "Source id %d is not found.", id);
@@ -80,7 +68,7 @@ bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
         return false;
     }
     if (mRunning && reportsReadinessLater(source->getType())) {
-        turn.detach();
+        readyLater = true;
         return true;
     }
     attachSource(source);
@@ -99,27 +87,26 @@ bool KivGstBaseGraph::removeSourceFromGraphAsync(int id)
 bool KivGstBaseGraph::removeSourceFromGraphSync(int id)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    if (!takeSyncTurn(id))
+    if (!mSyncCalls.begin(id))
         return false;
     mSyncRemoveStatus = REMOVE_SOURCE_STATUS_SUCCESS;
     const bool removed = removeSourceFromGraph(false, id);
-    if (!awaitSyncCompletion("removing the source from the graph", id))
+    if (!mSyncCalls.await("removing the source from the graph", id))
         return false;
     return removed && mSyncRemoveStatus == REMOVE_SOURCE_STATUS_SUCCESS;
 }
 
 bool KivGstBaseGraph::removeSourceFromGraph(bool async, int id)
 {
-    // A synchronous call's turn ends here when nothing was detached; else the detachment ends it.
-    KivSyncCallTurn turn = async ? KivSyncCallTurn() : KivPermit::adopt(mSyncSemaphore);
     bool removed = false;
     {
         QMutexLocker graphLocker(&mGraphChangeLock);
         QMutexLocker sourceLocker(&mSourceLock);
         removed = detachFromRunningGraph(async, id);
     }
-    if (removed)
-        turn.detach();
+    // A synchronous call ends here when nothing was detached; else the detachment ends it.
+    if (!async && !removed)
+        mSyncCalls.complete();
     return removed;
 }
 
@@ -136,7 +123,7 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
         if (async)
             Q_EMIT removeSourceStatus(REMOVE_SOURCE_STATUS_SUCCESS, id);
         else
-            mSyncSemaphore.release();
+            mSyncCalls.complete();
         return true;
     }
     if (source->getType() == SOURCE_TYPE_VIDEO_CAPTURE) {
@@ -167,7 +154,7 @@ void KivGstBaseGraph::reportWebrtcRemoval(bool async, Source* source)
         return;
     }
     mSyncRemoveStatus = status;
-    mSyncSemaphore.release();
+    mSyncCalls.complete();
 }
 
 // The detachment worker calls back here once the source has left the pipeline.
@@ -190,7 +177,7 @@ void KivGstBaseGraph::onRemoveDynamicSource(REMOVE_SOURCE_STATUS status, int id,
         return;
     }
     mSyncRemoveStatus = status;
-    mSyncSemaphore.release();
+    mSyncCalls.complete();
 }
 
 void KivGstBaseGraph::resumeAfterRemoval()
@@ -216,12 +203,13 @@ bool KivGstBaseGraph::reconnectServerSourceFromGraph(int id)
     }
     if (source->getType() != SOURCE_TYPE_SERVER)
         return true;
+    // The removal's callback ends the hold; handed over first, as it may come before the return.
+    mReconnectHandOff.hand(std::move(hold));
     if (!removeDynamicSource(id, onReconnectServerSourceDone, this)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
+        mReconnectHandOff.takeBack();
         return false;
     }
-    // The removal's callback ends the hold.
-    hold.detach();
     return true;
 }
 
@@ -231,13 +219,13 @@ void KivGstBaseGraph::onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, i
     if (status == REMOVE_SOURCE_STATUS_SUCCESS)
         graph->onReconnectServerSource(id);
     else
-        KivReconnectHold::adopt(graph->mReconnectHold).release();
+        graph->mReconnectHandOff.takeBack().release();
 }
 
 // The source left the pipeline: it builds its elements anew and the reconnection's hold ends.
 void KivGstBaseGraph::onReconnectServerSource(int id)
 {
-    KivReconnectHold hold = KivPermit::adopt(mReconnectHold);
+    KivReconnectHold hold = mReconnectHandOff.takeBack();
     GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING);
     if (Source* source = getSourceFromGraph(id))
         source->createGraph(mPipeline);

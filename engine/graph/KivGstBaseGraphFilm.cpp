@@ -30,7 +30,7 @@ int KivGstBaseGraph::createFilmSourceSync(QString path, FILM_PLAY_MODE mode, boo
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     logFilmArguments(path, mode, autoPlay, outputDevice, monitor);
-    if (!takeSyncTurn(-1))
+    if (!mSyncCalls.begin(-1))
         return -1;
     return onCreateFilmSource(false, path, mode, autoPlay, outputDevice, monitor);
 }
@@ -59,7 +59,7 @@ int KivGstBaseGraph::onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE
         return id;
     }
     film->setFilmPath(path, &KivGstBaseGraph::finishParsingMediaType, this);
-    const bool probed = awaitSyncCompletion("probing the film", id);
+    const bool probed = mSyncCalls.await("probing the film", id);
     if (probed && !film->getParsingResult()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to parse film [source id: %d]", id);
         delete film;

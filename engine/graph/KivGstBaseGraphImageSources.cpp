@@ -26,27 +26,30 @@ int KivGstBaseGraph::createImageSourceAsync(QString path)
     return id;
 }
 
-// The creation lock is taken twice: the probing's callback releases the first take.
+// The probing's callback completes the call; a probing that never ends fails it instead of hanging.
 int KivGstBaseGraph::createImageSourceSync(QString path)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     KIVLOG(LOG_LEVEL_INFO, "image path: %s", path.toUtf8().constData());
-    mSyncSemaphore.acquire();
+    if (!mSyncCalls.begin(-1))
+        return -1;
     const int id = mNextSourceId++;
     auto* source = new KivGstImageSource(id, false, true);
     source->setImage(path, &KivGstBaseGraph::finishParsingMediaType, this);
     source->setProperty(mImageFrameRate);
-    mSyncSemaphore.acquire();
-    mSyncSemaphore.release();
-    if (!source->getParsingResult()) {
+    const bool probed = mSyncCalls.await("probing the image", id);
+    if (probed && !source->getParsingResult()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to parse image [source id: %d]", id);
         delete source;
         return -1;
     }
+    // A probing that never ended keeps its callback target: the graph frees it with the rest.
     {
         QMutexLocker locker(&mSourceLock);
         mSources.add(SOURCE_TYPE_IMAGE, source);
     }
+    if (!probed)
+        return -1;
     KIVLOG(LOG_LEVEL_INFO, "image source is created [source id: %d]", id);
     return id;
 }
@@ -54,5 +57,5 @@ int KivGstBaseGraph::createImageSourceSync(QString path)
 void KivGstBaseGraph::finishParsingMediaType(SOURCE_STATUS status, Source* source, void* graph)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "Parsing result %d Source[%d]", status, source->getId());
-    static_cast<KivGstBaseGraph*>(graph)->mSyncSemaphore.release();
+    static_cast<KivGstBaseGraph*>(graph)->mSyncCalls.complete();
 }

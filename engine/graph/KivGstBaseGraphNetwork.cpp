@@ -51,7 +51,7 @@ void KivGstBaseGraph::onAddUriSourceCb(ADD_SOURCE_STATUS status, Source* source,
 {
     auto* graph = static_cast<KivGstBaseGraph*>(data);
     graph->mSources.attach(source);
-    graph->mSyncSemaphore.release();
+    graph->mSyncCalls.complete();
     if (status == ADD_SOURCE_STATUS_SUCCESS)
         Q_EMIT graph->mediaReady(source->getId());
 }

@@ -123,7 +123,7 @@ int KivGstBaseGraph::onPlayAudioCaptureSource(void* data)
     if (async)
         Q_EMIT graph->addSourceStatus(status, id);
     else
-        graph->mSyncSemaphore.release();
+        graph->mSyncCalls.complete();
     return 0;
 }
 

@@ -21,10 +21,10 @@
 // complete, and waits for that; a creation that never completes fails instead of hanging.
 int KivGstBaseGraph::createSync(const std::function<int()>& worker)
 {
-    if (!takeSyncTurn(-1))
+    if (!mSyncCalls.begin(-1))
         return -1;
     const int id = worker();
-    return awaitSyncCompletion("creating the source", id) ? id : -1;
+    return mSyncCalls.await("creating the source", id) ? id : -1;
 }
 
 // The last step of every creation: file the source and tell whoever asked.
@@ -34,14 +34,14 @@ int KivGstBaseGraph::finishCreation(bool async, Source* source, int kind)
     if (async)
         Q_EMIT createSourceStatus(SOURCE_STATUS_SUCCESS, source->getId());
     else
-        mSyncSemaphore.release();
+        mSyncCalls.complete();
     return source->getId();
 }
 
 int KivGstBaseGraph::refuseCreation(bool async)
 {
     if (!async)
-        mSyncSemaphore.release();
+        mSyncCalls.complete();
     return -1;
 }
 

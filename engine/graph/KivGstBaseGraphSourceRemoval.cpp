@@ -82,8 +82,7 @@ GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadP
     KivPermit removal = KivPermit::take(graph->mSourceRemovalLock);
     gst_pad_unlink(peer.get(), mixerPad.get());
     if (source->getType() != SOURCE_TYPE_SERVER) {
-        removal.detach();
-        graph->startRemovalJob(mixerPad.release(), request);
+        graph->startRemovalJob(mixerPad.release(), request, std::move(removal));
         return GST_PAD_PROBE_DROP;
     }
     GraphHelper::releaseTeePad(mixerPad.get());
@@ -94,8 +93,7 @@ GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadP
         delete request;
         return GST_PAD_PROBE_DROP;
     }
-    removal.detach();
-    graph->startRemovalJob(nullptr, request);
+    graph->startRemovalJob(nullptr, request, std::move(removal));
     return GST_PAD_PROBE_DROP;
 }
 
@@ -118,11 +116,11 @@ GstPad* KivGstBaseGraph::mixerSidePad(Source* source, KIV_MEDIA_TYPE, GstPad* pr
 }
 
 // One removal worker per graph; the previous one has released the removal lock already.
-void KivGstBaseGraph::startRemovalJob(GstPad* pad, DetachRequest* request)
+void KivGstBaseGraph::startRemovalJob(GstPad* pad, DetachRequest* request, KivPermit removal)
 {
     delete mRemoveSourceThread;
     mRemoveSourceThread = new KivThread();
-    mRemoveSourceThread->startThread(0, onRemoveSource, new RemovalJob{pad, request});
+    mRemoveSourceThread->startThread(0, onRemoveSource, new RemovalJob{pad, request, std::move(removal)});
 }
 
 int KivGstBaseGraph::onRemoveSource(void* data)
@@ -130,8 +128,6 @@ int KivGstBaseGraph::onRemoveSource(void* data)
     std::unique_ptr<RemovalJob> job(static_cast<RemovalJob*>(data));
     std::unique_ptr<DetachRequest> request(job->request);
     KivGstBaseGraph* graph = request->graph;
-    // The turn the detaching probe took.
-    KivPermit removal = KivPermit::adopt(graph->mSourceRemovalLock);
     if (job->pad) {
         KivGst::Handle<GstPad> pad = KivGst::adopt(job->pad);
         GraphHelper::releaseTeePad(pad.get());
@@ -140,7 +136,8 @@ int KivGstBaseGraph::onRemoveSource(void* data)
     if (request->callback)
         request->callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE,
                           request->source->getId(), request->callbackData);
-    removal.release();
+    // The turn the detaching probe took.
+    job->removal.release();
     return 0;
 }
 

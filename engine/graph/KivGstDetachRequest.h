@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KivGstTypes.h"
+#include "core/KivPermit.h"
 
 #include <gst/gst.h>
 
@@ -22,9 +23,10 @@ struct DetachRequest {
     void fail() const;
 };
 
-// What the removal worker needs: the pad to give back to its element (may be null) and the
-// request it completes.
+// What the removal worker needs: the pad to give back to its element (may be null), the
+// request it completes and the removal turn it ends.
 struct RemovalJob {
     GstPad* pad = nullptr;
     DetachRequest* request = nullptr;
+    KivPermit removal;
 };

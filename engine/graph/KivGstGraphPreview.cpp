@@ -298,6 +298,8 @@ void KivGstGraphPreview::removeFromTee(GstPad* teePad, GstElement* pipeline)
 void KivGstGraphPreview::forgetPipelineElements()
 {
     QMutexLocker locker(&mLock);
+    // A sink in a bin kept waiting outlives this: its signals must not reach a graph that moved on.
+    disconnectSinkSignals();
     mOverlayAnchor = nullptr;
     mPreviewSink.reset();
     mVideoFakeSink = nullptr;

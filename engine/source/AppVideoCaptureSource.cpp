@@ -43,7 +43,7 @@ bool AppVideoCaptureSource::onCreateSourceGraph()
         KIVLOG(LOG_LEVEL_ERROR, "failed to create capture pipeline");
         return false;
     }
-    gst_element_set_state(mCapturePipeline, GST_STATE_PLAYING);
+    gst_element_set_state(mCapturePipeline.get(), GST_STATE_PLAYING);
     if (!createAppSource()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create app source");
         tearDownCapturePipeline();
@@ -85,9 +85,9 @@ bool AppVideoCaptureSource::createCapturePipeline()
     g_object_set(rate, "skip-to-first", TRUE, nullptr);
     g_object_set(sink, "sync", TRUE, "emit-signals", TRUE, nullptr);
     mNewSampleHandler = g_signal_connect(sink, "new-sample", G_CALLBACK(onNewSample), this);
-    mCapturePipeline = gst_pipeline_new(nullptr);
+    mCapturePipeline.reset(gst_pipeline_new(nullptr));
     mAppSink = sink;
-    gst_bin_add_many(GST_BIN(mCapturePipeline), capture, filter, queue, rate, sink, nullptr);
+    gst_bin_add_many(GST_BIN(mCapturePipeline.get()), capture, filter, queue, rate, sink, nullptr);
     if (!gst_element_link_many(capture, filter, queue, rate, sink, nullptr)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link capture elements");
         tearDownCapturePipeline();
@@ -116,9 +116,8 @@ void AppVideoCaptureSource::tearDownCapturePipeline()
         return;
     if (mAppSink && mNewSampleHandler)
         g_signal_handler_disconnect(mAppSink, mNewSampleHandler);
-    gst_element_set_state(mCapturePipeline, GST_STATE_NULL);
-    gst_object_unref(mCapturePipeline);
-    mCapturePipeline = nullptr;
+    gst_element_set_state(mCapturePipeline.get(), GST_STATE_NULL);
+    mCapturePipeline.reset();
     mAppSink = nullptr;
     mNewSampleHandler = 0;
     mPushEnabled = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "source/VideoCaptureSource.h"
 
 #include <atomic>
@@ -31,7 +32,7 @@ private:
     static void onNeedData(GstElement* source, guint length, gpointer data);
     static void onEnoughData(GstElement* source, gpointer data);
 
-    GstElement* mCapturePipeline = nullptr;
+    KivGst::Handle<GstElement> mCapturePipeline;
     GstElement* mAppSink = nullptr;
     gulong mNewSampleHandler = 0;
     std::atomic<bool> mPushEnabled{false};

@@ -28,18 +28,17 @@ QString CaptureSource::getDevicePathInDeviceMonitor()
 bool CaptureSource::dropData(GstElement* element, const quint64& until, int count)
 {
     removeDropProbe();
-    mDropPad = gst_element_get_static_pad(element, "src");
+    mDropPad.reset(gst_element_get_static_pad(element, "src"));
     if (!mDropPad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
         return false;
     }
     mDropUntil = until;
     mDropCount = count;
-    const gulong id = gst_pad_add_probe(mDropPad, GST_PAD_PROBE_TYPE_BUFFER, onDropData, this, nullptr);
+    const gulong id = gst_pad_add_probe(mDropPad.get(), GST_PAD_PROBE_TYPE_BUFFER, onDropData, this, nullptr);
     if (id == 0) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to probe pad");
-        gst_object_unref(mDropPad);
-        mDropPad = nullptr;
+        mDropPad.reset();
         mDropUntil = GST_CLOCK_TIME_NONE;
         return false;
     }
@@ -64,11 +63,8 @@ GstPadProbeReturn CaptureSource::onDropData(GstPad*, GstPadProbeInfo* info, gpoi
 void CaptureSource::removeDropProbe()
 {
     if (const gulong id = mDropProbeId.exchange(0))
-        gst_pad_remove_probe(mDropPad, id);
-    if (mDropPad) {
-        gst_object_unref(mDropPad);
-        mDropPad = nullptr;
-    }
+        gst_pad_remove_probe(mDropPad.get(), id);
+    mDropPad.reset();
     mDropUntil = GST_CLOCK_TIME_NONE;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/types/KivGstDevice.h"
 #include "source/Source.h"
 
@@ -41,7 +42,7 @@ private:
     void removeDropProbe();
 
     std::atomic<gulong> mDropProbeId{0};
-    GstPad* mDropPad = nullptr;
+    KivGst::Handle<GstPad> mDropPad;
     std::atomic<quint64> mDropUntil{GST_CLOCK_TIME_NONE};
     std::atomic<int> mDropCount{0};
 };

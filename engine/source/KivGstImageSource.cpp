@@ -148,8 +148,8 @@ void KivGstImageSource::onFinishParsingMediaType(SOURCE_STATUS status, MEDIA_FOR
 void KivGstImageSource::startResolutionParser()
 {
     stopResolutionParser();
-    mResolutionPipeline = gst_pipeline_new(nullptr);
-    GstElement* decodebin = GraphHelper::addElementToPipeline(mResolutionPipeline, "uridecodebin", nullptr);
+    mResolutionPipeline.reset(gst_pipeline_new(nullptr));
+    GstElement* decodebin = GraphHelper::addElementToPipeline(mResolutionPipeline.get(), "uridecodebin", nullptr);
     if (!decodebin) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create uridecodebin");
         releaseResolutionPipeline();
@@ -165,9 +165,9 @@ void KivGstImageSource::startResolutionParser()
     g_signal_connect(decodebin, "no-more-pads", G_CALLBACK(noMorePadCb), this);
     g_signal_connect(decodebin, "autoplug-continue", G_CALLBACK(decodesFurther), nullptr);
     // A picture that does not decode ends the probe with an error or an end instead of its pads.
-    g_autoptr(GstBus) bus = gst_pipeline_get_bus(GST_PIPELINE(mResolutionPipeline));
+    g_autoptr(GstBus) bus = gst_pipeline_get_bus(GST_PIPELINE(mResolutionPipeline.get()));
     gst_bus_set_sync_handler(bus, onResolutionBusMessage, this, nullptr);
-    gst_element_set_state(mResolutionPipeline, GST_STATE_PLAYING);
+    gst_element_set_state(mResolutionPipeline.get(), GST_STATE_PLAYING);
 }
 
 // Waits for an outcome being taken on the main loop; the streaming threads never take the lock,
@@ -190,9 +190,8 @@ void KivGstImageSource::releaseResolutionPipeline()
 {
     if (!mResolutionPipeline)
         return;
-    gst_element_set_state(mResolutionPipeline, GST_STATE_NULL);
-    gst_object_unref(mResolutionPipeline);
-    mResolutionPipeline = nullptr;
+    gst_element_set_state(mResolutionPipeline.get(), GST_STATE_NULL);
+    mResolutionPipeline.reset();
 }
 
 void KivGstImageSource::resolutionCb(GstElement*, GstPad* pad, gpointer source)

@@ -2,6 +2,7 @@
 
 #include "core/ElementDescriptor.h"
 #include "core/KivGstFrameRate.h"
+#include "core/KivGstHandle.h"
 #include "source/Source.h"
 
 #include <QList>
@@ -89,6 +90,6 @@ private:
     MEDIA_FORMAT mLastFormat = MEDIA_FORMAT_UNKNOWN;
     Callback mCallback = nullptr;
     void* mUserData = nullptr;
-    GstElement* mResolutionPipeline = nullptr;
+    KivGst::Handle<GstElement> mResolutionPipeline;
     std::shared_ptr<ResolutionProbe> mResolutionProbe;
 };

@@ -77,7 +77,7 @@ void MediaTypeParser::startTypeFind(QString path)
         failToStart(SOURCE_STATUS_FAILURE);
         return;
     }
-    if (gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    if (gst_element_set_state(mPipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to run typefind graph");
         failToStart(SOURCE_STATUS_FAILURE);
     }
@@ -90,10 +90,13 @@ bool MediaTypeParser::createTypeFindGraph(const QString& path)
     ElementDescriptor typefind(QStringLiteral("typefind"));
     typefind.conncetSignal(QStringLiteral("have-type"), G_CALLBACK(typeFoundCallback), this);
     QList<ElementDescriptor> list{source, typefind, ElementDescriptor(QStringLiteral("fakesink"))};
-    if (!GraphHelper::createTransformPipeline(&mPipeline, list, nullptr))
+    // Handed in as it is: the helper refuses to build over a pipeline that exists.
+    GstElement* pipeline = mPipeline.get();
+    if (!GraphHelper::createTransformPipeline(&pipeline, list, nullptr))
         return false;
+    mPipeline.reset(pipeline);
     // A stream of no known type ends in an error instead of a type; that is a result too.
-    g_autoptr(GstBus) bus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
+    g_autoptr(GstBus) bus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline.get()));
     gst_bus_set_sync_handler(bus, onBusMessage, this, nullptr);
     return true;
 }
@@ -118,9 +121,8 @@ void MediaTypeParser::stopTypeFind()
         return;
     // Whatever the stopped detection was about to say is no longer asked for.
     mReported = true;
-    gst_element_set_state(mPipeline, GST_STATE_NULL);
-    gst_object_unref(mPipeline);
-    mPipeline = nullptr;
+    gst_element_set_state(mPipeline.get(), GST_STATE_NULL);
+    mPipeline.reset();
 }
 
 void MediaTypeParser::report(SOURCE_STATUS status, MEDIA_FORMAT format)

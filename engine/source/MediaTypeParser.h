@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
 
 #include <QObject>
@@ -44,7 +45,7 @@ private:
 
     // A receiver may stop the detection from its own thread while the start is still under way.
     QRecursiveMutex mPipelineLock;
-    GstElement* mPipeline = nullptr;
+    KivGst::Handle<GstElement> mPipeline;
     Callback mCallback = nullptr;
     void* mUserData = nullptr;
     // Set by the first report of a detection; later ones (an error after the type) are dropped.

@@ -220,7 +220,7 @@ bool ScreenCaptureSource::runScreenCapturePipeline()
 bool ScreenCaptureSource::startCapture()
 {
     QMutexLocker lock(&mPipelineLock);
-    return mCapturePipeline && GraphHelper::changePipelineState(mCapturePipeline, GST_STATE_PLAYING);
+    return mCapturePipeline && GraphHelper::changePipelineState(mCapturePipeline.get(), GST_STATE_PLAYING);
 }
 
 int ScreenCaptureSource::findCapturePosition(QSize& monitor)
@@ -277,9 +277,8 @@ bool ScreenCaptureSource::buildCapturePipeline(int position, const QSize& monito
 {
     if (mCapturePipeline) {
         // What an earlier attempt left behind.
-        gst_element_set_state(mCapturePipeline, GST_STATE_NULL);
-        gst_object_unref(mCapturePipeline);
-        mCapturePipeline = nullptr;
+        gst_element_set_state(mCapturePipeline.get(), GST_STATE_NULL);
+        mCapturePipeline.reset();
     }
     const QSize output = getSourceInfo().getSize();
     ElementDescriptor capture("avfvideosrc");
@@ -301,10 +300,13 @@ bool ScreenCaptureSource::buildCapturePipeline(int position, const QSize& monito
     sink.addProperty("sync", false);
     sink.addProperty("emit-signals", true);
     list << sink;
-    if (!GraphHelper::createTransformPipeline(&mCapturePipeline, list, nullptr)) {
+    // Handed in as it is: the helper refuses to build over a pipeline that exists.
+    GstElement* pipeline = mCapturePipeline.get();
+    if (!GraphHelper::createTransformPipeline(&pipeline, list, nullptr)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create screen capture pipeline");
         return false;
     }
+    mCapturePipeline.reset(pipeline);
     mCaptureSink = list.last().getElement();
     mNewSampleHandler = g_signal_connect(mCaptureSink, "new-sample", G_CALLBACK(frameCb), this);
     mCapsProber = std::make_unique<GstPadProber>(list.first().getElement(), "src");
@@ -323,9 +325,8 @@ void ScreenCaptureSource::releaseCapturePipeline(bool endErrorStreak)
     if (!mCapturePipeline)
         return;
     disconnectNewSample();
-    gst_element_set_state(mCapturePipeline, GST_STATE_NULL);
-    gst_object_unref(mCapturePipeline);
-    mCapturePipeline = nullptr;
+    gst_element_set_state(mCapturePipeline.get(), GST_STATE_NULL);
+    mCapturePipeline.reset();
     mCaptureSink = nullptr;
     if (endErrorStreak)
         mErrorReported = false;

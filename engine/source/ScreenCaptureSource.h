@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstScreen.h"
 #include "source/Source.h"
 
@@ -97,7 +98,7 @@ private:
     // The capture pipeline and its parts, guarded by mPipelineLock; never held while a thread
     // of this source is waited for.
     QMutex mPipelineLock;
-    GstElement* mCapturePipeline = nullptr;
+    KivGst::Handle<GstElement> mCapturePipeline;
     GstElement* mCaptureSink = nullptr;
     std::atomic<gulong> mNewSampleHandler{0};
     std::unique_ptr<GstPadProber> mCapsProber;

@@ -11,11 +11,7 @@ Source::Source(int id, SOURCE_TYPE type, bool isMultipleOutput, bool isDecodeSou
 {
 }
 
-Source::~Source()
-{
-    if (mMixerSinkPad)
-        gst_object_unref(mMixerSinkPad);
-}
+Source::~Source() = default;
 
 bool Source::buildsOwnOutputs() const
 {
@@ -159,16 +155,14 @@ void Source::setOverlayParam(const KivGstOverlayParam& param)
 
 void Source::setMixerSinkPad(GstPad* pad)
 {
-    if (mMixerSinkPad)
-        gst_object_unref(mMixerSinkPad);
-    mMixerSinkPad = pad;
+    mMixerSinkPad.reset(pad);
 }
 
 GstElement* Source::getElementBeforeVideoMixer() const
 {
     if (!mMixerSinkPad)
         return nullptr;
-    g_autoptr(GstPad) peer = gst_pad_get_peer(mMixerSinkPad);
+    g_autoptr(GstPad) peer = gst_pad_get_peer(mMixerSinkPad.get());
     if (!peer)
         return nullptr;
     return gst_pad_get_parent_element(peer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/KivGstTypes.h"
 #include "core/param/KivGstOverlayParam.h"
@@ -54,7 +55,7 @@ public:
     GstElement* getDecodeOutputElement() const { return mDecodeOutputElement; }
     GstElement* getSourceTeeElement() const { return mSourceTee; }
     // The setter takes over the caller's reference.
-    GstPad* getMixerSinkPad() const { return mMixerSinkPad; }
+    GstPad* getMixerSinkPad() const { return mMixerSinkPad.get(); }
     void setMixerSinkPad(GstPad* pad);
     // A new reference the caller drops; null without mixer pad or peer.
     GstElement* getElementBeforeVideoMixer() const;
@@ -153,7 +154,7 @@ protected:
     SOURCE_TYPE mType;
     int mId;
     GstElement* mTeeQueue = nullptr;
-    GstPad* mMixerSinkPad = nullptr;
+    KivGst::Handle<GstPad> mMixerSinkPad;
     GstElement* mKeystoneElement = nullptr;
     float mKeystoneHorizontal = 0.0f;
     float mKeystoneVertical = 0.0f;

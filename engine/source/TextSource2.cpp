@@ -70,16 +70,14 @@ TextSource2::~TextSource2()
 {
     stopThread();
     clearBuffer();
-    if (mPlaceholder)
-        gst_buffer_unref(mPlaceholder);
 }
 
 void TextSource2::setGraphParam(QSize, VIDEO_OUTPUT output)
 {
     mVideoOutput = output;
     if (isVulkan() && !mPlaceholder) {
-        mPlaceholder = gst_buffer_new_allocate(nullptr, 4, nullptr);
-        gst_buffer_memset(mPlaceholder, 0, 0, 4);
+        mPlaceholder.reset(gst_buffer_new_allocate(nullptr, 4, nullptr));
+        gst_buffer_memset(mPlaceholder.get(), 0, 0, 4);
     }
 }
 
@@ -221,10 +219,7 @@ void TextSource2::stopThread()
 
 void TextSource2::clearBuffer()
 {
-    if (!mPicture)
-        return;
-    gst_buffer_unref(mPicture);
-    mPicture = nullptr;
+    mPicture.reset();
 }
 
 void TextSource2::needData(GstElement*, guint, gpointer source)
@@ -271,7 +266,7 @@ void TextSource2::pushBuffer()
         clearBuffer();
     }
     createBuffer();
-    GstBuffer* buffer = isVulkan() ? mPlaceholder : mPicture;
+    GstBuffer* buffer = isVulkan() ? mPlaceholder.get() : mPicture.get();
     if (!buffer)
         return;
     GstFlowReturn flow = GST_FLOW_OK;
@@ -292,7 +287,7 @@ bool TextSource2::createBuffer()
     }
     image.fill(Qt::transparent);
     drawText(&image);
-    mPicture = gst_buffer_new_memdup(image.constBits(), gsize(image.sizeInBytes()));
+    mPicture.reset(gst_buffer_new_memdup(image.constBits(), gsize(image.sizeInBytes())));
     KIVLOG(LOG_LEVEL_DEBUG, "text drawn at %dx%d", size.width(), size.height());
     if (isVulkan())
         handPictureToMixerPad();
@@ -311,9 +306,9 @@ void TextSource2::handPictureToMixerPad()
         return;
     }
     const QSize size = mSourceInfo.getSize();
-    gst_buffer_add_video_meta(mPicture, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_RGBA,
+    gst_buffer_add_video_meta(mPicture.get(), GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_RGBA,
                               guint(size.width()), guint(size.height()));
-    g_object_set(pad, "image-buffer", mPicture, nullptr);
+    g_object_set(pad, "image-buffer", mPicture.get(), nullptr);
 }
 
 // Lays the text out as a rich-text document, wrapped at word boundaries when it is wider than

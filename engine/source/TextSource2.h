@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KivGstFrameRate.h"
+#include "core/KivGstHandle.h"
 #include "core/param/KivGstTextParam.h"
 #include "source/Source.h"
 
@@ -60,8 +61,8 @@ private:
     KivGstTextParam mTextParam;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
     // Owned; drawn and read under the overlay lock.
-    GstBuffer* mPicture = nullptr;
-    GstBuffer* mPlaceholder = nullptr;
+    KivGst::Handle<GstBuffer> mPicture;
+    KivGst::Handle<GstBuffer> mPlaceholder;
 
     // Guards the push thread and the need-data connection against the streaming thread.
     std::mutex mThreadLock;

@@ -16,7 +16,7 @@ constexpr const char* kPadsDone = "kiv-probe-no-more-pads";
 struct TransportStreamProbe::State {
     std::mutex mutex;
     Done done;
-    GstElement* pipeline = nullptr;
+    KivGst::Handle<GstElement> pipeline;
     guint watchId = 0;
     guint timeoutId = 0;
     bool finished = false; // guarded by mutex
@@ -30,6 +30,13 @@ using StateRef = std::shared_ptr<TransportStreamProbe::State>;
 void freeStateRef(gpointer data)
 {
     delete static_cast<StateRef*>(data);
+}
+
+void stopProbePipeline(KivGst::Handle<GstElement>& pipeline)
+{
+    if (pipeline)
+        gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    pipeline.reset();
 }
 } // namespace
 
@@ -48,11 +55,7 @@ TransportStreamProbe::~TransportStreamProbe()
         g_source_remove(mState->timeoutId);
     mState->watchId = 0;
     mState->timeoutId = 0;
-    if (mState->pipeline) {
-        gst_element_set_state(mState->pipeline, GST_STATE_NULL);
-        gst_object_unref(mState->pipeline);
-        mState->pipeline = nullptr;
-    }
+    stopProbePipeline(mState->pipeline);
 }
 
 bool TransportStreamProbe::start(GstElement* reader, int timeoutMs)
@@ -72,7 +75,7 @@ bool TransportStreamProbe::start(GstElement* reader, int timeoutMs)
     }
     g_signal_connect(demux, "pad-added", G_CALLBACK(onPadAdded), mState.get());
     g_signal_connect(demux, "no-more-pads", G_CALLBACK(onNoMorePads), mState.get());
-    mState->pipeline = owned.release();
+    mState->pipeline = std::move(owned);
     KivGst::Handle<GstBus> bus = KivGst::adopt(gst_element_get_bus(pipeline));
     mState->watchId = gst_bus_add_watch_full(bus.get(), G_PRIORITY_DEFAULT, onBusMessage,
                                              new StateRef(mState), freeStateRef);
@@ -145,10 +148,6 @@ void TransportStreamProbe::finish(State& state, SOURCE_STATUS status)
         g_source_remove(state.timeoutId);
         state.timeoutId = 0;
     }
-    if (state.pipeline) {
-        gst_element_set_state(state.pipeline, GST_STATE_NULL);
-        gst_object_unref(state.pipeline);
-        state.pipeline = nullptr;
-    }
+    stopProbePipeline(state.pipeline);
     state.done(status, state.video, state.audio);
 }

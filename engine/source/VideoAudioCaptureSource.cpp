@@ -274,7 +274,7 @@ bool VideoAudioCaptureSource::onDecodeSource(GstElement* input)
     }
     mDecodeOutputElement = mDecoderElement;
     mAudioDecodeOutput = mAudioDecoder;
-    mDecodeOutputPad = mDecoderElement ? gst_element_get_static_pad(mDecoderElement, "src") : nullptr;
+    mDecodeOutputPad.reset(mDecoderElement ? gst_element_get_static_pad(mDecoderElement, "src") : nullptr);
     if (!mDecodeOutputPad)
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad of decode element");
     connectAudioChain();

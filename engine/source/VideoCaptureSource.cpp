@@ -86,8 +86,8 @@ VideoCaptureSource::~VideoCaptureSource()
     releaseFaceEffects();
     if (mCapturePad) {
         if (mFpsProbeId)
-            gst_pad_remove_probe(mCapturePad, mFpsProbeId);
-        gst_object_unref(mCapturePad);
+            gst_pad_remove_probe(mCapturePad.get(), mFpsProbeId);
+        mCapturePad.reset();
     }
     removeSnapshotProbe();
     removeDecodeOutputProbes();
@@ -317,10 +317,10 @@ bool VideoCaptureSource::onCreateGraph(GstElement** out)
         return false;
     }
     *out = mSourceCapsFilter;
-    mCapturePad = gst_element_get_static_pad(mSourceElement, "src");
+    mCapturePad.reset(gst_element_get_static_pad(mSourceElement, "src"));
     resetFpsCounters();
     if (mCapturePad)
-        mFpsProbeId = gst_pad_add_probe(mCapturePad, GST_PAD_PROBE_TYPE_BUFFER, onCaptureFrame,
+        mFpsProbeId = gst_pad_add_probe(mCapturePad.get(), GST_PAD_PROBE_TYPE_BUFFER, onCaptureFrame,
                                         this, nullptr);
     createDeviceController();
     return true;
@@ -456,10 +456,9 @@ bool VideoCaptureSource::removeGraph(GstElement* pipeline)
     releaseDeviceController();
     if (mCapturePad) {
         if (mFpsProbeId)
-            gst_pad_remove_probe(mCapturePad, mFpsProbeId);
+            gst_pad_remove_probe(mCapturePad.get(), mFpsProbeId);
         mFpsProbeId = 0;
-        gst_object_unref(mCapturePad);
-        mCapturePad = nullptr;
+        mCapturePad.reset();
     }
     removeSnapshotProbe();
     removeDecodeOutputProbes();

@@ -2,6 +2,7 @@
 
 #include "core/KivGstFaceLandmark.h"
 #include "core/KivGstFrameRate.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
 #include "core/KivThread.h"
 #include "core/param/KivGstAvatarParam.h"
@@ -251,10 +252,10 @@ protected:
     bool mBuiltIn = false;
     GstElement* mReferenceElement = nullptr;
     CaptureFrameRateMeter mFrameRateMeter;
-    GstPad* mCapturePad = nullptr;
+    KivGst::Handle<GstPad> mCapturePad;
     gulong mFpsProbeId = 0;
 
-    GstPad* mDecodeOutputPad = nullptr;
+    KivGst::Handle<GstPad> mDecodeOutputPad;
     gulong mI420ProbeId = 0;
     gulong mEosProbeId = 0;
     std::atomic<bool> mYuvFullToLimited{false};
@@ -339,8 +340,8 @@ private:
     int mBodyDetectInterval = 0;
     std::mutex mBodyFrameLock;
     qint64 mBodyCaptureTime = 0;
-    GstSample* mBodySample = nullptr;
-    GstPad* mBodyDetectPad = nullptr;
+    KivGst::Handle<GstSample> mBodySample;
+    KivGst::Handle<GstPad> mBodyDetectPad;
     gulong mBodyDetectProbeId = 0;
     std::unique_ptr<KivThread> mBodyDetectThread;
     QString mBodyDetectPipelineName;

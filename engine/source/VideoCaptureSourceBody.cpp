@@ -72,9 +72,9 @@ bool VideoCaptureSource::enableBodyDetect(bool enable, int intervalMs)
     }
     // A second enable keeps the probe it finds.
     if (!mBodyDetectPad) {
-        mBodyDetectPad = gst_element_get_static_pad(mBodyDetectElement, "src");
+        mBodyDetectPad.reset(gst_element_get_static_pad(mBodyDetectElement, "src"));
         if (mBodyDetectPad)
-            mBodyDetectProbeId = gst_pad_add_probe(mBodyDetectPad, GST_PAD_PROBE_TYPE_BUFFER,
+            mBodyDetectProbeId = gst_pad_add_probe(mBodyDetectPad.get(), GST_PAD_PROBE_TYPE_BUFFER,
                                                    videoFrameCbForBodyDetect, this, nullptr);
     }
     if (KivGst::Handle<GstObject> parent = KivGst::adopt(gst_object_get_parent(GST_OBJECT(mBodyDetectElement))))
@@ -91,10 +91,9 @@ void VideoCaptureSource::removeBodyDetectProbe()
     if (!mBodyDetectPad)
         return;
     if (mBodyDetectProbeId)
-        gst_pad_remove_probe(mBodyDetectPad, mBodyDetectProbeId);
+        gst_pad_remove_probe(mBodyDetectPad.get(), mBodyDetectProbeId);
     mBodyDetectProbeId = 0;
-    gst_object_unref(mBodyDetectPad);
-    mBodyDetectPad = nullptr;
+    mBodyDetectPad.reset();
 }
 
 // The worker's loop ends because the flag is clear; deleting it waits for that.
@@ -104,9 +103,7 @@ void VideoCaptureSource::disableBodyDetect()
     mBodyDetectThread.reset();
     {
         std::lock_guard<std::mutex> lock(mBodyFrameLock);
-        if (mBodySample)
-            gst_sample_unref(mBodySample);
-        mBodySample = nullptr;
+        mBodySample.reset();
     }
     kivHumanDectUnInit();
 }
@@ -133,7 +130,7 @@ GstPadProbeReturn VideoCaptureSource::videoFrameCbForBodyDetect(GstPad* pad, Gst
     KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(pad));
     if (!caps)
         return GST_PAD_PROBE_OK;
-    source->mBodySample = gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps.get(), nullptr, nullptr);
+    source->mBodySample.reset(gst_sample_new(GST_PAD_PROBE_INFO_BUFFER(info), caps.get(), nullptr, nullptr));
     return GST_PAD_PROBE_OK;
 }
 
@@ -150,7 +147,7 @@ void VideoCaptureSource::detectPendingSample()
     KivGst::Handle<GstSample> sample;
     {
         std::lock_guard<std::mutex> lock(mBodyFrameLock);
-        sample = KivGst::adopt(std::exchange(mBodySample, nullptr));
+        sample = std::move(mBodySample);
     }
     if (sample && mBodyDetectConvert)
         sample = KivGst::adopt(downloadVulkanSampleForBodyDetect(sample.get()));

@@ -114,14 +114,14 @@ bool VideoCaptureSource::connectJpegDecode(GstElement* input)
 
 void VideoCaptureSource::watchDecodeOutput()
 {
-    mDecodeOutputPad = gst_element_get_static_pad(mDecodeOutputElement, "src");
+    mDecodeOutputPad.reset(gst_element_get_static_pad(mDecodeOutputElement, "src"));
     if (!mDecodeOutputPad) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad of decode element");
         return;
     }
-    mI420ProbeId = gst_pad_add_probe(mDecodeOutputPad, GST_PAD_PROBE_TYPE_BUFFER, onI420Frame,
+    mI420ProbeId = gst_pad_add_probe(mDecodeOutputPad.get(), GST_PAD_PROBE_TYPE_BUFFER, onI420Frame,
                                      this, nullptr);
-    mEosProbeId = gst_pad_add_probe(mDecodeOutputPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+    mEosProbeId = gst_pad_add_probe(mDecodeOutputPad.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
                                     onDecodeOutputEvent, this, nullptr);
 }
 
@@ -129,11 +129,10 @@ void VideoCaptureSource::removeDecodeOutputProbes()
 {
     if (mDecodeOutputPad) {
         if (mI420ProbeId)
-            gst_pad_remove_probe(mDecodeOutputPad, mI420ProbeId);
+            gst_pad_remove_probe(mDecodeOutputPad.get(), mI420ProbeId);
         if (mEosProbeId)
-            gst_pad_remove_probe(mDecodeOutputPad, mEosProbeId);
-        gst_object_unref(mDecodeOutputPad);
-        mDecodeOutputPad = nullptr;
+            gst_pad_remove_probe(mDecodeOutputPad.get(), mEosProbeId);
+        mDecodeOutputPad.reset();
     }
     mI420ProbeId = 0;
     mEosProbeId = 0;
@@ -242,7 +241,7 @@ bool VideoCaptureSource::takeSnapshot(IMAGE_FORMAT format, QString path)
     mSnapshot->format = format;
     mSnapshot->path = path;
     if (mSnapshot->probeId == 0)
-        mSnapshot->probeId = gst_pad_add_probe(mDecodeOutputPad, GST_PAD_PROBE_TYPE_BUFFER,
+        mSnapshot->probeId = gst_pad_add_probe(mDecodeOutputPad.get(), GST_PAD_PROBE_TYPE_BUFFER,
                                                onSnapshotFrame, this, nullptr);
     return true;
 }
@@ -299,7 +298,7 @@ void VideoCaptureSource::removeSnapshotProbe()
     if (!mSnapshot)
         return;
     if (const gulong id = mSnapshot->probeId.exchange(0); id && mDecodeOutputPad)
-        gst_pad_remove_probe(mDecodeOutputPad, id);
+        gst_pad_remove_probe(mDecodeOutputPad.get(), id);
     std::lock_guard lock(mSnapshot->mutex);
     if (mSnapshot->idleId) {
         g_source_remove(mSnapshot->idleId);

@@ -6,8 +6,6 @@
 #include "media/KivEngineMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
 #include "platform/KivRuntimeFolder.h"
 
 #include "devices/QtLogCapture.h"
@@ -16,6 +14,7 @@
 #include "support/FakeMediaGraph.h"
 
 #include "KivTestEngine.h"
+#include "KivTestProfiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,18 +61,6 @@ public:
         return new DefaultOutputGraph(new ZuririVEV::Graph::KivGstPipGraph(canvasSize, preview));
     }
 };
-
-KivGstEncodingProfile h264At(QSize size)
-{
-    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
-    video.setResolution(size);
-    video.setFrameRate(KivGstFrameRate(30, 1));
-    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
-    KivGstEncodingProfile profile;
-    profile.addVideoProfile(&video);
-    profile.addAudioProfile(&audio);
-    return profile;
-}
 
 QString discover(const QString& path)
 {

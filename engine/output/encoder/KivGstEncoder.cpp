@@ -24,15 +24,6 @@ GstBuffer* writableBuffer(GstPadProbeInfo* info)
     return buffer;
 }
 
-void replacePad(GstPad*& stored, GstPad* pad)
-{
-    if (pad)
-        gst_object_ref(pad);
-    if (stored)
-        gst_object_unref(stored);
-    stored = pad;
-}
-
 bool isSinkPadLinked(GstElement* bin)
 {
     if (!bin)
@@ -86,8 +77,6 @@ KivGstEncoder::~KivGstEncoder()
         mLifeline->encoder = nullptr;
     }
     removeVideoProbe();
-    replacePad(mVideoUpstreamPad, nullptr);
-    replacePad(mAudioUpstreamPad, nullptr);
 }
 
 gpointer KivGstEncoder::newLifelineShare() const
@@ -267,24 +256,24 @@ bool KivGstEncoder::createVideoGraph(VIDEO_FORMAT inputFormat, GstElement* pipel
 
 void KivGstEncoder::addVideoProbe(GstElement* element)
 {
-    GstPad* src = element ? gst_element_get_static_pad(element, "src") : nullptr;
+    KivGst::Handle<GstPad> src = KivGst::adopt(element ? gst_element_get_static_pad(element, "src") : nullptr);
     if (mRegularise) {
         mTimestamps.startRegularisation(true, videoProfile()->getFrameRate());
         if (!src) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad to do perfect time");
             return;
         }
-        mVideoProbeId = gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, modifyPts,
+        mVideoProbeId = gst_pad_add_probe(src.get(), GST_PAD_PROBE_TYPE_BUFFER, modifyPts,
                                           newLifelineShare(), dropLifelineShare);
     } else {
         mTimestamps.startRegularisation(false, videoProfile()->getFrameRate());
         if (!src)
             return;
         mVideoProbeId =
-            gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, pauseVideoStream,
+            gst_pad_add_probe(src.get(), GST_PAD_PROBE_TYPE_BUFFER, pauseVideoStream,
                               newLifelineShare(), dropLifelineShare);
     }
-    mVideoProbePad = src;
+    mVideoProbePad = std::move(src);
 }
 
 void KivGstEncoder::removeVideoProbe()
@@ -292,9 +281,8 @@ void KivGstEncoder::removeVideoProbe()
     if (!mVideoProbePad)
         return;
     if (mVideoProbeId)
-        gst_pad_remove_probe(mVideoProbePad, mVideoProbeId);
-    gst_object_unref(mVideoProbePad);
-    mVideoProbePad = nullptr;
+        gst_pad_remove_probe(mVideoProbePad.get(), mVideoProbeId);
+    mVideoProbePad.reset();
     mVideoProbeId = 0;
 }
 
@@ -323,8 +311,8 @@ bool KivGstEncoder::connectGraph(GstPad* videoPad, GstPad* audioPad)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     if (isGraphConnected())
         return true;
-    replacePad(mVideoUpstreamPad, videoPad);
-    replacePad(mAudioUpstreamPad, audioPad);
+    mVideoUpstreamPad = KivGst::share(videoPad);
+    mAudioUpstreamPad = KivGst::share(audioPad);
     if (videoPad && mVideoBin && !GraphHelper::connect(videoPad, mVideoBin))
         return false;
     if (mAudioBin && audioPad)
@@ -385,12 +373,12 @@ void KivGstEncoder::startRemoval()
     const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING);
     int probes = 0;
     if (mVideoBin && mVideoUpstreamPad) {
-        gst_pad_add_probe(mVideoUpstreamPad, type, disconnectProbe, newLifelineShare(),
+        gst_pad_add_probe(mVideoUpstreamPad.get(), type, disconnectProbe, newLifelineShare(),
                           dropLifelineShare);
         ++probes;
     }
     if (mAudioBin && mAudioUpstreamPad) {
-        gst_pad_add_probe(mAudioUpstreamPad, type, disconnectProbe, newLifelineShare(),
+        gst_pad_add_probe(mAudioUpstreamPad.get(), type, disconnectProbe, newLifelineShare(),
                           dropLifelineShare);
         ++probes;
     }
@@ -415,7 +403,7 @@ void KivGstEncoder::onUpstreamPadIdle(GstPad* pad)
         gst_pad_unlink(pad, peer);
         releaseRequestPad(pad);
     }
-    if (isLinked(mVideoUpstreamPad) || isLinked(mAudioUpstreamPad) || mDeletionScheduled)
+    if (isLinked(mVideoUpstreamPad.get()) || isLinked(mAudioUpstreamPad.get()) || mDeletionScheduled)
         return;
     mDeletionScheduled = true;
     g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, deleteGraph, newLifelineShare(), dropLifelineShare);
@@ -429,8 +417,8 @@ gboolean KivGstEncoder::deleteGraph(gpointer share)
         return G_SOURCE_REMOVE;
     encoder->removeBins();
     encoder->mTimestamps.clearPause();
-    replacePad(encoder->mVideoUpstreamPad, nullptr);
-    replacePad(encoder->mAudioUpstreamPad, nullptr);
+    encoder->mVideoUpstreamPad.reset();
+    encoder->mAudioUpstreamPad.reset();
     encoder->mDeletionScheduled = false;
     encoder->mState = STATE_NO_BINS;
     Q_EMIT encoder->encoderRemoved(encoder->mRemovedSinkId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/KivGstTypes.h"
 #include "output/encoder/KivGstEncodingProfile.h"
@@ -104,8 +105,8 @@ private:
     QList<int> mSinkIds;
     GstElement* mPipeline = nullptr;
     GstElement* mAudioTee = nullptr;
-    GstPad* mVideoUpstreamPad = nullptr;
-    GstPad* mAudioUpstreamPad = nullptr;
+    KivGst::Handle<GstPad> mVideoUpstreamPad;
+    KivGst::Handle<GstPad> mAudioUpstreamPad;
     VIDEO_FORMAT mInputVideoFormat = VIDEO_FORMAT_UNKNOWN;
     GstElement* mVideoBin = nullptr;
     GstElement* mAudioBin = nullptr;
@@ -117,7 +118,7 @@ private:
     int mRemovedSinkId = -1;
     std::unique_ptr<InputFormat> mH264Format;
     gulong mVideoProbeId = 0;
-    GstPad* mVideoProbePad = nullptr;
+    KivGst::Handle<GstPad> mVideoProbePad;
     bool mRegularise = false;
     KivGstEncoderTimestamps mTimestamps;
     bool mDeletionScheduled = false;

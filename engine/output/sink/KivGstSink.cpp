@@ -45,13 +45,7 @@ KivGstSink::KivGstSink(SinkType type, int id, GstElement* pipeline, SinkCallback
 {
 }
 
-KivGstSink::~KivGstSink()
-{
-    if (mVideoTeePad)
-        gst_object_unref(mVideoTeePad);
-    if (mAudioTeePad)
-        gst_object_unref(mAudioTeePad);
-}
+KivGstSink::~KivGstSink() = default;
 
 void KivGstSink::stop()
 {
@@ -142,22 +136,16 @@ void KivGstSink::setVideoInputFormat(MEDIA_CODEC videoCodec, const InputFormat* 
 void KivGstSink::keepTeePads(GstPad* videoPad, GstPad* audioPad)
 {
     // The sink takes over the caller's references; the same pad handed again stays as it is.
-    if (mVideoTeePad != videoPad) {
-        if (mVideoTeePad)
-            gst_object_unref(mVideoTeePad);
-        mVideoTeePad = videoPad;
-    }
-    if (mAudioTeePad != audioPad) {
-        if (mAudioTeePad)
-            gst_object_unref(mAudioTeePad);
-        mAudioTeePad = audioPad;
-    }
+    if (mVideoTeePad.get() != videoPad)
+        mVideoTeePad.reset(videoPad);
+    if (mAudioTeePad.get() != audioPad)
+        mAudioTeePad.reset(audioPad);
 }
 
 void KivGstSink::startAtZero()
 {
     const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER);
-    for (GstPad* pad : {mVideoTeePad, mAudioTeePad}) {
+    for (GstPad* pad : {mVideoTeePad.get(), mAudioTeePad.get()}) {
         if (pad)
             gst_pad_add_probe(pad, type, offsetToStart, this, nullptr);
     }
@@ -169,7 +157,7 @@ void KivGstSink::startAtZero()
 GstPadProbeReturn KivGstSink::offsetToStart(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* sink = static_cast<KivGstSink*>(data);
-    const bool leads = pad == sink->mVideoTeePad || !sink->mVideoTeePad;
+    const bool leads = pad == sink->mVideoTeePad.get() || !sink->mVideoTeePad;
     if (leads && sink->mStartRunningTime < 0) {
         const gint64 start = firstRunningTime(pad, GST_PAD_PROBE_INFO_BUFFER(info));
         if (start < 0)
@@ -342,9 +330,9 @@ void KivGstSink::stopTeePads()
     mStopAsked = true;
     const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING);
     if (mVideoQueue && mVideoTeePad)
-        gst_pad_add_probe(mVideoTeePad, type, padProbeCb, this, nullptr);
+        gst_pad_add_probe(mVideoTeePad.get(), type, padProbeCb, this, nullptr);
     if (mAudioQueue && mAudioTeePad)
-        gst_pad_add_probe(mAudioTeePad, type, padProbeCb, this, nullptr);
+        gst_pad_add_probe(mAudioTeePad.get(), type, padProbeCb, this, nullptr);
 }
 
 GstPad* KivGstSink::stopTarget(bool video)

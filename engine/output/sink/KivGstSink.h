@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
 
 #include <QObject>
@@ -102,8 +103,8 @@ protected:
     GstElement* mBin = nullptr;
     GstElement* mVideoQueue = nullptr;
     GstElement* mAudioQueue = nullptr;
-    GstPad* mVideoTeePad = nullptr;
-    GstPad* mAudioTeePad = nullptr;
+    KivGst::Handle<GstPad> mVideoTeePad;
+    KivGst::Handle<GstPad> mAudioTeePad;
     SinkCallbackData* mCallbackData;
     GstElement* mPipeline;
     bool mHasVideo = false;

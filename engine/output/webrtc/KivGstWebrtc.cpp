@@ -79,8 +79,8 @@ int KivGstWebrtc::getWebrtcStatus()
 
 bool KivGstWebrtc::padIsLinked() const
 {
-    return (mVideoTeePad && gst_pad_is_linked(mVideoTeePad))
-           || (mAudioTeePad && gst_pad_is_linked(mAudioTeePad));
+    return (mVideoTeePad && gst_pad_is_linked(mVideoTeePad.get()))
+           || (mAudioTeePad && gst_pad_is_linked(mAudioTeePad.get()));
 }
 
 bool KivGstWebrtc::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec)
@@ -218,7 +218,7 @@ void KivGstWebrtc::stop()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_IDLE);
-    for (GstPad* pad : {mVideoTeePad, mAudioTeePad}) {
+    for (GstPad* pad : {mVideoTeePad.get(), mAudioTeePad.get()}) {
         if (pad && gst_pad_is_linked(pad))
             gst_pad_add_probe(pad, type, stopPadProbeCb, this, nullptr);
     }

@@ -57,21 +57,21 @@ void FilmCodecParser::startParse(const QString& path, MEDIA_FORMAT format)
         reportFinished(SOURCE_STATUS_FAILURE);
         return;
     }
-    gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    gst_element_set_state(mPipeline.get(), GST_STATE_PLAYING);
 }
 
 bool FilmCodecParser::buildProbe(const QString& path, const char* demuxer)
 {
-    mPipeline = gst_pipeline_new(nullptr);
-    mBus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
-    mBusWatchId = gst_bus_add_watch(mBus, busMessageCb, this);
-    GstElement* source = GraphHelper::addElementToPipeline(mPipeline, "filesrc", nullptr);
+    mPipeline.reset(gst_pipeline_new(nullptr));
+    mBus.reset(gst_pipeline_get_bus(GST_PIPELINE(mPipeline.get())));
+    mBusWatchId = gst_bus_add_watch(mBus.get(), busMessageCb, this);
+    GstElement* source = GraphHelper::addElementToPipeline(mPipeline.get(), "filesrc", nullptr);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create filesrc element");
         return false;
     }
     g_object_set(source, "location", path.toUtf8().constData(), nullptr);
-    GstElement* demux = GraphHelper::addElementToPipeline(mPipeline, demuxer, nullptr);
+    GstElement* demux = GraphHelper::addElementToPipeline(mPipeline.get(), demuxer, nullptr);
     if (!demux) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create demux element");
         return false;
@@ -89,12 +89,10 @@ void FilmCodecParser::stopParse()
 {
     if (mBusWatchId)
         g_source_remove(std::exchange(mBusWatchId, 0));
-    if (GstElement* pipeline = std::exchange(mPipeline, nullptr)) {
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_object_unref(pipeline);
-    }
-    if (GstBus* bus = std::exchange(mBus, nullptr))
-        gst_object_unref(bus);
+    if (mPipeline)
+        gst_element_set_state(mPipeline.get(), GST_STATE_NULL);
+    mPipeline.reset();
+    mBus.reset();
 }
 
 // Each stream goes on into a fakesink, so that the demultiplexer reaches its next stream.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
 
 #include <QObject>
@@ -43,8 +44,8 @@ private:
     static void noMorePadCb(GstElement* demux, gpointer data);
     static gboolean busMessageCb(GstBus* bus, GstMessage* message, gpointer data);
 
-    GstElement* mPipeline = nullptr;
-    GstBus* mBus = nullptr;
+    KivGst::Handle<GstElement> mPipeline;
+    KivGst::Handle<GstBus> mBus;
     guint mBusWatchId = 0;
     NewVideoCallback mNewVideoCb = nullptr;
     NewAudioCallback mNewAudioCb = nullptr;

@@ -167,7 +167,7 @@ bool MediaSource::addNewTrack(KIV_MEDIA_TYPE type, MEDIA_CODEC codec, GstPad* pa
     if (!added->appsink) {
         KIVLOG(LOG_LEVEL_ERROR, type == KIV_MEDIA_TYPE_VIDEO ? "failed to connect to video appsink"
                                                                : "failed to connect to audio appsink");
-        GraphHelper::removeElement(mMediaPipeline, &decodeOutput);
+        GraphHelper::removeElement(mMediaPipeline.get(), &decodeOutput);
         return false;
     }
     if (type == KIV_MEDIA_TYPE_VIDEO) {
@@ -203,13 +203,13 @@ bool MediaSource::connectDecodeGraph(MEDIA_CODEC codec, GstPad* pad, GstElement*
             gst_object_unref(parse);
         return false;
     }
-    gst_bin_add_many(GST_BIN(mMediaPipeline), parse, decode, nullptr);
+    gst_bin_add_many(GST_BIN(mMediaPipeline.get()), parse, decode, nullptr);
     const bool linked = gst_element_sync_state_with_parent(parse) && GraphHelper::connect(pad, parse)
         && gst_element_sync_state_with_parent(decode) && gst_element_link(parse, decode);
     if (!linked) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to decode sink bin");
-        GraphHelper::removeElement(mMediaPipeline, &parse);
-        GraphHelper::removeElement(mMediaPipeline, &decode);
+        GraphHelper::removeElement(mMediaPipeline.get(), &parse);
+        GraphHelper::removeElement(mMediaPipeline.get(), &decode);
         return false;
     }
     *output = decode;
@@ -218,7 +218,7 @@ bool MediaSource::connectDecodeGraph(MEDIA_CODEC codec, GstPad* pad, GstElement*
 
 GstElement* MediaSource::connectAppSink(GstElement* decodeOutput, Track* track)
 {
-    GstElement* sink = GraphHelper::addElementToPipeline(mMediaPipeline, "appsink", nullptr);
+    GstElement* sink = GraphHelper::addElementToPipeline(mMediaPipeline.get(), "appsink", nullptr);
     if (!sink) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create appsink");
         return nullptr;
@@ -228,7 +228,7 @@ GstElement* MediaSource::connectAppSink(GstElement* decodeOutput, Track* track)
     g_signal_connect(sink, "new-sample", G_CALLBACK(frameCb), track);
     if (!gst_element_link(decodeOutput, sink)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to appsink");
-        GraphHelper::removeElement(mMediaPipeline, &sink);
+        GraphHelper::removeElement(mMediaPipeline.get(), &sink);
         return nullptr;
     }
     gst_element_set_state(sink, GST_STATE_PLAYING);
@@ -252,7 +252,7 @@ int MediaSource::onMediaReady(void* data)
 {
     auto* self = static_cast<MediaSource*>(data);
     ADD_SOURCE_STATUS status = ADD_SOURCE_STATUS_SUCCESS;
-    if (!playMediaPipeline(self->mMediaPipeline)) {
+    if (!playMediaPipeline(self->mMediaPipeline.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to change pipeline to playing");
         status = ADD_SOURCE_STATUS_FAILURE;
     } else if (self->recordTrackCaps() != 0) {
@@ -704,8 +704,8 @@ void MediaSource::onReconnectAudioMonitorCompleted(AudioProcessor* processor)
 void MediaSource::destroyMediaPipeline()
 {
     if (mMediaPipeline) {
-        gst_element_set_state(mMediaPipeline, GST_STATE_NULL);
-        gst_object_unref(std::exchange(mMediaPipeline, nullptr));
+        gst_element_set_state(mMediaPipeline.get(), GST_STATE_NULL);
+        mMediaPipeline.reset();
     }
     delete std::exchange(mMediaReadyWorker, nullptr);
     QMutexLocker locker(&mLock);

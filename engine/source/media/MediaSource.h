@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "source/Source.h"
 #include "source/audio/AudioProcessor.h"
 
@@ -94,7 +95,7 @@ protected:
     // A live media pipeline does not preroll; reaching PLAYING without it is a success.
     static bool playMediaPipeline(GstElement* pipeline);
 
-    GstElement* mMediaPipeline = nullptr;
+    KivGst::Handle<GstElement> mMediaPipeline;
     std::unique_ptr<KivGstMediaInfo> mMediaInfo;
 
 private:

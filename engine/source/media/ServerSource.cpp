@@ -35,7 +35,7 @@ bool ServerSource::onCreateGraph(GstElement**)
 {
     if (!createServerPipeline())
         return false;
-    if (!playMediaPipeline(mMediaPipeline)) {
+    if (!playMediaPipeline(mMediaPipeline.get())) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set media pipeline to playing");
         return false;
     }
@@ -79,8 +79,8 @@ bool ServerSource::createSrtPipeline()
     }
     g_signal_connect(demux, "pad-added", G_CALLBACK(MediaSource::newPadCb), this);
     g_signal_connect(demux, "no-more-pads", G_CALLBACK(MediaSource::noMorePadCb), this);
-    mMediaPipeline = GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr)));
-    gst_bin_add_many(GST_BIN(mMediaPipeline), server, demux, nullptr);
+    mMediaPipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
+    gst_bin_add_many(GST_BIN(mMediaPipeline.get()), server, demux, nullptr);
     if (!gst_element_link(server, demux)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link elements");
         destroyMediaPipeline();

@@ -76,7 +76,7 @@ bool UriDecodePipeline::createPipeline()
     deletePipeline();
     QMutexLocker lock(&mPipelineLock);
     mStreamFailed = false;
-    mPipeline = gst_pipeline_new(nullptr);
+    mPipeline.reset(gst_pipeline_new(nullptr));
     if (!mPipeline) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create uridecodebin graph");
         return false;
@@ -91,12 +91,12 @@ bool UriDecodePipeline::createPipeline()
 
 bool UriDecodePipeline::addBusWatch()
 {
-    mBus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
+    mBus.reset(gst_pipeline_get_bus(GST_PIPELINE(mPipeline.get())));
     if (!mBus) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get graph bus");
         return false;
     }
-    mBusWatchId = gst_bus_add_watch(mBus, busMessageCb, this);
+    mBusWatchId = gst_bus_add_watch(mBus.get(), busMessageCb, this);
     return true;
 }
 
@@ -107,7 +107,7 @@ bool UriDecodePipeline::addDecodeBin()
     descriptor.addProperty(QStringLiteral("message-forward"), true);
     descriptor.conncetSignal(QStringLiteral("pad-added"), G_CALLBACK(newPadCb), this);
     descriptor.conncetSignal(QStringLiteral("no-more-pads"), G_CALLBACK(noMorePadCb), this);
-    if (!GraphHelper::addElementToPipeline(mPipeline, descriptor)) {
+    if (!GraphHelper::addElementToPipeline(mPipeline.get(), descriptor)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add uridecodebin");
         return false;
     }
@@ -122,7 +122,7 @@ bool UriDecodePipeline::runPipeline(bool autoPlay)
         KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
         return false;
     }
-    const GstStateChangeReturn result = gst_element_set_state(mPipeline, GST_STATE_PAUSED);
+    const GstStateChangeReturn result = gst_element_set_state(mPipeline.get(), GST_STATE_PAUSED);
     if (result == GST_STATE_CHANGE_FAILURE) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to paused");
         return false;
@@ -138,7 +138,7 @@ bool UriDecodePipeline::runPipeline(bool autoPlay)
     if (!autoPlay)
         KIVLOG(LOG_LEVEL_WARNING, "set to auto play because it is a non-prerollable media");
     mAutoPlay = true;
-    if (gst_element_set_state(mPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    if (gst_element_set_state(mPipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to playing");
         return false;
     }
@@ -162,7 +162,7 @@ bool UriDecodePipeline::changePipelineState(GstState state)
         KIVLOG(LOG_LEVEL_ERROR, "graph does not exist");
         return false;
     }
-    if (!GraphHelper::changePipelineState(mPipeline, state)) {
+    if (!GraphHelper::changePipelineState(mPipeline.get(), state)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to state %d", state);
         return false;
     }
@@ -214,7 +214,7 @@ bool UriDecodePipeline::connectPad(GstPad* pad)
 
 bool UriDecodePipeline::connectAppSink(GstPad* pad, KIV_MEDIA_TYPE type)
 {
-    GstElement* sink = GraphHelper::addElementToPipeline(mPipeline, "appsink", nullptr);
+    GstElement* sink = GraphHelper::addElementToPipeline(mPipeline.get(), "appsink", nullptr);
     if (!sink) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create appsink");
         return false;
@@ -226,9 +226,7 @@ bool UriDecodePipeline::connectAppSink(GstPad* pad, KIV_MEDIA_TYPE type)
         g_signal_connect(sink, "new-preroll",
                          video ? G_CALLBACK(videoPrerollCb) : G_CALLBACK(audioPrerollCb), this);
     if (video) {
-        if (mVideoAppSink)
-            gst_object_unref(mVideoAppSink);
-        mVideoAppSink = GST_ELEMENT(gst_object_ref(sink));
+        mVideoAppSink = KivGst::share(sink);
     }
     if (!GraphHelper::connect(pad, sink)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to appsink");
@@ -286,12 +284,12 @@ bool UriDecodePipeline::start()
         return false;
     }
     if (mPrerollable) {
-        if (!GraphHelper::changePipelineState(mPipeline, GST_STATE_PAUSED)) {
+        if (!GraphHelper::changePipelineState(mPipeline.get(), GST_STATE_PAUSED)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to paused");
             return false;
         }
         gint64 duration = -1;
-        if (!gst_element_query_duration(mPipeline, GST_FORMAT_TIME, &duration)) {
+        if (!gst_element_query_duration(mPipeline.get(), GST_FORMAT_TIME, &duration)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to get media duration");
             return false;
         }
@@ -301,13 +299,13 @@ bool UriDecodePipeline::start()
             return false;
         }
         // Readiness means the first frame has been handed over, also after the seek's flush.
-        gst_element_get_state(mPipeline, nullptr, nullptr, 5 * GST_SECOND);
+        gst_element_get_state(mPipeline.get(), nullptr, nullptr, 5 * GST_SECOND);
         if (!mAutoPlay) {
             reportReady(true);
             return true;
         }
     }
-    if (!GraphHelper::changePipelineState(mPipeline, GST_STATE_PLAYING)) {
+    if (!GraphHelper::changePipelineState(mPipeline.get(), GST_STATE_PLAYING)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to playing");
         return false;
     }
@@ -400,7 +398,7 @@ bool UriDecodePipeline::seek(qint64 ms)
         KIVLOG(LOG_LEVEL_ERROR, "unsupport to seek a live media stream");
         return false;
     }
-    if (!gst_element_seek(mPipeline, 1.0, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, GST_SEEK_TYPE_SET,
+    if (!gst_element_seek(mPipeline.get(), 1.0, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, GST_SEEK_TYPE_SET,
                           ms * GST_MSECOND, GST_SEEK_TYPE_NONE, -1)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to seek the media");
         return false;
@@ -416,7 +414,7 @@ qint64 UriDecodePipeline::getPosition()
         return -1;
     }
     gint64 position = 0;
-    if (!gst_element_query_position(mPipeline, GST_FORMAT_TIME, &position)) {
+    if (!gst_element_query_position(mPipeline.get(), GST_FORMAT_TIME, &position)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get position");
         return -1;
     }
@@ -446,7 +444,7 @@ void UriDecodePipeline::flushLastSample()
         return;
     }
     GstSample* last = nullptr;
-    g_object_get(mVideoAppSink, "last-sample", &last, nullptr);
+    g_object_get(mVideoAppSink.get(), "last-sample", &last, nullptr);
     KivGst::Handle<GstSample> sample = KivGst::adopt(last);
     if (!sample) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sample");
@@ -466,7 +464,7 @@ bool UriDecodePipeline::saveLastSampleToImage(IMAGE_FORMAT format, const QString
         return false;
     }
     GstSample* last = nullptr;
-    g_object_get(mVideoAppSink, "last-sample", &last, nullptr);
+    g_object_get(mVideoAppSink.get(), "last-sample", &last, nullptr);
     KivGst::Handle<GstSample> sample = KivGst::adopt(last);
     if (!sample) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get sample");
@@ -489,27 +487,24 @@ bool UriDecodePipeline::saveLastSampleToImage(IMAGE_FORMAT format, const QString
 // waiting for the lock can finish while the pipeline goes to NULL.
 void UriDecodePipeline::deletePipeline()
 {
-    GstElement* pipeline = nullptr;
-    GstBus* bus = nullptr;
-    GstElement* videoAppSink = nullptr;
+    KivGst::Handle<GstElement> pipeline;
+    KivGst::Handle<GstBus> bus;
+    KivGst::Handle<GstElement> videoAppSink;
     guint watch = 0;
     {
         QMutexLocker lock(&mPipelineLock);
-        pipeline = std::exchange(mPipeline, nullptr);
-        bus = std::exchange(mBus, nullptr);
-        videoAppSink = std::exchange(mVideoAppSink, nullptr);
+        pipeline = std::move(mPipeline);
+        bus = std::move(mBus);
+        videoAppSink = std::move(mVideoAppSink);
         watch = std::exchange(mBusWatchId, 0);
     }
     if (watch)
         g_source_remove(watch);
-    if (pipeline) {
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_object_unref(pipeline);
-    }
-    if (bus)
-        gst_object_unref(bus);
-    if (videoAppSink)
-        gst_object_unref(videoAppSink);
+    if (pipeline)
+        gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    pipeline.reset();
+    bus.reset();
+    videoAppSink.reset();
     releaseWorker(&mStartWorker);
     releaseWorker(&mEndWorker);
 }

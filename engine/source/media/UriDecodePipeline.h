@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
 
 #include <QObject>
@@ -75,15 +76,15 @@ private:
 
     const QUrl mMrl;
     QRecursiveMutex mPipelineLock;
-    GstElement* mPipeline = nullptr;
-    GstBus* mBus = nullptr;
+    KivGst::Handle<GstElement> mPipeline;
+    KivGst::Handle<GstBus> mBus;
     guint mBusWatchId = 0;
     bool mPrerollable = false;
     bool mAutoPlay = false;
     bool mStreamFailed = false;
     std::atomic<bool> mRepeat{false};
     std::atomic<bool> mReadyPending{true};
-    GstElement* mVideoAppSink = nullptr;
+    KivGst::Handle<GstElement> mVideoAppSink;
 
     QRecursiveMutex mCallbackLock;
     NewMediaCallback mNewMediaCb = nullptr;

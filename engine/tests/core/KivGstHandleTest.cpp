@@ -113,3 +113,27 @@ TEST(KivPermitTest, PermitTakenHereIsReleasedByAnotherThread)
     raw->release();
     EXPECT_EQ(lock.available(), 1);
 }
+
+// A callback that comes before or after its starter returns finds the handed permit once; a
+// second report, or a take-back by the starter after the callback, releases nothing more.
+TEST(KivPermitTest, HandedPermitIsTakenBackOnce)
+{
+    QSemaphore lock(1);
+    KivPermitHandOff handOff;
+    EXPECT_FALSE(handOff.takeBack());
+    handOff.hand(KivPermit::take(lock));
+    std::thread callback([&] { handOff.takeBack().release(); });
+    callback.join();
+    EXPECT_EQ(lock.available(), 1);
+    EXPECT_FALSE(handOff.takeBack());
+    EXPECT_EQ(lock.available(), 1);
+
+    // Handing a permit where one is still held ends the earlier hold instead of losing it.
+    QSemaphore other(1);
+    handOff.hand(KivPermit::take(lock));
+    handOff.hand(KivPermit::take(other));
+    EXPECT_EQ(lock.available(), 1);
+    EXPECT_EQ(other.available(), 0);
+    handOff.takeBack();
+    EXPECT_EQ(other.available(), 1);
+}

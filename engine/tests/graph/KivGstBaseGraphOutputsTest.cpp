@@ -29,15 +29,6 @@
 using namespace ZuririVEV::Encoder;
 
 namespace {
-KivGstEncodingProfile h264Aac()
-{
-    SoftwareH264EncodingProfile video;
-    video.setResolution(QSize(320, 240));
-    video.setFrameRate(KivGstFrameRate(30, 1));
-    SoftwareAacEncodingProfile audio;
-    return profileOf(&video, &audio);
-}
-
 // Registers an encoder the way the graph's encoder registry does.
 KivGstEncoder* addEncoder(KivTestCaptureGraph& graph, const KivGstEncodingProfile& profile)
 {
@@ -84,7 +75,7 @@ TEST(KivGstBaseGraphOutputsTest, RecordingStopsThroughItsEncoder)
     graph.forwardSinkStops = true;
     SinkLog log(&graph);
     ASSERT_TRUE(graph.runGraph());
-    KivGstEncoder* encoder = addEncoder(graph, h264Aac());
+    KivGstEncoder* encoder = addEncoder(graph, h264At(QSize(320, 240)));
     InputFormat avc = H264_INPUT_FORMAT_AVC;
     ASSERT_EQ(graph.connectEncoder(encoder->getId(), &avc), encoder);
     EXPECT_TRUE(encoder->isGraphConnected());
@@ -109,7 +100,7 @@ TEST(KivGstBaseGraphOutputsTest, OneOfTwoSinksStopsAlone)
     graph.forwardSinkStops = true;
     SinkLog log(&graph);
     ASSERT_TRUE(graph.runGraph());
-    KivGstEncoder* encoder = addEncoder(graph, h264Aac());
+    KivGstEncoder* encoder = addEncoder(graph, h264At(QSize(320, 240)));
     InputFormat avc = H264_INPUT_FORMAT_AVC;
     ASSERT_NE(graph.connectEncoder(encoder->getId(), &avc), nullptr);
     KivGstRecordSink* first = addRecording(graph, encoder, 0, dir.filePath("a.mkv"));
@@ -132,7 +123,7 @@ TEST(KivGstBaseGraphOutputsTest, StoppedSinkKeepsItsRecordUntilItsEncoderIsGone)
     KivTestCaptureGraph graph;
     SinkLog log(&graph);
     ASSERT_TRUE(graph.runGraph());
-    KivGstEncoder* encoder = addEncoder(graph, h264Aac());
+    KivGstEncoder* encoder = addEncoder(graph, h264At(QSize(320, 240)));
     KivGstRecordParam param(FILE_FORMAT_MKV, dir.filePath("unused.mkv"));
     auto* sink = new KivGstRecordSink(5, graph.getPipeline(), &param, new SinkCallbackData{&graph, 5, 0});
     encoder->addSink(5);

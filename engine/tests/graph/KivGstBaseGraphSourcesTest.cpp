@@ -205,7 +205,7 @@ TEST(KivGstBaseGraphSourcesTest, SyncAttachmentWithoutACompletionTimesOut)
 {
     KivTestEngine::start();
     KivTestCaptureGraph graph;
-    graph.mSyncCallTimeoutMs = 200;
+    graph.setSyncCallTimeout(200);
     ASSERT_TRUE(graph.runGraph());
     QList<int> started;
     // A running graph attaches a stream only once it reports readiness, which this one never does.
@@ -243,7 +243,7 @@ TEST(KivGstBaseGraphSourcesTest, SyncDetachmentWithoutACompletionTimesOut)
     ASSERT_TRUE(graph.addSourceToGraphAsync(id));
     ASSERT_TRUE(graph.runGraph());
     graph.detachNeverCompletes = true;
-    graph.mSyncCallTimeoutMs = 200;
+    graph.setSyncCallTimeout(200);
 
     std::future<bool> call =
         std::async(std::launch::async, [&] { return graph.removeSourceFromGraphSync(id); });

@@ -135,6 +135,24 @@ TEST_F(GraphPreviewTest, PendingBinsOutliveTheirPipelinePlacedOnesDoNot)
     EXPECT_EQ(GST_OBJECT_REFCOUNT_VALUE(watched.get()), 1); // only the test's reference is left
 }
 
+// A stopped graph keeps a pending preview bin for its next run; the sink in it no longer calls
+// back into the preview, which would reach a graph that has moved on.
+TEST_F(GraphPreviewTest, ForgottenSinkNoLongerCallsBack)
+{
+    withRenderer();
+    ASSERT_TRUE(mPreview.buildPreviewBin({VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_RGBA, false, false}));
+    KivGst::Handle<GstElement> sink = KivGst::share(mPreview.previewSink());
+    ASSERT_TRUE(sink);
+    auto handlersToPreview = [&] {
+        return g_signal_handler_find(sink.get(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &mPreview);
+    };
+    ASSERT_NE(handlersToPreview(), 0UL); // the window's resize and pointer reach the preview
+    mPreview.holdBinsPending();
+    mPreview.forgetPipelineElements();
+    ASSERT_NE(mPreview.previewBin(), nullptr);
+    EXPECT_EQ(handlersToPreview(), 0UL);
+}
+
 // Taking the preview off its tee unlinks it, gives the tee pad back, takes the bin out of the
 // pipeline and drops the quad drawn over it.
 TEST_F(GraphPreviewTest, RemovalFromTheTeeLeavesNothingBehind)

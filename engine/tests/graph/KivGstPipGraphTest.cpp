@@ -1,5 +1,6 @@
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
+#include "KivTestProfiles.h"
 #include "KivTestTextParams.h"
 #include "PulseTestServer.h"
 
@@ -154,18 +155,6 @@ protected:
 
 constexpr quint32 kRed = 0xffff0000;
 
-KivGstEncodingProfile h264(QSize size)
-{
-    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
-    video.setResolution(size);
-    video.setFrameRate(KivGstFrameRate(30, 1));
-    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
-    KivGstEncodingProfile profile;
-    profile.addVideoProfile(&video);
-    profile.addAudioProfile(&audio);
-    return profile;
-}
-
 void let(int ms)
 {
     KivTestEngine::waitFor([] { return false; }, ms);
@@ -213,7 +202,7 @@ struct Recording {
         QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
                          [this](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
         KivGstRecordParam param(FILE_FORMAT_MP4, path);
-        sinkId = graph.addRecord(param, graph.addEncoder(h264(size)));
+        sinkId = graph.addRecord(param, graph.addEncoder(h264At(size)));
     }
     bool stop()
     {

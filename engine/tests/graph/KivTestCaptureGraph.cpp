@@ -138,7 +138,7 @@ bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
     if (async)
         Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
     else
-        mSyncSemaphore.release();
+        mSyncCalls.complete();
     return true;
 }
 

@@ -78,10 +78,10 @@ public:
     int detachRequests = 0;
     // Detachments are accepted but never complete.
     bool detachNeverCompletes = false;
-    int syncPermits() const { return mSyncSemaphore.available(); }
+    int syncPermits() const { return mSyncCalls.available(); }
     // A completion of a synchronous call that comes from outside the graph.
-    void completeSyncCall() { mSyncSemaphore.release(); }
-    using KivGstBaseGraph::mSyncCallTimeoutMs;
+    void completeSyncCall() { mSyncCalls.complete(); }
+    void setSyncCallTimeout(int ms) { mSyncCalls.setTimeout(ms); }
 
     using KivGstBaseGraph::sources;
     using KivGstBaseGraph::mDeferredMediaStart;

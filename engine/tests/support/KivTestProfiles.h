@@ -1,6 +1,10 @@
 #pragma once
 
 #include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+
+#include <QSize>
 
 // An encoding profile set of at most one video and one audio profile; null leaves either out.
 inline KivGstEncodingProfile profileOf(const ZuririVEV::Encoder::VideoEncodingProfile* video,
@@ -12,4 +16,14 @@ inline KivGstEncodingProfile profileOf(const ZuririVEV::Encoder::VideoEncodingPr
     if (audio)
         profile.addAudioProfile(audio);
     return profile;
+}
+
+// Software H.264 of the given size at 30 frames a second, with AAC sound.
+inline KivGstEncodingProfile h264At(QSize size)
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(size);
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    return profileOf(&video, &audio);
 }

@@ -26,11 +26,11 @@ public:
 protected:
     bool onCreateGraph(GstElement**) override
     {
-        mMediaPipeline = GST_ELEMENT(gst_object_ref_sink(gst_parse_launch(mDescription.toUtf8().constData(), nullptr)));
-        g_autoptr(GstElement) demux = gst_bin_get_by_name(GST_BIN(mMediaPipeline), "demux");
+        mMediaPipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_parse_launch(mDescription.toUtf8().constData(), nullptr))));
+        g_autoptr(GstElement) demux = gst_bin_get_by_name(GST_BIN(mMediaPipeline.get()), "demux");
         g_signal_connect(demux, "pad-added", G_CALLBACK(MediaSource::newPadCb), this);
         g_signal_connect(demux, "no-more-pads", G_CALLBACK(MediaSource::noMorePadCb), this);
-        return playMediaPipeline(mMediaPipeline);
+        return playMediaPipeline(mMediaPipeline.get());
     }
 
 private:
