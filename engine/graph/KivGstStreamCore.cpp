@@ -2,6 +2,7 @@
 
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstLog.h"
+#include "core/KivSoftwareGl.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "output/camengine/DeviceManager.h"
@@ -21,6 +22,7 @@ GThread* gthread = nullptr;
 GMainLoop* gloop = nullptr;
 KivGstLog* pLogger = nullptr;
 ZuririVEV::CamEngine::DeviceManager* pStreamDeviceManager = nullptr;
+GThread* softwareGlProbe = nullptr;
 
 gpointer runMainLoop(gpointer)
 {
@@ -29,6 +31,14 @@ gpointer runMainLoop(gpointer)
     g_main_loop_run(loop);
     g_main_loop_unref(loop);
     gloop = nullptr;
+    return nullptr;
+}
+
+// The renderer probe makes a GL context of its own: done here, beside the start, not in the
+// first canvas's start.
+gpointer probeSoftwareGl(gpointer)
+{
+    KivSoftwareGl::active();
     return nullptr;
 }
 } // namespace
@@ -58,6 +68,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
 
     KivPlatformElements::registerElements();
     lowerAutoplugRanks();
+    softwareGlProbe = g_thread_new("softwaregl", probeSoftwareGl, nullptr);
 
     KivGstDeviceMonitor::instance()->scan();
     pStreamDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
@@ -69,6 +80,10 @@ void KivGstStreamCore::uninit()
 {
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
+    if (softwareGlProbe) {
+        g_thread_join(softwareGlProbe);
+        softwareGlProbe = nullptr;
+    }
 
     KivGstLog::flush();
     KivGstLog::close();
