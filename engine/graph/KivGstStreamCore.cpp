@@ -22,7 +22,6 @@ GThread* gthread = nullptr;
 GMainLoop* gloop = nullptr;
 KivGstLog* pLogger = nullptr;
 ZuririVEV::CamEngine::DeviceManager* pStreamDeviceManager = nullptr;
-GThread* softwareGlProbe = nullptr;
 
 gpointer runMainLoop(gpointer)
 {
@@ -31,14 +30,6 @@ gpointer runMainLoop(gpointer)
     g_main_loop_run(loop);
     g_main_loop_unref(loop);
     gloop = nullptr;
-    return nullptr;
-}
-
-// The renderer probe makes a GL context of its own: done here, beside the start, not in the
-// first canvas's start.
-gpointer probeSoftwareGl(gpointer)
-{
-    KivSoftwareGl::active();
     return nullptr;
 }
 } // namespace
@@ -68,7 +59,6 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
 
     KivPlatformElements::registerElements();
     lowerAutoplugRanks();
-    softwareGlProbe = g_thread_new("softwaregl", probeSoftwareGl, nullptr);
 
     KivGstDeviceMonitor::instance()->scan();
     pStreamDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
@@ -80,10 +70,7 @@ void KivGstStreamCore::uninit()
 {
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
-    if (softwareGlProbe) {
-        g_thread_join(softwareGlProbe);
-        softwareGlProbe = nullptr;
-    }
+    KivSoftwareGl::finishProbe();
 
     KivGstLog::flush();
     KivGstLog::close();
