@@ -169,8 +169,11 @@ bool KivGstGraphPreview::buildPreviewBin(const VideoInput& input)
 // Under the lock: the preview's elements in order, up to and with the sink.
 bool KivGstGraphPreview::listPreviewChain(PreviewChain& chain, const VideoInput& input)
 {
+    // The preview shows the newest frame only: a serialized query or event from the canvas then
+    // waits behind one frame, not behind a full queue of them on a slow display.
     ElementDescriptor queue("queue");
     queue.addProperty("leaky", 2);
+    queue.addProperty("max-size-buffers", 1u);
     chain.list << queue;
     if (input.format == VIDEO_FORMAT_P010_10LE) {
         ElementDescriptor caps("capsfilter");

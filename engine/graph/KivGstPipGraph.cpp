@@ -21,6 +21,9 @@ namespace {
 const char* const kCanvasMixer[] = {"kivglvideomixer", "kivvulkanmixer", "kivglvideomixer"};
 // The mixer of a canvas in system memory.
 const char* const kSystemCanvasMixer = "kivcpuvideomixer";
+// A system canvas keeps one colorimetry whatever its inputs mix in, so that an input joining in
+// another format renegotiates the mixer's conversion only, not every branch behind the canvas.
+const char* const kSystemCanvasColours = ", colorimetry=bt709, chroma-site=mpeg2";
 // The grid drawn over the canvas: lines per direction, line width as a share, white.
 constexpr float kGridHorizontalLines = 6.0f;
 constexpr float kGridVerticalLines = 4.0f;
@@ -83,8 +86,9 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
     ElementDescriptor blackCaps("capsfilter");
     // Without alpha on a system canvas, so that the mixer may mix in the sources' own format.
     const char* format = mSystemCanvas ? "I420" : mVideoOutput == VIDEO_OUTPUT_VULKAN ? "BGRA" : "RGBA";
-    blackCaps.addProperty("caps", QStringLiteral("video/x-raw, format=%1, width=1, height=1, framerate=%2/%3")
+    blackCaps.addProperty("caps", QStringLiteral("video/x-raw, format=%1, width=1, height=1, framerate=%2/%3%4")
                                       .arg(format).arg(rate.getFrameRateN()).arg(rate.getFrameRateD())
+                                      .arg(mSystemCanvas ? kSystemCanvasColours : "")
                                       .toUtf8().constData());
     ElementDescriptor blackUpload(mSystemCanvas ? QStringLiteral("identity")
                                                 : GraphHelper::getMixerUploadName(mVideoOutput));
@@ -132,7 +136,7 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
     }
     setShowGrid(mGridShown);
     // A system canvas leaves the mixer in the format the canvas reports.
-    const QString media = mSystemCanvas ? QStringLiteral("video/x-raw, format=NV12")
+    const QString media = mSystemCanvas ? QStringLiteral("video/x-raw, format=NV12%1").arg(kSystemCanvasColours)
                                         : QStringLiteral("video/x-raw(%1)").arg(GraphHelper::getMixerMemoryName(mVideoOutput));
     QString caps = QStringLiteral("%1, width=%2, height=%3, framerate=%4/%5")
                        .arg(media).arg(mGraphSize.width()).arg(mGraphSize.height())

@@ -2,6 +2,7 @@
 
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstLog.h"
+#include "core/KivSoftwareGl.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "output/camengine/DeviceManager.h"
@@ -69,6 +70,7 @@ void KivGstStreamCore::uninit()
 {
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
+    KivSoftwareGl::finishProbe();
 
     KivGstLog::flush();
     KivGstLog::close();

@@ -392,6 +392,35 @@ TEST_F(PipGraphTest, SystemCanvasPadTakesPlacementCropAndTurnAsGiven)
     }
 }
 
+// A picture joining a running system canvas makes the mixer mix in another format; the canvas
+// behind the mixer keeps its caps, so no branch behind it renegotiates.
+TEST_F(PipGraphTest, InputJoiningASystemCanvasLeavesTheCanvasCapsAsTheyWere)
+{
+    ScopedRoad systemMemory("1");
+    CanvasGraph graph({640, 360}, false);
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
+    std::atomic<int> frames{0};
+    g_autoptr(GstPad) src = gst_element_get_static_pad(graph.videoMixer, "src");
+    const gulong probe = gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER,
+                                           [](GstPad*, GstPadProbeInfo*, gpointer count) {
+                                               ++*static_cast<std::atomic<int>*>(count);
+                                               return GST_PAD_PROBE_OK;
+                                           },
+                                           &frames, nullptr);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return frames >= 3; }, 20000));
+    g_autoptr(GstCaps) before = gst_pad_get_current_caps(src);
+    ColourSource* source = graph.addColour({320, 180}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(source->getId()));
+    const int added = frames;
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return frames >= added + 10; }, 20000)) << frames.load();
+    g_autoptr(GstCaps) after = gst_pad_get_current_caps(src);
+    g_autofree gchar* beforeText = gst_caps_to_string(before);
+    g_autofree gchar* afterText = gst_caps_to_string(after);
+    EXPECT_TRUE(before && after && gst_caps_is_equal(before, after)) << beforeText << " / " << afterText;
+    gst_pad_remove_probe(src, probe);
+}
+
 // A recording of the Vulkan canvas ends within the bound when its sink is deleted, and holds the
 // canvas's frames.
 TEST_F(PipGraphTest, VulkanCanvasRecordingEndsWhenItsSinkIsDeleted)
