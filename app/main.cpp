@@ -5,7 +5,6 @@
 #include "foundation/SettingFiles.h"
 #include "foundation/TerminationSignals.h"
 #include "core/KivGstStreamCore.h"
-#include "core/KivSoftwareGl.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/KivMessageDialog.h"
@@ -298,8 +297,6 @@ int main(int argc, char** argv)
         return 0;
 
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_QUEUED);
-    // The canvas's renderer check makes a GL context: done while the window is built, not in its start.
-    KivSoftwareGl::probeInBackground();
     qDebug() << kMain << "SDK Version:" << KivGstStreamCore::getVersion();
     disableScreensaver();
     recoverSettings(settings);

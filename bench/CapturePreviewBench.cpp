@@ -11,7 +11,6 @@
 
 #include "capture/MainPage.h"
 #include "core/KivGstStreamCore.h"
-#include "core/KivSoftwareGl.h"
 #include "foundation/Ui_mainWindow.h"
 #include "KivTestDeviceProvider.h"
 #include "platform/KivVideoDeviceReader.h"
@@ -228,8 +227,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool testCamera = installTestCamera();
     startEngine(home.filePath("engine.log"));
-    // As the application does after the engine's start.
-    KivSoftwareGl::probeInBackground();
 
     QImage picture(640, 360, QImage::Format_RGB32);
     picture.fill(QColor(200, 40, 40));

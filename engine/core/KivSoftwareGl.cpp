@@ -6,7 +6,6 @@
 #include <gst/gl/gstglfuncs.h>
 
 #include <mutex>
-#include <utility>
 
 #define KIV_LOG_MODULE "SoftwareGl"
 
@@ -50,14 +49,6 @@ bool probedSoftware()
     return software;
 }
 
-std::mutex probeThreadLock;
-GThread* probeThread = nullptr;
-
-gpointer runProbe(gpointer)
-{
-    KivSoftwareGl::active();
-    return nullptr;
-}
 
 } // namespace
 
@@ -77,22 +68,4 @@ bool KivSoftwareGl::active()
     if (forced == "1" || forced == "0")
         return forced == "1";
     return probedSoftware();
-}
-
-void KivSoftwareGl::probeInBackground()
-{
-    std::lock_guard<std::mutex> locked(probeThreadLock);
-    if (!probeThread)
-        probeThread = g_thread_new("softwaregl", runProbe, nullptr);
-}
-
-void KivSoftwareGl::finishProbe()
-{
-    GThread* thread = nullptr;
-    {
-        std::lock_guard<std::mutex> locked(probeThreadLock);
-        std::swap(thread, probeThread);
-    }
-    if (thread)
-        g_thread_join(thread);
 }

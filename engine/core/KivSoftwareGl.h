@@ -11,9 +11,5 @@ namespace KivSoftwareGl {
 bool active();
 // Whether a GL_RENDERER string names a renderer that runs on the CPU.
 bool isSoftwareRenderer(const QByteArray& renderer);
-// Probes on a thread of its own, so that the first canvas finds the answer ready; the engine's
-// uninit waits for it (finishProbe). For programs that show a window, not for short-lived ones.
-void probeInBackground();
-void finishProbe();
 
 } // namespace KivSoftwareGl

@@ -2,7 +2,6 @@
 
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstLog.h"
-#include "core/KivSoftwareGl.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "output/camengine/DeviceManager.h"
@@ -70,7 +69,6 @@ void KivGstStreamCore::uninit()
 {
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
-    KivSoftwareGl::finishProbe();
 
     KivGstLog::flush();
     KivGstLog::close();
