@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QTranslator>
@@ -239,3 +241,38 @@ TEST(DialogAddTextEnglishTest, AddingIsTitledAddTextInEnglish)
 }
 
 } // namespace
+
+namespace {
+
+// The pictures a style sheet names with url(:/...).
+QStringList picturesNamedBy(const QString& styleSheet)
+{
+    QStringList pictures;
+    static const QRegularExpression url(QStringLiteral("url\\((:/[^)]+)\\)"));
+    for (auto it = url.globalMatch(styleSheet); it.hasNext();)
+        pictures << it.next().captured(1);
+    return pictures;
+}
+
+} // namespace
+
+// A style button whose picture is missing draws nothing at all: every picture each button names,
+// off and on, must be in the resources.
+TEST_F(DialogAddTextTest, EveryPictureOfTheStyleButtonsIsThereInBothStates)
+{
+    const char* buttons[] = {"btnFbold", "btnFitalics", "btnAligLeft", "btnAligCenter", "btnAligRight",
+                             "btnAligTop", "btnAligMid", "btnAligDown"};
+    for (bool clicked : {false, true}) {
+        openForAdding();
+        for (const char* name : buttons) {
+            auto* button = child<QPushButton>(name);
+            ASSERT_NE(button, nullptr) << name;
+            if (clicked)
+                button->click();
+            const QStringList pictures = picturesNamedBy(button->styleSheet());
+            EXPECT_FALSE(pictures.isEmpty()) << name;
+            for (const QString& picture : pictures)
+                EXPECT_FALSE(QPixmap(picture).isNull()) << name << " " << picture.toStdString();
+        }
+    }
+}
