@@ -2,8 +2,6 @@
 #include "capture/MainPageTestAccess.h"
 
 #include "core/param/KivGstRecordParam.h"
-#include "graph/KivGstPipGraph.h"
-#include "media/KivEngineMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "platform/KivRuntimeFolder.h"
@@ -40,25 +38,6 @@ protected:
     {
         source->srcId = addSnowVideoTestSource(QSize(640, 360));
         return source->srcId >= 0;
-    }
-};
-
-// The engine's canvas with its default video output: the Vulkan canvas cannot feed a recording yet.
-class DefaultOutputGraph : public KivEngineMediaGraph {
-public:
-    using KivEngineMediaGraph::KivEngineMediaGraph;
-    void setVideoOutput(VIDEO_OUTPUT output) override
-    {
-        if (output != VIDEO_OUTPUT_VULKAN)
-            KivEngineMediaGraph::setVideoOutput(output);
-    }
-};
-
-class DefaultOutputFactory : public KivEngineMediaGraphFactory {
-public:
-    KivMediaGraph* createCanvasGraph(const QSize& canvasSize, bool preview) override
-    {
-        return new DefaultOutputGraph(new ZuririVEV::Graph::KivGstPipGraph(canvasSize, preview));
     }
 };
 
@@ -101,7 +80,7 @@ protected:
 TEST_F(MeasurementRunTest, ARunOfNineSecondsRecordsTheTestPictureAndReportsOnce)
 {
     ASSERT_NE(video, nullptr);
-    page->setGraphFactory(std::make_unique<DefaultOutputFactory>());
+    page->setGraphFactory(std::make_unique<KivEngineMediaGraphFactory>());
     const QString folder = KivRuntimeFolder::path();
     ASSERT_FALSE(folder.isEmpty());
     const QString path = folder + QStringLiteral("/measurement-%1.mp4").arg(QCoreApplication::applicationPid());
