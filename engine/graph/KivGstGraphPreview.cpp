@@ -4,6 +4,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstQWidgetRenderer.h"
+#include "core/KivSoftwareGl.h"
 #include "effects/DrawQuad.h"
 #include "effects/GlslRepository.h"
 
@@ -19,6 +20,11 @@
 struct KivGstGraphPreview::PreviewChain {
     QList<ElementDescriptor> list;
     int uploadIndex = -1;
+    bool scaledOnCpu = false;
+
+    // Frames are counted and snapshots taken where they still have the canvas's size: at the
+    // upload, or at the first element.
+    int tapIndex() const { return uploadIndex >= 0 && !scaledOnCpu ? uploadIndex : 0; }
 };
 
 namespace {
@@ -40,6 +46,25 @@ void appendGpuInput(PreviewChain& chain, const KivGstGraphPreview::VideoInput& i
         if (input.format != VIDEO_FORMAT_BGRA)
             chain.list << ElementDescriptor(GraphHelper::getGpuColorConvertName(input.output));
     }
+}
+
+// Where OpenGL runs on the CPU, a system-memory canvas is converted and scaled for the preview
+// on the CPU, which does it several times faster than the renderer, into RGBA at most 1280x720
+// with the canvas's shape; the sink scales that to its window.
+constexpr const char* kCpuScaledPreviewCaps =
+    "video/x-raw, format=RGBA, width=(int)[1, 1280], height=(int)[1, 720], pixel-aspect-ratio=1/1";
+
+bool scalesOnCpu(const KivGstGraphPreview::VideoInput& input)
+{
+    return input.output == VIDEO_OUTPUT_OPENGL && !input.inGlMemory && KivSoftwareGl::active();
+}
+
+void appendCpuScaling(PreviewChain& chain)
+{
+    ElementDescriptor caps("capsfilter");
+    caps.addProperty("caps", kCpuScaledPreviewCaps);
+    chain.list << ElementDescriptor("videoconvertscale") << caps;
+    chain.scaledOnCpu = true;
 }
 
 bool appendPreviewScaling(PreviewChain& chain, VIDEO_OUTPUT output, QSize size)
@@ -155,8 +180,7 @@ bool KivGstGraphPreview::buildPreviewBin(const VideoInput& input)
         mPreviewBin.reset(GST_ELEMENT(gst_object_ref_sink(bin)));
         mOverlayAnchor = chain.list.at(chain.list.size() - 2).getElement();
         if (!mFrameCountPad) {
-            const int tapIndex = chain.uploadIndex >= 0 ? chain.uploadIndex : 0;
-            mFrameCountPad.reset(gst_element_get_static_pad(chain.list.at(tapIndex).getElement(), "src"));
+            mFrameCountPad.reset(gst_element_get_static_pad(chain.list.at(chain.tapIndex()).getElement(), "src"));
         }
         mPreviewSink = KivGst::share(sink);
     }
@@ -175,12 +199,16 @@ bool KivGstGraphPreview::listPreviewChain(PreviewChain& chain, const VideoInput&
     queue.addProperty("leaky", 2);
     queue.addProperty("max-size-buffers", 1u);
     chain.list << queue;
-    if (input.format == VIDEO_FORMAT_P010_10LE) {
+    VideoInput shown = input;
+    if (scalesOnCpu(input)) {
+        appendCpuScaling(chain);
+        shown.format = VIDEO_FORMAT_RGBA;
+    } else if (input.format == VIDEO_FORMAT_P010_10LE) {
         ElementDescriptor caps("capsfilter");
         caps.addProperty("caps", "video/x-raw, format=NV12");
         chain.list << ElementDescriptor("videoconvert") << caps;
     }
-    appendGpuInput(chain, input);
+    appendGpuInput(chain, shown);
     if (!appendPreviewScaling(chain, input.output, mResolution)) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown video output");
         dropPreviewBin();

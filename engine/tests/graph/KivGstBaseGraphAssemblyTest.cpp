@@ -1,5 +1,6 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "KivTestSoftwareGl.h"
 
 #include "core/KivGstQWidgetRenderer.h"
 
@@ -16,7 +17,7 @@ QString padOwner(GstPad* pad)
     return name;
 }
 
-// Builds preview bins without running anything.
+// Builds preview bins without running anything, for OpenGL on a GPU unless a test says otherwise.
 class PreviewBin : public testing::Test {
 protected:
     void SetUp() override
@@ -24,6 +25,7 @@ protected:
         KivTestEngine::start();
         graph = std::make_unique<KivTestCaptureGraph>();
     }
+    ScopedRoad gpu{"0"};
     std::unique_ptr<KivTestCaptureGraph> graph;
     QWidget view;
     KivGstQWidgetRenderer renderer{&view};
@@ -49,6 +51,24 @@ TEST_F(PreviewBin, P010GoesThroughVideoConvertFirst)
     EXPECT_EQ(graph->buildPreviewBin(&renderer),
               (QStringList{"queue", "videoconvert", "capsfilter", "glupload", "glcolorconvert",
                            "glimagesinkelement"}));
+}
+
+// Where OpenGL is drawn on the CPU, frames from system memory are converted and scaled before the
+// upload, whatever their format; frames are still counted and snapshots taken at the canvas's size.
+TEST_F(PreviewBin, SoftwareGlConvertsAndScalesBeforeTheUpload)
+{
+    ScopedRoad software("1");
+    for (VIDEO_FORMAT format : {VIDEO_FORMAT_NV12, VIDEO_FORMAT_P010_10LE}) {
+        KivTestCaptureGraph canvas;
+        canvas.videoFormat = format;
+        EXPECT_EQ(canvas.buildPreviewBin(&renderer),
+                  (QStringList{"queue", "videoconvertscale", "capsfilter", "glupload", "glimagesinkelement"}))
+            << format;
+        EXPECT_EQ(padOwner(canvas.preview().frameCountPad()), "queue");
+        EXPECT_EQ(QString(GST_OBJECT_NAME(gst_element_get_factory(canvas.preview().overlayAnchor()))), "glupload");
+    }
+    graph->setVideoOutput(VIDEO_OUTPUT_OPENGL, true);
+    EXPECT_EQ(graph->buildPreviewBin(&renderer), (QStringList{"queue", "glimagesinkelement"}));
 }
 
 TEST_F(PreviewBin, VulkanRgbIsConvertedBeforeUpload)

@@ -1,5 +1,6 @@
 #include "KivTestChains.h"
 #include "KivTestEngine.h"
+#include "KivTestSoftwareGl.h"
 
 #include "core/KivGstQWidgetRenderer.h"
 #include "effects/DrawQuad.h"
@@ -7,6 +8,8 @@
 
 #include <QWidget>
 
+#include <gst/video/video.h>
+#include <gst/video/videooverlay.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -32,26 +35,31 @@ protected:
 
 } // namespace
 
-// The preview's elements follow the output, the frames' format and memory, and the preview size;
-// frames are counted behind the upload, or at the first element when nothing is uploaded.
+// The preview's elements follow the output, the frames' format and memory, the preview size and
+// whether OpenGL runs on the CPU; frames are counted at the canvas's size: behind the upload, or
+// at the first element when nothing is uploaded or the frames are scaled before the upload.
 TEST_F(GraphPreviewTest, PreviewBinFollowsTheVideoItShows)
 {
     struct Case {
         KivGstGraphPreview::VideoInput input;
         QSize resolution;
+        const char* softwareGl;
         QStringList factories;
         const char* framePadOwner;
     };
     const Case cases[] = {
-        {{VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_NV12, false, false}, {},
+        {{VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_NV12, false, false}, {}, "0",
          {"queue", "glupload", "glcolorconvert", "glimagesinkelement"}, "glupload"},
-        {{VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_RGBA, true, false}, {}, {"queue", "glimagesinkelement"}, "queue"},
-        {{VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_RGBA, true, false}, {640, 360},
+        {{VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_NV12, false, false}, {}, "1",
+         {"queue", "videoconvertscale", "capsfilter", "glupload", "glimagesinkelement"}, "queue"},
+        {{VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_RGBA, true, false}, {}, "1", {"queue", "glimagesinkelement"}, "queue"},
+        {{VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_RGBA, true, false}, {640, 360}, "0",
          {"queue", "glcolorscale", "capsfilter", "glimagesinkelement"}, "queue"},
-        {{VIDEO_OUTPUT_VULKAN, VIDEO_FORMAT_BGRA, false, false}, {}, {"queue", "vulkanupload", "vulkansink"},
+        {{VIDEO_OUTPUT_VULKAN, VIDEO_FORMAT_BGRA, false, false}, {}, "1", {"queue", "vulkanupload", "vulkansink"},
          "vulkanupload"},
     };
     for (const Case& c : cases) {
+        ScopedRoad road(c.softwareGl);
         KivGstGraphPreview preview(nullptr, nullptr);
         preview.setRenderer(std::make_unique<KivGstQWidgetRenderer>(&mView));
         if (c.resolution.isValid()) {
@@ -60,6 +68,56 @@ TEST_F(GraphPreviewTest, PreviewBinFollowsTheVideoItShows)
         ASSERT_TRUE(preview.buildPreviewBin(c.input)) << c.factories.join(' ').toStdString();
         EXPECT_EQ(factoriesOf(preview.previewBin()), c.factories);
         EXPECT_EQ(padOwner(preview.frameCountPad()), c.framePadOwner) << c.factories.join(' ').toStdString();
+    }
+}
+
+// Where OpenGL runs on the CPU, the sink gets the canvas in RGBA at most 1280x720, in the canvas's
+// shape, while frames are counted, and snapshots taken, at the canvas's own size.
+TEST_F(GraphPreviewTest, CpuScaledPreviewKeepsTheCanvasShapeAndItsFullSizeForSnapshots)
+{
+    ScopedRoad software("1");
+    struct Case {
+        QSize canvas;
+        QSize shown;
+    };
+    const Case cases[] = {{{1920, 1080}, {1280, 720}}, {{1080, 1920}, {405, 720}}, {{640, 360}, {640, 360}}};
+    for (const Case& c : cases) {
+        KivGstGraphPreview preview(nullptr, nullptr);
+        preview.setRenderer(std::make_unique<KivGstQWidgetRenderer>(&mView));
+        KivGst::Handle<GstElement> pipeline(gst_pipeline_new(nullptr));
+        GstElement* source = gst_element_factory_make("videotestsrc", nullptr);
+        GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
+        GstElement* tee = gst_element_factory_make("tee", nullptr);
+        KivGst::Handle<GstCaps> caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "NV12", "width",
+                                                         G_TYPE_INT, c.canvas.width(), "height", G_TYPE_INT,
+                                                         c.canvas.height(), nullptr));
+        g_object_set(source, "num-buffers", 3, nullptr);
+        g_object_set(filter, "caps", caps.get(), nullptr);
+        gst_bin_add_many(GST_BIN(pipeline.get()), source, filter, tee, nullptr);
+        ASSERT_TRUE(gst_element_link_many(source, filter, tee, nullptr));
+        ASSERT_TRUE(preview.buildPreviewBin({VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_NV12, false, false}));
+        // The test's view has no window on the display: the sink opens its own.
+        gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(preview.previewSink()), 0);
+        preview.setRendering(true);
+        ASSERT_TRUE(preview.linkPreviewBin(pipeline.get(), tee, false));
+
+        gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+        KivGst::Handle<GstBus> bus(gst_element_get_bus(pipeline.get()));
+        KivGst::Handle<GstMessage> end(gst_bus_timed_pop_filtered(
+            bus.get(), 10 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+        ASSERT_TRUE(end);
+        EXPECT_EQ(GST_MESSAGE_TYPE(end.get()), GST_MESSAGE_EOS);
+        auto sizeAt = [](GstPad* pad) {
+            KivGst::Handle<GstCaps> current(gst_pad_get_current_caps(pad));
+            GstVideoInfo info;
+            return current && gst_video_info_from_caps(&info, current.get()) ? QSize(info.width, info.height)
+                                                                          : QSize();
+        };
+        KivGst::Handle<GstPad> sinkPad(gst_element_get_static_pad(preview.previewSink(), "sink"));
+        EXPECT_EQ(sizeAt(sinkPad.get()), c.shown) << c.canvas.width() << "x" << c.canvas.height();
+        EXPECT_EQ(sizeAt(preview.frameCountPad()), c.canvas);
+        gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+        preview.releaseTap();
     }
 }
 

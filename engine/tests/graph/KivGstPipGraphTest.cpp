@@ -1,6 +1,7 @@
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
+#include "KivTestSoftwareGl.h"
 #include "KivTestTextParams.h"
 #include "PulseTestServer.h"
 
@@ -254,28 +255,6 @@ struct RunningCard {
         card = graph.addCard();
         return graph.addSourceToGraphSync(card->getId()) && graph.runGraph();
     }
-};
-
-// Chooses the canvas's memory for one test (1: system memory, 0: GL memory) and restores the
-// machine's own choice after it.
-class ScopedRoad {
-public:
-    explicit ScopedRoad(const char* softwareGl)
-        : mHad(qEnvironmentVariableIsSet("KIV_SOFTWARE_GL")), mSaved(qgetenv("KIV_SOFTWARE_GL"))
-    {
-        qputenv("KIV_SOFTWARE_GL", softwareGl);
-    }
-    ~ScopedRoad()
-    {
-        if (mHad)
-            qputenv("KIV_SOFTWARE_GL", mSaved);
-        else
-            qunsetenv("KIV_SOFTWARE_GL");
-    }
-
-private:
-    bool mHad;
-    QByteArray mSaved;
 };
 
 QString factoryOf(GstElement* element)
