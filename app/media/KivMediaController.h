@@ -65,6 +65,8 @@ public:
     void deleteSource(int sourceId);
     // How long deleteGraph waits for each film and for the graph to go; tests shorten it.
     void setGraphDeletionTimeout(int ms) { m_graphDeletionTimeoutMs = ms; }
+    // How long after the request the graph is deleted; tests lengthen it.
+    void setGraphDeletionDelay(int ms) { m_graphDeletionDelayMs = ms; }
 
     // ---- Canvas placement and keying
     // Applies a record to a source that exists in the graph (placement, keying, text, play mode).
@@ -309,6 +311,7 @@ private:
     // Exists only while deleteGraph runs.
     DeleteGraphDelegate* m_deleteGraphDelegate = nullptr;
     int m_graphDeletionTimeoutMs = 10000;
+    int m_graphDeletionDelayMs = 100;
     void postVersionQuery(int kind);
     bool waitForCompletion(const bool& done, int passMs) const;
     bool requestFacebookStreamKey();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kDeleteDelayMs = 100;
 constexpr int kWaitPassMs = 10;
 
 // The two models whose capture request is checked against what the device lists.
@@ -197,7 +196,7 @@ void KivMediaController::deleteGraph()
     if (m_graph) {
         waitForFilmsReady();
         m_deleteGraphDelegate = new DeleteGraphDelegate(this, nullptr);
-        QTimer::singleShot(kDeleteDelayMs, m_deleteGraphDelegate, SLOT(startDeleteGraph()));
+        QTimer::singleShot(m_graphDeletionDelayMs, m_deleteGraphDelegate, SLOT(startDeleteGraph()));
         qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
         QElapsedTimer waited;
         waited.start();

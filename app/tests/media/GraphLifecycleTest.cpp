@@ -122,7 +122,9 @@ TEST_F(GraphLifecycle, AFilmThatGetsReadyEndsTheWaitEarly)
 TEST_F(GraphLifecycle, NoNewGraphWhileTheOldOneOutlivedItsDeletion)
 {
     FakeMediaGraph* canvas = startCanvas();
-    // The deletion runs 100 ms after the request: a shorter wait leaves the old graph in place.
+    // The deletion runs a second after the request: a far shorter wait leaves the old graph in
+    // place, however slowly a loaded machine gets back to the waiting thread.
+    controller.setGraphDeletionDelay(1000);
     controller.setGraphDeletionTimeout(20);
     QtLogCapture log;
     EXPECT_FALSE(controller.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
@@ -130,7 +132,7 @@ TEST_F(GraphLifecycle, NoNewGraphWhileTheOldOneOutlivedItsDeletion)
     EXPECT_EQ(controller.m_graph, canvas);
     EXPECT_EQ(graphs->graphs.size(), 1);
     EXPECT_TRUE(log.has(QtCriticalMsg, "graph still exist!"));
-    deliver(300);
+    deliver(1300);
     EXPECT_EQ(controller.m_graph, canvas) << "the abandoned deletion does not fire later";
 
     controller.setGraphDeletionTimeout(10000);
