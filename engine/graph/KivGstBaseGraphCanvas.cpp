@@ -47,46 +47,55 @@ void KivGstBaseGraph::drawQuad(const ZuririVEV::KivGstQuad& quad, const QColor& 
         KIVLOG(LOG_LEVEL_ERROR, "Graph is not running.");
         return;
     }
-    mElementChangeLock.acquire();
     if (!mPreview.hasDrawQuad())
         startDrawQuad();
-    mPreview.drawOnPreview(quad, colour);
-    mElementChangeLock.release();
-}
-
-// Called holding the element-change lock; returns holding it again, once the insertion is done.
-void KivGstBaseGraph::startDrawQuad()
-{
-    GstElement* element = KivGstGraphPreview::createDrawQuadElement(mVideoOutput);
-    GstElement* previewSink = mPreview.previewSink();
-    if (!element) {
-        mElementChangeLock.release();
-    } else if (!previewSink) {
-        KIVLOG(LOG_LEVEL_ERROR, "preview sink is null");
-        KivGst::Handle<GstElement> dropped(GST_ELEMENT(gst_object_ref_sink(element)));
-        mElementChangeLock.release();
-    } else {
-        insertElement(GraphHelper::getBeforeElement(previewSink), element, mPreview.previewBin(), nullptr,
-                      nullptr);
-        mPreview.setDrawQuad(
-            std::make_unique<ZuririVEV::DrawQuad>(mSourceInfo ? mSourceInfo->getSize() : QSize(), element));
-    }
-    mElementChangeLock.acquire();
+    // Taken once the quad's insertion, if any, has completed.
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     if (!mPreview.hasDrawQuad())
         KIVLOG(LOG_LEVEL_ERROR, "Call startPreview before drawQuad");
+    mPreview.drawOnPreview(quad, colour);
+}
+
+// Puts the quad element in front of the preview sink; the insertion holds the element-change
+// turn until it completes.
+void KivGstBaseGraph::startDrawQuad()
+{
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
+    // Another caller may have put it there while this one waited for the turn.
+    if (mPreview.hasDrawQuad())
+        return;
+    GstElement* element = KivGstGraphPreview::createDrawQuadElement(mVideoOutput);
+    GstElement* previewSink = mPreview.previewSink();
+    if (!element)
+        return;
+    if (!previewSink) {
+        KIVLOG(LOG_LEVEL_ERROR, "preview sink is null");
+        KivGst::Handle<GstElement> dropped(GST_ELEMENT(gst_object_ref_sink(element)));
+        return;
+    }
+    KivGst::Handle<GstElement> upstream = KivGst::adopt(GraphHelper::getBeforeElement(previewSink));
+    // The quad keeps a reference of its own first: a failed insertion frees the element's others.
+    mPreview.setDrawQuad(
+        std::make_unique<ZuririVEV::DrawQuad>(mSourceInfo ? mSourceInfo->getSize() : QSize(), element));
+    turn.detach();
+    insertElement(upstream.get(), element, mPreview.previewBin(), nullptr, nullptr);
 }
 
 void KivGstBaseGraph::stopDrawQuad()
 {
     if (!mPreview.hasDrawQuad())
         return;
-    mElementChangeLock.acquire();
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     KivGst::Handle<GstElement> element(mPreview.drawQuadElement());
+    // Another caller took it out while this one waited for the turn.
+    if (!element)
+        return;
+    // The removal holds the turn until it completes.
+    turn.detach();
     replaceElement(element.get(), nullptr, mPreview.previewBin(), nullptr, nullptr);
     element.reset();
     mPreview.dropDrawQuad();
-    mElementChangeLock.acquire();
-    mElementChangeLock.release();
+    waitForElementChange();
 }
 
 void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double alpha)
@@ -101,17 +110,17 @@ void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double a
             KIVLOG(LOG_LEVEL_ERROR, "no preview to draw the image on");
             return;
         }
-        mElementChangeLock.acquire();
+        KivElementChangeTurn turn = mElementChanges.takeTurn();
         const QByteArray factory = GraphHelper::getOverlayName(mVideoOutput).toUtf8();
         mImageOverlay = gst_element_factory_make(factory.constData(), nullptr);
         if (!mImageOverlay) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory.constData());
-            mElementChangeLock.release();
             return;
         }
+        // The insertion holds the turn until it completes.
+        turn.detach();
         insertElement(mPreview.overlayAnchor(), mImageOverlay, mPreview.previewBin(), nullptr, nullptr);
-        mElementChangeLock.acquire();
-        mElementChangeLock.release();
+        waitForElementChange();
     }
     g_object_set(mImageOverlay, "location", path.toUtf8().constData(), nullptr);
     updateImageOverlayParam(rect, alpha);
@@ -143,12 +152,16 @@ void KivGstBaseGraph::stopDrawImage()
 {
     if (!mImageOverlay)
         return;
-    mElementChangeLock.acquire();
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     GstElement* overlay = mImageOverlay;
     mImageOverlay = nullptr;
+    // Another caller took it out while this one waited for the turn.
+    if (!overlay)
+        return;
+    // The removal holds the turn until it completes.
+    turn.detach();
     replaceElement(overlay, nullptr, mPreview.previewBin(), nullptr, nullptr);
-    mElementChangeLock.acquire();
-    mElementChangeLock.release();
+    waitForElementChange();
 }
 
 bool KivGstBaseGraph::setOverlayInfo(int, const KivGstOverlayParam&)

@@ -289,9 +289,11 @@ void KivGstPipGraph::disconnectServerSource(Source* source, RemoveSourceCallback
     if (media)
         media->stopMedia();
     if (!isMixerConnected(source->getId())) {
-        mSourceRemovalLock.acquire();
-        const bool removed = source->removeGraph(mPipeline);
-        mSourceRemovalLock.release();
+        bool removed = false;
+        {
+            KivPermit removal = KivPermit::take(mSourceRemovalLock);
+            removed = source->removeGraph(mPipeline);
+        }
         if (callback)
             callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, source->getId(), data);
         return;

@@ -1,6 +1,7 @@
 #include "graph/KivGstPipGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstTransformationParam.h"
 #include "source/Source.h"
@@ -9,7 +10,6 @@
 
 #include <QMutexLocker>
 
-#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -18,13 +18,27 @@
 namespace ZuririVEV::Graph {
 
 namespace {
-// What a completion needs: the graph, the source (none for the animation element) and, for a
-// keystone removal, the element ahead of the removed keystone (one reference).
+// What a completion needs: the graph, the source (none for the animation element), the
+// element-change turn it gives back and, for a keystone removal, the element ahead of the removed
+// keystone. Freed without running, it still gives the turn back.
 struct EffectRecord {
+    EffectRecord(KivGstPipGraph* graph, Source* source, KivElementChangeTurn turn)
+        : graph(graph), source(source), turn(std::move(turn))
+    {
+    }
     KivGstPipGraph* graph;
     Source* source;
-    GstElement* upstream = nullptr;
+    KivElementChangeTurn turn;
+    KivGst::Handle<GstElement> upstream;
 };
+
+// Ends a change whose completion has nothing to do but report; the record gives the turn back.
+void finishEffect(bool success, void* data, const char* failure)
+{
+    std::unique_ptr<EffectRecord> record(static_cast<EffectRecord*>(data));
+    if (!success)
+        KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
+}
 
 // Changes of these sources are made at once, without waiting for their data.
 bool changesDirectly(Source* source)
@@ -39,10 +53,9 @@ VideoCaptureSource* captureOf(Source* source)
     return dynamic_cast<VideoCaptureSource*>(source);
 }
 
-// Releases the gate at the first buffer, or after the bound when data never comes again.
+// Gives the turn back at the first buffer, or after the bound when data never comes again.
 struct FlowWait {
-    QSemaphore* gate;
-    std::atomic<bool> released{false};
+    KivElementChangeTurn turn;
     QSemaphore arrived{0};
 };
 
@@ -57,11 +70,11 @@ void dropFlowWait(gpointer data)
     delete static_cast<std::shared_ptr<FlowWait>*>(data);
 }
 
-// Holds the gate until a buffer crosses the pad, at most timeoutMs; logs a dead branch.
-void releaseGateOnData(GstPad* pad, QSemaphore* gate, int timeoutMs)
+// Holds the turn until a buffer crosses the pad, at most timeoutMs; logs a dead branch.
+void releaseTurnOnData(GstPad* pad, KivElementChangeTurn turn, int timeoutMs)
 {
     auto wait = std::make_shared<FlowWait>();
-    wait->gate = gate;
+    wait->turn = std::move(turn);
     const gulong probe = pad ? gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, flowArrivedCb,
                                                  new std::shared_ptr<FlowWait>(wait), dropFlowWait)
                              : 0;
@@ -75,7 +88,7 @@ void releaseGateOnData(GstPad* pad, QSemaphore* gate, int timeoutMs)
         }
         if (held)
             gst_object_unref(held);
-        wait->gate->release();
+        wait->turn.release();
     }).detach();
 }
 } // namespace
@@ -101,9 +114,8 @@ GstElement* KivGstPipGraph::preprocessorAnchor(Source* source)
 
 void KivGstPipGraph::reconnectVideoPreprocessor(Source* source)
 {
-    mElementChangeLock.acquire();
+    auto record = std::make_unique<EffectRecord>(this, source, mElementChanges.takeTurn());
     const bool direct = changesDirectly(source);
-    auto* record = new EffectRecord{this, source};
     GstElement* old = source->getVideoPreprocessorBin2();
     source->setRotateElement(nullptr);
     source->setFlipElement(nullptr);
@@ -114,30 +126,25 @@ void KivGstPipGraph::reconnectVideoPreprocessor(Source* source)
     source->setVideoPreprocessorBin2(bin);
     if (old) {
         if (direct) {
-            GstElement* upstream = GraphHelper::getBeforeElement(old);
+            // The turn stays with the record: the removal is done before this returns.
+            KivGst::Handle<GstElement> upstream = KivGst::adopt(GraphHelper::getBeforeElement(old));
             removeElementDirectly(old, mPipeline, nullptr, nullptr);
-            mElementChangeLock.acquire();
             if (bin && upstream)
-                insertElementDirectly(upstream, bin, mPipeline, replaceVideoPreprocessorCb, record);
+                insertElementDirectly(upstream.get(), bin, mPipeline, replaceVideoPreprocessorCb, record.release());
             else
-                replaceVideoPreprocessorCb(true, record);
-            if (upstream)
-                gst_object_unref(upstream);
+                replaceVideoPreprocessorCb(true, record.release());
             return;
         }
-        replaceElement(old, bin, mPipeline, replaceVideoPreprocessorCb, record);
+        replaceElement(old, bin, mPipeline, replaceVideoPreprocessorCb, record.release());
         return;
     }
-    if (!bin) {
-        delete record;
-        mElementChangeLock.release();
+    if (!bin)
         return;
-    }
     GstElement* anchor = preprocessorAnchor(source);
     if (direct)
-        insertElementDirectly(anchor, bin, mPipeline, replaceVideoPreprocessorCb, record);
+        insertElementDirectly(anchor, bin, mPipeline, replaceVideoPreprocessorCb, record.release());
     else
-        insertElement(anchor, bin, mPipeline, replaceVideoPreprocessorCb, record);
+        insertElement(anchor, bin, mPipeline, replaceVideoPreprocessorCb, record.release());
 }
 
 void KivGstPipGraph::replaceVideoPreprocessorCb(bool success, void* data)
@@ -151,34 +158,30 @@ void KivGstPipGraph::replaceVideoPreprocessorCb(bool success, void* data)
         // The stored placement still reaches the pad, so that the caller's change is not lost.
         record->graph->updateOverlayParam(record->source, false);
     }
-    record->graph->mElementChangeLock.release();
 }
 
 // ---- Beauty face
 
 void KivGstPipGraph::reconnectBeautyface(Source* source)
 {
-    mElementChangeLock.acquire();
-    auto* record = new EffectRecord{this, source};
+    auto record = std::make_unique<EffectRecord>(this, source, mElementChanges.takeTurn());
     if (GstElement* beauty = source->getBeautyfaceElement()) {
         if (GstElement* landmark = source->getFaceLandmarkElement())
             g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
         source->setBeautyfaceElement(nullptr);
-        replaceElement(beauty, nullptr, mPipeline, replaceBeautyfaceCb, record);
+        replaceElement(beauty, nullptr, mPipeline, replaceBeautyfaceCb, record.release());
         return;
     }
     GstElement* beauty = createBeautyfaceElement();
     if (!beauty) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect beautyface");
-        delete record;
-        mElementChangeLock.release();
         return;
     }
     source->setBeautyfaceElement(beauty);
     GstElement* anchor = source->getUpload();
     if (VideoCaptureSource* capture = captureOf(source); capture && capture->getRemoveBgElement())
         anchor = capture->getRemoveBgElement();
-    insertElement(anchor, beauty, mPipeline, replaceBeautyfaceCb, record);
+    insertElement(anchor, beauty, mPipeline, replaceBeautyfaceCb, record.release());
 }
 
 void KivGstPipGraph::replaceBeautyfaceCb(bool success, void* data)
@@ -192,9 +195,8 @@ void KivGstPipGraph::replaceBeautyfaceCb(bool success, void* data)
         if (GstElement* landmark = capture->getFaceLandmarkElement())
             g_object_set(landmark, "enable-face-landmark-detection", TRUE, nullptr);
     }
-    KivGstPipGraph* graph = record->graph;
-    releaseGateOnData(record->source->getMixerSinkPad(), &graph->mElementChangeLock,
-                      graph->firstBufferTimeoutMs);
+    releaseTurnOnData(record->source->getMixerSinkPad(), std::move(record->turn),
+                      record->graph->firstBufferTimeoutMs);
 }
 
 // ---- Background removal and auto framing: not on this platform, but the hooks exist and report
@@ -206,11 +208,10 @@ void KivGstPipGraph::reconnectRemoveBackground(Source* source)
         KIVLOG(LOG_LEVEL_ERROR, "remove background is not supported. [Type: %d]", int(source->getType()));
         return;
     }
-    mElementChangeLock.acquire();
-    auto* record = new EffectRecord{this, source};
+    auto record = std::make_unique<EffectRecord>(this, source, mElementChanges.takeTurn());
     if (GstElement* element = capture->getRemoveBgElement()) {
         gst_object_ref(element);
-        replaceElement(element, nullptr, mPipeline, replaceRemoveBackgroundCb, record);
+        replaceElement(element, nullptr, mPipeline, replaceRemoveBackgroundCb, record.release());
         capture->destroyRemoveBg();
         gst_object_unref(element);
         return;
@@ -223,18 +224,15 @@ void KivGstPipGraph::reconnectRemoveBackground(Source* source)
     if (capture->getRemoveBackgroundType() == BG_REMOVAL_TYPE_RTX)
         capture->updateRtxBackgroundRemovalModelFolder();
     if (!element) {
-        replaceRemoveBackgroundCb(false, record);
+        replaceRemoveBackgroundCb(false, record.release());
         return;
     }
-    insertElement(source->getUpload(), element, mPipeline, replaceRemoveBackgroundCb, record);
+    insertElement(source->getUpload(), element, mPipeline, replaceRemoveBackgroundCb, record.release());
 }
 
 void KivGstPipGraph::replaceRemoveBackgroundCb(bool success, void* data)
 {
-    std::unique_ptr<EffectRecord> record(static_cast<EffectRecord*>(data));
-    if (!success)
-        KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect remove background");
-    record->graph->mElementChangeLock.release();
+    finishEffect(success, data, "failed to reconnect remove background");
 }
 
 void KivGstPipGraph::reconnectAutoFraming(Source* source)
@@ -244,11 +242,10 @@ void KivGstPipGraph::reconnectAutoFraming(Source* source)
         KIVLOG(LOG_LEVEL_ERROR, "Auto-framing is unsupported. [Type: %d]", int(source->getType()));
         return;
     }
-    mElementChangeLock.acquire();
-    auto* record = new EffectRecord{this, source};
+    auto record = std::make_unique<EffectRecord>(this, source, mElementChanges.takeTurn());
     if (GstElement* element = capture->getAutoFramingElement()) {
         gst_object_ref(element);
-        replaceElement(element, nullptr, mPipeline, replaceAutoFramingCb, record);
+        replaceElement(element, nullptr, mPipeline, replaceAutoFramingCb, record.release());
         capture->destroyAutoFraming();
         gst_object_unref(element);
         return;
@@ -259,32 +256,28 @@ void KivGstPipGraph::reconnectAutoFraming(Source* source)
     }
     GstElement* element = capture->createAutoFraming(mVideoOutput) ? capture->getAutoFramingElement() : nullptr;
     if (!element) {
-        replaceAutoFramingCb(false, record);
+        replaceAutoFramingCb(false, record.release());
         return;
     }
-    insertElement(source->getUpload(), element, mPipeline, replaceAutoFramingCb, record);
+    insertElement(source->getUpload(), element, mPipeline, replaceAutoFramingCb, record.release());
 }
 
 void KivGstPipGraph::replaceAutoFramingCb(bool success, void* data)
 {
-    std::unique_ptr<EffectRecord> record(static_cast<EffectRecord*>(data));
-    if (!success)
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to reconnect auto-framing");
-    record->graph->mElementChangeLock.release();
+    finishEffect(success, data, "Failed to reconnect auto-framing");
 }
 
 // ---- The canvas-wide animation element
 
 void KivGstPipGraph::reconnectAnimation()
 {
-    mElementChangeLock.acquire();
-    auto* record = new EffectRecord{this, nullptr};
+    auto record = std::make_unique<EffectRecord>(this, nullptr, mElementChanges.takeTurn());
     if (GstElement* animation = mBeautyfaceElement) {
         if (mCompleteEffectHandlerId != 0)
             g_signal_handler_disconnect(animation, mCompleteEffectHandlerId);
         mCompleteEffectHandlerId = 0;
         mBeautyfaceElement = nullptr;
-        replaceElement(animation, nullptr, mPipeline, reconnectAnimationCb, record);
+        replaceElement(animation, nullptr, mPipeline, reconnectAnimationCb, record.release());
         return;
     }
     // The animation element draws in GL memory, which a system canvas does not carry.
@@ -294,19 +287,16 @@ void KivGstPipGraph::reconnectAnimation()
     if (!animation || !canvasCaps) {
         if (animation)
             gst_object_unref(animation);
-        reconnectAnimationCb(false, record);
+        reconnectAnimationCb(false, record.release());
         return;
     }
     connectAnimationElement(animation);
-    insertElement(canvasCaps, animation, mPipeline, reconnectAnimationCb, record);
+    insertElement(canvasCaps, animation, mPipeline, reconnectAnimationCb, record.release());
 }
 
 void KivGstPipGraph::reconnectAnimationCb(bool success, void* data)
 {
-    std::unique_ptr<EffectRecord> record(static_cast<EffectRecord*>(data));
-    if (!success)
-        KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect animation");
-    record->graph->mElementChangeLock.release();
+    finishEffect(success, data, "failed to reconnect animation");
 }
 
 // ---- Perspective keystone
@@ -325,48 +315,39 @@ GstElement* KivGstPipGraph::keystoneAnchor(Source* source)
 
 void KivGstPipGraph::reconnectKeystoneCorrection(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param)
 {
-    mElementChangeLock.acquire();
-    auto* record = new EffectRecord{this, source};
+    auto record = std::make_unique<EffectRecord>(this, source, mElementChanges.takeTurn());
     if (GstElement* keystone = source->getKeystone()) {
         source->setKeystone(nullptr);
         source->setKeystoneCorrection(nullptr);
-        record->upstream = GraphHelper::getBeforeElement(keystone);
-        replaceElement(keystone, nullptr, mPipeline, removeKeystoneCb, record);
+        record->upstream = KivGst::adopt(GraphHelper::getBeforeElement(keystone));
+        replaceElement(keystone, nullptr, mPipeline, removeKeystoneCb, record.release());
         return;
     }
     GstElement* keystone = param ? createKeystoneCorrectionElement(param) : nullptr;
     if (!keystone) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create keystone element");
-        delete record;
-        mElementChangeLock.release();
         return;
     }
     source->setKeystone(keystone);
     source->setKeystoneCorrection(param);
     source->updateKeystoneCorrection(param);
-    insertElement(keystoneAnchor(source), keystone, mPipeline, replaceKeystoneCb, record);
+    insertElement(keystoneAnchor(source), keystone, mPipeline, replaceKeystoneCb, record.release());
 }
 
 void KivGstPipGraph::replaceKeystoneCb(bool success, void* data)
 {
-    std::unique_ptr<EffectRecord> record(static_cast<EffectRecord*>(data));
-    if (!success)
-        KIVLOG(LOG_LEVEL_ERROR, "failed to reconnect keystone");
-    record->graph->mElementChangeLock.release();
+    finishEffect(success, data, "failed to reconnect keystone");
 }
 
-// The gate opens when the first frame crosses the relinked branch.
+// The turn comes back when the first frame crosses the relinked branch.
 void KivGstPipGraph::removeKeystoneCb(bool success, void* data)
 {
     std::unique_ptr<EffectRecord> record(static_cast<EffectRecord*>(data));
     if (!success)
         KIVLOG(LOG_LEVEL_ERROR, "failed to remove keystone");
-    GstPad* src = record->upstream ? gst_element_get_static_pad(record->upstream, "src") : nullptr;
-    releaseGateOnData(src, &record->graph->mElementChangeLock, record->graph->firstBufferTimeoutMs);
-    if (src)
-        gst_object_unref(src);
-    if (record->upstream)
-        gst_object_unref(record->upstream);
+    KivGst::Handle<GstPad> src =
+        KivGst::adopt(record->upstream ? gst_element_get_static_pad(record->upstream.get(), "src") : nullptr);
+    releaseTurnOnData(src.get(), std::move(record->turn), record->graph->firstBufferTimeoutMs);
 }
 
 bool KivGstPipGraph::updateKeystoneCorrection(int sourceId, float, float)

@@ -6,6 +6,8 @@
 #include "core/KivGstQWidgetRenderer.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
@@ -98,4 +100,45 @@ TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTake
         const qint64 after = graph.preview().frameCount();
         EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > after + 5; }, 5000)) << o.factory;
     }
+}
+
+// A picture is laid over the preview by an overlay element behind the preview's anchor, moved
+// in place, and taken out again; each change gives the element-change turn back.
+TEST(KivGstBaseGraphPreviewWindowTest, ImageIsLaidOverThePreviewAndTakenOut)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display";
+    KivTestEngine::start();
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("picture.png");
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(Qt::yellow);
+    ASSERT_TRUE(image.save(picture));
+    QWidget window;
+    ASSERT_TRUE(showPreviewWindow(window));
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, false, true);
+    KivGstQWidgetRenderer renderer(&window);
+    ASSERT_TRUE(graph.runGraph(&renderer));
+    graph.startPreview();
+    const QStringList plain = factoriesOf(graph.preview().previewBin());
+    ASSERT_FALSE(plain.isEmpty());
+
+    graph.drawImage(picture, QRect(10, 20, 64, 48), 0.5);
+    EXPECT_TRUE(factoriesOf(graph.preview().previewBin()).contains("gloverlay"));
+    EXPECT_EQ(graph.mElementChangeLock.available(), 1);
+    // A second picture reuses the element.
+    graph.drawImage(picture, QRect(30, 40, 64, 48), 1.0);
+    EXPECT_EQ(factoriesOf(graph.preview().previewBin()).count("gloverlay"), 1);
+    QRect rect;
+    double alpha = 0;
+    graph.getImageOverlayParam(rect, alpha);
+    EXPECT_EQ(rect, QRect(30, 40, 64, 48));
+    EXPECT_DOUBLE_EQ(alpha, 1.0);
+
+    graph.stopDrawImage();
+    EXPECT_EQ(factoriesOf(graph.preview().previewBin()), plain);
+    EXPECT_EQ(graph.mElementChangeLock.available(), 1);
+    graph.stopDrawImage(); // nothing left to take out
+    const qint64 frames = graph.preview().frameCount();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 5000));
 }

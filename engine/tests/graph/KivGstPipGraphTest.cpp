@@ -30,7 +30,11 @@
 #include <QImage>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,13 @@ public:
         sources().add(SOURCE_TYPE_VIDEO_TEST, source);
         return source;
     }
+    // A picture the canvas treats as a widget's: changed at once on the main thread.
+    ColourSource* addWidget(QSize size, quint32 argb)
+    {
+        auto* source = new ColourSource(mNextSourceId++, size, argb, true, SOURCE_TYPE_QWIDGET);
+        sources().add(SOURCE_TYPE_QWIDGET, source);
+        return source;
+    }
     ColourSource* addBrokenWindow()
     {
         auto* source = new ColourSource(mNextSourceId++, {160, 90}, kGreen, true, SOURCE_TYPE_WINDOW);
@@ -132,6 +143,7 @@ public:
     }
     using KivGstPipGraph::mNextSourceId;
     using KivGstPipGraph::setShowGrid;
+    using KivGstPipGraph::elementChanges;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
     void useVulkan() { mVideoOutput = VIDEO_OUTPUT_VULKAN; }
     // A capture card of the test capture elements, 320x240 NV12 at 30 fps.
@@ -889,6 +901,70 @@ TEST_F(PipGraphTest, RebuildAndRemovalOfASourceWithoutBranchComplete)
     ASSERT_TRUE(graph.removeSourceFromGraphAsync(window->getId()));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !removed.isEmpty(); }));
     EXPECT_EQ(removed.first(), qMakePair(0, window->getId()));
+}
+
+namespace {
+// Gives the element-change turn back once when a change keeps it past the bound, so that a turn
+// held for good fails the test instead of hanging it.
+class StuckTurnWatchdog {
+public:
+    StuckTurnWatchdog(QSemaphore& turn, int boundMs)
+        : mThread([this, &turn, boundMs] {
+              if (!mDone.tryAcquire(1, boundMs)) {
+                  mFired = true;
+                  turn.release();
+              }
+          })
+    {
+    }
+    ~StuckTurnWatchdog()
+    {
+        mDone.release();
+        mThread.join();
+    }
+    bool fired() const { return mFired; }
+
+private:
+    QSemaphore mDone{0};
+    std::atomic<bool> mFired{false};
+    std::thread mThread;
+};
+} // namespace
+
+// A widget's picture is changed at once on the main thread: dropping its crop again takes the
+// crop bin out there too, hands the element-change turn back and leaves the picture flowing.
+TEST_F(PipGraphTest, WidgetPictureDropsItsCropAtOnceAndHandsTheTurnBack)
+{
+    ScopedRoad glMemory("0");
+    CanvasGraph graph({640, 360}, false);
+    ColourSource* widget = graph.addWidget({320, 180}, kRed);
+    ASSERT_TRUE(graph.addSourceToGraphSync(widget->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    KivGstOverlayParam cropped = place(0, 0, 320, 180);
+    cropped.crop.left = 40;
+    ASSERT_TRUE(graph.setOverlayInfo(widget->getId(), cropped));
+    ASSERT_NE(widget->getCropElement(), nullptr);
+
+    QSemaphore& turn = graph.elementChanges().lock();
+    {
+        StuckTurnWatchdog watchdog(turn, 20000);
+        EXPECT_TRUE(graph.setOverlayInfo(widget->getId(), place(0, 0, 320, 180)));
+        EXPECT_FALSE(watchdog.fired()) << "the change kept the element-change turn";
+    }
+    EXPECT_EQ(widget->getCropElement(), nullptr);
+    EXPECT_EQ(turn.available(), 1);
+    GstPad* pad = widget->getMixerSinkPad();
+    ASSERT_NE(pad, nullptr);
+    std::atomic<int> frames{0};
+    const gulong probe = gst_pad_add_probe(
+        pad, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad*, GstPadProbeInfo*, gpointer count) {
+            ++*static_cast<std::atomic<int>*>(count);
+            return GST_PAD_PROBE_OK;
+        },
+        &frames, nullptr);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return frames > 3; }, 15000));
+    gst_pad_remove_probe(pad, probe);
 }
 
 namespace {
