@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 struct RunStatusCounter {
@@ -162,7 +163,8 @@ TEST(KivGstBaseGraphLifecycleTest, SynchronousStartReportsAtOnce)
 }
 
 // Objects the leaks tracer saw created and not yet removed, gathered over its checkpoints.
-// Addresses are reused: an object is alive when it was created more often than removed.
+// Addresses are reused, within one checkpoint too: an object of a type at an address is alive
+// when it was created there more often than removed.
 class LiveObjects {
 public:
     explicit LiveObjects(GstTracer* tracer) : mTracer(tracer) {}
@@ -182,7 +184,7 @@ public:
         QStringList types;
         for (auto it = mNet.cbegin(); it != mNet.cend(); ++it) {
             if (it.value() > 0)
-                types << mTypes.value(it.key());
+                types << it.key().second;
         }
         return types;
     }
@@ -194,17 +196,15 @@ private:
         for (guint i = 0; list && i < gst_value_list_get_size(list); ++i) {
             const GstStructure* object = gst_value_get_structure(gst_value_list_get_value(list, i));
             const QString address = QString::fromUtf8(gst_structure_get_string(object, "address"));
-            mNet[address] += step;
-            if (step > 0) {
+            const QString type = QString::fromUtf8(gst_structure_get_string(object, "type-name"));
+            mNet[{address, type}] += step;
+            if (step > 0)
                 ++created;
-                mTypes[address] = QString::fromUtf8(gst_structure_get_string(object, "type-name"));
-            }
         }
     }
 
     GstTracer* mTracer;
-    QHash<QString, int> mNet;
-    QHash<QString, QString> mTypes;
+    QHash<std::pair<QString, QString>, int> mNet;
 };
 
 GstTracer* activeLeaksTracer()
