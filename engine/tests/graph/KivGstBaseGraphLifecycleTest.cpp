@@ -2,7 +2,10 @@
 #include "KivTestEngine.h"
 
 #include "core/KivGstRenderer.h"
+#include "device/KivDeviceDetector.h"
+#include "device/KivGstDeviceMonitor.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
@@ -11,6 +14,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 struct RunStatusCounter {
@@ -159,7 +163,8 @@ TEST(KivGstBaseGraphLifecycleTest, SynchronousStartReportsAtOnce)
 }
 
 // Objects the leaks tracer saw created and not yet removed, gathered over its checkpoints.
-// Addresses are reused: an object is alive when it was created more often than removed.
+// Addresses are reused, within one checkpoint too: an object of a type at an address is alive
+// when it was created there more often than removed.
 class LiveObjects {
 public:
     explicit LiveObjects(GstTracer* tracer) : mTracer(tracer) {}
@@ -179,7 +184,7 @@ public:
         QStringList types;
         for (auto it = mNet.cbegin(); it != mNet.cend(); ++it) {
             if (it.value() > 0)
-                types << mTypes.value(it.key());
+                types << it.key().second;
         }
         return types;
     }
@@ -191,17 +196,15 @@ private:
         for (guint i = 0; list && i < gst_value_list_get_size(list); ++i) {
             const GstStructure* object = gst_value_get_structure(gst_value_list_get_value(list, i));
             const QString address = QString::fromUtf8(gst_structure_get_string(object, "address"));
-            mNet[address] += step;
-            if (step > 0) {
+            const QString type = QString::fromUtf8(gst_structure_get_string(object, "type-name"));
+            mNet[{address, type}] += step;
+            if (step > 0)
                 ++created;
-                mTypes[address] = QString::fromUtf8(gst_structure_get_string(object, "type-name"));
-            }
         }
     }
 
     GstTracer* mTracer;
-    QHash<QString, int> mNet;
-    QHash<QString, QString> mTypes;
+    QHash<std::pair<QString, QString>, int> mNet;
 };
 
 GstTracer* activeLeaksTracer()
@@ -216,6 +219,35 @@ GstTracer* activeLeaksTracer()
     return leaks;
 }
 
+// Capture devices that come or go beside the test (sources of another test on the shared sound
+// server, say) make the device providers and the device monitor create objects of their own: a
+// rescan starts every provider again, and the Vulkan provider probes a new instance each time.
+// While it lives, the hot-plug callbacks only count the changes; the monitor's come back after.
+class DeviceChangeCounter {
+public:
+    DeviceChangeCounter() { KivDeviceDetector::initDeviceHotPlug(count, count, &mChanges); }
+    ~DeviceChangeCounter()
+    {
+        KivDeviceDetector::initDeviceHotPlug(KivGstDeviceMonitor::deviceAddedCallback,
+                                             KivGstDeviceMonitor::deviceRemovedCallback,
+                                             KivGstDeviceMonitor::instance());
+    }
+    DeviceChangeCounter(const DeviceChangeCounter&) = delete;
+    DeviceChangeCounter& operator=(const DeviceChangeCounter&) = delete;
+
+    // Notifications are delivered on the main thread: those already posted are taken in first.
+    int changes()
+    {
+        QCoreApplication::processEvents();
+        return mChanges;
+    }
+
+private:
+    static void count(void* changes) { ++*static_cast<int*>(changes); }
+
+    int mChanges = 0;
+};
+
 // The leaks tracer must be set before GStreamer starts, so this test starts the engine itself.
 TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
 {
@@ -224,6 +256,7 @@ TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
     GstTracer* leaks = activeLeaksTracer();
     ASSERT_NE(leaks, nullptr);
 
+    DeviceChangeCounter devices;
     // A first run creates what GStreamer keeps for the whole process (classes, clock, pools).
     const auto runOnce = [] {
         KivTestCaptureGraph graph;
@@ -231,16 +264,26 @@ TEST(KivGstBaseGraphLifecycleTest, NoObjectOutlivesTheGraph)
         EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 3; }));
     };
     runOnce();
-    g_signal_emit_by_name(leaks, "activity-start-tracking");
-    runOnce();
-    // Streaming threads of a busy machine may drop their last references a little later.
-    LiveObjects objects(leaks);
-    KivTestEngine::waitFor([&] {
-        objects.checkpoint();
-        return objects.alive().isEmpty();
-    }, 2000);
-    EXPECT_GT(objects.created, 10);
-    EXPECT_TRUE(objects.alive().isEmpty()) << objects.alive().join(", ").toStdString();
-    g_signal_emit_by_name(leaks, "activity-stop-tracking");
+    // A run during which a capture device came or went says nothing about the graph: it is run again.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int changesBefore = devices.changes();
+        g_signal_emit_by_name(leaks, "activity-start-tracking");
+        runOnce();
+        // Streaming threads of a busy machine may drop their last references a little later.
+        LiveObjects objects(leaks);
+        KivTestEngine::waitFor([&] {
+            objects.checkpoint();
+            return objects.alive().isEmpty();
+        }, 2000);
+        g_signal_emit_by_name(leaks, "activity-stop-tracking");
+        if (devices.changes() != changesBefore)
+            continue;
+        EXPECT_GT(objects.created, 10);
+        EXPECT_TRUE(objects.alive().isEmpty()) << objects.alive().join(", ").toStdString();
+        gst_object_unref(leaks);
+        return;
+    }
     gst_object_unref(leaks);
+    GTEST_SKIP() << "capture devices came or went during each of " << kAttempts << " runs";
 }
