@@ -23,6 +23,16 @@ QString padOwner(GstPad* pad)
     return owner ? QString::fromUtf8(GST_OBJECT_NAME(gst_element_get_factory(owner.get()))) : QString();
 }
 
+// Plays the pipeline until its end, which must come within 10 s and without an error.
+bool playsToItsEnd(GstElement* pipeline)
+{
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    KivGst::Handle<GstBus> bus(gst_element_get_bus(pipeline));
+    KivGst::Handle<GstMessage> end(gst_bus_timed_pop_filtered(
+        bus.get(), 10 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+    return end && GST_MESSAGE_TYPE(end.get()) == GST_MESSAGE_EOS;
+}
+
 class GraphPreviewTest : public testing::Test {
 protected:
     void SetUp() override { KivTestEngine::start(); }
@@ -101,12 +111,7 @@ TEST_F(GraphPreviewTest, CpuScaledPreviewKeepsTheCanvasShapeAndItsFullSizeForSna
         preview.setRendering(true);
         ASSERT_TRUE(preview.linkPreviewBin(pipeline.get(), tee, false));
 
-        gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
-        KivGst::Handle<GstBus> bus(gst_element_get_bus(pipeline.get()));
-        KivGst::Handle<GstMessage> end(gst_bus_timed_pop_filtered(
-            bus.get(), 10 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
-        ASSERT_TRUE(end);
-        EXPECT_EQ(GST_MESSAGE_TYPE(end.get()), GST_MESSAGE_EOS);
+        ASSERT_TRUE(playsToItsEnd(pipeline.get()));
         auto sizeAt = [](GstPad* pad) {
             KivGst::Handle<GstCaps> current(gst_pad_get_current_caps(pad));
             GstVideoInfo info;
@@ -155,12 +160,7 @@ TEST_F(GraphPreviewTest, FakeSinkCountsEveryFrame)
     EXPECT_EQ(padOwner(mPreview.frameCountPad()), "fakesink");
     mPreview.startFrameCounting();
 
-    gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
-    KivGst::Handle<GstBus> bus(gst_element_get_bus(pipeline.get()));
-    KivGst::Handle<GstMessage> end(gst_bus_timed_pop_filtered(
-        bus.get(), 10 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
-    ASSERT_TRUE(end);
-    EXPECT_EQ(GST_MESSAGE_TYPE(end.get()), GST_MESSAGE_EOS);
+    ASSERT_TRUE(playsToItsEnd(pipeline.get()));
     EXPECT_EQ(mPreview.frameCount(), 12);
     EXPECT_EQ(mHookedFrames, 12);
 
