@@ -26,41 +26,69 @@ using CaptureTestElements::TestDevice;
 using SimpleGraph = KivTestOpenGraph<KivGstSimpleGraph>;
 
 namespace {
-// The desktop's audio as the device monitor names it, in the format it runs at; empty without
-// PulseAudio.
-QString desktopAudio(AudioStreamBasicDescription& format)
+// The sound server moves an idle sink, and its monitor with it, to the rate of whichever stream
+// starts on it next; a desktop audio join that another program's playback overtook is tried
+// again in the new rate, this many times.
+constexpr int kDesktopAudioJoins = 5;
+const QString kFormatRefused = QStringLiteral("Failed to commit audio device format to system.");
+
+// The format the desktop audio runs in at this moment.
+bool runningFormat(const QString& path, AudioStreamBasicDescription& format)
+{
+    KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE;
+    int device = -1;
+    if (!GraphHelper::getAudioDevicePath(path, product, device))
+        return false;
+    return AudioDevice(AudioDevice::DEVICE_TYPE_INPUT, unsigned(device)).getStreamFormat(&format) == 0;
+}
+
+// The desktop's audio as the device monitor names it; empty without PulseAudio.
+QString desktopAudio()
 {
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     if (monitor->desktopAudioDeviceSize() == 0)
         return {};
     const QString path = monitor->desktopAudioDevice(0).descriptorPath;
-    KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE;
-    int device = -1;
-    if (!GraphHelper::getAudioDevicePath(path, product, device))
-        return {};
-    if (AudioDevice(AudioDevice::DEVICE_TYPE_INPUT, unsigned(device)).getStreamFormat(&format) != 0)
-        return {};
-    return path;
+    AudioStreamBasicDescription format;
+    return runningFormat(path, format) ? path : QString();
 }
 
-// Joins the desktop audio to a running graph the way the capture page does; the source id, or -1
-// when it did not join within the bound.
-int joinDesktopAudio(SimpleGraph& graph, const QString& path, const AudioStreamBasicDescription& format)
+// One join in the given format: the source id, or -1 when the graph refused it or never answered.
+int joinDesktopAudioIn(SimpleGraph& graph, const QString& path, const AudioStreamBasicDescription& format)
 {
     const int id = graph.createDesktopAudioCaptureDeviceSync(path, int(format.mSampleRate), format.mFormat,
                                                              int(format.mChannelsPerFrame));
     if (id < 0)
         return -1;
-    QList<int> added;
+    QList<ADD_SOURCE_STATUS> answers;
     const QMetaObject::Connection watch = QObject::connect(
         &graph, &KivGstBaseGraph::addSourceStatus, &graph, [&](ADD_SOURCE_STATUS status, int source) {
-            if (status == ADD_SOURCE_STATUS_SUCCESS)
-                added << source;
+            if (source == id)
+                answers << status;
         });
-    const bool joined = graph.addSourceToGraphAsync(id)
-                        && KivTestEngine::waitFor([&] { return added.contains(id); }, 8000);
+    // The graph's own start is bounded by seconds; this bound only catches a graph that never answers.
+    const bool answered = graph.addSourceToGraphAsync(id)
+                          && KivTestEngine::waitFor([&] { return !answers.isEmpty(); }, 20000);
     QObject::disconnect(watch);
-    return joined ? id : -1;
+    return answered && answers.first() == ADD_SOURCE_STATUS_SUCCESS ? id : -1;
+}
+
+// Joins the desktop audio to a running graph the way the capture page does, in the format the
+// device runs in just before; the source id, or -1 when the graph refused it for another reason.
+int joinDesktopAudio(SimpleGraph& graph, const QString& path)
+{
+    for (int attempt = 0; attempt < kDesktopAudioJoins; ++attempt) {
+        AudioStreamBasicDescription format;
+        if (!runningFormat(path, format))
+            return -1;
+        const int refusedBefore = KivTestEngine::logText().count(kFormatRefused);
+        const int id = joinDesktopAudioIn(graph, path, format);
+        if (id >= 0)
+            return id;
+        if (KivTestEngine::logText().count(kFormatRefused) == refusedBefore)
+            return -1;
+    }
+    return -1;
 }
 
 // What a WebRTC session carries: H.264 at the card's size and Opus.
@@ -122,8 +150,7 @@ struct WebrtcReceiver {
 // the picture, and leaves the mixer again while the recording goes on.
 TEST_F(SingleGraphTest, SimpleGraphTakesAnAudioInputWhileRunning)
 {
-    AudioStreamBasicDescription format;
-    const QString path = desktopAudio(format);
+    const QString path = desktopAudio();
     if (path.isEmpty())
         GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
     TestDevice device(Stream::Raw);
@@ -134,7 +161,7 @@ TEST_F(SingleGraphTest, SimpleGraphTakesAnAudioInputWhileRunning)
     ASSERT_NE(graph.mAudioTee, nullptr);
     KivTestEngine::waitFor([] { return false; }, 300);
 
-    const int id = joinDesktopAudio(graph, path, format);
+    const int id = joinDesktopAudio(graph, path);
     ASSERT_GE(id, 0) << qPrintable(KivTestEngine::logText().right(5000));
     EXPECT_NE(graph.getSourceFromGraph(id), nullptr);
     EXPECT_NE(graph.findAudioSource(id, false)->getMixerSinkPad(), nullptr);
@@ -242,15 +269,14 @@ TEST_F(SingleGraphTest, DecodedVideoOfOtherMediaSourcesReachesTheVideoTee)
 // the next recording of the same encoder is whole and the graph still stops.
 TEST_F(SingleGraphTest, SimpleGraphRecordsAfterARecordingFailedOnAFullDisk)
 {
-    AudioStreamBasicDescription format;
-    const QString path = desktopAudio(format);
+    const QString path = desktopAudio();
     if (path.isEmpty())
         GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
     TestDevice device(Stream::Raw);
     SimpleGraph graph(false);
     addCard(graph);
     ASSERT_TRUE(graph.runGraph());
-    ASSERT_GE(joinDesktopAudio(graph, path, format), 0);
+    ASSERT_GE(joinDesktopAudio(graph, path), 0);
     QList<QPair<int, int>> deleted;
     QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
                      [&](DELETE_SINK_STATUS status, int id) { deleted << qMakePair(int(status), id); },
@@ -304,8 +330,7 @@ TEST_F(SingleGraphTest, SimpleGraphRecordsAfterARecordingFailedOnAFullDisk)
 // desktop audio: the engine's receive source in another graph decodes picture and sound.
 TEST_F(SingleGraphTest, WebrtcSendsTheGraphsPictureAndSoundFromEveryKindOfCamera)
 {
-    AudioStreamBasicDescription format;
-    const QString audioPath = desktopAudio(format);
+    const QString audioPath = desktopAudio();
     if (audioPath.isEmpty())
         GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
     START_BROKER(broker);
@@ -321,7 +346,7 @@ TEST_F(SingleGraphTest, WebrtcSendsTheGraphsPictureAndSoundFromEveryKindOfCamera
         KivTestCaptureCard* card = addCard(sender, KivGstDevice::PRODUCT_NONE, false, camera.format);
         ASSERT_TRUE(sender.runGraph());
         keepIceOnLoopback(sender.getPipeline());
-        const int audio = joinDesktopAudio(sender, audioPath, format);
+        const int audio = joinDesktopAudio(sender, audioPath);
         ASSERT_GE(audio, 0) << qPrintable(KivTestEngine::logText().right(3000));
         KivGstWebrtcParam param = webrtcSession(broker, QString::fromUtf8(camera.session), card->getId(), audio,
                                                 sender.addEncoder(h264Opus()));
