@@ -644,6 +644,8 @@ protected:
     static int onPlayAudioCaptureSource(void* request);
     bool playAudioCaptureSource(AudioCaptureSource* source, bool ready);
     bool checkCommitAudioFormatToSystem(AudioCaptureSource* source);
+    bool joinAudioCaptureSource(AudioCaptureSource* source);
+    void discardRefusedAudioSource(AudioCaptureSource* source);
 
     // ---- Canvas hooks that the canvas graph implements; the base refuses them
     virtual bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background);

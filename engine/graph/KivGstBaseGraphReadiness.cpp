@@ -1,6 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "source/Source.h"
@@ -131,8 +132,20 @@ bool KivGstBaseGraph::playAudioCaptureSource(AudioCaptureSource* source, bool re
 {
     if (!source || !ready) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create the audio capture source %d.", source ? source->getId() : -1);
+        if (source)
+            discardRefusedAudioSource(source);
         return false;
     }
+    if (!joinAudioCaptureSource(source)) {
+        discardRefusedAudioSource(source);
+        return false;
+    }
+    attachSource(source);
+    return true;
+}
+
+bool KivGstBaseGraph::joinAudioCaptureSource(AudioCaptureSource* source)
+{
     if (!checkCommitAudioFormatToSystem(source)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to commit audio device format to system.");
         return false;
@@ -148,8 +161,18 @@ bool KivGstBaseGraph::playAudioCaptureSource(AudioCaptureSource* source, bool re
                source->getId());
         return false;
     }
-    attachSource(source);
     return true;
+}
+
+// A refused source leaves no element behind: the bin would start an orphan branch, device and
+// monitor included, with the next state change. Its elements stop before they leave, so nothing
+// pushes into an unlinked pad; the mixer's request pad is given back last.
+void KivGstBaseGraph::discardRefusedAudioSource(AudioCaptureSource* source)
+{
+    KivGst::Handle<GstPad> mixerPad = KivGst::share(source->getMixerSinkPad());
+    source->removeGraph(mPipeline);
+    GraphHelper::releaseTeePad(mixerPad.get());
+    KIVLOG(LOG_LEVEL_INFO, "the refused audio capture source %d left the graph", source->getId());
 }
 
 // The device takes a moment to settle in the requested format; poll for about half a second.

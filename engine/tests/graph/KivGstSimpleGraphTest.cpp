@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
@@ -180,6 +181,43 @@ TEST_F(SingleGraphTest, SimpleGraphTakesAnAudioInputWhileRunning)
     EXPECT_EQ(media.videoCodec, "h264");
     EXPECT_EQ(media.audioCodec, "aac");
     EXPECT_GT(media.duration, 0.8);
+}
+
+// A capture the graph refuses takes its device, its monitor and its mixer pad with it: the next
+// join starts only its own, not the refused one's beside it.
+TEST_F(SingleGraphTest, RefusedAudioInputLeavesNothingInTheGraph)
+{
+    const QString path = desktopAudio();
+    if (path.isEmpty())
+        GTEST_SKIP() << "no desktop audio (PulseAudio not answering)";
+    TestDevice device(Stream::Raw);
+    SimpleGraph graph(false);
+    addCard(graph);
+    ASSERT_TRUE(graph.runGraph());
+    GstElement* mixer = graph.mAudioMixer.element();
+    ASSERT_NE(mixer, nullptr);
+    // Devices, monitors and mixer inputs, in that order.
+    const auto audioParts = [&] {
+        const QStringList factories = factoriesIn(graph.getPipeline());
+        return std::vector<int>{int(factories.count("pulsesrc")), int(factories.count("pulsesink")),
+                                int(mixer->numsinkpads)};
+    };
+    const std::vector<int> before = audioParts();
+
+    AudioStreamBasicDescription format;
+    ASSERT_TRUE(runningFormat(path, format));
+    // The sound server moves a sink only between its usual rates, never to these.
+    format.mSampleRate = format.mSampleRate == 8000.0 ? 11025.0 : 8000.0;
+    const int refusedBefore = KivTestEngine::logText().count(kFormatRefused);
+    ASSERT_EQ(joinDesktopAudioIn(graph, path, format), -1);
+    ASSERT_GT(KivTestEngine::logText().count(kFormatRefused), refusedBefore);
+    EXPECT_EQ(audioParts(), before);
+
+    const int id = joinDesktopAudio(graph, path);
+    ASSERT_GE(id, 0) << qPrintable(KivTestEngine::logText().right(5000));
+    EXPECT_EQ(audioParts(), (std::vector<int>{before[0] + 1, before[1] + 1, before[2] + 1}));
+    EXPECT_TRUE(graph.removeSourceFromGraphSync(id));
+    EXPECT_EQ(audioParts(), before);
 }
 
 TEST_F(SingleGraphTest, SimpleGraphRefusesOtherKindsAndSynchronousInputsOfManyChannels)
