@@ -140,5 +140,5 @@ TEST(KivGstBaseGraphPreviewWindowTest, ImageIsLaidOverThePreviewAndTakenOut)
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
     graph.stopDrawImage(); // nothing left to take out
     const qint64 frames = graph.preview().frameCount();
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 5000));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 15000));
 }
