@@ -225,6 +225,7 @@ TEST_F(FilmSourceTest, AnUnplayableFileReportsFailureInsteadOfPlaying)
         film.createGraph(local.pipeline);
         ASSERT_TRUE(waitForFilm([&] { return !local.ready.empty(); }));
         EXPECT_EQ(local.ready, std::vector{ADD_FILM_SOURCE_STATUS_FAILURE});
+        EXPECT_EQ(film.getFilmState(), FILM_STATE_STOPPED);
         EXPECT_EQ(local.linked, 0);
         EXPECT_TRUE(film.removeGraph(local.pipeline));
     }
