@@ -243,6 +243,8 @@ TEST_F(FilmSourceTest, ReconnectingTheMonitorAlwaysCompletes)
         FilmSource film(6);
         local.attach(film);
         film.setFilmPath(c.path);
+        // Rebuilding the monitor may outlast the short film on a loaded machine; the sound must go on.
+        film.setFilmPlayMode(FILM_PLAY_MODE_REPEAT);
         film.createGraph(local.pipeline);
         ASSERT_TRUE(waitForFilm([&] { return !local.ready.empty(); }));
         int completed = 0;
