@@ -48,12 +48,14 @@ void FilmSource::setAddFilmCb(AddFilmCallback callback, void* userData)
 
 bool FilmSource::onCreateGraph(GstElement**)
 {
-    if (!createFilmPipeline(mAutoPlay, mCreateGraphMode)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create film pipeline");
-        return false;
-    }
+    // Set before the pipeline runs: a callback-mode readiness may come from its worker at once.
     if (mAutoPlay)
         mFilmState = FILM_STATE_STARTING;
+    if (!createFilmPipeline(mAutoPlay, mCreateGraphMode)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create film pipeline");
+        mFilmState = FILM_STATE_STOPPED;
+        return false;
+    }
     return true;
 }
 
@@ -110,8 +112,7 @@ void FilmSource::onFilmReady(bool ok)
     if (!mMediaConfigured) {
         mMediaConfigured = true;
         mDuration = mDecodePipeline->getDuration();
-        if (mFilmState == FILM_STATE_STARTING)
-            mFilmState = FILM_STATE_PLAYING;
+        settleStartingState(ok);
         Q_EMIT filmReady(mId, ADD_FILM_SOURCE_STATUS(status));
         return;
     }
@@ -129,11 +130,17 @@ void FilmSource::onFilmReadyCb(bool ok, void* data)
     if (UriDecodePipeline* pipeline = self->mDecodePipeline)
         self->mDuration = pipeline->getDuration();
     // The callback may release a caller that asks for the state at once.
-    FILM_STATE starting = FILM_STATE_STARTING;
-    self->mFilmState.compare_exchange_strong(starting, FILM_STATE_PLAYING);
+    self->settleStartingState(ok);
     if (self->mAddFilmCallback)
         self->mAddFilmCallback(ok ? ADD_SOURCE_STATUS_SUCCESS : ADD_SOURCE_STATUS_FAILURE, self,
                                self->mAddFilmUserData);
+}
+
+// A film that failed to start does not play, whatever its start asked for.
+void FilmSource::settleStartingState(bool ok)
+{
+    FILM_STATE starting = FILM_STATE_STARTING;
+    mFilmState.compare_exchange_strong(starting, ok ? FILM_STATE_PLAYING : FILM_STATE_STOPPED);
 }
 
 void FilmSource::onFilmEnd()

@@ -96,6 +96,7 @@ private:
     static bool newMediaCb(KIV_MEDIA_TYPE type, GstCaps* caps, void* data);
     static void frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, void* data);
     static void onFilmReadyCb(bool ok, void* data);
+    void settleStartingState(bool ok);
 
     QString mFilmPath;
     FILM_PLAY_MODE mPlayMode = FILM_PLAY_MODE_ONCE;

@@ -20,6 +20,9 @@ namespace {
 // its task, which may itself start or release workers.
 QMutex workerLock;
 
+// A loaded machine may take many seconds to hand over the first frame: that start is slow, not failed.
+constexpr GstClockTime kStartStateTimeout = 20 * GST_SECOND;
+
 KivThread* takeWorker(KivThread** worker)
 {
     QMutexLocker lock(&workerLock);
@@ -32,6 +35,28 @@ KivThread* takeWorker(KivThread** worker)
 void releaseWorker(KivThread** worker)
 {
     delete takeWorker(worker);
+}
+
+// Waits for a state change under way; a change still pending at the bound is a failure, never a success.
+bool settledState(GstElement* pipeline, GstState state)
+{
+    GstState current = GST_STATE_VOID_PENDING;
+    const GstStateChangeReturn result
+        = gst_element_get_state(pipeline, &current, nullptr, kStartStateTimeout);
+    if (result == GST_STATE_CHANGE_SUCCESS && current == state)
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "graph did not reach state %d (result %d, state %d)", state, result, current);
+    return false;
+}
+
+// Sets the state and waits until the pipeline holds it, or reports why not.
+bool settleState(GstElement* pipeline, GstState state)
+{
+    if (gst_element_set_state(pipeline, state) == GST_STATE_CHANGE_FAILURE) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to state %d", state);
+        return false;
+    }
+    return settledState(pipeline, state);
 }
 
 } // namespace
@@ -284,7 +309,7 @@ bool UriDecodePipeline::start()
         return false;
     }
     if (mPrerollable) {
-        if (!GraphHelper::changePipelineState(mPipeline.get(), GST_STATE_PAUSED)) {
+        if (!settleState(mPipeline.get(), GST_STATE_PAUSED)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to paused");
             return false;
         }
@@ -299,13 +324,16 @@ bool UriDecodePipeline::start()
             return false;
         }
         // Readiness means the first frame has been handed over, also after the seek's flush.
-        gst_element_get_state(mPipeline.get(), nullptr, nullptr, 5 * GST_SECOND);
+        if (!settledState(mPipeline.get(), GST_STATE_PAUSED)) {
+            KIVLOG(LOG_LEVEL_ERROR, "the first frame did not come after the seek");
+            return false;
+        }
         if (!mAutoPlay) {
             reportReady(true);
             return true;
         }
     }
-    if (!GraphHelper::changePipelineState(mPipeline.get(), GST_STATE_PLAYING)) {
+    if (!settleState(mPipeline.get(), GST_STATE_PLAYING)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set graph to playing");
         return false;
     }

@@ -7,7 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+// Starting, probing or ending a film decodes it, which a loaded machine may take many seconds for;
+// the wait still ends as soon as the condition holds.
+inline bool waitForFilm(const std::function<bool()>& condition)
+{
+    return KivTestEngine::waitFor(condition, 30000);
+}
 
 // A running engine and the test films, made once for the suite in a private folder.
 class FilmFixture : public testing::Test {

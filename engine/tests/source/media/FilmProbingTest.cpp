@@ -22,7 +22,7 @@ protected:
                              verdict = status;
                          });
         film.setFilmPath(path);
-        KivTestEngine::waitFor([&] { return verdict.has_value(); });
+        waitForFilm([&] { return verdict.has_value(); });
         return verdict;
     }
 };
@@ -93,7 +93,7 @@ TEST_F(FilmProbingTest, CallbackModeReportsOnceFromAWorker)
         r->status = status;
         ++r->calls;
     }, &report);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return report.calls == 1; }));
+    ASSERT_TRUE(waitForFilm([&] { return report.calls == 1; }));
     EXPECT_EQ(report.status, SOURCE_STATUS_SUCCESS);
     EXPECT_TRUE(film.getParsingResult());
     QThread::msleep(100);

@@ -50,7 +50,7 @@ public:
     bool flows(std::atomic<int>& counter, int frames = 5)
     {
         const int start = counter;
-        return KivTestEngine::waitFor([&] { return counter >= start + frames; });
+        return waitForFilm([&] { return counter >= start + frames; });
     }
 
 private:
@@ -91,7 +91,7 @@ protected:
         film->setFilmPlayMode(mode);
         film->setAudioMonitor(QStringLiteral("default"), false);
         film->createGraph(graph.pipeline);
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return !graph.ready.empty(); }));
+        EXPECT_TRUE(waitForFilm([&] { return !graph.ready.empty(); }));
         return film;
     }
 
@@ -119,7 +119,7 @@ TEST_F(FilmSourceTest, AnAutoPlayedFilmFeedsBothOutputsWithItsAudioChain)
         film->setFilmPath(c.path);
         ASSERT_TRUE(film->createGraph(local.pipeline));
         EXPECT_EQ(film->getFilmState(), FILM_STATE_STARTING);
-        ASSERT_TRUE(KivTestEngine::waitFor([&] { return !local.ready.empty(); }));
+        ASSERT_TRUE(waitForFilm([&] { return !local.ready.empty(); }));
         EXPECT_EQ(local.ready, std::vector{ADD_FILM_SOURCE_STATUS_SUCCESS});
         EXPECT_EQ(film->getFilmState(), FILM_STATE_PLAYING);
         EXPECT_EQ(local.linked, 2);
@@ -154,7 +154,7 @@ TEST_F(FilmSourceTest, PauseHoldsTheFilmAndPlayGoesOn)
 TEST_F(FilmSourceTest, PlayingOnceEndsReleasesThePipelineAndPlaysAgainFromTheStart)
 {
     mFilm = buildFilm(sFilm, true);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.ends == 1; }));
+    ASSERT_TRUE(waitForFilm([&] { return graph.ends == 1; }));
     EXPECT_EQ(mFilm->getFilmState(), FILM_STATE_STOPPED);
     EXPECT_EQ(mFilm->getPosition(), 0);
     EXPECT_FALSE(mFilm->seek(100));
@@ -176,10 +176,10 @@ TEST_F(FilmSourceTest, ARepeatedFilmNeverEnds)
 TEST_F(FilmSourceTest, OnceThenFirstFrameEndsPausedOnTheFirstFrame)
 {
     mFilm = buildFilm(sFilm, true, FILM_PLAY_MODE_ONCE_THEN_FIRST_FRAME);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.ends == 1; }));
+    ASSERT_TRUE(waitForFilm([&] { return graph.ends == 1; }));
     EXPECT_EQ(mFilm->getFilmState(), FILM_STATE_STOPPED);
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return mFilm->getPosition() == 0; }));
-    EXPECT_TRUE(KivTestEngine::waitFor(
+    EXPECT_TRUE(waitForFilm([&] { return mFilm->getPosition() == 0; }));
+    EXPECT_TRUE(waitForFilm(
         [&] { return mFilm->takeSnapshot(IMAGE_FORMAT_PNG, folder() + QStringLiteral("/first.png")); }));
 }
 
@@ -190,7 +190,7 @@ TEST_F(FilmSourceTest, StoppingAtTheFirstFrameReportsOnceTheFrameIsThere)
     ASSERT_TRUE(mFilm->stop(true));
     EXPECT_EQ(mFilm->getFilmState(), FILM_STATE_STOPPING);
     EXPECT_TRUE(graph.stopped.empty());
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.stopped.empty(); }));
+    ASSERT_TRUE(waitForFilm([&] { return !graph.stopped.empty(); }));
     EXPECT_EQ(graph.stopped, std::vector{STOP_FILM_SOURCE_STATUS_SUCCESS});
     EXPECT_EQ(mFilm->getFilmState(), FILM_STATE_STOPPED);
     const QString png = folder() + QStringLiteral("/stopped.png");
@@ -223,8 +223,9 @@ TEST_F(FilmSourceTest, AnUnplayableFileReportsFailureInsteadOfPlaying)
         local.attach(film);
         film.setFilmPath(path);
         film.createGraph(local.pipeline);
-        ASSERT_TRUE(KivTestEngine::waitFor([&] { return !local.ready.empty(); }));
+        ASSERT_TRUE(waitForFilm([&] { return !local.ready.empty(); }));
         EXPECT_EQ(local.ready, std::vector{ADD_FILM_SOURCE_STATUS_FAILURE});
+        EXPECT_EQ(film.getFilmState(), FILM_STATE_STOPPED);
         EXPECT_EQ(local.linked, 0);
         EXPECT_TRUE(film.removeGraph(local.pipeline));
     }
@@ -242,13 +243,15 @@ TEST_F(FilmSourceTest, ReconnectingTheMonitorAlwaysCompletes)
         FilmSource film(6);
         local.attach(film);
         film.setFilmPath(c.path);
+        // Rebuilding the monitor may outlast the short film on a loaded machine; the sound must go on.
+        film.setFilmPlayMode(FILM_PLAY_MODE_REPEAT);
         film.createGraph(local.pipeline);
-        ASSERT_TRUE(KivTestEngine::waitFor([&] { return !local.ready.empty(); }));
+        ASSERT_TRUE(waitForFilm([&] { return !local.ready.empty(); }));
         int completed = 0;
         QObject::connect(&film, &FilmSource::reconnectAudioMonitorCompleted, &film,
                          [&](int id) { completed += id == 6; });
         EXPECT_EQ(film.reconnectAudioMonitor(), c.rebuilt);
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return completed == 1; }));
+        EXPECT_TRUE(waitForFilm([&] { return completed == 1; }));
         if (c.rebuilt) {
             EXPECT_TRUE(local.flows(local.audio));
         }

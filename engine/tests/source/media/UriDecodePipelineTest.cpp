@@ -20,6 +20,8 @@ struct Receiver {
     bool refuse = false;
     std::atomic<int> videoFrames{0};
     std::atomic<int> audioFrames{0};
+    // How long the first video frame is held, as a machine too busy to take it at once would.
+    int firstFrameDelayMs = 0;
     std::optional<bool> ready;
     int readyCount = 0;
     int ends = 0;
@@ -35,6 +37,8 @@ struct Receiver {
     static void onFrame(KIV_MEDIA_TYPE type, GstBuffer*, void* data)
     {
         auto* self = static_cast<Receiver*>(data);
+        if (type == KIV_MEDIA_TYPE_VIDEO && self->videoFrames == 0)
+            QThread::msleep(self->firstFrameDelayMs);
         ++(type == KIV_MEDIA_TYPE_VIDEO ? self->videoFrames : self->audioFrames);
     }
 
@@ -89,6 +93,20 @@ TEST_F(UriDecodePipelineTest, StartsPausedOnTheFirstFrameThenPlaysAndSeeks)
     pipeline.flushLastSample();
     EXPECT_EQ(receiver.videoFrames, before + 1);
     EXPECT_EQ(receiver.readyCount, 1);
+}
+
+TEST_F(UriDecodePipelineTest, ASlowFirstFrameDelaysReadinessInsteadOfFailingIt)
+{
+    UriDecodePipeline pipeline(QUrl::fromLocalFile(sFilm));
+    Receiver receiver;
+    receiver.firstFrameDelayMs = 6500;
+    receiver.attach(pipeline);
+    ASSERT_TRUE(pipeline.createPipeline());
+    ASSERT_TRUE(pipeline.runPipeline(false));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.ready.has_value(); }, 60000));
+    EXPECT_TRUE(*receiver.ready);
+    EXPECT_GE(receiver.videoFrames, 1);
+    EXPECT_NEAR(pipeline.getDuration(), 1000, 100);
 }
 
 TEST_F(UriDecodePipelineTest, PlayingToTheEndReportsTheEndOnce)
