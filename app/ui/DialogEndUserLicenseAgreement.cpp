@@ -1,7 +1,11 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 
+#include "telemetry/TelemetrySettings.h"
 #include "ui/KivFontFit.h"
 #include "ui_DialogEndUserLicenseAgreement.h"
+
+#include <QDebug>
+#include <QDesktopServices>
 
 namespace {
 
@@ -26,6 +30,7 @@ DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
             &DialogEndUserLicenseAgreement::on_btnCancelClicked);
     connect(ui->checkBoxAcceptEndUserLicenseAgressment, &QCheckBox::clicked, this,
             &DialogEndUserLicenseAgreement::on_checkBoxAcceptEndUserLicenseAgressmenClicked);
+    connect(ui->btnMore, &QPushButton::clicked, this, &DialogEndUserLicenseAgreement::openBrowserPrivacy);
     ui->btnOk->setEnabled(false);
 }
 
@@ -57,4 +62,10 @@ void DialogEndUserLicenseAgreement::on_btnCancelClicked()
 void DialogEndUserLicenseAgreement::on_checkBoxAcceptEndUserLicenseAgressmenClicked()
 {
     ui->btnOk->setEnabled(ui->checkBoxAcceptEndUserLicenseAgressment->isChecked());
+}
+
+void DialogEndUserLicenseAgreement::openBrowserPrivacy()
+{
+    if (!QDesktopServices::openUrl(TelemetrySettings::privacyPolicyUrl()))
+        qWarning() << Q_FUNC_INFO << "no browser took the privacy page";
 }

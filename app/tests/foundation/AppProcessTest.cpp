@@ -194,6 +194,20 @@ TEST_F(AppProcessTest, RefusingTheAgreementEndsTheRunWithoutMarkingIt)
     EXPECT_FALSE(log().contains("Screen Size:"));
 }
 
+TEST_F(AppProcessTest, AgreementWithoutConsentAndEscapeEachKeepTheirRecord)
+{
+    // Escape refuses like Quit: the run ends well and nothing is written.
+    ASSERT_EQ(run("agreement=reject"), 0);
+    EXPECT_FALSE(setting("check_License_agressment_version").isValid());
+    EXPECT_FALSE(setting("user_experience").isValid());
+
+    ASSERT_EQ(run("agreement=checkBoxAcceptEndUserLicenseAgressment+btnOk;mainwindow=close"), 0)
+        << mLastStderr.toStdString();
+    EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
+    EXPECT_EQ(setting("user_experience").isValid(), true);
+    EXPECT_EQ(setting("user_experience").toBool(), false);
+}
+
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
 {
     acceptAgreementBeforehand();
