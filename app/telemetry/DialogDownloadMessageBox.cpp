@@ -29,9 +29,10 @@ void Ui_DialogDownloadMessageBox::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("DialogDownloadMessageBox"));
     dialog->resize(480, 191);
-    dialog->setStyleSheet(QStringLiteral("background-color:rgb(31,31,31,);"));
+    dialog->setStyleSheet(QStringLiteral("QDialog{background-color:rgb(31,31,31);}"));
     background = new QLabel(dialog);
     background->setGeometry(0, 0, 480, 191);
+    background->setStyleSheet(QStringLiteral("background-color:rgba(255,255,255,8);"));
     widgetTitleBar = new QWidget(dialog);
     widgetTitleBar->setObjectName(QStringLiteral("widgetTitleBar"));
     widgetTitleBar->setGeometry(0, 0, 480, 34);
@@ -42,13 +43,16 @@ void Ui_DialogDownloadMessageBox::setupUi(QDialog* dialog)
     labelTitle->setStyleSheet(QStringLiteral("color:#A1A1A1;"));
     line_5 = new QLabel(widgetTitleBar);
     line_5->setGeometry(0, 33, 480, 1);
-    line_5->setStyleSheet(QStringLiteral("background-color:rgb(220,34,38,);"));
+    line_5->setStyleSheet(QStringLiteral("background-color:rgb(220,34,38);"));
     btnClose = new QPushButton(widgetTitleBar);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(446, 6, 22, 22);
     btnClose->setFocusPolicy(Qt::NoFocus);
+    // Drawn as a cross while the button pictures are not part of the resources.
+    btnClose->setText(QStringLiteral("\u2715"));
     btnClose->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image:url(:/images/component_btn_window_close_n.png);}"
+        "QPushButton{color:#A1A1A1; background:transparent; border:0px;"
+        " border-image:url(:/images/component_btn_window_close_n.png);}"
         "QPushButton:hover{border-image:url(:/images/component_btn_window_close_m.png);}"
         "QPushButton:disabled{border-image:url(:/images/component_btn_window_close_d.png);}"
         "QPushButton:pressed{border-image:url(:/images/component_btn_window_close_c.png);}"));
@@ -75,8 +79,10 @@ void Ui_DialogDownloadMessageBox::setupUi(QDialog* dialog)
     btnRefresh = new QPushButton(widgetContent);
     btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
     btnRefresh->setGeometry(430, 98, 24, 24);
+    btnRefresh->setText(QStringLiteral("\u21BB"));
     btnRefresh->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image:url(:/images/component_btn_refresh_n.png);}"
+        "QPushButton{color:#A1A1A1; background:transparent; border:0px;"
+        " border-image:url(:/images/component_btn_refresh_n.png);}"
         "QPushButton:hover{border-image:url(:/images/component_btn_refresh_m.png);}"));
 }
 
