@@ -86,4 +86,5 @@ private:
     QNetworkAccessManager* manager = nullptr;
     ProblemReportFacts facts;
     bool isUEC = false;
+    bool probing = false;
 };

@@ -16,6 +16,9 @@
 
 namespace {
 
+// A service that takes no part of the report for this long has failed it.
+constexpr int kReportTimeoutMs = 60000;
+
 void showMessage(KIV_MESSAGE_TYPE type, const char* title, const char* text)
 {
     KivMessageDialog message(type, DialogSuggestFeedback::tr(title), DialogSuggestFeedback::tr(text),
@@ -62,7 +65,13 @@ QUrlQuery DialogSuggestFeedback::reportFields() const
 
 void DialogSuggestFeedback::on_btnSuggestConfirm_clicked()
 {
-    if (!checkNetworkOnline()) {
+    // The probe runs events: a second click meanwhile must not start a second report.
+    if (probing)
+        return;
+    probing = true;
+    const bool online = checkNetworkOnline();
+    probing = false;
+    if (!online) {
         showMessage(KIV_MESSAGE_INFO, "LAB_NETWORK_UNRESPONSIVE", "LAB_CHECK_NETWORK_CONNECTION");
         return;
     }
@@ -73,6 +82,7 @@ void DialogSuggestFeedback::on_btnSuggestConfirm_clicked()
     }
     QNetworkRequest request(TelemetrySettings::supportReportUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setTransferTimeout(kReportTimeoutMs);
     manager->post(request, reportFields().query(QUrl::FullyEncoded).toUtf8());
 }
 

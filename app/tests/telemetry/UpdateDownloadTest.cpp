@@ -1,4 +1,6 @@
 #include "telemetry/SigningKey.h"
+#include "KivTestEngine.h"
+#include "media/KivMediaController.h"
 #include "telemetry/TelemetryFixture.h"
 
 #include "telemetry/DialogDeviceUpgradeDetect.h"
@@ -249,4 +251,36 @@ TEST_F(UpdateDownloadTest, UpdateListShowsTheReleasesAndDownloadsTheChosenRow)
     list.setData({});
     EXPECT_EQ(rows->count(), 0);
     EXPECT_EQ(list.form()->textEditUpdateInfo->toPlainText(), "");
+}
+
+TEST_F(UpdateDownloadTest, ANewerReleaseOfTheVersionServiceIsListedAndItsDownloadOpened)
+{
+    KivTestEngine::start();
+    setCommon("version_service_host", hostAndPort());
+    serveInstaller("/rel/nova-9.0.1.run", key.sign(kInstaller));
+    server.route("POST", "/event/api/software_api.php", 200,
+                 QStringLiteral(R"([{"version":"9.0.1","description":"Big update","download_global":"%1",)"
+                                R"("download_ftp":"%2","show_download":"1"}])")
+                     .arg(url("/rel/nova-9.0.1.run"), url("/alt/nova-9.0.1.run"))
+                     .toUtf8());
+    KivMediaController controller;
+    controller.queryAppVersion();
+    QSignalSpy answered(&controller, &KivMediaController::queryAppVersionFinish);
+    controller.requestLatestAppVersion();
+    ASSERT_TRUE(answered.wait(20000));
+    const QList<SoftwareInfo> newer = SoftwareInfoParserUtility::getInstance()->getAppInfoList();
+    ASSERT_EQ(newer.size(), 1);
+
+    DialogDeviceUpgradeDetect list;
+    list.setData(newer);
+    list.show();
+    QListWidget* rows = list.form()->listWidgetDevicesList;
+    auto* row = qobject_cast<WidgtDeviceUpgradeCell*>(rows->itemWidget(rows->item(0)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->labelVersion->text(), "9.0.1");
+    EXPECT_EQ(list.form()->textEditUpdateInfo->toPlainText(), "Big update");
+    QTest::mouseClick(row->btnFirmwareDownload, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !opened().isEmpty(); }));
+    EXPECT_EQ(opened(), QStringList({downloads() + "/nova-9.0.1.run"}));
+    EXPECT_EQ(AppTestEnvironment::readFile(downloads() + "/nova-9.0.1.run"), kInstaller);
 }
