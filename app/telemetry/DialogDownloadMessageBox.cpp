@@ -102,7 +102,7 @@ DialogDownloadMessageBox::DialogDownloadMessageBox(QWidget* parent, const QUrl& 
     ui->labelDownloadFileName->setText(targetPath);
     if (!targetPath.isEmpty() && QFileInfo::exists(targetPath)) {
         // From an earlier attempt: checked like a fresh download once the dialog runs.
-        QTimer::singleShot(0, this, [this] { handOver(primaryUrl, targetPath); });
+        QTimer::singleShot(0, this, [this] { handOver(primaryUrl, targetPath, false); });
         return;
     }
     startDownload(primary);
@@ -147,10 +147,10 @@ void DialogDownloadMessageBox::downloadFail()
 void DialogDownloadMessageBox::downloadFinish()
 {
     // The retry's file carries the alternate address's name: the hand-over takes the file that came.
-    handOver(currentUrl, manager ? manager->outputPath() : targetPath);
+    handOver(currentUrl, manager ? manager->outputPath() : targetPath, true);
 }
 
-void DialogDownloadMessageBox::handOver(const QUrl& url, const QString& path)
+void DialogDownloadMessageBox::handOver(const QUrl& url, const QString& path, bool fetchedHere)
 {
     if (!signatureFetch)
         signatureFetch = new QNetworkAccessManager(this);
@@ -159,10 +159,11 @@ void DialogDownloadMessageBox::handOver(const QUrl& url, const QString& path)
     QNetworkRequest request(signatureUrl);
     request.setTransferTimeout(kSignatureTimeoutMs);
     QNetworkReply* reply = signatureFetch->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, path] { onSignature(reply, path); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, path, fetchedHere] { onSignature(reply, path, fetchedHere); });
 }
 
-void DialogDownloadMessageBox::onSignature(QNetworkReply* reply, const QString& path)
+void DialogDownloadMessageBox::onSignature(QNetworkReply* reply, const QString& path, bool fetchedHere)
 {
     reply->deleteLater();
     if (closing)
@@ -171,8 +172,10 @@ void DialogDownloadMessageBox::onSignature(QNetworkReply* reply, const QString& 
     const QByteArray signature =
         reply->error() == QNetworkReply::NoError && status == 200 ? reply->read(kMaxSignatureBytes) : QByteArray();
     if (!InstallerSignature::verifyFile(path, signature, TelemetrySettings::updateSigningPublicKey())) {
-        qWarning() << Q_FUNC_INFO << "installer not verified, deleted:" << QFileInfo(path).fileName();
-        QFile::remove(path);
+        qWarning() << Q_FUNC_INFO << "installer not verified:" << QFileInfo(path).fileName();
+        // What this dialog fetched goes; a file the user had before stays, unopened.
+        if (fetchedHere)
+            QFile::remove(path);
         downloadFail();
         return;
     }

@@ -35,8 +35,8 @@ public Q_SLOTS:
 private:
     void startDownload(const QUrl& url);
     // Fetches the signature of the file at path, which came from url, then verifies and opens it.
-    void handOver(const QUrl& url, const QString& path);
-    void onSignature(QNetworkReply* reply, const QString& path);
+    void handOver(const QUrl& url, const QString& path, bool fetchedHere);
+    void onSignature(QNetworkReply* reply, const QString& path, bool fetchedHere);
 
     std::unique_ptr<Ui_DialogDownloadMessageBox> ui;
     QUrl primaryUrl;

@@ -177,6 +177,14 @@ TEST_F(UpdateDownloadTest, WrongOrMissingSignatureDeletesTheFileAndOffersTheRetr
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for the retry";
     }
     EXPECT_TRUE(opened().isEmpty());
+
+    // A file of that name that the user had before is neither opened nor deleted.
+    AppTestEnvironment::writeFile(downloads() + "/forged.run", "the user's own file");
+    DialogDownloadMessageBox present(nullptr, QUrl(url("/rel/forged.run")), QUrl(url("/alt/x.run")));
+    present.show();
+    ASSERT_TRUE(waitFor([&] { return present.form()->btnRefresh->isVisible(); }));
+    EXPECT_EQ(AppTestEnvironment::readFile(downloads() + "/forged.run"), "the user's own file");
+    EXPECT_TRUE(opened().isEmpty());
     EXPECT_FALSE(InstallerSignature::verifyFile(downloads() + "/none", "sig", key.publicPem()));
     EXPECT_FALSE(InstallerSignature::verifyFile(QString(), "sig", "no key"));
 }
