@@ -5,6 +5,7 @@
 #include "perftest/DelegateSystemTest.h"
 #include "foundation/KivUiLoader.h"
 #include "foundation/Ui_mainWindow.h"
+#include "telemetry/TelemetrySettings.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "ui/KivMessageDialog.h"
@@ -190,9 +191,10 @@ void MainWindow::initMainPage()
 void MainWindow::initTelemetry()
 {
     protectSettingFile(getCommonSettingsFilePath());
-    QSettings settings(getCommonSettingsFilePath(), QSettings::NativeFormat);
-    if (!settings.value("user_experience", true).toBool())
+    // Usage data goes only where the user agreed: no answer is no consent.
+    if (!TelemetrySettings::usageConsent())
         return;
+    QSettings settings(getCommonSettingsFilePath(), QSettings::NativeFormat);
     clientId = settings.value("user_uuid", QString()).toString();
     qDebug() << Q_FUNC_INFO << "get uuid" << clientId;
     if (clientId.isEmpty()) {
@@ -201,6 +203,16 @@ void MainWindow::initTelemetry()
         qDebug() << Q_FUNC_INFO << "save uuid" << clientId;
     }
     uec = std::make_unique<UserExperienceCollection>(clientId, this);
+}
+
+void MainWindow::setUserExperience(bool consent)
+{
+    TelemetrySettings::setUsageConsent(consent);
+    // A withdrawal stops the events at once; a new consent takes effect at the next start.
+    if (!consent && uec) {
+        qDebug() << Q_FUNC_INFO << "usage data withdrawn";
+        uec.reset();
+    }
 }
 
 void MainWindow::applyPageButtonStyles(bool turning)

@@ -37,6 +37,8 @@ public:
     void addMainPageCdnItem(QString name);
     void updateAppUpgardeBtnState();
     UserExperienceCollection* getUec() const { return uec.get(); }
+    // The usage-data consent of the settings page: stored, and a withdrawal drops the collector.
+    void setUserExperience(bool consent);
     bool isStarting() const { return starting; }
     bool isClosing() const { return closing; }
     MainPage& getMainPage() { return mainPage; }

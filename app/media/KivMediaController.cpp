@@ -77,7 +77,7 @@ void KivMediaController::queryAppVersion()
 {
     const QString text = QStringLiteral("%1.%2.%3").arg(kAppMajor).arg(kAppMinor).arg(kAppPatch);
     SoftwareInfoParserUtility::getInstance()->setCurrentAppVersion(QString::fromLatin1(kProductName),
-                                                                   appVersionNumber(text));
+                                                                   appVersionNumber(text), text);
 }
 
 void KivMediaController::requestLatestAppVersion()
@@ -127,12 +127,13 @@ void KivMediaController::onfinish(QNetworkReply* reply)
 void KivMediaController::queryDeviceFirmwareVersion(QString devicePath, int product)
 {
     const QString modelCode = deviceProductType(product);
-    const int number = firmwareVersionNumber(deviceFirmwareVersion(devicePath, product));
+    const QString text = deviceFirmwareVersion(devicePath, product);
+    const int number = firmwareVersionNumber(text);
     if (number < 1 || modelCode.isEmpty()) {
         qDebug() << Q_FUNC_INFO << "no firmware version for product" << product;
         return;
     }
-    SoftwareInfoParserUtility::getInstance()->setCurrentDeviceFirmewareVersion(modelCode, number);
+    SoftwareInfoParserUtility::getInstance()->setCurrentDeviceFirmewareVersion(modelCode, number, text);
 }
 
 void KivMediaController::clearDeviceFirmwareVersion()

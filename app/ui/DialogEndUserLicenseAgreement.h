@@ -22,6 +22,8 @@ public:
     void on_btnOkClicked();
     void on_btnCancelClicked();
     void on_checkBoxAcceptEndUserLicenseAgressmenClicked();
+    // Opens the maker's privacy page in the browser; the dialog stays as it is.
+    void openBrowserPrivacy();
 
 private:
     Ui::DialogEndUserLicenseAgreement* ui;

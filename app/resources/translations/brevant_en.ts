@@ -63,6 +63,10 @@ Multiple instances of the application are not allowed.</translation>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Learn more</translation>
+    </message>
+    <message>
         <source>LAB_LICENSE</source>
         <translation>License Agreement</translation>
     </message>
@@ -613,6 +617,164 @@ Low software compatibility</translation>
     <message>
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>You can add the chat room source only under Restream CDN is actived.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSuggestFeedback</name>
+    <message>
+        <source>LAB_TITLE_SUGGESTION</source>
+        <translation>Brevant Feature Suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_PROBLEM_TYPE</source>
+        <translation>Problem Type:</translation>
+    </message>
+    <message>
+        <source>LAB_PRODUCT_NAME</source>
+        <translation>Product Name:</translation>
+    </message>
+    <message>
+        <source>LAB_PROBLEM_DESCRIPTION</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>LAB_PROBLEM_REPORT</source>
+        <translation>Report errors</translation>
+    </message>
+    <message>
+        <source>LAB_FEATURE_SUGGESTION</source>
+        <translation>Feature Suggestion</translation>
+    </message>
+    <message>
+        <source>LAB_REPORTER</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>LAB_EMAIL</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>LAB_SEND</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_UNRESPONSIVE</source>
+        <translation>Network Unresponsive</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_CONNECTION</source>
+        <translation>Check network status.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCEED</source>
+        <translation>Submitted Successfully</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCEED_MSG</source>
+        <translation>Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>Submission Failed</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_MSG</source>
+        <translation>Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareDownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>Remaining:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>hr</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>Completed</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDownloadMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>Download Updates</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>Download Failed</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeviceUpgradeDetect</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Update Confirmation</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_AVAILABLE</source>
+        <translation>New Version Available</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_ITEMS</source>
+        <translation>Brevant has detected the following updates:</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_LATER</source>
+        <translation>Update Later</translation>
+    </message>
+</context>
+<context>
+    <name>WidgtDeviceUpgradeCell</name>
+    <message>
+        <source>LAB_TXT_VERSION</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_DOWNLOAD</source>
+        <translation>Download Now</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImportantInfo</name>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Update Confirmation</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_AVAILABLE</source>
+        <translation>New Version Available</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

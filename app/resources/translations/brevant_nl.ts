@@ -63,6 +63,10 @@ Multiple instances of the application are not allowed.</translation>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation type="unfinished">Learn more</translation>
+    </message>
+    <message>
         <source>LAB_LICENSE</source>
         <translation type="unfinished">License Agreement</translation>
     </message>
@@ -327,6 +331,164 @@ operations, are you sure?</translation>
     <message>
         <source>LAB_SWITCH</source>
         <translation type="unfinished">Switch</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSuggestFeedback</name>
+    <message>
+        <source>LAB_TITLE_SUGGESTION</source>
+        <translation type="unfinished">Brevant Feature Suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_PROBLEM_TYPE</source>
+        <translation type="unfinished">Problem Type:</translation>
+    </message>
+    <message>
+        <source>LAB_PRODUCT_NAME</source>
+        <translation type="unfinished">Product Name:</translation>
+    </message>
+    <message>
+        <source>LAB_PROBLEM_DESCRIPTION</source>
+        <translation type="unfinished">Description:</translation>
+    </message>
+    <message>
+        <source>LAB_PROBLEM_REPORT</source>
+        <translation type="unfinished">Report errors</translation>
+    </message>
+    <message>
+        <source>LAB_FEATURE_SUGGESTION</source>
+        <translation type="unfinished">Feature Suggestion</translation>
+    </message>
+    <message>
+        <source>LAB_REPORTER</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>LAB_EMAIL</source>
+        <translation type="unfinished">Email:</translation>
+    </message>
+    <message>
+        <source>LAB_SEND</source>
+        <translation type="unfinished">Submit</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_UNRESPONSIVE</source>
+        <translation type="unfinished">Network Unresponsive</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_CONNECTION</source>
+        <translation type="unfinished">Check network status.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCEED</source>
+        <translation type="unfinished">Submitted Successfully</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCEED_MSG</source>
+        <translation type="unfinished">Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation type="unfinished">Submission Failed</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_MSG</source>
+        <translation type="unfinished">Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareDownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation type="unfinished">Remaining:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation type="unfinished">hr</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation type="unfinished">minutes</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation type="unfinished">sec</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation type="unfinished">Completed</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDownloadMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation type="unfinished">Download Updates</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation type="unfinished">Download Failed</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeviceUpgradeDetect</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation type="unfinished">Update Confirmation</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_AVAILABLE</source>
+        <translation type="unfinished">New Version Available</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_ITEMS</source>
+        <translation type="unfinished">Brevant has detected the following updates:</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_LATER</source>
+        <translation type="unfinished">Update Later</translation>
+    </message>
+</context>
+<context>
+    <name>WidgtDeviceUpgradeCell</name>
+    <message>
+        <source>LAB_TXT_VERSION</source>
+        <translation type="unfinished">Version :</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_DOWNLOAD</source>
+        <translation type="unfinished">Download Now</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImportantInfo</name>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation type="unfinished">Update Confirmation</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_AVAILABLE</source>
+        <translation type="unfinished">New Version Available</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation type="unfinished">Close</translation>
     </message>
 </context>
 </TS>

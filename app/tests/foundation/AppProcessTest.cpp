@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTcpServer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ protected:
         variables.insert("XDG_DATA_HOME", env.dataFolder());
         variables.insert("XDG_RUNTIME_DIR", env.root() + "/runtime");
         variables.insert("TMPDIR", env.tempFolder());
-        variables.insert("QT_QPA_PLATFORM", "offscreen");
+        variables.insert("QT_QPA_PLATFORM", mPlatform);
         variables.insert("LANG", "C");
         variables.remove("LC_ALL");
         variables.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
@@ -165,6 +166,8 @@ protected:
 
     AppTestEnvironment env;
     QString mLastStderr;
+    // The platform of the program's windows; "xcb" shows them on the test's X display.
+    QString mPlatform = QStringLiteral("offscreen");
 };
 
 } // namespace
@@ -192,6 +195,45 @@ TEST_F(AppProcessTest, RefusingTheAgreementEndsTheRunWithoutMarkingIt)
     EXPECT_FALSE(setting("check_License_agressment_version").isValid());
     EXPECT_FALSE(setting("finished_close").isValid());
     EXPECT_FALSE(log().contains("Screen Size:"));
+}
+
+TEST_F(AppProcessTest, AgreementWithoutConsentAndEscapeEachKeepTheirRecord)
+{
+    // Escape refuses like Quit: the run ends well and nothing is written.
+    ASSERT_EQ(run("agreement=reject"), 0);
+    EXPECT_FALSE(setting("check_License_agressment_version").isValid());
+    EXPECT_FALSE(setting("user_experience").isValid());
+
+    ASSERT_EQ(run("agreement=checkBoxAcceptEndUserLicenseAgressment+btnOk;mainwindow=close"), 0)
+        << mLastStderr.toStdString();
+    EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
+    EXPECT_EQ(setting("user_experience").isValid(), true);
+    EXPECT_EQ(setting("user_experience").toBool(), false);
+}
+
+TEST_F(AppProcessTest, UsageDataLeavesOnlyAfterConsent)
+{
+    // The real main window on the X display, as the user sees it.
+    mPlatform = QStringLiteral("xcb");
+    // Any hit would open a connection here, whether or not its TLS handshake then succeeds.
+    QTcpServer analytics;
+    ASSERT_TRUE(analytics.listen(QHostAddress::LocalHost, 0));
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat)
+        .setValue("analytics_host", QStringLiteral("127.0.0.1:%1").arg(analytics.serverPort()));
+    QProcess first;
+    QFile::remove(logPath());
+    start(first, "agreement=checkBoxAcceptEndUserLicenseAgressment+btnOk;" + closedByTheTest());
+    ASSERT_TRUE(waitForLog("Screen Size:")) << log().toStdString();
+    EXPECT_FALSE(analytics.waitForNewConnection(3000)) << "nothing leaves without consent";
+    ASSERT_EQ(closeMainWindow(first), 0) << mLastStderr.toStdString();
+    EXPECT_EQ(setting("user_experience").toBool(), false);
+
+    // The consent as the settings page stores it: the next run reports the machine's facts.
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("user_experience", true);
+    QProcess second;
+    startRunning(second, closedByTheTest());
+    EXPECT_TRUE(analytics.waitForNewConnection(30000));
+    EXPECT_EQ(closeMainWindow(second), 0);
 }
 
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)

@@ -374,6 +374,7 @@ TEST_F(MainWindowTest, StartStepThatFindsTheModeShownStillEndsStarting)
 
 TEST_F(MainWindowTest, EmptyClientIdIsReplacedOnceByABracedUuid)
 {
+    setCommon("user_experience", true);
     setCommon("user_uuid", QString());
     QString first;
     {
@@ -390,6 +391,23 @@ TEST_F(MainWindowTest, EmptyClientIdIsReplacedOnceByABracedUuid)
     setCommon("user_experience", false);
     MainWindow withoutTelemetry;
     EXPECT_EQ(withoutTelemetry.getUec(), nullptr);
+}
+
+TEST_F(MainWindowTest, UsageDataNeedsAStoredConsentAndItsWithdrawalStopsAtOnce)
+{
+    {
+        MainWindow unanswered;
+        EXPECT_EQ(unanswered.getUec(), nullptr) << "no answer is no consent";
+    }
+    setCommon("user_experience", true);
+    MainWindow window;
+    ASSERT_NE(window.getUec(), nullptr);
+    window.setUserExperience(false);
+    EXPECT_EQ(window.getUec(), nullptr);
+    EXPECT_FALSE(common("user_experience").toBool());
+    window.setUserExperience(true);
+    EXPECT_EQ(window.getUec(), nullptr) << "a new consent takes effect at the next start";
+    EXPECT_TRUE(common("user_experience").toBool());
 }
 
 TEST_F(MainWindowTest, DialTurnsClockwiseAndItsLastStepLandsOnTheTarget)
