@@ -244,10 +244,14 @@ QString CdnStreamingManager::secretOf(const QString& accountKey, const QString& 
 // Into the credential store; a value the file still holds leaves it.
 bool CdnStreamingManager::updateSecret(const QString& accountKey, const QString& name, const QString& value)
 {
+    CdnStreamingFile file(settingsFilePath());
+    if (!file.hasGroup(accountKey)) {
+        qWarning() << "CdnStreamingManager: no account" << accountKey << "; its" << name << "is not stored";
+        return false;
+    }
     if (!mSecrets->write(accountKey, name, value))
         return false;
-    CdnStreamingFile file(settingsFilePath());
-    if (!file.exists() || !file.keysOf(accountKey).contains(name))
+    if (!file.keysOf(accountKey).contains(name))
         return true;
     file.removeKey(accountKey, name);
     return file.commit();

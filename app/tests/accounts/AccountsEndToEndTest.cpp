@@ -192,6 +192,9 @@ TEST_F(AccountsEndToEnd, TheStoredAccountsAreListedAndTheSelectedOneStreamsUnder
         names.append(combo->itemText(i));
     EXPECT_EQ(names, QStringList({"Youtube-alice", "Custom-studio", "Twitch-tw"}));
     EXPECT_EQ(combo->currentIndex(), 1);
+    // KIV_ACCOUNTS_SHOT=<file.png> keeps what the user sees, for a reader of the test.
+    if (const QString shot = qEnvironmentVariable("KIV_ACCOUNTS_SHOT"); !shot.isEmpty())
+        window->grab().save(shot);
 
     MainPage& page = window->getMainPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));

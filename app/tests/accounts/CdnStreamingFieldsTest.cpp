@@ -94,6 +94,8 @@ TEST_F(AccountStoreTest, HandEnteredServersGetTheirShownNamesAndTokensByKey)
     EXPECT_EQ(store->getCdnRefreshTokenByKey(custom), "crt");
     EXPECT_EQ(store->getCdnRefreshToken(), "") << "the selected account is the other one";
     EXPECT_FALSE(store->updateCdnTokenByKey("", "lost"));
+    EXPECT_FALSE(store->updateCdnTokenByKey("CdnGroup_1", "lost")) << "no such account";
+    EXPECT_FALSE(secretBytes().contains("lost"));
 }
 
 namespace {
