@@ -56,7 +56,7 @@ void MainPage::automaticCanvas(QSize& size, KivGstFrameRate& rate)
     const CdnStreamingQualityParam stream = CdnStreamingManager::getInstance()->getCurrentCdnSQParam();
     const bool streamHasSize = stream.resolution.width() > 0 && stream.resolution.height() > 0;
     size = streamHasSize && stream.resolution.width() > recordSize.width() ? stream.resolution : recordSize;
-    rate = streamHasSize && wholeFps(stream.frameRate) > wholeFps(recordRate) ? stream.frameRate : recordRate;
+    rate = streamHasSize && wholeFps(stream.frameRate) > wholeFps(recordRate) ? streamFrameRate(stream.frameRate) : recordRate;
 }
 
 QSize MainPage::getMiltiplePreviewResolution()

@@ -18,6 +18,8 @@ const QString kCdnStreaming = QStringLiteral("cdn_streaming");
 const QString kPlaybackList = QStringLiteral("playback_list");
 const QString kPostEditing = QStringLiteral("PostEditing");
 const QString kPerformanceTest = QStringLiteral("PerformaceTest");
+// The streaming accounts' secrets where no keyring answers, beside cdn_streaming.
+const QString kCdnStreamingSecrets = QStringLiteral("cdn_streaming_secrets");
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -143,7 +145,8 @@ QString backupPathOf(const QString& path)
 QStringList backupSetFilePaths()
 {
     return {settingsFile(kCommonSetting), settingsFile(kRecordSetting), settingsFile(kCdnStreaming),
-            settingsFile(kPlaybackList), settingsFile(kPostEditing), settingsFile(kPerformanceTest)};
+            settingsFile(kPlaybackList), settingsFile(kPostEditing), settingsFile(kPerformanceTest),
+            settingsFile(kCdnStreamingSecrets)};
 }
 
 void removeSettingFile(const QString& path)
@@ -197,7 +200,7 @@ void restoreSettingFiles()
     qInfo() << "Restore setting files";
     const QStringList all = backupSetFilePaths();
     // Restore order: common_setting after the files it refers to.
-    const QStringList paths = {all[1], all[2], all[3], all[0], all[4], all[5]};
+    const QStringList paths = {all[1], all[2], all[6], all[3], all[0], all[4], all[5]};
     QStringList failed;
     for (const QString& path : paths) {
         const bool hadBackup = isPresent(backupPathOf(path));

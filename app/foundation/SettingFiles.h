@@ -28,7 +28,7 @@ extern const QString PLAYBACK_PICTURE_PATH;
 
 // The backup of a file is the file's path with this appended.
 QString backupPathOf(const QString& path);
-// The six files of the backup set, in backup order.
+// The files of the backup set, in backup order.
 QStringList backupSetFilePaths();
 
 void removeSettingFile(const QString& path);
@@ -41,7 +41,7 @@ bool removeBackupSettingFile(const QString& path);
 void backupSettingFiles();
 // Restores every file that has a backup, then drops the backups that were restored.
 void restoreSettingFiles();
-// After an unclean end without backups: renames the six files aside so the run starts from defaults.
+// After an unclean end without backups: renames the set's files aside so the run starts from defaults.
 void moveSettingFilesAside();
 // Whether a backup of common_setting, record_setting, cdn_streaming or playback_list exists.
 bool hasBackupSettingFiles();

@@ -145,6 +145,9 @@ public:
     int getStreamingStatus(const int& sinkId);
     // "rtmp://<host>/live2", the host a setting ("youtube_primary_ingest_host").
     static QString youtubeIngestUrl();
+    // An account's rate in hundredths as the engine takes it: whole rates over 1 and the NTSC
+    // rates (29.97, 59.94, 23.98) as their /1001 fractions.
+    static KivGstFrameRate streamFrameRate(const KivGstFrameRate& rate);
 
     // ---- Default capture parameters of a device without saved settings
     AVSource getDefaultParameterOfVideoDevice(QString deviceId);

@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QSettings>
 
+#include <cmath>
 #include <memory>
 
 using namespace ZuririVEV::Encoder;
@@ -69,6 +70,19 @@ QString KivMediaController::youtubeIngestUrl()
     return QStringLiteral("rtmp://%1/live2").arg(host);
 }
 
+KivGstFrameRate KivMediaController::streamFrameRate(const KivGstFrameRate& rate)
+{
+    const int hundredths = rate.getFrameRateN();
+    if (rate.getFrameRateD() != 100 || hundredths <= 0)
+        return rate;
+    if (hundredths % 100 == 0)
+        return KivGstFrameRate(hundredths / 100, 1);
+    const int whole = (hundredths + 50) / 100;
+    if (std::abs(hundredths - whole * 100000.0 / 1001.0) < 1.0)
+        return KivGstFrameRate(whole * 1000, 1001);
+    return rate;
+}
+
 // The stream's video profile: the account's encoder and quality.
 void KivMediaController::addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality)
 {
@@ -77,7 +91,7 @@ void KivMediaController::addStreamVideoProfile(KivGstEncodingProfile& profile, c
     if (!video)
         return;
     video->setBitrate(unsigned(quality.videoBitrate));
-    video->setFrameRate(quality.frameRate);
+    video->setFrameRate(streamFrameRate(quality.frameRate));
     video->setKeepAspectRatio(false);
     video->setKeyFrameInterval(unsigned(quality.keyFrameInterval));
     video->setResolution(quality.resolution);
@@ -151,7 +165,7 @@ QString KivMediaController::addStreamQualityRecord(int& encoderId, int& sinkId, 
     KivGstEncodingProfile profile;
     addStreamVideoProfile(profile, quality);
     addStreamAudioProfile(profile, AUDIO_ENCODER_ATENC_AAC, quality.audioBitrate);
-    KivGstRecordParam param(quality.fileFormat, quality.outputPath);
+    KivGstRecordParam param(quality.fileFormat, quality.recordFilePath);
     if (!addRecord(profile, encoderId, param, sinkId, false))
         return QString();
     return PlaybackListManager::getInstance()->insertNewVideoInfo(accounts()->getCurrentCdnSQInfo(), stamp);

@@ -4,6 +4,7 @@
 #include "capture/DialogAddText.h"
 #include "capture/SourceDialogs.h"
 #include "support/AppTestEnvironment.h"
+#include "support/TestAccounts.h"
 
 #include "KivTestDeviceProvider.h"
 
@@ -80,7 +81,7 @@ TEST_F(AddSourceFlowsTest, TextButtonOpensTheAddDialogAndCancelAddsNothing)
 
 TEST_F(AddSourceFlowsTest, ChatRoomButtonWithACustomRtmpAccountOnlyTellsTheUser)
 {
-    CdnStreamingManager::getInstance()->setCurrentAccount({{QStringLiteral("CdnType"), 0}});
+    TestAccounts::use({{QStringLiteral("CdnType"), 0}});
     QString text;
     whenModal<QMessageBox>([&text](QMessageBox* box) {
         text = box->text();

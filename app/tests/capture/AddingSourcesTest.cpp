@@ -1,5 +1,6 @@
 #include "capture/CapturePageFixture.h"
 #include "devices/QtLogCapture.h"
+#include "support/TestAccounts.h"
 
 #include <QListWidget>
 #include <QTimer>
@@ -132,7 +133,7 @@ TEST_F(AddingSources, AnUnansweredCreationIsAFailure)
 
 TEST_F(AddingSources, ChatRoomWithoutRestreamShowsTheMessageAndChangesNothing)
 {
-    CdnStreamingManager::getInstance()->setCurrentAccount({{"CdnType", 1}});
+    TestAccounts::use({{"CdnType", 1}});
     qputenv("BREVANT_NOVA_TEST_ANSWERS", "chatroom=accept");
     QtLogCapture log;
     const bool added = page.addAVSourceToMultipleMode(record(AVSource::CHAT_ROOM));

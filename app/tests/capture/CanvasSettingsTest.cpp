@@ -1,12 +1,13 @@
 #include "capture/CapturePageFixture.h"
 #include "devices/QtLogCapture.h"
+#include "support/TestAccounts.h"
 
 namespace {
 
 void streamQuality(int width, int height, int fpsN, int fpsD)
 {
     const QString fps = fpsD == 1 ? QString::number(fpsN) : QString::number(double(fpsN) / fpsD, 'f', 2);
-    CdnStreamingManager::getInstance()->setCurrentAccount(
+    TestAccounts::use(
         {{"Resolution", QStringLiteral("%1x%2").arg(width).arg(height)}, {"FPS", fps}});
 }
 

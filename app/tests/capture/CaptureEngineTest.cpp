@@ -7,6 +7,7 @@
 #include "support/TestCaptureDevices.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestWindow.h"
+#include "support/TestAccounts.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -43,7 +44,7 @@ protected:
             GTEST_SKIP() << "needs an X display";
         // A graph that fails to run shows its message box answered, so the test fails instead of waiting.
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
-        CdnStreamingManager::getInstance()->setCurrentAccount({});
+        TestAccounts::use({});
         ASSERT_TRUE(ui.setupUi(&window));
         window.resize(1300, 950);
         placeTestWindow(window);

@@ -9,6 +9,7 @@
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
 #include "KivTestEngine.h"
+#include "support/TestAccounts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -52,7 +53,7 @@ protected:
 
     void SetUp() override
     {
-        CdnStreamingManager::getInstance()->setCurrentAccount({});
+        TestAccounts::use({});
         ASSERT_TRUE(ui.setupUi(&window));
         auto factory = std::make_unique<FakeMediaGraphFactory>();
         graphs = factory.get();

@@ -1,4 +1,5 @@
 #include "capture/CapturePageFixture.h"
+#include "support/TestAccounts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -139,7 +140,7 @@ TEST_F(CapturePageTest, WithoutAccountTheStreamPanelOffersOnlyTheAccountControls
 
 TEST_F(CapturePageTest, WithARestreamAccountItsEditStaysOffAndTheStreamButtonOn)
 {
-    CdnStreamingManager::getInstance()->setCurrentAccount(
+    TestAccounts::use(
         {{"TotalUserName", QStringList({"chat"})}, {"CdnType", 6}, {"StreamQualityIndex", 3}});
     wire();
     page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);

@@ -1,5 +1,6 @@
 #include "capture/CapturePageFixture.h"
 #include "ui/WidgetAudioLevel.h"
+#include "support/TestAccounts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -202,7 +203,7 @@ TEST_F(CaptureWiring, StreamEncoderComboNeverOffersH265)
 
 TEST_F(CaptureWiring, StoredAccountsAndStreamWithRecordArePostedAfterSetUp)
 {
-    CdnStreamingManager::getInstance()->setCurrentAccount({
+    TestAccounts::use({
         {"TotalUserName", QStringList({"first", "second", "third"})},
         {"CdnLoginSelectedIndex", 2},
         {"StatusStreamingWithRecord", true},

@@ -2,6 +2,7 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnRestream.h"
 #include "KivoFakeService.h"
+#include "support/TestAccounts.h"
 
 #include <QApplication>
 #include <QWebEngineView>
@@ -40,7 +41,7 @@ protected:
         auto restream = std::make_unique<LoopbackRestream>(service.baseUrl() + "/chat");
         client = restream.get();
         KIVCdnController::getInstance()->replaceCdnInterface(4, std::move(restream));
-        CdnStreamingManager::getInstance()->setCurrentAccount({{"CdnType", 6}});
+        TestAccounts::use({{"CdnType", 6}});
         ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
     }
 

@@ -7,6 +7,7 @@
 #include "library/PlaybackListManager.h"
 #include "media/KivEngineMediaGraph.h"
 #include "settings/RecordSettingManager.h"
+#include "support/TestAccounts.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ protected:
         answerOutputDialogs();
         controller.setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
         PlaybackListManager::getInstance()->setCurrentRecordPath(records.path());
-        CdnStreamingManager::getInstance()->setCurrentAccount({});
+        TestAccounts::use({});
     }
 
     // A running canvas 1280 x 720 at 30 fps holding a picture and a text.

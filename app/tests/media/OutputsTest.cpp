@@ -9,6 +9,7 @@
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
 #include "library/PlaybackListManager.h"
+#include "support/TestAccounts.h"
 
 #include <QSettings>
 
@@ -67,7 +68,7 @@ TEST_F(StreamRoads, MixerOverFtlStreamsOpusToAutoAndStoresTheRefreshedTokens)
     FakeMixer* mixer = installCdnClient<FakeMixer>(3);
     auto mixerAccount = account(CdnStreamingManager::CDN_TYPE_MIXER);
     mixerAccount.insert("CdnMixerFtlMode", true);
-    accounts->setCurrentAccount(mixerAccount);
+    TestAccounts::use(mixerAccount);
     int encoderId = -1;
     int sinkId = -1;
     ASSERT_TRUE(controller.addStream(encoderId, sinkId));
@@ -80,7 +81,7 @@ TEST_F(StreamRoads, MixerOverFtlStreamsOpusToAutoAndStoresTheRefreshedTokens)
     EXPECT_EQ(accounts->getCurrentCdnStreamKey(), "stored-key") << "the stored key is not replaced";
 
     // Over FTL a refresh without a stream key is a failed verification: nothing is added.
-    accounts->setCurrentAccount(mixerAccount);
+    TestAccounts::use(mixerAccount);
     mixer->nextKey = "1-";
     canvas->calls.clear();
     EXPECT_FALSE(controller.addStream(encoderId, sinkId));
@@ -89,7 +90,7 @@ TEST_F(StreamRoads, MixerOverFtlStreamsOpusToAutoAndStoresTheRefreshedTokens)
 
     // Over RTMP the stored server and key serve whatever the refresh gave, with AAC.
     mixerAccount.insert("CdnMixerFtlMode", false);
-    accounts->setCurrentAccount(mixerAccount);
+    TestAccounts::use(mixerAccount);
     ASSERT_TRUE(controller.addStream(encoderId, sinkId));
     auto* rtmp = dynamic_cast<KivGstRtmpStreamParam*>(canvas->lastStreamParam.get());
     ASSERT_NE(rtmp, nullptr);
@@ -102,7 +103,7 @@ TEST_F(StreamRoads, MixerRefreshNeedsAllThreeStoredValues)
     FakeMixer* mixer = installCdnClient<FakeMixer>(3);
     auto mixerAccount = account(CdnStreamingManager::CDN_TYPE_MIXER);
     mixerAccount.insert("CdnMixerTokentype", "");
-    accounts->setCurrentAccount(mixerAccount);
+    TestAccounts::use(mixerAccount);
     EXPECT_FALSE(controller.updateMixerToken());
     EXPECT_EQ(mixer->requests, 0);
 }
@@ -113,7 +114,7 @@ TEST_F(StreamRoads, YoutubeStreamsToTheIngestSettingWithTheStoredKeyWhenNoNewKey
     FakeYoutube* youtube = installCdnClient<FakeYoutube>(0);
     QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat)
         .setValue("youtube_primary_ingest_host", "127.0.0.1:1935");
-    accounts->setCurrentAccount(account(CdnStreamingManager::CDN_TYPE_YOUTUBE));
+    TestAccounts::use(account(CdnStreamingManager::CDN_TYPE_YOUTUBE));
     int encoderId = -1;
     int sinkId = -1;
     ASSERT_TRUE(controller.addStream(encoderId, sinkId));
@@ -123,7 +124,7 @@ TEST_F(StreamRoads, YoutubeStreamsToTheIngestSettingWithTheStoredKeyWhenNoNewKey
 
     // An empty token: the verification box, false, nothing stored and nothing added.
     youtube->nextToken.clear();
-    accounts->setCurrentAccount(account(CdnStreamingManager::CDN_TYPE_YOUTUBE));
+    TestAccounts::use(account(CdnStreamingManager::CDN_TYPE_YOUTUBE));
     canvas->calls.clear();
     EXPECT_FALSE(controller.addStream(encoderId, sinkId));
     EXPECT_EQ(accounts->getCdnToken(), "old-access");
@@ -133,7 +134,7 @@ TEST_F(StreamRoads, YoutubeStreamsToTheIngestSettingWithTheStoredKeyWhenNoNewKey
 TEST_F(StreamRoads, ARefusedStreamSinkIsDeletedAndReported)
 {
     FakeMediaGraph* canvas = startCanvas();
-    accounts->setCurrentAccount(account(CdnStreamingManager::CDN_TYPE_CUSTOM));
+    TestAccounts::use(account(CdnStreamingManager::CDN_TYPE_CUSTOM));
     canvas->answer("addStream", -1);
     int encoderId = -1;
     int sinkId = -1;
@@ -154,7 +155,7 @@ TEST_F(RecordRoads, FollowingTheStreamWritesTheEntryOnlyForAnAddedSink)
     auto withRecord = account(CdnStreamingManager::CDN_TYPE_CUSTOM);
     withRecord.insert("StatusStreamingWithRecord", true);
     withRecord.insert("StreamingBackupIndex", 0);
-    accounts->setCurrentAccount(withRecord);
+    TestAccounts::use(withRecord);
     int encoderId = -1;
     int sinkId = -1;
     const QString key = controller.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
@@ -178,7 +179,7 @@ TEST_F(RecordRoads, FollowingTheStreamWritesTheEntryOnlyForAnAddedSink)
 TEST_F(RecordRoads, TheDeviceModelChoosesTheQuality)
 {
     FakeMediaGraph* canvas = startCanvas();
-    accounts->setCurrentAccount({});
+    TestAccounts::use({});
     KivGstVideoDevice rd47;
     rd47.product = KivGstDevice::PRODUCT_RD47;
     RecordQualityRd4xInfo hardware{"ts", "1920x1080", "40.0 Mbps", "256 kbps", "60"};

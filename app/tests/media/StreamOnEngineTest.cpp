@@ -1,6 +1,7 @@
 #include "media/MediaEngineFixture.h"
 
 #include "devices/QtLogCapture.h"
+#include "support/TestAccounts.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,7 +170,7 @@ protected:
 TEST_F(StreamOnEngine, ACustomServerIsPublishedToUnderItsKey)
 {
     QtLogCapture log;
-    CdnStreamingManager::getInstance()->setCurrentAccount(account(CdnStreamingManager::CDN_TYPE_CUSTOM));
+    TestAccounts::use(account(CdnStreamingManager::CDN_TYPE_CUSTOM));
     ASSERT_TRUE(runCanvasWithPictureAndText());
     int encoderId = -1;
     int sinkId = -1;
@@ -190,7 +191,7 @@ TEST_F(StreamOnEngine, ACustomServerIsPublishedToUnderItsKey)
 TEST_F(StreamOnEngine, TwitchBandwidthTestPublishesTheKeyWithItsMarkAt1080p30)
 {
     QtLogCapture log;
-    CdnStreamingManager::getInstance()->setCurrentAccount(account(CdnStreamingManager::CDN_TYPE_TWITCH));
+    TestAccounts::use(account(CdnStreamingManager::CDN_TYPE_TWITCH));
     ASSERT_TRUE(runCanvasWithPictureAndText());
     int encoderId = -1;
     int sinkId = -1;

@@ -6,6 +6,8 @@
 #include "accounts/KIVCdnFacebook.h"
 #include "accounts/KIVCdnRestream.h"
 #include "accounts/KIVCdnYoutube.h"
+#include "support/AppTestEnvironment.h"
+#include "support/TestAccounts.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -88,6 +90,7 @@ class TokenRefreshTest : public testing::Test {
 protected:
     // The controller watches the engine's devices: the engine runs before it is built.
     const QString engineLog = KivTestEngine::start();
+    AppTestEnvironment env;
     KivMediaController controller;
     CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
 
@@ -99,7 +102,7 @@ protected:
 
     void SetUp() override
     {
-        accounts->setCurrentAccount({{"Token", "old-access"}, {"RefreshToken", "old-refresh"}});
+        TestAccounts::use({{"Token", "old-access"}, {"RefreshToken", "old-refresh"}});
     }
 };
 
@@ -138,13 +141,13 @@ TEST_F(TokenRefreshTest, YoutubeStreamingDataReplacesTheStoredKeyOnlyWithARealOn
     youtube->nextKey = "key-1";
     youtube->nextServer = "rtmp://a.example.test/live2";
     EXPECT_TRUE(controller.updateYoutubeStreamingKey());
-    EXPECT_EQ(accounts->value("StreamKey").toString(), "key-1");
+    EXPECT_EQ(accounts->getCurrentCdnStreamKey(), "key-1");
     // A refresh that brings nothing keeps the stored key and server for the stream.
     youtube->nextKey.clear();
     youtube->nextServer.clear();
     EXPECT_FALSE(controller.updateYoutubeStreamingKey());
-    EXPECT_EQ(accounts->value("StreamKey").toString(), "key-1");
-    EXPECT_EQ(accounts->value("ServerUrl").toString(), "rtmp://a.example.test/live2");
+    EXPECT_EQ(accounts->getCurrentCdnStreamKey(), "key-1");
+    EXPECT_EQ(accounts->getCurrentCdnServerUrl(), "rtmp://a.example.test/live2");
 }
 
 TEST_F(TokenRefreshTest, FacebookRefusedRefreshStoresNothingAndAsksNoStreamKey)
@@ -172,7 +175,7 @@ TEST_F(TokenRefreshTest, FacebookRefusedRefreshStoresNothingAndAsksNoStreamKey)
         EXPECT_EQ(controller.updateFacebookToken(), c.result) << c.code << c.token << c.key;
         EXPECT_EQ(accounts->getCdnToken(), c.storedToken);
         EXPECT_EQ(facebook->keyRequests, c.keyRequests);
-        EXPECT_EQ(accounts->value("StreamKey").toString(), c.result ? QString(c.key) : QString());
+        EXPECT_EQ(accounts->getCurrentCdnStreamKey(), c.result ? QString(c.key) : QString());
     }
 }
 
@@ -190,7 +193,7 @@ TEST_F(TokenRefreshTest, RestreamStoresFreshTokensOnlyAfterARefreshOrASignIn)
         {false, false, false, "old-access", "old-refresh"},
     };
     for (const auto& c : cases) {
-        accounts->setCurrentAccount(
+        TestAccounts::use(
             {{"CdnType", CdnStreamingManager::CDN_TYPE_RESTREAM}, {"Token", "old-access"}, {"RefreshToken", "old-refresh"}});
         FakeRestream* restream = install<FakeRestream>(4);
         restream->refreshOk = c.refreshOk;
@@ -199,6 +202,6 @@ TEST_F(TokenRefreshTest, RestreamStoresFreshTokensOnlyAfterARefreshOrASignIn)
         EXPECT_EQ(accounts->getCdnToken(), c.access);
         EXPECT_EQ(accounts->getCdnRefreshToken(), c.refresh);
     }
-    accounts->setCurrentAccount({{"Token", "old-access"}, {"RefreshToken", "old-refresh"}});
+    TestAccounts::use({{"Token", "old-access"}, {"RefreshToken", "old-refresh"}});
     EXPECT_FALSE(controller.updateRestreamToken()) << "not a Restream account";
 }

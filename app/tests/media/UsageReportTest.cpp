@@ -2,6 +2,7 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "telemetry/UserExperienceCollection.h"
+#include "support/TestAccounts.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ using UsageReports = FakeGraphTest;
 TEST_F(UsageReports, StreamStartsOnTheCanvasAndInTheSinglePreview)
 {
     RecordingCollector collector;
-    CdnStreamingManager::getInstance()->setCurrentAccount(mixer(true, true));
+    TestAccounts::use(mixer(true, true));
     const QList<AVSource> canvas = {ofType(AVSource::VIDEO_DEVICE), ofType(AVSource::FILM),
                                     ofType(AVSource::VIDEO_DEVICE), ofType(AVSource::CHAT_ROOM)};
     controller.addStreamForUec(&collector, 1, "ignored", canvas);
@@ -91,7 +92,7 @@ TEST_F(UsageReports, StreamStartsOnTheCanvasAndInTheSinglePreview)
                                              "stream time 0", "stream backup 0 1"}));
 
     collector.events.clear();
-    CdnStreamingManager::getInstance()->setCurrentAccount(mixer(false, false));
+    TestAccounts::use(mixer(false, false));
     controller.addStreamForUec(&collector, 2, "no-such-device", canvas);
     EXPECT_EQ(collector.events, QStringList({"stream parameters 1 H.264 MAIN 1280x720 30.00 3000 60 aac 160000 []",
                                              "stream time 1"}));
@@ -102,7 +103,7 @@ TEST_F(UsageReports, StreamStartsOnTheCanvasAndInTheSinglePreview)
 TEST_F(UsageReports, RecordStartsWithTheStreamsQualityOrTheDevicesOwn)
 {
     RecordingCollector collector;
-    CdnStreamingManager::getInstance()->setCurrentAccount(mixer(false, true));
+    TestAccounts::use(mixer(false, true));
     controller.addRecordForUec(&collector, 1, "", {}, {}, {ofType(AVSource::TEXT), ofType(AVSource::IMAGE)}, "Games");
     EXPECT_EQ(collector.events, QStringList({"record sources 0 0 0 1 1",
                                              "record parameters 0 flv H.264 MAIN 1280x720 30 3000 60 aac 160000 []",
@@ -111,7 +112,7 @@ TEST_F(UsageReports, RecordStartsWithTheStreamsQualityOrTheDevicesOwn)
     // An own recording of a camera: the selected preset, whose H.264 of this machine has no
     // platform profile number.
     collector.events.clear();
-    CdnStreamingManager::getInstance()->setCurrentAccount({});
+    TestAccounts::use({});
     controller.addRecordForUec(&collector, 2, "camera", {}, {}, {}, "");
     ASSERT_EQ(collector.events.size(), 3);
     EXPECT_TRUE(collector.events[0].startsWith("record parameters 1 mp4 ")) << collector.events[0].toStdString();

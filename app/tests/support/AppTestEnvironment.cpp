@@ -15,6 +15,8 @@ AppTestEnvironment::AppTestEnvironment()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root() + "/runtime"));
     qputenv("TMPDIR", QFile::encodeName(tempFolder()));
+    // The user's own keyring stays out of reach: a test that needs one starts its own.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
 }
 
