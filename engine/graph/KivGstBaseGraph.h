@@ -645,6 +645,9 @@ protected:
                                   int channels);
 
     // ---- Audio capture sources becoming ready
+    // An audio capture joining the running graph: its graph is built now and joins the mixer when
+    // it reports ready (asynchronously), or at once, for at most two channels (synchronously).
+    bool attachAudioCapture(Source* source, bool async);
     void onAudioCaptureSourceReadySync(Source* source);
     void startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async);
     static int onPlayAudioCaptureSource(void* request);

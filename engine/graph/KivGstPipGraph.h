@@ -118,7 +118,6 @@ protected:
     // ---- Attach and detach
     bool addDynamicSource(int id, bool async) override;
     bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override;
-    bool addAudioSource(Source* source, bool async);
     bool addCommonSource(Source* source, bool async);
     bool addDecodedSource(Source* source);
     bool waitForFirstBuffer(Source* source);

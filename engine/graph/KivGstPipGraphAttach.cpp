@@ -26,9 +26,6 @@
 namespace ZuririVEV::Graph {
 
 namespace {
-// Above this many channels a source's format settles too late for a synchronous start.
-constexpr int kMaxSyncChannels = 2;
-
 // The one-shot wait for a branch's first frame: released by the buffer probe or the timer,
 // whichever comes first; the later one finds it released already.
 struct FirstBufferWait {
@@ -85,7 +82,7 @@ bool KivGstPipGraph::addDynamicSource(int id, bool async)
     case KivGstAttachRecipe::Common:
         return addCommonSource(source, async);
     case KivGstAttachRecipe::Audio:
-        return addAudioSource(source, async);
+        return attachAudioCapture(source, async);
     case KivGstAttachRecipe::Decoded:
         return addDecodedSource(source);
     case KivGstAttachRecipe::Server:
@@ -116,33 +113,6 @@ bool KivGstPipGraph::addDecodedSource(Source* source)
         return false;
     }
     source->syncSourceWithGraph();
-    return true;
-}
-
-bool KivGstPipGraph::addAudioSource(Source* source, bool async)
-{
-    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
-    if (!audio)
-        return false;
-    if (async) {
-        connect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this,
-                &KivGstBaseGraph::onAudioCaptureSourceReady, Qt::QueuedConnection);
-        if (!source->createGraph(mPipeline)) {
-            KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
-            disconnect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this, nullptr);
-            return false;
-        }
-        return true;
-    }
-    if (audio->getChannel() > kMaxSyncChannels) {
-        KIVLOG(LOG_LEVEL_ERROR, "not support sync mode if audio channel is more than 2");
-        return false;
-    }
-    if (!source->createGraph(mPipeline)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
-        return false;
-    }
-    onAudioCaptureSourceReadySync(source);
     return true;
 }
 
