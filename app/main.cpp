@@ -4,7 +4,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/TerminationSignals.h"
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/KivMessageDialog.h"

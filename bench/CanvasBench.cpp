@@ -9,7 +9,7 @@
 
 #include "BenchSupport.h"
 
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 #include "core/KivSoftwareGl.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"

@@ -10,7 +10,7 @@
 // lines and the preview's lit share against the time since the window showed.
 
 #include "capture/MainPage.h"
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 #include "foundation/Ui_mainWindow.h"
 #include "KivTestDeviceProvider.h"
 #include "platform/KivVideoDeviceReader.h"

@@ -6,7 +6,7 @@
 
 #include "BenchSupport.h"
 
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"

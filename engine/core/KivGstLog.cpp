@@ -1,7 +1,7 @@
 #include "core/KivGstLog.h"
 
 #include "core/KivGstLogMessage.h"
-#include "core/KivGstStreamCore.h"
+#include "core/KivGstVersion.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -118,7 +118,7 @@ void KivGstLog::open(LOG_LEVEL level, LOG_TYPE type, QString path)
             writeLog(QStringLiteral("Failed to open %1. Logs will be output to stdout").arg(path));
     }
     writeLog(QStringLiteral("KivZuririVEV: v%1 Log Level: %2 Log Type: %3")
-                 .arg(KivGstStreamCore::getVersion())
+                 .arg(QLatin1String(KivGstVersion::kText))
                  .arg(int(level))
                  .arg(int(type)));
 }

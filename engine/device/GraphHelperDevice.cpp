@@ -1,5 +1,6 @@
-#include "core/GraphHelper.h"
+#include "device/GraphHelperDevice.h"
 
+#include "core/GraphHelper.h"
 #include "device/KivGstDeviceMonitor.h"
 
 #include <QStringList>

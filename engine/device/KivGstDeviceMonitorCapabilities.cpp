@@ -6,6 +6,7 @@
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "device/ExtraDeviceProperty.h"
+#include "device/GraphHelperDevice.h"
 #include "device/LB27DeviceProperty.h"
 #include "device/audio/AudioDevice.h"
 

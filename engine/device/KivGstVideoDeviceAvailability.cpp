@@ -5,6 +5,7 @@
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/OperatingSystemVersion.h"
+#include "device/GraphHelperDevice.h"
 #include "device/KivMacCmioControl.h"
 #include "device/KivV4l2Node.h"
 #include "device/KivV4l2NodeFacts.h"

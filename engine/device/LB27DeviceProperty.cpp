@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "device/GraphHelperDevice.h"
 #include "device/uvc/KivUvcControl.h"
 
 #define KIV_LOG_MODULE "ExtraDeviceProperty"

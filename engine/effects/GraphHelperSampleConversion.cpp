@@ -1,5 +1,6 @@
-#include "core/GraphHelper.h"
+#include "effects/GraphHelperSampleConversion.h"
 
+#include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "effects/YuvToRgb24.h"
 

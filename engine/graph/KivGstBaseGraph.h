@@ -93,6 +93,10 @@ struct LiveElementChange;
 // The common body of every capture graph: one pipeline with its sources, audio mixer, video and
 // audio tees, preview branch, encoders and sinks. The graph variants supply how sources are joined
 // into one video and one audio stream and how a source enters or leaves a running pipeline.
+//
+// Lock order, outermost first: the graph-change lock (mGraphChangeLock), the source table's lock
+// (mSourceLock), the removal turn (mSourceRemovalLock, handed to the removal worker), then the
+// element-change turn (handed to the change's completion). The bus-callback lock is taken alone.
 class KivGstBaseGraph : public KivGstGraph {
     Q_OBJECT
 
@@ -540,6 +544,8 @@ protected:
     virtual void onHandleBusMessage(GstMessage* message, void* graph);
     virtual void removeSourceData() {}
     virtual bool addDynamicSource(int id, bool async) = 0;
+    // Takes an attached source out of the running pipeline; when it answers true, the callback
+    // follows exactly once, whether the source had anything linked or not.
     virtual bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) = 0;
     virtual bool onAddSourceToGraph(bool async, int id);
     // Server sources keep account of their tracks on the mixers.
@@ -564,7 +570,8 @@ protected:
     virtual void reconnectAnimation();
     // Inserts the keystone element for a parameter, or removes it and clears the source's
     // parameter for none; the picture-in-picture graph does it, the base has no keystone stage.
-    virtual void reconnectKeystoneCorrection(Source* source,
+    // False when nothing could be changed; a change made or under way answers true.
+    virtual bool reconnectKeystoneCorrection(Source* source,
                                              ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
     virtual bool updateKeystoneCorrection(int sourceId, float horizontal, float vertical);
     // The "complete-effect" handler of the beauty-face elements.
@@ -585,7 +592,6 @@ protected:
     // One attempt to add a source; readyLater when a later readiness report ends it.
     bool addSourceToGraph(bool async, int id, bool& readyLater);
     bool detachFromRunningGraph(bool async, int id);
-    void reportWebrtcRemoval(bool async, Source* source);
     Source* findCreatedSource(int id);
     void attachSource(Source* source);
     static void removeDynamicSourceCb(REMOVE_SOURCE_STATUS status, int id, void* graph);
@@ -639,6 +645,9 @@ protected:
                                   int channels);
 
     // ---- Audio capture sources becoming ready
+    // An audio capture joining the running graph: its graph is built now and joins the mixer when
+    // it reports ready (asynchronously), or at once, for at most two channels (synchronously).
+    bool attachAudioCapture(Source* source, bool async);
     void onAudioCaptureSourceReadySync(Source* source);
     void startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async);
     static int onPlayAudioCaptureSource(void* request);
@@ -820,7 +829,7 @@ protected:
     void placeDetachProbe(GstPad* pad, DetachRequest* request);
     static int onRemoveSource(void* job);
     GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
-    void startRemovalJob(GstPad* pad, DetachRequest* request, KivPermit removal);
+    void startRemovalJob(QList<GstPad*> pads, DetachRequest* request, KivPermit removal);
     // Whether the capture device of an audio capture source is still known to the device monitor.
     bool isAudioDevicePresent(Source* source);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);

@@ -5,7 +5,6 @@
 #include "core/KivPermit.h"
 #include "source/Source.h"
 #include "source/media/FilmSource.h"
-#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 
@@ -135,26 +134,8 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
         KIVLOG(LOG_LEVEL_ERROR, "failed to dynamic remove source [source id: %d]", id);
         return false;
     }
-    if (source->getType() == SOURCE_TYPE_WEBRTC)
-        reportWebrtcRemoval(async, source);
     mSources.detach(source);
     return true;
-}
-
-// A WebRTC source whose outputs fed nothing leaves the pipeline at once and records how that
-// went; no detach completion follows, so the removal is reported here.
-void KivGstBaseGraph::reportWebrtcRemoval(bool async, Source* source)
-{
-    auto* webrtc = dynamic_cast<KivGstWebrtcSource*>(source);
-    if (!webrtc || webrtc->getVideoSourceLastElement() || webrtc->getAudioSourceLastElement())
-        return;
-    const REMOVE_SOURCE_STATUS status = webrtc->getRemoveSourceStatus();
-    if (async) {
-        Q_EMIT removeSourceStatus(status, source->getId());
-        return;
-    }
-    mSyncRemoveStatus = status;
-    mSyncCalls.complete();
 }
 
 // The detachment worker calls back here once the source has left the pipeline.

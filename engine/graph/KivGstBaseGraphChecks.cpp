@@ -8,6 +8,7 @@
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivGstVideoDevice.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AudioEncodingProfile.h"
 #include "output/StreamTypeKind.h"
 #include "output/encoder/KivGstEncoder.h"

@@ -4,6 +4,7 @@
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstSourceInfo.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AudioEncodingProfile.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/rtsp/KivGstRtspServer.h"

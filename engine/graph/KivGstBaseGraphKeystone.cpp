@@ -77,10 +77,14 @@ bool KivGstBaseGraph::enablePerspectiveKeystone(Source* source,
     }
     // The source owns the copy from here on, also when the variant inserts no element.
     source->setKeystoneCorrection(copy);
-    if (isAttachedAndRunning(source->getId())) {
-        reconnectKeystoneCorrection(source, copy);
-        waitForElementChange();
+    if (!isAttachedAndRunning(source->getId()))
+        return true;
+    if (!reconnectKeystoneCorrection(source, copy)) {
+        // Nothing went in: the source keeps no setting it does not show.
+        source->setKeystoneCorrection(nullptr);
+        return false;
     }
+    waitForElementChange();
     return true;
 }
 
@@ -112,7 +116,8 @@ bool KivGstBaseGraph::disableKeystoneCorrection(int sourceId)
         return true;
     }
     if (isAttachedAndRunning(sourceId)) {
-        reconnectKeystoneCorrection(source, nullptr);
+        if (!reconnectKeystoneCorrection(source, nullptr))
+            return false;
         waitForElementChange();
         return true;
     }
@@ -186,8 +191,9 @@ bool KivGstBaseGraph::detectKeystoneCorrectionPoints(int sourceId, ZuririVEV::Ki
     return source->detectKeystoneCorrectionPoints(quad);
 }
 
-void KivGstBaseGraph::reconnectKeystoneCorrection(Source*, KivGstKeystoneCorrectionBaseParam*)
+bool KivGstBaseGraph::reconnectKeystoneCorrection(Source*, KivGstKeystoneCorrectionBaseParam*)
 {
+    return true;
 }
 
 bool KivGstBaseGraph::updateKeystoneCorrection(int, float, float)

@@ -4,6 +4,7 @@
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "device/GraphHelperDevice.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "device/audio/AudioDevice.h"
@@ -64,6 +65,9 @@ void KivGstBaseGraph::onNetworkSourceReady(int id, ADD_SOURCE_STATUS status)
 }
 
 namespace {
+// Above this many channels a source's format settles too late for a synchronous start.
+constexpr int kMaxSyncAudioChannels = 2;
+
 // What the audio-start worker needs; the worker frees it.
 struct AudioStartRequest {
     KivGstBaseGraph* graph;
@@ -94,6 +98,33 @@ void KivGstBaseGraph::onAudioCaptureSourceReady(int id, bool ready)
     }
     disconnect(source, &AudioCaptureSource::AudioCaptureSourceReady, nullptr, nullptr);
     startAudioCaptureSource(source, ready, true);
+}
+
+bool KivGstBaseGraph::attachAudioCapture(Source* source, bool async)
+{
+    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
+    if (!audio)
+        return false;
+    if (async) {
+        connect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this,
+                &KivGstBaseGraph::onAudioCaptureSourceReady, Qt::QueuedConnection);
+        if (!source->createGraph(mPipeline)) {
+            KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
+            disconnect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this, nullptr);
+            return false;
+        }
+        return true;
+    }
+    if (audio->getChannel() > kMaxSyncAudioChannels) {
+        KIVLOG(LOG_LEVEL_ERROR, "not support sync mode if audio channel is more than 2");
+        return false;
+    }
+    if (!source->createGraph(mPipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
+        return false;
+    }
+    onAudioCaptureSourceReadySync(source);
+    return true;
 }
 
 void KivGstBaseGraph::onAudioCaptureSourceReadySync(Source* source)

@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/FileFormatKind.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AudioEncodingProfile.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/sink/KivGstRecordSink.h"

@@ -6,6 +6,7 @@
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtspStreamParam.h"
 #include "core/param/KivGstWebrtcParam.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/rtsp/KivGstRtspServer.h"
 #include "output/rtsp/KivGstRtspSink.h"

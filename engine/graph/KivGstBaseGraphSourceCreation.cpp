@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstWebrtcParam.h"
+#include "device/GraphHelperDevice.h"
 #include "source/AppVideoCaptureSource.h"
 #include "source/QWidgetSource.h"
 #include "source/VideoAudioCaptureSource.h"

@@ -5,6 +5,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivPermit.h"
 #include "core/KivThread.h"
+#include "device/GraphHelperDevice.h"
 #include "graph/KivGstDetachRequest.h"
 #include "source/CaptureSource.h"
 
@@ -82,7 +83,7 @@ GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadP
     KivPermit removal = KivPermit::take(graph->mSourceRemovalLock);
     gst_pad_unlink(peer.get(), mixerPad.get());
     if (source->getType() != SOURCE_TYPE_SERVER) {
-        graph->startRemovalJob(mixerPad.release(), request, std::move(removal));
+        graph->startRemovalJob({mixerPad.release()}, request, std::move(removal));
         return GST_PAD_PROBE_DROP;
     }
     GraphHelper::releaseTeePad(mixerPad.get());
@@ -93,7 +94,7 @@ GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadP
         delete request;
         return GST_PAD_PROBE_DROP;
     }
-    graph->startRemovalJob(nullptr, request, std::move(removal));
+    graph->startRemovalJob({}, request, std::move(removal));
     return GST_PAD_PROBE_DROP;
 }
 
@@ -103,9 +104,6 @@ GstPad* KivGstBaseGraph::mixerSidePad(Source* source, KIV_MEDIA_TYPE, GstPad* pr
     switch (source->getType()) {
     case SOURCE_TYPE_SERVER:
         return gst_pad_get_peer(probed);
-    case SOURCE_TYPE_FILM:
-    case SOURCE_TYPE_NETWORK:
-    case SOURCE_TYPE_WEBRTC:
     case SOURCE_TYPE_AVATAR:
         return nullptr;
     default: {
@@ -116,11 +114,11 @@ GstPad* KivGstBaseGraph::mixerSidePad(Source* source, KIV_MEDIA_TYPE, GstPad* pr
 }
 
 // One removal worker per graph; the previous one has released the removal lock already.
-void KivGstBaseGraph::startRemovalJob(GstPad* pad, DetachRequest* request, KivPermit removal)
+void KivGstBaseGraph::startRemovalJob(QList<GstPad*> pads, DetachRequest* request, KivPermit removal)
 {
     delete mRemoveSourceThread;
     mRemoveSourceThread = new KivThread();
-    mRemoveSourceThread->startThread(0, onRemoveSource, new RemovalJob{pad, request, std::move(removal)});
+    mRemoveSourceThread->startThread(0, onRemoveSource, new RemovalJob{std::move(pads), request, std::move(removal)});
 }
 
 int KivGstBaseGraph::onRemoveSource(void* data)
@@ -128,8 +126,8 @@ int KivGstBaseGraph::onRemoveSource(void* data)
     std::unique_ptr<RemovalJob> job(static_cast<RemovalJob*>(data));
     std::unique_ptr<DetachRequest> request(job->request);
     KivGstBaseGraph* graph = request->graph;
-    if (job->pad) {
-        KivGst::Handle<GstPad> pad = KivGst::adopt(job->pad);
+    for (GstPad* mixerPad : std::as_const(job->pads)) {
+        KivGst::Handle<GstPad> pad = KivGst::adopt(mixerPad);
         GraphHelper::releaseTeePad(pad.get());
     }
     const bool removed = request->source->removeGraph(graph->mPipeline);

@@ -3,6 +3,8 @@
 #include "core/KivGstTypes.h"
 #include "core/KivPermit.h"
 
+#include <QList>
+
 #include <gst/gst.h>
 
 class KivGstBaseGraph;
@@ -23,10 +25,10 @@ struct DetachRequest {
     void fail() const;
 };
 
-// What the removal worker needs: the pad to give back to its element (may be null), the
-// request it completes and the removal turn it ends.
+// What the removal worker needs: the pads to give back to their elements, one reference each
+// (none when the branch left no request pad), the request it completes and the removal turn it ends.
 struct RemovalJob {
-    GstPad* pad = nullptr;
+    QList<GstPad*> pads;
     DetachRequest* request = nullptr;
     KivPermit removal;
 };

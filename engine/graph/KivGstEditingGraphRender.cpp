@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/FileFormatKind.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"

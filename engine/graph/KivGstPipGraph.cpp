@@ -197,7 +197,7 @@ bool KivGstPipGraph::attachListedSources()
 {
     QMutexLocker locker(&mSourceLock);
     for (Source* source : mSources.attachedSources()) {
-        if (!CanvasKinds::is(source->getType(), CanvasKinds::kAttachedAtStart))
+        if (!KivGstSourceTable::rowOf(source->getType()).attachedAtStart())
             continue;
         connectSizeSignals(source);
         if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
@@ -319,9 +319,7 @@ void KivGstPipGraph::stopGraph()
     gridShader = nullptr;
     canvasCaps = nullptr;
     mSystemCanvas = false;
-    rebuilding = false;
-    pendingOverlays.clear();
-    pendingMoves.clear();
+    rebuild.reset();
     effects().clear();
 }
 

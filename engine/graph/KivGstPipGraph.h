@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/KivGstBaseGraph.h"
+#include "graph/KivGstCanvasRebuild.h"
 #include "core/param/KivGstBackground.h"
 
 #include <QHash>
@@ -13,22 +14,6 @@ class KivGstTransformationParam;
 }
 
 namespace ZuririVEV::Graph {
-
-// Kinds of source by what the canvas does with them, as masks of SOURCE_TYPE values.
-namespace CanvasKinds {
-// Visual kinds whose own graph the canvas creates and attaches when it starts.
-constexpr int kAttachedAtStart = SOURCE_TYPE_VIDEO_CAPTURE | SOURCE_TYPE_IMAGE | SOURCE_TYPE_TEXT
-                                 | SOURCE_TYPE_WINDOW | SOURCE_TYPE_SCREEN | SOURCE_TYPE_QWIDGET
-                                 | SOURCE_TYPE_VIDEO_TEST | SOURCE_TYPE_TEXT2 | SOURCE_TYPE_AVATAR;
-// Those and audio capture: the canvas creates their graph itself.
-constexpr int kOwnGraph = kAttachedAtStart | SOURCE_TYPE_AUDIO_CAPTURE;
-// Kinds whose finished rebuild may start another one.
-constexpr int kRebuiltAgain = kAttachedAtStart & ~SOURCE_TYPE_AVATAR;
-inline bool is(SOURCE_TYPE type, int kinds)
-{
-    return (int(type) & kinds) != 0;
-}
-} // namespace CanvasKinds
 
 // The multiple-source canvas: any number of visual sources, each through its own branch, placed
 // on one mixer of a fixed size and frame rate; audio sources go to the base graph's audio mixer.
@@ -127,19 +112,25 @@ protected:
         int sourceId;
     };
     static gboolean startNextRebuild(gpointer data);
-    void applyPendingMoves();
+    // Ends the rebuild and applies the moves that waited for it.
+    void finishRebuild();
 
     // ---- Attach and detach
     bool addDynamicSource(int id, bool async) override;
     bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override;
-    bool addAudioSource(Source* source, bool async);
     bool addCommonSource(Source* source, bool async);
+    bool addDecodedSource(Source* source);
     bool waitForFirstBuffer(Source* source);
     void unlinkFailedBranch(Source* source);
     void disconnectSourceToMixer(GstElement* pipeline, Source* source, RemoveSourceCallback callback,
                                  void* data);
     void disconnectVisualSource(Source* source, RemoveSourceCallback callback, void* data);
     void disconnectServerSource(Source* source, RemoveSourceCallback callback, void* data);
+    // Films, network streams and WebRTC sources: their video branch and their audio convert bin
+    // each leave their mixer, then the source's elements leave the pipeline.
+    void disconnectMediaSource(Source* source, RemoveSourceCallback callback, void* data);
+    struct MediaDetach;
+    static GstPadProbeReturn mediaFeedBlockedCb(GstPad* pad, GstPadProbeInfo* info, gpointer detach);
     void connectSizeSignals(Source* source);
     void disconnectSizeSignals(Source* source);
     bool removeTrack(KIV_MEDIA_TYPE type, ZuririVEV::Source2::MediaSource* source, int index) override;
@@ -152,7 +143,7 @@ protected:
     void reconnectBeautyface(Source* source) override;
     void reconnectRemoveBackground(Source* source) override;
     void reconnectAutoFraming(Source* source) override;
-    void reconnectKeystoneCorrection(Source* source,
+    bool reconnectKeystoneCorrection(Source* source,
                                      ZuririVEV::KivGstKeystoneCorrectionBaseParam* param) override;
     void reconnectAnimation() override;
     bool updateKeystoneCorrection(int sourceId, float horizontal, float vertical) override;
@@ -170,16 +161,13 @@ protected:
     GstElement* blackSource = nullptr;
     GstElement* videoMixer = nullptr;
     GstElement* gridShader = nullptr;
-    bool rebuilding = false;
-    QHash<int, KivGstOverlayParam> pendingOverlays;
+    KivGstCanvasRebuild rebuild;
     GstElement* canvasCaps = nullptr;
     QHash<int, GstPad*> serverSourcePads;
     // (track index, audio mixer pad) of each server source's audio tracks, one reference each.
     QHash<int, QList<QPair<int, GstPad*>>> audioTrackPads;
     KivThread* trackRemovalThread = nullptr;
     ZuririVEV::KivGstBackground mixerBackground;
-    // Moves of other sources that arrived during a rebuild; applied when it ends.
-    QHash<int, KivGstOverlayParam> pendingMoves;
     // How long a synchronous attach and a beauty-face change wait for the first frame; tests
     // shorten it.
     int firstBufferTimeoutMs = 5000;

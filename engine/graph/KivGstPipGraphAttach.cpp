@@ -12,7 +12,10 @@
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"
 #include "source/media/MediaSource.h"
+#include "source/media/MultipleOutputSource.h"
+#include "source/webrtc/KivGstWebrtcSource.h"
 
+#include <QMutex>
 #include <QMutexLocker>
 
 #include <atomic>
@@ -23,9 +26,6 @@
 namespace ZuririVEV::Graph {
 
 namespace {
-// Above this many channels a source's format settles too late for a synchronous start.
-constexpr int kMaxSyncChannels = 2;
-
 // The one-shot wait for a branch's first frame: released by the buffer probe or the timer,
 // whichever comes first; the later one finds it released already.
 struct FirstBufferWait {
@@ -76,72 +76,43 @@ bool KivGstPipGraph::addDynamicSource(int id, bool async)
     if (!source)
         return false;
     source->setCreateGraphMode(async);
-    switch (source->getType()) {
-    case SOURCE_TYPE_VIDEO_CAPTURE:
-        static_cast<VideoCaptureSource*>(dynamic_cast<VideoCaptureSource*>(source))->setReferenceClock(blackSource);
+    if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
+        capture->setReferenceClock(blackSource);
+    switch (KivGstSourceTable::rowOf(source->getType()).recipe) {
+    case KivGstAttachRecipe::Common:
         return addCommonSource(source, async);
-    case SOURCE_TYPE_IMAGE:
-    case SOURCE_TYPE_TEXT:
-    case SOURCE_TYPE_QWIDGET:
-    case SOURCE_TYPE_VIDEO_TEST:
-    case SOURCE_TYPE_TEXT2:
-    case SOURCE_TYPE_AVATAR:
-        return addCommonSource(source, async);
-    case SOURCE_TYPE_AUDIO_CAPTURE:
-        return addAudioSource(source, async);
-    case SOURCE_TYPE_FILM:
-    case SOURCE_TYPE_NETWORK:
-    case SOURCE_TYPE_WEBRTC:
-        if (auto* media = dynamic_cast<DecodedMediaSource*>(source))
-            media->setMediaCallback(mediaFoundCb, this);
-        if (!source->createGraph(mPipeline)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
-            return false;
-        }
-        source->syncSourceWithGraph();
-        return true;
-    case SOURCE_TYPE_SERVER:
+    case KivGstAttachRecipe::Audio:
+        return attachAudioCapture(source, async);
+    case KivGstAttachRecipe::Decoded:
+        return addDecodedSource(source);
+    case KivGstAttachRecipe::Server:
         if (!source->createGraph(mPipeline)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
             return false;
         }
         return true;
-    case SOURCE_TYPE_WINDOW:
-    case SOURCE_TYPE_SCREEN:
+    case KivGstAttachRecipe::Window:
         // A window or screen whose capture cannot start yet still counts as attached.
         connectSizeSignals(source);
         if (connectSourceToMixer(source))
             source->syncSourceWithGraph();
         return true;
-    default:
-        return true;
     }
+    return true;
 }
 
-bool KivGstPipGraph::addAudioSource(Source* source, bool async)
+// Each stream the source finds comes back through the media callback and joins its mixer.
+bool KivGstPipGraph::addDecodedSource(Source* source)
 {
-    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
-    if (!audio)
-        return false;
-    if (async) {
-        connect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this,
-                &KivGstBaseGraph::onAudioCaptureSourceReady, Qt::QueuedConnection);
-        if (!source->createGraph(mPipeline)) {
-            KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
-            disconnect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this, nullptr);
-            return false;
-        }
-        return true;
-    }
-    if (audio->getChannel() > kMaxSyncChannels) {
-        KIVLOG(LOG_LEVEL_ERROR, "not support sync mode if audio channel is more than 2");
-        return false;
-    }
+    if (auto* media = dynamic_cast<DecodedMediaSource*>(source))
+        media->setMediaCallback(mediaFoundCb, this);
+    else if (auto* webrtc = dynamic_cast<KivGstWebrtcSource*>(source))
+        webrtc->setMediaCallback(mediaFoundCb, this);
     if (!source->createGraph(mPipeline)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
         return false;
     }
-    onAudioCaptureSourceReadySync(source);
+    source->syncSourceWithGraph();
     return true;
 }
 
@@ -245,10 +216,93 @@ void KivGstPipGraph::disconnectSourceToMixer(GstElement* pipeline, Source* sourc
     case SOURCE_TYPE_FILM:
     case SOURCE_TYPE_NETWORK:
     case SOURCE_TYPE_WEBRTC:
+        disconnectMediaSource(source, callback, data);
+        return;
     default:
         disconnectVisualSource(source, callback, data);
         return;
     }
+}
+
+// The feeds still to unlink, and the mixer pads already unlinked (video first, then audio).
+struct KivGstPipGraph::MediaDetach {
+    KivGstPipGraph* graph = nullptr;
+    DetachRequest* request = nullptr;
+    QMutex lock;
+    int pending = 0;
+    QList<GstPad*> mixerPads;
+};
+
+namespace {
+// An unlinked feed swallows what its source still sends until the source's elements are gone, so
+// that no element of it stops on a "not linked" flow.
+GstPadProbeReturn swallowCb(GstPad*, GstPadProbeInfo*, gpointer)
+{
+    return GST_PAD_PROBE_DROP;
+}
+
+// The src pads of a media source that feed a mixer, one reference each.
+QList<GstPad*> mixerFeedsOf(Source* source)
+{
+    QList<GstPad*> feeds;
+    if (GstPad* videoPad = source->getMixerSinkPad()) {
+        if (GstPad* feed = gst_pad_get_peer(videoPad))
+            feeds << feed;
+    }
+    auto* media = dynamic_cast<MultipleOutputSource*>(source);
+    GstPad* audio = media ? media->getAudioSourceLastSrcPad() : nullptr;
+    if (audio && gst_pad_is_linked(audio))
+        feeds << GST_PAD(gst_object_ref(audio));
+    return feeds;
+}
+} // namespace
+
+void KivGstPipGraph::disconnectMediaSource(Source* source, RemoveSourceCallback callback, void* data)
+{
+    const QList<GstPad*> feeds = mixerFeedsOf(source);
+    if (feeds.isEmpty()) {
+        // Nothing reached a mixer: the source leaves at once, and its removal is reported once.
+        bool removed = false;
+        {
+            KivPermit removal = KivPermit::take(mSourceRemovalLock);
+            removed = source->removeGraph(mPipeline);
+        }
+        if (callback)
+            callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, source->getId(), data);
+        return;
+    }
+    auto* detach = new MediaDetach;
+    detach->graph = this;
+    detach->request = new DetachRequest{this, videoMixer, source, callback, data, false};
+    detach->pending = int(feeds.size());
+    for (GstPad* feed : feeds) {
+        gst_pad_add_probe(feed, GST_PAD_PROBE_TYPE_BLOCKING, mediaFeedBlockedCb, detach, nullptr);
+        gst_object_unref(feed);
+    }
+}
+
+// Runs once per feed, on its streaming thread or at once when the feed is idle; the last one
+// hands the mixer pads and the source to the removal worker.
+GstPadProbeReturn KivGstPipGraph::mediaFeedBlockedCb(GstPad* pad, GstPadProbeInfo*, gpointer data)
+{
+    auto* detach = static_cast<MediaDetach*>(data);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM, swallowCb, nullptr, nullptr);
+    GstPad* mixerPad = gst_pad_get_peer(pad);
+    if (mixerPad)
+        gst_pad_unlink(pad, mixerPad);
+    bool last = false;
+    {
+        QMutexLocker locker(&detach->lock);
+        if (mixerPad)
+            detach->mixerPads << mixerPad;
+        last = --detach->pending == 0;
+    }
+    if (!last)
+        return GST_PAD_PROBE_REMOVE;
+    std::unique_ptr<MediaDetach> done(detach);
+    KivPermit removal = KivPermit::take(done->graph->mSourceRemovalLock);
+    done->graph->startRemovalJob(done->mixerPads, done->request, std::move(removal));
+    return GST_PAD_PROBE_REMOVE;
 }
 
 // One unlink at the element ahead of the mixer; a capture device in use drains first.

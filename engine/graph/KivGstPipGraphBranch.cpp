@@ -48,7 +48,7 @@ bool KivGstPipGraph::connectSourceToMixer(Source* source)
     GstElement* output = nullptr;
     if (auto* test = dynamic_cast<VideoTestSource*>(source))
         test->setSystemMemory(mSystemCanvas);
-    if (CanvasKinds::is(source->getType(), CanvasKinds::kOwnGraph)) {
+    if (KivGstSourceTable::rowOf(source->getType()).ownGraph()) {
         if (!source->createGraph(mPipeline)) {
             if (source->getType() == SOURCE_TYPE_SCREEN)
                 return true;

@@ -313,7 +313,7 @@ GstElement* KivGstPipGraph::keystoneAnchor(Source* source)
     return source->getUpload();
 }
 
-void KivGstPipGraph::reconnectKeystoneCorrection(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param)
+bool KivGstPipGraph::reconnectKeystoneCorrection(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param)
 {
     auto record = std::make_unique<EffectRecord>(this, source, mElementChanges.takeTurn());
     if (GstElement* keystone = source->getKeystone()) {
@@ -321,17 +321,23 @@ void KivGstPipGraph::reconnectKeystoneCorrection(Source* source, ZuririVEV::KivG
         source->setKeystoneCorrection(nullptr);
         record->upstream = KivGst::adopt(GraphHelper::getBeforeElement(keystone));
         replaceElement(keystone, nullptr, mPipeline, removeKeystoneCb, record.release());
-        return;
+        return true;
     }
-    GstElement* keystone = param ? createKeystoneCorrectionElement(param) : nullptr;
+    if (!param) {
+        // No element was built: forgetting the setting is the whole change.
+        source->setKeystoneCorrection(nullptr);
+        return true;
+    }
+    GstElement* keystone = createKeystoneCorrectionElement(param);
     if (!keystone) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create keystone element");
-        return;
+        return false;
     }
     source->setKeystone(keystone);
     source->setKeystoneCorrection(param);
     source->updateKeystoneCorrection(param);
     insertElement(keystoneAnchor(source), keystone, mPipeline, replaceKeystoneCb, record.release());
+    return true;
 }
 
 void KivGstPipGraph::replaceKeystoneCb(bool success, void* data)

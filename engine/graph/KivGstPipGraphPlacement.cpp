@@ -54,8 +54,8 @@ bool KivGstPipGraph::setOverlayInfo(int sourceId, const KivGstOverlayParam& para
     }
     QMutexLocker locker(&mGraphChangeLock);
     if (needToRebuild(source, param)) {
-        if (rebuilding) {
-            pendingOverlays.insert(sourceId, param);
+        if (rebuild.busy()) {
+            rebuild.holdResize(sourceId, param);
             return true;
         }
         source->setOverlayParam(param);
@@ -71,9 +71,9 @@ bool KivGstPipGraph::setOverlayInfo(int sourceId, const KivGstOverlayParam& para
         }
         return true;
     }
-    if (rebuilding) {
+    if (rebuild.busy()) {
         // Applied when the rebuild ends, so that the caller's change is never lost.
-        pendingMoves.insert(sourceId, param);
+        rebuild.holdMove(sourceId, param);
         return true;
     }
     if (!setOverlayInfoDirectly(source, param, false)) {
@@ -220,10 +220,10 @@ void KivGstPipGraph::updateVideoMixerProperty(Source* source)
 
 bool KivGstPipGraph::startRebuild(int sourceId)
 {
-    rebuilding = true;
+    rebuild.enter(KivGstCanvasRebuild::State::Detaching);
     if (removeDynamicSource(sourceId, reconnectSourceCb, this))
         return true;
-    rebuilding = false;
+    rebuild.finish();
     return false;
 }
 
@@ -237,21 +237,22 @@ void KivGstPipGraph::onResizeSource(REMOVE_SOURCE_STATUS status, int sourceId)
     QMutexLocker graphLock(&mGraphChangeLock);
     if (status != REMOVE_SOURCE_STATUS_SUCCESS) {
         KIVLOG(LOG_LEVEL_ERROR, "source %d was not detached for its rebuild", sourceId);
-        rebuilding = false;
-        applyPendingMoves();
+        finishRebuild();
         return;
     }
     QMutexLocker sourceLock(&mSourceLock);
     Source* source = getSourceFromGraph(sourceId);
-    if (source)
+    if (source) {
+        rebuild.enter(KivGstCanvasRebuild::State::Reattaching);
         addDynamicSource(sourceId, true);
-    if (source && CanvasKinds::is(source->getType(), CanvasKinds::kRebuiltAgain) && prepareNextSourceResizing(source)) {
+    }
+    if (source && KivGstSourceTable::rowOf(source->getType()).rebuiltAgain && prepareNextSourceResizing(source)) {
         // The removal worker still holds the removal lock: the next detach starts from the loop.
+        rebuild.enter(KivGstCanvasRebuild::State::NextQueued);
         g_idle_add(startNextRebuild, new NextRebuild{mGuard, sourceId});
         return;
     }
-    rebuilding = false;
-    applyPendingMoves();
+    finishRebuild();
 }
 
 gboolean KivGstPipGraph::startNextRebuild(gpointer data)
@@ -262,25 +263,25 @@ gboolean KivGstPipGraph::startNextRebuild(gpointer data)
     if (!graph)
         return G_SOURCE_REMOVE;
     QMutexLocker locker(&graph->mGraphChangeLock);
-    if (!graph->mRunning || !graph->removeDynamicSource(next->sourceId, reconnectSourceCb, graph)) {
-        graph->rebuilding = false;
-        graph->applyPendingMoves();
-    }
+    graph->rebuild.enter(KivGstCanvasRebuild::State::Detaching);
+    if (!graph->mRunning || !graph->removeDynamicSource(next->sourceId, reconnectSourceCb, graph))
+        graph->finishRebuild();
     return G_SOURCE_REMOVE;
 }
 
 bool KivGstPipGraph::prepareNextSourceResizing(Source* source)
 {
-    if (!pendingOverlays.contains(source->getId()))
+    KivGstOverlayParam param;
+    if (!rebuild.takeResize(source->getId(), param))
         return false;
-    source->setOverlayParam(pendingOverlays.take(source->getId()));
+    source->setOverlayParam(param);
     return true;
 }
 
 // Moves that waited for the rebuild; a source that is gone meanwhile is skipped.
-void KivGstPipGraph::applyPendingMoves()
+void KivGstPipGraph::finishRebuild()
 {
-    const QHash<int, KivGstOverlayParam> moves = std::exchange(pendingMoves, {});
+    const QHash<int, KivGstOverlayParam> moves = rebuild.finish();
     for (auto it = moves.cbegin(); it != moves.cend(); ++it) {
         Source* source = findVisualSource(it.key(), false);
         if (source && !setOverlayInfoDirectly(source, it.value(), false))
@@ -291,8 +292,8 @@ void KivGstPipGraph::applyPendingMoves()
 void KivGstPipGraph::onWindowOrScreenSizeChanged(Source* source)
 {
     QMutexLocker locker(&mGraphChangeLock);
-    if (rebuilding) {
-        pendingOverlays.insert(source->getId(), source->getOverlayParam());
+    if (rebuild.busy()) {
+        rebuild.holdResize(source->getId(), source->getOverlayParam());
         return;
     }
     if (mRunning)

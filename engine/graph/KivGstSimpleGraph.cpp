@@ -8,11 +8,6 @@
 
 #define KIV_LOG_MODULE "SimpleGraph"
 
-namespace {
-// Above this many channels a source's format settles too late for a synchronous start.
-constexpr int kSimpleMaxSyncChannels = 2;
-} // namespace
-
 KivGstSimpleGraph::KivGstSimpleGraph(bool previewFlag)
     : KivGstSingleGraph(GRAPH_TYPE_SIMPLE, previewFlag)
 {
@@ -44,26 +39,7 @@ bool KivGstSimpleGraph::addDynamicSource(int id, bool async)
         KIVLOG(LOG_LEVEL_ERROR, "source type not supported [type: %d]", int(source->getType()));
         return false;
     }
-    if (async) {
-        connect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this,
-                &KivGstBaseGraph::onAudioCaptureSourceReady, Qt::QueuedConnection);
-        if (!source->createGraph(mPipeline)) {
-            KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
-            disconnect(audio, &AudioCaptureSource::AudioCaptureSourceReady, nullptr, nullptr);
-            return false;
-        }
-        return true;
-    }
-    if (audio->getChannel() > kSimpleMaxSyncChannels) {
-        KIVLOG(LOG_LEVEL_ERROR, "not support sync mode if audio channel is more than 2");
-        return false;
-    }
-    if (!source->createGraph(mPipeline)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
-        return false;
-    }
-    onAudioCaptureSourceReadySync(source);
-    return true;
+    return attachAudioCapture(source, async);
 }
 
 bool KivGstSimpleGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)

@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstSourceInfo.h"
+#include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 
@@ -111,6 +112,30 @@ bool KivGstSingleOverlayGraph::linkEffects(GstElement* pipeline, Source* source,
         KIVLOG(LOG_LEVEL_ERROR, "Failed to link to beauty face.");
         return false;
     }
+    return linkKeystone(pipeline, source, last);
+}
+
+// A perspective keystone set before the start goes in behind the last effect.
+bool KivGstSingleOverlayGraph::linkKeystone(GstElement* pipeline, Source* source, GstElement** last)
+{
+    ZuririVEV::KivGstKeystoneCorrectionBaseParam* param = source->getKeystoneCorrectionParam();
+    if (!param || param->getType() != ZuririVEV::KEYSTONE_CORRECTION_TYPE_PERSPECTIVE)
+        return true;
+    GstElement* keystone = createKeystoneCorrectionElement(param);
+    if (!keystone || !gst_bin_add(GST_BIN(pipeline), keystone)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to add keystone element.");
+        if (keystone)
+            gst_object_unref(gst_object_ref_sink(keystone));
+        return false;
+    }
+    if (!gst_element_link(*last, keystone)) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to link to keystone element.");
+        GraphHelper::removeElement(pipeline, &keystone);
+        return false;
+    }
+    source->setKeystone(keystone);
+    source->updateKeystoneCorrection(param);
+    *last = keystone;
     return true;
 }
 

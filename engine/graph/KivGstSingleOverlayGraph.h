@@ -31,7 +31,7 @@ protected:
     bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background) override;
     bool getVideoMixerBackgroundSetting(ZuririVEV::KivGstBackground& background) override;
     bool setShowGrid(bool show) override;
-    void reconnectKeystoneCorrection(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param) override;
+    bool reconnectKeystoneCorrection(Source* source, ZuririVEV::KivGstKeystoneCorrectionBaseParam* param) override;
     void reconnectRtxBackgroundRemovalBin(Source* source) override;
     void reconnectVaDedIraBackgroundRemovalBin(Source* source) override;
     void reconnectVaDedIraAutoFramingBin(Source* source) override;
@@ -39,6 +39,7 @@ protected:
     const BranchLog& branchLog() const override;
     bool buildOverlayBranch(GstElement* pipeline, Source* source, GstElement** video);
     bool linkEffects(GstElement* pipeline, Source* source, GstElement** last);
+    bool linkKeystone(GstElement* pipeline, Source* source, GstElement** last);
     void setOverlayInfo(Source* source, const KivGstOverlayParam& param);
     bool connectBeautyFace(GstElement* pipeline, Source* source, GstElement* previous,
                            GstElement** out);

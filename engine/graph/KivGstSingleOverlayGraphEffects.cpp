@@ -38,28 +38,34 @@ GstElement* KivGstSingleOverlayGraph::keystoneAnchor(Source* source) const
     return gpuUpload;
 }
 
-void KivGstSingleOverlayGraph::reconnectKeystoneCorrection(Source* source, KivGstKeystoneCorrectionBaseParam* param)
+bool KivGstSingleOverlayGraph::reconnectKeystoneCorrection(Source* source, KivGstKeystoneCorrectionBaseParam* param)
 {
     KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
     if (GstElement* keystone = source->getKeystone()) {
         source->setKeystone(nullptr);
         source->setKeystoneCorrection(nullptr);
         replaceElement(keystone, nullptr, mPipeline, replaceKeystoneCb, new OverlayChange{this, source, std::move(turn)});
-        return;
+        return true;
     }
-    KivGst::Handle<GstElement> keystone = KivGst::adopt(param ? createKeystoneCorrectionElement(param) : nullptr);
+    if (!param) {
+        // No element was built: forgetting the setting is the whole change.
+        source->setKeystoneCorrection(nullptr);
+        return true;
+    }
+    KivGst::Handle<GstElement> keystone = KivGst::adopt(createKeystoneCorrectionElement(param));
     if (!keystone || !keystoneAnchor(source)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create keystone element");
         // A floating element nobody took: sunk, the handle's drop destroys it.
         if (keystone)
             gst_object_ref_sink(keystone.get());
-        return;
+        return false;
     }
     source->setKeystone(keystone.get());
     source->setKeystoneCorrection(param);
     source->updateKeystoneCorrection(param);
     insertElement(keystoneAnchor(source), keystone.release(), mPipeline, replaceKeystoneCb,
                   new OverlayChange{this, source, std::move(turn)});
+    return true;
 }
 
 void KivGstSingleOverlayGraph::replaceKeystoneCb(bool ok, void* record)

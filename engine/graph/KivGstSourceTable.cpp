@@ -7,24 +7,26 @@
 
 namespace {
 
+using Recipe = KivGstAttachRecipe;
+
 // clang-format off
 // In the order the graph deletes them.
 const QList<KivGstSourceKind> kSourceKinds = {
-    // kind, visual, pending media, outlives stop
-    {SOURCE_TYPE_FILM, true, true, false},
-    {SOURCE_TYPE_NETWORK, true, true, false},
-    {SOURCE_TYPE_TEXT2, true, false, false},
-    {SOURCE_TYPE_WINDOW, true, false, false},
-    {SOURCE_TYPE_SCREEN, true, false, false},
-    {SOURCE_TYPE_SERVER, true, true, false},
-    {SOURCE_TYPE_VIDEO_CAPTURE, true, false, false},
-    {SOURCE_TYPE_AUDIO_CAPTURE, false, false, false},
-    {SOURCE_TYPE_IMAGE, true, false, false},
-    {SOURCE_TYPE_TEXT, true, false, false},
-    {SOURCE_TYPE_QWIDGET, true, false, false},
-    {SOURCE_TYPE_VIDEO_TEST, true, false, false},
-    {SOURCE_TYPE_AVATAR, true, false, false},
-    {SOURCE_TYPE_WEBRTC, true, false, true},
+    // kind, visual, pending media, outlives stop, attach recipe, rebuilt again
+    {SOURCE_TYPE_FILM, true, true, false, Recipe::Decoded, false},
+    {SOURCE_TYPE_NETWORK, true, true, false, Recipe::Decoded, false},
+    {SOURCE_TYPE_TEXT2, true, false, false, Recipe::Common, true},
+    {SOURCE_TYPE_WINDOW, true, false, false, Recipe::Window, true},
+    {SOURCE_TYPE_SCREEN, true, false, false, Recipe::Window, true},
+    {SOURCE_TYPE_SERVER, true, true, false, Recipe::Server, false},
+    {SOURCE_TYPE_VIDEO_CAPTURE, true, false, false, Recipe::Common, true},
+    {SOURCE_TYPE_AUDIO_CAPTURE, false, false, false, Recipe::Audio, false},
+    {SOURCE_TYPE_IMAGE, true, false, false, Recipe::Common, true},
+    {SOURCE_TYPE_TEXT, true, false, false, Recipe::Common, true},
+    {SOURCE_TYPE_QWIDGET, true, false, false, Recipe::Common, true},
+    {SOURCE_TYPE_VIDEO_TEST, true, false, false, Recipe::Common, true},
+    {SOURCE_TYPE_AVATAR, true, false, false, Recipe::Common, false},
+    {SOURCE_TYPE_WEBRTC, true, false, true, Recipe::Decoded, false},
 };
 // clang-format on
 
@@ -48,6 +50,13 @@ int KivGstSourceTable::visualKinds()
             mask |= row.kind;
     }
     return mask;
+}
+
+const KivGstSourceKind& KivGstSourceTable::rowOf(SOURCE_TYPE type)
+{
+    static const KivGstSourceKind kUnknown{0, false, false, false, Recipe::Common, false};
+    const KivGstSourceKind* row = kindOf(int(type));
+    return row ? *row : kUnknown;
 }
 
 void KivGstSourceTable::add(int kind, Source* source)

@@ -7,12 +7,31 @@
 
 class Source;
 
+// How a source of a kind joins a running canvas.
+enum class KivGstAttachRecipe {
+    Common,  // its own graph, one branch into the video mixer, then a wait for its first frame
+    Audio,   // its own graph into the audio mixer, ready now or when it reports
+    Decoded, // its decoding part hands each stream to the graph as it is found
+    Server,  // its tracks join the mixers one by one as they come
+    Window,  // as common, but a capture that cannot start yet still counts as attached
+};
+
 // How the graph treats the sources of one kind.
 struct KivGstSourceKind {
     int kind; // one SOURCE_TYPE bit
     bool visual;        // has a picture to place on the canvas
     bool pendingMedia;  // builds its decoding part only when the one before it is ready
     bool outlivesStop;  // stays through a stop of the graph; only the pipeline's end deletes it
+    KivGstAttachRecipe recipe;
+    bool rebuiltAgain;  // a finished rebuild of its branch may start another one
+
+    // The canvas creates and attaches its own graph when it starts.
+    bool attachedAtStart() const
+    {
+        return recipe == KivGstAttachRecipe::Common || recipe == KivGstAttachRecipe::Window;
+    }
+    // Those and audio captures: the canvas creates their graph itself.
+    bool ownGraph() const { return attachedAtStart() || recipe == KivGstAttachRecipe::Audio; }
 };
 
 // The graph's sources, each under the kind it was created as, in the order they were created;
@@ -29,6 +48,8 @@ public:
     static const QList<KivGstSourceKind>& kinds();
     // The kinds with a picture, as a mask.
     static int visualKinds();
+    // The row of a source's own type; a kind outside the table reads as a common one.
+    static const KivGstSourceKind& rowOf(SOURCE_TYPE type);
 
     void add(int kind, Source* source);
     // The one finder: the source with this id among the kinds in the mask; taken out when asked.

@@ -1,7 +1,8 @@
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstLog.h"
+#include "core/KivGstVersion.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "output/camengine/DeviceManager.h"
@@ -85,7 +86,7 @@ void KivGstStreamCore::uninit()
 
 QString KivGstStreamCore::getVersion()
 {
-    return QStringLiteral("4.1.17.1");
+    return QString::fromLatin1(KivGstVersion::kText);
 }
 
 void KivGstStreamCore::startMainLoopThread()

@@ -4,6 +4,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
+#include "device/GraphHelperDevice.h"
 #include "device/controllers/KivGstDeviceController.h"
 #include "core/KivThread.h"
 #include "core/OperatingSystemVersion.h"

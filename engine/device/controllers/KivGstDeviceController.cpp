@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "device/GraphHelperDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/uvc/KivUvcControl.h"
 #include "device/uvc/UvcTransport.h"

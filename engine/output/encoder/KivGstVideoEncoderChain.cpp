@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
 #include "output/encoder/VideoEncoderKind.h"

@@ -5,6 +5,7 @@
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRtpOverHttpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/StreamTypeKind.h"
 
 #include <QDateTime>

@@ -4,6 +4,7 @@
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "device/GraphHelperDevice.h"
 #include "source/audio/AudioConvert.h"
 #include "device/audio/AudioDevice.h"
 

@@ -1,4 +1,5 @@
 #include "source/audio/AudioProcessor.h"
+#include "device/GraphHelperDevice.h"
 #include "source/audio/SoundServer.h"
 
 #include "core/ElementDescriptor.h"

@@ -39,8 +39,6 @@ public:
     bool syncSourceWithGraph() override;
     GstElement* getConvertAudioBin() override;
 
-    void setRemoveSourceStatus(REMOVE_SOURCE_STATUS status) { mRemoveStatus = status; }
-    REMOVE_SOURCE_STATUS getRemoveSourceStatus() const { return mRemoveStatus; }
     // The pads the media callback handed back; null until a stream of that kind arrived.
     GstPad* getVideoOutputPad() const { return mVideoOutputPad; }
     GstPad* getAudioOutputPad() const { return mAudioOutputPad; }
@@ -93,7 +91,6 @@ private:
 
     Bridge mVideo;
     Bridge mAudio;
-    REMOVE_SOURCE_STATUS mRemoveStatus = REMOVE_SOURCE_STATUS_SUCCESS;
     KivGstWebrtcParam mParam;
     QTimer* mCheckTimer = nullptr;
     GstPad* mVideoOutputPad = nullptr;

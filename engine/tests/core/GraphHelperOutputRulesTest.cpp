@@ -9,6 +9,7 @@
 #include "core/param/KivGstRtspStreamParam.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/Mp3EncodingProfile.h"
 #include "output/encoder/OmxH264EncodingProfile.h"

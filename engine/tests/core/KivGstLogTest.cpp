@@ -2,7 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "core/KivGstLogMessage.h"
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "KivTestEngine.h"
 
 #include "core/KivGstLog.h"
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

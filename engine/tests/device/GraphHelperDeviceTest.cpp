@@ -1,6 +1,7 @@
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
 #include "core/GraphHelper.h"
+#include "device/GraphHelperDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 
 #include <gtest/gtest.h>

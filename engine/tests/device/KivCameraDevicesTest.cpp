@@ -1,5 +1,6 @@
 #include "KivTestEngine.h"
 #include "core/GraphHelper.h"
+#include "device/GraphHelperDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivV4l2Node.h"
 #include "device/KivV4l2NodeFacts.h"

@@ -1,6 +1,7 @@
 #include "KivTestEngine.h"
 
 #include "core/GraphHelper.h"
+#include "effects/GraphHelperSampleConversion.h"
 
 #include <QFile>
 #include <QImage>

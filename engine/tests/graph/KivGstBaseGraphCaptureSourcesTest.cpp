@@ -1,6 +1,7 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 
+#include "device/GraphHelperDevice.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "core/GraphHelper.h"

@@ -118,7 +118,8 @@ public:
     using KivGstPipGraph::getGraphVideoSourceInfo;
     using KivGstPipGraph::mPipeline;
     using KivGstPipGraph::sources;
-    using KivGstPipGraph::rebuilding;
+    using KivGstPipGraph::rebuild;
+    bool rebuilding() const { return rebuild.busy(); }
     using KivGstPipGraph::videoMixer;
 
     ColourSource* addColour(QSize size, quint32 argb, bool delivers = true)
@@ -513,7 +514,7 @@ TEST_F(PipGraphTest, FirstFaceEffectRebuildsTheBranchAndASecondDoesNot)
 
     ASSERT_TRUE(graph.addFaceEffect(card->getId(), first));
     EXPECT_EQ(graph.detachments, 1);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding && card->getMixerSinkPad(); }, 15000));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding() && card->getMixerSinkPad(); }, 15000));
     ASSERT_TRUE(graph.addFaceEffect(card->getId(), second));
     EXPECT_EQ(graph.detachments, 1);
     EXPECT_TRUE(card->isEnableFaceEffectFeature());
@@ -862,12 +863,12 @@ TEST_F(PipGraphTest, ResizesDuringARebuildMakeOneMoreRebuildAndMovesWait)
         // Held as the application's thread holds it, so that all three land in one rebuild.
         QMutexLocker locker(&graph.mGraphChangeLock);
         ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 300, 60)));
-        EXPECT_TRUE(graph.rebuilding);
+        EXPECT_EQ(graph.rebuild.state(), KivGstCanvasRebuild::State::Detaching);
         ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 400, 80)));
         ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 500, 100)));
         ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(320, 200, 160, 90)));
     }
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding; }, 15000));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding(); }, 15000));
     EXPECT_EQ(graph.detachments, 2);
     EXPECT_EQ(graph.getOverlayInfo(textId).width, 500);
     Source* textSource = graph.getSourceFromGraph(textId);
@@ -891,7 +892,7 @@ TEST_F(PipGraphTest, RebuildAndRemovalOfASourceWithoutBranchComplete)
     EXPECT_EQ(window->getMixerSinkPad(), nullptr);
 
     graph.onWindowOrScreenSizeChanged(window);
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding; }));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding(); }));
     ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(40, 20, 160, 90)));
     EXPECT_EQ(padInt(other->getMixerSinkPad(), "xpos"), 40);
 

@@ -6,6 +6,7 @@
 #include "OutputTestGraph.h"
 #include "WebrtcTestMedia.h"
 #include "core/GraphHelper.h"
+#include "device/GraphHelperDevice.h"
 #include "graph/KivGstSimpleGraph.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "source/audio/AudioCaptureSource.h"

@@ -299,3 +299,76 @@ TEST_F(SingleGraphTest, GpuUploadConvertsOnlyWhatIsNotInTheMixerFormat)
         EXPECT_EQ(made, row.factories) << "output " << row.output << " format " << row.capture;
     }
 }
+
+namespace {
+// What a running overlay branch holds of the keystone: the element, where it sits, and what the
+// graph answers about it.
+struct KeystoneSeen {
+    GstElement* element = nullptr;
+    GstElement* upstream = nullptr;
+    bool enabled = false;
+};
+
+KeystoneSeen keystoneOf(OverlayGraph& graph, Source* card)
+{
+    KeystoneSeen seen;
+    seen.element = card->getKeystone();
+    if (seen.element) {
+        seen.upstream = GraphHelper::getBeforeElement(seen.element);
+        if (seen.upstream)
+            gst_object_unref(seen.upstream);
+    }
+    ZuririVEV::KEYSTONE_CORRECTION_TYPE type{};
+    EXPECT_TRUE(graph.getKeystoneCorrectionStatus(card->getId(), seen.enabled, type));
+    return seen;
+}
+} // namespace
+
+// A perspective keystone set before the start is built into the branch when the graph starts,
+// one set while it runs goes in live; either sits right behind the upload and leaves again when
+// disabled, and the status always tells what the branch holds.
+TEST_F(SingleGraphTest, OverlayGraphKeystoneTable)
+{
+    TestDevice device(Stream::Raw);
+    const struct {
+        VIDEO_OUTPUT output;
+        bool beforeStart;
+        const char* factory;
+    } table[] = {
+        {VIDEO_OUTPUT_OPENGL, true, "glshader"},
+        {VIDEO_OUTPUT_OPENGL, false, "glshader"},
+        {VIDEO_OUTPUT_VULKAN, true, "kivvulkankeystone"},
+        {VIDEO_OUTPUT_VULKAN, false, "kivvulkankeystone"},
+    };
+    const ZuririVEV::KivGstQuad corners{{8, 0}, {312, 4}, {0, 240}, {320, 236}};
+    const ZuririVEV::KivGstKeystoneCorrectionPerspectiveParam perspective(corners, QRect(0, 0, 320, 240));
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << "output " << row.output << (row.beforeStart ? " before" : " while")
+                                        << " running");
+        OverlayGraph graph(kCanvas, true);
+        graph.setVideoOutputFamily(row.output);
+        KivTestCaptureCard* card = addCard(graph);
+        if (row.beforeStart) {
+            ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
+        }
+        ASSERT_TRUE(graph.runGraph()) << qPrintable(KivTestEngine::logText().right(3000));
+        if (!row.beforeStart) {
+            ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
+        }
+
+        const KeystoneSeen on = keystoneOf(graph, card);
+        ASSERT_NE(on.element, nullptr);
+        EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(on.element)), row.factory);
+        EXPECT_EQ(on.upstream, graph.gpuUpload);
+        EXPECT_TRUE(on.enabled);
+
+        EXPECT_TRUE(graph.disableKeystoneCorrection(card->getId()));
+        const KeystoneSeen off = keystoneOf(graph, card);
+        EXPECT_EQ(off.element, nullptr);
+        EXPECT_FALSE(off.enabled);
+        EXPECT_EQ(graph.element(row.factory), nullptr);
+        g_autoptr(GstElement) beforeCanvas = GraphHelper::getBeforeElement(graph.transformation);
+        EXPECT_EQ(beforeCanvas, graph.gpuUpload);
+        graph.stopGraph();
+    }
+}

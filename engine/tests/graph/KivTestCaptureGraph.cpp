@@ -5,7 +5,6 @@
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"
-#include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -147,13 +146,8 @@ bool KivTestCaptureGraph::removeDynamicSource(int id, RemoveSourceCallback callb
     Source* source = getSourceFromGraph(id);
     if (!source)
         return false;
-    // A WebRTC source that feeds nothing leaves at once; the base reports it from its status.
-    if (auto* webrtc = dynamic_cast<KivGstWebrtcSource*>(source)) {
-        webrtc->setRemoveSourceStatus(webrtc->removeGraph(mPipeline) ? REMOVE_SOURCE_STATUS_SUCCESS
-                                                                     : REMOVE_SOURCE_STATUS_FAILURE);
-        return true;
-    }
-    if (isMediaSource(source)) {
+    // Films, streams and WebRTC sources of this graph feed no mixer: they leave at once.
+    if (isMediaSource(source) || source->getType() == SOURCE_TYPE_WEBRTC) {
         const bool removed = source->removeGraph(mPipeline);
         callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, id, data);
         return true;

@@ -8,6 +8,7 @@
 #include "core/param/KivGstRtpOverHttpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
+#include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AtencAacEncodingProfile.h"
 #include "output/encoder/KivGstAudioEncoderChain.h"
 #include "output/encoder/KivGstEncoderInfo.h"

@@ -1,6 +1,6 @@
 #include "KivTestEngine.h"
 
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
