@@ -4,7 +4,7 @@
 #include "TestFilms.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,12 +19,13 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
     setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
 
-// Every engine user gets a broken film's report, whatever its main set.
+// Every engine user gets a broken film's report, whatever its main set: Qt's loop is kept off the
+// GLib context that the engine's loop owns.
 TEST(FilmProbeHostTest, ABrokenFilmIsReportedInAHostThatSetNothing)
 {
     EXPECT_STRNE(QAbstractEventDispatcher::instance()->metaObject()->className(), "QEventDispatcherGlib");
@@ -40,3 +41,4 @@ TEST(FilmProbeHostTest, ABrokenFilmIsReportedInAHostThatSetNothing)
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return verdict.has_value(); }, 10000));
     EXPECT_NE(*verdict, SOURCE_STATUS_SUCCESS);
 }
+
