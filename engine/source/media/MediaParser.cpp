@@ -3,6 +3,8 @@
 #include "core/KivGstLog.h"
 #include "core/MediaFileGuard.h"
 
+#include <QFileInfo>
+
 #define KIV_LOG_MODULE "MediaParser"
 
 namespace {
@@ -85,8 +87,9 @@ void MediaParser::releaseDiscoverer()
 bool MediaParser::parse(int id, const QString& path)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    // A pipe would block whoever opens it (GES opens films on the caller's thread).
-    if (!MediaFileGuard::isRegularFile(path)) {
+    // A pipe would block whoever opens it (GES opens films on the caller's thread); a missing
+    // file is reported by the probe as before.
+    if (QFileInfo::exists(path) && !MediaFileGuard::isRegularFile(path)) {
         KIVLOG(LOG_LEVEL_ERROR, "\"%s\" is not a regular file", path.toUtf8().constData());
         return false;
     }
