@@ -2,10 +2,13 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpSocket>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -50,6 +53,15 @@ void send(QTcpSocket& socket, const QByteArray& bytes)
     ASSERT_TRUE(socket.waitForBytesWritten(10000));
 }
 
+// The memory the process holds now, in KiB.
+long residentKib()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 QByteArray bodyOf(const QByteArray& answer)
 {
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
@@ -75,7 +87,9 @@ TEST(KivoHttpServer, EachConnectionGetsTheAnswerToItsOwnRequest)
     for (int round = 0; round < 20; ++round) {
         auto left = connectTo(port);
         send(*left, "GET /left-behind HTTP/1.1\r\nX-Half: ");
-        left->abort();
+        // The server reads the half before the peer goes.
+        QThread::msleep(50);
+        left->disconnectFromHost();
         QThread::msleep(20);
         auto next = connectTo(port);
         send(*next, "GET /next HTTP/1.1\r\n\r\n");
@@ -83,6 +97,26 @@ TEST(KivoHttpServer, EachConnectionGetsTheAnswerToItsOwnRequest)
         ASSERT_TRUE(answer.startsWith("HTTP/1.1 200")) << round << ": " << answer.constData();
         ASSERT_EQ(bodyOf(answer), QByteArray("/next")) << round;
     }
+}
+
+// Peers that announce a large body, send most of it and go away leave nothing behind.
+TEST(KivoHttpServer, ClosedConnectionsLeaveNoBuffersBehind)
+{
+    EchoServer echo;
+    const quint16 port = echo.server.port();
+    const long before = residentKib();
+    const QByteArray part(900 * 1024, 'b');
+    for (int i = 0; i < 40; ++i) {
+        auto peer = connectTo(port);
+        peer->write("POST /big HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n" + part);
+        while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(10000)) {
+        }
+        // The server reads what it is given before the peer goes.
+        QThread::msleep(100);
+        peer->disconnectFromHost();
+    }
+    QThread::msleep(500);
+    EXPECT_LT(residentKib() - before, 6 * 1024);
 }
 
 TEST(KivoHttpServer, RequestsAboveSixteenKibibytesAreRefused)
