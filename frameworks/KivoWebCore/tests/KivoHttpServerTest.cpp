@@ -146,7 +146,7 @@ TEST(KivoHttpServer, RequestsAboveSixteenKibibytesAreRefused)
 TEST(KivoHttpServer, ConnectionsAreCappedAndSilentOnesTimeOut)
 {
     KivoHttpServer::Limits limits;
-    limits.requestTimeoutMs = 1500;
+    limits.requestTimeoutMs = 3000;
     EchoServer echo(limits);
     const quint16 port = echo.server.port();
     std::vector<std::unique_ptr<QTcpSocket>> silent;
