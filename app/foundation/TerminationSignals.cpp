@@ -10,11 +10,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
 
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int gPipe[2] = {-1, -1};
+// Which signals got our handler: one that the starting shell ignores (nohup) stays ignored.
+bool gHandled[std::size(kSignals)] = {};
 
 void writeSignal(int number)
 {
@@ -30,17 +33,26 @@ bool installHandlers()
     action.sa_handler = writeSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int number : kSignals) {
-        if (::sigaction(number, &action, nullptr) != 0)
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        struct sigaction current {};
+        if (::sigaction(kSignals[i], nullptr, &current) != 0)
             return false;
+        if (current.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(kSignals[i], &action, nullptr) != 0)
+            return false;
+        gHandled[i] = true;
     }
     return true;
 }
 
 void restoreDefaults()
 {
-    for (int number : kSignals)
-        ::signal(number, SIG_DFL);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        if (gHandled[i])
+            ::signal(kSignals[i], SIG_DFL);
+        gHandled[i] = false;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -46,6 +47,21 @@ Margins marginsOf(const QRect& rect)
 QRect rectOf(const Margins& m)
 {
     return QRect(QPoint(m[LEFT], m[TOP]), QPoint(m[RIGHT], m[BOTTOM]));
+}
+
+// A crop of a stored record, within 0 and the picture's side.
+int clampedCrop(int crop, int side)
+{
+    return std::clamp(crop, 0, std::max(side, 0));
+}
+
+// A canvas coordinate or size, within the range that later integer sums of two of them keep.
+int placement(double value)
+{
+    constexpr double kLimit = 1 << 24;
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(value, -kLimit, kLimit));
 }
 
 int chromaKeyDefault(void (*setting)(int&, int&, int&, int&))
@@ -122,27 +138,29 @@ QRect AVSource::resetRotateFlip(QRect margins, RotateFlip state)
 
 void AVSource::resetCrop(QSize size)
 {
-    const float sumX = float(cropLeft + cropRight);
-    const float sumY = float(cropTop + cropBottom);
-    const float visibleWidth = float(size.width()) - sumX;
-    const float visibleHeight = float(size.height()) - sumY;
+    // Crops come from scene records: each is clamped to the picture before any sum is made.
+    const Margins source = {clampedCrop(cropLeft, size.width()), clampedCrop(cropTop, size.height()),
+                            clampedCrop(cropRight, size.width()), clampedCrop(cropBottom, size.height())};
+    const double sumX = double(source[LEFT]) + double(source[RIGHT]);
+    const double sumY = double(source[TOP]) + double(source[BOTTOM]);
+    const double visibleWidth = double(size.width()) - sumX;
+    const double visibleHeight = double(size.height()) - sumY;
     if (isState(rotateFlip) && (visibleWidth <= 0 || visibleHeight <= 0)) {
         // The crop leaves nothing of a picture this size: there is no scale to widen by.
         qWarning() << Q_FUNC_INFO << "crop" << cropLeft << cropTop << cropRight << cropBottom
                    << "covers the whole picture of" << size;
     } else if (isState(rotateFlip)) {
         const bool quarterTurn = (rotateFlip / 4) % 2 == 1;
-        const float fx = float(quarterTurn ? height : width) / visibleWidth;
-        const float fy = float(quarterTurn ? width : height) / visibleHeight;
+        const double fx = double(quarterTurn ? height : width) / visibleWidth;
+        const double fy = double(quarterTurn ? width : height) / visibleHeight;
         // The source margins that lie at the canvas's left and top edges.
-        const Margins source = {cropLeft, cropTop, cropRight, cropBottom};
         Margins atCanvas{};
         for (int i = 0; i < 4; ++i)
             atCanvas[kCanvasToSource[rotateFlip][i]] = source[i];
-        x = int(float(x) - float(atCanvas[LEFT]) * fx);
-        y = int(float(y) - float(atCanvas[TOP]) * fy);
-        width = int(float(width) + (quarterTurn ? sumY : sumX) * fx);
-        height = int(float(height) + (quarterTurn ? sumX : sumY) * fy);
+        x = placement(double(x) - double(atCanvas[LEFT]) * fx);
+        y = placement(double(y) - double(atCanvas[TOP]) * fy);
+        width = placement(double(width) + (quarterTurn ? sumY : sumX) * fx);
+        height = placement(double(height) + (quarterTurn ? sumX : sumY) * fy);
     }
     cropLeft = cropRight = cropTop = cropBottom = 0;
 }

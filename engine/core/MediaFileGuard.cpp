@@ -20,11 +20,17 @@ bool isRegularFile(const QString& path)
 bool hasAcceptablePictureSize(const QString& path)
 {
     const QSize size = QImageReader(path).size();
-    if (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide)
-        return true;
-    KIVLOG(LOG_LEVEL_ERROR, "picture of %dx%d is larger than %d on a side", size.width(),
-           size.height(), kMaxPictureSide);
-    return false;
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+        KIVLOG(LOG_LEVEL_ERROR, "picture of %dx%d is larger than %d on a side", size.width(),
+               size.height(), kMaxPictureSide);
+        return false;
+    }
+    if (qint64(size.width()) * qint64(size.height()) > kMaxPicturePixels) {
+        KIVLOG(LOG_LEVEL_ERROR, "picture of %dx%d has more than %lld pixels", size.width(), size.height(),
+               static_cast<long long>(kMaxPicturePixels));
+        return false;
+    }
+    return true;
 }
 
 } // namespace MediaFileGuard

@@ -348,16 +348,27 @@ void KivGstDeviceMonitor::addAdditionalVideoProperties(KivGstVideoDevice& device
     }
 }
 
+// The description comes from outside: entries that are no objects, sizes that are not positive and
+// rates outside (0, 1000] frames a second are left out with a log line.
 bool KivGstDeviceMonitor::parseDevicesFormats(const QJsonArray& formats, KivGstVideoDevice& device)
 {
     if (formats.isEmpty())
         return false;
     for (const QJsonValue& element : formats) {
+        if (!element.isObject()) {
+            KIVLOG(LOG_LEVEL_WARNING, "a device format that is no object is skipped");
+            continue;
+        }
         const QJsonObject format = element.toObject();
         KivGstVideoProperty property;
         parseDevicesFps(format.value(QStringLiteral("Fps")).toArray(), property);
         property.size = QSize(format.value(QStringLiteral("Width")).toString().toInt(),
                               format.value(QStringLiteral("Height")).toString().toInt());
+        if (property.size.width() <= 0 || property.size.height() <= 0) {
+            KIVLOG(LOG_LEVEL_WARNING, "a device format of %dx%d is skipped", property.size.width(),
+                   property.size.height());
+            continue;
+        }
         const QString subtype = format.value(QStringLiteral("Subtype")).toString();
         if (subtype == QLatin1String("dmb1"))
             property.format = VIDEO_FORMAT_MJPG;
@@ -374,8 +385,14 @@ bool KivGstDeviceMonitor::parseDevicesFormats(const QJsonArray& formats, KivGstV
 
 bool KivGstDeviceMonitor::parseDevicesFps(const QJsonArray& rates, KivGstVideoProperty& property)
 {
+    constexpr double kMaxFrameRate = 1000.0;
     for (const QJsonValue& element : rates) {
         const double rate = element.toString().toDouble();
+        // NaN fails both comparisons.
+        if (!(rate > 0.0 && rate <= kMaxFrameRate)) {
+            KIVLOG(LOG_LEVEL_WARNING, "a device frame rate of %s is skipped", qUtf8Printable(element.toString()));
+            continue;
+        }
         gint numerator = 0;
         gint denominator = 1;
         gst_util_double_to_fraction(rate, &numerator, &denominator);

@@ -1,10 +1,17 @@
 #include "platform/KivRuntimeFolder.h"
 
+#include "core/KivGstLog.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#define KIV_LOG_MODULE "RuntimeFolder"
 
 namespace KivRuntimeFolder {
 
@@ -27,15 +34,40 @@ QString basePath()
     return QDir::tempPath() + QStringLiteral("/kivzuririvev-%1").arg(getuid());
 }
 
+// The user's own cache folder, which no other user can name in advance.
+QString cachePath()
+{
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const QString base = !cache.isEmpty() ? QString::fromLocal8Bit(cache) : QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/kivzuririvev-runtime");
+}
+
+// The folder made private (mode 0700) when it is missing; empty when it is not a private folder of ours.
+QString privateFolder(const QString& folder, bool withParents)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (withParents)
+        QDir().mkpath(QFileInfo(folder).path());
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateFolder(native) ? folder : QString();
+}
+
 } // namespace
 
 QString path()
 {
     const QString folder = basePath();
-    const QByteArray native = QFile::encodeName(folder);
-    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    return isPrivateFolder(native) ? folder : QString();
+    const QString safe = privateFolder(folder, false);
+    if (!safe.isEmpty())
+        return safe;
+    // Someone else made the folder first (the shared temporary folder allows that): ours lies
+    // in the user's cache instead.
+    const QString fallback = privateFolder(cachePath(), true);
+    KIVLOG(LOG_LEVEL_ERROR, "The runtime folder %s is refused: it is not a private folder of this user; %s%s",
+           qUtf8Printable(folder), fallback.isEmpty() ? "no private folder is left" : "using ",
+           qUtf8Printable(fallback));
+    return fallback;
 }
 
 } // namespace KivRuntimeFolder

@@ -40,7 +40,7 @@ KivoOAuth::~KivoOAuth()
 
 void KivoOAuth::initialValues()
 {
-    const QString redirect = QStringLiteral("http://localhost:%1/cb").arg(mSettings.redirectPort);
+    const QString redirect = loopbackRedirect(mSettings.redirectPort, QStringLiteral("/cb"));
     setCLIENT_ID(mSettings.clientId);
     setAuthAddress(mSettings.apiHost + QStringLiteral("/kraken/oauth2/authorize"));
     setClientId_RediectURI_ResponseType_Scope(
@@ -106,7 +106,7 @@ void KivoOAuth::setAccessTokenWithToken(const QString& token)
 QString KivoOAuth::authorizeAddress(const QString& state) const
 {
     return mSettings.apiHost + QStringLiteral("/kraken/oauth2/authorize?client_id=") + CLIENT_ID()
-           + QStringLiteral("&redirect_uri=http://localhost:%1/cb").arg(mSettings.redirectPort)
+           + QStringLiteral("&redirect_uri=") + loopbackRedirect(redirectPort(), QStringLiteral("/cb"))
            + QStringLiteral("&response_type=token&scope=channel_read+channel_editor+channel_stream+chat_login"
                             "&force_verify=true&state=")
            + state;
@@ -140,7 +140,8 @@ bool KivoOAuth::initWebServer()
         kivoLog(QStringLiteral("Visit (no address: the redirect server did not start) in your web browser"));
         return false;
     }
-    kivoLog(QStringLiteral("Visit http://127.0.0.1:%1/cb in your web browser").arg(mSettings.redirectPort));
+    setReplyPort(redirectPort());
+    kivoLog(QStringLiteral("Visit http://127.0.0.1:%1/cb in your web browser").arg(redirectPort()));
     return true;
 }
 

@@ -13,7 +13,8 @@ struct KivoOAuthSettings {
     QString bundleFolder;
     // The application's resource folder with the demo movie; empty: the program's own folder.
     QString appBundleFolder;
-    quint16 redirectPort = 1337;
+    // The loopback port of the sign-in redirect; 0 takes a free one.
+    quint16 redirectPort = 0;
     int requestTimeoutMs = 60000;
     // How long the redirect server waits for the browser before the sign-in is given up.
     int signInTimeoutMs = 5 * 60 * 1000;

@@ -28,9 +28,14 @@ KivoOauthFB::KivoOauthFB(const KivoOauthFBSettings& settings)
     if (mSettings.appId.isEmpty())
         mSettings.appId = loadBundleValue(QStringLiteral("app_id"));
     mAppSecret = mSettings.appSecret.isEmpty() ? loadBundleValue(QStringLiteral("app_secret")) : mSettings.appSecret;
-    mFbLinkGetToken = settings.loginHost + QStringLiteral("/v2.10/dialog/oauth?client_id=") + mSettings.appId
-                      + QStringLiteral("&redirect_uri=http://localhost:%1").arg(mSettings.redirectPort)
-                      + QStringLiteral("&response_type=token&scope=publish_video,email");
+    mRedirectUri = loopbackRedirect(mSettings.redirectPort);
+    mFbLinkGetToken = signInLink();
+}
+
+QString KivoOauthFB::signInLink() const
+{
+    return mSettings.loginHost + QStringLiteral("/v2.10/dialog/oauth?client_id=") + mSettings.appId
+           + QStringLiteral("&redirect_uri=") + mRedirectUri + QStringLiteral("&response_type=token&scope=publish_video,email");
 }
 
 KivoOauthFB::~KivoOauthFB()
@@ -114,7 +119,7 @@ QString KivoOauthFB::refreshTokenWithCurrentToken(const QString& token)
     request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
     request.body = (QStringLiteral("client_id=") + Kivo::formEncoded(mSettings.appId)
                     + QStringLiteral("&grant_type=fb_exchange_token&client_secret=") + Kivo::formEncoded(mAppSecret)
-                    + QStringLiteral("&redirect_uri=") + Kivo::formEncoded(QStringLiteral("http://localhost:%1").arg(mSettings.redirectPort))
+                    + QStringLiteral("&redirect_uri=") + Kivo::formEncoded(mRedirectUri)
                     + QStringLiteral("&fb_exchange_token=") + Kivo::formEncoded(token))
                        .toUtf8();
     return Kivo::toString(fetch(request));
@@ -139,8 +144,13 @@ bool KivoOauthFB::getTokenByBrowser()
 
 bool KivoOauthFB::initRederictServer()
 {
-    return startFragmentRedirect(mSettings.redirectPort, mSettings.signInTimeoutMs,
-                                 [this](const QUrlQuery& query) { return redirectAnswer(query); });
+    if (!startFragmentRedirect(mSettings.redirectPort, mSettings.signInTimeoutMs,
+                               [this](const QUrlQuery& query) { return redirectAnswer(query); }))
+        return false;
+    // The browser comes back to the port the server is bound to.
+    mRedirectUri = loopbackRedirect(redirectPort());
+    mFbLinkGetToken = signInLink();
+    return true;
 }
 
 void KivoOauthFB::openURLWirhBrowserWithUrl(const QString& url)

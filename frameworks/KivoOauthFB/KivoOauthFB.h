@@ -90,6 +90,7 @@ public:
 
 private:
     KivoRedirectServer::Reply redirectAnswer(const QUrlQuery& query);
+    QString signInLink() const;
     // Creates a live video at address and stores its publish address and stream key.
     QString createLiveVideo(const QString& address);
     QString videoAddress();
@@ -100,6 +101,7 @@ private:
     KivoOauthFBSettings mSettings;
     QString mAppSecret;
     QString mFbGraphLink;
+    QString mRedirectUri;
     QString mFbLinkGetToken;
     QString mFbLinkGetME;
 

@@ -12,7 +12,8 @@ struct KivoOauthFBSettings {
     QString appSecret;
     // The folder holding "KivoClient.json"; empty: the framework's folder beside its library.
     QString bundleFolder;
-    quint16 redirectPort = 1337;
+    // The loopback port of the sign-in redirect; 0 takes a free one.
+    quint16 redirectPort = 0;
     int requestTimeoutMs = 60000;
     // How long the redirect server waits for the browser before the sign-in is given up.
     int signInTimeoutMs = 5 * 60 * 1000;

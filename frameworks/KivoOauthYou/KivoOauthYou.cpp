@@ -79,7 +79,7 @@ void KivoOAuthYou::initVar()
     setScope(QStringLiteral("scope=") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(kScopes), "/:"))
              + QLatin1Char('&'));
     setResponse_type(QStringLiteral("response_type=code&"));
-    setRedirect_uri(QStringLiteral("redirect_uri=http://localhost:%1&").arg(mSettings.redirectPort));
+    setRedirect_uri(redirectFragment(mSettings.redirectPort));
     setAccess_type(QStringLiteral("access_type=offline&prompt=consent&"));
     setInclude_granted_scopes(QStringLiteral("include_granted_scopes=true&"));
     setRefreshTokenhttps(tokenEndpoint() + QLatin1Char('?'));
@@ -88,9 +88,12 @@ void KivoOAuthYou::initVar()
 
 QString KivoOAuthYou::createCodeURL()
 {
-    const QString address = author_url() + scope() + access_type() + redirect_uri() + response_type() + client_id()
-                            + state();
-    kivoLog(address);
+    QString address = author_url() + scope() + access_type() + redirect_uri() + response_type() + client_id();
+    if (!mPkce.challenge.isEmpty())
+        address += QStringLiteral("code_challenge=") + mPkce.challenge + QStringLiteral("&code_challenge_method=S256&");
+    address += state();
+    // The query carries the sign-in's state: only the endpoint is logged.
+    kivoLog(author_url());
     return address;
 }
 
@@ -104,7 +107,10 @@ QString KivoOAuthYou::createTokenURL()
 
 QString KivoOAuthYou::createTokenBody()
 {
-    QString body = code() + client_id() + client_secret() + redirect_uri() + grant_type();
+    QString body = code() + client_id() + client_secret() + redirect_uri();
+    if (!mPkce.verifier.isEmpty())
+        body += QStringLiteral("code_verifier=") + mPkce.verifier + QLatin1Char('&');
+    body += grant_type();
     if (body.endsWith(QLatin1Char('&')))
         body.chop(1);
     return body;
@@ -113,7 +119,7 @@ QString KivoOAuthYou::createTokenBody()
 bool KivoOAuthYou::openBrowserHttpRequestWithMethod(const QString& /*method*/)
 {
     const QString address = createCodeURL();
-    kivoLog(QStringLiteral("urlstring : ") + address);
+    kivoLog(QStringLiteral("urlstring : ") + author_url());
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid()) {
         kivoLog(QStringLiteral("The authorization address is not a valid URL; no browser opened"));
@@ -135,6 +141,7 @@ bool KivoOAuthYou::OauthStart()
         return false;
     }
     setState(QStringLiteral("state=") + KivoRedirectServer::newState() + QLatin1Char('&'));
+    mPkce = KivoPkce::create();
     if (!initRederictServer())
         return false;
     if (openBrowserHttpRequestWithMethod(QStringLiteral("GET")))
@@ -159,6 +166,9 @@ bool KivoOAuthYou::initRederictServer()
         kivoLog(QStringLiteral("Visit (no address: the redirect server did not start) in your web browser"));
         return false;
     }
+    // The browser comes back to the address and port the server is bound to, never to a name
+    // that could resolve to another listener.
+    setRedirect_uri(redirectFragment(mRedirectServer->port()));
     kivoLog(QStringLiteral("Visit http://127.0.0.1:%1/ in your web browser").arg(mRedirectServer->port()));
     return true;
 }
@@ -202,6 +212,11 @@ void KivoOAuthYou::parseJson(const QByteArray& data)
 QString KivoOAuthYou::apiAddress(const QString& path) const
 {
     return mSettings.apiHost + path;
+}
+
+QString KivoOAuthYou::redirectFragment(quint16 port) const
+{
+    return QStringLiteral("redirect_uri=http://127.0.0.1:%1&").arg(port);
 }
 
 QString KivoOAuthYou::tokenEndpoint() const

@@ -3,6 +3,7 @@
 #include "KivoOauthYou/KivoOauthYouSettings.h"
 #include "KivoOauthYou/accessTokenJSon.h"
 #include "KivoOauthYou/uploadFile.h"
+#include "KivoWebCore/KivoPkce.h"
 #include "KivoWebCore/KivoProperty.h"
 #include "KivoWebCore/KivoRedirectServer.h"
 #include "KivoWebCore/KivoWebClient.h"
@@ -141,9 +142,12 @@ private:
     QString apiAddress(const QString& path) const;
     QString tokenEndpoint() const;
     QString authorizationHeader() const;
+    QString redirectFragment(quint16 port) const;
 
     KivoOauthYouSettings mSettings;
     std::unique_ptr<KivoRedirectServer> mRedirectServer;
+    // The proof key of the sign-in under way; empty before the first.
+    KivoPkce mPkce;
 
     mutable std::mutex mTokenLock;
     accessTokenJSon mAccessJson;

@@ -7,7 +7,8 @@
 struct KivoOauthYouSettings {
     QString accountsHost = QStringLiteral("https://accounts.google.com");
     QString apiHost = QStringLiteral("https://www.googleapis.com");
-    quint16 redirectPort = 1337;
+    // The loopback port of the sign-in redirect; 0 takes a free one.
+    quint16 redirectPort = 0;
     int requestTimeoutMs = 60000;
     // How long the redirect server waits for the browser before the sign-in is given up.
     int signInTimeoutMs = 5 * 60 * 1000;

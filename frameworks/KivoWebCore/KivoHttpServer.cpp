@@ -6,13 +6,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 
 namespace {
-
-constexpr qsizetype kMaxHeadBytes = 64 * 1024;
-constexpr qsizetype kMaxBodyBytes = 256 * 1024 * 1024;
 
 QByteArray reasonOf(int status)
 {
@@ -64,22 +62,110 @@ QByteArray KivoHttpRequest::header(const QByteArray& name) const
     return QByteArray();
 }
 
-// Lives on the server thread: the listener and the reading of each connection.
+namespace {
+
+// One client connection with its own buffer and deadline: both go when the connection goes, so
+// that no later connection ever reads what this one left behind.
+class HttpConnection : public QObject {
+public:
+    HttpConnection(QTcpSocket* socket, const KivoHttpServer::Handler& handler, const KivoHttpServer::Limits& limits,
+                   QObject* parent)
+        : QObject(parent), mSocket(socket), mHandler(handler), mLimits(limits)
+    {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::read);
+        connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+        mDeadline.setSingleShot(true);
+        connect(&mDeadline, &QTimer::timeout, this, &HttpConnection::expire);
+        mDeadline.start(limits.requestTimeoutMs);
+        if (socket->bytesAvailable() > 0)
+            read();
+    }
+
+private:
+    void read()
+    {
+        mBuffer += mSocket->read(mLimits.requestBytes + 1 - mBuffer.size());
+        if (mBuffer.size() > mLimits.requestBytes) {
+            answer({413, "text/plain", "request too large"});
+            return;
+        }
+        const qsizetype headEnd = mBuffer.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        KivoHttpRequest request;
+        if (!parseHead(mBuffer.left(headEnd), request)) {
+            answer({400, "text/plain", "bad request"});
+            return;
+        }
+        const qint64 length = request.header("Content-Length").toLongLong();
+        if (length < 0 || length > mLimits.requestBytes - headEnd - 4) {
+            answer({413, "text/plain", "request too large"});
+            return;
+        }
+        if (mBuffer.size() - headEnd - 4 < length)
+            return;
+        request.body = mBuffer.mid(headEnd + 4, length);
+        finishReading();
+        if (std::optional<KivoHttpAnswer> reply = mHandler(request))
+            answer(*reply);
+    }
+
+    // The request is complete: the peer waits for us now, nothing more is read.
+    void finishReading()
+    {
+        mDeadline.stop();
+        mBuffer = QByteArray();
+        disconnect(mSocket, &QTcpSocket::readyRead, this, nullptr);
+    }
+
+    void expire()
+    {
+        kivoLog(QStringLiteral("A connection sent no complete request in time and is closed"));
+        finishReading();
+        mSocket->abort();
+        deleteLater();
+    }
+
+    void answer(const KivoHttpAnswer& reply)
+    {
+        finishReading();
+        mSocket->write(responseBytes(reply));
+        mSocket->disconnectFromHost();
+    }
+
+    QTcpSocket* mSocket;
+    const KivoHttpServer::Handler& mHandler;
+    const KivoHttpServer::Limits mLimits;
+    QByteArray mBuffer;
+    QTimer mDeadline;
+};
+
+} // namespace
+
+// Lives on the server thread: the listener and the connections it accepted.
 class KivoHttpServer::Connections : public QObject {
 public:
     explicit Connections(KivoHttpServer::Handler handler) : mHandler(std::move(handler)) {}
+    // The connections go while the count they keep is still here.
+    ~Connections() override { qDeleteAll(findChildren<HttpConnection*>(Qt::FindDirectChildrenOnly)); }
 
     std::unique_ptr<QTcpServer> mListener;
     std::atomic<quint16> mPort = 0;
+    KivoHttpServer::Limits mLimits;
 
     void accept()
     {
         while (QTcpSocket* socket = mListener ? mListener->nextPendingConnection() : nullptr) {
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            if (socket->bytesAvailable() > 0)
-                read(socket);
+            if (mOpen >= mLimits.connections) {
+                kivoLog(QStringLiteral("Too many open connections; a new one is refused"));
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            ++mOpen;
+            auto* connection = new HttpConnection(socket, mHandler, mLimits, this);
+            connect(connection, &QObject::destroyed, this, [this] { --mOpen; });
         }
     }
 
@@ -91,44 +177,8 @@ public:
     }
 
 private:
-    void read(QTcpSocket* socket)
-    {
-        QByteArray& buffer = mBuffers[socket];
-        buffer += socket->readAll();
-        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-        if (headEnd < 0) {
-            if (buffer.size() > kMaxHeadBytes)
-                answer(socket, {413, "text/plain", "request too large"});
-            return;
-        }
-        KivoHttpRequest request;
-        if (!parseHead(buffer.left(headEnd), request)) {
-            answer(socket, {400, "text/plain", "bad request"});
-            return;
-        }
-        const qint64 length = request.header("Content-Length").toLongLong();
-        if (length < 0 || length > kMaxBodyBytes) {
-            answer(socket, {413, "text/plain", "request too large"});
-            return;
-        }
-        if (buffer.size() - headEnd - 4 < length)
-            return;
-        request.body = buffer.mid(headEnd + 4, length);
-        mBuffers.remove(socket);
-        disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-        if (std::optional<KivoHttpAnswer> reply = mHandler(request))
-            answer(socket, *reply);
-    }
-
-    void answer(QTcpSocket* socket, const KivoHttpAnswer& reply)
-    {
-        mBuffers.remove(socket);
-        socket->write(responseBytes(reply));
-        socket->disconnectFromHost();
-    }
-
     KivoHttpServer::Handler mHandler;
-    QHash<QTcpSocket*, QByteArray> mBuffers;
+    int mOpen = 0;
 };
 
 KivoHttpServer::KivoHttpServer(Handler handler)
@@ -191,6 +241,11 @@ bool KivoHttpServer::listen(quint16 port)
         connections->mPort = listener->serverPort();
     });
     return listening;
+}
+
+void KivoHttpServer::setLimits(const Limits& limits)
+{
+    runOnServerThread([this, limits] { mConnections->mLimits = limits; });
 }
 
 void KivoHttpServer::close()

@@ -38,6 +38,14 @@ class KivoHttpServer {
 public:
     using Handler = std::function<std::optional<KivoHttpAnswer>(const KivoHttpRequest&)>;
 
+    // What one peer may cost the server. The defaults fit browser redirects (GET requests only);
+    // a connection whose request is not complete within requestTimeoutMs is closed.
+    struct Limits {
+        qsizetype requestBytes = 16 * 1024;
+        int connections = 16;
+        int requestTimeoutMs = 10000;
+    };
+
     explicit KivoHttpServer(Handler handler);
     virtual ~KivoHttpServer();
     KivoHttpServer(const KivoHttpServer&) = delete;
@@ -46,6 +54,8 @@ public:
     // Listens on 127.0.0.1:port (0 picks a free port). False, with a log line, when the port is
     // taken or the listener cannot start: no other listener is ever tried.
     bool listen(quint16 port);
+    // Takes effect for the connections accepted after the call.
+    void setLimits(const Limits& limits);
     // Stops accepting connections and frees the port; callable from any thread, the handler's too.
     void close();
     bool isListening() const;

@@ -84,6 +84,11 @@ std::optional<KivoHttpAnswer> KivoRedirectServer::answer(const KivoHttpRequest& 
 {
     if (request.method != "GET")
         return KivoHttpAnswer{400, "text/plain", "only GET"};
+    // A connection opened in time may still speak after the time-out or the finishing redirect.
+    if (!mServer->isListening()) {
+        kivoLog(QStringLiteral("A redirect arrived after the sign-in ended and was refused"));
+        return KivoHttpAnswer{400, "text/plain", "sign-in is over"};
+    }
     const QUrlQuery query(request.url);
     if (query.isEmpty())
         return mNoQuery(query).answer;

@@ -81,6 +81,16 @@ bool KivoWebClient::startFragmentRedirect(quint16 port, int timeoutMs, KivoRedir
     return true;
 }
 
+quint16 KivoWebClient::redirectPort() const
+{
+    return mRedirectServer ? mRedirectServer->port() : quint16(0);
+}
+
+QString KivoWebClient::loopbackRedirect(quint16 port, const QString& path)
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port) + path;
+}
+
 void KivoWebClient::stopRedirectServer()
 {
     if (mRedirectServer)

@@ -40,6 +40,11 @@ protected:
     bool startFragmentRedirect(quint16 port, int timeoutMs, KivoRedirectServer::Handler redirect,
                                std::function<void()> onTimeout = {});
     QString redirectState() const { return mRedirectState; }
+    // The port the redirect server is bound to; 0 when it does not listen.
+    quint16 redirectPort() const;
+    // The redirect address of a browser sign-in: the loopback address itself, never a host name
+    // that another listener could answer for.
+    static QString loopbackRedirect(quint16 port, const QString& path = QString());
     void stopRedirectServer();
     // Ends the redirect server; a subclass whose redirect handler reads its members calls this
     // first in its destructor.

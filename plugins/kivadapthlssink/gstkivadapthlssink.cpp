@@ -6,6 +6,12 @@
 
 #include <glib/gstdio.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -59,6 +65,39 @@ const gchar* default_location()
         g_once_init_leave(&location, with_slash);
     }
     return location;
+}
+
+// A rendition folder of ours: created private, and refused when it is a link, not ours, or holds a
+// link that the segmenter would write through to a file elsewhere.
+bool prepare_rendition_folder(const std::string& folder)
+{
+    if (g_mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return false;
+    DIR* entries = opendir(folder.c_str());
+    if (!entries)
+        return false;
+    bool clean = true;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string path = folder + "/" + entry->d_name;
+        clean = clean && !(lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode));
+    }
+    closedir(entries);
+    return clean;
+}
+
+// Opens a file of the output folder for writing without following a link put in its place.
+FILE* open_output_file(const char* path)
+{
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return nullptr;
+    FILE* file = fdopen(fd, "w");
+    if (!file)
+        close(fd);
+    return file;
 }
 
 KivHlsPad* pad_record(GstPad* pad)
@@ -270,12 +309,17 @@ static GstPad* gst_kiv_adapt_sink_request_new_pad(GstElement* element, GstPadTem
 {
     GstKivoAdaptHlsSink* self = GST_KIV_ADAPT_HLS_SINK(element);
     const guint index = element->numsinkpads;
+    KivHlsSegmenterSettings settings = gst_kiv_adapt_hls_sink_pad_settings(self, index);
+    if (!prepare_rendition_folder(settings.folder)) {
+        GST_ERROR_OBJECT(self, "the folder %s is refused: not a private folder of ours, or it holds a link",
+                         settings.folder.c_str());
+        return nullptr;
+    }
     g_autofree gchar* default_name = g_strdup_printf("sink_%u", index);
     GstPad* pad = gst_pad_new_from_template(templ, name ? name : default_name);
     gst_pad_set_chain_function(pad, GST_DEBUG_FUNCPTR(gst_kiv_adapt_hls_sink_chain));
     gst_pad_set_event_function(pad, GST_DEBUG_FUNCPTR(gst_kiv_adapt_hls_sink_sink_event));
 
-    KivHlsSegmenterSettings settings = gst_kiv_adapt_hls_sink_pad_settings(self, index);
     // The server is asked for the folder only in push mode: credentials go nowhere else.
     if (settings.push) {
         const int status = KivHttpPush(settings.serverUrl, settings.username, settings.password)
@@ -283,8 +327,6 @@ static GstPad* gst_kiv_adapt_sink_request_new_pad(GstElement* element, GstPadTem
         if (!KivHttpPush::succeeded(status))
             GST_ERROR_OBJECT(self, "[%s,%d] mkcoldata fail retval is %x ***", __FILE__, __LINE__, status);
     }
-    if (g_mkdir(settings.folder.c_str(), 0700) != 0 && !g_file_test(settings.folder.c_str(), G_FILE_TEST_IS_DIR))
-        GST_WARNING_OBJECT(self, "could not create %s", settings.folder.c_str());
     auto* segmenter = new KivHlsSegmenter(std::move(settings));
     if (!segmenter->start())
         GST_ERROR_OBJECT(self, "the segmenter of pad %u could not start", index);
@@ -403,12 +445,17 @@ static bool gst_kiv_adapt_hls_sink_generate_main_m3u8(GstKivoAdaptHlsSink* self)
     const std::string profiles = dup_or_empty(self->profiles);
     g_autofree gchar* path = g_strdup_printf("%s/main.m3u8", self->location ? self->location : "");
     const std::string server_location = dup_or_empty(self->server_location);
+    const std::string location = dup_or_empty(self->location);
+    const bool is_default = location == default_location();
     GST_OBJECT_UNLOCK(self);
     if (!has_profiles) {
         GST_ERROR_OBJECT(self, "[%s %d] profiles not set ***\n", "gst_kiv_adapt_hls_sink_change_state", __LINE__);
         return false;
     }
-    FILE* file = fopen(path, "w");
+    // The default folder is the sink's own: it is made (private) on first use.
+    if (is_default && g_mkdir_with_parents(location.c_str(), 0700) != 0)
+        GST_ERROR_OBJECT(self, "could not create %s", location.c_str());
+    FILE* file = open_output_file(path);
     if (!file) {
         GST_ERROR_OBJECT(self, "[%s %d] open %s fail ***", "gst_kiv_adapt_hls_sink_change_state", __LINE__, path);
         return false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -168,7 +169,8 @@ bool collectFrames(const std::vector<Chunk>& chunks, KivApngImage& image, Parsed
 }
 
 // A still picture: one frame covering the canvas, shown for 1/10 s.
-bool readStill(const Parsed& parsed, const std::vector<Chunk>& chunks, KivApngImage& image, std::string& error)
+bool readStill(const Parsed& parsed, const std::vector<Chunk>& chunks, const KivApngImage& image,
+               const KivApngFrameSink& onFrame, std::string& error)
 {
     RawFrame frame{};
     frame.control = {uint32_t(image.width), uint32_t(image.height), 0, 0, 1, 10, 0, 0};
@@ -184,7 +186,10 @@ bool readStill(const Parsed& parsed, const std::vector<Chunk>& chunks, KivApngIm
     out.width = image.width;
     out.height = image.height;
     out.delay = 0.1;
-    image.frames.push_back(std::move(out));
+    if (!onFrame(out)) {
+        error = "the picture was not taken";
+        return false;
+    }
     return true;
 }
 
@@ -212,22 +217,28 @@ void clearArea(std::vector<uint8_t>& canvas, int canvasWidth, const FrameControl
         std::memset(&canvas[(size_t(c.y + row) * size_t(canvasWidth) + c.x) * 4], 0, size_t(c.width) * 4);
 }
 
-bool composeFrames(const Parsed& parsed, KivApngImage& image, std::string& error)
+bool composeFrames(const Parsed& parsed, const KivApngImage& image, const KivApngFrameSink& onFrame,
+                   std::string& error)
 {
     const size_t canvasBytes = size_t(image.width) * size_t(image.height) * 4;
     std::vector<uint8_t> canvas(canvasBytes, 0);
     bool empty = true;
+    size_t index = 0;
     for (const RawFrame& frame : parsed.frames) {
         const FrameControl& c = frame.control;
         std::vector<uint8_t> rgba;
         if (frame.parts.empty() || !decodeFrame(parsed.header, parsed.extras, frame, rgba, error)) {
-            error = "frame " + std::to_string(image.frames.size()) + ": "
+            error = "frame " + std::to_string(index) + ": "
                     + (frame.parts.empty() ? std::string("no picture data") : error);
             return false;
         }
+        ++index;
         KivApngFrame out;
         out.delay = double(c.delayNum) / double(c.delayDen ? c.delayDen : 100);
-        const std::vector<uint8_t> before = canvas;
+        // Only a frame that hands the canvas back needs the canvas as it was.
+        std::vector<uint8_t> before;
+        if (c.dispose == kDisposePrevious)
+            before = canvas;
         const bool drawnOnEmpty = empty;
         if (empty) {
             out.rgba.assign(canvasBytes, 0);
@@ -245,19 +256,24 @@ bool composeFrames(const Parsed& parsed, KivApngImage& image, std::string& error
             clearArea(canvas, image.width, c);
             empty = drawnOnEmpty;
         } else if (c.dispose == kDisposePrevious) {
-            canvas = before;
+            canvas = std::move(before);
             empty = drawnOnEmpty;
         }
-        image.frames.push_back(std::move(out));
+        if (!onFrame(out)) {
+            error = "frame " + std::to_string(index - 1) + " was not taken";
+            return false;
+        }
     }
     return true;
 }
 
 } // namespace
 
-bool kivReadApng(const uint8_t* data, size_t size, KivApngImage& image, std::string& error)
+namespace {
+
+bool readFrames(const uint8_t* data, size_t size, KivApngImage& image, const KivApngFrameSink& onFrame,
+                std::string& error)
 {
-    image = {};
     if (!data || size < sizeof(kSignature) || std::memcmp(data, kSignature, sizeof(kSignature)) != 0) {
         error = "not a PNG file";
         return false;
@@ -272,7 +288,8 @@ bool kivReadApng(const uint8_t* data, size_t size, KivApngImage& image, std::str
     Parsed parsed;
     parsed.header.assign(chunks.front().data, chunks.front().data + 13);
     const uint32_t width = be32(parsed.header.data()), height = be32(parsed.header.data() + 4);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide
+        || static_cast<long long>(width) * height > kKivApngMaxPixels) {
         error = "unsupported picture size " + std::to_string(width) + "x" + std::to_string(height);
         return false;
     }
@@ -281,11 +298,37 @@ bool kivReadApng(const uint8_t* data, size_t size, KivApngImage& image, std::str
     if (!collectFrames(chunks, image, parsed, error))
         return false;
     if (!parsed.animated)
-        return readStill(parsed, chunks, image, error);
+        return readStill(parsed, chunks, image, onFrame, error);
     if (parsed.frames.empty() || parsed.frames.size() != parsed.declaredFrames) {
         error = "the animation declares " + std::to_string(parsed.declaredFrames) + " frames but holds "
                 + std::to_string(parsed.frames.size());
         return false;
     }
-    return composeFrames(parsed, image, error);
+    return composeFrames(parsed, image, onFrame, error);
+}
+
+} // namespace
+
+bool kivReadApngFrames(const uint8_t* data, size_t size, KivApngImage& image, const KivApngFrameSink& onFrame,
+                       std::string& error)
+{
+    image = {};
+    try {
+        return readFrames(data, size, image, onFrame, error);
+    } catch (const std::bad_alloc&) {
+        error = "out of memory for a " + std::to_string(image.width) + "x" + std::to_string(image.height) + " picture";
+        return false;
+    }
+}
+
+bool kivReadApng(const uint8_t* data, size_t size, KivApngImage& image, std::string& error)
+{
+    std::vector<KivApngFrame> frames;
+    const bool read = kivReadApngFrames(data, size, image, [&frames](const KivApngFrame& frame) {
+        frames.push_back(frame);
+        return true;
+    }, error);
+    if (read)
+        image.frames = std::move(frames);
+    return read;
 }

@@ -179,7 +179,18 @@ bool prepareUpload(KivSticker& sticker, GstGLUpload* upload)
     return ok;
 }
 
-bool uploadFrame(KivSticker& sticker, GstElement* owner, GstGLUpload* upload, KivApngFrame& frame, int index)
+// The uploader takes canvas-sized RGBA from the first frame on.
+bool startUpload(KivSticker& sticker, const KivApngImage& image, GstElement* owner, GstGLUpload* upload)
+{
+    sticker.canvasWidth = image.width;
+    sticker.canvasHeight = image.height;
+    if (prepareUpload(sticker, upload))
+        return true;
+    GST_WARNING_OBJECT(owner, "the uploader refuses %dx%d RGBA", image.width, image.height);
+    return false;
+}
+
+bool uploadFrame(KivSticker& sticker, GstElement* owner, GstGLUpload* upload, const KivApngFrame& frame, int index)
 {
     const gsize size = sticker.info.size;
     GstBuffer* buffer = gst_buffer_new_allocate(nullptr, size, nullptr);
@@ -268,21 +279,18 @@ bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* up
         GST_WARNING_OBJECT(owner, "sticker file %s is not a PNG", sticker.file.c_str());
         return false;
     }
+    // Each frame goes to the GPU as soon as it is composed: one canvas is held in memory.
     KivApngImage image;
     std::string error;
-    if (!kivReadApng(png.data(), png.size(), image, error)) {
+    int index = 0;
+    auto uploadNext = [&](const KivApngFrame& frame) {
+        if (index == 0 && !startUpload(sticker, image, owner, upload))
+            return false;
+        return uploadFrame(sticker, owner, upload, frame, index++);
+    };
+    if (!kivReadApngFrames(png.data(), png.size(), image, uploadNext, error)) {
         GST_WARNING_OBJECT(owner, "cannot decode sticker file %s: %s", sticker.file.c_str(), error.c_str());
         return false;
-    }
-    sticker.canvasWidth = image.width;
-    sticker.canvasHeight = image.height;
-    if (!prepareUpload(sticker, upload)) {
-        GST_WARNING_OBJECT(owner, "the uploader refuses %dx%d RGBA", image.width, image.height);
-        return false;
-    }
-    for (size_t i = 0; i < image.frames.size(); ++i) {
-        if (!uploadFrame(sticker, owner, upload, image.frames[i], int(i)))
-            return false;
     }
     return true;
 }

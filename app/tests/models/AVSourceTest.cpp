@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Rotate = KivGstOverlayParam::SOURCE_ROTATE;
@@ -177,6 +179,40 @@ TEST(AVSourceTest, ResetCropShowsTheWholePicture)
         source.resetCrop(QSize(1920, 1080));
         EXPECT_EQ(QRect(source.x, source.y, source.width, source.height), c.after) << "state " << c.state;
         EXPECT_EQ(margins(source.cropLeft, source.cropTop, source.cropRight, source.cropBottom), margins(0, 0, 0, 0));
+    }
+}
+
+// Stored records may hold any number: crops are clamped to the picture before they are summed, and
+// the widened rectangle stays within 2^24 instead of wrapping to the other end of the integers.
+TEST(AVSourceTest, ResetCropOfExtremeRecordsNeitherOverflowsNorWraps)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kLimit = 1 << 24;
+    const struct {
+        const char* name;
+        QRect crop; // left, top, right, bottom
+        QRect before;
+        QRect after;
+    } cases[] = {
+        {"crops summing past the integers", margins(kMax, 0, 1, 0), {100, 100, 640, 360}, {100, 100, 640, 360}},
+        {"negative crops", margins(kMin, kMin, 0, 0), {100, 100, 640, 360}, {100, 100, 640, 360}},
+        {"a sliver widened past the integers", margins(1919, 0, 0, 0), {100, 100, kMax / 2, 360},
+         {-kLimit, 100, kLimit, 360}},
+        {"a placement at the far end", margins(100, 0, 0, 0), {kMin + 5, 100, 1820, 360}, {-kLimit, 100, 1920, 360}},
+    };
+    for (const auto& c : cases) {
+        AVSource source;
+        source.cropLeft = c.crop.left();
+        source.cropTop = c.crop.top();
+        source.cropRight = c.crop.right();
+        source.cropBottom = c.crop.bottom();
+        source.x = c.before.x();
+        source.y = c.before.y();
+        source.width = c.before.width();
+        source.height = c.before.height();
+        source.resetCrop(QSize(1920, 1080));
+        EXPECT_EQ(QRect(source.x, source.y, source.width, source.height), c.after) << c.name;
     }
 }
 

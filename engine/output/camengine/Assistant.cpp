@@ -50,6 +50,9 @@ int32_t Assistant::Connect(int processId, unsigned int* clientPort)
     std::lock_guard guard(mLock);
     if (mClients.size() >= kMaxClients)
         return kIllegalOperationError;
+    const auto sameProcess = [processId](const auto& entry) { return entry.second.processId == processId; };
+    if (std::count_if(mClients.cbegin(), mClients.cend(), sameProcess) >= long(kMaxClientsPerProcess))
+        return kIllegalOperationError;
     const unsigned int port = mNextClientPort++;
     mClients[port] = Client{processId, {}};
     *clientPort = port;

@@ -53,6 +53,8 @@ public:
     static constexpr uint32_t kSelectorFrameRate = 0x6e667274;      // 'nfrt'
     // Clients that connect and never leave must not grow the service without bound.
     static constexpr size_t kMaxClients = 64;
+    // Nor may one process take every place.
+    static constexpr size_t kMaxClientsPerProcess = 8;
 
     explicit Assistant(unsigned int portSet);
     ~Assistant();

@@ -373,7 +373,8 @@ bool CMIODPAKIVVideoServer(mach_msg_header_t* request, mach_msg_header_t* reply)
     reply->remotePort = request->remotePort;
     reply->localPort = 0;
     reply->voucherPort = 0;
-    reply->id = request->id + kReplyIdOffset;
+    // Widened: a peer's id near INT32_MAX must not overflow; the reply id wraps as the peer's would.
+    reply->id = static_cast<int32_t>(static_cast<int64_t>(request->id) + kReplyIdOffset);
     KivVideoServerRoutine routine = CMIODPAKIVVideoServer_routine(request);
     if (!routine) {
         errorReply(reply, kBadId);

@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -117,6 +118,7 @@ void KivCamEngineTransport::close()
     for (auto it = mConnections.cbegin(); it != mConnections.cend(); ++it)
         ::close(it.key());
     mConnections.clear();
+    mPeerProcesses.clear();
     if (mListenFd >= 0) {
         ::close(mListenFd);
         ::unlink(QFile::encodeName(mSocketPath).constData());
@@ -154,7 +156,15 @@ void KivCamEngineTransport::acceptClient()
         ::close(fd);
         return;
     }
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    const int peer = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 ? credentials.pid : 0;
+    if (peer <= 0 || std::count(mPeerProcesses.cbegin(), mPeerProcesses.cend(), peer) >= kMaxConnectionsPerProcess) {
+        ::close(fd);
+        return;
+    }
     mConnections.insert(fd, kServicePort);
+    mPeerProcesses.insert(fd, peer);
 }
 
 // A Connect names the client's process for the liveness watch: the kernel's word for who is at
@@ -178,6 +188,7 @@ void KivCamEngineTransport::serveClient(int fd, Demultiplexer demultiplexer)
     if (received <= 0) {
         ::close(fd);
         mConnections.remove(fd);
+        mPeerProcesses.remove(fd);
         return;
     }
     packet.truncate(static_cast<int>(received));
@@ -188,6 +199,7 @@ void KivCamEngineTransport::serveClient(int fd, Demultiplexer demultiplexer)
         // A packet that does not hold what it announces: the peer does not speak our protocol.
         ::close(fd);
         mConnections.remove(fd);
+        mPeerProcesses.remove(fd);
         return;
     }
     auto* in = reinterpret_cast<mach_msg_header_t*>(request.data());

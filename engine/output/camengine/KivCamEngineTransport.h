@@ -17,6 +17,8 @@ public:
     static constexpr unsigned int kPortSet = 2;
     static constexpr int kReceiveBufferSize = 8192;
     static constexpr int kMaxConnections = 64;
+    // So that one process cannot hold every place and lock the others out.
+    static constexpr int kMaxConnectionsPerProcess = 8;
 
     using Demultiplexer = bool (*)(mach_msg_header_t*, mach_msg_header_t*);
 
@@ -64,4 +66,5 @@ private:
     int mListenFd = -1;
     QString mSocketPath;
     QMap<int, unsigned int> mConnections; // socket -> the port its requests arrive on
+    QMap<int, int> mPeerProcesses;        // socket -> the process at its other end
 };

@@ -1,10 +1,12 @@
 #include "output/camengine/KivVideoFrameRing.h"
 
+#include <QDebug>
 #include <QDir>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,12 +49,31 @@ int KivVideoFrameRing::removeStaleRings()
 bool KivVideoFrameRing::open(unsigned long long guid)
 {
     mName = nameFor(guid);
+    return create(0);
+}
+
+bool KivVideoFrameRing::create(size_t slotSize)
+{
     // Exclusive creation: a stale object of a dead process with our pid is replaced.
     shm_unlink(mName.toUtf8().constData());
     mFd = shm_open(mName.toUtf8().constData(), O_CREAT | O_EXCL | O_RDWR, 0600);
     if (mFd < 0)
         return false;
-    return map(0);
+    return map(slotSize);
+}
+
+// A reader that truncated the object would turn the next write into SIGBUS: its ring is let go
+// (that reader is lost) and a fresh one takes the name for the others.
+bool KivVideoFrameRing::replaceIfShrunk()
+{
+    struct stat info {};
+    if (::fstat(mFd, &info) == 0 && static_cast<uint64_t>(info.st_size) >= mMappedSize)
+        return true;
+    qWarning() << "frame ring" << mName << "was shrunk by a reader; it is made anew";
+    unmap();
+    ::close(mFd);
+    mFd = -1;
+    return create(mSlotSize);
 }
 
 bool KivVideoFrameRing::map(size_t slotSize)
@@ -90,7 +111,7 @@ void KivVideoFrameRing::publishHeader()
 
 bool KivVideoFrameRing::push(const void* data, size_t size)
 {
-    if (!mMemory)
+    if (!mMemory || !replaceIfShrunk())
         return false;
     if (size > mSlotSize && !map(size))
         return false;

@@ -40,6 +40,8 @@ public:
     QString name() const { return mName; }
 
 private:
+    bool create(size_t slotSize);
+    bool replaceIfShrunk();
     bool map(size_t slotSize);
     void unmap();
     void publishHeader();

@@ -39,7 +39,11 @@ bool MacDeviceManager::initialize()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
     const QString path = serviceSocketPath();
-    if (path.isEmpty() || KivCamEngineTransport::isServed(path)) {
+    if (path.isEmpty()) {
+        KIVLOG(LOG_LEVEL_ERROR, "No private runtime folder for the service \"%s\".", kServiceName);
+        return false;
+    }
+    if (KivCamEngineTransport::isServed(path)) {
         KIVLOG(LOG_LEVEL_ERROR, "The service name \"%s\" existed.", kServiceName);
         return false;
     }

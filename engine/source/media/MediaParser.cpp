@@ -1,6 +1,9 @@
 #include "source/media/MediaParser.h"
 
 #include "core/KivGstLog.h"
+#include "core/MediaFileGuard.h"
+
+#include <QFileInfo>
 
 #define KIV_LOG_MODULE "MediaParser"
 
@@ -84,6 +87,12 @@ void MediaParser::releaseDiscoverer()
 bool MediaParser::parse(int id, const QString& path)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    // A pipe would block whoever opens it (GES opens films on the caller's thread); a missing
+    // file is reported by the probe as before.
+    if (QFileInfo::exists(path) && !MediaFileGuard::isRegularFile(path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "\"%s\" is not a regular file", path.toUtf8().constData());
+        return false;
+    }
     g_autofree gchar* uri = gst_filename_to_uri(path.toUtf8().constData(), nullptr);
     if (!uri) {
         KIVLOG(LOG_LEVEL_ERROR, "invalid path");

@@ -41,7 +41,9 @@ bool KivWebrtcSignalling::parseMessage(const QString& message, QJsonObject& obje
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        SIGNALLING_LOG(mLogModule, LOG_LEVEL_ERROR, "failed to parse json %s", qUtf8Printable(message));
+        // The peer's bytes never reach the log: a newline in them would forge log lines.
+        SIGNALLING_LOG(mLogModule, LOG_LEVEL_ERROR, "failed to parse json: a message of %lld bytes",
+                       static_cast<long long>(message.toUtf8().size()));
         return false;
     }
     object = document.object();

@@ -5,13 +5,18 @@
 #include "core/KivGstErrorCode.h"
 #include "core/RunningApplicationHelper.h"
 #include "core/StringHelper.h"
+#include "platform/KivRuntimeFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(SmallServicesTest, CommonFrameRatesHighestFirst)
@@ -100,4 +105,36 @@ TEST(SmallServicesTest, ProcessNamesComeFromTheRunningProcess)
     EXPECT_FALSE(RunningApplicationHelper::getProcessName(0x7ffffffe, name));
     EXPECT_FALSE(RunningApplicationHelper::getProcessName(-1, name));
     EXPECT_EQ(name, QStringLiteral("kept"));
+}
+
+// A runtime folder that is not private to this user (another user may have made it first) is
+// refused with a line that says so, and a private folder in the user's cache is taken instead.
+TEST(SmallServicesTest, ARuntimeFolderOfSomeoneElseGivesWayToOneInTheCache)
+{
+    KivTestEngine::start();
+    QTemporaryDir runtime, cache;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    const QString taken = runtime.filePath(QStringLiteral("kivzuririvev"));
+    ASSERT_EQ(mkdir(QFile::encodeName(taken).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(taken).constData(), 0777), 0);
+
+    const QString folder = KivRuntimeFolder::path();
+    EXPECT_EQ(folder, cache.filePath(QStringLiteral("kivzuririvev-runtime")));
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] {
+        return KivTestEngine::logText().contains(QStringLiteral("The runtime folder %1 is refused").arg(taken));
+    }));
+    EXPECT_FALSE(KivTestEngine::logText().contains(QStringLiteral("existed")));
+
+    // A link in the cache's place is no private folder either.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::remove(folder) || QDir(folder).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    EXPECT_EQ(KivRuntimeFolder::path(), QString());
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    qputenv("XDG_CACHE_HOME", savedCache);
 }

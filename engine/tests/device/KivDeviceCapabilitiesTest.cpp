@@ -344,21 +344,40 @@ TEST(DeviceFormatListTest, JsonFormatsArePrependedInReverseOrder)
     device.properties.append(earlier);
 
     ASSERT_TRUE(KivGstDeviceMonitor::parseDevicesFormats(formats, device));
-    ASSERT_EQ(device.properties.size(), 6);
+    // The width given as a number reads as 0: that format is left out.
+    ASSERT_EQ(device.properties.size(), 5);
     EXPECT_EQ(device.properties[0].format, VIDEO_FORMAT_UYVY);
     EXPECT_EQ(device.properties[1].format, VIDEO_FORMAT_NV12);
-    EXPECT_EQ(device.properties[1].frameRates, rates({{0, 1}}));
+    EXPECT_TRUE(device.properties[1].frameRates.isEmpty()); // "x" is no rate
     EXPECT_EQ(device.properties[2].format, VIDEO_FORMAT_UYVY);
     EXPECT_TRUE(device.properties[2].frameRates.isEmpty());
-    EXPECT_EQ(device.properties[3].format, VIDEO_FORMAT_YUY2);
-    EXPECT_EQ(device.properties[3].size, QSize(0, 720)); // a number, not a text
-    EXPECT_EQ(device.properties[3].frameRates, rates({{2997, 100}}));
-    EXPECT_EQ(device.properties[4].format, VIDEO_FORMAT_MJPG);
-    EXPECT_EQ(device.properties[4].frameRates, rates({{30, 1}, {60, 1}}));
-    EXPECT_EQ(device.properties[5].format, VIDEO_FORMAT_NV21);
+    EXPECT_EQ(device.properties[3].format, VIDEO_FORMAT_MJPG);
+    EXPECT_EQ(device.properties[3].frameRates, rates({{30, 1}, {60, 1}}));
+    EXPECT_EQ(device.properties[4].format, VIDEO_FORMAT_NV21);
 
     EXPECT_FALSE(KivGstDeviceMonitor::parseDevicesFormats(QJsonArray(), device));
-    EXPECT_EQ(device.properties.size(), 6);
+    EXPECT_EQ(device.properties.size(), 5);
+}
+
+// What a device describes is checked: entries that are no objects, sizes that are not positive and
+// rates that are not in (0, 1000] frames a second are left out.
+TEST(DeviceFormatListTest, MalformedFormatsAndRatesAreLeftOut)
+{
+    KivTestEngine::start();
+    const QJsonArray formats = QJsonDocument::fromJson(R"([
+        "1920x1080", 7, null, ["640", "480"],
+        {"Width": "-640", "Height": "480", "Subtype": "yuvs", "Fps": ["30"]},
+        {"Width": "640", "Height": "0", "Subtype": "yuvs", "Fps": ["30"]},
+        {"Width": "99999999999", "Height": "480", "Subtype": "yuvs", "Fps": ["30"]},
+        {"Width": "640", "Height": "480", "Subtype": "yuvs",
+         "Fps": ["nan", "-30", "0", "1e300", "inf", "1000.5", "1000", "0.5", "30"]}
+    ])").array();
+    KivGstVideoDevice device;
+    ASSERT_TRUE(KivGstDeviceMonitor::parseDevicesFormats(formats, device));
+    ASSERT_EQ(device.properties.size(), 1);
+    EXPECT_EQ(device.properties[0].size, QSize(640, 480));
+    EXPECT_EQ(device.properties[0].frameRates, rates({{1000, 1}, {1, 2}, {30, 1}}));
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("a device format of -640x480 is skipped")));
 }
 
 TEST(CapabilityTablesTest, OlderReleasesAppendTheH264ModesAfterTheCaps)

@@ -7,7 +7,16 @@
 #include "output/encoder/Mp3EncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <gst/video/video.h>
 
@@ -328,4 +337,31 @@ TEST_F(EditingGraphModelTest, UnknownFileFormatIsRefused)
     EXPECT_FALSE(graph->save(profile, badFormat));
     EXPECT_TRUE(logHas("Does not support recording format 6"));
     EXPECT_EQ(graph->getPosition(), 0);
+}
+
+// A pipe, a folder or a device given as a film is refused at once: nothing opens it, so no
+// thread waits for a writer that never comes.
+TEST_F(EditingGraphModelTest, OnlyRegularFilesAreTakenAsFilms)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("film.mp4"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should anything open the pipe after all, a writer comes after a while and the test ends.
+    std::atomic<bool> done = false;
+    std::thread rescuer([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    for (const QString& path : {fifo, folder.path(), QStringLiteral("/dev/zero")}) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(graph->loadFilm(path), -1) << qPrintable(path);
+        EXPECT_LT(clock.elapsed(), 1000) << qPrintable(path);
+    }
+    done = true;
+    rescuer.join();
+    EXPECT_TRUE(logHas("film.mp4\" is not a regular file"));
 }

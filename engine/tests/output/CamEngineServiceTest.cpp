@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -434,9 +435,10 @@ TEST(CamEngineInterfaceTest, ClientsAreKnownByTheirPeerCredentialsAndTheirNumber
     ASSERT_TRUE(manager->getInternalManager()->GetProcessId(port, processId));
     EXPECT_EQ(processId, getpid());
 
-    for (size_t i = 1; i < 64; ++i)
-        ASSERT_NE(client.connect(1), 0u) << i;
+    // One process holds at most eight client places, so that it cannot lock the others out.
     Message connect(3419, 36);
+    for (size_t i = 1; i < 8; ++i)
+        ASSERT_EQ(client.call(connect).returnCode(), 0) << i;
     Message refused = client.call(connect);
     EXPECT_EQ(refused.size(), 36u);
     EXPECT_NE(refused.returnCode(), 0);
@@ -549,6 +551,44 @@ TEST(CamEngineInterfaceTest, AReaderWritingTheRingHeaderCannotSteerTheWriter)
     ASSERT_TRUE(assistant->PushDataToDeviceInputStream(guid, second.constData(), second.size()));
     EXPECT_EQ(header->sequence, 2u);
     EXPECT_EQ(header->slotSize, static_cast<uint64_t>(first.size()));
+    EXPECT_EQ(static_cast<const char*>(memory)[sizeof(Ring::Header) + first.size() + 5], '\x22');
+    munmap(memory, total);
+    ::close(fd);
+}
+
+// A reader that cuts the shared ring short loses its ring; the engine writes on, into a fresh ring
+// under the same name that the next reader opens.
+TEST(CamEngineInterfaceTest, AReaderTruncatingTheRingEndsOnlyThatReader)
+{
+    MacDeviceManager* manager = startedManager();
+    const unsigned long long guid = guidOf(manager, createDevice(manager, QStringLiteral("trunc")));
+    auto* assistant = manager->getInternalManager();
+    const QByteArray first(64 * 64 * 4, '\x11');
+    ASSERT_TRUE(assistant->PushDataToDeviceInputStream(guid, first.constData(), first.size()));
+
+    using Ring = CMIO::DPA::KIVVideo::KivVideoFrameRing;
+    const std::string name = assistant->GetFrameRingName(guid);
+    const int cut = shm_open(name.c_str(), O_RDWR, 0);
+    ASSERT_GE(cut, 0);
+    ASSERT_EQ(ftruncate(cut, 0), 0);
+
+    const QByteArray second(first.size(), '\x22');
+    EXPECT_TRUE(assistant->PushDataToDeviceInputStream(guid, second.constData(), second.size()));
+    struct stat info {};
+    ASSERT_EQ(fstat(cut, &info), 0);
+    EXPECT_EQ(info.st_size, 0);
+    ::close(cut);
+
+    const int fd = shm_open(name.c_str(), O_RDONLY, 0);
+    ASSERT_GE(fd, 0);
+    const size_t total = sizeof(Ring::Header) + first.size() * Ring::kSlotCount;
+    ASSERT_EQ(fstat(fd, &info), 0);
+    ASSERT_GE(static_cast<size_t>(info.st_size), total);
+    void* memory = mmap(nullptr, total, PROT_READ, MAP_SHARED, fd, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    const auto* header = static_cast<const Ring::Header*>(memory);
+    EXPECT_EQ(header->magic, Ring::kMagic);
+    EXPECT_EQ(header->sequence, 2u);
     EXPECT_EQ(static_cast<const char*>(memory)[sizeof(Ring::Header) + first.size() + 5], '\x22');
     munmap(memory, total);
     ::close(fd);

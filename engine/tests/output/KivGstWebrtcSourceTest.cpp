@@ -125,8 +125,9 @@ TEST(KivGstWebrtcSourceTest, MessagesTheCalleeCannotUseAreDropped)
         caller.send(QString::fromLatin1(message));
     caller.send(QStringLiteral("{\"request\":\"ready\"}"));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return caller.count("start") == 1; }));
-    EXPECT_TRUE(KivTestEngine::logText().contains("failed to parse json {\"request\":"));
-    EXPECT_TRUE(KivTestEngine::logText().contains("failed to parse json [1,2]"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to parse json: a message of 11 bytes"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to parse json: a message of 5 bytes"));
+    EXPECT_FALSE(KivTestEngine::logText().contains("[1,2]"));
     EXPECT_EQ(caller.count("answer"), 0);
 
     ASSERT_TRUE(source.removeGraph(pipeline));

@@ -55,10 +55,13 @@ TEST(KivGstWebrtcTest, CallerAnswersReadyAndAsksForMediaOnStart)
     EXPECT_EQ(callee.heard.at(0).at(0).toString(), QStringLiteral("{\"request\":\"ready\"}"));
 
     callee.send(QStringLiteral("{\"request\":\"offer\",\"type\":1,\"sdp\":\"v=0\"}"));
-    callee.send(QStringLiteral("not json"));
+    // A newline in a peer's message must not become a log line of its own.
+    callee.send(QStringLiteral("not json\n0 ERROR forged line"));
     callee.send(QStringLiteral("{\"request\":\"start\"}"));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return connectSource.count() == 1; }));
-    EXPECT_TRUE(KivTestEngine::logText().contains("failed to parse json not json"));
+    EXPECT_TRUE(KivTestEngine::logText().contains("failed to parse json: a message of 28 bytes"));
+    EXPECT_FALSE(KivTestEngine::logText().contains("forged"));
+    EXPECT_FALSE(KivTestEngine::logText().contains("not json"));
     EXPECT_EQ(sink.getWebrtcStatus(), 0);
     EXPECT_FALSE(sink.padIsLinked());
     gst_object_unref(pipeline);

@@ -1,5 +1,7 @@
 #include "source/KivGstImageSource.h"
 
+#include "core/MediaFileGuard.h"
+
 #include "KivTestEngine.h"
 #include "MediaTestFiles.h"
 #include "PipelineTest.h"
@@ -15,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -252,6 +255,34 @@ TEST_F(KivGstImageSourceTest, HugePicturesAndFilesThatAreNoFilesAreRefusedWithou
     }
     EXPECT_TRUE(KivTestEngine::logText().contains("picture of 20000x20000 is larger than 16384 on a side"));
     EXPECT_TRUE(KivTestEngine::logText().contains("pipe.png\" is not a regular file"));
+}
+
+// Sides within the limit may still hold too many pixels in all: the header alone refuses them, at
+// once and without the gigabytes a decode would take.
+TEST_F(KivGstImageSourceTest, PicturesOfTooManyPixelsAreRefusedFromTheHeader)
+{
+    const struct {
+        uint32_t width, height;
+        bool accepted;
+    } cases[] = {{16384, 16384, false}, {9000, 9000, false}, {16384, 3906, true}, {8000, 8000, true}};
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("%1x%2.png").arg(c.width).arg(c.height);
+        const QString path = mFiles.text(name, pngAnnouncing(c.width, c.height));
+        rusage before {};
+        getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(MediaFileGuard::hasAcceptablePictureSize(path), c.accepted) << qPrintable(name);
+        EXPECT_LT(clock.elapsed(), 100) << qPrintable(name);
+        rusage after {};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 50 * 1024) << qPrintable(name);
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains("picture of 16384x16384 has more than 64000000 pixels"));
+
+    KivGstImageSource source(4, false, true);
+    EXPECT_EQ(parseBySignal(source, mFiles.text("square.png", pngAnnouncing(16384, 16384))), SOURCE_STATUS_FAILURE);
+    EXPECT_FALSE(source.getParsingResult());
 }
 
 TEST_F(KivGstImageSourceTest, ANonImageIsNotBuilt)

@@ -105,6 +105,10 @@ TEST_F(KivoOAuthTest, RedirectWithTheRightStateStoresTheTokenAndReadsTheChannel)
     EXPECT_EQ(client.getAllInfo(), QString::fromUtf8(kChannel));
     EXPECT_TRUE(kivoTestPortIsFree(mSettings.redirectPort));
     EXPECT_EQ(QUrlQuery(browser.opened).queryItemValue(QStringLiteral("state")).size(), 43);
+    // The browser comes back to the loopback address the server is bound to.
+    const QUrl redirect(QUrlQuery(browser.opened).queryItemValue(QStringLiteral("redirect_uri")));
+    EXPECT_EQ(redirect.host(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(redirect.port(), int(mSettings.redirectPort));
     for (const char* secret : {"XYZ", "live_44322889_abc"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }

@@ -119,7 +119,7 @@ TEST_F(KivoOauthFBTest, TokenCheckCountsCharactersAsTheUserSeesThem)
     EXPECT_EQ(client->addTokenToURLWithUrl(QStringLiteral("x?")), QStringLiteral("x?access_token=T0K"));
     EXPECT_TRUE(client->fbGraphLink().endsWith(QLatin1Char('/')));
     EXPECT_TRUE(client->fbLinkGetME().endsWith(QStringLiteral("/me?")));
-    EXPECT_TRUE(client->fbLinkGetToken().contains(QStringLiteral("client_id=5294061837215946&redirect_uri=http://localhost:%1&")
+    EXPECT_TRUE(client->fbLinkGetToken().contains(QStringLiteral("client_id=5294061837215946&redirect_uri=http://127.0.0.1:%1&")
                                                       .arg(mSettings.redirectPort)));
 }
 
@@ -158,6 +158,10 @@ TEST_F(KivoOauthFBTest, SignInThroughTheRewritingPageStoresTheTokenAndStopsTheSe
             EXPECT_TRUE(browser.answers[1].body.contains("access_token fail")) << c.name;
         }
         EXPECT_TRUE(browser.opened.toString().contains(QStringLiteral("&state="))) << c.name;
+        // The browser comes back to the loopback address the server is bound to.
+        const QUrl redirect(QUrlQuery(browser.opened).queryItemValue(QStringLiteral("redirect_uri")));
+        EXPECT_EQ(redirect.host(), QStringLiteral("127.0.0.1")) << c.name;
+        EXPECT_EQ(redirect.port(), int(mSettings.redirectPort)) << c.name;
     }
 }
 
@@ -184,7 +188,7 @@ TEST_F(KivoOauthFBTest, TokenExchangeSendsTheSecretInAFormBodyAndStoresNothing)
     const KivoHttpRequest exchange = mService.requests()[0];
     EXPECT_FALSE(exchange.url.hasQuery());
     EXPECT_EQ(exchange.body, "client_id=5294061837215946&grant_type=fb_exchange_token&client_secret=" + QByteArray(kSecret)
-                                 + "&redirect_uri=http%3A%2F%2Flocalhost%3A" + QByteArray::number(mSettings.redirectPort)
+                                 + "&redirect_uri=http%3A%2F%2F127.0.0.1%3A" + QByteArray::number(mSettings.redirectPort)
                                  + "&fb_exchange_token=short%2B1");
     EXPECT_EQ(log.find(kSecret), std::string::npos);
     EXPECT_EQ(client->getAccessToken(), QStringLiteral("short-token"));

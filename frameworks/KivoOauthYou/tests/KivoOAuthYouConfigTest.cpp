@@ -14,10 +14,11 @@ TEST_F(KivoOAuthYouConfig, NumericClientIdGivesItsFragmentAndTheAuthorizationAdd
     EXPECT_EQ(address, mService.baseUrl()
                            + QStringLiteral("/o/oauth2/v2/auth?scope=https://www.googleapis.com/auth/userinfo.email"
                                             "%20https://www.googleapis.com/auth/youtube&"
-                                            "access_type=offline&prompt=consent&redirect_uri=http://localhost:%1&"
+                                            "access_type=offline&prompt=consent&redirect_uri=http://127.0.0.1:%1&"
                                             "response_type=code&client_id=123&state=S1&")
                                  .arg(mSettings.redirectPort));
     EXPECT_EQ(log.find(kSecret), std::string::npos);
+    EXPECT_EQ(log.find("S1"), std::string::npos);
 }
 
 TEST_F(KivoOAuthYouConfig, FieldsAfterConstruction)

@@ -1,7 +1,9 @@
 #include "KivoOauthYouTestSetup.h"
 #include "KivoWebCore/KivoNotificationCenter.h"
 
+#include <QCryptographicHash>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QUrlQuery>
 
@@ -57,9 +59,20 @@ TEST_F(KivoOAuthYouSignIn, BrowserRedirectExchangesTheCodeInAFormBody)
     EXPECT_EQ(exchanges[0].method, QByteArray("POST"));
     EXPECT_FALSE(exchanges[0].url.hasQuery());
     EXPECT_EQ(exchanges[0].header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    // The verifier of the proof key reaches the token endpoint, and hashes to the challenge that
+    // went to the browser.
+    const QUrlQuery opened(browser.opened);
+    const QString verifier = QUrlQuery(QString::fromUtf8(exchanges[0].body)).queryItemValue(QStringLiteral("code_verifier"));
+    EXPECT_GE(verifier.size(), 43);
+    EXPECT_EQ(opened.queryItemValue(QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
+    EXPECT_EQ(opened.queryItemValue(QStringLiteral("code_challenge")),
+              QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+                                      .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
     EXPECT_EQ(exchanges[0].body, QStringLiteral("code=4/a%20b&client_id=123&client_secret=s3cret-Value&"
-                                                "redirect_uri=http://localhost:%1&grant_type=authorization_code")
+                                                "redirect_uri=http://127.0.0.1:%1&code_verifier=%2&"
+                                                "grant_type=authorization_code")
                                      .arg(mSettings.redirectPort)
+                                     .arg(verifier)
                                      .toUtf8());
     EXPECT_EQ(client->getAccess_tokenJSON(), QString::fromUtf8(kTokens));
     EXPECT_EQ(client->getAccesstoken(), QStringLiteral("tok-1"));
@@ -67,7 +80,9 @@ TEST_F(KivoOAuthYouSignIn, BrowserRedirectExchangesTheCodeInAFormBody)
     EXPECT_EQ(client->accessJson().expires_in(), QStringLiteral("3599"));
     EXPECT_TRUE(kivoTestPortIsFree(mSettings.redirectPort));
     EXPECT_EQ(KivoNotificationCenter::defaultCenter().observerCount(QStringLiteral("codeIsReady")), 0);
-    for (const char* secret : {kSecret, "4/a", "a%20b", "tok-1", "ref-1"})
+    const std::string state = opened.queryItemValue(QStringLiteral("state")).toStdString();
+    for (const std::string& secret : {std::string(kSecret), std::string("4/a"), std::string("a%20b"),
+                                      std::string("tok-1"), std::string("ref-1"), state, verifier.toStdString()})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     EXPECT_NE(log.find("token_Ready"), std::string::npos);
 }
@@ -173,4 +188,68 @@ TEST_F(KivoOAuthYouSignIn, ShortOrBrokenRefreshRepliesGiveError)
         EXPECT_EQ(client->refreshAccessTokenWithToken(QStringLiteral("r")), QStringLiteral("error")) << body.constData();
     }
     EXPECT_EQ(client->getAccess_tokenJSON(), QString());
+}
+
+// Another local user's listener on [::1] at the sign-in's port hears nothing: the browser is sent
+// to the address the redirect server is bound to, at its own free port.
+TEST_F(KivoOAuthYouSignIn, TheBrowserComesBackToTheBoundLoopbackAddressOnly)
+{
+    mService.route("POST", QStringLiteral("/oauth2/v4/token"), 200, kTokens);
+    mSettings.redirectPort = 0;
+    auto client = makeClient();
+    QTcpServer beside;
+    QUrl redirect;
+    KivoTestHttpAnswer answer;
+    client->setBrowserOpener([&](const QUrl& url) {
+        const QUrlQuery query(url);
+        redirect = QUrl(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        // Where a browser would go for this address: every address its host name stands for.
+        beside.listen(QHostAddress::LocalHostIPv6, quint16(redirect.port()));
+        QUrlQuery back;
+        back.addQueryItem(QStringLiteral("code"), QStringLiteral("c1"));
+        back.addQueryItem(QStringLiteral("state"), query.queryItemValue(QStringLiteral("state")));
+        QUrl visit = redirect;
+        visit.setPath(QStringLiteral("/"));
+        visit.setQuery(back);
+        answer = kivoTestHttpGet(visit.toString());
+        return true;
+    });
+    ASSERT_TRUE(client->OauthStart());
+    EXPECT_EQ(redirect.scheme() + QStringLiteral("://") + redirect.host(), QStringLiteral("http://127.0.0.1"));
+    EXPECT_GT(redirect.port(), 0);
+    EXPECT_NE(redirect.port(), 1337);
+    EXPECT_TRUE(answer.body.contains("hello oauth is done"));
+    EXPECT_FALSE(beside.hasPendingConnections());
+    const QList<KivoHttpRequest> exchanges = mService.requestsTo(QStringLiteral("/oauth2/v4/token"));
+    ASSERT_EQ(exchanges.size(), 1);
+    EXPECT_EQ(QUrlQuery(QString::fromUtf8(exchanges[0].body)).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded),
+              redirect.toString());
+}
+
+// A browser connection opened in time whose redirect comes after the time-out is refused, and
+// no code is taken from it.
+TEST_F(KivoOAuthYouSignIn, ACodeArrivingAfterTheTimeOutIsRefused)
+{
+    mService.route("POST", QStringLiteral("/oauth2/v4/token"), 200, kTokens);
+    mSettings.signInTimeoutMs = 500;
+    auto client = makeClient();
+    QString state;
+    client->setBrowserOpener([&state](const QUrl& url) {
+        state = QUrlQuery(url).queryItemValue(QStringLiteral("state"));
+        return true;
+    });
+    ASSERT_TRUE(client->OauthStart());
+    QTcpSocket early;
+    early.connectToHost(QHostAddress::LocalHost, mSettings.redirectPort);
+    ASSERT_TRUE(early.waitForConnected(10000));
+    for (int i = 0; i < 200 && KivoNotificationCenter::defaultCenter().observerCount(QStringLiteral("codeIsReady")); ++i)
+        QThread::msleep(100);
+    ASSERT_EQ(KivoNotificationCenter::defaultCenter().observerCount(QStringLiteral("codeIsReady")), 0);
+    early.write("GET /?code=late&state=" + state.toLatin1() + " HTTP/1.1\r\n\r\n");
+    QByteArray answer;
+    while (early.waitForReadyRead(5000))
+        answer += early.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 400")) << answer.constData();
+    EXPECT_EQ(client->code(), QString());
+    EXPECT_TRUE(mService.requests().isEmpty());
 }

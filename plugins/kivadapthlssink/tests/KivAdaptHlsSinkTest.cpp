@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -282,6 +283,59 @@ TEST_F(KivAdaptHlsSinkTest, DefaultFolderIsPrivateToTheUser)
     EXPECT_EQ(std::string(location), base + "/hlstest/0/");
     g_free(location);
     gst_object_unref(sink);
+}
+
+// With the default location, the sink makes its private folder itself and starts.
+TEST_F(KivAdaptHlsSinkTest, DefaultFolderIsMadePrivateOnStart)
+{
+    TestFolder runtime;
+    g_setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), TRUE);
+    GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+    gchar* location = nullptr;
+    g_object_get(sink, "location", &location, nullptr);
+    const std::string folder = location;
+    g_free(location);
+    ASSERT_EQ(folder, runtime.path() + "/hlstest/0/");
+    g_object_set(sink, "profiles", "1000000", nullptr);
+    EXPECT_NE(gst_element_set_state(sink, GST_STATE_READY), GST_STATE_CHANGE_FAILURE);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(readFile(folder + "main.m3u8").rfind("#EXTM3U", 0), 0u);
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+}
+
+// Links put in the output folder lead nowhere: the master playlist is not written through one,
+// and a rendition whose folder is, or holds, a link gets no pad.
+TEST_F(KivAdaptHlsSinkTest, LinksInTheOutputFolderAreRefused)
+{
+    TestFolder folder, elsewhere;
+    const std::string victim = elsewhere.path() + "/victim";
+    ASSERT_TRUE(g_file_set_contents(victim.c_str(), "keep", -1, nullptr));
+    ASSERT_EQ(symlink(victim.c_str(), (folder.path() + "/main.m3u8").c_str()), 0);
+    GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
+    g_object_set(sink, "location", folder.path().c_str(), "profiles", "1000000", nullptr);
+    EXPECT_EQ(gst_element_set_state(sink, GST_STATE_READY), GST_STATE_CHANGE_FAILURE);
+    EXPECT_EQ(readFile(victim), "keep");
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+
+    TestFolder linked, holding;
+    ASSERT_EQ(symlink(elsewhere.path().c_str(), (linked.path() + "/0").c_str()), 0);
+    ASSERT_EQ(g_mkdir((holding.path() + "/0").c_str(), 0700), 0);
+    ASSERT_EQ(symlink(victim.c_str(), (holding.path() + "/0/index.m3u8").c_str()), 0);
+    for (const TestFolder* output : {&linked, &holding}) {
+        sink = gst_element_factory_make("kivadapthlssink", nullptr);
+        g_object_set(sink, "location", output->path().c_str(), "profiles", "1000000", nullptr);
+        GstPad* pad = gst_element_request_pad_simple(sink, "sink_%u");
+        EXPECT_EQ(pad, nullptr) << output->path();
+        if (pad)
+            gst_object_unref(pad);
+        gst_object_unref(sink);
+    }
+    EXPECT_TRUE(GstLogCapture::contains("is refused"));
+    EXPECT_EQ(readFile(victim), "keep");
 }
 
 TEST(KivAdaptHlsSinkRegistrationTest, InspectShowsPadTemplateAndDefaults)

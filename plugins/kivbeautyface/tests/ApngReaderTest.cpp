@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+
 namespace {
 
 using TestPng::Frame;
@@ -74,6 +78,70 @@ TEST(ApngReaderTest, MalformedFilesGiveAnErrorAndNoPicture)
         EXPECT_FALSE(kivReadApng(c.bytes.data(), c.bytes.size(), image, error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
+}
+
+long peakKib()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Small files that announce huge canvases are refused from their header, at once and without the
+// memory their canvas would take.
+TEST(ApngReaderTest, OversizedCanvasesAreRefusedFromTheHeader)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"16384 square animation", TestPng::animated(16384, 16384, {Frame{1, 1, 0, 0, kRed}, Frame{1, 1, 0, 0, kRed}})},
+        {"9000 square animation", TestPng::animated(9000, 9000, {Frame{1, 1, 0, 0, kRed}})},
+        {"wide animation", TestPng::animated(16384, 4096, {Frame{1, 1, 0, 0, kRed}})},
+    };
+    for (const auto& c : cases) {
+        const long before = peakKib();
+        QElapsedTimer clock;
+        clock.start();
+        KivApngImage image;
+        std::string error;
+        EXPECT_FALSE(kivReadApng(c.bytes.data(), c.bytes.size(), image, error)) << c.name;
+        EXPECT_LT(clock.elapsed(), 100) << c.name;
+        EXPECT_LT(peakKib() - before, 50 * 1024) << c.name;
+        EXPECT_NE(error.find("unsupported picture size"), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(image.frames.empty()) << c.name;
+    }
+}
+
+// Many small frames on a large canvas: each composed frame is handed over and let go, so that
+// memory holds about one canvas however many frames there are.
+TEST(ApngReaderTest, FramesAreHandedOverOneCanvasAtATime)
+{
+    std::vector<Frame> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(Frame{2, 2, i, i, kRed, 1, 10, 0, 0});
+    const std::vector<uint8_t> png = TestPng::animated(2000, 2000, frames);
+    const long canvasKib = 2000L * 2000L * 4 / 1024;
+    const long before = peakKib();
+    KivApngImage image;
+    std::string error;
+    int handed = 0;
+    ASSERT_TRUE(kivReadApngFrames(png.data(), png.size(), image, [&](const KivApngFrame& frame) {
+        EXPECT_EQ(frame.rgba.size(), size_t(2000) * 2000 * 4);
+        ++handed;
+        return true;
+    }, error)) << error;
+    EXPECT_EQ(handed, 8);
+    EXPECT_EQ(image.width, 2000);
+    EXPECT_TRUE(image.frames.empty());
+    EXPECT_LT(peakKib() - before, 4 * canvasKib);
+
+    // A receiver that stops the reading stops it there.
+    handed = 0;
+    EXPECT_FALSE(kivReadApngFrames(png.data(), png.size(), image, [&](const KivApngFrame&) { return ++handed < 2; },
+                                   error));
+    EXPECT_EQ(handed, 2);
+    EXPECT_NE(error.find("not taken"), std::string::npos) << error;
 }
 
 } // namespace

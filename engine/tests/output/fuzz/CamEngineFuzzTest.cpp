@@ -14,9 +14,12 @@
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -229,4 +232,76 @@ TEST(CamEngineFuzzTest, AReaderScribblingOnTheRingHeaderNeverMovesTheWriter)
         munmap(memory, static_cast<size_t>(info.st_size));
     }
     ::close(fd);
+}
+
+// Request ids at the top of their range give a reply id that wraps instead of overflowing.
+TEST(CamEngineFuzzTest, ReplyIdsOfExtremeRequestIdsDoNotOverflow)
+{
+    for (const int32_t id : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max() - 99,
+                             std::numeric_limits<int32_t>::min()}) {
+        Request request(id, 24);
+        QByteArray packet = request.packet();
+        std::vector<unsigned char> reply(1024, 0);
+        auto* in = reinterpret_cast<mach_msg_header_t*>(packet.data());
+        auto* out = reinterpret_cast<mach_msg_header_t*>(reply.data());
+        EXPECT_FALSE(MessagesAndNotifications(in, out)) << id;
+        EXPECT_EQ(out->id, static_cast<int32_t>(static_cast<int64_t>(id) + kReplyIdOffset)) << id;
+    }
+}
+
+// Eight connections of one process are served; its ninth is closed at once, while another
+// process's connection still finds a place.
+TEST(CamEngineFuzzTest, OneProcessHoldsAtMostEightConnections)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/service");
+    KivCamEngineTransport transport;
+    ASSERT_TRUE(transport.listen(path));
+    std::vector<std::unique_ptr<ServiceSocket>> clients;
+    for (int i = 0; i < KivCamEngineTransport::kMaxConnectionsPerProcess + 1; ++i) {
+        clients.push_back(std::make_unique<ServiceSocket>(path));
+        transport.serveOnce(50, MessagesAndNotifications);
+    }
+    const QByteArray hello = seedRequests()[1];
+    for (int i = 0; i < KivCamEngineTransport::kMaxConnectionsPerProcess; ++i) {
+        ASSERT_TRUE(clients[size_t(i)]->send(hello)) << i;
+        transport.serveOnce(50, MessagesAndNotifications);
+        EXPECT_TRUE(clients[size_t(i)]->answered()) << i;
+    }
+    ServiceSocket& ninth = *clients.back();
+    ninth.send(hello);
+    transport.serveOnce(50, MessagesAndNotifications);
+    EXPECT_FALSE(ninth.answered());
+    EXPECT_FALSE(ninth.drain());
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ServiceSocket other(path);
+        other.send(hello);
+        _exit(other.answered() ? 0 : 1);
+    }
+    int status = 0;
+    for (int i = 0; i < 100 && waitpid(child, &status, WNOHANG) == 0; ++i)
+        transport.serveOnce(50, MessagesAndNotifications);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The bridge's client places are shared out the same way.
+TEST(CamEngineFuzzTest, OneProcessTakesAtMostEightClientPlaces)
+{
+    auto& assistant = fuzzAssistant();
+    std::vector<unsigned int> ports;
+    for (size_t i = 0; i < CMIO::DPA::KIVVideo::Server::Assistant::kMaxClientsPerProcess; ++i) {
+        unsigned int port = 0;
+        ASSERT_EQ(assistant.Connect(4242, &port), 0) << i;
+        ports.push_back(port);
+    }
+    unsigned int refused = 0;
+    EXPECT_NE(assistant.Connect(4242, &refused), 0);
+    unsigned int other = 0;
+    EXPECT_EQ(assistant.Connect(4343, &other), 0);
+    EXPECT_EQ(assistant.Disconnect(ports.front()), 0);
+    EXPECT_EQ(assistant.Connect(4242, &refused), 0);
 }

@@ -19,6 +19,8 @@ KivoFakeService::KivoFakeService(const KivoTestCa* ca)
     : KivoHttpServer([this](const KivoHttpRequest& request) { return answer(request); })
     , mCa(ca)
 {
+    // Uploads come here: far above a redirect's limits.
+    setLimits({256 * 1024 * 1024, 64, 120000});
     listen(0);
 }
 

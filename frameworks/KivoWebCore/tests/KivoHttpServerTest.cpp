@@ -1,0 +1,183 @@
+#include "KivoWebCore/KivoHttpServer.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Answers every request with its own path, so that an answer shows whose request it was.
+struct EchoServer {
+    explicit EchoServer(const KivoHttpServer::Limits& limits = {})
+    {
+        server.setLimits(limits);
+        EXPECT_TRUE(server.listen(0));
+    }
+    KivoHttpServer server{[](const KivoHttpRequest& request) {
+        return std::optional<KivoHttpAnswer>(KivoHttpAnswer{200, "text/plain", request.url.path().toUtf8()});
+    }};
+};
+
+std::unique_ptr<QTcpSocket> connectTo(quint16 port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(socket->waitForConnected(10000));
+    return socket;
+}
+
+// Everything the server sent until it closed the connection (or timeoutMs passed).
+QByteArray receiveAll(QTcpSocket& socket, int timeoutMs = 20000)
+{
+    QByteArray received;
+    QDeadlineTimer deadline(timeoutMs);
+    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        received += socket.readAll();
+    }
+    return received + socket.readAll();
+}
+
+void send(QTcpSocket& socket, const QByteArray& bytes)
+{
+    socket.write(bytes);
+    ASSERT_TRUE(socket.waitForBytesWritten(10000));
+}
+
+// The memory the process holds now, in KiB.
+long residentKib()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+QByteArray bodyOf(const QByteArray& answer)
+{
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+} // namespace
+
+// Each connection reads only its own bytes: interleaved halves stay apart, and the half request
+// of a connection that went away is never finished by the connection that comes after it.
+TEST(KivoHttpServer, EachConnectionGetsTheAnswerToItsOwnRequest)
+{
+    EchoServer echo;
+    const quint16 port = echo.server.port();
+    auto first = connectTo(port);
+    auto second = connectTo(port);
+    send(*first, "GET /first HTTP/1.1\r\nHo");
+    send(*second, "GET /second HTTP/1.1\r\nHo");
+    send(*second, "st: 127.0.0.1\r\n\r\n");
+    send(*first, "st: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(bodyOf(receiveAll(*first)), QByteArray("/first"));
+    EXPECT_EQ(bodyOf(receiveAll(*second)), QByteArray("/second"));
+
+    for (int round = 0; round < 20; ++round) {
+        auto left = connectTo(port);
+        send(*left, "GET /left-behind HTTP/1.1\r\nX-Half: ");
+        // The server reads the half before the peer goes.
+        QThread::msleep(50);
+        left->disconnectFromHost();
+        QThread::msleep(20);
+        auto next = connectTo(port);
+        send(*next, "GET /next HTTP/1.1\r\n\r\n");
+        const QByteArray answer = receiveAll(*next);
+        ASSERT_TRUE(answer.startsWith("HTTP/1.1 200")) << round << ": " << answer.constData();
+        ASSERT_EQ(bodyOf(answer), QByteArray("/next")) << round;
+    }
+}
+
+// Peers that announce a large body, send most of it and go away leave nothing behind.
+TEST(KivoHttpServer, ClosedConnectionsLeaveNoBuffersBehind)
+{
+    EchoServer echo;
+    const quint16 port = echo.server.port();
+    const long before = residentKib();
+    const QByteArray part(900 * 1024, 'b');
+    for (int i = 0; i < 40; ++i) {
+        auto peer = connectTo(port);
+        peer->write("POST /big HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n" + part);
+        while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(10000)) {
+        }
+        // The server reads what it is given before the peer goes.
+        QThread::msleep(100);
+        peer->disconnectFromHost();
+    }
+    QThread::msleep(500);
+    EXPECT_LT(residentKib() - before, 6 * 1024);
+}
+
+TEST(KivoHttpServer, RequestsAboveSixteenKibibytesAreRefused)
+{
+    EchoServer echo;
+    const quint16 port = echo.server.port();
+    const struct {
+        const char* name;
+        QByteArray request;
+        const char* status;
+    } cases[] = {
+        {"long head", "GET /a HTTP/1.1\r\nX-Pad: " + QByteArray(17 * 1024, 'a') + "\r\n\r\n", "413"},
+        {"announced body", "GET /a HTTP/1.1\r\nContent-Length: 268435456\r\n\r\n", "413"},
+        {"head without end", "GET /a HTTP/1.1\r\nX-Pad: " + QByteArray(20 * 1024, 'a'), "413"},
+        {"small body", "POST /a HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "200"},
+    };
+    for (const auto& c : cases) {
+        auto socket = connectTo(port);
+        socket->write(c.request);
+        const QByteArray answer = receiveAll(*socket);
+        EXPECT_TRUE(answer.startsWith(QByteArray("HTTP/1.1 ") + c.status)) << c.name << ": " << answer.left(40).constData();
+    }
+}
+
+// Sixteen silent connections hold every place: the seventeenth is closed at once, and the silent
+// ones are closed at their time-out, after which the server answers again.
+TEST(KivoHttpServer, ConnectionsAreCappedAndSilentOnesTimeOut)
+{
+    KivoHttpServer::Limits limits;
+    limits.requestTimeoutMs = 3000;
+    EchoServer echo(limits);
+    const quint16 port = echo.server.port();
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 16; ++i)
+        silent.push_back(connectTo(port));
+    QThread::msleep(200);
+    auto refused = connectTo(port);
+    send(*refused, "GET /refused HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(receiveAll(*refused, 1000), QByteArray());
+    EXPECT_NE(refused->state(), QAbstractSocket::ConnectedState);
+
+    QElapsedTimer clock;
+    clock.start();
+    for (auto& socket : silent) {
+        EXPECT_EQ(receiveAll(*socket, 20000), QByteArray());
+        EXPECT_NE(socket->state(), QAbstractSocket::ConnectedState);
+    }
+    EXPECT_GE(clock.elapsed(), 1000);
+    auto later = connectTo(port);
+    send(*later, "GET /later HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(bodyOf(receiveAll(*later)), QByteArray("/later"));
+}
+
+TEST(KivoHttpServer, ByDefaultASilentConnectionIsClosedAfterTenSeconds)
+{
+    EchoServer echo;
+    auto silent = connectTo(echo.server.port());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(receiveAll(*silent, 30000), QByteArray());
+    EXPECT_NE(silent->state(), QAbstractSocket::ConnectedState);
+    EXPECT_GE(clock.elapsed(), 9000);
+    EXPECT_LT(clock.elapsed(), 25000);
+}
