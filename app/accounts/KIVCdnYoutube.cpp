@@ -129,7 +129,8 @@ void KIVCdnYoutube::cmdOauthYoutube()
                  QStringLiteral("response_type=code"),
                  QStringLiteral("client_id=") + youtubeSetting(KIVCdnSettings::YoutubeClientId),
                  QStringLiteral("prompt=consent"), m_state);
-    qInfo() << Q_FUNC_INFO << "Authorization Command: " << Qt::endl << address;
+    // The state names the listener's private path: it stays out of the log.
+    qInfo() << Q_FUNC_INFO << "Authorization Command: " << Qt::endl << address.left(address.indexOf(QLatin1String("&state=")));
     m_authCode.clear();
     KIVCdnBrowserWait wait([this] { m_canceled = true; });
     m_wait = &wait;
