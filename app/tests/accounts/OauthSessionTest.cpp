@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QWebSocketServer>
 
+#include <chrono>
+
 namespace {
 
 class OauthSessionTest : public SignInTest {
@@ -74,6 +76,34 @@ TEST_F(OauthSessionTest, TwitchReportsSuccessThenAFinalFailure)
     browser.answer.clear();
     cancelTheDialogWhenShown();
     EXPECT_EQ(run(3), (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}, {0, QJsonObject()}}));
+}
+
+TEST_F(OauthSessionTest, TwitchCancelledDuringTheChainReportsAtOnceThenTheChainsResult)
+{
+    // Set by the fake before its slow answer: the fake's own lock is held while it answers.
+    std::atomic<bool> userRequested{false};
+    fake->respond("GET", "/helix/users", [&](const KivoHttpRequest&) {
+        userRequested = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return KivoHttpAnswer{200, "application/json", R"({"data":[{"id":"9","display_name":"Tw"}]})"};
+    });
+    fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-k"}]})");
+    fake->route("GET", "/ingests", 200, R"({"ingests":[{"name":"A","url_template":"rtmp://a/app"}]})");
+    browser.answer = QStringLiteral("access_token=tw-a");
+    QTimer cancelWhileTheUserIsFetched;
+    QObject::connect(&cancelWhileTheUserIsFetched, &QTimer::timeout, [&] {
+        if (!userRequested)
+            return;
+        cancelWhileTheUserIsFetched.stop();
+        cancelTheDialogWhenShown();
+    });
+    cancelWhileTheUserIsFetched.start(20);
+    const auto results = run(3);
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_EQ(results[0], (QPair<int, QJsonObject>{0, QJsonObject()}));
+    EXPECT_EQ(results[1].first, 1);
+    EXPECT_EQ(results[1].second.value("stream key").toString(), "tw-k");
+    EXPECT_EQ(results[2], (QPair<int, QJsonObject>{0, QJsonObject()}));
 }
 
 TEST_F(OauthSessionTest, RestreamPayloadAndUnknownPlatforms)

@@ -34,6 +34,12 @@ public:
             connect(socket, &QWebSocket::disconnected, this, [this, socket] { closeCodes << socket->closeCode(); });
         });
     }
+    // The server's connections outlive the lists they record into: they stop reporting first.
+    ~FakeChatSocket() override
+    {
+        for (QWebSocket* socket : std::as_const(sockets))
+            QObject::disconnect(socket, nullptr, this, nullptr);
+    }
     QString address() const { return QStringLiteral("wss://127.0.0.1:%1/v2/ws").arg(server.serverPort()); }
     void send(const QJsonObject& event) { sockets.last()->sendTextMessage(QString::fromUtf8(QJsonDocument(event).toJson())); }
 

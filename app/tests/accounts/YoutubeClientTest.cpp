@@ -185,3 +185,27 @@ TEST_F(YoutubeClientTest, AFailedStreamStepHandsOnNoKey)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(YoutubeClientTest, VideoCategoriesKeepOnlyCompleteAssignablePairs)
+{
+    fake->route("GET", "/youtube/v3/videoCategories", 200,
+                R"({"items":[{"id":"1","snippet":{"title":"Film","assignable":true}},
+                             {"id":"2","snippet":{"title":"Hidden","assignable":false}},
+                             {"id":"","snippet":{"title":"No id","assignable":true}},
+                             {"id":"20","snippet":{"title":"Gaming","assignable":true}}]})");
+    KIVCdnYoutube client;
+    QList<QPair<bool, int>> calls;
+    client.m_callback = [&](bool ok, int code) { calls.append({ok, code}); };
+    client.queueTasks({KIVCdnYoutube::GET_VIDEO_CATEGORY});
+    client.cmdNextTask();
+    EXPECT_EQ(client.categoryIds(), QStringList({"1", "20"}));
+    EXPECT_EQ(client.categoryTitles(), QStringList({"Film", "Gaming"}));
+    EXPECT_EQ(calls, (QList<QPair<bool, int>>{{true, 200}}));
+    const QUrlQuery query(fake->requestsTo("/youtube/v3/videoCategories").first().url);
+    EXPECT_EQ(query.queryItemValue("hl"), "en_US");
+    EXPECT_EQ(query.queryItemValue("regionCode"), "us");
+}
+
+} // namespace
