@@ -119,3 +119,39 @@ TEST_F(FacebookClientTest, TheStreamKeyFormFollowsTheRelaysOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FacebookClientTest, RefreshAndLogoutReportThroughTheRecord)
+{
+    fake->route("POST", "/api/v2/kiv/token/refresh/", 200,
+                R"({"data":{"status":200},"access_token":"fb-access-2","refresh_token":"fb-refresh-2"})");
+    KIVCdnFacebook client;
+    QList<QPair<bool, int>> calls;
+    client.refreshFacebookToken("fb-access-1", "fb-refresh-1", [&](bool ok, int code) { calls.append({ok, code}); });
+    EXPECT_EQ(calls, (QList<QPair<bool, int>>{{true, 200}}));
+    EXPECT_EQ(client.getAccessToken(), "fb-access-2");
+    EXPECT_EQ(client.userInfo.refreshToken, "fb-refresh-2");
+    const KivoHttpRequest refresh = fake->requestsTo("/api/v2/kiv/token/refresh/").first();
+    EXPECT_EQ(refresh.header("Authorization"), "Bearer fb-access-1");
+    EXPECT_EQ(formKeys(refresh.body), QStringList({"refresh_token", "client_id", "client_secret"}));
+
+    fake->route("POST", "/api/v2/kiv/token/refresh/", 401, R"({"data":{"status":401}})");
+    calls.clear();
+    client.refreshFacebookToken("fb-access-1", "fb-refresh-1", [&](bool ok, int code) { calls.append({ok, code}); });
+    EXPECT_EQ(calls, (QList<QPair<bool, int>>{{true, 200}})) << "a failed refresh keeps the previous status";
+    EXPECT_EQ(client.getAccessToken(), "fb-access-1");
+
+    fake->route("POST", "/api/v2/kiv/token/revoke/", 500, "{}");
+    calls.clear();
+    client.logout("fb-access-1", "fb-refresh-1", [&](bool ok, int code) { calls.append({ok, code}); });
+    EXPECT_EQ(calls, (QList<QPair<bool, int>>{{true, 0}}));
+    EXPECT_EQ(formKeys(fake->requestsTo("/api/v2/kiv/token/revoke/").first().body),
+              QStringList({"refresh_token", "client_id", "client_secret"}));
+    client.reset();
+    EXPECT_TRUE(client.getAccessToken().isEmpty());
+    EXPECT_EQ(client.userInfo.refreshToken, "fb-refresh-1");
+    expectLogHoldsNone({"fb-access-1", "fb-access-2", "fb-refresh-1", "fb-refresh-2", kRelaySecret});
+}
+
+} // namespace
