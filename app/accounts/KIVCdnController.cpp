@@ -3,6 +3,7 @@
 #include "accounts/KIVCdnFacebook.h"
 #include "accounts/KIVCdnMixer.h"
 #include "accounts/KIVCdnRestream.h"
+#include "accounts/KIVCdnTwitch.h"
 #include "accounts/KIVCdnYoutube.h"
 
 #include <QMutex>
@@ -18,8 +19,15 @@ KIVCdnController::KIVCdnController()
 {
     mClients[0] = std::make_unique<KIVCdnYoutube>();
     mClients[1] = std::make_unique<KIVCdnFacebook>();
+    mClients[2] = std::make_unique<KIVCdnTwitch>();
     mClients[3] = std::make_unique<KIVCdnMixer>();
     mClients[4] = std::make_unique<KIVCdnRestream>();
+}
+
+KIVCdnController::~KIVCdnController()
+{
+    for (std::unique_ptr<QObject>& client : mClients)
+        client.reset();
 }
 
 KIVCdnController* KIVCdnController::getInstance()

@@ -6,10 +6,10 @@
 #include <memory>
 
 // The process-wide registry of the platform clients, by platform index (0 YouTube, 1 Facebook,
-// 3 Mixer, 4 Restream).
+// 2 Twitch, 3 Mixer, 4 Restream, 5 the Niconico web client).
 class KIVCdnController {
 public:
-    static constexpr int kCdnTypeCount = 8;
+    static constexpr int kCdnTypeCount = 6;
 
     static KIVCdnController* getInstance();
     static void deleteInstance();
@@ -20,6 +20,8 @@ public:
 
 private:
     KIVCdnController();
+    // Deletes the clients in index order, YouTube first.
+    ~KIVCdnController();
 
     std::array<std::unique_ptr<QObject>, kCdnTypeCount> mClients;
 };

@@ -2,21 +2,131 @@
 
 #include "accounts/KIVCdnClient.h"
 
-// The Restream client. Until its requests are built every call fails at once and the client holds
-// nothing.
+#include <QHash>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QStringList>
+#include <QWebSocket>
+
+#include <functional>
+#include <memory>
+
+class KIVCdnBrowserWait;
+class KivHttpServer;
+class KIVRestreamChat;
+
+// The Restream client: browser sign-in with the authorization-code flow, token test and refresh,
+// profile, stream key, ingest and web chat address; it also holds the chat socket whose messages
+// fire the chat keywords. Its work is a queue of tasks run one after another on the calling thread.
 class KIVCdnRestream : public KIVCdnClient {
     Q_OBJECT
 
 public:
-    virtual void updateTokens(const QString& token, const QString& refreshToken, KIVCdnCompletion completion);
-    virtual bool login();
-    QString getRefreshToken() const { return mRefreshToken; }
+    enum Task {
+        LOGIN = 1,
+        CODE_EXCHANGE = 3,
+        TOKEN_REFRESH = 4,
+        GET_PROFILE = 5,
+        GET_ALL_INGESTS = 6,
+        GET_STREAM_KEY = 7,
+        GET_STREAMING_URL = 8,
+        GET_WEB_CHAT_URL = 10,
+        TOKEN_CHECK = 11,
+        TOKEN_REVOKE = 13,
+        TASK_ALL_DONE = 14
+    };
+    Q_ENUM(Task)
 
-    // The account's web chat address: requested (the completion runs before the call returns),
-    // then read with the theme's parameters; empty while none is held.
+    // The codes the reply steps receive and the operations report.
+    static constexpr int kSuccess = 2417;
+    static constexpr int kUnexpectedStatus = 24170;
+    static constexpr int kNetworkError = 7142;
+    static constexpr int kTimedOut = 24171;
+
+    explicit KIVCdnRestream(QObject* parent = nullptr);
+    ~KIVCdnRestream() override;
+
+    // One sign-in in the browser; true only when this sign-in's code exchange brought both tokens.
+    virtual bool login();
+    void requestStreamingInfo(KIVCdnCompletion completion);
     virtual void requestWebChatRoomUrl(KIVCdnCompletion completion);
+    // Tests the tokens and refreshes them when the test fails; one callback.
+    virtual void updateTokens(const QString& token, const QString& refreshToken, KIVCdnCompletion completion);
+    void checkTokenValid(KIVCdnCompletion completion);
+    void logout();
+    // The web chat address for a theme of the chat overlay; the stored address is never changed.
     virtual QString getWebchatUrl(int themeIndex);
+
+    QString getRefreshToken() const { return mRefreshToken; }
+    QString getUserName() const { return m_userName; }
+    QString getStreamingKey() const { return mStreamKey; }
+    QString getStreamingUrl() const { return mServerUrl; }
+    int lastCode() const { return m_lastCode; }
+
+    // Chat keywords.
+    void enableParseKeyword(bool enable);
+    bool isParsingKeywords() const;
+    QWebSocket& webSocket();
+
+public Q_SLOTS:
+    void onKeywordListUpdated(const QStringList& keywords);
+
+Q_SIGNALS:
+    void taskQueueDidClean();
+    void liveCodeDidGet();
+    void messageDidUpdate(const QString& timestamp, const QString& author, const QString& content);
+    void keywordDetected(const QString& keyword, int count);
+    void keywordParserEnabled();
+    void keywordParserDisabled();
+    void webSocketConnected();
+    void webSocketDisconnected();
 
 protected:
     QString mRefreshToken;
+
+private:
+    using Step = std::function<void(int code, int second)>;
+    void cmdNextTask();
+    void cmdAuthorize();
+    void cmdCodeExchange();
+    void cmdRefreshTokens();
+    void cmdGetProfile();
+    void cmdGetAllIngests();
+    void cmdGetStreamKey();
+    void cmdGetSelectedIngest();
+    void cmdGetWebchatUrl();
+    void cmdCheckTokens();
+    void runTask(const Step& step);
+    void bearerGet(const QString& path, const Step& step);
+    void formPost(const QString& path, const QList<QPair<QString, QString>>& fields, bool basic, const Step& step);
+    // The common start of a reply step: false (queue emptied, done mark set) for a failed code.
+    bool stepSucceeded(const char* step, int code, int second, bool* doneMark);
+    QJsonValue replyJson() const;
+    void onRedirect(const QString& text);
+    void connectWebSocket();
+    QString apiAddress(const QString& path) const;
+
+    QNetworkAccessManager* m_manager;
+    QNetworkReply* m_reply = nullptr;
+    std::unique_ptr<KIVRestreamChat> m_chat;
+    std::shared_ptr<KivHttpServer> m_server;
+    KIVCdnBrowserWait* m_wait = nullptr;
+    bool m_canceled = false;
+    int m_lastCode = kSuccess;
+    bool m_tokenValid = false;
+    bool m_checkDone = false;
+    bool m_signedIn = false;
+    bool m_exchanged = false;
+    bool m_streamingInfoDone = false;
+    bool m_webchatDone = false;
+    bool m_refreshDone = false;
+    QString m_userId;
+    QString m_userName;
+    QString m_email;
+    QString m_authCode;
+    QString m_webchatUrl;
+    int m_selectedIngestId = 0;
+    QHash<int, QString> m_ingests;
+    Task m_currentTask = TASK_ALL_DONE;
+    QList<Task> m_tasks;
 };

@@ -57,10 +57,17 @@ bool KivMediaController::updateYoutubeToken()
     if (!youtube)
         return false;
     bool done = false;
+    bool refreshed = false;
+    int code = 0;
     youtube->updateTokens(tokenAccounts()->getCdnToken(), tokenAccounts()->getCdnRefreshToken(),
-                          [&done](bool, int) { done = true; });
-    if (!waitForCompletion(done, kYoutubeTokenPassMs) || youtube->getAccessToken().isEmpty()) {
-        qWarning() << Q_FUNC_INFO << "token not refreshed";
+                          [&](bool ok, int result) {
+                              refreshed = ok;
+                              code = result;
+                              done = true;
+                          });
+    // A refused refresh keeps the old token in the client: only the flag tells it apart.
+    if (!waitForCompletion(done, kYoutubeTokenPassMs) || !refreshed || youtube->getAccessToken().isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "token not refreshed, code:" << code;
         return false;
     }
     tokenAccounts()->updateCdnToken(youtube->getAccessToken());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/KivDialog.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The small dialog shown while a sign-in waits for the browser: "Login", a busy bar, Cancel.
+class DialogCdnLogin : public KivDialog {
+    Q_OBJECT
+
+public:
+    explicit DialogCdnLogin(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void canceled();
+
+private:
+    QLabel* label(const char* name, const QRect& geometry, const QString& style);
+};

@@ -1,0 +1,272 @@
+#include "accounts/KIVCdnRestream.h"
+
+#include "accounts/KIVCdnBrowserWait.h"
+#include "accounts/KIVCdnSettings.h"
+#include "accounts/KivHttpServer.h"
+#include "chatroom/ChatRoomThemes.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+bool KIVCdnRestream::login()
+{
+    if (!m_tasks.isEmpty())
+        return false;
+    m_signedIn = false;
+    m_tokenValid = false;
+    m_exchanged = false;
+    m_tasks = {LOGIN, CODE_EXCHANGE};
+    cmdNextTask();
+    qInfo() << Q_FUNC_INFO;
+    // Tokens held from before this sign-in do not make it a success.
+    if (m_exchanged && !mAccessToken.isEmpty() && !mRefreshToken.isEmpty()) {
+        m_signedIn = true;
+        m_tokenValid = true;
+        connectWebSocket();
+    }
+    m_tasks.clear();
+    return m_signedIn;
+}
+
+void KIVCdnRestream::cmdAuthorize()
+{
+    m_currentTask = LOGIN;
+    m_canceled = false;
+    std::shared_ptr<KivHttpServer> server = KivHttpServer::getInstance();
+    if (!server->ensureListening()) {
+        qCritical() << Q_FUNC_INFO << "no redirect listener, the sign-in fails";
+        m_tasks.clear();
+        return;
+    }
+    const QString address = KIVCdnSettings::text(KIVCdnSettings::RestreamApiHost) + QStringLiteral("/login?") +
+                            QStringLiteral("response_type=code&client_id=%1&redirect_uri=%2&state=%3")
+                                .arg(KIVCdnSettings::text(KIVCdnSettings::RestreamClientId),
+                                     KIVCdnSettings::text(KIVCdnSettings::RedirectPage), server->stateAddress());
+    m_server = server;
+    server->setMonitoring(true);
+    const auto redirect = connect(server.get(), &KivHttpServer::urlChanged, this, &KIVCdnRestream::onRedirect);
+    openInBrowser(QUrl(address, QUrl::TolerantMode));
+    KIVCdnBrowserWait wait([this] { m_canceled = true; });
+    m_wait = &wait;
+    wait.run();
+    m_wait = nullptr;
+    disconnect(redirect);
+    server->setMonitoring(false);
+    m_server.reset();
+    if (m_canceled) {
+        m_signedIn = false;
+        m_tokenValid = false;
+        mAccessToken.clear();
+        mRefreshToken.clear();
+        m_tasks.clear();
+        return;
+    }
+    cmdNextTask();
+}
+
+void KIVCdnRestream::onRedirect(const QString& text)
+{
+    if (!text.contains(QLatin1String("code")))
+        return;
+    const QUrlQuery query(text);
+    if (!query.hasQueryItem(QStringLiteral("code")))
+        return;
+    m_authCode = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    if (m_server)
+        m_server->setMonitoring(false);
+    Q_EMIT liveCodeDidGet();
+    if (m_wait)
+        m_wait->finish();
+}
+
+void KIVCdnRestream::cmdCodeExchange()
+{
+    qDebug() << Q_FUNC_INFO << "Command Code Exchange";
+    m_currentTask = CODE_EXCHANGE;
+    formPost(QStringLiteral("/oauth/token"),
+             {{"client_id", KIVCdnSettings::text(KIVCdnSettings::RestreamClientId)},
+              {"client_secret", KIVCdnSettings::text(KIVCdnSettings::RestreamClientSecret)},
+              {"grant_type", "authorization_code"},
+              {"redirect_uri", KIVCdnSettings::text(KIVCdnSettings::RedirectPage)},
+              {"code", m_authCode}},
+             true, [this](int code, int) {
+                 m_authCode.clear();
+                 // An error status still carries the platform's error reply.
+                 const QJsonObject reply = code == kTimedOut ? QJsonObject() : replyJson().toObject();
+                 qInfo() << "KIVCdnRestream::cmdCodeExchange" << "Received";
+                 if (reply.contains(QStringLiteral("error")))
+                     return;
+                 mAccessToken = reply.value(QStringLiteral("access_token")).toString();
+                 mRefreshToken = reply.value(QStringLiteral("refresh_token")).toString();
+                 m_exchanged = true;
+             });
+}
+
+void KIVCdnRestream::requestStreamingInfo(KIVCdnCompletion completion)
+{
+    m_streamingInfoDone = false;
+    m_tasks = {GET_PROFILE, GET_STREAM_KEY, GET_ALL_INGESTS, GET_STREAMING_URL};
+    cmdNextTask();
+    completion(m_lastCode == kSuccess, m_lastCode);
+}
+
+void KIVCdnRestream::cmdGetProfile()
+{
+    bearerGet(QStringLiteral("/v2/user/profile"), [this](int code, int second) {
+        m_userId.clear();
+        m_userName.clear();
+        m_email.clear();
+        if (!stepSucceeded("KIVCdnRestream::cmdGetProfile", code, second, &m_streamingInfoDone))
+            return;
+        const QJsonObject profile = replyJson().toObject();
+        const QJsonValue id = profile.value(QStringLiteral("id"));
+        m_userId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        m_userName = profile.value(QStringLiteral("username")).toString();
+        m_email = profile.value(QStringLiteral("email")).toString();
+        qInfo() << "KIVCdnRestream::cmdGetProfile" << m_userId << m_userName;
+        cmdNextTask();
+    });
+}
+
+void KIVCdnRestream::cmdGetStreamKey()
+{
+    bearerGet(QStringLiteral("/v2/user/streamKey"), [this](int code, int second) {
+        mStreamKey.clear();
+        if (!stepSucceeded("KIVCdnRestream::cmdGetStreamKey", code, second, &m_streamingInfoDone))
+            return;
+        mStreamKey = replyJson().toObject().value(QStringLiteral("streamKey")).toString();
+        qInfo() << "KIVCdnRestream::cmdGetStreamKey" << "[Stream Key]";
+        cmdNextTask();
+    });
+}
+
+void KIVCdnRestream::cmdGetAllIngests()
+{
+    if (m_reply)
+        m_reply->deleteLater();
+    m_reply = m_manager->get(QNetworkRequest(QUrl(apiAddress(QStringLiteral("/v2/server/all")))));
+    runTask([this](int code, int second) {
+        if (!stepSucceeded("KIVCdnRestream::cmdGetAllIngests", code, second, &m_streamingInfoDone))
+            return;
+        for (const QJsonValue& value : replyJson().toArray()) {
+            const QJsonObject ingest = value.toObject();
+            const QString address = ingest.value(QStringLiteral("rtmpUrl")).toString();
+            m_ingests.insert(ingest.value(QStringLiteral("id")).toInt(), address);
+            qInfo() << "KIVCdnRestream" << "Insert stream url" << address;
+        }
+        cmdNextTask();
+    });
+}
+
+void KIVCdnRestream::cmdGetSelectedIngest()
+{
+    bearerGet(QStringLiteral("/v2/user/ingest"), [this](int code, int second) {
+        if (!stepSucceeded("KIVCdnRestream::cmdGetSelectedIngest", code, second, &m_streamingInfoDone))
+            return;
+        m_selectedIngestId = replyJson().toObject().value(QStringLiteral("ingestId")).toInt();
+        mServerUrl = m_ingests.value(m_selectedIngestId);
+        qInfo() << "KIVCdnRestream" << "The streaming url: " << mServerUrl;
+        m_streamingInfoDone = true;
+    });
+}
+
+void KIVCdnRestream::requestWebChatRoomUrl(KIVCdnCompletion completion)
+{
+    m_webchatUrl.clear();
+    m_webchatDone = false;
+    m_tasks.append(GET_WEB_CHAT_URL);
+    cmdNextTask();
+    completion(!m_webchatUrl.isEmpty(), m_lastCode);
+}
+
+void KIVCdnRestream::cmdGetWebchatUrl()
+{
+    bearerGet(QStringLiteral("/v2/user/webchat/url"), [this](int code, int second) {
+        if (!stepSucceeded("KIVCdnRestream::cmdGetWebchatUrl", code, second, &m_webchatDone))
+            return;
+        m_webchatUrl = replyJson().toObject().value(QStringLiteral("webchatUrl")).toString();
+        connectWebSocket();
+        m_webchatDone = true;
+    });
+}
+
+void KIVCdnRestream::updateTokens(const QString& token, const QString& refreshToken, KIVCdnCompletion completion)
+{
+    m_checkDone = false;
+    mAccessToken = token;
+    mRefreshToken = refreshToken;
+    m_tasks.append(TOKEN_CHECK);
+    cmdNextTask();
+    qInfo() << Q_FUNC_INFO << "Check token is done";
+    if (m_lastCode == kSuccess) {
+        completion(true, kSuccess);
+        return;
+    }
+    qInfo() << Q_FUNC_INFO << "Token is invalid" << m_lastCode;
+    m_refreshDone = false;
+    m_tasks.append(TOKEN_REFRESH);
+    cmdNextTask();
+    completion(m_lastCode == kSuccess, m_lastCode);
+}
+
+void KIVCdnRestream::checkTokenValid(KIVCdnCompletion completion)
+{
+    m_tokenValid = false;
+    m_checkDone = false;
+    m_tasks.append(TOKEN_CHECK);
+    cmdNextTask();
+    completion(m_lastCode == kSuccess, m_lastCode);
+}
+
+void KIVCdnRestream::cmdCheckTokens()
+{
+    m_tokenValid = false;
+    bearerGet(QStringLiteral("/v2/user/profile"), [this](int code, int second) {
+        if (!stepSucceeded("KIVCdnRestream::cmdCheckTokens", code, second, &m_checkDone))
+            return;
+        replyJson();
+        m_tokenValid = true;
+        m_checkDone = true;
+        connectWebSocket();
+    });
+}
+
+void KIVCdnRestream::cmdRefreshTokens()
+{
+    formPost(QStringLiteral("/oauth/token"),
+             {{"client_id", KIVCdnSettings::text(KIVCdnSettings::RestreamClientId)},
+              {"client_secret", KIVCdnSettings::text(KIVCdnSettings::RestreamClientSecret)},
+              {"grant_type", "refresh_token"},
+              {"refresh_token", mRefreshToken}},
+             true, [this](int code, int second) {
+                 if (!stepSucceeded("KIVCdnRestream::cmdRefreshTokens", code, second, &m_refreshDone))
+                     return;
+                 const QJsonObject reply = replyJson().toObject();
+                 mAccessToken = reply.value(QStringLiteral("access_token")).toString();
+                 mRefreshToken = reply.value(QStringLiteral("refresh_token")).toString();
+                 m_refreshDone = true;
+                 connectWebSocket();
+             });
+}
+
+void KIVCdnRestream::logout()
+{
+    m_currentTask = TOKEN_REVOKE;
+    formPost(QStringLiteral("/oauth/revoke"), {{"token", mAccessToken}, {"token_type_hint", "access_token"}}, false,
+             [](int, int second) { qInfo() << "KIVCdnRestream::logout" << "logout did" << true << second; });
+}
+
+QString KIVCdnRestream::getWebchatUrl(int themeIndex)
+{
+    QString address = m_webchatUrl;
+    address.replace(QStringLiteral("alignment=bottom"), QStringLiteral("alignment=top"));
+    if (themeIndex <= 0 || themeIndex >= ChatRoom::ThemeNames.size()) {
+        if (themeIndex != 0)
+            qWarning() << Q_FUNC_INFO << "no chat theme" << themeIndex << ", the default theme is used";
+        return address.replace(QStringLiteral("chatOpacity=100"), QStringLiteral("chatOpacity=1"));
+    }
+    address.replace(QStringLiteral("theme=default"), QStringLiteral("theme=") + ChatRoom::ThemeNames.at(themeIndex));
+    return address.replace(QStringLiteral("chatOpacity=100"), QStringLiteral("chatOpacity=0.1"));
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "accounts/KIVCdnClient.h"
+
+#include <QList>
+#include <QNetworkAccessManager>
+
+#include <functional>
+#include <memory>
+
+class KIVCdnBrowserWait;
+class KivHttpServer;
+
+// One ingest server of Twitch; the list's entry 0 is the automatic choice.
+struct KivTwitchServerInfo {
+    QString name;
+    QString url;
+};
+
+// The Twitch client: browser sign-in with the implicit grant, then the user, the stream key and
+// the ingest servers, each one GET that waits at most 4 s. Every operation calls its callback
+// (200 or 404) before it returns.
+class KIVCdnTwitch : public KIVCdnClient {
+    Q_OBJECT
+
+public:
+    using Callback = std::function<void(int code)>;
+
+    explicit KIVCdnTwitch(QObject* parent = nullptr);
+    ~KIVCdnTwitch() override;
+
+    void loginTwitch(Callback callback);
+    void requestUserInfo(Callback callback);
+    void requestStreamkey(Callback callback);
+    void requestServerList(Callback callback);
+    void reset();
+
+    // The list's automatic choice first: a copy of the server marked default (the later one when
+    // several are), else of the second server, else of the only one.
+    static QList<KivTwitchServerInfo> parseIngests(const QByteArray& body);
+
+    QString accessToken;
+    QString userId;
+    QString displayName;
+    QString streamKey;
+    QList<KivTwitchServerInfo> serverList;
+    int lastResultCode = 200;
+    bool loggedIn = false;
+    bool signInCanceled = false;
+
+Q_SIGNALS:
+    void tokenReceived(const QString& _token);
+
+private:
+    void cmdOauth();
+    void cmdRequestUserInfo();
+    void cmdRequestStreamKey();
+    void cmdRequestServerList();
+    // Sends a GET with the two headers and hands (200|404|405|406, second) to task.
+    void runTask(const QString& address, const std::function<void(int, int)>& task);
+    void onRedirect(const QString& text);
+    void signOut();
+
+    QNetworkAccessManager networkManager;
+    QNetworkReply* currentReply = nullptr;
+    Callback loginCallback;
+    Callback userInfoCallback;
+    Callback streamKeyCallback;
+    Callback serverListCallback;
+    std::shared_ptr<KivHttpServer> m_server;
+    KIVCdnBrowserWait* m_wait = nullptr;
+};

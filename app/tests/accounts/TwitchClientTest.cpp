@@ -1,0 +1,142 @@
+#include "accounts/KIVCdnTwitch.h"
+
+#include "SignInFixture.h"
+
+#include <QJsonArray>
+
+#include <chrono>
+
+namespace {
+
+QByteArray ingests(const QList<std::tuple<const char*, const char*, bool>>& servers)
+{
+    QJsonArray list;
+    for (const auto& [name, url, isDefault] : servers)
+        list.append(QJsonObject{{"name", name}, {"url_template", url}, {"default", isDefault}});
+    return QJsonDocument(QJsonObject{{"ingests", list}}).toJson(QJsonDocument::Compact);
+}
+
+QStringList names(const QList<KivTwitchServerInfo>& servers)
+{
+    QStringList out;
+    for (const KivTwitchServerInfo& server : servers)
+        out << server.name;
+    return out;
+}
+
+using TwitchClientTest = SignInTest;
+
+TEST_F(TwitchClientTest, TheIngestListPutsTheAutomaticChoiceFirst)
+{
+    const char* a = "rtmp://a.example/app/{stream_key}";
+    const struct {
+        const char* name;
+        QList<std::tuple<const char*, const char*, bool>> servers;
+        QStringList expected;
+    } cases[] = {
+        {"one marked", {{"A", a, false}, {"B", a, true}, {"C", a, false}}, {"B", "A", "B", "C"}},
+        {"none marked", {{"A", a, false}, {"B", a, false}, {"C", a, false}}, {"B", "A", "B", "C"}},
+        {"two marked", {{"A", a, true}, {"B", a, false}, {"C", a, true}}, {"C", "A", "A", "B", "C"}},
+        {"one entry", {{"A", a, false}}, {"A", "A"}},
+        {"none", {}, {}},
+    };
+    KIVCdnTwitch client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake->route("GET", "/ingests", 200, ingests(c.servers));
+        int code = 0;
+        client.requestServerList([&](int result) { code = result; });
+        EXPECT_EQ(code, 200);
+        EXPECT_EQ(names(client.serverList), c.expected);
+    }
+    fake->route("GET", "/ingests", 200, ingests({{"A", "rtmp://a.example/app/{stream_key}", false}, {"B", "rtmp://b.example/app", false}}));
+    client.requestServerList([](int) {});
+    ASSERT_EQ(client.serverList.size(), 3);
+    EXPECT_EQ(client.serverList[1].url, "rtmp://a.example/app");
+    EXPECT_EQ(client.serverList[2].url, "rtmp://b.example/app");
+    const KivoHttpRequest request = fake->requestsTo("/ingests").last();
+    EXPECT_EQ(request.header("Client-ID"), KIVCdnSettings::text(KIVCdnSettings::TwitchClientId).toUtf8());
+    EXPECT_EQ(request.header("Authorization").trimmed(), "Bearer") << "the registry's client holds no token";
+}
+
+TEST_F(TwitchClientTest, ALateOrFailedIngestReplyKeepsTheList)
+{
+    KIVCdnTwitch client;
+    fake->route("GET", "/ingests", 200, ingests({{"A", "rtmp://a", true}}));
+    client.requestServerList([](int) {});
+    ASSERT_EQ(client.serverList.size(), 2);
+
+    fake->respond("GET", "/ingests", [](const KivoHttpRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+        return KivoHttpAnswer{200, "application/json", R"({"ingests":[]})"};
+    });
+    int code = 0;
+    client.requestServerList([&](int result) { code = result; });
+    EXPECT_EQ(code, 404);
+    EXPECT_EQ(client.lastResultCode, 406);
+    EXPECT_EQ(client.serverList.size(), 2);
+
+    fake->route("GET", "/ingests", 500, "{}");
+    client.requestServerList([&](int result) { code = result; });
+    EXPECT_EQ(code, 404);
+    EXPECT_EQ(client.serverList.size(), 2);
+}
+
+TEST_F(TwitchClientTest, SignsInAndReadsUserAndKeyWithItsHeaders)
+{
+    fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7731","display_name":"Streamer"}]})");
+    fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-stream-key"}]})");
+    FakeBrowser browser;
+    browser.answer = QStringLiteral("access_token=tw-access-1&scope=x&token_type=bearer");
+    KIVCdnTwitch client;
+    QList<int> codes;
+    client.loginTwitch([&](int code) {
+        codes << code;
+        client.requestUserInfo([&](int code) {
+            codes << code;
+            client.requestStreamkey([&](int code) { codes << code; });
+        });
+    });
+    EXPECT_EQ(codes, QList<int>({200, 200, 200}));
+    EXPECT_TRUE(client.loggedIn);
+    EXPECT_EQ(client.accessToken, "tw-access-1");
+    EXPECT_EQ(client.displayName, "Streamer");
+    EXPECT_EQ(client.streamKey, "tw-stream-key");
+    const KivoHttpRequest key = fake->requestsTo("/helix/streams/key").first();
+    EXPECT_EQ(QUrlQuery(key.url).queryItemValue("broadcaster_id"), "7731");
+    EXPECT_EQ(key.header("Authorization"), "Bearer tw-access-1");
+    EXPECT_EQ(key.header("Client-ID"), KIVCdnSettings::text(KIVCdnSettings::TwitchClientId).toUtf8());
+    const QUrlQuery consent(browser.opened.value(0));
+    EXPECT_EQ(consent.queryItemValue("response_type"), "token");
+    expectLogHoldsNone({"tw-access-1", "tw-stream-key"});
+
+    fake->route("GET", "/helix/users", 401, R"({"error":"Unauthorized"})");
+    int code = 0;
+    client.requestUserInfo([&](int result) { code = result; });
+    EXPECT_EQ(code, 404);
+    EXPECT_TRUE(client.accessToken.isEmpty()) << "a refused user request signs out";
+}
+
+TEST_F(TwitchClientTest, AnErrorRedirectOrCancelEndsTheWaitWith404)
+{
+    {
+        FakeBrowser browser;
+        browser.answer = QStringLiteral("error=access_denied&error_description=x");
+        KIVCdnTwitch client;
+        QList<int> codes;
+        client.loginTwitch([&](int code) { codes << code; });
+        EXPECT_EQ(codes, QList<int>({404}));
+        EXPECT_FALSE(client.loggedIn);
+    }
+    {
+        FakeBrowser browser;
+        cancelTheDialogWhenShown();
+        KIVCdnTwitch client;
+        QList<int> codes;
+        client.loginTwitch([&](int code) { codes << code; });
+        EXPECT_EQ(codes, QList<int>({404}));
+        EXPECT_TRUE(client.signInCanceled);
+    }
+}
+
+} // namespace
