@@ -25,10 +25,10 @@ DialogCdnLogin::DialogCdnLogin(QWidget* parent)
     label("labelSplitLine_2", {0, kLoginButtonRowTop, kLoginWidth, 1}, "background-color: #3c3c3c;");
     label("lblTitle", {0, 0, kLoginWidth, kLoginTitleHeight}, "background-color: #2a2a2a;");
     QLabel* title = label("textTitle", {16, 0, kLoginWidth - 32, kLoginTitleHeight}, "color: #a0a0a0; font-size: 14pt;");
-    title->setText(tr("Login"));
+    title->setText(tr("LAB_STREAM_LOGIN"));
     label("labelSplitLine_1", {0, kLoginTitleHeight, kLoginWidth, 1}, "background-color: #3c3c3c;");
 
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(tr("LAB_CANCEL"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setFocusPolicy(Qt::NoFocus);
     cancel->setGeometry(kLoginWidth - 116, kLoginButtonRowTop + 12, 100, 30);

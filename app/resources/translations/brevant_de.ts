@@ -491,4 +491,15 @@ operations, are you sure?</translation>
         <translation type="unfinished">Close</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogin</name>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation type="unfinished">Login</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -777,4 +777,15 @@ Low software compatibility</translation>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogin</name>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ TEST(KIVCdnControllerTest, HoldsOneClientPerPlatformIndex)
 
 TEST(DialogCdnLoginTest, CancelIsReportedOnceThenTheDialogCloses)
 {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
     DialogCdnLogin dialog;
     EXPECT_EQ(dialog.size(), QSize(526, 171));
     EXPECT_EQ(dialog.findChild<QLabel*>("textTitle")->text(), "Login");

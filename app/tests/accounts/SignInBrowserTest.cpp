@@ -11,6 +11,7 @@
 #include <QSslCertificate>
 #include <QTcpServer>
 #include <QTest>
+#include <QTranslator>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -106,6 +107,10 @@ protected:
 
 TEST_F(BrowserSignInTest, TheBrowserComesBackToTheSuccessPageAndTheAccountHasItsKey)
 {
+    // The dialog's texts are label keys: the application's English names them.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
     // The consent page: the user agrees at once and the platform sends the code on.
     fake->respond("GET", "/o/oauth2/auth", [](const KivoHttpRequest& request) {
         const QUrlQuery query(request.url);
