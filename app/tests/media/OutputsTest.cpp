@@ -150,7 +150,7 @@ using RecordRoads = StreamRoads;
 TEST_F(RecordRoads, FollowingTheStreamWritesTheEntryOnlyForAnAddedSink)
 {
     FakeMediaGraph* canvas = startCanvas();
-    PlaybackListManager::getInstance()->setCurrentRecordPath(env.root() + "/records");
+    PlaybackListManager::getInstance()->updateCurrentRecordPath(env.root() + "/records/");
     auto withRecord = account(CdnStreamingManager::CDN_TYPE_CUSTOM);
     withRecord.insert("StatusStreamingWithRecord", true);
     withRecord.insert("StreamingBackupIndex", 0);
@@ -159,7 +159,7 @@ TEST_F(RecordRoads, FollowingTheStreamWritesTheEntryOnlyForAnAddedSink)
     int sinkId = -1;
     const QString key = controller.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
     ASSERT_FALSE(key.isEmpty());
-    const QString path = PlaybackListManager::getInstance()->entry(key).value("FilePath").toString();
+    const QString path = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
     EXPECT_EQ(canvas->lastRecordParam->getOutputPath(), path);
     EXPECT_TRUE(path.endsWith(".flv"));
     EXPECT_EQ(canvas->lastRecordParam->getRecordType(), FILE_FORMAT_FLV);
