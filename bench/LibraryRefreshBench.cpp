@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +78,19 @@ int main(int argc, char** argv)
     page.bindPage(&root);
     page.setBar(&root);
 
+    if (qEnvironmentVariableIsSet("BENCH_PHASES")) {
+        PlaybackListManager* list = PlaybackListManager::getInstance();
+        QElapsedTimer phase;
+        phase.start();
+        list->deleteNotExistsFile();
+        std::printf("clean-up %.3f s\n", phase.restart() / 1e3);
+        list->getAllVideoCategory();
+        std::printf("tree %.3f s\n", phase.restart() / 1e3);
+        list->getAllVideoInfo();
+        std::printf("entries %.3f s\n", phase.restart() / 1e3);
+        page.initialListViewItem();
+        std::printf("rows %.3f s\n", phase.restart() / 1e3);
+    }
     std::vector<double> seconds;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;

@@ -37,13 +37,17 @@ void PlaybackListManager::deleteNotExistsFile()
 {
     if (!QFileInfo::exists(filePath()))
         return;
-    const QStringList keys = getPlaybackListKey();
+    // One settings object for the walk: opening the file per entry made a refresh quadratic.
+    QSettings settings(filePath(), QSettings::IniFormat);
+    const QStringList keys = SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
     for (const QString& key : keys) {
-        const QString file = getFileNameByGroupKey(key);
+        const QString file = settings.value(key + QLatin1Char('/') + QLatin1String(kPath)).toString() +
+                             settings.value(key + QLatin1Char('/') + QLatin1String(kName)).toString() +
+                             QLatin1Char('.') + settings.value(key + QLatin1Char('/') + QLatin1String(kFormat)).toString();
         if (QFileInfo::exists(file))
             continue;
         qDebug() << Q_FUNC_INFO << "drop the entry of the missing file" << file;
-        QSettings settings(filePath(), QSettings::IniFormat);
+        // Written at once, so that an interrupted clean-up keeps what it removed.
         settings.remove(key);
         settings.sync();
     }

@@ -19,10 +19,13 @@
 #include <QNetworkRequest>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +34,10 @@ const QString kAllVideoSelected =
 const QString kAllVideoUnselected = QStringLiteral("border:0px;\nText-align:left;\npadding-left:15px;\ncolor:#a1a1a1;");
 const QString kRowStyle = QStringLiteral("color:#A1A1A1;font-size:13pt");
 const QString kSelectedRowStyle = QStringLiteral("color:#FF9900;font-size:13pt");
+// The rows' own look comes from the list: a style sheet per row widget made a long list slow.
+const QString kRowsStyle = QStringLiteral("\nQListWidget QWidget[libraryRow=\"true\"]{color:#A1A1A1;font-size:13pt}");
 constexpr int kNetworkCheckMs = 10000;
+constexpr int kRowHeight = 30;
 
 template <class Widget>
 Widget* findIn(QObject* root, const char* name)
@@ -125,6 +131,9 @@ void SharePage::bindPage(QWidget* mainWindow)
     if (!listWidgetVideoList)
         return;
     listWidgetVideoList->setFocusPolicy(Qt::NoFocus);
+    listWidgetVideoList->setStyleSheet(listWidgetVideoList->styleSheet() + kRowsStyle);
+    connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::valueChanged, this, &SharePage::createVisibleRows);
+    connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::rangeChanged, this, &SharePage::createVisibleRows);
     initialListViewItem();
     connect(listWidgetVideoList, &QListWidget::clicked, this, &SharePage::onListViewSelected);
     connect(listWidgetVideoList, &QListWidget::doubleClicked, this, &SharePage::onListViewDoubleClicked);
@@ -253,33 +262,67 @@ void SharePage::initialListViewItem()
 {
     if (!listWidgetVideoList)
         return;
+    listWidgetVideoList->setUpdatesEnabled(false);
     listWidgetVideoList->clear();
     mRows.clear();
+    mStyledRow = nullptr;
     int selectedRow = -1;
     for (int row = 0; row < mShown->size(); ++row) {
         const VideoInfoParam& entry = mShown->at(row);
-        auto* rowWidget = new QWidget(listWidgetVideoList);
-        auto* layout = new QHBoxLayout(rowWidget);
-        layout->setContentsMargins(0, 0, 0, 0);
-        const QString texts[] = {entry.name, entry.date, entry.format, entry.sizeText, entry.length};
-        const int stretches[] = {3, 1, 1, 1, 1};
-        for (int column = 0; column < 5; ++column)
-            layout->addWidget(new QLabel(texts[column], rowWidget), stretches[column]);
-        mRows.append(rowWidget);
         auto* item = new QListWidgetItem(QIcon(entry.format == QLatin1String("png")
                                                    ? QStringLiteral(":/images/fm_icon_image_n.png")
                                                    : QStringLiteral(":/images/fm_icon_video_n.png")),
                                          QString());
-        item->setSizeHint(QSize(0, 30));
+        item->setSizeHint(QSize(0, kRowHeight));
         listWidgetVideoList->addItem(item);
-        listWidgetVideoList->setItemWidget(item, rowWidget);
+        mRows.append(nullptr);
         if (entry.name == mSelectedName)
             selectedRow = row;
     }
     listWidgetVideoList->setIconSize(QSize(22, 22));
+    listWidgetVideoList->setUpdatesEnabled(true);
     const int row = selectedRow >= 0 ? selectedRow : 0;
     listWidgetVideoList->setCurrentRow(row);
+    createVisibleRows();
     onListViewSelected(listWidgetVideoList->model()->index(row, 0));
+}
+
+// Row widgets are made for the rows in view (and those around the current one) as they come into
+// view: a widget of five labels for each of thousands of entries made a refresh take seconds.
+void SharePage::createVisibleRows()
+{
+    if (!listWidgetVideoList || mRows.isEmpty())
+        return;
+    const int viewHeight = std::max(listWidgetVideoList->viewport()->height(), 600);
+    const QModelIndex top = listWidgetVideoList->indexAt(QPoint(1, 1));
+    const int first = top.isValid() ? top.row() : 0;
+    const int count = viewHeight / kRowHeight + 2;
+    const int current = std::max(listWidgetVideoList->currentRow(), 0);
+    for (const auto& [from, to] : {std::pair{first, first + count}, std::pair{current - count, current + count}}) {
+        for (int row = std::max(from, 0); row < std::min<int>(to, int(mRows.size())); ++row)
+            createRow(row);
+    }
+}
+
+void SharePage::createRow(int row)
+{
+    if (mRows.at(row))
+        return;
+    const VideoInfoParam& entry = mShown->at(row);
+    auto* rowWidget = new QWidget(listWidgetVideoList);
+    rowWidget->setProperty("libraryRow", true);
+    auto* layout = new QHBoxLayout(rowWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString texts[] = {entry.name, entry.date, entry.format, entry.sizeText, entry.length};
+    const int stretches[] = {3, 1, 1, 1, 1};
+    for (int column = 0; column < 5; ++column)
+        layout->addWidget(new QLabel(texts[column], rowWidget), stretches[column]);
+    mRows[row] = rowWidget;
+    listWidgetVideoList->setItemWidget(listWidgetVideoList->item(row), rowWidget);
+    if (row == listWidgetVideoList->currentRow()) {
+        mStyledRow = rowWidget;
+        rowWidget->setStyleSheet(kSelectedRowStyle);
+    }
 }
 
 void SharePage::clearDetails()
@@ -309,8 +352,14 @@ void SharePage::onListViewSelected(QModelIndex index)
     mCurrent = mShown->value(index.row());
     mSelectedName = mCurrent.name;
     showDetails(mCurrent);
-    for (int row = 0; row < mRows.size(); ++row)
-        mRows.at(row)->setStyleSheet(row == index.row() ? kSelectedRowStyle : kRowStyle);
+    // Only the row that loses the selection and the one that takes it change their look.
+    if (mStyledRow)
+        mStyledRow->setStyleSheet(kRowStyle);
+    if (index.row() >= 0 && index.row() < mRows.size())
+        createRow(index.row());
+    mStyledRow = mRows.value(index.row());
+    if (mStyledRow)
+        mStyledRow->setStyleSheet(kSelectedRowStyle);
     qDebug() << Q_FUNC_INFO << "leave";
 }
 

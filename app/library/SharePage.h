@@ -7,6 +7,7 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -92,6 +93,8 @@ public Q_SLOTS:
 private:
     void fillCategoryTree(QTreeWidgetItem** selected);
     void showEntries(QList<VideoInfoParam>* entries, bool owned);
+    void createVisibleRows();
+    void createRow(int row);
     void showDetails(const VideoInfoParam& entry);
     void clearDetails();
     void setOrderIcon(int index);
@@ -107,7 +110,8 @@ private:
     VideoInfoParam mCurrent;
     QList<VideoInfoParam>* mShown = nullptr;
     std::unique_ptr<QList<VideoInfoParam>> mOwnedShown;
-    QList<QWidget*> mRows;
+    QList<QPointer<QWidget>> mRows;
+    QPointer<QWidget> mStyledRow;
     QString mSelectedName;
     QString mCurrentCategory;
     QString mCurrentDate;
