@@ -9,6 +9,7 @@
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
 #include "library/PlaybackListManager.h"
+#include "settings/RecordSettingManager.h"
 
 #include <QSettings>
 
@@ -182,6 +183,12 @@ TEST_F(RecordRoads, TheDeviceModelChoosesTheQuality)
     KivGstVideoDevice rd47;
     rd47.product = KivGstDevice::PRODUCT_RD47;
     RecordQualityRd4xInfo hardware{"ts", "1920x1080", "40.0 Mbps", "256 kbps", "60"};
+    // The card records its own stream when its device encoding is chosen.
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    store->createRecordSettingFile();
+    store->createRecordInfoByDevice("rd47", KivGstDevice::PRODUCT_RD47);
+    store->updateCurrentDeviceId("rd47");
+    store->updateSelectedVideoEncoderType(VIDEO_ENCODER_PASS_THROUGH);
     int encoderId = -1;
     int sinkId = -1;
     ASSERT_FALSE(controller.addRecord(encoderId, sinkId, hardware, {}, rd47).isEmpty());
@@ -189,6 +196,8 @@ TEST_F(RecordRoads, TheDeviceModelChoosesTheQuality)
     EXPECT_EQ(canvas->lastProfile.getVideoProfile(0)->getEncoder(), VIDEO_ENCODER_PASS_THROUGH);
 
     KivGstVideoDevice camera;
+    store->createRecordInfoByDevice("DeviceMulti", KivGstDevice::PRODUCT_NONE);
+    store->updateCurrentDeviceId("DeviceMulti");
     ASSERT_FALSE(controller.addRecord(encoderId, sinkId, hardware, {}, camera).isEmpty());
     EXPECT_EQ(canvas->lastRecordParam->getRecordType(), FILE_FORMAT_MP4);
     EXPECT_EQ(canvas->lastProfile.getVideoProfile(0)->getResolution(), QSize(1920, 1080));

@@ -83,7 +83,10 @@ TEST_F(RecordOnEngine, AUsersPresetIsRecordedWithItsProfileAndKeyFrameInterval)
     EXPECT_EQ(probed.channels, 2);
     const auto [profile, keys] = keyFramesOf(file);
     EXPECT_EQ(profile, "High");
-    ASSERT_GE(keys.size(), 2) << file.toStdString();
-    for (int i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(keys[i], 60 * i);
+    // The encoder's first group may hold one frame more than the interval (its opening frame).
+    ASSERT_GE(keys.size(), 3) << file.toStdString();
+    EXPECT_EQ(keys[0], 0);
+    EXPECT_NEAR(keys[1], 60, 1);
+    for (int i = 2; i < keys.size(); ++i)
+        EXPECT_EQ(keys[i] - keys[i - 1], 60) << "key frames at " << keys[i - 1] << " and " << keys[i];
 }
