@@ -151,9 +151,18 @@ TEST_F(RecordSetting, DeletingThe3rdOf4PresetsMovesThe4thUpAndLeavesTheOthers)
     const QList<RecordQualityInfo> before = store->getRecordQualityInfo();
     const QStringList keys = store->presetGroups(VIDEO_ENCODER_VTENC_HARDWARE_H264);
     ASSERT_EQ(keys.size(), 4);
+    const QByteArray fileBefore = AppTestEnvironment::readFile(file());
     store->deleteCustomRecordQuality(keys[2]);
     const QList<RecordQualityInfo> after = store->getRecordQualityInfo();
     EXPECT_EQ(after, (QList<RecordQualityInfo>{before[0], before[1], before[3]}));
+    // The other groups' lines stay byte for byte; only the deleted group's lines go.
+    QByteArray expected = fileBefore;
+    const int start = expected.indexOf("[" + keys[2].toUtf8() + "]");
+    const int end = expected.indexOf("\n[", start) + 1;
+    ASSERT_GT(start, 0);
+    ASSERT_GT(end, start);
+    expected.remove(start, end - start);
+    EXPECT_EQ(AppTestEnvironment::readFile(file()), expected);
     EXPECT_EQ(store->getVideoCategoryKeyAndValue()[1], QStringList{"Kivora"});
 
     // Unknown and empty keys remove nothing.
