@@ -93,7 +93,13 @@ void SharePage::bindPage(QWidget* mainWindow)
     }
     labelOrderIcon = findIn<QLabel>(mainWindow, "labelOrderIcon");
     setOrderIcon(direction);
+    bindShareBar(mainWindow);
+    bindFileList(mainWindow);
+}
 
+// The details bar: its labels and the four file buttons.
+void SharePage::bindShareBar(QWidget* mainWindow)
+{
     widgetShareBar = findIn<QWidget>(mainWindow, "widgetShareBar");
     const struct {
         QLabel** label;
@@ -125,7 +131,10 @@ void SharePage::bindPage(QWidget* mainWindow)
     }
     if (btnFileEdit)
         btnFileEdit->show();
+}
 
+void SharePage::bindFileList(QWidget* mainWindow)
+{
     showEntries(mStore->getAllVideoInfo(), false);
     listWidgetVideoList = findIn<QListWidget>(mainWindow, "listWidgetVideoList");
     if (!listWidgetVideoList)

@@ -91,6 +91,8 @@ public Q_SLOTS:
     void insertPostEditingFile(PostEditingVideoInfo info);
 
 private:
+    void bindShareBar(QWidget* mainWindow);
+    void bindFileList(QWidget* mainWindow);
     void fillCategoryTree(QTreeWidgetItem** selected);
     void showEntries(QList<VideoInfoParam>* entries, bool owned);
     void createVisibleRows();
