@@ -118,6 +118,10 @@ public:
     bool getHeadphoneVolume(QString path, KivGstDevice::PRODUCT product, int& volume);
     bool setHeadphoneVolume(QString path, KivGstDevice::PRODUCT product, int volume);
 
+    // The H.264 quality level (0 to 2) of an RD4X or RM22 card's own encoder.
+    bool getH264EncodeQuality(QString path, KivGstDevice::PRODUCT product, int& level);
+    bool setH264EncodeQuality(QString path, KivGstDevice::PRODUCT product, int level);
+
     // LEDs and the record button.
     bool setDeviceLed(QString path, KivGstDevice::PRODUCT product, KIV_DEVICE_LED led);
     bool setDeviceLed(QString path, KivGstDevice::PRODUCT product, KivGstRT62DeviceController::LED led, int red,

@@ -1,5 +1,7 @@
 #include "foundation/MainWindow.h"
 
+#include "settings/RecordSettingManager.h"
+
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "perftest/DelegateSystemTest.h"
@@ -169,6 +171,7 @@ void MainWindow::initMainPage()
     mainPage.setMainWindow(this);
     qDebug() << Q_FUNC_INFO << "set Root Layout";
     mainPage.setRootLayout(centralWidget());
+    prepareCanvasRecordSettings();
     KivUiLoader loader;
     settingLeftBar = loadPageForm(loader, ":/ui/LeftbarSetting.ui", ui->vLayoutPreviewMode);
     settingPage.setBar(settingLeftBar);
@@ -186,6 +189,17 @@ void MainWindow::initMainPage()
         button->setProperty("region", region);
     }
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// The canvas records with its own presets from the first start on; the record panel's choices
+// (encoder, preset, current device) are kept in the record settings file.
+void MainWindow::prepareCanvasRecordSettings()
+{
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    store->createRecordSettingFile();
+    store->createRecordInfoByDevice(QStringLiteral("DeviceMulti"), KivGstDevice::PRODUCT_NONE);
+    if (store->getCurrentDeviceId().isEmpty())
+        store->updateCurrentDeviceId(QStringLiteral("DeviceMulti"));
 }
 
 void MainWindow::initTelemetry()

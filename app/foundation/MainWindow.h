@@ -67,6 +67,7 @@ protected:
 private:
     void initControlButton();
     void initMainPage();
+    void prepareCanvasRecordSettings();
     QWidget* loadPageForm(class KivUiLoader& loader, const char* path, class QBoxLayout* layout);
     void initTelemetry();
     void applyPageButtonStyles(bool turning);

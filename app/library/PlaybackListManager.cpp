@@ -1,32 +1,27 @@
 #include "library/PlaybackListManager.h"
 
 #include "foundation/SettingFiles.h"
-#include "settings/QualityText.h"
-#include "settings/RecordSettingManager.h"
+#include "foundation/SettingsGroupName.h"
+#include "library/PlaybackListKeys.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+using namespace PlaybackListKeys;
+
 namespace {
 
-const char* const kRecordPathKey = "RecordPath";
-
-QString listFile()
+QString defaultRecordFolder()
 {
-    return BREvantNova::getStandardPath() + QStringLiteral("/playback_list");
+    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QStringLiteral("/Brevant Nova/");
 }
 
-QString withSlash(QString folder)
+QString defaultSnapshotFolder()
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-// The key of an entry made at this stamp.
-QString keyOf(const QDateTime& stamp)
-{
-    return QStringLiteral("VideoListGroup_%1").arg(stamp.toSecsSinceEpoch() + 1);
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Brevant Nova/");
 }
 
 } // namespace
@@ -37,78 +32,147 @@ PlaybackListManager* PlaybackListManager::getInstance()
     return &instance;
 }
 
+PlaybackListManager::PlaybackListManager() : mClock([] { return QDateTime::currentDateTime(); }) {}
+
+PlaybackListManager::~PlaybackListManager() = default;
+
+QString PlaybackListManager::filePath()
+{
+    return BREvantNova::getStandardPath() + QStringLiteral("/playback_list");
+}
+
+void PlaybackListManager::setClock(std::function<QDateTime()> clock)
+{
+    mClock = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };
+}
+
+QDateTime PlaybackListManager::now() const
+{
+    return mClock();
+}
+
+void PlaybackListManager::createPlaybckListFile()
+{
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    if (!QFileInfo::exists(filePath())) {
+        QSettings settings(filePath(), QSettings::IniFormat);
+        settings.setValue(kRecordPath, defaultRecordFolder());
+        settings.setValue(kSnapshotPath, defaultSnapshotFolder());
+        settings.setValue(kOrderByFile, 0);
+        settings.setValue(kOrderByIncrDecr, 0);
+        settings.sync();
+    }
+    QDir().mkpath(defaultRecordFolder());
+    QDir().mkpath(defaultSnapshotFolder());
+}
+
+namespace {
+
+QString folderValue(const char* key, const QString& fallback)
+{
+    if (!QFileInfo::exists(PlaybackListManager::filePath())) {
+        PlaybackListManager::getInstance()->createPlaybckListFile();
+        return fallback;
+    }
+    return QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value(key).toString();
+}
+
+void storeValue(const char* key, const QVariant& value)
+{
+    QDir().mkpath(QFileInfo(PlaybackListManager::filePath()).absolutePath());
+    QSettings settings(PlaybackListManager::filePath(), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+int orderValue(const char* key)
+{
+    if (!QFileInfo::exists(PlaybackListManager::filePath())) {
+        PlaybackListManager::getInstance()->createPlaybckListFile();
+        return 0;
+    }
+    bool ok = false;
+    const int index = QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value(key).toInt(&ok);
+    return ok ? index : 0;
+}
+
+} // namespace
+
 QString PlaybackListManager::getCurrentRecordPath()
 {
-    const QString stored = QSettings(listFile(), QSettings::NativeFormat).value(kRecordPathKey).toString();
-    if (!stored.isEmpty())
-        return withSlash(stored);
-    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QStringLiteral("/Brevant Nova/");
+    return folderValue(kRecordPath, defaultRecordFolder());
 }
 
-void PlaybackListManager::setCurrentRecordPath(const QString& folder)
+void PlaybackListManager::updateCurrentRecordPath(QString path)
 {
-    QSettings(listFile(), QSettings::NativeFormat).setValue(kRecordPathKey, withSlash(folder));
+    storeValue(kRecordPath, path);
 }
 
-QString PlaybackListManager::insertEntry(const QDateTime& stamp, const QString& extension, const QString& category,
-                                         const QString& codec)
+QString PlaybackListManager::getCurrentSnapshotPath()
 {
-    return writeEntry(stamp, RecordSettingManager::outputPath(stamp, extension),
-                      {{QStringLiteral("Size"), QStringLiteral("0 Kb")},
-                       {QStringLiteral("Length"), QStringLiteral("00:00:00")},
-                       {QStringLiteral("Category"), category},
-                       {QStringLiteral("Codec"), codec}});
+    return folderValue(kSnapshotPath, defaultSnapshotFolder());
 }
 
-// One entry: the file's name, path, format and date, and the values of its kind.
-QString PlaybackListManager::writeEntry(const QDateTime& stamp, const QString& path, const QVariantMap& values)
+void PlaybackListManager::updateCurrentSnapshotPath(QString path)
 {
-    const QString key = keyOf(stamp);
-    QSettings list(listFile(), QSettings::NativeFormat);
-    list.beginGroup(key);
-    list.setValue(QStringLiteral("FileName"), QFileInfo(path).fileName());
-    list.setValue(QStringLiteral("FilePath"), path);
-    list.setValue(QStringLiteral("Format"), QFileInfo(path).suffix());
-    list.setValue(QStringLiteral("Date"), stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    for (auto value = values.begin(); value != values.end(); ++value)
-        list.setValue(value.key(), value.value());
-    list.endGroup();
-    return key;
+    storeValue(kSnapshotPath, path);
 }
 
-QString PlaybackListManager::insertNewVideoInfo(const QDateTime& stamp)
+int PlaybackListManager::getCurrentOrderByFileIndex()
 {
-    const RecordQualityInfo preset = RecordSettingManager::getInstance()->selectedPreset();
-    return insertEntry(stamp, RecordSettingManager::getFileExt(preset.fileFormat), preset.label,
-                       QStringLiteral("H.264"));
+    currentOrderByFileIndex = orderValue(kOrderByFile);
+    return currentOrderByFileIndex;
 }
 
-QString PlaybackListManager::insertNewVideoInfoForRd4x(const RecordQualityRd4xInfo& quality, const QDateTime& stamp)
+void PlaybackListManager::updateCurrentOrderByFileIndex(int index)
 {
-    return insertEntry(stamp, RecordSettingManager::getFileExt(quality.fileFormat), QString(), QStringLiteral("H.264"));
+    if (!QFileInfo::exists(filePath()))
+        return;
+    storeValue(kOrderByFile, index);
+    currentOrderByFileIndex = index;
 }
 
-QString PlaybackListManager::insertNewVideoInfoForRm22(const RecordQualityRm22Info& quality, const QDateTime& stamp)
+int PlaybackListManager::getCurrentOrderByIncrDecrIndex()
 {
-    return insertEntry(stamp, RecordSettingManager::getFileExt(quality.fileFormat), QString(), QStringLiteral("H.264"));
+    currentOrderByIncrDecrIndex = orderValue(kOrderByIncrDecr);
+    return currentOrderByIncrDecrIndex;
 }
 
-QString PlaybackListManager::insertNewVideoInfo(const CdnStreamingQualityInfo& quality, const QDateTime& stamp)
+void PlaybackListManager::updateCurrentOrderByIncrDecrIndex(int index)
 {
-    return insertEntry(stamp, QualityText::streamExtension(quality.fileFormat), quality.label,
-                       QStringLiteral("H.264"));
+    if (!QFileInfo::exists(filePath()))
+        return;
+    storeValue(kOrderByIncrDecr, index);
+    currentOrderByIncrDecrIndex = index;
 }
 
-QString PlaybackListManager::insertNewSnapshotInfo(const QString& path)
+QStringList PlaybackListManager::getPlaybackListKey()
 {
-    return writeEntry(QDateTime::currentDateTime(), path, {});
+    if (!QFileInfo::exists(filePath()))
+        return {};
+    QSettings settings(filePath(), QSettings::IniFormat);
+    return SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
+}
+
+bool PlaybackListManager::isEntryKey(const QString& key)
+{
+    if (!key.startsWith(entryPrefix()) || !QFileInfo::exists(filePath()))
+        return false;
+    return QSettings(filePath(), QSettings::IniFormat).childGroups().contains(key);
+}
+
+bool PlaybackListManager::backupPlaybackList()
+{
+    return backupSettingFile(filePath());
 }
 
 QVariantMap PlaybackListManager::entry(const QString& key)
 {
-    QSettings list(listFile(), QSettings::NativeFormat);
-    list.beginGroup(key);
     QVariantMap values;
+    if (!isEntryKey(key))
+        return values;
+    QSettings list(filePath(), QSettings::IniFormat);
+    list.beginGroup(key);
     for (const QString& name : list.childKeys())
         values.insert(name, list.value(name));
     return values;

@@ -1,38 +1,100 @@
 #pragma once
 
+#include "library/VideoInfoParam.h"
 #include "models/QualityInfo.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
-// The recordings list (`playback_list`), as far as starting a recording or a snapshot writes it:
-// one entry per file, under "VideoListGroup_<seconds since the epoch plus one>". The stamp of a
-// recording is the caller's, so the entry names the file the recording writes.
+#include <functional>
+#include <memory>
+
+struct PostEditingVideoInfo;
+
+// True when a comes before b in the library's stored sort order.
+bool sortBy(VideoInfoParam a, VideoInfoParam b);
+
+// The recordings list `playback_list` (an INI file): the record and snapshot folders, the
+// library's sort order and one entry per recording, snapshot and edited file, under
+// "VideoListGroup_<seconds since the epoch plus one>". Nothing of the file is kept in memory but
+// the two sort indexes and the list of all entries. GUI thread only.
 class PlaybackListManager {
 public:
     static PlaybackListManager* getInstance();
+    ~PlaybackListManager();
 
-    // The record folder, ending in "/": "RecordPath" of the list, else Movies/Brevant Nova/.
+    static QString filePath();
+    // The clock of entry keys and entry dates; tests inject one.
+    void setClock(std::function<QDateTime()> clock);
+    QDateTime now() const;
+
+    void createPlaybckListFile();
     QString getCurrentRecordPath();
-    void setCurrentRecordPath(const QString& folder);
+    void updateCurrentRecordPath(QString path);
+    QString getCurrentSnapshotPath();
+    void updateCurrentSnapshotPath(QString path);
+    int getCurrentOrderByFileIndex();
+    void updateCurrentOrderByFileIndex(int index);
+    int getCurrentOrderByIncrDecrIndex();
+    void updateCurrentOrderByIncrDecrIndex(int index);
+    QStringList getPlaybackListKey();
+    bool backupPlaybackList();
 
-    // A recording with the selected record preset of the record settings.
-    QString insertNewVideoInfo(const QDateTime& stamp = QDateTime::currentDateTime());
-    QString insertNewVideoInfoForRd4x(const RecordQualityRd4xInfo& quality,
-                                      const QDateTime& stamp = QDateTime::currentDateTime());
-    QString insertNewVideoInfoForRm22(const RecordQualityRm22Info& quality,
-                                      const QDateTime& stamp = QDateTime::currentDateTime());
-    // A recording that follows the stream's quality.
-    QString insertNewVideoInfo(const CdnStreamingQualityInfo& quality,
-                               const QDateTime& stamp = QDateTime::currentDateTime());
-    QString insertNewSnapshotInfo(const QString& path);
+    // Entries of recordings. The output path names the recording's file, so that the entry and
+    // the file share one name; without one the name comes from the clock.
+    QString insertNewVideoInfo(const QString& outputPath = QString());
+    QString insertNewVideoInfoForRd4x(RecordQualityRd4xInfo info, const QString& outputPath = QString());
+    QString insertNewVideoInfoForRm22(RecordQualityRm22Info info, const QString& outputPath = QString());
+    QString insertNewVideoInfo(CdnStreamingQualityInfo info, const QString& outputPath = QString());
+    QString getInsertTime(unsigned int offset);
+    // A snapshot's entry; its file, when given, names the entry.
+    QString insertNewSnapshotInfo(QString resolution, const QString& filePath = QString());
+    QString insertNewFileInfo(PostEditingVideoInfo info);
+    static QString convertVideoSize(qint64 bytes);
+    static QString convertVideoLenght(int seconds);
 
-    // The stored values of one entry ("FileName", "FilePath", "Format", ...); empty when absent.
+    QMap<QString, QStringList> getAllVideoCategory();
+    QStringList getPlaybackTreeLeafKey(QString category, QString date);
+    QList<VideoInfoParam>* reSortVideoInfoParam(QList<VideoInfoParam>* list);
+
+    QList<VideoInfoParam>* getAllVideoInfo();
+    // A new list that the caller owns.
+    QList<VideoInfoParam>* getTreeLeafVideoInfo(QString category, QString date);
+    QString getKeyByVideoInfo(VideoInfoParam info);
+    QString getFileNameByGroupKey(QString groupKey);
+    static QString getFileNameByInfo(VideoInfoParam info);
+
+    void deleteNotExistsFile();
+    void updateVideoInfoSize(QString groupKey);
+    void updateSnapshotInfoSize(QString groupKey);
+    void updateVideoInfoLength(QString groupKey, int seconds);
+    // Renames the file, then the entry; false, with nothing changed, when the name is refused or
+    // the file could not be renamed. reason tells the user why.
+    bool updateVideoInfoName(QString groupKey, QString newName, VideoInfoParam info, QString* reason = nullptr);
+    void updateVideoInfoCategory(QString groupKey, QString category);
+    void updateVideoUploadedYoutube(QString groupKey, bool uploaded);
+    void updateVideoUploadedFacebook(QString groupKey, bool uploaded);
+    // Deletes the file, then the entry; false, with the entry kept, when the file stays.
+    bool deleteVideoInfo(QString groupKey, QString filePath);
+
+    // The stored values of one entry; empty when absent.
     QVariantMap entry(const QString& key);
 
+    int currentOrderByFileIndex = 0;
+    int currentOrderByIncrDecrIndex = 0;
+
 private:
-    QString insertEntry(const QDateTime& stamp, const QString& extension, const QString& category,
-                        const QString& codec);
-    QString writeEntry(const QDateTime& stamp, const QString& path, const QVariantMap& values);
+    PlaybackListManager();
+    bool isEntryKey(const QString& key);
+    QString writeEntry(const QList<QPair<QString, QVariant>>& values);
+    QString recordingEntry(const QString& outputPath, const QString& format, const QString& resolution,
+                           const QString& videoBitrate, const QString& fps, bool facebookFlag, const QString& codec);
+    void setEntryValue(const QString& groupKey, const char* key, const QVariant& value);
+
+    std::function<QDateTime()> mClock;
+    std::unique_ptr<QList<VideoInfoParam>> allVideoInfo;
 };

@@ -1,20 +1,473 @@
 #include "library/SharePage.h"
 
+#include "foundation/MainWindow.h"
+#include "foundation/SettingFiles.h"
+#include "library/PlaybackListManager.h"
+#include "models/PlatformConstants.h"
+
+#include <QComboBox>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
 
-SharePage::SharePage() = default;
+#include <algorithm>
 
-void SharePage::setBar(QWidget* barOwner)
+namespace {
+
+const QString kAllVideoSelected =
+    QStringLiteral("border:0px;\nText-align:left;\npadding-left:15px;\ncolor:#fff;\nbackground-color:#8f5c10;");
+const QString kAllVideoUnselected = QStringLiteral("border:0px;\nText-align:left;\npadding-left:15px;\ncolor:#a1a1a1;");
+const QString kRowStyle = QStringLiteral("color:#A1A1A1;font-size:13pt");
+const QString kSelectedRowStyle = QStringLiteral("color:#FF9900;font-size:13pt");
+// The rows' own look comes from the list: a style sheet per row widget made a long list slow.
+const QString kRowsStyle = QStringLiteral("\nQListWidget QWidget[libraryRow=\"true\"]{color:#A1A1A1;font-size:13pt}");
+constexpr int kNetworkCheckMs = 10000;
+constexpr int kRowHeight = 30;
+
+template <class Widget>
+Widget* findIn(QObject* root, const char* name)
 {
-    m_barOwner = barOwner;
+    Widget* widget = root ? root->findChild<Widget*>(QLatin1String(name)) : nullptr;
+    if (!widget)
+        qWarning() << "SharePage" << "form widget" << name << "not found";
+    return widget;
 }
 
-void SharePage::setMainWindow(MainWindow* window)
+} // namespace
+
+SharePage::SharePage(QObject* parent)
+    : QObject(parent)
+    , mStore(PlaybackListManager::getInstance())
+    , mOwnedShown(std::make_unique<QList<VideoInfoParam>>())
 {
-    m_mainWindow = window;
+    mShown = mOwnedShown.get();
+}
+
+SharePage::~SharePage() = default;
+
+void SharePage::setMainWindow(MainWindow* mainWindow)
+{
+    mMainWindow = mainWindow;
+    bindPage(mainWindow);
+}
+
+void SharePage::bindPage(QWidget* mainWindow)
+{
+    btnShare = findIn<QPushButton>(mainWindow, "btnShare");
+    if (btnShare)
+        btnShare->hide();
+    labelCategoryTitleBar = findIn<QLabel>(mainWindow, "labelCategoryTitleBar");
+
+    const int field = mStore->getCurrentOrderByFileIndex();
+    cbOrderByFile = findIn<QComboBox>(mainWindow, "cbOrderByFile");
+    const int direction = mStore->getCurrentOrderByIncrDecrIndex();
+    cbOrderByIncrDecr = findIn<QComboBox>(mainWindow, "cbOrderByIncrDecr");
+    // The stored index is set before the connection, so that it neither re-sorts nor re-stores.
+    const struct {
+        QComboBox* combo;
+        int index;
+        void (SharePage::*slot)(int);
+    } combos[] = {{cbOrderByFile, field, &SharePage::onCbOrderByFileChanged},
+                  {cbOrderByIncrDecr, direction, &SharePage::onCbOrderByIncrDecrChanged}};
+    for (const auto& row : combos) {
+        if (!row.combo)
+            continue;
+        row.combo->setView(new QListView(row.combo));
+        row.combo->setCurrentIndex(row.index);
+        connect(row.combo, &QComboBox::currentIndexChanged, this, row.slot);
+    }
+    labelOrderIcon = findIn<QLabel>(mainWindow, "labelOrderIcon");
+    setOrderIcon(direction);
+    bindShareBar(mainWindow);
+    bindFileList(mainWindow);
+}
+
+// The details bar: its labels and the four file buttons.
+void SharePage::bindShareBar(QWidget* mainWindow)
+{
+    widgetShareBar = findIn<QWidget>(mainWindow, "widgetShareBar");
+    const struct {
+        QLabel** label;
+        const char* name;
+    } labels[] = {{&labelVideoName, "labelVideoName"},
+                  {&labelVideoCategory, "labelVideoCategory"},
+                  {&labelVideoResFpsBitrate, "labelVideoResFpsBitrate"},
+                  {&labelVideoFormat, "labelVideoFormat"},
+                  {&labelVideoDate, "labelVideoDate"},
+                  {&labelVideoSize, "labelVideoSize"},
+                  {&labelVideoLength, "labelVideoLength"},
+                  {&labelUploadFlagDesc, "labelUploadFlagDesc"},
+                  {&labelUploadFlagOne, "labelUploadFlagOne"},
+                  {&labelUploadFlagTwo, "labelUploadFlagTwo"}};
+    for (const auto& row : labels)
+        *row.label = findIn<QLabel>(widgetShareBar, row.name);
+    const struct {
+        QPushButton** button;
+        const char* name;
+        void (SharePage::*slot)();
+    } buttons[] = {{&btnFileEdit, "btnFileEdit", &SharePage::onBtnFileEditClick},
+                   {&btnFileRename, "btnFileRename", &SharePage::onBtnFileRenameClick},
+                   {&btnFileReCategory, "btnFileReCategory", &SharePage::onBtnFileReCategoryClick},
+                   {&btnFileDelete, "btnFileDelete", &SharePage::onBtnFileDeleteClick}};
+    for (const auto& row : buttons) {
+        *row.button = findIn<QPushButton>(widgetShareBar, row.name);
+        if (*row.button)
+            connect(*row.button, &QPushButton::clicked, this, row.slot);
+    }
+    if (btnFileEdit)
+        btnFileEdit->show();
+}
+
+void SharePage::bindFileList(QWidget* mainWindow)
+{
+    showEntries(mStore->getAllVideoInfo(), false);
+    listWidgetVideoList = findIn<QListWidget>(mainWindow, "listWidgetVideoList");
+    if (!listWidgetVideoList)
+        return;
+    listWidgetVideoList->setFocusPolicy(Qt::NoFocus);
+    listWidgetVideoList->setStyleSheet(listWidgetVideoList->styleSheet() + kRowsStyle);
+    connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::valueChanged, this, &SharePage::createVisibleRows);
+    connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::rangeChanged, this, &SharePage::createVisibleRows);
+    initialListViewItem();
+    connect(listWidgetVideoList, &QListWidget::clicked, this, &SharePage::onListViewSelected);
+    connect(listWidgetVideoList, &QListWidget::doubleClicked, this, &SharePage::onListViewDoubleClicked);
+    connect(listWidgetVideoList, &QListWidget::customContextMenuRequested, this, &SharePage::onShowContextMenu);
+    listWidgetVideoList->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void SharePage::setBar(QWidget* bar)
+{
+    treeWidgetVideoCategory = findIn<QTreeWidget>(bar, "treeWidgetVideoCategory");
+    if (treeWidgetVideoCategory) {
+        treeWidgetVideoCategory->setFocusPolicy(Qt::NoFocus);
+        treeWidgetVideoCategory->setHeaderHidden(true);
+        fillCategoryTree(nullptr);
+        connect(treeWidgetVideoCategory, &QTreeWidget::itemClicked, this, &SharePage::onLeftBarTreeClicked);
+        treeWidgetVideoCategory->expandAll();
+    }
+    btnAllVideo = findIn<QPushButton>(bar, "btnAllVideo");
+    if (btnAllVideo) {
+        btnAllVideo->setStyleSheet(kAllVideoSelected);
+        connect(btnAllVideo, &QPushButton::clicked, this, &SharePage::onBtnBarShowAllVideo);
+    }
+    widgetPostEditing = findIn<QWidget>(bar, "widgetPostEditing");
+    if (widgetPostEditing)
+        widgetPostEditing->show();
+    btnPostEditing = findIn<QPushButton>(bar, "btnPostEditing");
+    if (btnPostEditing) {
+        connect(btnPostEditing, &QPushButton::clicked, this, &SharePage::onBtnPostEditingClick);
+        btnPostEditing->show();
+    }
+}
+
+// Categories in text order, each with its days; *selected gets the item of the remembered choice.
+void SharePage::fillCategoryTree(QTreeWidgetItem** selected)
+{
+    if (!treeWidgetVideoCategory)
+        return;
+    treeWidgetVideoCategory->clear();
+    const QMap<QString, QStringList> tree = mStore->getAllVideoCategory();
+    for (auto category = tree.begin(); category != tree.end(); ++category) {
+        auto* categoryItem = new QTreeWidgetItem(treeWidgetVideoCategory, QStringList{category.key()});
+        const bool sameCategory = category.key() == mCurrentCategory;
+        if (selected && sameCategory && mCurrentDate.isEmpty())
+            *selected = categoryItem;
+        for (const QString& date : category.value()) {
+            auto* dateItem = new QTreeWidgetItem(categoryItem, QStringList{date});
+            if (selected && sameCategory && date == mCurrentDate)
+                *selected = dateItem;
+        }
+    }
 }
 
 void SharePage::refreshPlaybackList()
 {
+    ++mRefreshCount;
+    mStore->deleteNotExistsFile();
+    QTreeWidgetItem* selected = nullptr;
+    fillCategoryTree(&selected);
+    if (treeWidgetVideoCategory)
+        treeWidgetVideoCategory->expandAll();
+    if (!mShowAll && selected) {
+        treeWidgetVideoCategory->setCurrentItem(selected);
+        setAllVideoSelected(false);
+        onLeftBarTreeClicked(selected, 0);
+        return;
+    }
+    setAllVideoSelected(true);
+    showEntries(mStore->getAllVideoInfo(), false);
+    initialListViewItem();
+}
+
+void SharePage::setAllVideoSelected(bool selected)
+{
+    if (btnAllVideo)
+        btnAllVideo->setStyleSheet(selected ? kAllVideoSelected : kAllVideoUnselected);
+}
+
+// The list the file list shows; a list the page owns is released when it is replaced.
+void SharePage::showEntries(QList<VideoInfoParam>* entries, bool owned)
+{
+    if (entries == mShown)
+        return;
+    const std::unique_ptr<QList<VideoInfoParam>> previous = std::move(mOwnedShown);
+    if (!entries) {
+        mOwnedShown = std::make_unique<QList<VideoInfoParam>>();
+        mShown = mOwnedShown.get();
+        return;
+    }
+    if (owned)
+        mOwnedShown.reset(entries);
+    mShown = entries;
+}
+
+void SharePage::onLeftBarTreeClicked(QTreeWidgetItem* widget, int column)
+{
+    if (!widget)
+        return;
+    mShowAll = false;
+    setAllVideoSelected(false);
+    if (widget->parent()) {
+        mCurrentCategory = widget->parent()->text(column);
+        mCurrentDate = widget->text(column);
+    } else {
+        mCurrentCategory = widget->text(column);
+        mCurrentDate.clear();
+    }
+    if (labelCategoryTitleBar)
+        labelCategoryTitleBar->setText(mCurrentCategory + tr("LAB_AV_FILE"));
+    showEntries(mStore->getTreeLeafVideoInfo(mCurrentCategory, mCurrentDate), true);
+    initialListViewItem();
+}
+
+void SharePage::onBtnBarShowAllVideo()
+{
+    mShowAll = true;
+    if (treeWidgetVideoCategory)
+        treeWidgetVideoCategory->clearSelection();
+    setAllVideoSelected(true);
+    showEntries(mStore->getAllVideoInfo(), false);
+    initialListViewItem();
+    if (labelCategoryTitleBar)
+        labelCategoryTitleBar->setText(tr("LAB_ALL_GAMES"));
+}
+
+void SharePage::initialListViewItem()
+{
+    if (!listWidgetVideoList)
+        return;
+    listWidgetVideoList->setUpdatesEnabled(false);
+    listWidgetVideoList->clear();
+    mRows.clear();
+    mStyledRow = nullptr;
+    int selectedRow = -1;
+    for (int row = 0; row < mShown->size(); ++row) {
+        const VideoInfoParam& entry = mShown->at(row);
+        auto* item = new QListWidgetItem(QIcon(entry.format == QLatin1String("png")
+                                                   ? QStringLiteral(":/images/fm_icon_image_n.png")
+                                                   : QStringLiteral(":/images/fm_icon_video_n.png")),
+                                         QString());
+        item->setSizeHint(QSize(0, kRowHeight));
+        listWidgetVideoList->addItem(item);
+        mRows.append(nullptr);
+        if (entry.name == mSelectedName)
+            selectedRow = row;
+    }
+    listWidgetVideoList->setIconSize(QSize(22, 22));
+    listWidgetVideoList->setUpdatesEnabled(true);
+    const int row = selectedRow >= 0 ? selectedRow : 0;
+    listWidgetVideoList->setCurrentRow(row);
+    createVisibleRows();
+    onListViewSelected(listWidgetVideoList->model()->index(row, 0));
+}
+
+// Row widgets are made for the rows in view (and those around the current one) as they come into
+// view: a widget of five labels for each of thousands of entries made a refresh take seconds.
+void SharePage::createVisibleRows()
+{
+    if (!listWidgetVideoList || mRows.isEmpty())
+        return;
+    const int viewHeight = std::max(listWidgetVideoList->viewport()->height(), 600);
+    const QModelIndex top = listWidgetVideoList->indexAt(QPoint(1, 1));
+    const int first = top.isValid() ? top.row() : 0;
+    const int count = viewHeight / kRowHeight + 2;
+    const int current = std::max(listWidgetVideoList->currentRow(), 0);
+    for (const auto& [from, to] : {std::pair{first, first + count}, std::pair{current - count, current + count}}) {
+        for (int row = std::max(from, 0); row < std::min<int>(to, int(mRows.size())); ++row)
+            createRow(row);
+    }
+}
+
+void SharePage::createRow(int row)
+{
+    if (mRows.at(row))
+        return;
+    const VideoInfoParam& entry = mShown->at(row);
+    auto* rowWidget = new QWidget(listWidgetVideoList);
+    rowWidget->setProperty("libraryRow", true);
+    auto* layout = new QHBoxLayout(rowWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString texts[] = {entry.name, entry.date, entry.format, entry.sizeText, entry.length};
+    const int stretches[] = {3, 1, 1, 1, 1};
+    for (int column = 0; column < 5; ++column)
+        layout->addWidget(new QLabel(texts[column], rowWidget), stretches[column]);
+    mRows[row] = rowWidget;
+    listWidgetVideoList->setItemWidget(listWidgetVideoList->item(row), rowWidget);
+    if (row == listWidgetVideoList->currentRow()) {
+        mStyledRow = rowWidget;
+        rowWidget->setStyleSheet(kSelectedRowStyle);
+    }
+}
+
+void SharePage::clearDetails()
+{
+    for (QLabel* label : {labelVideoName, labelVideoCategory, labelVideoResFpsBitrate, labelVideoFormat,
+                          labelVideoDate, labelVideoSize, labelVideoLength, labelUploadFlagOne, labelUploadFlagTwo}) {
+        if (label)
+            label->clear();
+    }
+    if (labelUploadFlagDesc)
+        labelUploadFlagDesc->hide();
+}
+
+void SharePage::onListViewSelected(QModelIndex index)
+{
     qDebug() << Q_FUNC_INFO << "entry";
+    const bool any = !mShown->isEmpty();
+    for (QPushButton* button : {btnFileEdit, btnFileRename, btnFileReCategory, btnFileDelete}) {
+        if (button)
+            button->setEnabled(any);
+    }
+    if (!any) {
+        clearDetails();
+        qDebug() << Q_FUNC_INFO << "leave";
+        return;
+    }
+    mCurrent = mShown->value(index.row());
+    mSelectedName = mCurrent.name;
+    showDetails(mCurrent);
+    // Only the row that loses the selection and the one that takes it change their look.
+    if (mStyledRow)
+        mStyledRow->setStyleSheet(kRowStyle);
+    if (index.row() >= 0 && index.row() < mRows.size())
+        createRow(index.row());
+    mStyledRow = mRows.value(index.row());
+    if (mStyledRow)
+        mStyledRow->setStyleSheet(kSelectedRowStyle);
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void SharePage::showDetails(const VideoInfoParam& entry)
+{
+    clearDetails();
+    auto set = [](QLabel* label, const QString& text) {
+        if (label)
+            label->setText(text);
+    };
+    set(labelVideoName, entry.name);
+    set(labelVideoCategory, entry.category);
+    const bool snapshot = entry.fps.isEmpty() && entry.videoBitrate.isEmpty();
+    set(labelVideoResFpsBitrate, snapshot ? entry.resolution
+                                          : entry.resolution + QLatin1Char('@') + entry.fps + QStringLiteral("p, ") +
+                                                entry.videoBitrate + QLatin1Char(' ') + entry.videoCodec);
+    if (btnFileEdit)
+        btnFileEdit->setEnabled(!snapshot && entry.videoCodec != QLatin1String("H.265"));
+    if (auto* lengthCaption = widgetShareBar ? widgetShareBar->findChild<QLabel*>(QStringLiteral("labelVideoLengthDesc")) : nullptr)
+        lengthCaption->setVisible(!snapshot);
+    set(labelVideoFormat, entry.format);
+    set(labelVideoDate, entry.date + QStringLiteral("  ") + entry.dateTime);
+    set(labelVideoSize, entry.sizeText);
+    set(labelVideoLength, entry.length);
+    const QString youtube = QStringLiteral(":/images/component_btn_youtube_n.png");
+    const QString facebook = QStringLiteral(":/images/component_btn_facebook_n.png");
+    if (entry.uploadedYoutube || entry.uploadedFacebook) {
+        if (labelUploadFlagDesc)
+            labelUploadFlagDesc->show();
+        if (labelUploadFlagOne)
+            labelUploadFlagOne->setPixmap(QPixmap(entry.uploadedYoutube ? youtube : facebook));
+        if (labelUploadFlagTwo && entry.uploadedYoutube && entry.uploadedFacebook)
+            labelUploadFlagTwo->setPixmap(QPixmap(facebook));
+    }
+}
+
+void SharePage::onListViewDoubleClicked(QModelIndex index)
+{
+    openFileOfRow(index.row());
+}
+
+void SharePage::openFileOfRow(int row)
+{
+    const QString file = PlaybackListManager::getFileNameByInfo(mShown->value(row));
+    qDebug() << "playback:" << file;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void SharePage::setOrderIcon(int index)
+{
+    if (!labelOrderIcon)
+        return;
+    labelOrderIcon->setPixmap(QPixmap(orderByIncrDecr.value(index) == QLatin1String("ByIncreasingly") ? QStringLiteral(":/images/component_icon_order_decrease.png")
+                                                 : QStringLiteral(":/images/component_icon_order_increase.png")));
+}
+
+void SharePage::onCbOrderByFileChanged(int index)
+{
+    mStore->updateCurrentOrderByFileIndex(index);
+    mStore->reSortVideoInfoParam(mShown);
+    initialListViewItem();
+}
+
+void SharePage::onCbOrderByIncrDecrChanged(int index)
+{
+    setOrderIcon(index);
+    mStore->updateCurrentOrderByIncrDecrIndex(index);
+    mStore->reSortVideoInfoParam(mShown);
+    initialListViewItem();
+}
+
+void SharePage::onRefreshFileList()
+{
+    qDebug() << "Refresh Playback list";
+    refreshPlaybackList();
+}
+
+bool SharePage::checkNetworkOnline()
+{
+    const QString site =
+        QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::IniFormat)
+            .value(QStringLiteral("network_probe_site"), QStringLiteral("https://www.google.com/"))
+            .toString();
+    QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(site)};
+    request.setRawHeader("User-Agent", "ZoVevOrevavi 1.0");
+    QTimer timer;
+    timer.setSingleShot(true);
+    QEventLoop loop;
+    QNetworkReply* reply = network.get(request);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(kNetworkCheckMs);
+    loop.exec();
+    const bool online = timer.isActive() && reply->error() == QNetworkReply::NoError &&
+                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    timer.stop();
+    disconnect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    reply->abort();
+    reply->deleteLater();
+    return online;
 }

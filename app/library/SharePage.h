@@ -1,23 +1,148 @@
 #pragma once
 
+#include "library/PostEditingVideoInfo.h"
+#include "library/VideoInfoParam.h"
+
+#include <QList>
+#include <QModelIndex>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
 
 class MainWindow;
+class PlaybackListManager;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
-// The recordings library page: its left bar and its page are run-time forms the main window loads.
+// The file functions of the library's context menu.
+enum FILE_FUNCTION_MENU {
+    FILE_FUNCTION_MENU_PLAYBACK = 0,
+    FILE_FUNCTION_MENU_RENAME = 1,
+    FILE_FUNCTION_MENU_RECATEGORY = 2,
+    FILE_FUNCTION_MENU_DELETE = 3,
+    FILE_FUNCTION_MENU_EDIT = 4,
+};
+
+// The recordings library page: drives the widgets of the run-time forms PageShare and
+// LeftbarShare that the main window loads. It lists the recordings list's entries, all or one
+// category (and day), sorted, shows the selected file's details, and plays, renames,
+// re-categorises, deletes and hands files to post-editing.
 class SharePage : public QObject {
     Q_OBJECT
 
 public:
-    SharePage();
+    explicit SharePage(QObject* parent = nullptr);
+    ~SharePage() override;
 
-    // The library finds its left-bar widgets among the children of the widget it is given.
-    void setBar(QWidget* barOwner);
-    void setMainWindow(MainWindow* window);
+    void setMainWindow(MainWindow* mainWindow);
+    // Binds the page form among the descendants of root; setMainWindow passes the main window.
+    void bindPage(QWidget* root);
+    // Binds the left bar among the descendants of bar (the main window passes itself).
+    void setBar(QWidget* bar);
     void refreshPlaybackList();
+    void initialListViewItem();
+
+    void onFileMenuSelectedCallback(FILE_FUNCTION_MENU function);
+    void fileRenameCallback(QString name);
+    void fileReCategoryCallback(QString category);
+    void fileDeleteCallback();
+    bool checkNetworkOnline();
+
+    // Takes in what a post-editing controller writes: its entries, then one refresh at the end.
+    template <class Controller>
+    void attachPostEditing(Controller* controller)
+    {
+        connect(controller, &Controller::insertVideoInfo, this, &SharePage::insertPostEditingFile);
+        connect(controller, &Controller::endInsertVideoInfo, this, &SharePage::onRefreshFileList);
+    }
+
+    // What the page shows, for its tests.
+    const QList<VideoInfoParam>& shownEntries() const { return *mShown; }
+    const VideoInfoParam& currentEntry() const { return mCurrent; }
+    int refreshCount() const { return mRefreshCount; }
+
+public Q_SLOTS:
+    void onListViewSelected(QModelIndex index);
+    void onListViewDoubleClicked(QModelIndex index);
+    void onShowContextMenu(QPoint position);
+    void onLeftBarTreeClicked(QTreeWidgetItem* widget, int column);
+    void onBtnBarShowAllVideo();
+    void onCbOrderByFileChanged(int index);
+    void onCbOrderByIncrDecrChanged(int index);
+    void onRefreshFileList();
+    void onBtnFileEditClick();
+    void onBtnFileRenameClick();
+    void onBtnFileReCategoryClick();
+    void onBtnFileDeleteClick();
+    void onBtnPostEditingClick();
+    void onPopMenuPlayback();
+    void onPopMenuRename();
+    void onPopMenuEditGroup();
+    void onPopMenuDelete();
+    void onPopMenuVideoEditing();
+    void insertPostEditingFile(PostEditingVideoInfo info);
 
 private:
-    QWidget* m_barOwner = nullptr;
-    MainWindow* m_mainWindow = nullptr;
+    void bindShareBar(QWidget* mainWindow);
+    void bindFileList(QWidget* mainWindow);
+    void fillCategoryTree(QTreeWidgetItem** selected);
+    void showEntries(QList<VideoInfoParam>* entries, bool owned);
+    void createVisibleRows();
+    void createRow(int row);
+    void showDetails(const VideoInfoParam& entry);
+    void clearDetails();
+    void setOrderIcon(int index);
+    void setAllVideoSelected(bool selected);
+    void openFileOfRow(int row);
+    // Makes a new post-editing controller in place of the last one; false where the build has none.
+    bool startPostEditing();
+    void tell(const QString& text);
+
+    MainWindow* mMainWindow = nullptr;
+    PlaybackListManager* mStore = nullptr;
+    std::unique_ptr<QObject> mPostEditing;
+    VideoInfoParam mCurrent;
+    QList<VideoInfoParam>* mShown = nullptr;
+    std::unique_ptr<QList<VideoInfoParam>> mOwnedShown;
+    QList<QPointer<QWidget>> mRows;
+    QPointer<QWidget> mStyledRow;
+    QString mSelectedName;
+    QString mCurrentCategory;
+    QString mCurrentDate;
+    bool mShowAll = true;
+    int mRefreshCount = 0;
+
+    QPushButton* btnShare = nullptr;
+    QLabel* labelCategoryTitleBar = nullptr;
+    QComboBox* cbOrderByFile = nullptr;
+    QComboBox* cbOrderByIncrDecr = nullptr;
+    QLabel* labelOrderIcon = nullptr;
+    QWidget* widgetShareBar = nullptr;
+    QLabel* labelVideoName = nullptr;
+    QLabel* labelVideoCategory = nullptr;
+    QLabel* labelVideoResFpsBitrate = nullptr;
+    QLabel* labelVideoFormat = nullptr;
+    QLabel* labelVideoDate = nullptr;
+    QLabel* labelVideoSize = nullptr;
+    QLabel* labelVideoLength = nullptr;
+    QLabel* labelUploadFlagDesc = nullptr;
+    QLabel* labelUploadFlagOne = nullptr;
+    QLabel* labelUploadFlagTwo = nullptr;
+    QPushButton* btnFileEdit = nullptr;
+    QPushButton* btnFileRename = nullptr;
+    QPushButton* btnFileReCategory = nullptr;
+    QPushButton* btnFileDelete = nullptr;
+    QListWidget* listWidgetVideoList = nullptr;
+    QTreeWidget* treeWidgetVideoCategory = nullptr;
+    QPushButton* btnAllVideo = nullptr;
+    QWidget* widgetPostEditing = nullptr;
+    QPushButton* btnPostEditing = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "media/KivMediaController.h"
 
+#include "settings/RecordSettingManager.h"
+
 #include "foundation/SettingFiles.h"
 #include "media/DeleteGraphDelegate.h"
 #include "accounts/KIVCdnController.h"
@@ -64,10 +66,13 @@ KivMediaController::KivMediaController(QObject* parent)
     : KivDeviceManager(parent)
     , m_graphFactory(std::make_unique<KivEngineMediaGraphFactory>())
 {
+    // The cards' own encoder quality goes through this facade's lock, as input detection does.
+    RecordSettingManager::getInstance()->setDeviceFacade(this);
 }
 
 KivMediaController::~KivMediaController()
 {
+    RecordSettingManager::getInstance()->releaseDeviceFacade(this);
     KIVCdnController::deleteInstance();
     deleteGraph();
     destroyDeviceMonitor();

@@ -168,7 +168,7 @@ QString KivMediaController::addStreamQualityRecord(int& encoderId, int& sinkId, 
     KivGstRecordParam param(quality.fileFormat, quality.recordFilePath);
     if (!addRecord(profile, encoderId, param, sinkId, false))
         return QString();
-    return PlaybackListManager::getInstance()->insertNewVideoInfo(accounts()->getCurrentCdnSQInfo(), stamp);
+    return PlaybackListManager::getInstance()->insertNewVideoInfo(accounts()->getCurrentCdnSQInfo(), quality.outputPath);
 }
 
 // The device's model decides the quality; the entry is written once the graph took the sink.
@@ -188,10 +188,10 @@ QString KivMediaController::addDeviceQualityRecord(int& encoderId, int& sinkId, 
     if (!addRecord(quality.profile, encoderId, param, sinkId, false))
         return QString();
     if (rd4xCard)
-        return list->insertNewVideoInfoForRd4x(rd4x, stamp);
+        return list->insertNewVideoInfoForRd4x(rd4x, quality.outputPath);
     if (rm22Card)
-        return list->insertNewVideoInfoForRm22(rm22, stamp);
-    return list->insertNewVideoInfo(stamp);
+        return list->insertNewVideoInfoForRm22(rm22, quality.outputPath);
+    return list->insertNewVideoInfo(quality.outputPath);
 }
 
 bool KivMediaController::addStream(int& encoderId, int& sinkId)

@@ -116,7 +116,7 @@ bool KivMediaController::captureVideoSource(int sourceId, IMAGE_FORMAT format, Q
 
 QString KivMediaController::addSnapshotInfo(QString path)
 {
-    return PlaybackListManager::getInstance()->insertNewSnapshotInfo(path);
+    return PlaybackListManager::getInstance()->insertNewSnapshotInfo(QString(), path);
 }
 
 QList<KivGstWindow> KivMediaController::getWindowApplicationList()

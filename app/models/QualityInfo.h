@@ -32,13 +32,16 @@ struct CdnStreamingQualityInfo {
 };
 
 // The quality of an RD4X-family or RM22 card's own encoder for the current input, built by the
-// capture page; the file format text comes first.
+// capture page; the file format text comes first, the card's quality level (0 to 2) last.
 struct RecordQualityRd4xInfo {
     QString fileFormat;
     QString resolution;
     QString videoBitrate;
     QString audioBitrate;
     QString fps;
+    int quality = 0;
+
+    bool operator==(const RecordQualityRd4xInfo&) const = default;
 };
 
 struct RecordQualityRm22Info {
@@ -47,4 +50,7 @@ struct RecordQualityRm22Info {
     QString videoBitrate;
     QString audioBitrate;
     QString fps;
+    int quality = 0;
+
+    bool operator==(const RecordQualityRm22Info&) const = default;
 };

@@ -1,115 +1,21 @@
 #include "settings/RecordSettingManager.h"
 
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
-#include "models/RecordConstants.h"
-#include "output/encoder/AtencAacEncodingProfile.h"
-#include "output/encoder/KivGstEncoderInfo.h"
-#include "output/encoder/MfAacEncodingProfile.h"
-#include "output/encoder/MfHardwareH264EncodingProfile.h"
-#include "output/encoder/MfSoftwareH264EncodingProfile.h"
-#include "output/encoder/Mp3EncodingProfile.h"
-#include "output/encoder/MulawEncodingProfile.h"
-#include "output/encoder/OmxH264EncodingProfile.h"
-#include "output/encoder/OmxH265EncodingProfile.h"
-#include "output/encoder/OpusEncodingProfile.h"
-#include "output/encoder/PassThroughAudioEncodingProfile.h"
-#include "output/encoder/PassThroughVideoEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
-#include "output/encoder/VaapiH264EncodingProfile.h"
-#include "output/encoder/VaapiH265EncodingProfile.h"
-#include "output/encoder/VtencH265EncodingProfile.h"
-#include "output/encoder/VtencHardwareH264EncodingProfile.h"
-#include "output/encoder/VtencSoftwareH264EncodingProfile.h"
-#include "settings/QualityText.h"
+#include "foundation/SettingsGroupName.h"
+#include "settings/HardwareEncoderQuality.h"
+#include "settings/RecordSettingKeys.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
-#include <functional>
-#include <memory>
-
-using namespace ZuririVEV::Encoder;
+using namespace RecordSettingKeys;
 
 namespace {
 
-const char* const kSelectedIndexKey = "RecordQualitySelectedIndex";
-constexpr int kAudioSampleRate = 48000;
-constexpr int kAudioChannels = 2;
-
-template <typename Profile>
-VideoEncodingProfile* makeVideo()
-{
-    return new Profile();
-}
-
-template <typename Profile>
-AudioEncodingProfile* makeAudio()
-{
-    return new Profile();
-}
-
-// One row per encoder value: the engine's profile class that stands for it.
-const struct {
-    VIDEO_ENCODER encoder;
-    VideoEncodingProfile* (*make)();
-} kVideoProfiles[] = {
-    {VIDEO_ENCODER_PASS_THROUGH, makeVideo<PassThroughVideoEncodingProfile>},
-    {VIDEO_ENCODER_SOFTWARE_H264, makeVideo<SoftwareH264EncodingProfile>},
-    {VIDEO_ENCODER_VTENC_HARDWARE_H264, makeVideo<VtencHardwareH264EncodingProfile>},
-    {VIDEO_ENCODER_VTENC_H265, makeVideo<VtencH265EncodingProfile>},
-    {VIDEO_ENCODER_VAAPI_H264, makeVideo<VaapiH264EncodingProfile>},
-    {VIDEO_ENCODER_VAAPI_H265, makeVideo<VaapiH265EncodingProfile>},
-    {VIDEO_ENCODER_OMX_H264, makeVideo<OmxH264EncodingProfile>},
-    {VIDEO_ENCODER_OMX_H265, makeVideo<OmxH265EncodingProfile>},
-    {VIDEO_ENCODER_VTENC_SOFTWARE_H264, makeVideo<VtencSoftwareH264EncodingProfile>},
-    {VIDEO_ENCODER_MF_HARDWARE_H264, makeVideo<MfHardwareH264EncodingProfile>},
-    {VIDEO_ENCODER_MF_SOFTWARE_H264, makeVideo<MfSoftwareH264EncodingProfile>},
-};
-
-const struct {
-    AUDIO_ENCODER encoder;
-    AudioEncodingProfile* (*make)();
-} kAudioProfiles[] = {
-    {AUDIO_ENCODER_PASS_THROUGH, makeAudio<PassThroughAudioEncodingProfile>},
-    {AUDIO_ENCODER_SOFTWARE_AAC, makeAudio<SoftwareAacEncodingProfile>},
-    {AUDIO_ENCODER_ATENC_AAC, makeAudio<AtencAacEncodingProfile>},
-    {AUDIO_ENCODER_OPUS, makeAudio<OpusEncodingProfile>},
-    {AUDIO_ENCODER_MULAW, makeAudio<MulawEncodingProfile>},
-    {AUDIO_ENCODER_MP3, makeAudio<Mp3EncodingProfile>},
-    {AUDIO_ENCODER_MF_AAC, makeAudio<MfAacEncodingProfile>},
-};
-
-QString recordSettingsFile()
-{
-    return BREvantNova::getStandardPath() + QStringLiteral("/record_setting");
-}
-
-// The profile of a preset: video as the text says, AAC audio at 48 kHz stereo.
-void fillProfile(KivGstEncodingProfile& profile, VIDEO_ENCODER encoder, const QString& resolution,
-                 const QString& videoBitrate, const QString& audioBitrate, const QString& fps,
-                 const QString& keyFrameSeconds, const QString& h264Profile)
-{
-    RecordSettingManager* store = RecordSettingManager::getInstance();
-    std::unique_ptr<VideoEncodingProfile> video(store->createVideoEncodingProfile(encoder));
-    const KivGstFrameRate rate = QualityText::frameRate(fps);
-    video->setBitrate(unsigned(QualityText::thousands(videoBitrate)));
-    video->setResolution(QualityText::resolution(resolution));
-    video->setFrameRate(rate);
-    video->setKeepAspectRatio(false);
-    if (!keyFrameSeconds.isEmpty() && rate.getFrameRateD() > 0) {
-        const double frames = QualityText::seconds(keyFrameSeconds) * double(rate.getFrameRateN()) / rate.getFrameRateD();
-        video->setKeyFrameInterval(unsigned(qRound(frames)));
-    }
-    if (auto* h264 = dynamic_cast<H264EncodingProfile*>(video.get()); h264 && !h264Profile.isEmpty())
-        h264->setProfile(H264_PROFILE(QualityText::h264Profile(h264Profile)));
-    std::unique_ptr<AudioEncodingProfile> audio(store->createAudioEncodingProfile(AUDIO_ENCODER_ATENC_AAC));
-    audio->setBitrate(QualityText::thousands(audioBitrate));
-    audio->setSampleRate(kAudioSampleRate);
-    audio->setChannel(kAudioChannels);
-    profile.addVideoProfile(video.get());
-    profile.addAudioProfile(audio.get());
-}
+constexpr int kFileVersion = 1;
 
 } // namespace
 
@@ -119,111 +25,212 @@ RecordSettingManager* RecordSettingManager::getInstance()
     return &instance;
 }
 
-// The platform encoders stand for a codec: where the registry lacks them, the software encoder of
-// the same codec takes their place.
-VIDEO_ENCODER RecordSettingManager::availableVideoEncoder(VIDEO_ENCODER encoder)
+RecordSettingManager::RecordSettingManager()
+    : mClock([] { return QDateTime::currentSecsSinceEpoch(); })
+    , mHardware(std::make_unique<HardwareEncoderQuality>())
 {
-    const QList<VIDEO_ENCODER> offered = KivGstEncoderInfo().getVideoEncoderList();
-    const bool h264 = encoder == VIDEO_ENCODER_VTENC_HARDWARE_H264 || encoder == VIDEO_ENCODER_VTENC_SOFTWARE_H264 ||
-                      encoder == VIDEO_ENCODER_MF_HARDWARE_H264 || encoder == VIDEO_ENCODER_MF_SOFTWARE_H264;
-    if (h264 && !offered.contains(encoder) && offered.contains(VIDEO_ENCODER_SOFTWARE_H264))
-        return VIDEO_ENCODER_SOFTWARE_H264;
-    return encoder;
+    qDebug() << "RecordSettingManager::RecordSettingManager()";
+    checkVersion();
 }
 
-AUDIO_ENCODER RecordSettingManager::availableAudioEncoder(AUDIO_ENCODER encoder)
+RecordSettingManager::~RecordSettingManager() = default;
+
+QString RecordSettingManager::filePath()
 {
-    const QList<AUDIO_ENCODER> offered = KivGstEncoderInfo().getAudioEncoderList();
-    const bool aac = encoder == AUDIO_ENCODER_ATENC_AAC || encoder == AUDIO_ENCODER_MF_AAC;
-    if (aac && !offered.contains(encoder) && offered.contains(AUDIO_ENCODER_SOFTWARE_AAC))
-        return AUDIO_ENCODER_SOFTWARE_AAC;
-    return encoder;
+    return BREvantNova::getStandardPath() + QStringLiteral("/record_setting");
 }
 
-VideoEncodingProfile* RecordSettingManager::createVideoEncodingProfile(VIDEO_ENCODER encoder)
+void RecordSettingManager::checkVersion()
 {
-    const VIDEO_ENCODER available = availableVideoEncoder(encoder);
-    for (const auto& row : kVideoProfiles) {
-        if (row.encoder == available)
-            return row.make();
+    qDebug() << "check version of setting file";
+    const int version = QSettings(filePath(), QSettings::IniFormat).value(kVersion, kFileVersion).toInt();
+    if (version == kFileVersion)
+        return;
+    for (const QString& file : {filePath(), backupPathOf(filePath())}) {
+        if (QFileInfo::exists(file))
+            QFile::remove(file);
     }
-    return nullptr;
 }
 
-AudioEncodingProfile* RecordSettingManager::createAudioEncodingProfile(AUDIO_ENCODER encoder)
+void RecordSettingManager::createRecordSettingFile()
 {
-    const AUDIO_ENCODER available = availableAudioEncoder(encoder);
-    for (const auto& row : kAudioProfiles) {
-        if (row.encoder == available)
-            return row.make();
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    if (QFileInfo::exists(filePath()))
+        return;
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(kCategoryIndex, 0);
+    settings.setValue(kVersion, kFileVersion);
+    settings.beginGroup(QLatin1String(kCategoryWord) + QLatin1Char('_') + getInsertTime(1));
+    settings.setValue(kCategoryName, QStringLiteral("Kivora"));
+    settings.endGroup();
+    settings.sync();
+}
+
+void RecordSettingManager::setSecondsClock(std::function<qint64()> clock)
+{
+    mClock = clock ? std::move(clock) : [] { return QDateTime::currentSecsSinceEpoch(); };
+}
+
+qint64 RecordSettingManager::currentSeconds() const
+{
+    return mClock();
+}
+
+QString RecordSettingManager::getInsertTime(unsigned int offset)
+{
+    return QString::number(quint32(quint32(currentSeconds()) + offset));
+}
+
+bool RecordSettingManager::isRecordInfoExistByDevice(QString deviceId)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    return !SettingsGroupName::groupsWithPrefix(settings, devicePrefix(deviceId)).isEmpty();
+}
+
+void RecordSettingManager::updateCurrentDeviceId(QString deviceId)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(kCurrentDevice, deviceId);
+    settings.sync();
+}
+
+QString RecordSettingManager::getCurrentDeviceId()
+{
+    return QSettings(filePath(), QSettings::IniFormat).value(kCurrentDevice).toString();
+}
+
+// "<id>_<word>" of a device group, empty for an empty device, which owns no group.
+QString RecordSettingManager::deviceGroup(const QString& deviceId, const char* word) const
+{
+    const QString prefix = devicePrefix(deviceId);
+    return prefix.isEmpty() ? QString() : prefix + QLatin1String(word);
+}
+
+// The current device's encoder group when the file holds it.
+QString RecordSettingManager::encoderGroup()
+{
+    const QString group = deviceGroup(getCurrentDeviceId(), kEncoderWord);
+    QSettings settings(filePath(), QSettings::IniFormat);
+    return !group.isEmpty() && settings.childGroups().contains(group) ? group : QString();
+}
+
+VIDEO_ENCODER RecordSettingManager::getSelectedVideoEncoderType()
+{
+    const QString group = encoderGroup();
+    if (group.isEmpty())
+        return VIDEO_ENCODER_VTENC_HARDWARE_H264;
+    QSettings settings(filePath(), QSettings::IniFormat);
+    return VIDEO_ENCODER(settings.value(group + QLatin1Char('/') + QLatin1String(kEncoderWord), 0).toInt());
+}
+
+void RecordSettingManager::updateSelectedVideoEncoderType(VIDEO_ENCODER type)
+{
+    const QString group = encoderGroup();
+    if (group.isEmpty()) {
+        qDebug() << Q_FUNC_INFO << "the current device has no record";
+        return;
     }
-    return nullptr;
-}
-
-QString RecordSettingManager::getFileExt(QString fileFormat)
-{
-    return QualityText::recordExtension(fileFormat);
-}
-
-// The presets of the platform's H.264 encoder, best first.
-QList<RecordQualityInfo> RecordSettingManager::getRecordQualityInfo()
-{
-    return {vtencH264RecordQHigh, vtencH264RecordQMedium, vtencH264RecordQLow};
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(group + QLatin1Char('/') + QLatin1String(kEncoderWord), int(type));
+    settings.sync();
 }
 
 int RecordSettingManager::getRecordQualitySelectedIndex()
 {
-    return QSettings(recordSettingsFile(), QSettings::NativeFormat).value(kSelectedIndexKey, 0).toInt();
+    const QString word = presetWord(getSelectedVideoEncoderType());
+    if (word.isEmpty()) {
+        qCritical() << "int RecordSettingManager::getRecordQualitySelectedIndex()" << "video encoder type is unkonwn!";
+        return -1;
+    }
+    const QStringList presets = presetGroups(getSelectedVideoEncoderType());
+    if (presets.isEmpty())
+        return 0;
+    return QSettings(filePath(), QSettings::IniFormat).value(presets.first() + QLatin1Char('/') + word, 0).toInt();
 }
 
-void RecordSettingManager::setRecordQualitySelectedIndex(int index)
+void RecordSettingManager::updateRecordQualitySelectedIndex(int index)
 {
-    QSettings(recordSettingsFile(), QSettings::NativeFormat).setValue(kSelectedIndexKey, index);
+    const QString word = presetWord(getSelectedVideoEncoderType());
+    if (word.isEmpty()) {
+        qCritical() << "void RecordSettingManager::updateRecordQualitySelectedIndex(int)"
+                    << "video encoder type is unkonwn!";
+        return;
+    }
+    const QStringList presets = presetGroups(getSelectedVideoEncoderType());
+    if (presets.isEmpty())
+        return;
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(presets.first() + QLatin1Char('/') + word, index);
+    settings.sync();
 }
 
-RecordQualityInfo RecordSettingManager::selectedPreset()
+int RecordSettingManager::getVideoCategorySelectedIndex()
 {
-    return getRecordQualityInfo().value(getRecordQualitySelectedIndex());
+    bool ok = false;
+    const int index = QSettings(filePath(), QSettings::IniFormat).value(kCategoryIndex).toString().toInt(&ok, 10);
+    return ok ? index : 0;
 }
 
-QString RecordSettingManager::outputPath(const QDateTime& stamp, const QString& extension)
+void RecordSettingManager::updateVideoCategorySelectedIndex(int index)
 {
-    return QStringLiteral("%1%2.%3")
-        .arg(PlaybackListManager::getInstance()->getCurrentRecordPath(),
-             stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")), extension);
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(kCategoryIndex, index);
+    settings.sync();
 }
 
-RecordQualityParam RecordSettingManager::getRecordQualityParam(double, const QDateTime& stamp)
+QStringList RecordSettingManager::categoryGroups()
 {
-    const RecordQualityInfo preset = selectedPreset();
-    RecordQualityParam quality;
-    fillProfile(quality.profile, VIDEO_ENCODER_VTENC_HARDWARE_H264, preset.resolution, preset.videoBitrate,
-                preset.audioBitrate, preset.fps, preset.iFrame, preset.profile);
-    quality.format = QualityText::fileFormat(preset.fileFormat);
-    quality.outputPath = outputPath(stamp, getFileExt(preset.fileFormat));
-    return quality;
+    QSettings settings(filePath(), QSettings::IniFormat);
+    return SettingsGroupName::groupsWithPrefix(settings, QLatin1String(kCategoryWord) + QLatin1Char('_'));
 }
 
-RecordQualityParam RecordSettingManager::hardwareQuality(const QString& fileFormat, const QString& resolution,
-                                                         const QString& videoBitrate, const QString& audioBitrate,
-                                                         const QString& fps, const QDateTime& stamp)
+QString RecordSettingManager::insertCustomVideoCategory(QString name)
 {
-    RecordQualityParam quality;
-    fillProfile(quality.profile, VIDEO_ENCODER_PASS_THROUGH, resolution, videoBitrate, audioBitrate, fps, QString(),
-                QString());
-    quality.format = QualityText::fileFormat(fileFormat);
-    quality.outputPath = outputPath(stamp, getFileExt(fileFormat));
-    return quality;
+    const QString prefix = QLatin1String(kCategoryWord) + QLatin1Char('_');
+    QSettings settings(filePath(), QSettings::IniFormat);
+    const QString key = SettingsGroupName::nextFreeNumberedName(settings.childGroups(), prefix,
+                                                                getInsertTime(1).toUInt());
+    settings.setValue(key + QLatin1Char('/') + QLatin1String(kCategoryName), name);
+    settings.sync();
+    return key;
 }
 
-RecordQualityParam RecordSettingManager::getRecordQualityRd4xParam(const RecordQualityRd4xInfo& q,
-                                                                   const QDateTime& stamp)
+void RecordSettingManager::deleteCustomVideoCategory(QString key)
 {
-    return hardwareQuality(q.fileFormat, q.resolution, q.videoBitrate, q.audioBitrate, q.fps, stamp);
+    if (!key.startsWith(QLatin1String(kCategoryWord) + QLatin1Char('_'))) {
+        qWarning() << Q_FUNC_INFO << "not a category key:" << key;
+        return;
+    }
+    QSettings settings(filePath(), QSettings::IniFormat);
+    if (!settings.childGroups().contains(key))
+        return;
+    settings.remove(key + QLatin1Char('/') + QLatin1String(kCategoryName));
+    settings.sync();
 }
 
-RecordQualityParam RecordSettingManager::getRecordQualityRm22Param(const RecordQualityRm22Info& q,
-                                                                   const QDateTime& stamp)
+QList<QStringList> RecordSettingManager::getVideoCategoryKeyAndValue()
 {
-    return hardwareQuality(q.fileFormat, q.resolution, q.videoBitrate, q.audioBitrate, q.fps, stamp);
+    if (!QFileInfo::exists(filePath()))
+        return {};
+    const QStringList keys = categoryGroups();
+    QSettings settings(filePath(), QSettings::IniFormat);
+    QStringList names;
+    for (const QString& key : keys)
+        names.append(settings.value(key + QLatin1Char('/') + QLatin1String(kCategoryName)).toString());
+    return {keys, names};
+}
+
+bool RecordSettingManager::backupRecordProfile()
+{
+    return backupSettingFile(filePath());
+}
+
+void RecordSettingManager::setDeviceFacade(KivDeviceController* facade)
+{
+    mHardware->setFacade(facade);
+}
+
+void RecordSettingManager::releaseDeviceFacade(KivDeviceController* facade)
+{
+    mHardware->releaseFacade(facade);
 }

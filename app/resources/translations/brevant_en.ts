@@ -788,4 +788,198 @@ Low software compatibility</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>PageShare</name>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>All Games</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_DATE</source>
+        <translation>By Date Added</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_NAME</source>
+        <translation>By Filename</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_TYPE</source>
+        <translation>By File Type</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_SIZE</source>
+        <translation>By File Size</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_LENGTH</source>
+        <translation>By Duration</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_INCREASE</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_DECREASE</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_NAME_GROUP</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DATE_GROUP</source>
+        <translation>Date Added</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_TYPE_GROUP</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_SIZE_GROUP</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DURATION_GROUP</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>LAB_GAME_GROUP</source>
+        <translation>Game Category: </translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_TYPE_VIDEO</source>
+        <translation>Video: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_FORMAT</source>
+        <translation>Format: </translation>
+    </message>
+    <message>
+        <source>LAB_CREATE_DATE</source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>LAB_SIZE</source>
+        <translation>File Size: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duration: </translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_SHARED</source>
+        <translation>Shared on: </translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Video Editing</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RENAME</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Video Category</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SHARE</source>
+        <translation>Upload / Share</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarShare</name>
+    <message>
+        <source>LAB_GAME_CATEGORY</source>
+        <translation>Game Category</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>All Games</translation>
+    </message>
+    <message>
+        <source>LAB_17_VIDEO_EDIT_CENTER</source>
+        <translation>Video Edit Center</translation>
+    </message>
+</context>
+<context>
+    <name>SharePage</name>
+    <message>
+        <source>LAB_AV_FILE</source>
+        <translation>'s Media Files</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>All Games</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_PLAYBACK</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Edit Game Category</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Video Editing</translation>
+    </message>
+    <message>
+        <source>LAB_WARNING</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideoCategory</name>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Video Category</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRenameAndCategory</name>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Edit Game Category</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRemove</name>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+</context>
 </TS>

@@ -258,8 +258,12 @@ TEST_F(CaptureEngine, ATextAddedWithItsDialogAndMovedWithThePointerIsRecordedAtI
     setCommon("sense_framerate", "30");
     setCommon("is_first_run", false);
     QTemporaryDir records;
-    PlaybackListManager::getInstance()->setCurrentRecordPath(records.path());
-    RecordSettingManager::getInstance()->setRecordQualitySelectedIndex(2);
+    PlaybackListManager::getInstance()->updateCurrentRecordPath(records.path() + "/");
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    store->createRecordSettingFile();
+    store->createRecordInfoByDevice("DeviceMulti", KivGstDevice::PRODUCT_NONE);
+    store->updateCurrentDeviceId("DeviceMulti");
+    store->updateRecordQualitySelectedIndex(2);
 
     whenModal<DialogAddText>([](DialogAddText* dialog) {
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edOverlayText")), QStringLiteral("WWWW"));

@@ -21,6 +21,12 @@
 
 namespace {
 
+// Record settings that already hold the canvas's record, so that a run leaves them as they are.
+const QByteArray kGoodPresets = "[General]\nCurrentDeviceId=DeviceMulti\nMarker=good\n\n"
+                                "[DeviceMulti_VideoEncoderType]\nVideoEncoderType=2\n";
+const QByteArray kDamagedPresets = "[General]\nCurrentDeviceId=DeviceMulti\nMarker=damaged\n\n"
+                                   "[DeviceMulti_VideoEncoderType]\nVideoEncoderType=2\n";
+
 // Stands in for the desktop's screen saver on a private session bus and notes the calls it gets.
 class FakeScreenSaver : public QObject {
     Q_OBJECT
@@ -261,31 +267,31 @@ TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
 TEST_F(AppProcessTest, KilledRunIsFollowedByTheOfferToRecover)
 {
     acceptAgreementBeforehand();
-    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "good presets");
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), kGoodPresets);
     ASSERT_EQ(run("mainwindow=close"), 0);
 
     QProcess crashing;
     startRunning(crashing);
     EXPECT_EQ(setting("finished_close").toBool(), false) << "a running program is marked unfinished";
-    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "damaged");
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), kDamagedPresets);
     crashing.kill();
     crashing.waitForFinished();
 
     ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
     EXPECT_TRUE(log().contains("test answers: recovery shown")) << log().toStdString();
     EXPECT_TRUE(log().contains("Restore setting files"));
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), QByteArray("good presets"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), kGoodPresets);
     EXPECT_EQ(setting("finished_close").toBool(), true);
 }
 
 TEST_F(AppProcessTest, DecliningTheRecoveryChangesNoFile)
 {
     acceptAgreementBeforehand();
-    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "good presets");
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), kGoodPresets);
     ASSERT_EQ(run("mainwindow=close"), 0);
     QProcess crashing;
     startRunning(crashing);
-    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), "damaged");
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), kDamagedPresets);
     crashing.kill();
     crashing.waitForFinished();
 
@@ -293,8 +299,8 @@ TEST_F(AppProcessTest, DecliningTheRecoveryChangesNoFile)
     startRunning(program, "recovery=btnCancel;" + closedByTheTest());
     EXPECT_TRUE(log().contains("test answers: recovery shown")) << log().toStdString();
     EXPECT_FALSE(log().contains("Restore setting files"));
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), QByteArray("damaged"));
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting_backup")), QByteArray("good presets"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), kDamagedPresets);
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting_backup")), kGoodPresets);
     EXPECT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
 }
 

@@ -46,7 +46,7 @@ protected:
     {
         answerOutputDialogs();
         controller.setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-        PlaybackListManager::getInstance()->setCurrentRecordPath(records.path());
+        PlaybackListManager::getInstance()->updateCurrentRecordPath(records.path() + "/");
         TestAccounts::use({});
     }
 
@@ -54,6 +54,15 @@ protected:
     bool runCanvasWithPictureAndText();
     // Lets the graph and the event loop run.
     static void let(int ms);
+    // The canvas's record settings as the record panel makes them, with its preset at index.
+    static void selectCanvasPreset(int index)
+    {
+        RecordSettingManager* store = RecordSettingManager::getInstance();
+        store->createRecordSettingFile();
+        store->createRecordInfoByDevice(QStringLiteral("DeviceMulti"), KivGstDevice::PRODUCT_NONE);
+        store->updateCurrentDeviceId(QStringLiteral("DeviceMulti"));
+        store->updateRecordQualitySelectedIndex(index);
+    }
     // Stops a sink and waits for its report.
     bool stopSink(int sinkId);
 };

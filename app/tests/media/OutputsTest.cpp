@@ -9,6 +9,7 @@
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
 #include "library/PlaybackListManager.h"
+#include "settings/RecordSettingManager.h"
 #include "support/TestAccounts.h"
 
 #include <QSettings>
@@ -151,7 +152,7 @@ using RecordRoads = StreamRoads;
 TEST_F(RecordRoads, FollowingTheStreamWritesTheEntryOnlyForAnAddedSink)
 {
     FakeMediaGraph* canvas = startCanvas();
-    PlaybackListManager::getInstance()->setCurrentRecordPath(env.root() + "/records");
+    PlaybackListManager::getInstance()->updateCurrentRecordPath(env.root() + "/records/");
     auto withRecord = account(CdnStreamingManager::CDN_TYPE_CUSTOM);
     withRecord.insert("StatusStreamingWithRecord", true);
     withRecord.insert("StreamingBackupIndex", 0);
@@ -160,7 +161,7 @@ TEST_F(RecordRoads, FollowingTheStreamWritesTheEntryOnlyForAnAddedSink)
     int sinkId = -1;
     const QString key = controller.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
     ASSERT_FALSE(key.isEmpty());
-    const QString path = PlaybackListManager::getInstance()->entry(key).value("FilePath").toString();
+    const QString path = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
     EXPECT_EQ(canvas->lastRecordParam->getOutputPath(), path);
     EXPECT_TRUE(path.endsWith(".flv"));
     EXPECT_EQ(canvas->lastRecordParam->getRecordType(), FILE_FORMAT_FLV);
@@ -183,6 +184,12 @@ TEST_F(RecordRoads, TheDeviceModelChoosesTheQuality)
     KivGstVideoDevice rd47;
     rd47.product = KivGstDevice::PRODUCT_RD47;
     RecordQualityRd4xInfo hardware{"ts", "1920x1080", "40.0 Mbps", "256 kbps", "60"};
+    // The card records its own stream when its device encoding is chosen.
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    store->createRecordSettingFile();
+    store->createRecordInfoByDevice("rd47", KivGstDevice::PRODUCT_RD47);
+    store->updateCurrentDeviceId("rd47");
+    store->updateSelectedVideoEncoderType(VIDEO_ENCODER_PASS_THROUGH);
     int encoderId = -1;
     int sinkId = -1;
     ASSERT_FALSE(controller.addRecord(encoderId, sinkId, hardware, {}, rd47).isEmpty());
@@ -190,6 +197,8 @@ TEST_F(RecordRoads, TheDeviceModelChoosesTheQuality)
     EXPECT_EQ(canvas->lastProfile.getVideoProfile(0)->getEncoder(), VIDEO_ENCODER_PASS_THROUGH);
 
     KivGstVideoDevice camera;
+    store->createRecordInfoByDevice("DeviceMulti", KivGstDevice::PRODUCT_NONE);
+    store->updateCurrentDeviceId("DeviceMulti");
     ASSERT_FALSE(controller.addRecord(encoderId, sinkId, hardware, {}, camera).isEmpty());
     EXPECT_EQ(canvas->lastRecordParam->getRecordType(), FILE_FORMAT_MP4);
     EXPECT_EQ(canvas->lastProfile.getVideoProfile(0)->getResolution(), QSize(1920, 1080));

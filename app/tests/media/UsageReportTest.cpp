@@ -1,3 +1,4 @@
+#include "settings/RecordSettingManager.h"
 #include "media/MediaControllerFixture.h"
 
 #include "accounts/CdnStreamingManager.h"
@@ -113,6 +114,11 @@ TEST_F(UsageReports, RecordStartsWithTheStreamsQualityOrTheDevicesOwn)
     // platform profile number.
     collector.events.clear();
     TestAccounts::use({});
+    // The camera's record, as the capture page makes it when it first previews the camera.
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    store->createRecordSettingFile();
+    store->createRecordInfoByDevice("camera", KivGstDevice::PRODUCT_NONE);
+    store->updateCurrentDeviceId("camera");
     controller.addRecordForUec(&collector, 2, "camera", {}, {}, {}, "");
     ASSERT_EQ(collector.events.size(), 3);
     EXPECT_TRUE(collector.events[0].startsWith("record parameters 1 mp4 ")) << collector.events[0].toStdString();

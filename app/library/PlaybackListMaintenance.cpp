@@ -1,0 +1,145 @@
+#include "library/PlaybackListManager.h"
+
+#include "foundation/SettingsGroupName.h"
+#include "library/PlaybackListKeys.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+using namespace PlaybackListKeys;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PlaybackListManager", text);
+}
+
+// Why a new file name cannot be taken; empty when it can.
+QString refusalOf(const QString& newName, const QString& target)
+{
+    if (newName.isEmpty())
+        return tr("The name is empty.");
+    if (newName.contains(QLatin1Char('/')) || newName.contains(QLatin1Char('\\')) || newName == QLatin1String(".") ||
+        newName == QLatin1String(".."))
+        return tr("A name cannot hold \"/\" or \"\\\" or be \".\" or \"..\".");
+    if (QFileInfo::exists(target))
+        return tr("A file of that name already exists.");
+    return QString();
+}
+
+} // namespace
+
+void PlaybackListManager::deleteNotExistsFile()
+{
+    if (!QFileInfo::exists(filePath()))
+        return;
+    // One settings object for the walk: opening the file per entry made a refresh quadratic.
+    QSettings settings(filePath(), QSettings::IniFormat);
+    const QStringList keys = SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
+    for (const QString& key : keys) {
+        const QString file = settings.value(key + QLatin1Char('/') + QLatin1String(kPath)).toString() +
+                             settings.value(key + QLatin1Char('/') + QLatin1String(kName)).toString() +
+                             QLatin1Char('.') + settings.value(key + QLatin1Char('/') + QLatin1String(kFormat)).toString();
+        if (QFileInfo::exists(file))
+            continue;
+        qDebug() << Q_FUNC_INFO << "drop the entry of the missing file" << file;
+        // Written at once, so that an interrupted clean-up keeps what it removed.
+        settings.remove(key);
+        settings.sync();
+    }
+}
+
+// Writes one key of an existing entry; an empty or unknown key changes nothing.
+void PlaybackListManager::setEntryValue(const QString& groupKey, const char* key, const QVariant& value)
+{
+    if (!isEntryKey(groupKey)) {
+        qWarning() << Q_FUNC_INFO << "no entry" << groupKey << "for" << key;
+        return;
+    }
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(groupKey + QLatin1Char('/') + QLatin1String(key), value);
+    settings.sync();
+}
+
+void PlaybackListManager::updateVideoInfoSize(QString groupKey)
+{
+    if (!isEntryKey(groupKey)) {
+        qWarning() << Q_FUNC_INFO << "no entry" << groupKey;
+        return;
+    }
+    const QFileInfo file(getFileNameByGroupKey(groupKey));
+    setEntryValue(groupKey, kSize, convertVideoSize(file.exists() ? file.size() : 0));
+}
+
+void PlaybackListManager::updateSnapshotInfoSize(QString groupKey)
+{
+    updateVideoInfoSize(groupKey);
+}
+
+void PlaybackListManager::updateVideoInfoLength(QString groupKey, int seconds)
+{
+    setEntryValue(groupKey, kLength, convertVideoLenght(seconds));
+}
+
+bool PlaybackListManager::updateVideoInfoName(QString groupKey, QString newName, VideoInfoParam info, QString* reason)
+{
+    auto refuse = [&](const QString& why) {
+        qWarning() << Q_FUNC_INFO << "rename of" << groupKey << "to" << newName << "refused:" << why;
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!isEntryKey(groupKey))
+        return refuse(tr("The file is no longer in the library."));
+    if (newName == info.name)
+        return true;
+    const QString from = getFileNameByInfo(info);
+    const QString to = info.path + newName + QLatin1Char('.') + info.format;
+    const QString refusal = refusalOf(newName, to);
+    if (!refusal.isEmpty())
+        return refuse(refusal);
+    if (!QFileInfo::exists(from))
+        return refuse(tr("The file is no longer on the disk."));
+    // The file first: an entry must never name a file that is not there.
+    if (!QFile::rename(from, to))
+        return refuse(tr("The file could not be renamed."));
+    setEntryValue(groupKey, kName, newName);
+    return true;
+}
+
+void PlaybackListManager::updateVideoInfoCategory(QString groupKey, QString category)
+{
+    setEntryValue(groupKey, kCategory, category);
+}
+
+void PlaybackListManager::updateVideoUploadedYoutube(QString groupKey, bool uploaded)
+{
+    setEntryValue(groupKey, kUploadedYoutube, uploaded);
+}
+
+void PlaybackListManager::updateVideoUploadedFacebook(QString groupKey, bool uploaded)
+{
+    setEntryValue(groupKey, kUploadedFacebook, uploaded);
+}
+
+bool PlaybackListManager::deleteVideoInfo(QString groupKey, QString filePath)
+{
+    if (!isEntryKey(groupKey)) {
+        qWarning() << Q_FUNC_INFO << "no entry" << groupKey << "- nothing deleted";
+        return false;
+    }
+    // The file first: an entry is dropped only once its file is gone.
+    QFile file(filePath);
+    if (file.exists() && !file.remove()) {
+        qWarning() << Q_FUNC_INFO << "cannot delete" << filePath << file.errorString();
+        return false;
+    }
+    QSettings settings(PlaybackListManager::filePath(), QSettings::IniFormat);
+    settings.remove(groupKey);
+    settings.sync();
+    return true;
+}

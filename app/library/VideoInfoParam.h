@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// One entry of the recordings list as read back.
+struct VideoInfoParam {
+    QString name;
+    QString date;
+    QString dateTime;
+    QString format;
+    QString sizeText;
+    float size = 0; // kilobytes of 1000 bytes
+    QString length;
+    QString resolution;
+    QString videoBitrate;
+    QString fps;
+    QString category;
+    QString path;
+    bool needUpload = false;
+    bool uploadedYoutube = false;
+    bool uploadedFacebook = false;
+    QString videoCodec;
+};

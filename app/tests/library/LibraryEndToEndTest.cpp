@@ -1,0 +1,168 @@
+#include "capture/MainPage.h"
+#include "capture/MainPageTestAccess.h"
+#include "media/KivMediaGraph.h"
+#include "foundation/MainWindow.h"
+#include "library/DialogFileRemove.h"
+#include "library/DialogFileRenameAndCategory.h"
+#include "library/PlaybackListManager.h"
+#include "support/AppTestEnvironment.h"
+
+#include "KivTestEngine.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Acts on the next widget that find() gives once it shows; gives up after ten seconds.
+void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer;
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, rounds, find, act] {
+        QWidget* widget = find();
+        if (!widget && ++*rounds < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (widget)
+            act(widget);
+    });
+    poll->start(20);
+}
+
+QWidget* modal() { return QApplication::activeModalWidget(); }
+QWidget* popup() { return QApplication::activePopupWidget(); }
+
+// Picks the entry at position from the context menu once it shows, with the keyboard.
+void chooseFromMenu(int position)
+{
+    whenShown(popup, [position](QWidget* widget) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        menu->setActiveAction(menu->actions().at(position));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// What ffprobe reads of the first video stream: codec and duration in seconds.
+QString probe(const QString& file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_name",
+                              "-of", "default=nw=1:nk=1", file});
+    if (!ffprobe.waitForFinished(20000))
+        return QString();
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// The user's road: a recording of the canvas made through the capture page's media controller,
+// found on the library page, renamed and deleted there.
+TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
+{
+    AppTestEnvironment env;
+    KivTestEngine::start();
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+    QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+    common.setValue("is_first_run", false);
+    common.setValue("sense_resolution", "1280x720");
+    common.setValue("sense_framerate", "30");
+    common.sync();
+    const QString records = env.root() + "/records/";
+    QDir().mkpath(records);
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    list->createPlaybckListFile();
+    list->updateCurrentRecordPath(records);
+
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isStarting(); }, 20000));
+    MainPage& page = window.getMainPage();
+    if (page.getPreviewMode() != PREVIEW_MODE_MULTIPLE)
+        page.changePreviewMode(PREVIEW_MODE_MULTIPLE);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
+
+    QImage red(320, 180, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(env.root() + "/red.png"));
+    AVSource image;
+    image.type = AVSource::IMAGE;
+    image.filePath = env.root() + "/red.png";
+    image.title = "red";
+    ASSERT_TRUE(page.addAVSourceToMultipleMode(image));
+    AVSource text;
+    text.type = AVSource::TEXT;
+    text.text = "WWWW";
+    text.title = "text";
+    ASSERT_TRUE(page.addAVSourceToMultipleMode(text));
+
+    // The record button's road through the media controller, then what the record panel writes.
+    int encoderId = -1;
+    int sinkId = -1;
+    const QString key = page.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
+    ASSERT_FALSE(key.isEmpty()) << KivTestEngine::logText().right(4000).toStdString();
+    QTest::qWait(3000);
+    KivMediaGraph* graph = MainPageTestAccess(page).graph();
+    ASSERT_NE(graph, nullptr);
+    QSignalSpy deleted(graph, &KivMediaGraph::deleteSinkStatus);
+    ASSERT_TRUE(graph->deleteSink(sinkId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !deleted.isEmpty(); }, 20000));
+    list->updateVideoInfoLength(key, 3);
+    QTest::qWait(500);
+    list->updateVideoInfoSize(key);
+    const QString recorded = list->getFileNameByGroupKey(key);
+    ASSERT_TRUE(QFile::exists(recorded)) << recorded.toStdString();
+    const QString name = QFileInfo(recorded).completeBaseName();
+    EXPECT_TRUE(QRegularExpression("^\\d{8}-\\d{6}$").match(name).hasMatch()) << name.toStdString();
+
+    window.findChild<QPushButton*>("btn_file")->click();
+    auto* rows = window.findChild<QListWidget*>("listWidgetVideoList");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->isVisible() && rows->count() == 1; }, 10000));
+    const QList<QLabel*> cells = rows->itemWidget(rows->item(0))->findChildren<QLabel*>();
+    ASSERT_EQ(cells.size(), 5);
+    EXPECT_EQ(cells[0]->text(), name);
+    EXPECT_EQ(cells[3]->text(), list->entry(key).value("Size").toString());
+    EXPECT_NE(cells[3]->text(), "0 Kb");
+    EXPECT_EQ(cells[4]->text(), "00:00:03");
+
+    // Right-click, Rename, type the new name, OK.
+    chooseFromMenu(1);
+    whenShown(modal, [](QWidget* dialog) {
+        QLineEdit* edit = dialog->findChild<QLineEdit*>();
+        edit->clear();
+        QTest::keyClicks(edit, "Match 1");
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    const QRect firstRow = rows->visualItemRect(rows->item(0));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow.center());
+    Q_EMIT rows->customContextMenuRequested(firstRow.center());
+    const QString renamed = records + "Match 1.mp4";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(renamed); }, 10000));
+    EXPECT_FALSE(QFile::exists(recorded));
+    EXPECT_EQ(probe(renamed), "h264");
+    EXPECT_EQ(rows->count(), 1);
+
+    // Delete, OK: the file, its row and its entry are gone.
+    chooseFromMenu(3);
+    whenShown([] { return qobject_cast<DialogFileRemove*>(modal()); },
+              [](QWidget* dialog) { dialog->findChild<QPushButton*>("btnOk")->click(); });
+    Q_EMIT rows->customContextMenuRequested(firstRow.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(renamed); }, 10000));
+    EXPECT_EQ(rows->count(), 0);
+    EXPECT_TRUE(list->getPlaybackListKey().isEmpty());
+    page.stopPreview();
+}

@@ -1,0 +1,317 @@
+#include "foundation/KivUiLoader.h"
+#include "library/DialogFileRemove.h"
+#include "library/DialogFileRenameAndCategory.h"
+#include "library/PlaybackListManager.h"
+#include "library/SharePage.h"
+#include "settings/DialogAddVideoCategory.h"
+#include "settings/RecordSettingManager.h"
+#include "support/AppTestEnvironment.h"
+#include "ui/KivMessageDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kPageNow(QDate(2026, 5, 1), QTime(9, 8, 7));
+
+// Acts on the next modal dialog of class T once it is shown; gives up after ten seconds.
+template <typename T>
+void whenModal(std::function<void(T*)> act)
+{
+    auto* poll = new QTimer;
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && ++*rounds < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialog)
+            act(dialog);
+    });
+    poll->start(20);
+}
+
+// Stands for post-editing: it reports the files of an output run as the real controller does.
+class FakePostEditing : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void insertVideoInfo(PostEditingVideoInfo info);
+    void endInsertVideoInfo();
+};
+
+// Receives what the page asks the desktop to open.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    QStringList files;
+public Q_SLOTS:
+    void open(const QUrl& url) { files << url.toLocalFile(); }
+};
+
+// Takes the names the new-category dialog hands over.
+struct CategoryNames : VideoCategoryTarget {
+    QStringList received;
+    void addNewVideoCategory(QString name) override { received << name; }
+};
+
+// The library page over its two real forms, in a private settings home.
+class LibraryPage : public testing::Test {
+protected:
+    AppTestEnvironment env;
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    QDateTime now = kPageNow;
+    QString records;
+    QWidget root;
+    std::unique_ptr<SharePage> page;
+
+    void SetUp() override
+    {
+        list->setClock([this] { return now; });
+        records = env.root() + "/records/";
+        QDir().mkpath(records);
+        list->createPlaybckListFile();
+        RecordSettingManager::getInstance()->createRecordSettingFile();
+        auto* layout = new QVBoxLayout(&root);
+        KivUiLoader loader;
+        layout->addWidget(loader.loadForm(":/ui/LeftbarShare.ui", &root));
+        layout->addWidget(loader.loadForm(":/ui/PageShare.ui", &root));
+        root.resize(1200, 800);
+    }
+    void TearDown() override { list->setClock({}); }
+
+    void bind()
+    {
+        page = std::make_unique<SharePage>();
+        page->bindPage(&root);
+        page->setBar(&root);
+        page->refreshPlaybackList();
+    }
+
+    QString addFile(const QString& name, const QString& category, const QString& codec = "H.264",
+                    const QString& format = "mp4")
+    {
+        AppTestEnvironment::writeFile(records + name + "." + format, "data");
+        const QString key =
+            list->insertNewFileInfo({name, format, "1280x720", "8.0 Mbps", "30", 59, 2500000, category, records});
+        QSettings(list->filePath(), QSettings::IniFormat).setValue(key + "/VideoCodec", codec);
+        return key;
+    }
+
+    template <typename T>
+    T* child(const char* name) { return root.findChild<T*>(name); }
+    QListWidget* rows() { return child<QListWidget>("listWidgetVideoList"); }
+    QString rowName(int row)
+    {
+        QWidget* widget = rows()->itemWidget(rows()->item(row));
+        return widget ? widget->findChildren<QLabel*>().value(0)->text() : QString();
+    }
+    void select(int row)
+    {
+        rows()->setCurrentRow(row);
+        page->onListViewSelected(rows()->model()->index(row, 0));
+    }
+    QTreeWidgetItem* treeItem(const QString& category, const QString& date = QString())
+    {
+        QTreeWidget* tree = child<QTreeWidget>("treeWidgetVideoCategory");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = tree->topLevelItem(i);
+            if (item->text(0) != category)
+                continue;
+            if (date.isEmpty())
+                return item;
+            for (int j = 0; j < item->childCount(); ++j) {
+                if (item->child(j)->text(0) == date)
+                    return item->child(j);
+            }
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(LibraryPage, RowsAndDetailsShowTheSelectedEntry)
+{
+    addFile("Clip", "B");
+    addFile("Shot", "A", "", "png");
+    QSettings(list->filePath(), QSettings::IniFormat).setValue(list->getPlaybackListKey().last() + "/Fps", "");
+    QSettings(list->filePath(), QSettings::IniFormat).setValue(list->getPlaybackListKey().last() + "/VideoBitrate", "");
+    addFile("Hevc", "A", "H.265");
+    addFile("Lower", "A", "h.265");
+    bind();
+    ASSERT_EQ(rows()->count(), 4);
+    QTreeWidget* tree = child<QTreeWidget>("treeWidgetVideoCategory");
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "A");
+
+    const struct {
+        const char* name;
+        const char* details;
+        bool editable;
+    } cases[] = {{"Clip", "1280x720@30p, 8.0 Mbps H.264", true},
+                 {"Shot", "1280x720", false},
+                 {"Hevc", "1280x720@30p, 8.0 Mbps H.265", false},
+                 {"Lower", "1280x720@30p, 8.0 Mbps h.265", true}};
+    for (const auto& c : cases) {
+        int row = 0;
+        while (row < rows()->count() && rowName(row) != c.name)
+            ++row;
+        ASSERT_LT(row, rows()->count()) << c.name;
+        select(row);
+        EXPECT_EQ(child<QLabel>("labelVideoName")->text(), c.name);
+        EXPECT_EQ(child<QLabel>("labelVideoResFpsBitrate")->text(), c.details) << c.name;
+        EXPECT_EQ(child<QLabel>("labelVideoSize")->text(), "2.50 MB");
+        EXPECT_EQ(child<QLabel>("labelVideoDate")->text(), "2026/05/01  09:08:07");
+        EXPECT_EQ(child<QPushButton>("btnFileEdit")->isEnabled(), c.editable) << c.name;
+        EXPECT_TRUE(child<QPushButton>("btnFileDelete")->isEnabled());
+    }
+}
+
+TEST_F(LibraryPage, AnEmptyListShowsNoDetailsAndDisablesTheFileButtons)
+{
+    bind();
+    EXPECT_EQ(rows()->count(), 0);
+    EXPECT_TRUE(child<QLabel>("labelVideoName")->text().isEmpty());
+    for (const char* button : {"btnFileEdit", "btnFileRename", "btnFileReCategory", "btnFileDelete"})
+        EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
+}
+
+TEST_F(LibraryPage, TheSelectionFollowsTheNameAcrossARefreshAndARename)
+{
+    addFile("First", "A");
+    addFile("Second", "A");
+    addFile("Third", "A");
+    bind();
+    int row = 0;
+    while (rowName(row) != "Second")
+        ++row;
+    select(row);
+    page->refreshPlaybackList();
+    EXPECT_EQ(rowName(rows()->currentRow()), "Second");
+
+    whenModal<DialogFileRenameAndCategory>([](DialogFileRenameAndCategory* dialog) {
+        dialog->findChild<QLineEdit*>()->setText("Match 1");
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    page->onBtnFileRenameClick();
+    EXPECT_EQ(rowName(rows()->currentRow()), "Match 1");
+    EXPECT_TRUE(QFile::exists(records + "Match 1.mp4"));
+    EXPECT_FALSE(QFile::exists(records + "Second.mp4"));
+
+    // A taken name is refused and said so; file and entry stay.
+    bool told = false;
+    whenModal<DialogFileRenameAndCategory>([](DialogFileRenameAndCategory* dialog) {
+        dialog->findChild<QLineEdit*>()->setText("First");
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    QTimer::singleShot(300, [&] {
+        whenModal<KivMessageDialog>([&](KivMessageDialog* message) {
+            told = true;
+            message->accept();
+        });
+    });
+    page->onBtnFileRenameClick();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(QFile::exists(records + "Match 1.mp4"));
+    EXPECT_EQ(rowName(rows()->currentRow()), "Match 1");
+}
+
+TEST_F(LibraryPage, DeletingTheLastEntryOfAChosenDayReturnsToAllEntries)
+{
+    now = kPageNow.addDays(-1);
+    addFile("Old", "A");
+    now = kPageNow;
+    addFile("New", "A");
+    bind();
+    QTreeWidgetItem* day = treeItem("A", "2026/04/30");
+    ASSERT_NE(day, nullptr);
+    page->onLeftBarTreeClicked(day, 0);
+    ASSERT_EQ(rows()->count(), 1);
+    const QString title = child<QLabel>("labelCategoryTitleBar")->text();
+
+    whenModal<DialogFileRemove>([](DialogFileRemove* dialog) { dialog->findChild<QPushButton*>("btnOk")->click(); });
+    page->onBtnFileDeleteClick();
+    EXPECT_FALSE(QFile::exists(records + "Old.mp4"));
+    EXPECT_EQ(rows()->count(), 1);
+    EXPECT_EQ(rowName(0), "New");
+    EXPECT_EQ(child<QLabel>("labelCategoryTitleBar")->text(), title);
+
+    // The chosen day comes back as soon as it has an entry again.
+    now = kPageNow.addDays(-1);
+    addFile("Again", "A");
+    page->refreshPlaybackList();
+    EXPECT_EQ(rows()->count(), 1);
+    EXPECT_EQ(rowName(0), "Again");
+}
+
+TEST_F(LibraryPage, APostEditingRunOfThreeFilesAddsThreeEntriesWithOneRefresh)
+{
+    bind();
+    FakePostEditing postEditing;
+    page->attachPostEditing(&postEditing);
+    const int refreshes = page->refreshCount();
+    for (const char* name : {"Cut 1", "Cut 2", "Cut 3"}) {
+        AppTestEnvironment::writeFile(records + name + ".mp4", "data");
+        Q_EMIT postEditing.insertVideoInfo({name, "mp4", "1366x768", "6000", "30", 10, 4000, "Post Editing", records});
+    }
+    EXPECT_EQ(page->refreshCount(), refreshes);
+    Q_EMIT postEditing.endInsertVideoInfo();
+    EXPECT_EQ(page->refreshCount(), refreshes + 1);
+    EXPECT_EQ(rows()->count(), 3);
+    EXPECT_NE(treeItem("Post Editing"), nullptr);
+}
+
+TEST_F(LibraryPage, ADoubleClickAsksTheDesktopToOpenTheFile)
+{
+    addFile("Clip", "A");
+    bind();
+    OpenedFiles opened;
+    QDesktopServices::setUrlHandler("file", &opened, "open");
+    page->onListViewDoubleClicked(rows()->model()->index(0, 0));
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opened.files, QStringList{records + "Clip.mp4"});
+}
+
+TEST(NewCategoryDialog, OkFollowsTheTextAndHandsItOverAsTyped)
+{
+    QStringList received;
+    {
+        DialogAddVideoCategory dialog;
+        auto* ok = dialog.findChild<QPushButton*>("btnOk");
+        auto* edit = dialog.findChild<QLineEdit*>("lineEditCategory");
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(dialog.size(), QSize(526, 166));
+        edit->setText("a");
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_EQ(ok->styleSheet(), "color:#DBDBDB; font-size:14pt;");
+        edit->setText("");
+        EXPECT_FALSE(ok->isEnabled());
+        edit->setText("   ");
+        CategoryNames names;
+        dialog.setMainPage(&names);
+        ok->click();
+        received = names.received;
+        EXPECT_EQ(received, QStringList{"   "});
+    }
+    DialogAddVideoCategory alone;
+    alone.show();
+    alone.findChild<QLineEdit*>("lineEditCategory")->setText("x");
+    alone.findChild<QPushButton*>("btnOk")->click();
+    EXPECT_FALSE(alone.isVisible());
+    EXPECT_EQ(received.size(), 1);
+}
+
+#include "LibraryPageTest.moc"
