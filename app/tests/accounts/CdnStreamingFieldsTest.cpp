@@ -144,7 +144,7 @@ TEST_F(AccountStoreTest, TheSelectedProfileBecomesStreamParameters)
          VIDEO_ENCODER_VTENC_HARDWARE_H264, {1280, 720}, 1000, 64000, 1, 0, 0, FILE_FORMAT_MP4, ".mp4"},
     };
     addAndSelect(store->createCustomLoginInfo("rtmp://c/app", "ck"));
-    PlaybackListManager::getInstance()->setCurrentRecordPath(env.root() + "/records/");
+    PlaybackListManager::getInstance()->updateCurrentRecordPath(env.root() + "/records/");
     const QDateTime stamp(QDate(2026, 3, 4), QTime(5, 6, 7));
     for (const ParamCase& c : cases) {
         SCOPED_TRACE(c.what);
