@@ -58,12 +58,12 @@ void MainPage::deviceUpdate()
 
 bool MainPage::isAllVideoDevicesUsing()
 {
-    return allUsed(getVideoDeviceIdList(), m_avSources, AVSource::VIDEO_DEVICE);
+    return allUsed(getVideoDeviceIdList(), m_scene->records(), AVSource::VIDEO_DEVICE);
 }
 
 bool MainPage::isAllAudioDevicesUsing()
 {
-    return allUsed(getAudioDeviceIdList(), m_avSources, AVSource::AUDIO_DEVICE);
+    return allUsed(getAudioDeviceIdList(), m_scene->records(), AVSource::AUDIO_DEVICE);
 }
 
 void MainPage::onTimerKivDeviceInputSignalProcessing()
@@ -212,6 +212,7 @@ KIV_PANEL_SLOT(onBtnAddVideoCategoryClicked())
 KIV_PANEL_SLOT(onBtnRemoveVideoCategoryClicked())
 KIV_PANEL_SLOT(onBtnShowChatRoomClicked())
 KIV_PANEL_SLOT(onBtnEditChatRoomClicked())
+KIV_PANEL_SLOT(onBtnEditVideoSrouceClicked())
 KIV_PANEL_SLOT(onListDeviceClicked(QListWidgetItem*))
 KIV_PANEL_SLOT(onInputStatesChanged(QString, int, bool, int, int, bool, int, int))
 KIV_PANEL_SLOT(onRemoveAndAddAudioSourceBySourceId(int, int, int))
@@ -223,4 +224,15 @@ QString MainPage::applicationTempFolder()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return (runtime.isEmpty() ? QDir::tempPath() : runtime) + QStringLiteral("/BREvantNova");
+}
+
+void MainPage::onDeviceAvailable(CheckedDeviceInfo device)
+{
+    qDebug() << Q_FUNC_INFO << "entry, device id" << device.deviceId;
+    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
+        qDebug() << Q_FUNC_INFO << "if ui state is changing, ask again.";
+        KivDeviceManager::isDeviceAvailable(device.type, device.deviceId, true);
+        return;
+    }
+    KivDeviceManager::onDeviceAvailable(device);
 }

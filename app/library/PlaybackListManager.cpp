@@ -99,6 +99,21 @@ QString PlaybackListManager::insertNewVideoInfo(const CdnStreamingQualityInfo& q
                        QStringLiteral("H.264"));
 }
 
+QString PlaybackListManager::insertRecordingEntry(const QDateTime& stamp, const QString& path,
+                                                 const QString& category, const QString& codec)
+{
+    return writeEntry(stamp, path,
+                      {{QStringLiteral("Size"), QStringLiteral("0 Kb")},
+                       {QStringLiteral("Length"), QStringLiteral("00:00:00")},
+                       {QStringLiteral("Category"), category},
+                       {QStringLiteral("Codec"), codec}});
+}
+
+QString PlaybackListManager::entryKey(const QDateTime& stamp)
+{
+    return keyOf(stamp);
+}
+
 QString PlaybackListManager::insertNewSnapshotInfo(const QString& path)
 {
     return writeEntry(QDateTime::currentDateTime(), path, {});

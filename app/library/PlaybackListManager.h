@@ -27,6 +27,11 @@ public:
     QString insertNewVideoInfo(const CdnStreamingQualityInfo& quality,
                                const QDateTime& stamp = QDateTime::currentDateTime());
     QString insertNewSnapshotInfo(const QString& path);
+    // A recording's entry for the file the engine was given, under the key of its stamp.
+    QString insertRecordingEntry(const QDateTime& stamp, const QString& path, const QString& category,
+                                 const QString& codec);
+    // The key of the entry of a recording started at this stamp.
+    static QString entryKey(const QDateTime& stamp);
 
     // The stored values of one entry ("FileName", "FilePath", "Format", ...); empty when absent.
     QVariantMap entry(const QString& key);

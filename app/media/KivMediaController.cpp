@@ -64,6 +64,10 @@ KivMediaController::KivMediaController(QObject* parent)
     : KivDeviceManager(parent)
     , m_graphFactory(std::make_unique<KivEngineMediaGraphFactory>())
 {
+    m_outputs = std::make_unique<CaptureOutputs>(
+        [this](KivGstEncodingProfile& profile, KivGstRecordParam& param, int& encoderId, int& sinkId) {
+            return addRecord(profile, encoderId, param, sinkId, false);
+        });
 }
 
 KivMediaController::~KivMediaController()
@@ -94,7 +98,7 @@ void KivMediaController::postVersionQuery(int kind)
 {
     m_pendingQuery = kind;
     auto* manager = new QNetworkAccessManager(this);
-    connect(manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(onfinish(QNetworkReply*)));
+    connect(manager, &QNetworkAccessManager::finished, this, &KivMediaController::onfinish);
     QNetworkRequest request(versionServiceUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

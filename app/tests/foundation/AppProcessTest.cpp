@@ -80,7 +80,8 @@ protected:
         variables.insert("XDG_DATA_HOME", env.dataFolder());
         variables.insert("XDG_RUNTIME_DIR", env.root() + "/runtime");
         variables.insert("TMPDIR", env.tempFolder());
-        variables.insert("QT_QPA_PLATFORM", "offscreen");
+        // A run on the X server when the test has one, so the window's own platform is tried.
+        variables.insert("QT_QPA_PLATFORM", mOnDisplay && qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
         variables.insert("LANG", "C");
         variables.remove("LC_ALL");
         variables.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
@@ -165,6 +166,7 @@ protected:
 
     AppTestEnvironment env;
     QString mLastStderr;
+    bool mOnDisplay = false;
 };
 
 } // namespace
@@ -192,6 +194,23 @@ TEST_F(AppProcessTest, RefusingTheAgreementEndsTheRunWithoutMarkingIt)
     EXPECT_FALSE(setting("check_License_agressment_version").isValid());
     EXPECT_FALSE(setting("finished_close").isValid());
     EXPECT_FALSE(log().contains("Screen Size:"));
+}
+
+// Every connection of the window and its pages is made: none is refused by Qt for a missing
+// signal or slot, and the capture page makes all of its own.
+TEST_F(AppProcessTest, AStartMakesEveryConnection)
+{
+    acceptAgreementBeforehand();
+    mOnDisplay = true;
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    // The page's wiring and the first preview come after the window is up.
+    QThread::msleep(3000);
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    const QString everything = log() + mLastStderr;
+    ASSERT_TRUE(everything.contains("Screen Size:"));
+    for (const char* refusal : {"No such slot", "No such signal", "not made, its sender", "QObject::connect"})
+        EXPECT_FALSE(everything.contains(QLatin1String(refusal))) << refusal << "\n" << everything.toStdString();
 }
 
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
