@@ -41,7 +41,6 @@ MainPage::MainPage()
     m_deviceItems.clear();
     m_mainWindow = nullptr;
     m_centralWidget = nullptr;
-    m_pressPoint = QPoint(-1, -1);
     m_avSourceController = new AVSourceController(MainWindow::getCommonSettingsFilePath());
     m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
     queryAppVersion();

@@ -174,7 +174,7 @@ public:
     // The source menu for the current video source; the list menu offers Effects by device.
     std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
     void showPopupMenuOfNormalWindow(const QPoint& pos);
-    float getVideoAspectRatio() const { return m_videoApsectRatio; }
+    float getVideoAspectRatio() const { return m_canvasPointer ? m_canvasPointer->state().aspectRatio : 0.0f; }
 
     bool isAudioDeviceUsing(QString deviceId);
 
@@ -572,10 +572,6 @@ private:
     QTimer* m_cursorHideTimer = nullptr;
     QTimer* m_ledBreathingTimer = nullptr;
     QTimer* m_snapshotAnimationTimer = nullptr;
-    QPoint m_pressPoint{-1, -1};
-    int m_dragHandle = 0;
-    bool m_cropMode = false;
-    float m_videoApsectRatio = 0.0f;
     bool m_fullWindowMode = false;
     int m_ledBreathingPhase = 1;
     int m_snapshotAnimationStep = 0;

@@ -240,7 +240,8 @@ void MainPage::onPopMenuCropSource()
 {
     if (isBusyForMenu(Q_FUNC_INFO, "call Crop function"))
         return;
-    m_cropMode = true;
+    if (m_canvasPointer)
+        m_canvasPointer->setCropMode(true);
     const int index = findSrcIndexByListIndex(getSeletectedIndexOfSourceListWidget());
     const AVSource source = index >= 0 && index < m_scene->records().size() ? m_scene->records().at(index) : AVSource();
     const QSize canvas = getMiltiplePreviewResolution();
@@ -295,11 +296,13 @@ void MainPage::onPopMenuSwitchKeepAspectRatio()
 {
     qDebug() << Q_FUNC_INFO << "Entry";
     m_videoSource.keepAspectRatio = !m_videoSource.keepAspectRatio;
-    m_videoApsectRatio = m_videoSource.keepAspectRatio && m_videoSource.width != 0
-                             ? float(m_videoSource.height) / float(m_videoSource.width)
-                             : 0.0f;
+    const float ratio = m_videoSource.keepAspectRatio && m_videoSource.width != 0
+                            ? float(m_videoSource.height) / float(m_videoSource.width)
+                            : 0.0f;
+    if (m_canvasPointer)
+        m_canvasPointer->setAspectRatio(ratio);
     storeAVSource(m_videoSource);
-    qDebug() << Q_FUNC_INFO << "m_videoApsectRatio:" << m_videoApsectRatio;
+    qDebug() << Q_FUNC_INFO << "m_videoApsectRatio:" << ratio;
 }
 
 void MainPage::onPopMenuSwitchFaceEffect()

@@ -58,6 +58,9 @@ public:
     {
         return m_page.getVideoDeviceById(deviceId).product != 0;
     }
+    CaptureScene& scene() override { return *m_page.m_scene; }
+    AVSource currentSource() override { return m_page.m_videoSource; }
+    void setCurrentSource(const AVSource& source) override { m_page.m_videoSource = source; }
     void showSourceMessage(const QString& text) override { m_page.showSourceMessage(text); }
     void hideSourceMessage() override { m_page.hideSourceMessage(); }
 
@@ -68,9 +71,7 @@ private:
 void MainPage::initPreviewSurface()
 {
     m_canvasHost = std::make_unique<MainPageCanvasHost>(*this);
-    m_canvasPointer = std::make_unique<CanvasPointer>(
-        *m_canvasHost,
-        CanvasPointerState{m_scene->records(), m_videoSource, m_pressPoint, m_dragHandle, m_cropMode, m_videoApsectRatio});
+    m_canvasPointer = std::make_unique<CanvasPointer>(*m_canvasHost);
 }
 
 void MainPage::mousePressedFromVideoWidget(QMouseEvent* event)
