@@ -34,9 +34,8 @@ bool isSameSource(const AVSource& a, const AVSource& b)
 
 } // namespace
 
-CanvasPointer::CanvasPointer(CanvasPointerHost& host, CanvasPointerState state)
+CanvasPointer::CanvasPointer(CanvasPointerHost& host)
     : m_host(host)
-    , m_state(state)
 {
 }
 
@@ -77,11 +76,11 @@ int CanvasPointer::cornerOf(const AVSource& s, QPoint p) const
 int CanvasPointer::pickSource(QMouseEvent* event, QPoint p)
 {
     int picked = -1;
-    for (int i = 0; i < m_state.sources.size(); ++i) {
-        const AVSource& source = m_state.sources[i];
+    for (int i = 0; i < m_host.scene().records().size(); ++i) {
+        const AVSource& source = m_host.scene().records()[i];
         if (source.type == AVSource::AUDIO_DEVICE || !sourceRect(source).contains(p))
             continue;
-        if (picked >= 0 && source.zOrder <= m_state.sources[picked].zOrder)
+        if (picked >= 0 && source.zOrder <= m_host.scene().records()[picked].zOrder)
             continue;
         picked = i;
         if (isLeftOnly(event)) {
@@ -111,18 +110,19 @@ void CanvasPointer::mousePressed(QMouseEvent* event)
         showAVSourceShortcut();
         return;
     }
-    selectPicked(m_state.sources[picked]);
+    selectPicked(m_host.scene().records()[picked]);
 }
 
 void CanvasPointer::selectPicked(const AVSource& picked)
 {
-    if (!isSameSource(picked, m_state.current)) {
-        m_state.current = picked;
+    if (!isSameSource(picked, m_host.currentSource())) {
+        m_host.setCurrentSource(picked);
         if (m_state.cropMode)
             leaveCropMode();
     }
-    showBorder(sourceRect(m_state.current));
-    const int row = findListIdxBySrcId(m_state.current.srcId, m_state.current.createdTime);
+    const AVSource current = m_host.currentSource();
+    showBorder(sourceRect(current));
+    const int row = findListIdxBySrcId(current.srcId, current.createdTime);
     if (row < 0)
         return;
     QListWidget* list = m_host.sourceListWidget();
@@ -130,8 +130,7 @@ void CanvasPointer::selectPicked(const AVSource& picked)
     list->clearSelection();
     list->item(row)->setSelected(true);
     showAVSourceShortcut();
-    m_state.aspectRatio =
-        m_state.current.width > 0 ? float(m_state.current.height) / float(m_state.current.width) : 0.0f;
+    m_state.aspectRatio = current.width > 0 ? float(current.height) / float(current.width) : 0.0f;
 }
 
 void CanvasPointer::leaveCropMode()
@@ -145,7 +144,7 @@ void CanvasPointer::leaveCropMode()
 AVSource CanvasPointer::selectedSource() const
 {
     const int index = findSrcIndexByListIndex(getSeletectedIndexOfSourceListWidget());
-    return index < 0 ? AVSource() : m_state.sources[index];
+    return index < 0 ? AVSource() : m_host.scene().records()[index];
 }
 
 void CanvasPointer::mouseMoved(QMouseEvent* event)
@@ -228,7 +227,7 @@ void CanvasPointer::mouseReleased(QMouseEvent*)
         endGesture();
         return;
     }
-    AVSource source = m_state.sources[index];
+    AVSource source = m_host.scene().records()[index];
     qDebug() << Q_FUNC_INFO << "index of active source:" << row << "title of active source" << source.title;
     const QRect border = getBorderRect();
     if (border == QRect()) {
@@ -249,10 +248,10 @@ void CanvasPointer::mouseReleased(QMouseEvent*)
     source.y = border.top();
     source.width = border.right() - border.left() + 1;
     source.height = border.bottom() - border.top() + 1;
-    m_state.sources[index] = source;
+    m_host.scene().records()[index] = source;
     m_host.applySourceEdit(source);
     m_host.saveScene();
-    m_state.current = source;
+    m_host.setCurrentSource(source);
     endGesture();
 }
 

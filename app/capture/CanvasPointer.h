@@ -10,7 +10,11 @@ class QMouseEvent;
 // gesture moves only the border; the release applies the new rectangle once and saves once.
 class CanvasPointer {
 public:
-    CanvasPointer(CanvasPointerHost& host, CanvasPointerState state);
+    explicit CanvasPointer(CanvasPointerHost& host);
+
+    const CanvasPointerState& state() const { return m_state; }
+    void setCropMode(bool on) { m_state.cropMode = on; }
+    void setAspectRatio(float ratio) { m_state.aspectRatio = ratio; }
 
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);

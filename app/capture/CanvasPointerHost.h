@@ -2,6 +2,8 @@
 
 #include "models/AVSource.h"
 
+#include "capture/CaptureScene.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -20,6 +22,11 @@ public:
     virtual ~CanvasPointerHost() = default;
 
     virtual WidgetVideo* previewSurface() = 0;
+    // The scene whose records the pointer picks and moves.
+    virtual CaptureScene& scene() = 0;
+    // The page's current source, which a pick or an edit replaces.
+    virtual AVSource currentSource() = 0;
+    virtual void setCurrentSource(const AVSource& source) = 0;
     virtual QListWidget* sourceListWidget() = 0;
     virtual QWidget* sourceButton(SourceButton which) = 0;
     virtual QSize canvasSize() = 0;
@@ -39,12 +46,10 @@ public:
     virtual void hideSourceMessage() = 0;
 };
 
-// The page's pointer state, which its menus also set (crop mode, aspect ratio).
+// The pointer's own gesture state; the page's menus set its crop mode and aspect ratio.
 struct CanvasPointerState {
-    QList<AVSource>& sources;
-    AVSource& current;
-    QPoint& dragPoint;
-    int& dragType;
-    bool& cropMode;
-    float& aspectRatio;
+    QPoint dragPoint{-1, -1};
+    int dragType = 0;
+    bool cropMode = false;
+    float aspectRatio = 0.0f;
 };

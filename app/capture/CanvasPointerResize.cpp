@@ -10,8 +10,9 @@
 // corner opposite the dragged one stays, and a rectangle past a canvas edge is pinned to it.
 QRect CanvasPointer::keepAspect(QRect n, QRect r)
 {
-    if (m_state.aspectRatio == 0.0f && m_state.current.width > 0)
-        m_state.aspectRatio = float(m_state.current.height) / float(m_state.current.width);
+    const AVSource current = m_host.currentSource();
+    if (m_state.aspectRatio == 0.0f && current.width > 0)
+        m_state.aspectRatio = float(current.height) / float(current.width);
     const float a = m_state.aspectRatio;
     if (a <= 0.0f) {
         qWarning() << Q_FUNC_INFO << "no aspect ratio of the current source";

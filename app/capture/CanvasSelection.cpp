@@ -45,7 +45,7 @@ int CanvasPointer::findSrcIndexByListIndex(int row) const
         return -1;
     const int id = keys[0].toInt();
     qDebug() << Q_FUNC_INFO << "source id:" << id;
-    const QList<AVSource>& sources = m_state.sources;
+    const QList<AVSource>& sources = m_host.scene().records();
     if (id == -1)
         qDebug() << Q_FUNC_INFO << "source not found!";
     const qint64 createdTime = keys[1].toLongLong();
@@ -76,7 +76,7 @@ int CanvasPointer::findListIdxBySrcId(int srcId, qint64 createdTime) const
 
 void CanvasPointer::showSourceWarning(bool checkState)
 {
-    AVSource& current = m_state.current;
+    AVSource current = m_host.currentSource();
     const bool available = m_host.sourceAvailable(current);
     if (available) {
         const bool occupied = current.type == AVSource::VIDEO_DEVICE && current.srcId < 0 &&
@@ -98,7 +98,7 @@ void CanvasPointer::showBorder(QRect rect)
     WidgetVideo* surface = m_host.previewSurface();
     if (surface && m_host.isMultipleMode())
         surface->showBorder(rect, m_host.canvasSize());
-    qDebug() << Q_FUNC_INFO << "current Source" << m_state.current.srcId << m_state.current.title;
+    qDebug() << Q_FUNC_INFO << "current Source" << m_host.currentSource().srcId << m_host.currentSource().title;
     showSourceWarning(true);
     showAVSourceShortcut();
 }
@@ -159,7 +159,7 @@ void CanvasPointer::showAVSourceShortcut()
         qCritical() << Q_FUNC_INFO << "source index not exist, index of source list:" << row;
         return;
     }
-    const AVSource& source = m_state.sources[index];
+    const AVSource& source = m_host.scene().records()[index];
     if (effect)
         effect->setEnabled(source.type == AVSource::VIDEO_DEVICE && m_host.isMakerVideoDevice(source.deviceId));
     for (QWidget* button : {edit, remove}) {

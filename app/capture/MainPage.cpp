@@ -41,16 +41,23 @@ MainPage::MainPage()
     m_deviceItems.clear();
     m_mainWindow = nullptr;
     m_centralWidget = nullptr;
-    m_pressPoint = QPoint(-1, -1);
     m_avSourceController = new AVSourceController(MainWindow::getCommonSettingsFilePath());
+    m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
     queryAppVersion();
     requestLatestAppVersion();
-    connect(this, SIGNAL(queryAppVersionFinish()), this, SLOT(onQueryAppVersionFinish()), Qt::QueuedConnection);
+    connect(this, &MainPage::queryAppVersionFinish, this, &MainPage::onQueryAppVersionFinish, Qt::QueuedConnection);
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
 MainPage::~MainPage()
 {
+    // The page's own slots are virtual: nothing may reach them once the page is only its base.
+    for (const QMetaObject::Connection& wire : std::as_const(m_wireConnections))
+        disconnect(wire);
+    disconnect(this, nullptr, this, nullptr);
+    m_detection.stop();
+    InputSignalDetection::disconnectResults(this, detectionResults());
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     if (m_fullWindowMode)
         setFullWindowMode(false);
     if (m_chatRoomBillboard) {

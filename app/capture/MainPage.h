@@ -2,6 +2,8 @@
 
 #include "media/KivMediaController.h"
 #include "capture/CanvasPointer.h"
+#include "capture/CaptureScene.h"
+#include "capture/CaptureStateMachine.h"
 #include "capture/PreviewTypes.h"
 #include "chatroom/RestreamBillboard.h"
 #include "devices/InputSignalDetection.h"
@@ -50,7 +52,7 @@ public:
     // Finds the capture page's widgets below root by object name and wires them.
     void setRootLayout(QWidget* root);
 
-    KIV_UI_STATE getCurrentUiState() const { return m_currentUiState; }
+    KIV_UI_STATE getCurrentUiState() const { return m_uiState.current(); }
     PREVIEW_MODE getPreviewMode() const { return m_previewMode; }
     void changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor);
     bool canChange2SinglePreviewMode();
@@ -97,7 +99,8 @@ public:
     void saveAVSources();
     int hasDeviceSourceSaved(AVSource source);
     bool isAVSourceExist(AVSource& source);
-    QList<AVSource>& getAVSources() { return m_avSources; }
+    QList<AVSource>& getAVSources() { return m_scene->records(); }
+    CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
     QString currentDeviceId() const { return m_videoSource.deviceId; }
     void updateListWidgetOfPipSrc();
@@ -125,6 +128,9 @@ public:
     // A device in use by a source of the page is not available; a busy one may be watched.
     virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
     void onTimerKivDeviceInputSignalProcessing() override;
+    // While the page is changing the device stays under check; otherwise it is logged until the
+    // device handling rebuilds the preview for it.
+    void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
     void refreshRecordBtn(bool recording);
     void refreshStreamBtn(bool streaming);
@@ -149,6 +155,11 @@ public:
     bool removeAudioSource(AVSource source);
     void resetAVSource4Device(AVSource source);
     bool setOverlay(AVSource* source);
+    // A live record's placement, and its keying when that changed, sent by the scene; false when
+    // the capture source's device is gone or no graph exists.
+    bool placeSource(const AVSource& source);
+    // The whole live record: its content (text, play mode) and its placement.
+    void editLiveSource(const AVSource& source);
     bool enableRemoveBackground(AVSource* source);
     void editFaceEffect(AVSource& source);
     void editSkinFilter(AVSource& source);
@@ -163,7 +174,7 @@ public:
     // The source menu for the current video source; the list menu offers Effects by device.
     std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
     void showPopupMenuOfNormalWindow(const QPoint& pos);
-    float getVideoAspectRatio() const { return m_videoApsectRatio; }
+    float getVideoAspectRatio() const { return m_canvasPointer ? m_canvasPointer->state().aspectRatio : 0.0f; }
 
     bool isAudioDeviceUsing(QString deviceId);
 
@@ -174,9 +185,9 @@ Q_SIGNALS:
     void removeAndAddRT62VideoSource(QString, int, int, int, int, int);
 
 public Q_SLOTS:
-    void onBtnMultiClicked();
-    void onBtnSingleClicked();
-    void onBtnFullscreenClicked();
+    virtual void onBtnMultiClicked();
+    virtual void onBtnSingleClicked();
+    virtual void onBtnFullscreenClicked();
     void onQueryAppVersionFinish();
 
     // ---- Preview surface: geometry, on-preview messages, the full-screen menu and the pointer on
@@ -208,30 +219,29 @@ public Q_SLOTS:
     void onPopMenuRecord();
     void onPopMenuSnapshot();
     void onPopMenuExit();
-    void onShowCaptureInformation();
-    void widgetClosedFromVideoWidget(QCloseEvent* event);
-    void mousePressedFromVideoWidget(QMouseEvent* event);
-    void mouseMovedFromVideoWidget(QMouseEvent* event);
-    void mouseReleasedFromVideoWidget(QMouseEvent* event);
-    void mouseDoubleClickedFromVideoWidget(QMouseEvent* event);
-    void mouseEnteredFromVideoWidget(QEvent* event);
-    void mouseLeavedFromVideoWidget(QEvent* event);
+    virtual void onShowCaptureInformation();
+    virtual void widgetClosedFromVideoWidget(QCloseEvent* event);
+    virtual void mousePressedFromVideoWidget(QMouseEvent* event);
+    virtual void mouseMovedFromVideoWidget(QMouseEvent* event);
+    virtual void mouseReleasedFromVideoWidget(QMouseEvent* event);
+    virtual void mouseDoubleClickedFromVideoWidget(QMouseEvent* event);
+    virtual void mouseEnteredFromVideoWidget(QEvent* event);
+    virtual void mouseLeavedFromVideoWidget(QEvent* event);
 
 private:
     friend class MainPageCanvasHost;
     // Gives the canvas pointer its page, once the preview surface exists.
     void initPreviewSurface();
-    void runPageSlot(const char* slot);
     std::unique_ptr<CanvasPointerHost> m_canvasHost;
     std::unique_ptr<CanvasPointer> m_canvasPointer;
 
 public Q_SLOTS:
     // ---- Engine status handlers
-    void onGraphRan(RUN_GRAPH_STATUS status);
-    void onSourceCreated(SOURCE_STATUS status, int id);
-    void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
-    void onSinkAdded(ADD_SINK_STATUS status, int id);
-    void onSinkDeleted(DELETE_SINK_STATUS status, int id);
+    void onGraphRan(RUN_GRAPH_STATUS status) override;
+    void onSourceCreated(SOURCE_STATUS status, int id) override;
+    void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id) override;
+    void onSinkAdded(ADD_SINK_STATUS status, int id) override;
+    void onSinkDeleted(DELETE_SINK_STATUS status, int id) override;
 
     // ---- Adding sources
     void initChatroomSource(AVSource& source);
@@ -241,38 +251,40 @@ public Q_SLOTS:
     // the device list.
     void onTimerUpdateMaxAudioLevels();
     void onCbRecordQualityChanged(int index);
-    void onTabRecordClicked();
-    void onTabStreamingClicked();
-    void onBtnStreamingClicked();
-    void onBtnRecordClicked();
-    void onBtnSnapshotClicked();
-    void onMainVolumeValueChanged(int value);
-    void onExternalVolumeValueChanged(int value);
-    void onBtnMainMuteClicked();
-    void onBtnExternalMuteClicked();
-    void onBtnMainMonitorClicked();
-    void onBtnVoiceMixerClicked();
-    void onCbCdnChanged(int index);
-    void onBtnAddCdnClicked();
-    void onBtnEditCdnClicked();
-    void onBtnRemoveCdnClicked();
-    void onCbStreamingVideoEncoderChanged(int index);
-    void onCbStreamQualityChanged(int index);
-    void onCbStreamingBackupChanged(int index);
-    void onBtnAddCustomStreamingQualityClicked();
-    void onBtnEditCustomStreamingQualityClicked();
-    void onBtnRemoveStreamQualityClicked();
-    void onBtnStreamWithRecordClicked(bool checked);
-    void onBtnStreamEncodeInfoClicked();
-    void onBtnRecordEncodeInfoClicked();
-    void onBtnAddRecordQualityClicked();
-    void onBtnEditCustomRecordQualityClicked();
-    void onBtnRemoveRecordQualityClicked();
-    void onBtnAddVideoCategoryClicked();
-    void onBtnRemoveVideoCategoryClicked();
-    void onBtnShowChatRoomClicked();
-    void onBtnEditChatRoomClicked();
-    void onListDeviceClicked(QListWidgetItem* item);
+    virtual void onTabRecordClicked();
+    virtual void onTabStreamingClicked();
+    virtual void onBtnStreamingClicked();
+    virtual void onBtnRecordClicked();
+    virtual void onBtnSnapshotClicked();
+    virtual void onMainVolumeValueChanged(int value);
+    virtual void onExternalVolumeValueChanged(int value);
+    virtual void onBtnMainMuteClicked();
+    virtual void onBtnExternalMuteClicked();
+    virtual void onBtnMainMonitorClicked();
+    virtual void onBtnVoiceMixerClicked();
+    virtual void onCbCdnChanged(int index);
+    virtual void onBtnAddCdnClicked();
+    virtual void onBtnEditCdnClicked();
+    virtual void onBtnRemoveCdnClicked();
+    virtual void onCbStreamingVideoEncoderChanged(int index);
+    virtual void onCbStreamQualityChanged(int index);
+    virtual void onCbStreamingBackupChanged(int index);
+    virtual void onBtnAddCustomStreamingQualityClicked();
+    virtual void onBtnEditCustomStreamingQualityClicked();
+    virtual void onBtnRemoveStreamQualityClicked();
+    virtual void onBtnStreamWithRecordClicked(bool checked);
+    virtual void onBtnStreamEncodeInfoClicked();
+    virtual void onBtnRecordEncodeInfoClicked();
+    virtual void onBtnAddRecordQualityClicked();
+    virtual void onBtnEditCustomRecordQualityClicked();
+    virtual void onBtnRemoveRecordQualityClicked();
+    virtual void onBtnAddVideoCategoryClicked();
+    virtual void onBtnRemoveVideoCategoryClicked();
+    virtual void onBtnShowChatRoomClicked();
+    virtual void onBtnEditChatRoomClicked();
+    // The single-mode device's settings dialog, in its least form until the device dialogs land.
+    virtual void onBtnEditVideoSrouceClicked();
+    virtual void onListDeviceClicked(QListWidgetItem* item);
     void onInputStatesChanged(QString id, int product, bool locked, int width, int height, bool progressive,
                               int framerate, int states);
     void onRemoveAndAddAudioSourceBySourceId(int sourceId, int sampleRate, int channels);
@@ -280,8 +292,8 @@ public Q_SLOTS:
     void onInputMacrovisionSource(bool protectedInput);
 
     // ---- Scene sources: menus, list, buttons
-    void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
-    void onShowSourceContextMenuOfListWidget(const QPoint& pos);
+    virtual void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
+    virtual void onShowSourceContextMenuOfListWidget(const QPoint& pos);
     void onPopMenuOpenEditDialog();
     void onPopMenuPlaySource();
     void onPopMenuPauseSource();
@@ -294,17 +306,17 @@ public Q_SLOTS:
     void onPopMenuDeleteSource();
     void onPopMenuSwitchKeepAspectRatio();
     void onPopMenuSwitchFaceEffect();
-    void onListSourceClicked(QListWidgetItem* item);
-    void onBtnEffectAVSourceClicked();
-    void onBtnEditAVSourceClicked();
-    void onBtnDeleteAVSourceClicked();
-    void onBtnAddDeviceClicked();
-    void onBtnAddTextClicked();
-    void onBtnAddImageClicked();
-    void onBtnAddVideoClicked();
-    void onBtnAddCaptureClicked();
-    void onBtnAddChatRoomClicked();
-    void onBtnAddAudioInputClicked();
+    virtual void onListSourceClicked(QListWidgetItem* item);
+    virtual void onBtnEffectAVSourceClicked();
+    virtual void onBtnEditAVSourceClicked();
+    virtual void onBtnDeleteAVSourceClicked();
+    virtual void onBtnAddDeviceClicked();
+    virtual void onBtnAddTextClicked();
+    virtual void onBtnAddImageClicked();
+    virtual void onBtnAddVideoClicked();
+    virtual void onBtnAddCaptureClicked();
+    virtual void onBtnAddChatRoomClicked();
+    virtual void onBtnAddAudioInputClicked();
 
 protected:
     // The capture page's tests read and set its state through this.
@@ -416,7 +428,7 @@ protected:
     bool detachSourceForRemoval(int index);
     bool recreateReturnedDevice(AVSource& source);
     void openOtherSourceEditor(const AVSource& entry, QSize canvas);
-    void addMenuAction(QMenu* menu, const char* text, const char* icon, const char* slot);
+    void addMenuAction(QMenu* menu, const char* text, const char* icon, void (MainPage::*slot)());
     void addFilmMenuActions(QMenu* menu);
     bool canShowSourceMenu();
     void runSourceMenu(bool forListWidget, const QPoint& globalPos);
@@ -435,8 +447,7 @@ private:
     void createVideoWidget();
     void settleVideoWidget();
     // ---- State machine
-    struct ControlRow;
-    QList<ControlRow> controlRows();
+    QList<CaptureStateMachine::Row> controlRows();
     void applyModePanel(PREVIEW_MODE mode, int counts[8]);
     void applyAddButtons(bool countRule, const int counts[8]);
     void applyRecordPanelRule();
@@ -472,6 +483,11 @@ private:
     void dropFailedCanvasRecord();
     QSize storedCanvasSize();
 
+    QList<AVSource>& sceneRecords() override { return m_scene->records(); }
+
+    std::unique_ptr<CaptureScene> m_scene;
+    // The form's connections to the page, cut when the page goes.
+    QList<QMetaObject::Connection> m_wireConnections;
     MainWindow* m_mainWindow = nullptr;
     QWidget* m_centralWidget = nullptr;
     QPointer<RestreamBillboard> m_chatRoomBillboard;
@@ -556,16 +572,11 @@ private:
     QTimer* m_cursorHideTimer = nullptr;
     QTimer* m_ledBreathingTimer = nullptr;
     QTimer* m_snapshotAnimationTimer = nullptr;
-    QPoint m_pressPoint{-1, -1};
-    int m_dragHandle = 0;
-    bool m_cropMode = false;
-    float m_videoApsectRatio = 0.0f;
     bool m_fullWindowMode = false;
     int m_ledBreathingPhase = 1;
     int m_snapshotAnimationStep = 0;
     int m_snapshotAnimating = 0;
-    KIV_UI_STATE m_currentUiState = KIV_UI_STATE_IDLE;
-    KIV_UI_STATE m_lastUiState = KIV_UI_STATE_IDLE;
+    CaptureStateMachine m_uiState;
     PREVIEW_MODE m_previewMode = PREVIEW_MODE_NONE;
     AVSource m_videoSource;
     QStringList m_deviceIds;

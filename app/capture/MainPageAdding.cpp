@@ -101,7 +101,7 @@ void MainPage::initChatroomSource(AVSource& source)
 // Leaves the changing state when a failed operation is still in it.
 void MainPage::leaveChangingOnFailure()
 {
-    if (m_currentUiState == KIV_UI_STATE_CHANGING)
+    if (m_uiState.current() == KIV_UI_STATE_CHANGING)
         changeState(m_previewMode, getLastUiState(), true);
 }
 
@@ -111,7 +111,7 @@ bool MainPage::addAVSourceToMultipleMode(AVSource source)
     changeState(m_previewMode, KIV_UI_STATE_CHANGING, true);
     if (m_mainWindow)
         reSizeTo(m_mainWindow->width(), m_mainWindow->height());
-    source.zOrder = m_avSourceController->getMaxZOrderOfSourceList(m_avSources) + 1;
+    source.zOrder = m_avSourceController->getMaxZOrderOfSourceList(m_scene->records()) + 1;
     const bool graphExisted = m_graph != nullptr;
     m_pendingAvSources.clear();
     if (!graphExisted) {
@@ -125,7 +125,7 @@ bool MainPage::addAVSourceToMultipleMode(AVSource source)
         leaveChangingOnFailure();
         return false;
     }
-    m_avSources.append(source);
+    m_scene->addUnconfirmed(source);
     m_videoSource = source;
     if (m_listWidgetAVSource && m_listWidgetAVSource->count() > 0)
         m_listWidgetAVSource->item(m_listWidgetAVSource->count() - 1)->setSelected(true);
@@ -134,9 +134,11 @@ bool MainPage::addAVSourceToMultipleMode(AVSource source)
     if (!graphExisted && !m_waitingForSource && m_graph)
         runGraphWhenNothingWaits(false);
     if (!finishCanvasAdd(graphExisted)) {
+        dropFailedCanvasRecord();
         leaveChangingOnFailure();
         return false;
     }
+    m_scene->confirmAdded();
     if (m_videoSource.type == AVSource::VIDEO_DEVICE)
         reapplyColorRange(m_videoSource.deviceId, false);
     restoreAllAudioSettings();
@@ -197,25 +199,21 @@ bool MainPage::finishCanvasAdd(bool graphExisted)
     }
     if (!done()) {
         qCritical() << Q_FUNC_INFO << (graphExisted ? "timeout!" : "timeout, run graph failed!!");
-        dropFailedCanvasRecord();
         if (!graphExisted)
             displayFaqMsgBoxAndCloseAP();
         return false;
     }
     qDebug() << Q_FUNC_INFO << (graphExisted ? "adding sources finished!!!" : "run graph finished!!");
-    if (m_lastSourceStatus != SOURCE_STATUS_SUCCESS) {
-        dropFailedCanvasRecord();
-        return false;
-    }
-    return true;
+    return m_lastSourceStatus == SOURCE_STATUS_SUCCESS;
 }
 
-// Takes the record just added out of the scene again; an emptied scene has no current source.
+// The scene takes the record just added out again; an emptied scene has no current source.
 void MainPage::dropFailedCanvasRecord()
 {
-    if (!m_avSources.isEmpty())
-        m_avSources.removeLast();
-    m_videoSource = m_avSources.isEmpty() ? AVSource() : m_avSources.last();
+    // A source the graph never answered for may still appear; one it refused does not exist.
+    if (!m_scene->dropUnconfirmed(m_lastSourceStatus == SOURCE_STATUS_SUCCESS))
+        return;
+    m_videoSource = m_scene->records().isEmpty() ? AVSource() : m_scene->records().last();
     if (m_listWidgetAVSource && m_listWidgetAVSource->count() > 0)
         m_listWidgetAVSource->item(m_listWidgetAVSource->count() - 1)->setSelected(true);
     if (m_previewMode == PREVIEW_MODE_MULTIPLE)
@@ -238,7 +236,7 @@ bool MainPage::addAVSourceToSingleleMode(AVSource source)
         leaveChangingOnFailure();
         return false;
     }
-    m_avSources.append(source);
+    m_scene->records().append(source);
     restoreAllAudioSettings();
     saveAVSources();
     qDebug() << Q_FUNC_INFO << "leave";

@@ -135,7 +135,7 @@ void MainPage::resizeMiltipleAVSourceBySetting()
         return;
     }
     if (previous.width() > 0 && previous.height() > 0 && current != previous) {
-        for (const AVSource& source : QList<AVSource>(m_avSources)) {
+        for (const AVSource& source : QList<AVSource>(m_scene->records())) {
             if (source.type == AVSource::AUDIO_DEVICE)
                 continue;
             m_videoSource = source;

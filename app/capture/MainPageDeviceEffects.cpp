@@ -2,6 +2,8 @@
 // chroma key, face effect and skin filter, and the copy-protection warning of single mode.
 #include "capture/MainPage.h"
 
+#include "media/KivMediaGraph.h"
+
 #include "capture/ChangingStateScope.h"
 #include "capture/WidgetVideo.h"
 #include "models/AVSourceController.h"
@@ -29,7 +31,7 @@ void MainPage::resetAVSource4Device(AVSource source)
 bool MainPage::recreateReturnedDevice(AVSource& source)
 {
     m_pendingAvSources.clear();
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
+    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
     qDebug() << Q_FUNC_INFO << "find index" << index << "at source list by source id" << source.srcId;
     auto format = VIDEO_FORMAT(source.deviceSourceFormat);
     if (!comfirmVideoParameter(source.deviceId, format, source.deviceSourceWidth, source.deviceSourceHeight,
@@ -51,7 +53,7 @@ bool MainPage::recreateReturnedDevice(AVSource& source)
     }
     qDebug() << Q_FUNC_INFO << "replace index:" << index << "source id:" << source.srcId;
     if (index >= 0)
-        m_avSources[index] = source;
+        m_scene->records()[index] = source;
     reapplyColorRange(source.deviceId, false);
     return true;
 }
@@ -70,11 +72,30 @@ bool MainPage::takeLiveEdit(const AVSource* source, const char* signature)
     return true;
 }
 
+bool MainPage::placeSource(const AVSource& source)
+{
+    if (!m_graph || m_graph->getType() != GRAPH_TYPE_PIP) {
+        qWarning() << Q_FUNC_INFO << "no canvas graph";
+        return false;
+    }
+    if (source.type == AVSource::VIDEO_DEVICE && getVideoDevIdxByDevId(source.deviceId) < 0) {
+        qCritical() << Q_FUNC_INFO << "device not found!";
+        return false;
+    }
+    return m_scene->sendPlacement(source);
+}
+
+void MainPage::editLiveSource(const AVSource& source)
+{
+    editSourceContent(source);
+    placeSource(source);
+}
+
 bool MainPage::setOverlay(AVSource* source)
 {
     if (!takeLiveEdit(source, Q_FUNC_INFO))
         return false;
-    if (!KivMediaController::setOverlay(source))
+    if (!placeSource(*source))
         return true;
     qDebug() << Q_FUNC_INFO << "update border's retangle";
     showBorderOf(m_videoSource);
@@ -85,7 +106,7 @@ bool MainPage::enableRemoveBackground(AVSource* source)
 {
     if (!takeLiveEdit(source, Q_FUNC_INFO))
         return false;
-    KivMediaController::enableRemoveBackground(source);
+    m_scene->sendKeying(*source);
     return true;
 }
 
@@ -109,10 +130,10 @@ void MainPage::compareSkinFilter(AVSource& source)
 
 void MainPage::initVideoEffect()
 {
-    for (int i = 0; i < m_avSources.size(); ++i) {
-        if (m_avSources.at(i).type != AVSource::VIDEO_DEVICE)
+    for (int i = 0; i < m_scene->records().size(); ++i) {
+        if (m_scene->records().at(i).type != AVSource::VIDEO_DEVICE)
             continue;
-        AVSource entry = m_avSources.at(i);
+        AVSource entry = m_scene->records().at(i);
         editFaceEffect(entry);
         editSkinFilter(entry);
     }

@@ -42,8 +42,8 @@ void MainPage::editAVSource(AVSource& source)
         return;
     }
     // A record without engine source is told apart by its creation time, never by the shared -1.
-    const int oldIndex = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
-    const AVSource old = oldIndex >= 0 ? m_avSources.at(oldIndex) : AVSource();
+    const int oldIndex = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
+    const AVSource old = oldIndex >= 0 ? m_scene->records().at(oldIndex) : AVSource();
     switch (source.type) {
     case AVSource::IMAGE:
     case AVSource::FILM:
@@ -74,11 +74,11 @@ void MainPage::editAVSource(AVSource& source)
 
 void MainPage::applyInPlace(AVSource& source, const AVSource& old)
 {
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, old.srcId, old.createdTime);
+    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), old.srcId, old.createdTime);
     if (source.srcId != -1)
-        editSource(&source);
+        editLiveSource(source);
     if (index >= 0)
-        m_avSources[index] = source;
+        m_scene->records()[index] = source;
 }
 
 // Forms A and C: an image, film or screen capture with a new file or target. The page leaves the
@@ -107,7 +107,7 @@ bool MainPage::recreateMediaSource(int index, int oldId, AVSource& source)
     if (m_waitingForSource && oldId != -1)
         qDebug() << Q_FUNC_INFO << "time out!!!";
     if (index >= 0)
-        m_avSources[index] = source;
+        m_scene->records()[index] = source;
     return true;
 }
 
@@ -138,8 +138,8 @@ bool MainPage::recreateDeviceSource(int index, int oldId, AVSource& source)
         return false;
     }
     qDebug() << Q_FUNC_INFO << "replace current index of current source" << index << "origin source id:"
-             << m_avSources.at(index).srcId << "new source id:" << source.srcId;
-    m_avSources[index] = source;
+             << m_scene->records().at(index).srcId << "new source id:" << source.srcId;
+    m_scene->records()[index] = source;
     return true;
 }
 
@@ -147,10 +147,10 @@ bool MainPage::recreateDeviceSource(int index, int oldId, AVSource& source)
 // the record is kept without engine source rather than given a second one. False: graph gone.
 bool MainPage::replaceDeviceEngineSource(int oldId, AVSource& source)
 {
-    const int index2 = AVSourceController::findIndexbySrcId(m_avSources, oldId, source.createdTime);
+    const int index2 = AVSourceController::findIndexbySrcId(m_scene->records(), oldId, source.createdTime);
     if (index2 >= 0) {
         qDebug() << Q_FUNC_INFO << "reset source id before deleting source!";
-        m_avSources[index2].srcId = -1;
+        m_scene->records()[index2].srcId = -1;
         source.srcId = -1;
     }
     deleteSource(oldId);
@@ -188,8 +188,8 @@ void MainPage::selectEditedSource(AVSource& source, bool restoreAudio)
     const int row = findListIdxBySrcId(source.srcId, source.createdTime);
     if (row < 0)
         return;
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
-    m_videoSource = index >= 0 ? m_avSources.at(index) : AVSource();
+    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
+    m_videoSource = index >= 0 ? m_scene->records().at(index) : AVSource();
     if (m_listWidgetAVSource)
         m_listWidgetAVSource->setCurrentRow(row);
     qDebug() << Q_FUNC_INFO << "current source list Index" << getSeletectedIndexOfSourceListWidget();
@@ -208,12 +208,12 @@ bool MainPage::startEmptyCanvas()
     startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate());
     for (const QString& id : getAudioDeviceIdList()) {
         const KivGstAudioDevice device = getAudioDeviceById(id);
-        const auto found = std::find_if(m_avSources.cbegin(), m_avSources.cend(),
+        const auto found = std::find_if(m_scene->records().cbegin(), m_scene->records().cend(),
                                         [&device](const AVSource& s) { return s.deviceId == device.id; });
-        const int index = found == m_avSources.cend() ? -1 : int(found - m_avSources.cbegin());
+        const int index = found == m_scene->records().cend() ? -1 : int(found - m_scene->records().cbegin());
         if (index >= 0) {
-            qDebug() << Q_FUNC_INFO << "add audio source" << m_avSources.at(index).title << "to will_add_list";
-            m_pendingAvSources.append(m_avSources.takeAt(index));
+            qDebug() << Q_FUNC_INFO << "add audio source" << m_scene->records().at(index).title << "to will_add_list";
+            m_pendingAvSources.append(m_scene->records().takeAt(index));
             continue;
         }
         qDebug() << Q_FUNC_INFO << "create new audio pip source";
@@ -231,7 +231,7 @@ bool MainPage::startEmptyCanvas()
     // The first record is created here and belongs to the scene like the ones created after it.
     AVSource first = m_pendingAvSources.takeFirst();
     createAVSource(&first);
-    m_avSources.append(first);
+    m_scene->records().append(first);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
     if (waitForGraphRun(kSourceWaitMs)) {
         qDebug() << Q_FUNC_INFO << "run graph finished!!";

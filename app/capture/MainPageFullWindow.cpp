@@ -39,7 +39,7 @@ void MainPage::setFullWindowMode(bool enable)
     }
     if (enable) {
         qDebug() << Q_FUNC_INFO << "change to fullscreen mode";
-        changeState(m_previewMode, m_currentUiState, true);
+        changeState(m_previewMode, m_uiState.current(), true);
         m_videoWidget->setParent(nullptr);
         QScreen* primary = QGuiApplication::primaryScreen();
         const QRect screen = primary ? primary->geometry() : QRect();
@@ -78,7 +78,7 @@ void MainPage::restartCursorHideTimer()
         delete m_cursorHideTimer;
     }
     m_cursorHideTimer = new QTimer(this);
-    connect(m_cursorHideTimer, SIGNAL(timeout()), this, SLOT(onTimerCursorStartHiding()), Qt::QueuedConnection);
+    connect(m_cursorHideTimer, &QTimer::timeout, this, &MainPage::onTimerCursorStartHiding, Qt::QueuedConnection);
     m_cursorHideTimer->start(kCursorHideDelayMs);
 }
 

@@ -27,7 +27,7 @@ const char kFullScreenMenuStyle[] =
 
 // One entry of the full-screen menu: its slot, and its label and icon in the start and stop looks.
 struct FullScreenEntry {
-    const char* slot;
+    void (MainPage::*slot)();
     const char* startText;
     const char* startIcon;
     const char* stopText;
@@ -41,15 +41,15 @@ constexpr unsigned stateBit(KIV_UI_STATE state)
     return 1u << state;
 }
 
-const FullScreenEntry kStreamEntry = {SLOT(onPopMenuStream()), "LAB_TIP_START_STREAM", ":/images/stream_btn_stream_n.png",
+const FullScreenEntry kStreamEntry = {&MainPage::onPopMenuStream, "LAB_TIP_START_STREAM", ":/images/stream_btn_stream_n.png",
                                       "LAB_TIP_STOP_STREAM", ":/images/stream_btn_stop_n.png",
                                       stateBit(KIV_UI_STATE_STREAM) | stateBit(KIV_UI_STATE_STREAM_AND_RECORD)};
-const FullScreenEntry kRecordEntry = {SLOT(onPopMenuRecord()), "LAB_TIP_START_RECORD", ":/images/rec_btn_rec_n.png",
+const FullScreenEntry kRecordEntry = {&MainPage::onPopMenuRecord, "LAB_TIP_START_RECORD", ":/images/rec_btn_rec_n.png",
                                       "LAB_TIP_STOP_RECORD", ":/images/rec_btn_stop_n.png",
                                       stateBit(KIV_UI_STATE_RECORD) | stateBit(KIV_UI_STATE_STREAM_AND_RECORD)};
-const FullScreenEntry kSnapshotEntry = {SLOT(onPopMenuSnapshot()), "LAB_TIP_SNAPSHOT", ":/images/rec_btn_snapshot_n.png",
+const FullScreenEntry kSnapshotEntry = {&MainPage::onPopMenuSnapshot, "LAB_TIP_SNAPSHOT", ":/images/rec_btn_snapshot_n.png",
                                         nullptr, nullptr, 0};
-const FullScreenEntry kExitEntry = {SLOT(onPopMenuExit()), "LAB_TIP_EXIT", ":/images/component_btn_screen_n.png",
+const FullScreenEntry kExitEntry = {&MainPage::onPopMenuExit, "LAB_TIP_EXIT", ":/images/component_btn_screen_n.png",
                                     nullptr, nullptr, 0};
 
 int sliderWidth(int windowWidth)
@@ -153,7 +153,7 @@ QString MainPage::getCommonSettingsFilePath()
 
 void MainPage::showPopupMenuOfFullScreen(const QPoint& pos)
 {
-    const KIV_UI_STATE state = m_currentUiState;
+    const KIV_UI_STATE state = m_uiState.current();
     if (state < KIV_UI_STATE_PREVIEW || state == KIV_UI_STATE_CHANGING || !m_videoWidget)
         return;
     QMenu menu;
@@ -163,7 +163,7 @@ void MainPage::showPopupMenuOfFullScreen(const QPoint& pos)
         const bool stop = entry.stopStates & stateBit(state);
         QAction* action = menu.addAction(QIcon(QLatin1String(stop ? entry.stopIcon : entry.startIcon)),
                                          tr(stop ? entry.stopText : entry.startText));
-        connect(action, SIGNAL(triggered()), this, entry.slot);
+        connect(action, &QAction::triggered, this, entry.slot);
     };
     if (m_cbCdnSelect && m_cbCdnSelect->currentIndex() >= 0)
         add(kStreamEntry);
@@ -176,26 +176,19 @@ void MainPage::showPopupMenuOfFullScreen(const QPoint& pos)
         qDebug() << Q_FUNC_INFO << "selected item:" << chosen->text();
 }
 
-void MainPage::runPageSlot(const char* slot)
-{
-    // The record and stream panel's slots, reached by name as its buttons reach them.
-    if (!QMetaObject::invokeMethod(this, slot, Qt::DirectConnection))
-        qCritical() << Q_FUNC_INFO << "no slot" << slot;
-}
-
 void MainPage::onPopMenuStream()
 {
-    runPageSlot("onBtnStreamingClicked");
+    onBtnStreamingClicked();
 }
 
 void MainPage::onPopMenuRecord()
 {
-    runPageSlot("onBtnRecordClicked");
+    onBtnRecordClicked();
 }
 
 void MainPage::onPopMenuSnapshot()
 {
-    runPageSlot("onBtnSnapshotClicked");
+    onBtnSnapshotClicked();
 }
 
 void MainPage::onPopMenuExit()

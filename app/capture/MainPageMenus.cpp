@@ -52,12 +52,12 @@ void clampAxis(int& position, int& length, int canvas)
 
 } // namespace
 
-void MainPage::addMenuAction(QMenu* menu, const char* text, const char* icon, const char* slot)
+void MainPage::addMenuAction(QMenu* menu, const char* text, const char* icon, void (MainPage::*slot)())
 {
     QAction* action = icon ? menu->addAction(QIcon(QStringLiteral(":/images/") + QLatin1String(icon)), tr(text))
                            : menu->addAction(tr(text));
     action->setObjectName(QLatin1String(text));
-    connect(action, SIGNAL(triggered()), this, slot);
+    connect(action, &QAction::triggered, this, slot);
 }
 
 void MainPage::addFilmMenuActions(QMenu* menu)
@@ -66,11 +66,11 @@ void MainPage::addFilmMenuActions(QMenu* menu)
     if (m_videoSource.type != AVSource::FILM || !getFilmState(m_videoSource.srcId, state))
         return;
     if (state == FILM_STATE_PLAYING)
-        addMenuAction(menu, "LAB_TIP_PAUSE_PLAYBACK", "pip_btn_video_pause_n.png", SLOT(onPopMenuPauseSource()));
+        addMenuAction(menu, "LAB_TIP_PAUSE_PLAYBACK", "pip_btn_video_pause_n.png", &MainPage::onPopMenuPauseSource);
     else
-        addMenuAction(menu, "LAB_TIP_START_PLAYBACK", "pip_btn_video_play_n.png", SLOT(onPopMenuPlaySource()));
+        addMenuAction(menu, "LAB_TIP_START_PLAYBACK", "pip_btn_video_play_n.png", &MainPage::onPopMenuPlaySource);
     if (state == FILM_STATE_PLAYING || state == FILM_STATE_PAUSED)
-        addMenuAction(menu, "LAB_TIP_STOP_PLAYBACK", "pip_btn_video_stop_n.png", SLOT(onPopMenuStopSource()));
+        addMenuAction(menu, "LAB_TIP_STOP_PLAYBACK", "pip_btn_video_stop_n.png", &MainPage::onPopMenuStopSource);
 }
 
 std::unique_ptr<QMenu> MainPage::buildSourceMenu(bool forListWidget)
@@ -78,26 +78,26 @@ std::unique_ptr<QMenu> MainPage::buildSourceMenu(bool forListWidget)
     auto menu = std::make_unique<QMenu>();
     menu->setStyleSheet(QLatin1String(kMenuStyle));
     const AVSource& source = m_videoSource;
-    addMenuAction(menu.get(), "LAB_TIP_EDIT", "pip_btn_edit_n.png", SLOT(onPopMenuOpenEditDialog()));
+    addMenuAction(menu.get(), "LAB_TIP_EDIT", "pip_btn_edit_n.png", &MainPage::onPopMenuOpenEditDialog);
     addFilmMenuActions(menu.get());
     if (isCroppable(source.type) && !hasCrop(source))
-        addMenuAction(menu.get(), "LAB_TIP_CLIP", "pip_btn_crop_n.png", SLOT(onPopMenuCropSource()));
+        addMenuAction(menu.get(), "LAB_TIP_CLIP", "pip_btn_crop_n.png", &MainPage::onPopMenuCropSource);
     if (isCroppable(source.type) && hasCrop(source))
-        addMenuAction(menu.get(), "LAB_TIP_CANCEL_CROP", "pip_btn_crop_reset_n.png", SLOT(onPopMenuResetCropSource()));
-    addMenuAction(menu.get(), "LAB_TIP_ORDER_UP", "pip_btn_layer_up_n.png", SLOT(onPopMenuUpperSource()));
-    addMenuAction(menu.get(), "LAB_TIP_ORDER_DOWN", "pip_btn_layer_down_n.png", SLOT(onPopMenuLowerSource()));
+        addMenuAction(menu.get(), "LAB_TIP_CANCEL_CROP", "pip_btn_crop_reset_n.png", &MainPage::onPopMenuResetCropSource);
+    addMenuAction(menu.get(), "LAB_TIP_ORDER_UP", "pip_btn_layer_up_n.png", &MainPage::onPopMenuUpperSource);
+    addMenuAction(menu.get(), "LAB_TIP_ORDER_DOWN", "pip_btn_layer_down_n.png", &MainPage::onPopMenuLowerSource);
     if (source.type == AVSource::VIDEO_DEVICE || source.type == AVSource::FILM)
-        addMenuAction(menu.get(), "LAB_TIP_AUDIO_ADJUSTMENT", "pip_btn_volume_n.png", SLOT(onPopMenuOpenMixerDialog()));
-    addMenuAction(menu.get(), "LAB_TIP_DELETE", "pip_btn_delete_n.png", SLOT(onPopMenuDeleteSource()));
+        addMenuAction(menu.get(), "LAB_TIP_AUDIO_ADJUSTMENT", "pip_btn_volume_n.png", &MainPage::onPopMenuOpenMixerDialog);
+    addMenuAction(menu.get(), "LAB_TIP_DELETE", "pip_btn_delete_n.png", &MainPage::onPopMenuDeleteSource);
     menu->addSeparator();
-    addMenuAction(menu.get(), "LAB_TIP_KEEP_ASPECTRATIO", nullptr, SLOT(onPopMenuSwitchKeepAspectRatio()));
+    addMenuAction(menu.get(), "LAB_TIP_KEEP_ASPECTRATIO", nullptr, &MainPage::onPopMenuSwitchKeepAspectRatio);
     menu->actions().last()->setCheckable(true);
     menu->actions().last()->setChecked(source.keepAspectRatio);
     const bool effects = forListWidget
                              ? !getVideoDeviceById(source.deviceId).id.isEmpty() && isKivDevice(source.deviceId)
                              : source.type == AVSource::VIDEO_DEVICE;
     if (effects) {
-        addMenuAction(menu.get(), "LAB_TAB_EFFECT", nullptr, SLOT(onPopMenuSwitchFaceEffect()));
+        addMenuAction(menu.get(), "LAB_TAB_EFFECT", nullptr, &MainPage::onPopMenuSwitchFaceEffect);
         menu->actions().last()->setCheckable(true);
         menu->actions().last()->setChecked(source.faceEffectIsEnable);
     }
@@ -155,7 +155,7 @@ void MainPage::onShowSourceContextMenuOfListWidget(const QPoint& pos)
 bool MainPage::isBusyForMenu(const char* signature, const char* firstLine)
 {
     qDebug() << firstLine;
-    if (m_currentUiState != KIV_UI_STATE_CHANGING)
+    if (m_uiState.current() != KIV_UI_STATE_CHANGING)
         return false;
     qDebug() << signature << "state changing!";
     return true;
@@ -240,9 +240,10 @@ void MainPage::onPopMenuCropSource()
 {
     if (isBusyForMenu(Q_FUNC_INFO, "call Crop function"))
         return;
-    m_cropMode = true;
+    if (m_canvasPointer)
+        m_canvasPointer->setCropMode(true);
     const int index = findSrcIndexByListIndex(getSeletectedIndexOfSourceListWidget());
-    const AVSource source = index >= 0 && index < m_avSources.size() ? m_avSources.at(index) : AVSource();
+    const AVSource source = index >= 0 && index < m_scene->records().size() ? m_scene->records().at(index) : AVSource();
     const QSize canvas = getMiltiplePreviewResolution();
     // A canvas of no size has no place to map to.
     if (!m_videoWidget || canvas.width() <= 0 || canvas.height() <= 0) {
@@ -264,19 +265,19 @@ void MainPage::onPopMenuResetCropSource()
     if (isBusyForMenu(Q_FUNC_INFO, "call crop reset function"))
         return;
     const int index = findSrcIndexByListIndex(getSeletectedIndexOfSourceListWidget());
-    if (index < 0 || index >= m_avSources.size()) {
+    if (index < 0 || index >= m_scene->records().size()) {
         qCritical() << Q_FUNC_INFO << "index of selected source is -1";
         return;
     }
-    AVSource source = m_avSources.at(index);
+    AVSource source = m_scene->records().at(index);
     KivGstSourceInfo info;
     getSourceInfo(source.srcId, info);
     source.resetCrop(info.getSize());
     const QSize canvas = getMiltiplePreviewResolution();
     clampAxis(source.x, source.width, canvas.width());
     clampAxis(source.y, source.height, canvas.height());
-    m_avSources[index] = source;
-    editSource(&source);
+    m_scene->records()[index] = source;
+    placeSource(source);
     showBorderOf(source);
     saveAVSources();
     m_videoSource = source;
@@ -295,11 +296,13 @@ void MainPage::onPopMenuSwitchKeepAspectRatio()
 {
     qDebug() << Q_FUNC_INFO << "Entry";
     m_videoSource.keepAspectRatio = !m_videoSource.keepAspectRatio;
-    m_videoApsectRatio = m_videoSource.keepAspectRatio && m_videoSource.width != 0
-                             ? float(m_videoSource.height) / float(m_videoSource.width)
-                             : 0.0f;
+    const float ratio = m_videoSource.keepAspectRatio && m_videoSource.width != 0
+                            ? float(m_videoSource.height) / float(m_videoSource.width)
+                            : 0.0f;
+    if (m_canvasPointer)
+        m_canvasPointer->setAspectRatio(ratio);
     storeAVSource(m_videoSource);
-    qDebug() << Q_FUNC_INFO << "m_videoApsectRatio:" << m_videoApsectRatio;
+    qDebug() << Q_FUNC_INFO << "m_videoApsectRatio:" << ratio;
 }
 
 void MainPage::onPopMenuSwitchFaceEffect()

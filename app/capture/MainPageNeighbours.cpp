@@ -58,12 +58,12 @@ void MainPage::deviceUpdate()
 
 bool MainPage::isAllVideoDevicesUsing()
 {
-    return allUsed(getVideoDeviceIdList(), m_avSources, AVSource::VIDEO_DEVICE);
+    return allUsed(getVideoDeviceIdList(), m_scene->records(), AVSource::VIDEO_DEVICE);
 }
 
 bool MainPage::isAllAudioDevicesUsing()
 {
-    return allUsed(getAudioDeviceIdList(), m_avSources, AVSource::AUDIO_DEVICE);
+    return allUsed(getAudioDeviceIdList(), m_scene->records(), AVSource::AUDIO_DEVICE);
 }
 
 void MainPage::onTimerKivDeviceInputSignalProcessing()
@@ -175,52 +175,65 @@ void MainPage::onCbRecordQualityChanged(int index)
     qDebug() << Q_FUNC_INFO << index;
 }
 
-#define KIV_PANEL_SLOT(signature)                                                                                      \
-    void MainPage::signature                                                                                          \
+// The record, stream and audio panel's slots in their least form until the panel lands.
+#define KIV_PANEL_LEAST_FORM(signature)                                                                                \
+    void MainPage::signature                                                                                           \
     {                                                                                                                  \
         qDebug() << Q_FUNC_INFO << "entry";                                                                            \
     }
 
-KIV_PANEL_SLOT(onTabRecordClicked())
-KIV_PANEL_SLOT(onTabStreamingClicked())
-KIV_PANEL_SLOT(onBtnStreamingClicked())
-KIV_PANEL_SLOT(onBtnRecordClicked())
-KIV_PANEL_SLOT(onBtnSnapshotClicked())
-KIV_PANEL_SLOT(onMainVolumeValueChanged(int))
-KIV_PANEL_SLOT(onExternalVolumeValueChanged(int))
-KIV_PANEL_SLOT(onBtnMainMuteClicked())
-KIV_PANEL_SLOT(onBtnExternalMuteClicked())
-KIV_PANEL_SLOT(onBtnMainMonitorClicked())
-KIV_PANEL_SLOT(onBtnVoiceMixerClicked())
-KIV_PANEL_SLOT(onCbCdnChanged(int))
-KIV_PANEL_SLOT(onBtnAddCdnClicked())
-KIV_PANEL_SLOT(onBtnEditCdnClicked())
-KIV_PANEL_SLOT(onBtnRemoveCdnClicked())
-KIV_PANEL_SLOT(onCbStreamingVideoEncoderChanged(int))
-KIV_PANEL_SLOT(onCbStreamQualityChanged(int))
-KIV_PANEL_SLOT(onCbStreamingBackupChanged(int))
-KIV_PANEL_SLOT(onBtnAddCustomStreamingQualityClicked())
-KIV_PANEL_SLOT(onBtnEditCustomStreamingQualityClicked())
-KIV_PANEL_SLOT(onBtnRemoveStreamQualityClicked())
-KIV_PANEL_SLOT(onBtnStreamWithRecordClicked(bool))
-KIV_PANEL_SLOT(onBtnStreamEncodeInfoClicked())
-KIV_PANEL_SLOT(onBtnRecordEncodeInfoClicked())
-KIV_PANEL_SLOT(onBtnAddRecordQualityClicked())
-KIV_PANEL_SLOT(onBtnEditCustomRecordQualityClicked())
-KIV_PANEL_SLOT(onBtnRemoveRecordQualityClicked())
-KIV_PANEL_SLOT(onBtnAddVideoCategoryClicked())
-KIV_PANEL_SLOT(onBtnRemoveVideoCategoryClicked())
-KIV_PANEL_SLOT(onBtnShowChatRoomClicked())
-KIV_PANEL_SLOT(onBtnEditChatRoomClicked())
-KIV_PANEL_SLOT(onListDeviceClicked(QListWidgetItem*))
-KIV_PANEL_SLOT(onInputStatesChanged(QString, int, bool, int, int, bool, int, int))
-KIV_PANEL_SLOT(onRemoveAndAddAudioSourceBySourceId(int, int, int))
-KIV_PANEL_SLOT(onRemoveAndAddRT62VideoSource(QString, int, int, int, int, int))
-KIV_PANEL_SLOT(onInputMacrovisionSource(bool))
+KIV_PANEL_LEAST_FORM(onTabRecordClicked())
+KIV_PANEL_LEAST_FORM(onTabStreamingClicked())
+KIV_PANEL_LEAST_FORM(onBtnStreamingClicked())
+KIV_PANEL_LEAST_FORM(onBtnRecordClicked())
+KIV_PANEL_LEAST_FORM(onBtnSnapshotClicked())
+KIV_PANEL_LEAST_FORM(onMainVolumeValueChanged(int))
+KIV_PANEL_LEAST_FORM(onExternalVolumeValueChanged(int))
+KIV_PANEL_LEAST_FORM(onBtnMainMuteClicked())
+KIV_PANEL_LEAST_FORM(onBtnExternalMuteClicked())
+KIV_PANEL_LEAST_FORM(onBtnMainMonitorClicked())
+KIV_PANEL_LEAST_FORM(onBtnVoiceMixerClicked())
+KIV_PANEL_LEAST_FORM(onCbCdnChanged(int))
+KIV_PANEL_LEAST_FORM(onBtnAddCdnClicked())
+KIV_PANEL_LEAST_FORM(onBtnEditCdnClicked())
+KIV_PANEL_LEAST_FORM(onBtnRemoveCdnClicked())
+KIV_PANEL_LEAST_FORM(onCbStreamingVideoEncoderChanged(int))
+KIV_PANEL_LEAST_FORM(onCbStreamQualityChanged(int))
+KIV_PANEL_LEAST_FORM(onCbStreamingBackupChanged(int))
+KIV_PANEL_LEAST_FORM(onBtnAddCustomStreamingQualityClicked())
+KIV_PANEL_LEAST_FORM(onBtnEditCustomStreamingQualityClicked())
+KIV_PANEL_LEAST_FORM(onBtnRemoveStreamQualityClicked())
+KIV_PANEL_LEAST_FORM(onBtnStreamWithRecordClicked(bool))
+KIV_PANEL_LEAST_FORM(onBtnStreamEncodeInfoClicked())
+KIV_PANEL_LEAST_FORM(onBtnRecordEncodeInfoClicked())
+KIV_PANEL_LEAST_FORM(onBtnAddRecordQualityClicked())
+KIV_PANEL_LEAST_FORM(onBtnEditCustomRecordQualityClicked())
+KIV_PANEL_LEAST_FORM(onBtnRemoveRecordQualityClicked())
+KIV_PANEL_LEAST_FORM(onBtnAddVideoCategoryClicked())
+KIV_PANEL_LEAST_FORM(onBtnRemoveVideoCategoryClicked())
+KIV_PANEL_LEAST_FORM(onBtnShowChatRoomClicked())
+KIV_PANEL_LEAST_FORM(onBtnEditChatRoomClicked())
+KIV_PANEL_LEAST_FORM(onBtnEditVideoSrouceClicked())
+KIV_PANEL_LEAST_FORM(onListDeviceClicked(QListWidgetItem*))
+KIV_PANEL_LEAST_FORM(onInputStatesChanged(QString, int, bool, int, int, bool, int, int))
+KIV_PANEL_LEAST_FORM(onRemoveAndAddAudioSourceBySourceId(int, int, int))
+KIV_PANEL_LEAST_FORM(onRemoveAndAddRT62VideoSource(QString, int, int, int, int, int))
+KIV_PANEL_LEAST_FORM(onInputMacrovisionSource(bool))
 
 // Inside the user's private runtime folder, not a fixed name in the shared temporary folder.
 QString MainPage::applicationTempFolder()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return (runtime.isEmpty() ? QDir::tempPath() : runtime) + QStringLiteral("/BREvantNova");
+}
+
+void MainPage::onDeviceAvailable(CheckedDeviceInfo device)
+{
+    qDebug() << Q_FUNC_INFO << "entry, device id" << device.deviceId;
+    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
+        qDebug() << Q_FUNC_INFO << "if ui state is changing, ask again.";
+        KivDeviceManager::isDeviceAvailable(device.type, device.deviceId, true);
+        return;
+    }
+    KivDeviceManager::onDeviceAvailable(device);
 }

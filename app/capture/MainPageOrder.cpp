@@ -40,7 +40,7 @@ void MainPage::onListSourceClicked(QListWidgetItem* item)
     qDebug() << Q_FUNC_INFO << "current source list index:" << row;
     const int index = findSrcIndexByListIndex(row);
     qDebug() << Q_FUNC_INFO << "source index:" << index;
-    m_videoSource = index >= 0 && index < m_avSources.size() ? m_avSources.at(index) : AVSource();
+    m_videoSource = index >= 0 && index < m_scene->records().size() ? m_scene->records().at(index) : AVSource();
     showBorderOf(m_videoSource);
     qDebug() << Q_FUNC_INFO << "source index:" << index << "source id: " << m_videoSource.srcId
              << "title: " << m_videoSource.title << "z order: " << m_videoSource.zOrder;
@@ -80,15 +80,15 @@ void MainPage::swapAVSource(int lower, int higher)
         qCritical() << Q_FUNC_INFO << "no source for row" << lower << higher;
         return;
     }
-    const int za = m_avSources.at(a).zOrder;
-    const int zb = m_avSources.at(b).zOrder;
+    const int za = m_scene->records().at(a).zOrder;
+    const int zb = m_scene->records().at(b).zOrder;
     qDebug() << Q_FUNC_INFO << "index of lower source" << a << "index of higher source:" << b;
     qDebug() << Q_FUNC_INFO << "z-order of lower source" << za << "z-order of higher source:" << zb;
-    m_avSources.swapItemsAt(a, b);
+    m_scene->records().swapItemsAt(a, b);
     for (const auto& [index, zOrder] : {std::pair{a, za}, std::pair{b, zb}}) {
-        AVSource& entry = m_avSources[index];
-        resetZOrder(entry.srcId, zOrder);
+        AVSource& entry = m_scene->records()[index];
         entry.zOrder = zOrder;
+        m_scene->sendPlacement(entry);
         qDebug("%s(%d) reset Z Index to %d", qUtf8Printable(entry.title), entry.srcId, zOrder);
     }
     rebuildAVSourceListWidget(false);
@@ -101,9 +101,9 @@ void MainPage::editCurrentVideoSource()
     if (row == -1)
         return;
     const int index = findSrcIndexByListIndex(row);
-    if (index < 0 || index >= m_avSources.size())
+    if (index < 0 || index >= m_scene->records().size())
         return;
-    const AVSource entry = m_avSources.at(index);
+    const AVSource entry = m_scene->records().at(index);
     const QSize canvas = getMiltiplePreviewResolution();
     switch (entry.type) {
     case AVSource::TEXT: {
@@ -164,10 +164,10 @@ void MainPage::onBtnEffectAVSourceClicked()
         m_btnEffectPipSBar->setEnabled(false);
     const int row = getSeletectedIndexOfSourceListWidget();
     const int index = row == -1 ? -1 : findSrcIndexByListIndex(row);
-    if (index >= 0 && index < m_avSources.size()) {
+    if (index >= 0 && index < m_scene->records().size()) {
         ButtonHold hold(m_btnAddDevice);
         DialogAddDevice dialog;
-        dialog.setAVSource(m_avSources.at(index), this, false, getMiltiplePreviewResolution());
+        dialog.setAVSource(m_scene->records().at(index), this, false, getMiltiplePreviewResolution());
         dialog.setFaceEffectTab();
         dialog.exec();
     }
@@ -178,7 +178,7 @@ void MainPage::onBtnEffectAVSourceClicked()
 void MainPage::onBtnDeleteAVSourceClicked()
 {
     qDebug() << Q_FUNC_INFO << "call Delete function";
-    if (m_currentUiState == KIV_UI_STATE_CHANGING) {
+    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
         qDebug() << Q_FUNC_INFO << "state changing!";
         return;
     }

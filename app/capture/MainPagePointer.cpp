@@ -36,7 +36,7 @@ public:
     }
     QSize canvasSize() override { return m_page.getMiltiplePreviewResolution(); }
     bool isMultipleMode() override { return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE; }
-    bool isChangingState() override { return m_page.m_currentUiState == KIV_UI_STATE_CHANGING; }
+    bool isChangingState() override { return m_page.m_uiState.current() == KIV_UI_STATE_CHANGING; }
     bool isFullWindow() override { return m_page.m_fullWindowMode; }
     void restartCursorHiding() override
     {
@@ -44,7 +44,7 @@ public:
         QApplication::restoreOverrideCursor();
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
-    void applySourceEdit(AVSource& source) override { m_page.editSource(&source); }
+    void applySourceEdit(AVSource& source) override { m_page.placeSource(source); }
     void saveScene() override { m_page.saveAVSources(); }
     QSize nativeSourceSize(int sourceId) override
     {
@@ -58,6 +58,9 @@ public:
     {
         return m_page.getVideoDeviceById(deviceId).product != 0;
     }
+    CaptureScene& scene() override { return *m_page.m_scene; }
+    AVSource currentSource() override { return m_page.m_videoSource; }
+    void setCurrentSource(const AVSource& source) override { m_page.m_videoSource = source; }
     void showSourceMessage(const QString& text) override { m_page.showSourceMessage(text); }
     void hideSourceMessage() override { m_page.hideSourceMessage(); }
 
@@ -68,9 +71,7 @@ private:
 void MainPage::initPreviewSurface()
 {
     m_canvasHost = std::make_unique<MainPageCanvasHost>(*this);
-    m_canvasPointer = std::make_unique<CanvasPointer>(
-        *m_canvasHost,
-        CanvasPointerState{m_avSources, m_videoSource, m_pressPoint, m_dragHandle, m_cropMode, m_videoApsectRatio});
+    m_canvasPointer = std::make_unique<CanvasPointer>(*m_canvasHost);
 }
 
 void MainPage::mousePressedFromVideoWidget(QMouseEvent* event)

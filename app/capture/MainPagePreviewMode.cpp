@@ -47,7 +47,7 @@ bool hasFilm(const QList<AVSource>& sources)
 void MainPage::changePreviewMode(PREVIEW_MODE mode)
 {
     qDebug() << kSwitch << "entry, change mode form " << m_previewMode << "to" << mode;
-    if (mode == m_previewMode && m_currentUiState >= KIV_UI_STATE_PREVIEW)
+    if (mode == m_previewMode && m_uiState.current() >= KIV_UI_STATE_PREVIEW)
         return;
     // The page's state change records the new mode; the scene saved below is that of the mode left.
     const PREVIEW_MODE leaving = m_previewMode;
@@ -73,7 +73,7 @@ void MainPage::changePreviewMode(PREVIEW_MODE mode)
         return;
     }
     // A switch that gives up never leaves the page locked with its controls disabled.
-    if (m_currentUiState == KIV_UI_STATE_CHANGING) {
+    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
         qDebug() << kSwitch << "leave the changing state";
         changeState(m_previewMode, KIV_UI_STATE_IDLE, true);
     }
@@ -92,7 +92,7 @@ MainPage::SwitchEnd MainPage::switchToMultipleMode(bool firstRun)
         stopPreview();
         hideSelectionAndMessage();
     }
-    m_avSources.clear();
+    m_scene->records().clear();
     m_videoSource = AVSource();
     qDebug() << kSwitch << "try to restore pip source";
     loadAVSources();
@@ -116,7 +116,7 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
         return SwitchEnd::Leave;
     }
     m_pendingAvSources.clear();
-    m_avSources.clear();
+    m_scene->records().clear();
     QString chosen;
     for (const QString& id : getVideoDeviceIdList()) {
         if (isKivDevice(id) && isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
@@ -152,7 +152,7 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
     }
     m_waitingForSource = true;
     createAVSource(&video);
-    m_avSources.append(video);
+    m_scene->records().append(video);
     qDebug() << kSwitch << "default video device:" << video.title << "source id:" << video.srcId;
     m_videoSource = video;
     saveAVSources();
@@ -166,9 +166,9 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
 
 MainPage::SwitchEnd MainPage::restoreSavedScene()
 {
-    m_pendingAvSources = m_avSources;
-    m_avSources.clear();
-    qDebug() << kSwitch << "m_avSources count:" << m_pendingAvSources.size();
+    m_pendingAvSources = m_scene->records();
+    m_scene->records().clear();
+    qDebug() << kSwitch << "m_scene->records() count:" << m_pendingAvSources.size();
     qDebug() << kSwitch << "create multiple graph!";
     if (!startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate())) {
         qCritical() << kSwitch << "graph dosen't not exist.";
@@ -189,7 +189,7 @@ MainPage::SwitchEnd MainPage::restoreSavedScene()
     qDebug() << kSwitch << "add source(" << source.title << ") to graph";
     m_waitingForSource = true;
     createAVSource(&source);
-    m_avSources.append(source);
+    m_scene->records().append(source);
     if (waitForSwitchGraphRun() == SwitchEnd::Leave || waitForFilmReady() == SwitchEnd::Leave)
         return SwitchEnd::Leave;
     finishMultipleRun();
@@ -208,12 +208,12 @@ int MainPage::takeFirstSourceIndex()
                                                                                 : KivGstDevice::TYPE_AUDIO_SOURCE;
         if (!isAVSourceExist(source)) {
             qDebug() << kSwitch << "source not exist!";
-            m_avSources.append(m_pendingAvSources.takeAt(i));
+            m_scene->records().append(m_pendingAvSources.takeAt(i));
             continue;
         }
         if (deviceSource && !isDeviceAvailable(kind, source.deviceId, true)) {
             qDebug() << kSwitch << "device not available!";
-            m_avSources.append(m_pendingAvSources.takeAt(i));
+            m_scene->records().append(m_pendingAvSources.takeAt(i));
             continue;
         }
         if (source.type == AVSource::VIDEO_DEVICE) {
@@ -270,14 +270,14 @@ MainPage::SwitchEnd MainPage::waitForSwitchGraphRun()
 MainPage::SwitchEnd MainPage::waitForFilmReady()
 {
     qDebug() << kSwitch << "Waiting for film ready";
-    if (!hasFilm(m_avSources)) {
+    if (!hasFilm(m_scene->records())) {
         qDebug() << kSwitch << "film not exist!";
     } else {
         QElapsedTimer waited;
         waited.start();
-        while (!hasReadyFilm(m_avSources) && waited.elapsed() < kFilmReadyWaitMs)
+        while (!hasReadyFilm(m_scene->records()) && waited.elapsed() < kFilmReadyWaitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
-        if (hasReadyFilm(m_avSources))
+        if (hasReadyFilm(m_scene->records()))
             qDebug() << kSwitch << "film is ready!";
         else
             qCritical() << kSwitch << "waiting for  ready is timeout!";

@@ -52,7 +52,7 @@ void MainPage::refreshStreamingRunTime() {}
 
 bool MainPage::isAudioDeviceUsing(QString deviceId)
 {
-    for (const AVSource& source : m_avSources) {
+    for (const AVSource& source : m_scene->records()) {
         if (source.type == AVSource::AUDIO_DEVICE && source.deviceId == deviceId && source.srcId >= 0)
             return true;
     }
@@ -63,7 +63,7 @@ bool MainPage::isVideoDeviceUsing(QString id)
 {
     if (m_videoSource.deviceId == id && m_videoSource.srcId >= 0)
         return true;
-    for (const AVSource& source : m_avSources) {
+    for (const AVSource& source : m_scene->records()) {
         if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == id && source.srcId >= 0)
             return true;
     }

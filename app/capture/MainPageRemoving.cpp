@@ -27,7 +27,7 @@ void MainPage::deleteCurrentVideoSource()
         if (!detachSourceForRemoval(index))
             return;
         qDebug() << Q_FUNC_INFO << "remove source(" << index << ") from list.";
-        m_avSources.removeAt(index);
+        m_scene->records().removeAt(index);
         rebuildAVSourceListWidget(false);
     }
     refreshAddButtons();
@@ -41,7 +41,7 @@ void MainPage::deleteCurrentVideoSource()
 // record: the graph went away, or it did not confirm the removal, so the source may still be drawn.
 bool MainPage::detachSourceForRemoval(int index)
 {
-    const AVSource source = m_avSources.at(index);
+    const AVSource source = m_scene->records().at(index);
     if (source.srcId == -1)
         return true;
     m_waitingForSource = true;
@@ -62,7 +62,7 @@ bool MainPage::detachSourceForRemoval(int index)
 void MainPage::muteDeviceAudio(const QString& deviceId)
 {
     qDebug() << Q_FUNC_INFO << "find audio device by id" << deviceId;
-    for (const AVSource& audio : std::as_const(m_avSources)) {
+    for (const AVSource& audio : std::as_const(m_scene->records())) {
         if (audio.type == AVSource::AUDIO_DEVICE && audio.deviceId == deviceId && audio.isMute == -1 && m_graph)
             m_graph->setMute(audio.srcId, 0, true);
     }
@@ -75,7 +75,7 @@ bool MainPage::removeAudioSource(AVSource source)
         return false;
     }
     qDebug() << Q_FUNC_INFO << "entry, source:" << source.title << " id:" << source.srcId;
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
+    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
     if (index < 0) {
         qCritical() << Q_FUNC_INFO << " source(" << source.title << ") not exist at graph";
         return false;
@@ -85,12 +85,12 @@ bool MainPage::removeAudioSource(AVSource source)
     if (!detachSourceForRemoval(index))
         return false;
     qDebug() << Q_FUNC_INFO << "remove source(" << index << ") from list.";
-    const int current = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
+    const int current = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
     if (current >= 0)
-        m_avSources.removeAt(current);
+        m_scene->records().removeAt(current);
     if (current != index)
         rebuildAVSourceListWidget(false);
-    const auto audioCount = std::count_if(m_avSources.cbegin(), m_avSources.cend(),
+    const auto audioCount = std::count_if(m_scene->records().cbegin(), m_scene->records().cend(),
                                           [](const AVSource& s) { return s.type == AVSource::AUDIO_DEVICE; });
     if (m_btnAddAudioInput)
         m_btnAddAudioInput->setEnabled(audioCount < 256 && !isAllAudioDevicesUsing());

@@ -37,7 +37,7 @@ void MainPage::resizeAVSourcebyCanvas(QSize storedCanvas)
     }
     const float fx = float(current.width()) / float(storedCanvas.width());
     const float fy = float(current.height()) / float(storedCanvas.height());
-    for (AVSource& source : m_avSources) {
+    for (AVSource& source : m_scene->records()) {
         source.x = scaled(source.x, fx);
         source.y = scaled(source.y, fy);
         source.width = scaled(source.width, fx);

@@ -36,8 +36,7 @@ void MainPage::loadAVSources()
     }
     qDebug("%s load pip source, senseName: %s", Q_FUNC_INFO, qPrintable(scene));
     const bool multiple = m_previewMode == PREVIEW_MODE_MULTIPLE;
-    m_avSources = m_avSourceController->loadAVSources(multiple, scene);
-    m_avSourceController->resetZOrderOfSourceListByMin(m_avSources);
+    m_scene->load(multiple, scene);
     if (multiple)
         resizeAVSourcebyCanvas(storedCanvasSize());
 }
@@ -60,14 +59,14 @@ void MainPage::saveAVSources()
         QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
         settings.setValue(QLatin1String(kCanvasResolutionKey), getMiltiplePreviewResolution());
     }
-    qDebug("%s save pip source, count: %d", Q_FUNC_INFO, int(m_avSources.size()));
-    m_avSourceController->saveAVSourcesByName(scene, m_avSources);
+    qDebug("%s save pip source, count: %d", Q_FUNC_INFO, int(m_scene->records().size()));
+    m_scene->save(scene);
 }
 
 int MainPage::hasDeviceSourceSaved(AVSource source)
 {
-    for (int i = 0; i < m_avSources.size(); ++i) {
-        if (m_avSources[i].type == source.type && m_avSources[i].deviceId == source.deviceId)
+    for (int i = 0; i < m_scene->records().size(); ++i) {
+        if (m_scene->records()[i].type == source.type && m_scene->records()[i].deviceId == source.deviceId)
             return i;
     }
     return -1;
@@ -114,15 +113,15 @@ int MainPage::getCurrentFilmStatus()
 
 void MainPage::updateListWidgetOfPipSrc()
 {
-    qDebug("%s entry, pip source list, count(%x)", Q_FUNC_INFO, unsigned(m_avSources.size()));
+    qDebug("%s entry, pip source list, count(%x)", Q_FUNC_INFO, unsigned(m_scene->records().size()));
     if (m_videoWidget)
         m_videoWidget->hideBorder();
     hideSourceMessage();
     if (!m_listWidgetAVSource)
         return;
     m_listWidgetAVSource->clear();
-    for (int i = 0; i < m_avSources.size(); ++i) {
-        const AVSource& source = m_avSources[i];
+    for (int i = 0; i < m_scene->records().size(); ++i) {
+        const AVSource& source = m_scene->records()[i];
         if (source.type == AVSource::AUDIO_DEVICE) {
             qDebug("%s index:%d is audio device", Q_FUNC_INFO, i);
             continue;
@@ -137,13 +136,13 @@ void MainPage::updateListWidgetOfPipSrc()
     if (selected.isEmpty())
         return;
     const QStringList identity = selected.first()->data(Qt::UserRole).toStringList();
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, identity.value(0).toInt(),
+    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), identity.value(0).toInt(),
                                                            identity.value(1).toLongLong());
     qDebug("%s index(%d) of list widget to index(%d) of source list", Q_FUNC_INFO,
            m_listWidgetAVSource->row(selected.first()), index);
     if (index < 0)
         return;
-    m_videoSource = m_avSources[index];
+    m_videoSource = m_scene->records()[index];
     qDebug() << Q_FUNC_INFO << "move and resize border";
     showBorder(QRect(QPoint(m_videoSource.x, m_videoSource.y),
                      QPoint(m_videoSource.x + m_videoSource.width - 1, m_videoSource.y + m_videoSource.height - 1)));
@@ -156,5 +155,5 @@ void MainPage::updateVideoSourceToList(AVSource& source)
         return;
     qDebug() << Q_FUNC_INFO << "update device:" << source.title;
     qDebug() << Q_FUNC_INFO << "update resolution:" << source.deviceSourceWidth << " X " << source.deviceSourceHeight;
-    m_avSources.replace(index, source);
+    m_scene->records().replace(index, source);
 }

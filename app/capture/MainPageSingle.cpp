@@ -46,7 +46,7 @@ bool MainPage::startSinglePreviewByDeviceId(QString deviceId, int width, int hei
     }
     if (!row) {
         qCritical() << Q_FUNC_INFO << "item of list is not found!";
-        changeState(PREVIEW_MODE_SINGLE, m_lastUiState, true);
+        changeState(PREVIEW_MODE_SINGLE, m_uiState.last(), true);
         return false;
     }
     const KivGstVideoDevice device = getVideoDeviceById(deviceId);
@@ -66,7 +66,7 @@ bool MainPage::startSinglePreviewByDeviceId(QString deviceId, int width, int hei
     if (hasDeviceSourceSaved(m_videoSource) >= 0)
         updateVideoSourceToList(m_videoSource);
     else
-        m_avSources.append(m_videoSource);
+        m_scene->records().append(m_videoSource);
     saveAVSources();
     writeCommon("single_mode_device_id", deviceId);
     restoreAllAudioSettings();
@@ -103,8 +103,8 @@ void MainPage::prepareSingleScene(const QString& deviceId, const KivGstVideoDevi
     probe.deviceId = deviceId;
     probe.masterDeviceId = device.masterId;
     const bool saved = hasDeviceSourceSaved(probe) >= 0;
-    m_pendingAvSources = m_avSources;
-    m_avSources.clear();
+    m_pendingAvSources = m_scene->records();
+    m_scene->records().clear();
     qDebug() << Q_FUNC_INFO << "remove all video device before start preview";
     for (int i = m_pendingAvSources.size() - 1; i >= 0; --i) {
         if (m_pendingAvSources[i].type != AVSource::VIDEO_DEVICE)

@@ -54,7 +54,7 @@ MainPage::SwitchEnd MainPage::switchToSingleMode(QSettings& settings)
     if (m_graph && isPreviewing())
         stopPreview();
     hideSelectionAndMessage();
-    m_avSources.clear();
+    m_scene->records().clear();
     if (m_listWidgetAVSource)
         m_listWidgetAVSource->clear();
     bool found = false;
@@ -71,9 +71,9 @@ MainPage::SwitchEnd MainPage::switchToSingleMode(QSettings& settings)
         return SwitchEnd::Leave;
     }
     loadAVSources();
-    const QList<AVSource> loaded = m_avSources;
+    const QList<AVSource> loaded = m_scene->records();
     m_pendingAvSources = loaded;
-    m_avSources.clear();
+    m_scene->records().clear();
     return restoreSingleDevice(settings, loaded);
 }
 
@@ -207,7 +207,7 @@ bool MainPage::searchDefaultSingleDevice(bool& busy, int& row)
 void MainPage::leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene)
 {
     // The loaded scene goes back in any case, so that the next switch never saves an empty one.
-    m_avSources = loadedScene;
+    m_scene->records() = loadedScene;
     if (saveScene)
         saveAVSources();
     changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_IDLE, true);
@@ -311,12 +311,12 @@ void MainPage::completeSingleStart(const KivGstVideoDevice& device)
     const int index = hasDeviceSourceSaved(m_videoSource);
     if (index < 0) {
         qCritical() << kRestoreSwitch << "add new source";
-        m_avSources.append(m_videoSource);
+        m_scene->records().append(m_videoSource);
     } else {
         qCritical() << kRestoreSwitch << "has saved device source, replace source";
-        m_avSources[index] = m_videoSource;
+        m_scene->records()[index] = m_videoSource;
     }
-    qDebug() << kRestoreSwitch << "avsource count:" << m_avSources.size();
+    qDebug() << kRestoreSwitch << "avsource count:" << m_scene->records().size();
     saveAVSources();
     QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat)
         .setValue(QLatin1String(kSingleDeviceKey), device.id);

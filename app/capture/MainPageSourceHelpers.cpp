@@ -63,10 +63,10 @@ void MainPage::showBorderOf(const AVSource& source)
 
 void MainPage::storeAVSource(const AVSource& source)
 {
-    const int index = AVSourceController::findIndexbySrcId(m_avSources, source.srcId, source.createdTime);
+    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
     if (index < 0)
         return;
-    m_avSources[index] = source;
+    m_scene->records()[index] = source;
     saveAVSources();
 }
 
@@ -76,8 +76,8 @@ void MainPage::rebuildAVSourceListWidget(bool logRows)
     if (!m_listWidgetAVSource)
         return;
     m_listWidgetAVSource->clear();
-    for (int i = 0; i < m_avSources.size(); ++i) {
-        const AVSource& source = m_avSources.at(i);
+    for (int i = 0; i < m_scene->records().size(); ++i) {
+        const AVSource& source = m_scene->records().at(i);
         if (source.type == AVSource::AUDIO_DEVICE)
             continue;
         if (logRows)
@@ -93,7 +93,7 @@ void MainPage::rebuildAVSourceListWidget(bool logRows)
 void MainPage::refreshAddButtons()
 {
     QHash<int, int> counts;
-    for (const AVSource& source : std::as_const(m_avSources))
+    for (const AVSource& source : std::as_const(m_scene->records()))
         ++counts[source.type];
     const QHash<int, QPushButton*> buttons = {
         {AVSource::VIDEO_DEVICE, m_btnAddDevice}, {AVSource::AUDIO_DEVICE, m_btnAddAudioInput},

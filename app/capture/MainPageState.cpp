@@ -17,10 +17,16 @@
 
 namespace {
 
-// Columns of the control table: idle, device missing, preview, recording or streaming, changing.
-enum Column { kIdle = 0, kMissing, kPreview, kOutput, kChanging, kColumns };
-// Enabled, disabled, left as it is, or decided by the row's rule.
-enum Flag { E, D, Same, Rule };
+using Machine = CaptureStateMachine;
+using Machine::D;
+using Machine::E;
+using Machine::Rule;
+using Machine::Same;
+using Machine::kChanging;
+using Machine::kIdle;
+using Machine::kMissing;
+using Machine::kOutput;
+using Machine::kPreview;
 
 constexpr int kMaxVideoDevices = 2;
 constexpr int kMaxAudioDevices = 256;
@@ -29,25 +35,6 @@ constexpr int kMaxTexts = 2;
 constexpr int kMaxFilms = 1;
 constexpr int kMaxCaptures = 2;
 constexpr int kEditableQualityIndex = 3;
-
-int columnOf(KIV_UI_STATE state)
-{
-    switch (state) {
-    case KIV_UI_STATE_IDLE:
-        return kIdle;
-    case KIV_UI_STATE_DEVICE_MISSING:
-        return kMissing;
-    case KIV_UI_STATE_PREVIEW:
-        return kPreview;
-    case KIV_UI_STATE_RECORD:
-    case KIV_UI_STATE_STREAM:
-    case KIV_UI_STATE_STREAM_AND_RECORD:
-        return kOutput;
-    case KIV_UI_STATE_CHANGING:
-        return kChanging;
-    }
-    return -1;
-}
 
 // A mode button's look: its normal and disabled picture ends in _n, its hover picture in _m.
 QString modeButtonLook(const char* mode, bool selected)
@@ -72,17 +59,10 @@ void setEnabledAll(const QList<QWidget*>& widgets, bool enabled)
 
 } // namespace
 
-// One row of the control table: its widgets, what each column does, and the rule of the
-// columns marked Rule.
-struct MainPage::ControlRow {
-    QList<QWidget*> widgets;
-    Flag flags[kColumns];
-    std::function<bool()> rule;
-};
-
-QList<MainPage::ControlRow> MainPage::controlRows()
+// The control table of the page's widgets, by group.
+QList<CaptureStateMachine::Row> MainPage::controlRows()
 {
-    const bool missingMulti = m_previewMode == PREVIEW_MODE_SINGLE && isKivWebCamDeviceExist();
+    const auto missingMulti = [this] { return m_previewMode == PREVIEW_MODE_SINGLE && isKivWebCamDeviceExist(); };
     auto recordPanel = QList<QWidget*>{m_cbVideoEncoder, m_cbRecordQuality, m_btnAddRecordQuality,
                                        m_btnEditRecordQuality, m_btnRemoveRecordQuality, m_cbVideoCategory,
                                        m_btnAddVideoCategory, m_btnRemoveVideoCategory};
@@ -91,7 +71,7 @@ QList<MainPage::ControlRow> MainPage::controlRows()
                                        m_btnEditStreamQuality, m_btnRemoveStreamQuality,
                                        m_checkBoxStreamWithRecord, m_cbSameAsStream};
     return {
-        {{m_btn_multi}, {E, Rule, E, D, D}, [missingMulti] { return missingMulti; }},
+        {{m_btn_multi}, {E, Rule, E, D, D}, missingMulti},
         {{m_btn_single}, {Rule, D, Rule, D, D}, [this] { return canChange2SinglePreviewMode(); }},
         {{m_listDevice1}, {E, D, E, D, D}, {}},
         {{m_btnRecord},
@@ -101,10 +81,10 @@ QList<MainPage::ControlRow> MainPage::controlRows()
         {{m_btnSnapshot, m_btnVoiceMixer, m_btnMainMonitor}, {D, D, E, E, D}, {}},
         {{m_btnMainMute, m_sliderVolume},
          {D, D, Rule, Rule, D},
-         [this] { return AVSourceController::hasInternalAudioSource(m_avSources); }},
+         [this] { return AVSourceController::hasInternalAudioSource(m_scene->records()); }},
         {{m_btnExternalMute, m_sliderMic},
          {D, D, Rule, Rule, D},
-         [this] { return AVSourceController::hasExternalAudioSource(m_avSources); }},
+         [this] { return AVSourceController::hasExternalAudioSource(m_scene->records()); }},
         {{m_btnAddChatRoom}, {D, D, D, D, D}, {}},
         {{m_listWidgetAVSource}, {E, D, E, Same, D}, {}},
         {{m_btnEditVideoSrouce}, {E, D, E, E, D}, {}},
@@ -128,17 +108,9 @@ void MainPage::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor
         else
             QApplication::setOverrideCursor(cursor);
     }
-    const int column = columnOf(state);
-    if (column < 0) {
-        if (m_btnFullscreen)
-            m_btnFullscreen->setEnabled(true);
-    } else {
-        for (const ControlRow& row : controlRows()) {
-            const Flag flag = row.flags[column];
-            if (flag != Same)
-                setEnabledAll(row.widgets, flag == E || (flag == Rule && row.rule()));
-        }
-    }
+    const int column = Machine::columnOf(state);
+    if (!m_uiState.applyTable(state) && m_btnFullscreen)
+        m_btnFullscreen->setEnabled(true);
     if (m_widgetNoDeviceDesc && state != KIV_UI_STATE_DEVICE_MISSING)
         m_widgetNoDeviceDesc->hide();
     if (column >= 0) {
@@ -165,10 +137,8 @@ void MainPage::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor
     if (column == kOutput)
         applyOutputLed(state);
     qDebug() << "void MainPage::changeState(PREVIEW_MODE, KIV_UI_STATE, bool)" << "m_currentUiState"
-             << m_currentUiState << "m_lastUiState" << m_lastUiState << "state" << state;
-    if (m_currentUiState != KIV_UI_STATE_CHANGING)
-        m_lastUiState = m_currentUiState;
-    m_currentUiState = state;
+             << m_uiState.current() << "m_lastUiState" << m_uiState.last() << "state" << state;
+    m_uiState.enter(state);
 }
 
 // Shows the panel of the mode and counts the canvas sources by kind; other modes count nothing.
@@ -184,7 +154,7 @@ void MainPage::applyModePanel(PREVIEW_MODE mode, int counts[8])
             m_btn_multi->setStyleSheet(modeButtonLook("multi", true));
         if (m_btn_single)
             m_btn_single->setStyleSheet(modeButtonLook("single", false));
-        for (const AVSource& source : std::as_const(m_avSources)) {
+        for (const AVSource& source : std::as_const(m_scene->records())) {
             if (source.type > 0 && source.type < 8)
                 ++counts[source.type];
         }
@@ -275,13 +245,13 @@ void MainPage::applyOutputLed(KIV_UI_STATE state)
 
 void MainPage::refreshState()
 {
-    changeState(m_previewMode, m_currentUiState, true);
+    changeState(m_previewMode, m_uiState.current(), true);
 }
 
 KIV_UI_STATE MainPage::getLastUiState()
 {
-    qDebug() << Q_FUNC_INFO << "m_lastUiState" << m_lastUiState;
-    return m_lastUiState;
+    qDebug() << Q_FUNC_INFO << "m_lastUiState" << m_uiState.last();
+    return m_uiState.last();
 }
 
 void MainPage::stopDetection()
@@ -303,6 +273,7 @@ void MainPage::change2IdleMode()
     if (m_recordSinkId != -1 && m_recording)
         stopRecording();
     deleteGraph();
+    m_scene->forgetAllSources();
     m_streamSinkId = -1;
     m_streaming = false;
     m_recordSinkId = -1;

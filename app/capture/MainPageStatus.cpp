@@ -26,13 +26,11 @@ constexpr int kAudioMixerChannels = 2;
 const QList<InputSignalDetection::ResultConnection>& MainPage::detectionResults()
 {
     static const QList<InputSignalDetection::ResultConnection> results = {
-        {SIGNAL(inputStatesChanged(QString, int, bool, int, int, bool, int, int)),
-         SLOT(onInputStatesChanged(QString, int, bool, int, int, bool, int, int))},
-        {SIGNAL(removeAndAddAudioSourceBySourceId(int, int, int)),
-         SLOT(onRemoveAndAddAudioSourceBySourceId(int, int, int))},
-        {SIGNAL(removeAndAddRT62VideoSource(QString, int, int, int, int, int)),
-         SLOT(onRemoveAndAddRT62VideoSource(QString, int, int, int, int, int))},
-        {SIGNAL(inputMacrovisionSource(bool)), SLOT(onInputMacrovisionSource(bool))},
+        InputSignalDetection::result<&MainPage::inputStatesChanged, &MainPage::onInputStatesChanged>(),
+        InputSignalDetection::result<&MainPage::removeAndAddAudioSourceBySourceId,
+                                     &MainPage::onRemoveAndAddAudioSourceBySourceId>(),
+        InputSignalDetection::result<&MainPage::removeAndAddRT62VideoSource, &MainPage::onRemoveAndAddRT62VideoSource>(),
+        InputSignalDetection::result<&KivDeviceController::inputMacrovisionSource, &MainPage::onInputMacrovisionSource>(),
     };
     return results;
 }
@@ -66,7 +64,7 @@ void MainPage::onGraphRan(RUN_GRAPH_STATUS status)
     restoreAllAudioSettings();
     if (!m_timerAudioLevels) {
         m_timerAudioLevels = new QTimer(this);
-        connect(m_timerAudioLevels, SIGNAL(timeout()), this, SLOT(onTimerUpdateMaxAudioLevels()));
+        connect(m_timerAudioLevels, &QTimer::timeout, this, &MainPage::onTimerUpdateMaxAudioLevels);
         m_timerAudioLevels->start(kAudioLevelIntervalMs);
     }
     saveAVSources();
@@ -113,7 +111,7 @@ bool MainPage::createNextWaitingSource()
         AVSource& source = m_pendingAvSources[i];
         if (!isAVSourceExist(source)) {
             qDebug() << Q_FUNC_INFO << "source:" << source.title << "not exist!";
-            m_avSources.append(source);
+            m_scene->records().append(source);
             m_pendingAvSources.removeAt(i);
             continue;
         }
@@ -128,8 +126,8 @@ bool MainPage::createNextWaitingSource()
     m_waitingForSource = true;
     createAVSource(&next);
     qDebug() << Q_FUNC_INFO << "save pip source to list:" << next.title;
-    m_avSources.append(next);
-    qDebug() << Q_FUNC_INFO << "pip source count:" << m_avSources.size();
+    m_scene->records().append(next);
+    qDebug() << Q_FUNC_INFO << "pip source count:" << m_scene->records().size();
     return true;
 }
 
@@ -168,11 +166,11 @@ void MainPage::runGraphWhenNothingWaits(bool created)
 // state is applied again.
 void MainPage::leaveChangingState()
 {
-    if (m_currentUiState != KIV_UI_STATE_CHANGING) {
-        changeState(m_previewMode, m_currentUiState, true);
+    if (m_uiState.current() != KIV_UI_STATE_CHANGING) {
+        changeState(m_previewMode, m_uiState.current(), true);
         return;
     }
-    changeState(m_previewMode, m_lastUiState != KIV_UI_STATE_IDLE ? m_lastUiState : KIV_UI_STATE_PREVIEW, true);
+    changeState(m_previewMode, m_uiState.last() != KIV_UI_STATE_IDLE ? m_uiState.last() : KIV_UI_STATE_PREVIEW, true);
 }
 
 void MainPage::onSourceRemoved(REMOVE_SOURCE_STATUS status, int id)
@@ -181,8 +179,10 @@ void MainPage::onSourceRemoved(REMOVE_SOURCE_STATUS status, int id)
     KivMediaController::onSourceRemoved(status, id);
     if (!hasGraph(Q_FUNC_INFO))
         return;
-    if (status == REMOVE_SOURCE_STATUS_SUCCESS)
+    if (status == REMOVE_SOURCE_STATUS_SUCCESS) {
+        m_scene->forgetSource(id);
         m_waitingForSource = false;
+    }
 }
 
 void MainPage::onSinkAdded(ADD_SINK_STATUS status, int id)
@@ -198,7 +198,7 @@ void MainPage::onSinkAdded(ADD_SINK_STATUS status, int id)
     if (m_measuringBandwidth)
         return;
     if (status != ADD_SINK_STATUS_SUCCESS) {
-        changeState(m_previewMode, m_lastUiState, true);
+        changeState(m_previewMode, m_uiState.last(), true);
         qCritical() << Q_FUNC_INFO << "record failed!";
         return;
     }
@@ -206,14 +206,14 @@ void MainPage::onSinkAdded(ADD_SINK_STATUS status, int id)
     QThread::msleep(kSinkSettleMs);
     const bool withRecord = m_checkBoxStreamWithRecord && m_checkBoxStreamWithRecord->isChecked();
     if (m_recordSinkId != -1 && m_recordSinkId == id) {
-        const bool both = m_lastUiState == KIV_UI_STATE_STREAM || withRecord;
+        const bool both = m_uiState.last() == KIV_UI_STATE_STREAM || withRecord;
         changeState(m_previewMode, both ? KIV_UI_STATE_STREAM_AND_RECORD : KIV_UI_STATE_RECORD, true);
     } else if (m_streamSinkId != -1 && m_streamSinkId == id) {
         if (withRecord) {
             startRecording();
             return;
         }
-        const bool both = m_lastUiState == KIV_UI_STATE_RECORD;
+        const bool both = m_uiState.last() == KIV_UI_STATE_RECORD;
         changeState(m_previewMode, both ? KIV_UI_STATE_STREAM_AND_RECORD : KIV_UI_STATE_STREAM, true);
     }
 }
@@ -235,7 +235,7 @@ void MainPage::onSinkDeleted(DELETE_SINK_STATUS status, int id)
     }
     if (status != DELETE_SINK_STATUS_SUCCESS) {
         qCritical() << Q_FUNC_INFO << "delete sink failed";
-        changeState(m_previewMode, m_lastUiState, true);
+        changeState(m_previewMode, m_uiState.last(), true);
         return;
     }
     const bool withRecord = m_checkBoxStreamWithRecord && m_checkBoxStreamWithRecord->isChecked();
@@ -243,7 +243,7 @@ void MainPage::onSinkDeleted(DELETE_SINK_STATUS status, int id)
         qDebug() << Q_FUNC_INFO << "is record id";
         m_recordSinkId = -1;
         m_recording = false;
-        const bool streaming = m_lastUiState == KIV_UI_STATE_STREAM_AND_RECORD;
+        const bool streaming = m_uiState.last() == KIV_UI_STATE_STREAM_AND_RECORD;
         changeState(m_previewMode, streaming ? KIV_UI_STATE_STREAM : KIV_UI_STATE_PREVIEW, true);
     } else if (id == m_streamSinkId) {
         qDebug() << Q_FUNC_INFO << "is stream id";
@@ -254,7 +254,7 @@ void MainPage::onSinkDeleted(DELETE_SINK_STATUS status, int id)
             m_graph->deleteSink(m_recordSinkId);
             return;
         }
-        const bool recording = m_lastUiState == KIV_UI_STATE_STREAM_AND_RECORD;
+        const bool recording = m_uiState.last() == KIV_UI_STATE_STREAM_AND_RECORD;
         changeState(m_previewMode, recording ? KIV_UI_STATE_RECORD : KIV_UI_STATE_PREVIEW, true);
     }
 }

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMetaMethod>
+#include <QAbstractSlider>
 #include <QPushButton>
 #include <QSlider>
 #include <QWindow>
@@ -25,78 +25,83 @@
 namespace {
 
 // One connection of the page: its number, the sender's object name (empty for the preview
-// widget), the signal, the page's slot, and whether it is queued.
+// widget), whether it is queued, and the typed connection of the sender's signal to the page's slot.
 struct Wire {
     int number;
     const char* sender;
-    const char* signal;
-    const char* slot;
     bool queued;
+    QMetaObject::Connection (*link)(QObject* sender, MainPage* page, Qt::ConnectionType type);
 };
 
-// Runtime-initialised: SIGNAL and SLOT carry the source location in debug builds.
+// Connects Signal of a sender of its class to Slot of the page; no connection for a sender of another class.
+template <auto Signal, auto Slot>
+QMetaObject::Connection wireOf(QObject* sender, MainPage* page, Qt::ConnectionType type)
+{
+    using Sender = typename QtPrivate::FunctionPointer<decltype(Signal)>::Object;
+    auto* typed = qobject_cast<Sender*>(sender);
+    if (!typed)
+        return {};
+    return QObject::connect(typed, Signal, page, Slot, type);
+}
+
 const Wire kWires[] = {
-    {1, "btn_single", SIGNAL(clicked(bool)), SLOT(onBtnSingleClicked()), true},
-    {2, "btn_multi", SIGNAL(clicked(bool)), SLOT(onBtnMultiClicked()), true},
-    {3, "btnShowCaptureInfo", SIGNAL(clicked(bool)), SLOT(onShowCaptureInformation()), true},
-    {4, "listDevice1", SIGNAL(itemClicked(QListWidgetItem*)), SLOT(onListDeviceClicked(QListWidgetItem*)), true},
-    {5, "btnEditVideoSrouce", SIGNAL(clicked(bool)), SLOT(onBtnEditVideoSrouceClicked()), true},
-    {6, "listAVSource", SIGNAL(itemClicked(QListWidgetItem*)), SLOT(onListSourceClicked(QListWidgetItem*)), true},
-    {7, "listAVSource", SIGNAL(customContextMenuRequested(const QPoint&)),
-     SLOT(onShowSourceContextMenuOfListWidget(const QPoint&)), false},
-    {8, "btnAddDevice", SIGNAL(clicked(bool)), SLOT(onBtnAddDeviceClicked()), true},
-    {9, "btnAddAudioInput", SIGNAL(clicked(bool)), SLOT(onBtnAddAudioInputClicked()), true},
-    {10, "btnAddText", SIGNAL(clicked(bool)), SLOT(onBtnAddTextClicked()), true},
-    {11, "btnIAddmage", SIGNAL(clicked(bool)), SLOT(onBtnAddImageClicked()), true},
-    {12, "btnAddFilm", SIGNAL(clicked(bool)), SLOT(onBtnAddVideoClicked()), true},
-    {13, "btnAddCapture", SIGNAL(clicked(bool)), SLOT(onBtnAddCaptureClicked()), true},
-    {14, "btnAddChatRoom", SIGNAL(clicked(bool)), SLOT(onBtnAddChatRoomClicked()), true},
-    {15, "btnEffectPipSBar", SIGNAL(clicked(bool)), SLOT(onBtnEffectAVSourceClicked()), true},
-    {16, "btnEditPipSBar", SIGNAL(clicked(bool)), SLOT(onBtnEditAVSourceClicked()), true},
-    {17, "btnDeletePipSBar", SIGNAL(clicked(bool)), SLOT(onBtnDeleteAVSourceClicked()), true},
-    {18, "tab_record", SIGNAL(clicked(bool)), SLOT(onTabRecordClicked()), true},
-    {19, "tab_streaming", SIGNAL(clicked(bool)), SLOT(onTabStreamingClicked()), true},
-    {20, "btnStream", SIGNAL(clicked(bool)), SLOT(onBtnStreamingClicked()), true},
-    {21, "btnRecord", SIGNAL(clicked(bool)), SLOT(onBtnRecordClicked()), true},
-    {22, "btnFullscreen", SIGNAL(clicked(bool)), SLOT(onBtnFullscreenClicked()), true},
-    {23, "btnShowChatRoom", SIGNAL(clicked(bool)), SLOT(onBtnShowChatRoomClicked()), true},
-    {24, "btnEditChatRoom", SIGNAL(clicked(bool)), SLOT(onBtnEditChatRoomClicked()), true},
-    {25, "sliderVolume", SIGNAL(valueChanged(int)), SLOT(onMainVolumeValueChanged(int)), true},
-    {26, "sliderMic", SIGNAL(valueChanged(int)), SLOT(onExternalVolumeValueChanged(int)), true},
-    {27, "btnExternalMute", SIGNAL(clicked(bool)), SLOT(onBtnExternalMuteClicked()), true},
-    {28, "btnMainMute", SIGNAL(clicked(bool)), SLOT(onBtnMainMuteClicked()), true},
-    {29, "btnVoiceMixer", SIGNAL(clicked(bool)), SLOT(onBtnVoiceMixerClicked()), true},
-    {30, "btnMainMonitor", SIGNAL(clicked(bool)), SLOT(onBtnMainMonitorClicked()), true},
-    {31, "cbCdnSelect", SIGNAL(currentIndexChanged(int)), SLOT(onCbCdnChanged(int)), true},
-    {32, "btnAddCdn", SIGNAL(clicked(bool)), SLOT(onBtnAddCdnClicked()), true},
-    {33, "btnEditCdn", SIGNAL(clicked(bool)), SLOT(onBtnEditCdnClicked()), true},
-    {34, "btnRemoveCdn", SIGNAL(clicked(bool)), SLOT(onBtnRemoveCdnClicked()), true},
-    {35, "cbStremingVideoEncoder", SIGNAL(currentIndexChanged(int)), SLOT(onCbStreamingVideoEncoderChanged(int)),
-     true},
-    {36, "cbStreamQuality", SIGNAL(currentIndexChanged(int)), SLOT(onCbStreamQualityChanged(int)), true},
-    {37, "btnAddStreamQuality", SIGNAL(clicked(bool)), SLOT(onBtnAddCustomStreamingQualityClicked()), true},
-    {38, "btnEditStreamQuality", SIGNAL(clicked(bool)), SLOT(onBtnEditCustomStreamingQualityClicked()), true},
-    {39, "btnRemoveStreamQuality", SIGNAL(clicked(bool)), SLOT(onBtnRemoveStreamQualityClicked()), true},
-    {40, "checkBoxStreamWithRecord", SIGNAL(toggled(bool)), SLOT(onBtnStreamWithRecordClicked(bool)), true},
-    {41, "cbSameAsStream", SIGNAL(currentIndexChanged(int)), SLOT(onCbStreamingBackupChanged(int)), true},
-    {42, "btnStreamEncodeInfo", SIGNAL(clicked(bool)), SLOT(onBtnStreamEncodeInfoClicked()), true},
-    {43, "btnAddRecordQuality", SIGNAL(clicked(bool)), SLOT(onBtnAddRecordQualityClicked()), true},
-    {44, "btnEditRecordQuality", SIGNAL(clicked(bool)), SLOT(onBtnEditCustomRecordQualityClicked()), true},
-    {45, "btnRemoveRecordQuality", SIGNAL(clicked(bool)), SLOT(onBtnRemoveRecordQualityClicked()), true},
-    {46, "btnAddVideoCategory", SIGNAL(clicked(bool)), SLOT(onBtnAddVideoCategoryClicked()), true},
-    {47, "btnRemoveVideoCategory", SIGNAL(clicked(bool)), SLOT(onBtnRemoveVideoCategoryClicked()), true},
-    {48, "btnRecordEncodeInfo", SIGNAL(clicked(bool)), SLOT(onBtnRecordEncodeInfoClicked()), true},
-    {49, "btnSnapshot", SIGNAL(clicked(bool)), SLOT(onBtnSnapshotClicked()), true},
-    {50, "", SIGNAL(customContextMenuRequested(const QPoint&)), SLOT(onShowSourceContextMenuOfVideoWidget(const QPoint&)),
-     false},
-    {51, "", SIGNAL(enteredEvent(QEvent*)), SLOT(mouseEnteredFromVideoWidget(QEvent*)), false},
-    {52, "", SIGNAL(leavedEvent(QEvent*)), SLOT(mouseLeavedFromVideoWidget(QEvent*)), false},
-    {53, "", SIGNAL(mouseMovedEvent(QMouseEvent*)), SLOT(mouseMovedFromVideoWidget(QMouseEvent*)), false},
-    {54, "", SIGNAL(mousePressedEvent(QMouseEvent*)), SLOT(mousePressedFromVideoWidget(QMouseEvent*)), false},
-    {55, "", SIGNAL(mouseDoubleClickedEvent(QMouseEvent*)), SLOT(mouseDoubleClickedFromVideoWidget(QMouseEvent*)),
-     false},
-    {56, "", SIGNAL(mouseReleasedEvent(QMouseEvent*)), SLOT(mouseReleasedFromVideoWidget(QMouseEvent*)), false},
-    {57, "", SIGNAL(widgetClosedEvent(QCloseEvent*)), SLOT(widgetClosedFromVideoWidget(QCloseEvent*)), false},
+    {1, "btn_single", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnSingleClicked>},
+    {2, "btn_multi", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnMultiClicked>},
+    {3, "btnShowCaptureInfo", true, wireOf<&QAbstractButton::clicked, &MainPage::onShowCaptureInformation>},
+    {4, "listDevice1", true, wireOf<&QListWidget::itemClicked, &MainPage::onListDeviceClicked>},
+    {5, "btnEditVideoSrouce", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditVideoSrouceClicked>},
+    {6, "listAVSource", true, wireOf<&QListWidget::itemClicked, &MainPage::onListSourceClicked>},
+    {7, "listAVSource", false, wireOf<&QWidget::customContextMenuRequested, &MainPage::onShowSourceContextMenuOfListWidget>},
+    {8, "btnAddDevice", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddDeviceClicked>},
+    {9, "btnAddAudioInput", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddAudioInputClicked>},
+    {10, "btnAddText", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddTextClicked>},
+    {11, "btnIAddmage", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddImageClicked>},
+    {12, "btnAddFilm", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddVideoClicked>},
+    {13, "btnAddCapture", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddCaptureClicked>},
+    {14, "btnAddChatRoom", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddChatRoomClicked>},
+    {15, "btnEffectPipSBar", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEffectAVSourceClicked>},
+    {16, "btnEditPipSBar", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditAVSourceClicked>},
+    {17, "btnDeletePipSBar", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnDeleteAVSourceClicked>},
+    {18, "tab_record", true, wireOf<&QAbstractButton::clicked, &MainPage::onTabRecordClicked>},
+    {19, "tab_streaming", true, wireOf<&QAbstractButton::clicked, &MainPage::onTabStreamingClicked>},
+    {20, "btnStream", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnStreamingClicked>},
+    {21, "btnRecord", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRecordClicked>},
+    {22, "btnFullscreen", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnFullscreenClicked>},
+    {23, "btnShowChatRoom", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnShowChatRoomClicked>},
+    {24, "btnEditChatRoom", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditChatRoomClicked>},
+    {25, "sliderVolume", true, wireOf<&QAbstractSlider::valueChanged, &MainPage::onMainVolumeValueChanged>},
+    {26, "sliderMic", true, wireOf<&QAbstractSlider::valueChanged, &MainPage::onExternalVolumeValueChanged>},
+    {27, "btnExternalMute", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnExternalMuteClicked>},
+    {28, "btnMainMute", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnMainMuteClicked>},
+    {29, "btnVoiceMixer", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnVoiceMixerClicked>},
+    {30, "btnMainMonitor", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnMainMonitorClicked>},
+    {31, "cbCdnSelect", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbCdnChanged>},
+    {32, "btnAddCdn", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddCdnClicked>},
+    {33, "btnEditCdn", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditCdnClicked>},
+    {34, "btnRemoveCdn", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveCdnClicked>},
+    {35, "cbStremingVideoEncoder", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbStreamingVideoEncoderChanged>},
+    {36, "cbStreamQuality", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbStreamQualityChanged>},
+    {37, "btnAddStreamQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddCustomStreamingQualityClicked>},
+    {38, "btnEditStreamQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditCustomStreamingQualityClicked>},
+    {39, "btnRemoveStreamQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveStreamQualityClicked>},
+    {40, "checkBoxStreamWithRecord", true, wireOf<&QAbstractButton::toggled, &MainPage::onBtnStreamWithRecordClicked>},
+    {41, "cbSameAsStream", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbStreamingBackupChanged>},
+    {42, "btnStreamEncodeInfo", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnStreamEncodeInfoClicked>},
+    {43, "btnAddRecordQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddRecordQualityClicked>},
+    {44, "btnEditRecordQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditCustomRecordQualityClicked>},
+    {45, "btnRemoveRecordQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveRecordQualityClicked>},
+    {46, "btnAddVideoCategory", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddVideoCategoryClicked>},
+    {47, "btnRemoveVideoCategory", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveVideoCategoryClicked>},
+    {48, "btnRecordEncodeInfo", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRecordEncodeInfoClicked>},
+    {49, "btnSnapshot", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnSnapshotClicked>},
+    {50, "", false, wireOf<&WidgetVideo::customContextMenuRequested, &MainPage::onShowSourceContextMenuOfVideoWidget>},
+    {51, "", false, wireOf<&WidgetVideo::enteredEvent, &MainPage::mouseEnteredFromVideoWidget>},
+    {52, "", false, wireOf<&WidgetVideo::leavedEvent, &MainPage::mouseLeavedFromVideoWidget>},
+    {53, "", false, wireOf<&WidgetVideo::mouseMovedEvent, &MainPage::mouseMovedFromVideoWidget>},
+    {54, "", false, wireOf<&WidgetVideo::mousePressedEvent, &MainPage::mousePressedFromVideoWidget>},
+    {55, "", false, wireOf<&WidgetVideo::mouseDoubleClickedEvent, &MainPage::mouseDoubleClickedFromVideoWidget>},
+    {56, "", false, wireOf<&WidgetVideo::mouseReleasedEvent, &MainPage::mouseReleasedFromVideoWidget>},
+    {57, "", false, wireOf<&WidgetVideo::widgetClosedEvent, &MainPage::widgetClosedFromVideoWidget>},
 };
 
 constexpr int kCanvasSettleMs = 100;
@@ -110,13 +115,6 @@ void findAll(QWidget* root, std::initializer_list<std::pair<const char*, T**>> m
         if (!*member)
             qCritical() << "void MainPage::setRootLayout(QWidget*)" << "widget not found:" << name;
     }
-}
-
-// Whether the object has the method named by a SIGNAL() or SLOT() text.
-bool hasMethod(const QObject* object, const char* code)
-{
-    const QByteArray normalized = QMetaObject::normalizedSignature(code + 1);
-    return object->metaObject()->indexOfMethod(normalized.constData()) >= 0;
 }
 
 void setUpLevelMeter(WidgetAudioLevel* meter)
@@ -143,12 +141,15 @@ void MainPage::connectWires(QWidget* root, int first, int last)
         if (wire.number < first || wire.number > last)
             continue;
         QObject* sender = *wire.sender ? root->findChild<QObject*>(QLatin1String(wire.sender)) : m_videoWidget;
-        if (!sender || !hasMethod(sender, wire.signal) || !hasMethod(this, wire.slot)) {
+        const QMetaObject::Connection made =
+            sender ? wire.link(sender, this, wire.queued ? Qt::QueuedConnection : Qt::AutoConnection)
+                   : QMetaObject::Connection();
+        if (!made) {
             qWarning() << "void MainPage::setRootLayout(QWidget*)" << "connection" << wire.number
-                       << "not made, its sender, signal or slot is not there:" << wire.sender << wire.slot + 1;
+                       << "not made, its sender is not there or not of its class:" << wire.sender;
             continue;
         }
-        connect(sender, wire.signal, this, wire.slot, wire.queued ? Qt::QueuedConnection : Qt::AutoConnection);
+        m_wireConnections.append(made);
     }
 }
 
@@ -244,6 +245,7 @@ void MainPage::setRootLayout(QWidget* root)
         return;
     }
     findPageWidgets(root);
+    m_uiState.setRows(controlRows());
     if (m_listDevice1)
         m_listDevice1->setIconSize(QSize(50, 24));
     connectWires(root, 1, 6);

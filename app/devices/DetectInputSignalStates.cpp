@@ -30,7 +30,7 @@ void DetectInputSignalStates::stopDetect()
 {
     if (!mTimer)
         return;
-    mTimer->disconnect(SIGNAL(timeout()));
+    QObject::disconnect(mTimer, &QTimer::timeout, nullptr, nullptr);
     mTimer->stop();
     delete mTimer;
     mTimer = nullptr;

@@ -27,8 +27,7 @@ void InputSignalDetection::start(QObject* page, KivInputSignalStep* step, const 
     mWorker->moveToThread(mThread.get());
     // Unique: a second run of the graph without a stop in between must not deliver twice.
     for (const ResultConnection& result : results)
-        QObject::connect(page, result.signal, page, result.slot,
-                         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        result.link(page, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     QObject::connect(mThread.get(), &QThread::finished, mWorker.get(), &DetectInputSignalStates::stopDetect);
     QObject::connect(mThread.get(), &QThread::started, mWorker.get(), &DetectInputSignalStates::startDetect);
     mThread->start(QThread::InheritPriority);
@@ -66,5 +65,5 @@ bool InputSignalDetection::stop()
 void InputSignalDetection::disconnectResults(QObject* page, const QList<ResultConnection>& results)
 {
     for (const ResultConnection& result : results)
-        QObject::disconnect(page, result.signal, page, result.slot);
+        result.unlink(page);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 
 #include <memory>
 
@@ -13,11 +14,24 @@ class QThread;
 // quit and wait from the GUI thread. Never more than one thread at a time.
 class InputSignalDetection {
 public:
-    // A result signal of the page and the page's own slot for it, as SIGNAL() and SLOT() texts.
+    // A result signal of the page and the page's own slot for it, joined by member-function pointers.
     struct ResultConnection {
-        const char* signal;
-        const char* slot;
+        QMetaObject::Connection (*link)(QObject* page, Qt::ConnectionType type);
+        bool (*unlink)(QObject* page);
     };
+    // The connection of Signal to Slot, both members of the page's class.
+    template <auto Signal, auto Slot>
+    static ResultConnection result()
+    {
+        using Page = typename QtPrivate::FunctionPointer<decltype(Signal)>::Object;
+        using Receiver = typename QtPrivate::FunctionPointer<decltype(Slot)>::Object;
+        return {[](QObject* page, Qt::ConnectionType type) {
+                    return QObject::connect(static_cast<Page*>(page), Signal, static_cast<Receiver*>(page), Slot, type);
+                },
+                [](QObject* page) {
+                    return QObject::disconnect(static_cast<Page*>(page), Signal, static_cast<Receiver*>(page), Slot);
+                }};
+    }
 
     InputSignalDetection();
     ~InputSignalDetection();

@@ -28,6 +28,8 @@ public:
 
     void createDeviceMonitor();
     void destroyDeviceMonitor();
+    // A watched device can be opened again; the capture page reacts to it.
+    virtual void onDeviceAvailable(CheckedDeviceInfo device);
 
     QString getDeviceProductType(KivGstDevice::PRODUCT product);
     QString getDeviceProductName(KivGstDevice device);

@@ -38,6 +38,11 @@ KivGstDevice::TYPE KivDeviceManager::convertDeviceType(KIV_CHECKED_DEVICE_TYPE t
     }
 }
 
+void KivDeviceManager::onDeviceAvailable(CheckedDeviceInfo device)
+{
+    qDebug() << Q_FUNC_INFO << "device available, type:" << int(device.type) << "device id" << device.deviceId;
+}
+
 bool KivDeviceManager::isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, QString id, bool keepChecking)
 {
     qDebug() << Q_FUNC_INFO << "entry, type:" << int(type) << "device id" << id << "is keep checking"
@@ -53,9 +58,8 @@ bool KivDeviceManager::isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, QString i
         if (!availableMonitor) {
             availableMonitor = new DeviceAvailableMonitor(&DeviceAvailableCallbackFunc, kAvailabilityIntervalMs,
                                                           {device}, this);
-            // Resolved by name against the capture page, which provides the slot.
-            connect(availableMonitor, SIGNAL(deviceAvailable(CheckedDeviceInfo)), this,
-                    SLOT(onDeviceAvailable(CheckedDeviceInfo)), Qt::QueuedConnection);
+            connect(availableMonitor, &DeviceAvailableMonitor::deviceAvailable, this,
+                    &KivDeviceManager::onDeviceAvailable, Qt::QueuedConnection);
         } else if (availableMonitor->isDeviceInfoExist(device)) {
             qDebug() << Q_FUNC_INFO << "detele unusing device info";
         } else {

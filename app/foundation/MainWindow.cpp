@@ -116,11 +116,11 @@ MainWindow::MainWindow(QWidget* parent)
     initControlButton();
     initMainPage();
     statusbarTimer = new QTimer(this);
-    connect(statusbarTimer, SIGNAL(timeout()), this, SLOT(onTimerUpdateStatusbar()), Qt::QueuedConnection);
+    connect(statusbarTimer, &QTimer::timeout, this, &MainWindow::onTimerUpdateStatusbar, Qt::QueuedConnection);
     statusbarTimer->start(kStatusbarPeriodMs);
     initTelemetry();
     setAttribute(Qt::WA_MouseTracking);
-    connect(ui->btnLogo, SIGNAL(clicked(bool)), this, SLOT(onOpenWebPage()), Qt::QueuedConnection);
+    connect(ui->btnLogo, &QAbstractButton::clicked, this, &MainWindow::onOpenWebPage, Qt::QueuedConnection);
     applyPageButtonStyles(false);
 }
 
@@ -185,7 +185,7 @@ void MainWindow::initMainPage()
     ui->textButtonStatus->setText(windowText("LAB_TITLE_CAPTURE_PAGE"));
     const QList<QPair<QPushButton*, int>> regions = {{ui->btn_file, 1}, {ui->btn_main, 0}, {ui->btn_setting, 2}};
     for (const auto& [button, region] : regions) {
-        connect(button, SIGNAL(clicked(bool)), this, SLOT(slRotationStart()), Qt::QueuedConnection);
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::slRotationStart, Qt::QueuedConnection);
         button->setProperty("region", region);
     }
     qDebug() << Q_FUNC_INFO << "leave";
@@ -275,7 +275,7 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     }
     showTimer = new QTimer(this);
-    connect(showTimer, SIGNAL(timeout()), this, SLOT(slotShowEvent()), Qt::QueuedConnection);
+    connect(showTimer, &QTimer::timeout, this, &MainWindow::slotShowEvent, Qt::QueuedConnection);
     showTimer->start(kShowDelayMs);
 }
 
@@ -328,7 +328,7 @@ void MainWindow::startStep(int displayMode)
     else
         mainPage.onBtnSingleClicked();
     recordButtonTimer = new QTimer(this);
-    connect(recordButtonTimer, SIGNAL(timeout()), this, SLOT(slDetectRecordButton()), Qt::QueuedConnection);
+    connect(recordButtonTimer, &QTimer::timeout, this, &MainWindow::slDetectRecordButton, Qt::QueuedConnection);
     discardNextButtonPoll = true;
     slDetectRecordButton();
     recordButtonTimer->start(kRecordButtonPeriodMs);
@@ -531,7 +531,7 @@ void MainWindow::slRotationStart()
     rotationProxy->setTransformOriginPoint(60, 60);
     rotationProxy->setRotation(rotationAngle);
     rotationTimer = new QTimer(this);
-    connect(rotationTimer, SIGNAL(timeout()), this, SLOT(slRotationFunction()), Qt::QueuedConnection);
+    connect(rotationTimer, &QTimer::timeout, this, &MainWindow::slRotationFunction, Qt::QueuedConnection);
     rotationTimer->start(kDialPeriodMs);
     applyPageButtonStyles(true);
     qDebug() << Q_FUNC_INFO << "leave";

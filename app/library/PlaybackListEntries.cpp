@@ -51,12 +51,35 @@ QString PlaybackListManager::getInsertTime(unsigned int offset)
     return QString::number(quint32(quint32(now().toSecsSinceEpoch()) + offset));
 }
 
-// Writes one entry under a key not yet taken; the values go in in the order given.
-QString PlaybackListManager::writeEntry(const QList<QPair<QString, QVariant>>& values)
+QString PlaybackListManager::freeEntryKey(const QStringList& taken) const
+{
+    return SettingsGroupName::nextFreeNumberedName(taken + mReservedKeys, entryPrefix(),
+                                                   quint32(quint32(now().toSecsSinceEpoch()) + 1));
+}
+
+QString PlaybackListManager::reserveEntryKey()
+{
+    const QString key = freeEntryKey(QSettings(filePath(), QSettings::IniFormat).childGroups());
+    mReservedKeys.append(key);
+    return key;
+}
+
+void PlaybackListManager::releaseEntryKey(const QString& key)
+{
+    mReservedKeys.removeAll(key);
+}
+
+// Writes one entry under its reserved key, or a key not yet taken; the values go in in the order
+// given.
+QString PlaybackListManager::writeEntry(const QList<QPair<QString, QVariant>>& values, const QString& reservedKey)
 {
     QSettings settings(filePath(), QSettings::IniFormat);
-    const QString key = SettingsGroupName::nextFreeNumberedName(settings.childGroups(), entryPrefix(),
-                                                                getInsertTime(1).toUInt());
+    if (!reservedKey.isEmpty() && !mReservedKeys.contains(reservedKey)) {
+        qCritical() << Q_FUNC_INFO << "the key" << reservedKey << "was never reserved";
+        return QString();
+    }
+    releaseEntryKey(reservedKey);
+    const QString key = reservedKey.isEmpty() ? freeEntryKey(settings.childGroups()) : reservedKey;
     settings.beginGroup(key);
     for (const auto& [name, value] : values)
         settings.setValue(name, value);
@@ -67,7 +90,8 @@ QString PlaybackListManager::writeEntry(const QList<QPair<QString, QVariant>>& v
 
 QString PlaybackListManager::recordingEntry(const QString& outputPath, const QString& format,
                                             const QString& resolution, const QString& videoBitrate,
-                                            const QString& fps, bool facebookFlag, const QString& codec)
+                                            const QString& fps, bool facebookFlag, const QString& codec,
+                                            const QString& reservedKey)
 {
     const QString folder = outputPath.isEmpty() ? getCurrentRecordPath() : folderOf(outputPath);
     const QDateTime time = now();
@@ -92,10 +116,10 @@ QString PlaybackListManager::recordingEntry(const QString& outputPath, const QSt
         values.append({kUploadedFacebook, false});
     if (!codec.isEmpty())
         values.append({kVideoCodec, codec});
-    return writeEntry(values);
+    return writeEntry(values, reservedKey);
 }
 
-QString PlaybackListManager::insertNewVideoInfo(const QString& outputPath)
+QString PlaybackListManager::insertNewVideoInfo(const QString& outputPath, const QString& reservedKey)
 {
     RecordSettingManager* store = RecordSettingManager::getInstance();
     const VIDEO_ENCODER encoder = store->getSelectedVideoEncoderType();
@@ -105,10 +129,11 @@ QString PlaybackListManager::insertNewVideoInfo(const QString& outputPath)
     }
     const RecordQualityInfo preset = encoder == VIDEO_ENCODER_PASS_THROUGH ? RecordQualityInfo() : store->selectedPreset();
     return recordingEntry(outputPath, preset.fileFormat, preset.resolution, preset.videoBitrate, preset.fps, false,
-                          encoder == VIDEO_ENCODER_PASS_THROUGH ? QString() : codecOf(encoder));
+                          encoder == VIDEO_ENCODER_PASS_THROUGH ? QString() : codecOf(encoder), reservedKey);
 }
 
-QString PlaybackListManager::insertNewVideoInfoForRd4x(RecordQualityRd4xInfo info, const QString& outputPath)
+QString PlaybackListManager::insertNewVideoInfoForRd4x(RecordQualityRd4xInfo info, const QString& outputPath,
+                                                       const QString& reservedKey)
 {
     const VIDEO_ENCODER encoder = RecordSettingManager::getInstance()->getSelectedVideoEncoderType();
     if (!isRecordableEncoder(encoder)) {
@@ -117,10 +142,11 @@ QString PlaybackListManager::insertNewVideoInfoForRd4x(RecordQualityRd4xInfo inf
         return QString();
     }
     return recordingEntry(outputPath, info.fileFormat, info.resolution, info.videoBitrate, info.fps, true,
-                          codecOf(encoder));
+                          codecOf(encoder), reservedKey);
 }
 
-QString PlaybackListManager::insertNewVideoInfoForRm22(RecordQualityRm22Info info, const QString& outputPath)
+QString PlaybackListManager::insertNewVideoInfoForRm22(RecordQualityRm22Info info, const QString& outputPath,
+                                                       const QString& reservedKey)
 {
     const VIDEO_ENCODER encoder = RecordSettingManager::getInstance()->getSelectedVideoEncoderType();
     if (!isRecordableEncoder(encoder)) {
@@ -129,13 +155,14 @@ QString PlaybackListManager::insertNewVideoInfoForRm22(RecordQualityRm22Info inf
         return QString();
     }
     return recordingEntry(outputPath, info.fileFormat, info.resolution, info.videoBitrate, info.fps, true,
-                          encoder == VIDEO_ENCODER_PASS_THROUGH ? QString() : codecOf(encoder));
+                          encoder == VIDEO_ENCODER_PASS_THROUGH ? QString() : codecOf(encoder), reservedKey);
 }
 
-QString PlaybackListManager::insertNewVideoInfo(CdnStreamingQualityInfo info, const QString& outputPath)
+QString PlaybackListManager::insertNewVideoInfo(CdnStreamingQualityInfo info, const QString& outputPath,
+                                                const QString& reservedKey)
 {
     return recordingEntry(outputPath, info.fileFormat, info.resolution, info.videoBitrate, info.fps, true,
-                          QStringLiteral("H.264"));
+                          QStringLiteral("H.264"), reservedKey);
 }
 
 QString PlaybackListManager::insertNewSnapshotInfo(QString resolution, const QString& filePath)

@@ -46,10 +46,18 @@ public:
 
     // Entries of recordings. The output path names the recording's file, so that the entry and
     // the file share one name; without one the name comes from the clock.
-    QString insertNewVideoInfo(const QString& outputPath = QString());
-    QString insertNewVideoInfoForRd4x(RecordQualityRd4xInfo info, const QString& outputPath = QString());
-    QString insertNewVideoInfoForRm22(RecordQualityRm22Info info, const QString& outputPath = QString());
-    QString insertNewVideoInfo(CdnStreamingQualityInfo info, const QString& outputPath = QString());
+    // A reserved key, when given, names the entry.
+    QString insertNewVideoInfo(const QString& outputPath = QString(), const QString& reservedKey = QString());
+    QString insertNewVideoInfoForRd4x(RecordQualityRd4xInfo info, const QString& outputPath = QString(),
+                                      const QString& reservedKey = QString());
+    QString insertNewVideoInfoForRm22(RecordQualityRm22Info info, const QString& outputPath = QString(),
+                                      const QString& reservedKey = QString());
+    QString insertNewVideoInfo(CdnStreamingQualityInfo info, const QString& outputPath = QString(),
+                               const QString& reservedKey = QString());
+    // The key of an entry that is written later (a recording is listed once its sink runs): no
+    // other entry takes it until it is written or released.
+    QString reserveEntryKey();
+    void releaseEntryKey(const QString& key);
     QString getInsertTime(unsigned int offset);
     // A snapshot's entry; its file, when given, names the entry.
     QString insertNewSnapshotInfo(QString resolution, const QString& filePath = QString());
@@ -90,11 +98,14 @@ public:
 private:
     PlaybackListManager();
     bool isEntryKey(const QString& key);
-    QString writeEntry(const QList<QPair<QString, QVariant>>& values);
+    QString writeEntry(const QList<QPair<QString, QVariant>>& values, const QString& reservedKey = QString());
+    QString freeEntryKey(const QStringList& taken) const;
     QString recordingEntry(const QString& outputPath, const QString& format, const QString& resolution,
-                           const QString& videoBitrate, const QString& fps, bool facebookFlag, const QString& codec);
+                           const QString& videoBitrate, const QString& fps, bool facebookFlag, const QString& codec,
+                           const QString& reservedKey);
     void setEntryValue(const QString& groupKey, const char* key, const QVariant& value);
 
     std::function<QDateTime()> mClock;
+    QStringList mReservedKeys;
     std::unique_ptr<QList<VideoInfoParam>> allVideoInfo;
 };

@@ -68,6 +68,10 @@ KivMediaController::KivMediaController(QObject* parent)
 {
     // The cards' own encoder quality goes through this facade's lock, as input detection does.
     RecordSettingManager::getInstance()->setDeviceFacade(this);
+    m_outputs = std::make_unique<CaptureOutputs>(
+        [this](KivGstEncodingProfile& profile, KivGstRecordParam& param, int& encoderId, int& sinkId) {
+            return addRecord(profile, encoderId, param, sinkId, false);
+        });
 }
 
 KivMediaController::~KivMediaController()
@@ -99,7 +103,7 @@ void KivMediaController::postVersionQuery(int kind)
 {
     m_pendingQuery = kind;
     auto* manager = new QNetworkAccessManager(this);
-    connect(manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(onfinish(QNetworkReply*)));
+    connect(manager, &QNetworkAccessManager::finished, this, &KivMediaController::onfinish);
     QNetworkRequest request(versionServiceUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

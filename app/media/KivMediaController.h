@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/CaptureOutputs.h"
 #include "devices/KivDeviceManager.h"
 #include "models/AVSource.h"
 #include "models/QualityInfo.h"
@@ -71,10 +72,17 @@ public:
     // ---- Canvas placement and keying
     // Applies a record to a source that exists in the graph (placement, keying, text, play mode).
     void editSource(AVSource* source);
+    // What a record holds beyond its placement: a text's words and style, a film's play mode.
+    void editSourceContent(const AVSource& source);
     // False without a canvas graph or when a capture source's device is gone.
     bool setOverlay(AVSource* source);
     bool enableRemoveBackground(AVSource* source);
     void resetZOrder(int sourceId, int zOrder);
+    // The record's placement over the one its source holds, by the record's kind; false for a
+    // kind without placement (audio).
+    static bool placementFor(const AVSource& source, KivGstOverlayParam& overlay);
+    // The record's keying, on or off, sent to the graph.
+    static bool applyKeyingTo(KivMediaGraph* graph, const AVSource& source);
     void getSourceInfo(int sourceId, KivGstSourceInfo& info);
     bool getSmoothRangeSettingOfChromaKey(int& minimum, int& maximum, int& defaultValue, int& step);
     bool getSimilaritySettingOfChromaKey(int& minimum, int& maximum, int& defaultValue, int& step);
@@ -135,6 +143,7 @@ public:
 
     // ---- Record and stream outputs
     // The recording of the capture page; the key of its recordings-list entry, empty on failure.
+    // The entry is written with the engine's path once the sink reports that it runs.
     QString addRecord(int& encoderId, int& sinkId, RecordQualityRd4xInfo rd4xQuality,
                       RecordQualityRm22Info rm22Quality, KivGstVideoDevice currentDevice);
     bool addRecord(KivGstEncodingProfile& profile, int& encoderId, KivGstRecordParam& param, int& sinkId,
@@ -188,13 +197,12 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void onfinish(QNetworkReply* reply);
-    // The graph's statuses, connected queued by name, so the capture page's slots of the same
-    // names receive them and call these first.
-    void onGraphRan(RUN_GRAPH_STATUS status);
-    void onSourceCreated(SOURCE_STATUS status, int id);
-    void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
-    void onSinkAdded(ADD_SINK_STATUS status, int sinkId);
-    void onSinkDeleted(DELETE_SINK_STATUS status, int sinkId);
+    // The graph's statuses, connected queued; the capture page overrides them and calls these first.
+    virtual void onGraphRan(RUN_GRAPH_STATUS status);
+    virtual void onSourceCreated(SOURCE_STATUS status, int id);
+    virtual void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
+    virtual void onSinkAdded(ADD_SINK_STATUS status, int sinkId);
+    virtual void onSinkDeleted(DELETE_SINK_STATUS status, int sinkId);
     void onFilmSourcePlayed(PLAY_FILM_SOURCE_STATUS status, int id);
     void onFilmSourcePaused(PAUSE_FILM_SOURCE_STATUS status, int id);
     void onFilmSourceStopped(STOP_FILM_SOURCE_STATUS status, int id);
@@ -224,8 +232,11 @@ protected:
     // The capture size of the single-source graph or the canvas size; invalid without a graph.
     QSize m_graphSize{-1, -1};
     AVSourceController* m_avSourceController = nullptr;
-    // The canvas's sources and those waiting to join it, kept by the capture page.
+    // The scene's records: the capture page's scene owns them; a controller alone keeps its own.
+    virtual QList<AVSource>& sceneRecords() { return m_avSources; }
+    // The records of a controller without a page (measurement runs, tests).
     QList<AVSource> m_avSources;
+    // The sources waiting to join the canvas.
     QList<AVSource> m_pendingAvSources;
     // Settings applied to a source as soon as the graph reports it created.
     AVSource m_sourceInEdit;
@@ -238,6 +249,8 @@ protected:
     int m_currentFaceEffectId = -1;
     QHash<int, int> m_faceEffectIds;
     int m_addedSinkId = -1;
+    // The recordings started on this controller's graphs, until their sinks report.
+    std::unique_ptr<CaptureOutputs> m_outputs;
 
 private:
     // The device names and source counts that the usage reports carry.
@@ -280,10 +293,9 @@ private:
     bool applyKeying(const AVSource& source);
     static void addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality);
     static void addStreamAudioProfile(KivGstEncodingProfile& profile, AUDIO_ENCODER encoder, int bitrate);
-    QString addStreamQualityRecord(int& encoderId, int& sinkId, const QDateTime& stamp);
-    QString addDeviceQualityRecord(int& encoderId, int& sinkId, const RecordQualityRd4xInfo& rd4x,
-                                   const RecordQualityRm22Info& rm22, const KivGstVideoDevice& device,
-                                   const QDateTime& stamp);
+    CaptureOutputs::RecordingPlan streamQualityPlan(const QDateTime& stamp);
+    CaptureOutputs::RecordingPlan deviceQualityPlan(const RecordQualityRd4xInfo& rd4x, const RecordQualityRm22Info& rm22,
+                                                    const KivGstVideoDevice& device, const QDateTime& stamp);
     bool streamAddress(int type, QString& server, QString& key);
     bool verified(bool refreshed);
     bool niconicoAddress(QString& server, QString& key);

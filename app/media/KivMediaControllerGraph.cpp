@@ -112,40 +112,23 @@ bool KivMediaController::startPreviewEmpty(QSize canvasSize, KivGstFrameRate fra
 void KivMediaController::connectSingleGraphSignals()
 {
     const auto queued = Qt::QueuedConnection;
-    connect(m_graph, SIGNAL(createSourceStatus(SOURCE_STATUS, int)), this,
-            SLOT(onSourceCreated(SOURCE_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)), this,
-            SLOT(onSourceRemoved(REMOVE_SOURCE_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)), this, SLOT(onGraphRan(RUN_GRAPH_STATUS)), queued);
-    connect(m_graph, SIGNAL(addSinkStatus(ADD_SINK_STATUS, int)), this, SLOT(onSinkAdded(ADD_SINK_STATUS, int)),
-            queued);
-    connect(m_graph, SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)), this,
-            SLOT(onSinkDeleted(DELETE_SINK_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)), this,
-            SLOT(onSnapshotStatus(SNAPSHOT_STATUS, int)), queued);
+    connect(m_graph, &KivMediaGraph::createSourceStatus, this, &KivMediaController::onSourceCreated, queued);
+    connect(m_graph, &KivMediaGraph::removeSourceStatus, this, &KivMediaController::onSourceRemoved, queued);
+    connect(m_graph, &KivMediaGraph::runGraphStatus, this, &KivMediaController::onGraphRan, queued);
+    connect(m_graph, &KivMediaGraph::addSinkStatus, this, &KivMediaController::onSinkAdded, queued);
+    connect(m_graph, &KivMediaGraph::deleteSinkStatus, this, &KivMediaController::onSinkDeleted, queued);
+    connect(m_graph, &KivMediaGraph::takeSnapshotStatus, this, &KivMediaController::onSnapshotStatus, queued);
+    connect(m_graph, &KivMediaGraph::addSinkStatus, m_outputs.get(), &CaptureOutputs::onSinkAdded, queued);
 }
 
 void KivMediaController::connectCanvasGraphSignals()
 {
     const auto queued = Qt::QueuedConnection;
-    connect(m_graph, SIGNAL(createSourceStatus(SOURCE_STATUS, int)), this,
-            SLOT(onSourceCreated(SOURCE_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)), this,
-            SLOT(onSourceRemoved(REMOVE_SOURCE_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)), this, SLOT(onGraphRan(RUN_GRAPH_STATUS)), queued);
-    connect(m_graph, SIGNAL(addSinkStatus(ADD_SINK_STATUS, int)), this, SLOT(onSinkAdded(ADD_SINK_STATUS, int)),
-            queued);
-    connect(m_graph, SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)), this,
-            SLOT(onSinkDeleted(DELETE_SINK_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS, int)), this,
-            SLOT(onFilmSourcePlayed(PLAY_FILM_SOURCE_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS, int)), this,
-            SLOT(onFilmSourcePaused(PAUSE_FILM_SOURCE_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS, int)), this,
-            SLOT(onFilmSourceStopped(STOP_FILM_SOURCE_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)), this,
-            SLOT(onSnapshotStatus(SNAPSHOT_STATUS, int)), queued);
-    connect(m_graph, SIGNAL(mediaReady(int)), this, SLOT(onMediaReady(int)), queued);
+    connectSingleGraphSignals();
+    connect(m_graph, &KivMediaGraph::playFilmSourceStatus, this, &KivMediaController::onFilmSourcePlayed, queued);
+    connect(m_graph, &KivMediaGraph::pauseFilmSourceStatus, this, &KivMediaController::onFilmSourcePaused, queued);
+    connect(m_graph, &KivMediaGraph::stopFilmSourceStatus, this, &KivMediaController::onFilmSourceStopped, queued);
+    connect(m_graph, &KivMediaGraph::mediaReady, this, &KivMediaController::onMediaReady, queued);
 }
 
 bool KivMediaController::runGraph(KivGstRenderer* renderer)
@@ -170,8 +153,8 @@ bool KivMediaController::isPreviewing()
 // Each film still loading gets its own bounded wait, so its decoder is not torn down mid-probe.
 void KivMediaController::waitForFilmsReady()
 {
-    for (int i = 0; i < m_avSources.size(); ++i) {
-        const AVSource& film = m_avSources[i];
+    for (int i = 0; i < sceneRecords().size(); ++i) {
+        const AVSource& film = sceneRecords()[i];
         if (film.type != AVSource::FILM || film.srcId <= 0 || film.isMediaReady)
             continue;
         qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
@@ -181,7 +164,7 @@ void KivMediaController::waitForFilmsReady()
         waited.start();
         // The list may change inside the event loop: the film is looked up by index each pass.
         auto ready = [this, i, id] {
-            return i >= m_avSources.size() || m_avSources[i].srcId != id || m_avSources[i].isMediaReady;
+            return i >= sceneRecords().size() || sceneRecords()[i].srcId != id || sceneRecords()[i].isMediaReady;
         };
         while (!ready() && m_graph && waited.elapsed() < m_graphDeletionTimeoutMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
@@ -196,7 +179,7 @@ void KivMediaController::deleteGraph()
     if (m_graph) {
         waitForFilmsReady();
         m_deleteGraphDelegate = new DeleteGraphDelegate(this, nullptr);
-        QTimer::singleShot(m_graphDeletionDelayMs, m_deleteGraphDelegate, SLOT(startDeleteGraph()));
+        QTimer::singleShot(m_graphDeletionDelayMs, m_deleteGraphDelegate, &DeleteGraphDelegate::startDeleteGraph);
         qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
         QElapsedTimer waited;
         waited.start();
@@ -217,6 +200,7 @@ void KivMediaController::launchDeletingGraph()
     qDebug() << Q_FUNC_INFO << "entry";
     if (m_graph) {
         disconnectSignals();
+        m_outputs->forgetPending();
         qDebug() << Q_FUNC_INFO << "stop preview";
         m_graph->stopPreview();
         qDebug() << Q_FUNC_INFO << "delect graph";
@@ -230,20 +214,16 @@ void KivMediaController::disconnectSignals()
 {
     qDebug() << Q_FUNC_INFO << "entry";
     if (m_graph) {
-        static const char* const statusSignals[] = {
-            SIGNAL(deleteSinkStatus(DELETE_SINK_STATUS, int)),
-            SIGNAL(createSourceStatus(SOURCE_STATUS, int)),
-            SIGNAL(removeSourceStatus(REMOVE_SOURCE_STATUS, int)),
-            SIGNAL(runGraphStatus(RUN_GRAPH_STATUS)),
-            SIGNAL(playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS, int)),
-            SIGNAL(pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS, int)),
-            SIGNAL(stopFilmSourceStatus(STOP_FILM_SOURCE_STATUS, int)),
-            SIGNAL(takeSnapshotStatus(SNAPSHOT_STATUS, int)),
-            SIGNAL(mediaReady(int)),
-            SIGNAL(addSourceStatus(ADD_SOURCE_STATUS, int)),
-        };
-        for (const char* signal : statusSignals)
-            QObject::disconnect(m_graph, signal, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::deleteSinkStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::createSourceStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::removeSourceStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::runGraphStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::playFilmSourceStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::pauseFilmSourceStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::stopFilmSourceStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::takeSnapshotStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::mediaReady, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::addSourceStatus, nullptr, nullptr);
     }
     qDebug() << Q_FUNC_INFO << "Leave";
 }

@@ -8,7 +8,6 @@
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
@@ -145,13 +144,13 @@ QString KivMediaController::addRecord(int& encoderId, int& sinkId, RecordQuality
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
         return QString();
     }
-    // One stamp names both the file and its entry in the recordings list.
+    // One stamp names the recording's file.
     const QDateTime stamp = QDateTime::currentDateTime();
     const bool followsStream =
         accounts()->getStreamingWithRecordStatus() && accounts()->getCurrentStreamingBackupIndex() == 0;
-    QString key = followsStream ? addStreamQualityRecord(encoderId, sinkId, stamp)
-                                : addDeviceQualityRecord(encoderId, sinkId, rd4xQuality, rm22Quality, currentDevice,
-                                                         stamp);
+    const CaptureOutputs::RecordingPlan plan =
+        followsStream ? streamQualityPlan(stamp) : deviceQualityPlan(rd4xQuality, rm22Quality, currentDevice, stamp);
+    const QString key = m_outputs->startRecording(plan, encoderId, sinkId);
     if (!key.isEmpty())
         return key;
     m_graph->deleteSink(sinkId);
@@ -159,39 +158,46 @@ QString KivMediaController::addRecord(int& encoderId, int& sinkId, RecordQuality
     return QString();
 }
 
-QString KivMediaController::addStreamQualityRecord(int& encoderId, int& sinkId, const QDateTime& stamp)
+CaptureOutputs::RecordingPlan KivMediaController::streamQualityPlan(const QDateTime& stamp)
 {
     const CdnStreamingQualityParam quality = accounts()->getCurrentCdnSQParam(stamp);
-    KivGstEncodingProfile profile;
-    addStreamVideoProfile(profile, quality);
-    addStreamAudioProfile(profile, AUDIO_ENCODER_ATENC_AAC, quality.audioBitrate);
-    KivGstRecordParam param(quality.fileFormat, quality.recordFilePath);
-    if (!addRecord(profile, encoderId, param, sinkId, false))
-        return QString();
-    return PlaybackListManager::getInstance()->insertNewVideoInfo(accounts()->getCurrentCdnSQInfo(), quality.recordFilePath);
+    CaptureOutputs::RecordingPlan plan;
+    addStreamVideoProfile(plan.profile, quality);
+    addStreamAudioProfile(plan.profile, AUDIO_ENCODER_ATENC_AAC, quality.audioBitrate);
+    plan.format = quality.fileFormat;
+    plan.path = quality.recordFilePath;
+    plan.writeEntry = [info = accounts()->getCurrentCdnSQInfo()](const QString& path, const QString& key) {
+        return PlaybackListManager::getInstance()->insertNewVideoInfo(info, path, key);
+    };
+    return plan;
 }
 
-// The device's model decides the quality; the entry is written once the graph took the sink.
-QString KivMediaController::addDeviceQualityRecord(int& encoderId, int& sinkId, const RecordQualityRd4xInfo& rd4x,
-                                                   const RecordQualityRm22Info& rm22, const KivGstVideoDevice& device,
-                                                   const QDateTime& stamp)
+// The device's model decides the quality.
+CaptureOutputs::RecordingPlan KivMediaController::deviceQualityPlan(const RecordQualityRd4xInfo& rd4x,
+                                                                    const RecordQualityRm22Info& rm22,
+                                                                    const KivGstVideoDevice& device,
+                                                                    const QDateTime& stamp)
 {
     qDebug() << Q_FUNC_INFO << "currentDevice:" << device.name;
     RecordSettingManager* store = RecordSettingManager::getInstance();
-    PlaybackListManager* list = PlaybackListManager::getInstance();
     const bool rd4xCard = device.product == KivGstDevice::PRODUCT_RD48 || device.product == KivGstDevice::PRODUCT_RD47;
     const bool rm22Card = device.product == KivGstDevice::PRODUCT_RM22;
-    RecordQualityParam quality = rd4xCard   ? store->getRecordQualityRd4xParam(rd4x, stamp)
-                                 : rm22Card ? store->getRecordQualityRm22Param(rm22, stamp)
-                                            : store->getRecordQualityParam(getDisplayFps(), stamp);
-    KivGstRecordParam param(quality.format, quality.outputPath);
-    if (!addRecord(quality.profile, encoderId, param, sinkId, false))
-        return QString();
-    if (rd4xCard)
-        return list->insertNewVideoInfoForRd4x(rd4x, quality.outputPath);
-    if (rm22Card)
-        return list->insertNewVideoInfoForRm22(rm22, quality.outputPath);
-    return list->insertNewVideoInfo(quality.outputPath);
+    const RecordQualityParam quality = rd4xCard   ? store->getRecordQualityRd4xParam(rd4x, stamp)
+                                       : rm22Card ? store->getRecordQualityRm22Param(rm22, stamp)
+                                                  : store->getRecordQualityParam(getDisplayFps(), stamp);
+    CaptureOutputs::RecordingPlan plan;
+    plan.profile = quality.profile;
+    plan.format = quality.format;
+    plan.path = quality.outputPath;
+    plan.writeEntry = [rd4xCard, rm22Card, rd4x, rm22](const QString& path, const QString& key) {
+        PlaybackListManager* list = PlaybackListManager::getInstance();
+        if (rd4xCard)
+            return list->insertNewVideoInfoForRd4x(rd4x, path, key);
+        if (rm22Card)
+            return list->insertNewVideoInfoForRm22(rm22, path, key);
+        return list->insertNewVideoInfo(path, key);
+    };
+    return plan;
 }
 
 bool KivMediaController::addStream(int& encoderId, int& sinkId)

@@ -62,6 +62,33 @@ bool samePlacement(const KivGstOverlayParam& overlay, const AVSource& source, Ki
            overlay.rotate == rotate && overlay.flip == flip;
 }
 
+// What a kind's record carries into its placement beyond position, size and order; a kind
+// without a row (audio) has no placement.
+struct PlacementRow {
+    int type;
+    bool alpha;
+    bool turn;
+    bool crop;
+};
+
+constexpr PlacementRow kPlacementRows[] = {
+    {AVSource::VIDEO_DEVICE, true, true, true},
+    {AVSource::TEXT, false, true, false},
+    {AVSource::IMAGE, true, true, true},
+    {AVSource::FILM, true, true, true},
+    {AVSource::SCREEN_CAPTURE, true, false, false},
+    {AVSource::CHAT_ROOM, true, false, false},
+};
+
+const PlacementRow* placementRowOf(int type)
+{
+    for (const PlacementRow& row : kPlacementRows) {
+        if (row.type == type)
+            return &row;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void KivMediaController::editSource(AVSource* source)
@@ -85,6 +112,21 @@ void KivMediaController::editSource(AVSource* source)
     if (source->type == AVSource::FILM)
         m_graph->setFilmPlayMode(source->srcId, FILM_PLAY_MODE(source->playbackMode));
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void KivMediaController::editSourceContent(const AVSource& source)
+{
+    if (!m_graph) {
+        qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
+        return;
+    }
+    if (source.type == AVSource::TEXT) {
+        KivGstTextParam text = m_graph->getTextParam(source.srcId);
+        applyTextStyle(text, source);
+        m_graph->setTextParam(source.srcId, text);
+    }
+    if (source.type == AVSource::FILM)
+        m_graph->setFilmPlayMode(source.srcId, FILM_PLAY_MODE(source.playbackMode));
 }
 
 bool KivMediaController::setOverlay(AVSource* source)
@@ -112,42 +154,36 @@ bool KivMediaController::setOverlay(AVSource* source)
 // The record's placement, by kind, over the graph's current one: what a kind does not carry stays.
 void KivMediaController::sendPlacement(const AVSource& source)
 {
-    switch (source.type) {
-    case AVSource::VIDEO_DEVICE:
+    if (source.type == AVSource::VIDEO_DEVICE) {
         sendCapturePlacement(source);
         return;
-    case AVSource::TEXT: {
+    }
+    if (!placementRowOf(source.type))
+        return;
+    KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
+    placementFor(source, overlay);
+    if (source.type == AVSource::TEXT) {
         qDebug() << Q_FUNC_INFO << "edit source text=" << source.text << " id=" << source.srcId;
         KivGstTextParam text = m_graph->getTextParam(source.srcId);
         applyTextStyle(text, source);
         m_graph->setTextParam(source.srcId, text);
-        KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
-        placeAt(overlay, source);
+    }
+    m_graph->setOverlayInfo(source.srcId, overlay);
+}
+
+bool KivMediaController::placementFor(const AVSource& source, KivGstOverlayParam& overlay)
+{
+    const PlacementRow* row = placementRowOf(source.type);
+    if (!row)
+        return false;
+    placeAt(overlay, source);
+    if (row->turn)
         AVSource::convertRotateFlip(source.rotateFlip, overlay.rotate, overlay.flip);
-        m_graph->setOverlayInfo(source.srcId, overlay);
-        return;
-    }
-    case AVSource::IMAGE:
-    case AVSource::FILM: {
-        KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
-        placeAt(overlay, source);
+    if (row->crop)
         turnAndCrop(overlay, source);
+    if (row->alpha)
         overlay.alpha = alphaOf(source);
-        qDebug() << Q_FUNC_INFO << "crop" << source.cropLeft << source.cropRight << source.cropTop << source.cropBottom;
-        m_graph->setOverlayInfo(source.srcId, overlay);
-        return;
-    }
-    case AVSource::SCREEN_CAPTURE:
-    case AVSource::CHAT_ROOM: {
-        KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
-        placeAt(overlay, source);
-        overlay.alpha = alphaOf(source);
-        m_graph->setOverlayInfo(source.srcId, overlay);
-        return;
-    }
-    default:
-        return;
-    }
+    return true;
 }
 
 void KivMediaController::sendCapturePlacement(const AVSource& source)
@@ -181,8 +217,13 @@ void KivMediaController::sendCapturePlacement(const AVSource& source)
 
 bool KivMediaController::applyKeying(const AVSource& source)
 {
+    return applyKeyingTo(m_graph, source);
+}
+
+bool KivMediaController::applyKeyingTo(KivMediaGraph* graph, const AVSource& source)
+{
     if (!source.isKeyingEffects)
-        return m_graph->disableRemoveBackground(source.srcId);
+        return graph->disableRemoveBackground(source.srcId);
     ZuririVEV::KivGstBgRemovalChromaKeyParam param;
     param.setColor(source.backgroundColor);
     param.setSimilarity(source.similarity);
@@ -194,7 +235,7 @@ bool KivMediaController::applyKeying(const AVSource& source)
     qDebug() << Q_FUNC_INFO << "source id:" << source.srcId << "is using chroma key" << "true"
              << "r:" << key.red() << "g:" << key.green() << "b:" << key.blue() << "similarity" << source.similarity
              << "smooth range" << source.smoothRange << "color spill" << source.colorSpill;
-    const bool enabled = m_graph->enableRemoveBackground(source.srcId, &param);
+    const bool enabled = graph->enableRemoveBackground(source.srcId, &param);
     if (!enabled)
         qDebug() << Q_FUNC_INFO << "enable remove background failed!";
     return enabled;

@@ -186,7 +186,7 @@ bool KivMediaController::readCardAudioSignal(AVSource* source, const KivGstAudio
 {
     bool videoOfCard = false;
     for (const KivGstVideoDevice& video : getVideoDeviceByMasterId(device.masterId))
-        videoOfCard = videoOfCard || AVSourceController::findSourceIdByDeviceID(m_avSources, video.id, true) >= 0;
+        videoOfCard = videoOfCard || AVSourceController::findSourceIdByDeviceID(sceneRecords(), video.id, true) >= 0;
     bool read = readInputSignal(device.getPath(), KivGstDevice::PRODUCT_RT62, signal);
     if (!read && videoOfCard)
         read = readInputSignal(device.getPath(), KivGstDevice::PRODUCT_RT62, signal);

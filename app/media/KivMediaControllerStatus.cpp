@@ -110,7 +110,7 @@ void KivMediaController::onMediaReady(int id)
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
         return;
     }
-    for (AVSource& source : m_avSources) {
+    for (AVSource& source : sceneRecords()) {
         if (source.type == AVSource::FILM && source.srcId == id) {
             source.isMediaReady = true;
             return;

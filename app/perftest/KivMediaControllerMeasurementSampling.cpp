@@ -61,7 +61,7 @@ void KivMediaController::startMeasurementTimer(int runLength, double settingFram
     m_measurementDeviceIdforSingleMode = singleDeviceId;
     m_measurementSourceId = sourceId;
     m_measurementTimer = new QTimer(this);
-    connect(m_measurementTimer, SIGNAL(timeout()), this, SLOT(onTimerEmitMeasurementResult()));
+    connect(m_measurementTimer, &QTimer::timeout, this, &KivMediaController::onTimerEmitMeasurementResult);
     m_measurementTimer->start(kMeasurementPeriodMs);
 }
 

@@ -3,6 +3,7 @@
 #include "capture/WidgetVideo.h"
 #include "capture/PreviewTestSupport.h"
 #include "devices/QtLogCapture.h"
+#include "models/AVSourceController.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -26,12 +27,10 @@ public:
     WidgetVideo* video = nullptr;
     QListWidget* list = nullptr;
     QPushButton* buttons[3] = {};
-    QList<AVSource> sources;
+    AVSourceController file{QStringLiteral("/nonexistent/common_setting")};
+    CaptureScene sceneOfPage{&file, [] { return nullptr; }};
+    QList<AVSource>& sources = sceneOfPage.records();
     AVSource current;
-    QPoint dragPoint{-1, -1};
-    int dragType = 0;
-    bool cropMode = false;
-    float aspectRatio = 0.0f;
     bool multiple = true;
     bool changing = false;
     bool fullWindow = false;
@@ -41,7 +40,7 @@ public:
     QList<AVSource> edits;
     int saves = 0;
     std::map<int, QSize> nativeSizes;
-    CanvasPointer pointer{*this, {sources, current, dragPoint, dragType, cropMode, aspectRatio}};
+    CanvasPointer pointer{*this};
 
     CanvasPage()
     {
@@ -90,6 +89,9 @@ public:
     QRect rectOf(int index) const { return CanvasPointer::sourceRect(sources[index]); }
 
     WidgetVideo* previewSurface() override { return video; }
+    CaptureScene& scene() override { return sceneOfPage; }
+    AVSource currentSource() override { return current; }
+    void setCurrentSource(const AVSource& source) override { current = source; }
     QListWidget* sourceListWidget() override { return list; }
     QWidget* sourceButton(SourceButton which) override { return buttons[which]; }
     QSize canvasSize() override { return kPointerCanvas; }
@@ -129,7 +131,7 @@ TEST_F(CanvasPointerTest, APressPicksTheHigherZOrderAndSelectsItsRow)
     EXPECT_EQ(page.video->getBorderRect(), QRect(100, 100, 640, 360));
     EXPECT_EQ(page.pointer.findSrcIndexByListIndex(page.pointer.getSeletectedIndexOfSourceListWidget()), 0);
     EXPECT_EQ(page.list->selectedItems().size(), 1);
-    EXPECT_FLOAT_EQ(page.aspectRatio, 360.0f / 640.0f);
+    EXPECT_FLOAT_EQ(page.pointer.state().aspectRatio, 360.0f / 640.0f);
 
     page.press({1000, 600});
     page.release({1000, 600});
@@ -168,7 +170,7 @@ TEST_F(CanvasPointerTest, AMoveDragMovesOnlyTheBorderUntilTheReleaseAppliesAndSa
     EXPECT_EQ(page.saves, 1);
     EXPECT_EQ(CanvasPointer::sourceRect(page.edits[0]), QRect(1280, 720, 640, 360));
     EXPECT_EQ(page.rectOf(0), QRect(1280, 720, 640, 360));
-    EXPECT_EQ(page.dragPoint, QPoint(-1, -1));
+    EXPECT_EQ(page.pointer.state().dragPoint, QPoint(-1, -1));
 }
 
 TEST_F(CanvasPointerTest, APressAndReleaseWithoutMovingAppliesNothing)
@@ -178,7 +180,7 @@ TEST_F(CanvasPointerTest, APressAndReleaseWithoutMovingAppliesNothing)
     page.release({600, 400});
     EXPECT_TRUE(page.edits.isEmpty());
     EXPECT_EQ(page.saves, 0);
-    EXPECT_EQ(page.dragPoint, QPoint(-1, -1));
+    EXPECT_EQ(page.pointer.state().dragPoint, QPoint(-1, -1));
 }
 
 TEST_F(CanvasPointerTest, ResizingNeverGoesBelowOneHundredCanvasPixels)
@@ -245,7 +247,7 @@ TEST_F(CanvasPointerTest, ARightPressSelectsWithoutStartingADrag)
     page.setSources({canvasSource(7, 1, {400, 300, 640, 360})});
     page.press({600, 400}, Qt::RightButton);
     EXPECT_EQ(page.current.srcId, 7);
-    EXPECT_EQ(page.dragPoint, QPoint(-1, -1));
+    EXPECT_EQ(page.pointer.state().dragPoint, QPoint(-1, -1));
     page.release({600, 400}, Qt::RightButton);
 }
 
@@ -319,7 +321,7 @@ protected:
         page.setSources({source});
         page.press({source.x + source.width / 2, source.y + source.height / 2}, Qt::RightButton);
         page.release({source.x + source.width / 2, source.y + source.height / 2}, Qt::RightButton);
-        page.cropMode = true;
+        page.pointer.setCropMode(true);
         page.video->changeCursor(new QCursor(Qt::CrossCursor), QRect());
     }
 };
@@ -343,7 +345,7 @@ TEST_F(CanvasCropTest, ALeftCropIsScaledToTheNativePicture)
     EXPECT_EQ(cut.cropTop, 0);
     EXPECT_EQ(cut.cropRight, 0);
     EXPECT_EQ(cut.cropBottom, 0);
-    EXPECT_FALSE(page.cropMode);
+    EXPECT_FALSE(page.pointer.state().cropMode);
     EXPECT_EQ(page.video->getBorderRect(), QRect(164, 100, 576, 360));
     EXPECT_FALSE(page.video->testAttribute(Qt::WA_SetCursor));
 }
@@ -405,7 +407,7 @@ TEST_F(CanvasCropTest, AClickWithoutADragAppliesNothingAndLeavesCropMode)
     page.release({300, 300});
     EXPECT_TRUE(page.edits.isEmpty());
     EXPECT_EQ(page.saves, 0);
-    EXPECT_FALSE(page.cropMode);
+    EXPECT_FALSE(page.pointer.state().cropMode);
     EXPECT_FALSE(page.video->testAttribute(Qt::WA_SetCursor));
 }
 
@@ -419,7 +421,7 @@ TEST_F(CanvasCropTest, ACropWithoutWidthIsRefused)
     EXPECT_TRUE(page.edits.isEmpty());
     EXPECT_EQ(page.rectOf(0), QRect(100, 100, 640, 360));
     EXPECT_TRUE(log.has(QtWarningMsg, "crop rect without width or height refused"));
-    EXPECT_FALSE(page.cropMode);
+    EXPECT_FALSE(page.pointer.state().cropMode);
 }
 
 TEST_F(CanvasCropTest, WithoutANativeSizeTheRectangleIsCutButNotThePicture)
@@ -439,9 +441,9 @@ TEST_F(CanvasCropTest, PressingAnotherSourceLeavesCropModeWithoutCropping)
     page.setSources({canvasSource(7, 1, {100, 100, 640, 360}), canvasSource(8, 2, {1000, 600, 640, 360})});
     page.press({400, 300}, Qt::RightButton);
     page.release({400, 300}, Qt::RightButton);
-    page.cropMode = true;
+    page.pointer.setCropMode(true);
     page.press({1200, 700});
-    EXPECT_FALSE(page.cropMode);
+    EXPECT_FALSE(page.pointer.state().cropMode);
     EXPECT_EQ(page.current.srcId, 8);
     page.release({1200, 700});
     EXPECT_TRUE(page.edits.isEmpty());

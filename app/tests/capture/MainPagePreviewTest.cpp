@@ -34,8 +34,7 @@ namespace {
 struct SceneOf : MainPage {
     static QList<AVSource>& of(MainPage& page)
     {
-        QList<AVSource> MainPage::*member = &SceneOf::m_avSources;
-        return page.*member;
+        return page.getAVSources();
     }
 };
 

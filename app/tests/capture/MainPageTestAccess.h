@@ -7,9 +7,9 @@ class MainPageTestAccess {
 public:
     explicit MainPageTestAccess(MainPage& page) : p(page) {}
     PREVIEW_MODE& mode() { return p.m_previewMode; }
-    KIV_UI_STATE& current() { return p.m_currentUiState; }
-    KIV_UI_STATE& last() { return p.m_lastUiState; }
-    QList<AVSource>& sources() { return p.m_avSources; }
+    KIV_UI_STATE& current() { return p.m_uiState.m_current; }
+    KIV_UI_STATE& last() { return p.m_uiState.m_last; }
+    QList<AVSource>& sources() { return p.m_scene->records(); }
     QList<AVSource>& waiting() { return p.m_pendingAvSources; }
     AVSource& currentSource() { return p.m_videoSource; }
     int& recordSinkId() { return p.m_recordSinkId; }

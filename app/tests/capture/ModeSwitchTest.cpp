@@ -29,7 +29,6 @@ const QString kCaps = QStringLiteral("video/x-raw, format=YUY2, width=1920, heig
 // The capture page with the devices' availability given by the test.
 class PageUnderTest : public MainPage {
 public:
-    using KivMediaController::m_avSources;
     using KivMediaController::m_pendingAvSources;
 
     QStringList busy;
@@ -147,20 +146,20 @@ TEST_F(ModeSwitchTest, TheFirstMultipleSwitchBuildsTheDefaultSceneOfTheFirstMake
     EXPECT_EQ(graphs->last()->count(QStringLiteral("createVideoCaptureDeviceAsync")), 1);
     EXPECT_EQ(graphs->last()->count(QStringLiteral("createAudioCaptureDeviceAsync")), 2);
     EXPECT_EQ(graphs->last()->count(QStringLiteral("runGraph")), 1);
-    ASSERT_EQ(page->m_avSources.size(), 3);
-    const AVSource& video = page->m_avSources[0];
+    ASSERT_EQ(page->getAVSources().size(), 3);
+    const AVSource& video = page->getAVSources()[0];
     EXPECT_EQ(video.deviceId, card);
     EXPECT_EQ(QRect(video.x, video.y, video.width, video.height), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(video.zOrder, 1);
     for (int i = 1; i < 3; ++i) {
-        const AVSource& audio = page->m_avSources[i];
+        const AVSource& audio = page->getAVSources()[i];
         EXPECT_EQ(audio.type, AVSource::AUDIO_DEVICE);
         EXPECT_FALSE(audio.isAutomaticAdd);
         const bool external = page->isExternalAudioDevice(audio.deviceId);
         EXPECT_EQ(audio.audioSubtype, external ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL);
     }
-    EXPECT_EQ(page->m_avSources[1].title, QStringLiteral("RT62 audio"));
-    EXPECT_EQ(page->m_avSources[2].title, QStringLiteral("Built-in mic"));
+    EXPECT_EQ(page->getAVSources()[1].title, QStringLiteral("RT62 audio"));
+    EXPECT_EQ(page->getAVSources()[2].title, QStringLiteral("Built-in mic"));
     // The switch saves the video source alone before the run; the run's handler saves the whole scene after it.
     const QList<AVSource> saved = savedScene("multiple_default");
     ASSERT_EQ(saved.size(), 3);
@@ -197,9 +196,9 @@ TEST_F(ModeSwitchTest, ASavedSceneSetsAsideWhatCannotBeCreatedAndStartsWithTheLo
     EXPECT_EQ(capturePaths(graph), (QStringList{first, later}));
     const int lastCreation = int(graph->calls.lastIndexOf(graph->callsNamed("createVideoCaptureDeviceAsync").last()));
     EXPECT_GT(int(graph->calls.indexOf(QStringLiteral("runGraph"))), lastCreation);
-    EXPECT_EQ(page->m_avSources.size(), 4);
+    EXPECT_EQ(page->getAVSources().size(), 4);
     EXPECT_EQ(page->watched, QStringList{busyCam});
-    for (const AVSource& source : page->m_avSources) {
+    for (const AVSource& source : page->getAVSources()) {
         const bool setAside = source.type == AVSource::IMAGE || source.deviceId == busyCam;
         EXPECT_EQ(source.srcId < 0, setAside) << source.title.toStdString();
     }

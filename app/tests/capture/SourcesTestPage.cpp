@@ -32,7 +32,7 @@ SourcesTestPage::SourcesTestPage()
 
 void SourcesTestPage::setSources(const QList<AVSource>& sources)
 {
-    m_avSources = sources;
+    getAVSources() = sources;
     rebuildAVSourceListWidget(false);
 }
 

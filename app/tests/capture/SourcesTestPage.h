@@ -30,7 +30,7 @@ public:
 
     // The scene, as the page holds it, and its rows rebuilt from it.
     void setSources(const QList<AVSource>& sources);
-    QList<AVSource>& sources() { return m_avSources; }
+    QList<AVSource>& sources() { return getAVSources(); }
     QWidget* root() const { return m_root.get(); }
     template <typename T>
     T* widget(const char* name) const

@@ -13,7 +13,7 @@
 
 namespace {
 const QList<InputSignalDetection::ResultConnection> kResults = {
-    {SIGNAL(inputStatesChanged(int)), SLOT(onInputStatesChanged(int))},
+    InputSignalDetection::result<&FakeCapturePage::inputStatesChanged, &FakeCapturePage::onInputStatesChanged>(),
 };
 } // namespace
 

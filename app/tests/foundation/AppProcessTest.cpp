@@ -242,6 +242,23 @@ TEST_F(AppProcessTest, UsageDataLeavesOnlyAfterConsent)
     EXPECT_EQ(closeMainWindow(second), 0);
 }
 
+// Every connection of the window and its pages is made: none is refused by Qt for a missing
+// signal or slot, and the capture page makes all of its own.
+TEST_F(AppProcessTest, AStartMakesEveryConnection)
+{
+    acceptAgreementBeforehand();
+    mPlatform = QStringLiteral("xcb");
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    // The page's wiring and the first preview come after the window is up.
+    QThread::msleep(3000);
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    const QString everything = log() + mLastStderr;
+    ASSERT_TRUE(everything.contains("Screen Size:"));
+    for (const char* refusal : {"No such slot", "No such signal", "not made, its sender", "QObject::connect"})
+        EXPECT_FALSE(everything.contains(QLatin1String(refusal))) << refusal << "\n" << everything.toStdString();
+}
+
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
 {
     acceptAgreementBeforehand();

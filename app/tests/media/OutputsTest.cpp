@@ -161,6 +161,9 @@ TEST_F(RecordRoads, FollowingTheStreamWritesTheEntryOnlyForAnAddedSink)
     int sinkId = -1;
     const QString key = controller.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
     ASSERT_FALSE(key.isEmpty());
+    // The entry follows the engine's report that the sink runs.
+    Q_EMIT canvas->addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
+    QCoreApplication::processEvents();
     const QString path = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
     EXPECT_EQ(canvas->lastRecordParam->getOutputPath(), path);
     EXPECT_TRUE(path.endsWith(".flv"));

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "models/AVSource.h"
+
+#include "core/param/KivGstOverlayParam.h"
+
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class AVSourceController;
+class KivMediaGraph;
+
+// The capture page's scene: the canvas's source records with their full placement, loaded from
+// and saved to the scene file, and the one place that sends a placement to the graph. The graph
+// is asked, never read back: the placement a record holds is what the graph was last sent.
+// Lives on the GUI thread with the page that owns it, so it takes no lock.
+class CaptureScene {
+public:
+    // The page's current graph; null while none exists.
+    using GraphAccess = std::function<KivMediaGraph*()>;
+
+    CaptureScene(AVSourceController* file, GraphAccess graph);
+
+    // ---- Records
+    // The page's working list of records; placements reach the graph only through this object.
+    QList<AVSource>& records() { return m_records; }
+    const QList<AVSource>& sources() const { return m_records; }
+    int indexOf(int srcId, qint64 createdTime) const;
+
+    // ---- Adding: a record stays only for a source that the graph confirmed
+    // Appends a record whose source the graph has not confirmed yet; the file leaves it out.
+    void addUnconfirmed(const AVSource& record);
+    // The graph reported the source of the unconfirmed record: it is a scene record from now on.
+    void confirmAdded();
+    bool hasUnconfirmed() const { return m_unconfirmedTime != kNone; }
+    // The add failed: the record and its placement are taken away, with the engine source it got
+    // when the graph never answered for it, and the file is written again when it was written
+    // meanwhile. False when no record waited for confirmation.
+    bool dropUnconfirmed(bool sourceMayExist);
+
+    // ---- Placement
+    // Moves and sizes a record; its whole placement goes to the graph in one call.
+    bool move(int index, const QRect& rect);
+    // Sends the record's placement, one call, and its keying only when that changed.
+    bool sendPlacement(const AVSource& record);
+    // Sends the record's keying, on or off, when it differs from what the graph was last sent.
+    bool sendKeying(const AVSource& record);
+    // The placement the graph was last sent for a source; default for one never sent.
+    KivGstOverlayParam placementOf(int srcId) const { return m_placements.value(srcId); }
+    // The record's source left the graph, or the graph went.
+    void forgetSource(int srcId);
+    void forgetAllSources();
+
+    // ---- The scene file
+    void load(bool multiple, const QString& name);
+    void save(const QString& name);
+
+    // The placement a record gives its source over the one the graph holds: what a kind does not
+    // carry stays as it was.
+    static KivGstOverlayParam placementFor(const AVSource& record, KivGstOverlayParam held);
+
+private:
+    struct Keying {
+        bool on = false;
+        unsigned color = 0;
+        int similarity = 0;
+        int smoothRange = 0;
+        int colorSpill = 0;
+        bool operator==(const Keying& other) const = default;
+    };
+    static constexpr qint64 kNone = -1;
+    static Keying keyingOf(const AVSource& record);
+    int unconfirmedIndex() const;
+    bool sendKeyingTo(KivMediaGraph* graph, const AVSource& record);
+
+    AVSourceController* m_file;
+    GraphAccess m_graph;
+    QList<AVSource> m_records;
+    QHash<int, KivGstOverlayParam> m_placements;
+    QHash<int, Keying> m_keying;
+    // The graph that the held placements were sent to; another graph holds none of them.
+    const KivMediaGraph* m_placedGraph = nullptr;
+    qint64 m_unconfirmedTime = kNone;
+    // The scene file that was written while a record was unconfirmed, to be written again if it fails.
+    QString m_savedDuringAdd;
+};

@@ -1,0 +1,54 @@
+#include "controls/CaptureOutputs.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "library/PlaybackListManager.h"
+
+#include <QDebug>
+
+CaptureOutputs::CaptureOutputs(SinkAdder addSink, QObject* parent)
+    : QObject(parent)
+    , m_addSink(std::move(addSink))
+{
+}
+
+QString CaptureOutputs::startRecording(RecordingPlan plan, int& encoderId, int& sinkId)
+{
+    if (plan.path.isEmpty() || !plan.writeEntry) {
+        qCritical() << Q_FUNC_INFO << "a recording without a file path or an entry";
+        return QString();
+    }
+    KivGstRecordParam param(plan.format, plan.path);
+    if (!m_addSink(plan.profile, param, encoderId, sinkId)) {
+        qCritical() << Q_FUNC_INFO << "the engine refused the record sink for" << plan.path;
+        return QString();
+    }
+    qDebug() << Q_FUNC_INFO << "sink" << sinkId << "records to" << plan.path;
+    const QString key = PlaybackListManager::getInstance()->reserveEntryKey();
+    m_pending.insert(sinkId, {plan.path, key, std::move(plan.writeEntry)});
+    return key;
+}
+
+void CaptureOutputs::forgetPending()
+{
+    for (const Pending& recording : std::as_const(m_pending))
+        PlaybackListManager::getInstance()->releaseEntryKey(recording.key);
+    m_pending.clear();
+}
+
+void CaptureOutputs::onSinkAdded(ADD_SINK_STATUS status, int sinkId)
+{
+    const auto pending = m_pending.constFind(sinkId);
+    if (pending == m_pending.constEnd())
+        return;
+    const Pending recording = *pending;
+    m_pending.erase(pending);
+    if (status != ADD_SINK_STATUS_SUCCESS) {
+        qCritical() << Q_FUNC_INFO << "recording sink" << sinkId << "failed, no entry for" << recording.path;
+        PlaybackListManager::getInstance()->releaseEntryKey(recording.key);
+        return;
+    }
+    if (recording.writeEntry(recording.path, recording.key).isEmpty()) {
+        qCritical() << Q_FUNC_INFO << "no entry could be written for" << recording.path;
+        PlaybackListManager::getInstance()->releaseEntryKey(recording.key);
+    }
+}

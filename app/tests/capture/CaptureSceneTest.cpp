@@ -1,0 +1,168 @@
+#include "capture/CapturePageFixture.h"
+#include "capture/CaptureScene.h"
+#include "capture/ScriptedEngine.h"
+#include "capture/WidgetVideo.h"
+#include "models/AVSourceController.h"
+
+#include <QTest>
+
+namespace {
+
+const QSize kCanvas(1280, 720);
+
+class CaptureSceneOfThePage : public CapturePageTest {
+protected:
+    void SetUp() override
+    {
+        CapturePageTest::SetUp();
+        wire();
+        state.mode() = PREVIEW_MODE_MULTIPLE;
+        setCommon("sense_resolution", "1280x720");
+        setCommon("sense_framerate", "30");
+    }
+
+    AVSource text(const char* words)
+    {
+        AVSource source = record(AVSource::TEXT);
+        source.text = words;
+        source.title = QLatin1String(words);
+        return source;
+    }
+
+    // The texts of the multiple scene as the scene file holds them.
+    QStringList savedTexts()
+    {
+        QStringList texts;
+        const AVSourceController file(env.settingsFile("common_setting"));
+        for (const AVSource& source : file.loadAVSources(true, QStringLiteral("multiple_default")))
+            texts << source.text;
+        return texts;
+    }
+
+    QStringList sceneTexts()
+    {
+        QStringList texts;
+        for (const AVSource& source : state.sources())
+            texts << source.text;
+        return texts;
+    }
+};
+
+} // namespace
+
+// The user's drag of a text on the preview: the release sends the whole new placement to the graph
+// once, and the graph is never asked where the source was.
+TEST_F(CaptureSceneOfThePage, ATextMovedWithThePointerReachesTheGraphInOnePlacementWithoutReadBack)
+{
+    ScriptedEngine engine(graphs, {});
+    ASSERT_TRUE(page.addAVSourceToMultipleMode(text("moved")));
+    FakeMediaGraph* canvas = graphs->last();
+    canvas->calls.clear();
+
+    // Half the canvas: a surface pixel is two canvas pixels.
+    WidgetVideo* video = page.getVideoWidget();
+    video->resize(kCanvas / 2);
+    QTest::mousePress(video, Qt::LeftButton, Qt::NoModifier, QPoint(200, 140));
+    QTest::mouseMove(video, QPoint(300, 200));
+    QTest::mouseMove(video, QPoint(470, 270));
+    QTest::mouseRelease(video, Qt::LeftButton, Qt::NoModifier, QPoint(470, 270));
+
+    const int id = state.sources()[0].srcId;
+    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
+              QStringList({QStringLiteral("setOverlayInfo %1 640,360,640x360 z=1 alpha=1 rotate=0 flip=0 crop=0,0,0,0")
+                               .arg(id)}));
+    EXPECT_EQ(canvas->count("getOverlayInfo"), 0);
+    EXPECT_EQ(QRect(state.sources()[0].x, state.sources()[0].y, state.sources()[0].width, state.sources()[0].height),
+              QRect(640, 360, 640, 360));
+    const AVSourceController file(env.settingsFile("common_setting"));
+    const QList<AVSource> saved = file.loadAVSources(true, QStringLiteral("multiple_default"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(QPoint(saved[0].x, saved[0].y), QPoint(640, 360));
+}
+
+// A refused add and an add the graph never answers: the scene, its file and the graph agree that
+// the source is not there. One the graph never answered for is taken out of the graph too.
+TEST_F(CaptureSceneOfThePage, AFailedAddLeavesTheSceneItsFileAndTheGraphAgreeing)
+{
+    const struct {
+        const char* name;
+        QList<int> statuses;
+        bool silent;
+        bool removedFromGraph;
+    } cases[] = {
+        {"refused", {0, 1}, false, false},
+        {"never answered", {0}, true, true},
+    };
+    for (const auto& c : cases) {
+        state.sources().clear();
+        ScriptedEngine engine(graphs, c.statuses);
+        ASSERT_TRUE(page.addAVSourceToMultipleMode(text("kept"))) << c.name;
+        FakeMediaGraph* canvas = graphs->last();
+        engine.silent = c.silent;
+        ASSERT_FALSE(page.addAVSourceToMultipleMode(text("failed"))) << c.name;
+        const QStringList created = canvas->callsNamed("createTextSourceAsync");
+        ASSERT_FALSE(created.isEmpty());
+        const int failedId = canvas->calls.filter(QRegularExpression("^create\\w+Async")).size() - 1;
+
+        EXPECT_EQ(sceneTexts(), QStringList({"kept"})) << c.name;
+        EXPECT_EQ(savedTexts(), QStringList({"kept"})) << c.name;
+        EXPECT_EQ(canvas->callsNamed("removeSourceFromGraphAsync").contains(
+                      QStringLiteral("removeSourceFromGraphAsync %1").arg(failedId)),
+                  c.removedFromGraph)
+            << c.name;
+        EXPECT_EQ(page.currentVideoSource().text, "kept") << c.name;
+        EXPECT_NE(page.getCurrentUiState(), KIV_UI_STATE_CHANGING) << c.name;
+        page.change2IdleMode();
+    }
+}
+
+// The first source of a new canvas fails after the running canvas already saved the scene: the
+// file is written again without it.
+TEST_F(CaptureSceneOfThePage, AFailedFirstSourceIsNotLeftInTheSceneFile)
+{
+    ScriptedEngine engine(graphs, {1});
+    ASSERT_FALSE(page.addAVSourceToMultipleMode(text("refused")));
+    deliver(100);
+    EXPECT_TRUE(state.sources().isEmpty());
+    EXPECT_TRUE(savedTexts().isEmpty());
+}
+
+// The scene on its own over a recording graph: a placement goes out only when it changed, keying
+// only when the key changed, and a new graph holds none of the old placements.
+TEST(CaptureScene, SendsOnlyWhatChanged)
+{
+    KivTestEngine::start();
+    AppTestEnvironment env;
+    QStringList journal;
+    auto graph = std::make_unique<FakeMediaGraph>(GRAPH_TYPE_PIP, kCanvas, &journal);
+    KivMediaGraph* current = graph.get();
+    AVSourceController file(QString{});
+    CaptureScene scene(&file, [&current] { return current; });
+
+    AVSource camera;
+    camera.type = AVSource::VIDEO_DEVICE;
+    camera.srcId = 4;
+    camera.zOrder = 2;
+    camera.isKeyingEffects = true;
+    scene.records() = {camera};
+
+    ASSERT_TRUE(scene.sendPlacement(camera));
+    ASSERT_TRUE(scene.sendPlacement(camera));
+    EXPECT_EQ(graph->count("setOverlayInfo"), 1);
+    EXPECT_EQ(graph->count("enableRemoveBackground"), 1);
+
+    ASSERT_TRUE(scene.move(0, QRect(10, 20, 320, 180)));
+    EXPECT_EQ(graph->callsNamed("setOverlayInfo").last(),
+              "setOverlayInfo 4 10,20,320x180 z=2 alpha=1 rotate=0 flip=0 crop=0,0,0,0");
+    camera = scene.sources()[0];
+    camera.isKeyingEffects = false;
+    ASSERT_TRUE(scene.sendPlacement(camera));
+    EXPECT_EQ(graph->count("setOverlayInfo"), 2);
+    EXPECT_EQ(graph->count("disableRemoveBackground"), 1);
+    EXPECT_EQ(graph->count("getOverlayInfo"), 0);
+
+    auto next = std::make_unique<FakeMediaGraph>(GRAPH_TYPE_PIP, kCanvas, &journal);
+    current = next.get();
+    ASSERT_TRUE(scene.sendPlacement(camera));
+    EXPECT_EQ(next->count("setOverlayInfo"), 1) << "a new graph is sent the whole placement";
+}

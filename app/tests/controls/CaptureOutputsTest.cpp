@@ -1,0 +1,90 @@
+#include "controls/CaptureOutputs.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "foundation/SettingFiles.h"
+#include "library/PlaybackListManager.h"
+#include "support/AppTestEnvironment.h"
+#include "KivTestEngine.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The outputs over an engine stand-in that notes the path each sink was given.
+class CaptureOutputsTest : public testing::Test {
+protected:
+    const QString engineLog = KivTestEngine::start();
+    AppTestEnvironment env;
+    QStringList enginePaths;
+    bool engineAccepts = true;
+    int nextSink = 7;
+    CaptureOutputs outputs{[this](KivGstEncodingProfile&, KivGstRecordParam& param, int& encoderId, int& sinkId) {
+        enginePaths << param.getOutputPath();
+        encoderId = 1;
+        sinkId = engineAccepts ? nextSink++ : -1;
+        return engineAccepts;
+    }};
+
+    CaptureOutputs::RecordingPlan plan(const QString& name)
+    {
+        CaptureOutputs::RecordingPlan recording;
+        recording.format = FILE_FORMAT_MOV;
+        recording.path = env.root() + QStringLiteral("/Records ü/") + name;
+        recording.writeEntry = [](const QString& path, const QString& key) {
+            return PlaybackListManager::getInstance()->insertNewVideoInfo(CdnStreamingQualityInfo(), path, key);
+        };
+        return recording;
+    }
+
+    int entryCount()
+    {
+        return QSettings(BREvantNova::getStandardPath() + QStringLiteral("/playback_list"), QSettings::NativeFormat)
+            .childGroups()
+            .size();
+    }
+};
+
+} // namespace
+
+TEST_F(CaptureOutputsTest, ARecordingIsListedWithTheEnginesPathOnlyOnceItsSinkRuns)
+{
+    int encoderId = -1;
+    int sinkId = -1;
+    const QString key = outputs.startRecording(plan("20231114-221320.mov"), encoderId, sinkId);
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(outputs.pendingPath(sinkId), enginePaths.last());
+    EXPECT_EQ(entryCount(), 0) << "nothing is listed before the sink reports";
+
+    outputs.onSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    EXPECT_EQ(list->getFileNameByGroupKey(key).toUtf8(), enginePaths.last().toUtf8());
+    EXPECT_EQ(list->entry(key).value("Name").toString(), QStringLiteral("20231114-221320"));
+    // A second recording started meanwhile never takes the first one's key.
+    const QString second = outputs.startRecording(plan("20231114-221321.mov"), encoderId, sinkId);
+    EXPECT_NE(second, key);
+    EXPECT_TRUE(outputs.pendingPath(sinkId).isEmpty());
+}
+
+TEST_F(CaptureOutputsTest, ASinkThatFailsOrIsRefusedLeavesNoEntry)
+{
+    int encoderId = -1;
+    int sinkId = -1;
+    const QString failed = outputs.startRecording(plan("failed.mov"), encoderId, sinkId);
+    ASSERT_FALSE(failed.isEmpty());
+    outputs.onSinkAdded(ADD_SINK_STATUS_FAILURE, sinkId);
+    // A late success report of the same sink does not bring the entry back.
+    outputs.onSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
+    EXPECT_TRUE(PlaybackListManager::getInstance()->entry(failed).isEmpty());
+
+    engineAccepts = false;
+    EXPECT_TRUE(outputs.startRecording(plan("refused.mov"), encoderId, sinkId).isEmpty());
+    outputs.onSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
+
+    engineAccepts = true;
+    outputs.startRecording(plan("graph gone.mov"), encoderId, sinkId);
+    outputs.forgetPending();
+    outputs.onSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
+    EXPECT_EQ(entryCount(), 0);
+}
