@@ -8,6 +8,7 @@
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
