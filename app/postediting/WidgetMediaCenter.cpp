@@ -333,7 +333,8 @@ QString WidgetMediaCenter::onSelectOutputFileDialog(const QString& suffix)
 {
     return QFileDialog::getSaveFileName(this, QCoreApplication::translate(kCenterForm, "Save File"),
                                         leVideoFilePath->text() + "/merged." + suffix,
-                                        QStringLiteral("Video Files(*.%1)").arg(suffix));
+                                        QStringLiteral("Video Files(*.%1)").arg(suffix), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString WidgetMediaCenter::onSelectOutputDirectoryDialog()

@@ -2,9 +2,11 @@
 
 #include "postediting/DelegateEditingGraph.h"
 
+#include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstMediaInfo.h"
 
 #include <QFile>
+#include <QWindow>
 
 namespace {
 
@@ -46,6 +48,13 @@ TEST_F(EditingGraphDelegateTest, CorruptOrMissingFilesAreRefused)
 
 TEST_F(EditingGraphDelegateTest, ClipsOnTheTimelinePreview)
 {
+    QWidget window;
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.resize(320, 240);
+    window.show();
+    ASSERT_TRUE(PostEditingTest::waitUntil([&] { return window.windowHandle()->isExposed(); }, 5000));
+    KivGstQWidgetRenderer renderer(&window);
+    graph.setVideoRenderer(renderer);
     const int film = graph.addFilm(filmA());
     ASSERT_GE(film, 0);
     const int clip = graph.createClip(film, 0, 1000);

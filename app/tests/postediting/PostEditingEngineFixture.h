@@ -16,12 +16,28 @@ class PostEditingEngineFixture : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        keepSoundServer();
         KivTestEngine::start();
-        films() = std::make_unique<QTemporaryDir>();
+        films() = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/postediting-films-XXXXXX"));
         filmA() = films()->filePath("filmA.mp4");
         filmB() = films()->filePath("filmB.mp4");
         ASSERT_TRUE(PostEditingTest::makeFilm(filmA(), 3));
         ASSERT_TRUE(PostEditingTest::makeFilm(filmB(), 2));
+    }
+
+    // The tests' private homes hide the shared sound server: its address is kept in the environment.
+    static void keepSoundServer()
+    {
+        if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+            return;
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        if (!pactl.waitForFinished(10000))
+            return;
+        for (const QString& line : QString::fromUtf8(pactl.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith(QLatin1String("Server String: ")))
+                qputenv("PULSE_SERVER", line.mid(15).trimmed().toUtf8());
+        }
     }
 
     static void TearDownTestSuite() { films().reset(); }

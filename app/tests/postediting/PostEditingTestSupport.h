@@ -116,19 +116,16 @@ private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            mLast = nullptr;
-        if (!modal || modal == mLast)
+        if (!modal || modal->property("kivAnswered").toBool())
             return;
         if (mAnswer(modal)) {
             seen.append(modal->objectName());
-            mLast = modal;
+            modal->setProperty("kivAnswered", true);
         }
     }
 
     Answer mAnswer;
     QTimer mTimer;
-    QWidget* mLast = nullptr;
 };
 
 inline void click(QWidget* dialog, const char* button)
