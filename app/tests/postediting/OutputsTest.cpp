@@ -133,11 +133,13 @@ TEST_F(OutputsTest, CancelledMergeLeavesNoFileAndNoRecord)
 TEST_F(OutputsTest, UnwritableTargetShowsTheFailureWithoutRecord)
 {
     start({film(filmA(), 3000)}, true, 2);
-    const auto answerer = answer(QStringLiteral("/proc/clip.mp4"));
+    // Nothing can be created in /sys, whoever runs the test.
+    const auto answerer = answer(QStringLiteral("/sys/clip.mp4"));
     controller->taskReceived(Output, true);
     EXPECT_TRUE(notices.contains("Fail to save file"));
     EXPECT_TRUE(inserted.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists("/proc/clip.mp4"));
+    EXPECT_FALSE(events.contains("end"));
+    EXPECT_TRUE(QDir("/sys").entryList({"*.mp4"}, QDir::Files).isEmpty());
 }
 
 TEST_F(OutputsTest, MissingFilmStopsTheMergeBeforeItStarts)

@@ -5,7 +5,10 @@
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <glib.h>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +20,12 @@ protected:
     static void SetUpTestSuite()
     {
         keepSoundServer();
-        KivTestEngine::start();
         films() = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/postediting-films-XXXXXX"));
+        // Renders keep their encoder presets in the user's data folder, which GLib reads once:
+        // one folder for the whole program, not the first test's private one.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(films()->filePath("data")));
+        g_get_user_data_dir();
+        KivTestEngine::start();
         filmA() = films()->filePath("filmA.mp4");
         filmB() = films()->filePath("filmB.mp4");
         ASSERT_TRUE(PostEditingTest::makeFilm(filmA(), 3));
