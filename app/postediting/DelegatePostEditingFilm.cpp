@@ -90,6 +90,12 @@ qint64 DelegatePostEditing::stepTarget(int task, qint64 position, qint64 duratio
 
 void DelegatePostEditing::editorTask(int code, const QVariant& param)
 {
+    // The editor's film tasks need a film in the editor; without one they are answered and ignored.
+    if (!editingMedia && code >= SwitchPreview) {
+        qWarning() << "Editor task" << code << "without a film in the editor";
+        Q_EMIT taskDidDone(code, code == SwitchPreview ? QVariant(static_cast<int>(previewStatus)) : QVariant(true));
+        return;
+    }
     switch (code) {
     case Play:
     case Pause: taskPlayPause(code); break;

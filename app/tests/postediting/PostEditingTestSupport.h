@@ -36,14 +36,14 @@ inline bool makeFilm(const QString& path, int seconds)
     return process.waitForFinished(60000) && process.exitCode() == 0 && QFileInfo(path).size() > 0;
 }
 
-// A film whose luma is 20 + 20 x the second it belongs to, made with ffmpeg; length in seconds.
+// A film whose grey level changes every second, made with ffmpeg; length in seconds.
 inline bool makeSecondsFilm(const QString& path, int seconds)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QProcess process;
     process.start(QStringLiteral("ffmpeg"),
                   {"-v", "error", "-y", "-f", "lavfi", "-i",
-                   QStringLiteral("nullsrc=s=320x240:r=30:d=%1,geq=lum='20+20*floor(T)':cb=128:cr=128").arg(seconds),
+                   QStringLiteral("nullsrc=s=320x240:r=30:d=%1,geq=lum='40+mod(40*floor(T)\\,200)':cb=128:cr=128").arg(seconds),
                    "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
                    "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
     return process.waitForFinished(60000) && process.exitCode() == 0;

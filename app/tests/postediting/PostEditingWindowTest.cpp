@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdlib>
+
 using PostEditingTest::ModalAnswerer;
 
 namespace {
@@ -32,12 +34,12 @@ public:
     void endInsertVideoInfo() override { ++ends; }
 };
 
-// The grey level in the middle of the first frame of a file; -1 on failure.
-int firstLuma(const QString& path)
+// The grey level in the middle of the frame at seconds into a file; -1 on failure.
+int lumaAt(const QString& path, const QString& seconds)
 {
     QProcess process;
     process.start(QStringLiteral("ffmpeg"),
-                  {"-v", "error", "-i", path, "-frames:v", "1", "-vf", "scale=64:36", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+                  {"-v", "error", "-ss", seconds, "-i", path, "-frames:v", "1", "-vf", "scale=64:36", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
     if (!process.waitForFinished(30000))
         return -1;
     const QByteArray frame = process.readAllStandardOutput();
@@ -71,7 +73,9 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     NotingLibrary library;
     PostEditingLibrary::setInstance(&library);
-    const QString recording = PlaybackListManager::getInstance()->insertNewVideoInfo();
+    const QString key = PlaybackListManager::getInstance()->insertNewVideoInfo();
+    const QString recording = PlaybackListManager::getInstance()->entry(key).value("FilePath").toString();
+    ASSERT_FALSE(recording.isEmpty());
     ASSERT_TRUE(PostEditingTest::makeSecondsFilm(recording, 10));
     bool listed = false;
     for (const PostEditingLibraryEntry& entry : library.getAllVideoInfo())
@@ -127,6 +131,8 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
             static_cast<QDialog*>(files)->accept();
             return true;
         }
+        if (!qobject_cast<QDialog*>(modal))
+            return false;
         if (auto* text = modal->findChild<QLabel*>("lblText"))
             notices.append(text->text());
         PostEditingTest::click(modal, "btnOK");
@@ -142,7 +148,10 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     EXPECT_EQ(probe.height, 768);
     EXPECT_EQ(probe.audioCodec, "aac");
     EXPECT_NEAR(probe.duration, clipLength / 1000.0, 0.1);
-    EXPECT_NEAR(firstLuma(output), 20, 8);
+    // The first frame has the grey of the recording's first second, not of its second one.
+    const int first = lumaAt(output, "0");
+    EXPECT_NEAR(first, lumaAt(recording, "0.5"), 6);
+    EXPECT_GT(std::abs(first - lumaAt(recording, "1.5")), 20);
     EXPECT_EQ(decodeErrors(output), "");
     ASSERT_EQ(library.inserted.size(), 1);
     EXPECT_EQ(library.inserted.first().path + library.inserted.first().name + ".mp4", output);
