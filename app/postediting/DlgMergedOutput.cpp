@@ -20,12 +20,12 @@ DlgMergedOutput::DlgMergedOutput(QWidget* parent) : KivBaseDialog(parent)
     lblTitle = new QLabel(label("DlgMergedOutput", "LAB_VIDEO_OUTPUT", "Video Output"), titleFrame);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(42, 7, 614, 26);
-    lblTitle->setStyleSheet(QStringLiteral("font-size: 16pt; color: rgb(161,161,161);"));
+    lblTitle->setStyleSheet(QStringLiteral("font-size: 16px; color: rgb(161,161,161);"));
     auto* textFrame = new QWidget(this);
     textFrame->setObjectName(QStringLiteral("textFrame"));
     textFrame->setGeometry(0, 34, 700, 166);
     textFrame->setStyleSheet(QStringLiteral("QWidget#textFrame { background-color: rgb(41,42,41); }"
-                                            "QLabel { font-size: 14pt; color: rgb(161,161,161); }") +
+                                            "QLabel { font-size: 14px; color: rgb(161,161,161); }") +
                              PostEditingStyle::darkButton());
     lblFileName = new QLabel(textFrame);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));

@@ -32,7 +32,7 @@ DlgSelectVideoFile::DlgSelectVideoFile(QWidget* parent) : KivDialog(parent)
     listWidget->setObjectName(QStringLiteral("listWidget"));
     listWidget->setGeometry(20, 10, 481, 441);
     listWidget->setStyleSheet(QStringLiteral(
-        "QListWidget { background-color: rgb(31,31,31); color: rgb(161,161,161); font-size: 14pt; }"
+        "QListWidget { background-color: rgb(31,31,31); color: rgb(161,161,161); font-size: 14px; }"
         "QListWidget::item:selected { border: 2px solid #FF9900; color: #FF9900; }"));
     auto* cancel = new QPushButton(label("dlgSelectVideoFile", "LAB_17_CANCEL", "Cancel"), content);
     cancel->setObjectName(QStringLiteral("btnCancel"));

@@ -20,12 +20,12 @@ void KivNoticeFrame::build(QDialog* dialog, const QString& titleObjectName)
     title = new QLabel(titleFrame);
     title->setObjectName(titleObjectName);
     title->setGeometry(42, 7, 614, 26);
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; color: rgb(161,161,161);"));
+    title->setStyleSheet(QStringLiteral("font-size: 16px; color: rgb(161,161,161);"));
     textFrame = new QWidget(dialog);
     textFrame->setObjectName(QStringLiteral("textFrame"));
     textFrame->setGeometry(0, 34, 700, 166);
     textFrame->setStyleSheet(QStringLiteral("QWidget#textFrame { background-color: rgb(41,42,41); }"
-                                            "QLabel { font-size: 14pt; color: rgb(161,161,161); }") +
+                                            "QLabel { font-size: 14px; color: rgb(161,161,161); }") +
                              PostEditingStyle::darkButton());
     text = new QLabel(textFrame);
     text->setObjectName(QStringLiteral("lblText"));

@@ -39,7 +39,7 @@ WidgetMediaCenter::WidgetMediaCenter(QWidget* parent) : QWidget(parent)
     list->setObjectName(QStringLiteral("listEditing"));
     list->setGeometry(0, 0, 804, 546);
     list->setStyleSheet(QStringLiteral(
-        "QListWidget { background-color: rgb(31,31,31); color: rgb(161,161,161); font-size: 20pt; }"
+        "QListWidget { background-color: rgb(31,31,31); color: rgb(161,161,161); font-size: 20px; }"
         "QListWidget::item:selected, QListWidget::item:hover { border: 2px solid #FF9900; color: #FF9900;"
         " background-color: rgb(31,31,31); }"));
     list->clear();
@@ -71,7 +71,7 @@ void WidgetMediaCenter::buildForm()
     listMediaInfo->setStyleSheet(QStringLiteral("QWidget#listMediaInfo { background-color: rgb(25,27,27); }"));
     btnAddPicBig = imageButton(listMediaInfo, "btnAddPicBig", {359, 230, 86, 86}, QStringLiteral("2_addpic_big"));
     QWidget* out = place<QWidget>(this, "widgetOutput", 0, 546, 1024, 198);
-    out->setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; font-family: Arial; font-size: 14pt; }") +
+    out->setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; font-family: Arial; font-size: 14px; }") +
                        PostEditingStyle::darkButton());
     cbMergeFiles = place<QCheckBox>(out, "cbMergeFiles", 16, 26, 191, 22);
     cbMergeFiles->setText(label(kCenterForm, "LAB_17_MERGE_VIDEO", "Merge Videos"));
