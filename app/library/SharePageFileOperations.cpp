@@ -4,6 +4,7 @@
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
 #include "library/PlaybackListManager.h"
+#include "postediting/DelegatePostEditing.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QDebug>
@@ -12,10 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#if __has_include("postediting/DelegatePostEditing.h")
-#include "postediting/DelegatePostEditing.h"
-#define KIV_LIBRARY_HAS_POST_EDITING 1
-#endif
 
 void SharePage::onShowContextMenu(QPoint position)
 {
@@ -147,7 +144,6 @@ void SharePage::tell(const QString& text)
 
 bool SharePage::startPostEditing()
 {
-#ifdef KIV_LIBRARY_HAS_POST_EDITING
     mPostEditing.reset();
     auto controller = std::make_unique<DelegatePostEditing>();
     attachPostEditing(controller.get());
@@ -161,10 +157,6 @@ bool SharePage::startPostEditing()
     }
     mPostEditing = std::move(controller);
     return true;
-#else
-    qWarning() << Q_FUNC_INFO << "post-editing is not part of this build";
-    return false;
-#endif
 }
 
 void SharePage::onBtnFileEditClick()
@@ -175,24 +167,16 @@ void SharePage::onBtnFileEditClick()
     const QString file = PlaybackListManager::getFileNameByInfo(mCurrent);
     if (!QFileInfo::exists(file))
         mStore->deleteNotExistsFile();
-#ifdef KIV_LIBRARY_HAS_POST_EDITING
     else if (started)
         static_cast<DelegatePostEditing*>(mPostEditing.get())->editMedia(file);
-#else
-    Q_UNUSED(started)
-#endif
     if (btnFileEdit)
         btnFileEdit->setEnabled(true);
 }
 
 void SharePage::onBtnPostEditingClick()
 {
-#ifdef KIV_LIBRARY_HAS_POST_EDITING
     if (startPostEditing())
         static_cast<DelegatePostEditing*>(mPostEditing.get())->showMediaCenter();
-#else
-    startPostEditing();
-#endif
 }
 
 void SharePage::insertPostEditingFile(PostEditingVideoInfo info)

@@ -218,8 +218,10 @@ bool KivGstEditingGraph::startRender(GstEncodingContainerProfile* container, con
         stopPlaybackPipeline();
         return false;
     }
-    gst_element_set_state(GST_ELEMENT(mPipelinePair.pipeline), GST_STATE_PLAYING);
+    // The watch goes on before the pipeline starts: a watch added while the loop thread dispatches
+    // an error already posted could finalize its source under the bus lock and never return.
     mState = STATE_RENDERING;
     addBusWatch();
+    gst_element_set_state(GST_ELEMENT(mPipelinePair.pipeline), GST_STATE_PLAYING);
     return true;
 }

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "postediting/KIVMedia.h"
+#include "postediting/PostEditingTypes.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantMap>
+
+class DelegateEditingGraph;
+class KivGstEditingEffect;
+class KivGstEncodingProfile;
+class KIVDlgAddMedia;
+class QStackedWidget;
+class WidgetMediaCenter;
+class WidgetMediaEditor;
+
+// The controller of post-editing: the post-editing window with its media center and clip editor,
+// the editing graph, the output profiles and the editing list. The pages ask for work with tasks;
+// the outputs hand each new file to the recordings library through the insert signals.
+class DelegatePostEditing : public QObject {
+    Q_OBJECT
+
+public:
+    // A render whose position does not move for this long is stopped as failed.
+    static constexpr int kRenderStallMs = 30000;
+
+    DelegatePostEditing();
+    ~DelegatePostEditing() override;
+
+    void showMediaCenter();
+    void editMedia(const QString& path);
+
+    // The settings of the post-editing file.
+    static QString getFilmStorePath();
+    static void setFilmStorePath(const QString& path);
+    static bool getIsMergeFiles();
+    static void setMergeFiles(bool merge);
+    static int getStoredProfile();
+    static void setProfile(int index);
+    static int getFileOutputFormat();
+    static void setFileOutputFormat(int format);
+    static RecorderProfile getCustomRecorderProfile();
+    static void setCustomRecorderProfile(const RecorderProfile& profile);
+    void loadEditingList();
+    void saveEditingList();
+
+    // The output profiles.
+    void initProfiles();
+    static QString getFileSuffix(int format);
+    QString makeFormatString() const;
+    KivGstEncodingProfile* getEncodingProfile() const;
+    void uecRenderParameters(const RecorderProfile& profile, QVariantMap& map) const;
+
+    // Where a step of tasks 2 and 3 goes from a position on a timeline of that length.
+    static qint64 stepTarget(int task, qint64 position, qint64 duration);
+    // The rotate effect value of a turn and mirrors; 0 for none.
+    static int rotateEffectValue(int rotate, bool flipH, bool flipV);
+    // What the file manager is asked to show for a path of the output line.
+    static QString revealTarget(const QString& path);
+
+    // For the tests and the main window: the window and its pages.
+    QStackedWidget* window() const { return stackedWindow; }
+    WidgetMediaCenter* center() const { return mediaCenter; }
+    WidgetMediaEditor* editor() const { return mediaEditor; }
+    const QList<KIVMedia*>& medias() const { return editingList; }
+    KIVMedia* editedMedia() const { return editingMedia; }
+    DelegateEditingGraph* graph() const { return editingGraph; }
+    // Tests shorten the stall limit.
+    void setRenderStallLimit(int ms) { renderStallLimit = ms; }
+
+Q_SIGNALS:
+    void taskDidDone(int code, QVariant result);
+    void setPlaytime(int playtime);
+    void mediaDidParse();
+    void progressParseMedia(int percent);
+    void batchOutputTerminated();
+    void mergedOutputRemainTime(int seconds);
+    void mergedOutputProgress(int percent);
+    void changeOutputDir(QString path);
+    void revealInFinder(QString path);
+    void startInsertVideoInfo();
+    void insertVideoInfo(PostEditingVideoInfo info);
+    void endInsertVideoInfo();
+    void UECStartTime(uint hour);
+    void UECDuration(uint seconds);
+    void UECParameters(const QString& format, const QString& videoCodec, const QString& profile, const QString& fps,
+                       double iframe, const QString& audioCodec, uint32_t width, uint32_t height, int videoBitrate,
+                       int audioBitrate, bool isMerged);
+    // The running render made no progress for the stall limit.
+    void renderStalled();
+
+public Q_SLOTS:
+    void taskReceived(int code, const QVariant& param);
+
+private Q_SLOTS:
+    void onGetThumbnail(int filmId, int index, int position, QImage* pImage, bool complete);
+    void onGetPosition();
+    void onPlayCompleted();
+    void onChangeOutputDir(const QString& path);
+    void onRevealInFinder(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMediaCenter();
+    void buildEditor();
+    void insertMedia(const QString& path);
+    // Loads a film, takes its thumbnail and information into media; false when it cannot be read.
+    bool parseMedia(KIVMedia* media, const QString& path, bool edited);
+    void setFilmEffects(KIVMedia* media, QList<KivGstEditingEffect*>& effects);
+    void unloadClips();
+    void criticalMessage(const QString& text);
+    void stopPreview();
+
+    // Media center tasks (DelegatePostEditing.cpp).
+    void taskOutput();
+    void taskAddMedia();
+    void taskRemoveMedia(const QString& path);
+    void taskEditCustomProfile();
+    void taskQueryOutputSize(int row);
+
+    // Film editing (DelegatePostEditingFilm.cpp).
+    void editorTask(int code, const QVariant& param);
+    void taskPlayPause(int code);
+    void taskSwitchPreview();
+    void taskUpdateEffects();
+    void taskSnapshot();
+    void taskEditDone();
+    void taskEditCancel();
+    void leaveEditor();
+
+    // Outputs (DelegatePostEditingOutput.cpp).
+    void mergedOutput(const QString& path);
+    bool buildMergedTimeline();
+    void finishMergedOutput(int result, KivGstEncodingProfile* profile);
+    void prepareBatchOutput();
+    void batchOutput(const QString& folder);
+    bool renderBatchFilm(KIVMedia* media, const QString& folder, KivGstEncodingProfile& profile);
+    void failBatch(bool stopped, const QString& reason);
+    void removeTimelineClips();
+    void emitRenderParameters(bool merged);
+    PostEditingVideoInfo videoInfoOf(const KivGstEncodingProfile& profile, int lengthSeconds) const;
+    void pollOutput();
+    bool checkStall(int position);
+    void showSaveFailed();
+
+    bool graphStopped = true;
+    int editorActive = 0;
+    bool isMergeFiles = false;
+    KIVMedia* parsingMedia = nullptr;
+    PostEditing::PlayingStatus playingStatus = PostEditing::Stopped;
+    PostEditing::PreviewStatus previewStatus = PostEditing::Normal;
+    int outputState = 0;
+    int isMergedOutput = 0;
+    QString outputDir;
+    QElapsedTimer outputElapsed;
+    QTimer positionTimer;
+    QList<KIVClip> timelineClips;
+    bool batchTerminated = false;
+    int fileOutputFormat = 0;
+    int profileIndex = 0;
+    QStackedWidget* stackedWindow = nullptr;
+    WidgetMediaEditor* mediaEditor = nullptr;
+    WidgetMediaCenter* mediaCenter = nullptr;
+    DelegateEditingGraph* editingGraph = nullptr;
+    KIVMedia* editingMedia = nullptr;
+    QList<RecorderProfile> recorderProfiles;
+    QList<KIVMedia*> editingList;
+
+    QString outputPath;
+    QList<int> timelineClipIds;
+    qint64 timelineLength = 0;
+    int currentItem = 0;
+    qint64 currentFilmLength = 0;
+    qint64 doneLength = 0;
+    qint64 totalLength = 0;
+    QList<int> mediaDurationList;
+    QList<int> durationElapsedList;
+
+    int lastPosition = -1;
+    int renderStallLimit = kRenderStallMs;
+    int stallPosition = -1;
+    QElapsedTimer stallTimer;
+    // The render of the running output failed or stalled.
+    bool renderFailed = false;
+};

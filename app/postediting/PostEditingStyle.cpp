@@ -1,0 +1,48 @@
+#include "postediting/PostEditingStyle.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+
+namespace PostEditingStyle {
+
+QString darkButton()
+{
+    return QStringLiteral(
+        "QPushButton { color: #A1A1A1; background-color: #1D1D1D; border: 1px solid #474747; border-radius: 2px; }"
+        "QPushButton:hover { background-color: #2A2A2A; border: 1px solid #000000; }"
+        "QPushButton:hover:!pressed { background-color: #47391F; border: 1px solid #ff9900; }"
+        "QPushButton:disabled { background-color: #262626; border: 1px solid #323232; }");
+}
+
+QString image(const QString& name)
+{
+    return QStringLiteral(":/images/%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')));
+}
+
+void setImageButton(QAbstractButton* button, const QString& base)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton { border-image: url(%1); background: transparent; border: none; }"
+                                         "QPushButton:hover { border-image: url(%2); }"
+                                         "QPushButton:hover:pressed { border-image: url(%3); }"
+                                         "QPushButton:disabled { border-image: url(%4); }")
+                              .arg(image(base + "_n"), image(base + "_m"), image(base + "_c"), image(base + "_d")));
+}
+
+void paintProgress(QWidget* bar, int percent)
+{
+    QPainter painter(bar);
+    painter.fillRect(bar->rect(), QColor(68, 68, 68));
+    const int width = static_cast<int>(static_cast<double>(bar->width() * percent) / 100);
+    painter.fillRect(0, 0, width, bar->height(), QColor(246, 146, 29));
+}
+
+QPushButton* imageButton(QWidget* parent, const char* name, QRect r, const QString& base)
+{
+    auto* button = place<QPushButton>(parent, name, r.x(), r.y(), r.width(), r.height());
+    setImageButton(button, base);
+    return button;
+}
+
+} // namespace PostEditingStyle

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QPushButton;
+class QWidget;
+
+// The dark look of the post-editing forms and their per-state button images.
+namespace PostEditingStyle {
+
+// Text #A1A1A1 on #1D1D1D, 1 px border, 2 px corners, hover and disabled variants.
+QString darkButton();
+// A button drawn from ":/images/<base>_n|_m|_c|_d.png".
+void setImageButton(QAbstractButton* button, const QString& base);
+// ":/images/<name>.png"
+QString image(const QString& name);
+// Progress bars paint the done part in rgb(246,146,29) over rgb(68,68,68).
+void paintProgress(QWidget* bar, int percent);
+
+// A child widget of the form with its object name and geometry.
+template <typename W>
+W* place(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QPushButton* imageButton(QWidget* parent, const char* name, QRect geometry, const QString& base);
+
+} // namespace PostEditingStyle

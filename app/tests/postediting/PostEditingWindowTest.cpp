@@ -1,0 +1,159 @@
+#include "PostEditingEngineFixture.h"
+
+#include "capture/MainPage.h"
+#include "foundation/MainWindow.h"
+#include "library/PlaybackListManager.h"
+#include "postediting/DelegatePostEditing.h"
+#include "postediting/PostEditingLauncher.h"
+#include "postediting/PostEditingLibrary.h"
+#include "postediting/WidgetMediaCenter.h"
+#include "postediting/WidgetMediaEditor.h"
+#include "support/FakeMediaGraph.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <cstdlib>
+
+using PostEditingTest::ModalAnswerer;
+
+namespace {
+
+// The recordings store's list, with each new file noted as the library page takes it.
+class NotingLibrary : public PlaybackListLibrary {
+public:
+    QList<PostEditingVideoInfo> inserted;
+    int ends = 0;
+
+    void insertVideoInfo(const PostEditingVideoInfo& info) override { inserted.append(info); }
+    void endInsertVideoInfo() override { ++ends; }
+};
+
+// The grey level in the middle of the frame at seconds into a file; -1 on failure.
+int lumaAt(const QString& path, const QString& seconds)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"),
+                  {"-v", "error", "-ss", seconds, "-i", path, "-frames:v", "1", "-vf", "scale=64:36", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+    if (!process.waitForFinished(30000))
+        return -1;
+    const QByteArray frame = process.readAllStandardOutput();
+    return frame.size() == 64 * 36 ? static_cast<unsigned char>(frame.at(18 * 64 + 32)) : -1;
+}
+
+QString decodeErrors(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-f", "null", "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardError()).trimmed();
+}
+
+void mouse(QWidget* bar, QEvent::Type type, int x)
+{
+    const QPointF point(x, 5);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, bar->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(bar, &event);
+}
+
+class PostEditingWindowTest : public PostEditingEngineFixture {};
+
+} // namespace
+
+TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display";
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    NotingLibrary library;
+    PostEditingLibrary::setInstance(&library);
+    const QString key = PlaybackListManager::getInstance()->insertNewVideoInfo();
+    const QString recording = PlaybackListManager::getInstance()->entry(key).value("FilePath").toString();
+    ASSERT_FALSE(recording.isEmpty());
+    ASSERT_TRUE(PostEditingTest::makeSecondsFilm(recording, 10));
+    bool listed = false;
+    for (const PostEditingLibraryEntry& entry : library.getAllVideoInfo())
+        listed = listed || entry.Path + entry.Name + "." + entry.Format == recording;
+    EXPECT_TRUE(listed);
+
+    MainWindow window;
+    window.getMainPage().setGraphFactory(std::make_unique<FakeMediaGraphFactory>());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isStarting(); }, 10000));
+    // Post-editing goes before the window and the library it reports to.
+    struct Release {
+        ~Release()
+        {
+            PostEditingLauncher::release();
+            PostEditingLibrary::setInstance(nullptr);
+        }
+    } release;
+
+    DelegatePostEditing* controller = PostEditingLauncher::open(&window, recording);
+    QStackedWidget* postEditing = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(postEditing, 10000));
+    ASSERT_EQ(postEditing->currentIndex(), 1);
+    WidgetMediaEditor* editor = controller->editor();
+    QTest::mouseClick(editor->findChild<QPushButton*>("btnAddClip"), Qt::LeftButton);
+    ASSERT_EQ(controller->editedMedia()->clips.size(), 1);
+    const KIVClip* clip = controller->editedMedia()->clips.first();
+    EXPECT_EQ(clip->start, 0);
+    // Drag the clip's end from about 2 s to about 3 s on the clip bar.
+    QWidget* bar = editor->findChild<QWidget*>("widgetPlayBuffer");
+    const qint64 duration = controller->editedMedia()->duration;
+    const int endX = static_cast<int>(clip->end * bar->width() / duration) - 1;
+    mouse(bar, QEvent::MouseButtonPress, endX);
+    ASSERT_EQ(editor->getDragTarget(), 1);
+    mouse(bar, QEvent::MouseMove, endX + 30);
+    mouse(bar, QEvent::MouseMove, endX + 71);
+    mouse(bar, QEvent::MouseButtonRelease, endX + 71);
+    const qint64 clipLength = clip->end - clip->start;
+    EXPECT_NEAR(clipLength, 3000, 100);
+    QTest::mouseClick(editor->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    ASSERT_EQ(postEditing->currentIndex(), 0);
+    ASSERT_EQ(controller->medias().size(), 1);
+
+    auto* quality = controller->center()->findChild<QComboBox*>("cbVideoQuality");
+    quality->setCurrentIndex(2);
+    Q_EMIT quality->activated(2);
+    const QString folder = env.root() + "/rendered";
+    QDir().mkpath(folder);
+    QStringList notices;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setDirectory(folder);
+            static_cast<QDialog*>(files)->accept();
+            return true;
+        }
+        if (!qobject_cast<QDialog*>(modal))
+            return false;
+        if (auto* text = modal->findChild<QLabel*>("lblText"))
+            notices.append(text->text());
+        PostEditingTest::click(modal, "btnOK");
+        return true;
+    });
+    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnRun"), Qt::LeftButton);
+    EXPECT_EQ(notices, QStringList{"Congratulations!! The video has been transferred."});
+
+    const QString output = folder + "/" + QFileInfo(recording).fileName();
+    const PostEditingTest::Probe probe = PostEditingTest::probe(output);
+    EXPECT_EQ(probe.videoCodec, "h264");
+    EXPECT_EQ(probe.width, 1366);
+    EXPECT_EQ(probe.height, 768);
+    EXPECT_EQ(probe.audioCodec, "aac");
+    EXPECT_NEAR(probe.duration, clipLength / 1000.0, 0.1);
+    // The first frame has the grey of the recording's first second, not of its second one.
+    const int first = lumaAt(output, "0");
+    EXPECT_NEAR(first, lumaAt(recording, "0.5"), 6);
+    EXPECT_GT(std::abs(first - lumaAt(recording, "1.5")), 20);
+    EXPECT_EQ(decodeErrors(output), "");
+    ASSERT_EQ(library.inserted.size(), 1);
+    EXPECT_EQ(library.inserted.first().path + library.inserted.first().name + ".mp4", output);
+    EXPECT_EQ(library.ends, 1);
+}
