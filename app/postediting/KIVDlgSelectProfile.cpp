@@ -63,7 +63,7 @@ KIVDlgSelectProfile::KIVDlgSelectProfile(QWidget* parent) : KivBaseDialog(parent
     auto* ok = new QPushButton(label("dlgSelectProfile", "LAB_17_OK", "OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setGeometry(380, 490, 116, 42);
-    titleBar = grip;
+    setTitleBar(grip);
     connect(ok, &QPushButton::clicked, this, &KIVDlgSelectProfile::onOK);
     connect(cancel, &QPushButton::clicked, this, &KIVDlgSelectProfile::onCancel);
     working.keyframeInterval = 1;

@@ -6,6 +6,7 @@
 #include "media/KivEngineMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
 #include "support/AppTestEnvironment.h"
+#include "support/RtmpTestServer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -42,84 +43,6 @@ public:
     }
 };
 
-// nginx's on_publish answered here: each request's body is kept.
-class PublishListener : public QTcpServer {
-public:
-    QList<QByteArray> requests;
-
-    PublishListener()
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    mPending[socket] += socket->readAll();
-                    if (!mPending[socket].contains("call=publish"))
-                        return;
-                    requests.append(mPending.take(socket));
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-private:
-    QHash<QTcpSocket*, QByteArray> mPending;
-};
-
-// nginx with the RTMP module on loopback, asking the listener before each publish; ended by its
-// process id.
-class RtmpServer {
-public:
-    RtmpServer(quint16 listenerPort)
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-        probe.close();
-        const QString config = QStringLiteral("load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;\n"
-                                              "daemon off;\nmaster_process off;\nuser root;\n"
-                                              "pid \"%1/nginx.pid\";\nerror_log \"%1/error.log\";\n"
-                                              "events { worker_connections 64; }\n"
-                                              "rtmp { server { listen 127.0.0.1:%2; application live {"
-                                              " live on; on_publish http://127.0.0.1:%3/publish; } } }\n")
-                                   .arg(mDir.path())
-                                   .arg(port)
-                                   .arg(listenerPort);
-        QFile file(mDir.filePath("nginx.conf"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(config.toUtf8());
-        file.close();
-        mProcess.start("nginx", {"-p", mDir.path(), "-c", file.fileName()});
-    }
-    ~RtmpServer()
-    {
-        if (mProcess.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(mProcess.processId()), SIGTERM);
-        if (!mProcess.waitForFinished(5000)) {
-            ::kill(pid_t(mProcess.processId()), SIGKILL);
-            mProcess.waitForFinished(3000);
-        }
-    }
-    bool started()
-    {
-        return mProcess.waitForStarted(5000) && KivTestEngine::waitFor([this] {
-                   QTcpSocket socket;
-                   socket.connectToHost(QHostAddress::LocalHost, port);
-                   return socket.waitForConnected(200);
-               }, 10000);
-    }
-
-    quint16 port = 0;
-
-private:
-    QTemporaryDir mDir;
-    QProcess mProcess;
-};
-
 // A private home whose keyring and cdn_streaming hold three accounts, the custom one selected.
 class AccountsEndToEnd : public testing::Test {
 protected:
@@ -127,7 +50,7 @@ protected:
     AppTestEnvironment env;
     KeyringSession keyring;
     PublishListener listener;
-    RtmpServer nginx{listener.serverPort()};
+    RtmpServer nginx{freeLoopbackPort(), listener.serverPort()};
     QStringList log;
     CdnStreamingManager* store = CdnStreamingManager::getInstance();
 
@@ -201,11 +124,11 @@ TEST_F(AccountsEndToEnd, TheStoredAccountsAreListedAndTheSelectedOneStreamsUnder
     int encoderId = -1;
     int sinkId = -1;
     ASSERT_TRUE(page.addStream(encoderId, sinkId)) << KivTestEngine::logText().right(4000).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.requests.isEmpty(); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listener.bodies.isEmpty(); }, 30000))
         << KivTestEngine::logText().right(4000).toStdString();
-    ASSERT_FALSE(listener.requests.isEmpty());
-    EXPECT_TRUE(listener.requests.first().contains(QByteArray("name=") + kKey + "&"))
-        << listener.requests.first().toStdString();
+    ASSERT_FALSE(listener.bodies.isEmpty());
+    EXPECT_TRUE(listener.bodies.first().contains(QStringLiteral("name=") + kKey + "&"))
+        << listener.bodies.first().toStdString();
     window->close();
     window.reset();
 

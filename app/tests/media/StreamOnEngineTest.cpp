@@ -1,6 +1,7 @@
 #include "media/MediaEngineFixture.h"
 
 #include "devices/QtLogCapture.h"
+#include "support/RtmpTestServer.h"
 #include "support/TestAccounts.h"
 
 #include <QDir>
@@ -13,113 +14,6 @@
 
 namespace {
 
-// The HTTP end of nginx's on_publish: answers 200 and keeps each request's body.
-class PublishListener : public QTcpServer {
-public:
-    QStringList bodies;
-
-    PublishListener()
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-private:
-    void read(QTcpSocket* socket)
-    {
-        QByteArray& request = mPending[socket];
-        request += socket->readAll();
-        const int end = request.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QRegularExpression lengthLine(QStringLiteral("Content-Length: *(\\d+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        const int length = lengthLine.match(QString::fromLatin1(request.left(end))).captured(1).toInt();
-        if (request.size() < end + 4 + length)
-            return;
-        bodies.append(QString::fromUtf8(request.mid(end + 4, length)));
-        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket->disconnectFromHost();
-        mPending.remove(socket);
-    }
-
-    QHash<QTcpSocket*, QByteArray> mPending;
-};
-
-// nginx with the RTMP module on loopback: records every stream of /live and asks the listener
-// before each publish. Started and stopped by its process id.
-class RtmpServer {
-public:
-    RtmpServer(int port, quint16 listenerPort)
-        : mPort(port)
-    {
-        QDir().mkpath(recordDir());
-        const QString config =
-            QStringLiteral("load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;\n"
-                           "daemon off;\nmaster_process off;\nuser root;\n"
-                           "pid \"%1/nginx.pid\";\nerror_log \"%1/error.log\";\n"
-                           "events { worker_connections 64; }\n"
-                           "rtmp { server { listen 127.0.0.1:%2; application live {"
-                           " live on; record all; record_path \"%3\";"
-                           " on_publish http://127.0.0.1:%4/publish; } } }\n")
-                .arg(mDir.path())
-                .arg(port)
-                .arg(recordDir())
-                .arg(listenerPort);
-        QFile file(mDir.filePath("nginx.conf"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(config.toUtf8());
-        file.close();
-        mProcess.start("nginx", {"-p", mDir.path(), "-c", file.fileName()});
-    }
-    ~RtmpServer() { stop(); }
-
-    bool started()
-    {
-        if (!mProcess.waitForStarted(5000))
-            return false;
-        return KivTestEngine::waitFor([this] {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, quint16(mPort));
-            return probe.waitForConnected(200);
-        }, 10000);
-    }
-    void stop()
-    {
-        if (mProcess.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(mProcess.processId()), SIGTERM);
-        if (!mProcess.waitForFinished(5000)) {
-            ::kill(pid_t(mProcess.processId()), SIGKILL);
-            mProcess.waitForFinished(3000);
-        }
-    }
-    QString recordDir() const { return mDir.filePath("record"); }
-    QString failure()
-    {
-        QFile log(mDir.filePath("error.log"));
-        log.open(QIODevice::ReadOnly);
-        return mProcess.errorString() + QLatin1Char(' ') + QString::fromUtf8(mProcess.readAllStandardError()) +
-               QString::fromUtf8(log.readAll());
-    }
-
-private:
-    int mPort;
-    QTemporaryDir mDir;
-    QProcess mProcess;
-};
-
-int freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 // "k1" as a word of its own, not inside another name.
 bool namesTheKey(const QString& text)
@@ -130,7 +24,7 @@ bool namesTheKey(const QString& text)
 class StreamOnEngine : public MediaEngineTest {
 protected:
     PublishListener listener;
-    int port = freePort();
+    int port = freeLoopbackPort();
     RtmpServer nginx{port, listener.serverPort()};
 
     void SetUp() override
