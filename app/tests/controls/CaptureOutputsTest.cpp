@@ -61,10 +61,14 @@ TEST_F(CaptureOutputsTest, ARecordingIsListedWithTheEnginesPathOnlyOnceItsSinkRu
     PlaybackListManager* list = PlaybackListManager::getInstance();
     EXPECT_EQ(list->getFileNameByGroupKey(key).toUtf8(), enginePaths.last().toUtf8());
     EXPECT_EQ(list->entry(key).value("Name").toString(), QStringLiteral("20231114-221320"));
-    // A second recording started meanwhile never takes the first one's key.
-    const QString second = outputs.startRecording(plan("20231114-221321.mov"), encoderId, sinkId);
-    EXPECT_NE(second, key);
     EXPECT_TRUE(outputs.pendingPath(sinkId).isEmpty());
+    // Recordings started in the same second never share a key.
+    int secondSink = -1;
+    int thirdSink = -1;
+    const QString second = outputs.startRecording(plan("20231114-221321.mov"), encoderId, secondSink);
+    const QString third = outputs.startRecording(plan("20231114-221322.mov"), encoderId, thirdSink);
+    EXPECT_NE(second, key);
+    EXPECT_NE(third, second);
 }
 
 TEST_F(CaptureOutputsTest, ASinkThatFailsOrIsRefusedLeavesNoEntry)
