@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -62,10 +63,13 @@ bool isServerAvailable(int kind)
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
     timer.start(kProbeTimeoutMs);
     if (!reply->isFinished())
         loop.exec();
-    if (!timer.isActive()) {
+    // On a busy loop the reply and the timeout may arrive in one pass: the clock decides.
+    if (!timer.isActive() || clock.elapsed() >= kProbeTimeoutMs) {
         qWarning() << Q_FUNC_INFO << "no answer within" << kProbeTimeoutMs << "ms from platform" << kind;
         reply->abort();
         return false;

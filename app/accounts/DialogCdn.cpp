@@ -26,7 +26,7 @@
 
 namespace {
 
-using Kind = CdnStreamingManager::CDN_TYPE;
+using PickerKind = CdnStreamingManager::CDN_TYPE;
 
 // The platform buttons: their selection and pictures.
 struct PlatformButton {
@@ -37,17 +37,17 @@ struct PlatformButton {
 };
 
 const PlatformButton kPlatformButtons[] = {
-    {"btnYoutube", Kind::CDN_TYPE_YOUTUBE, ":/images/platform_btn_youtube_unselect_n.png",
+    {"btnYoutube", PickerKind::CDN_TYPE_YOUTUBE, ":/images/platform_btn_youtube_unselect_n.png",
      ":/images/platform_btn_youtube_select_n.png"},
-    {"btnFacebook", Kind::CDN_TYPE_FACEBOOK, ":/images/platform_btn_facebook_select_d.png",
+    {"btnFacebook", PickerKind::CDN_TYPE_FACEBOOK, ":/images/platform_btn_facebook_select_d.png",
      ":/images/platform_btn_facebook_select_n.png"},
-    {"btnTwitch", Kind::CDN_TYPE_TWITCH, ":/images/platform_btn_twitch_unselect_n.png",
+    {"btnTwitch", PickerKind::CDN_TYPE_TWITCH, ":/images/platform_btn_twitch_unselect_n.png",
      ":/images/platform_btn_twitch_select_n.png"},
-    {"btnRestream", Kind::CDN_TYPE_RESTREAM, ":/images/platform_btn_restreamio_unselect_n.png",
+    {"btnRestream", PickerKind::CDN_TYPE_RESTREAM, ":/images/platform_btn_restreamio_unselect_n.png",
      ":/images/platform_btn_restreamio_select_n.png"},
-    {"btnNiconico", Kind::CDN_TYPE_NICONICO, ":/images/platform_btn_niconico_unselect_n.png",
+    {"btnNiconico", PickerKind::CDN_TYPE_NICONICO, ":/images/platform_btn_niconico_unselect_n.png",
      ":/images/platform_btn_niconico_select_n.png"},
-    {"btnMixer", Kind::CDN_TYPE_MIXER, ":/images/platform_btn_mixer_unselect_n.png",
+    {"btnMixer", PickerKind::CDN_TYPE_MIXER, ":/images/platform_btn_mixer_unselect_n.png",
      ":/images/platform_btn_mixer_select_n.png"},
 };
 
@@ -64,7 +64,7 @@ QUrl registrationPage(int kind)
 {
     using namespace KIVCdnSettings;
     switch (kind) {
-    case Kind::CDN_TYPE_YOUTUBE: {
+    case PickerKind::CDN_TYPE_YOUTUBE: {
         QUrl page(text(YoutubeAccountsHost) + QStringLiteral("/signup/v2/webcreateaccount"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("continue"),
@@ -74,16 +74,16 @@ QUrl registrationPage(int kind)
         page.setQuery(query);
         return page;
     }
-    case Kind::CDN_TYPE_FACEBOOK:
-    case Kind::CDN_TYPE_FACEBOOK_RTMP:
+    case PickerKind::CDN_TYPE_FACEBOOK:
+    case PickerKind::CDN_TYPE_FACEBOOK_RTMP:
         return QUrl(text(FacebookSite) + QLatin1Char('/'));
-    case Kind::CDN_TYPE_TWITCH:
+    case PickerKind::CDN_TYPE_TWITCH:
         return QUrl(text(TwitchSite) + QLatin1Char('/'));
-    case Kind::CDN_TYPE_NICONICO:
+    case PickerKind::CDN_TYPE_NICONICO:
         return QUrl(text(NiconicoAccountSite) + QStringLiteral("/register/email?"));
-    case Kind::CDN_TYPE_MIXER:
+    case PickerKind::CDN_TYPE_MIXER:
         return QUrl(text(MicrosoftSignupSite) + QStringLiteral("/signup"));
-    case Kind::CDN_TYPE_RESTREAM:
+    case PickerKind::CDN_TYPE_RESTREAM:
         return QUrl(text(RestreamSite) + QStringLiteral("/signup"));
     default:
         return {};
@@ -149,7 +149,7 @@ DialogCdn::DialogCdn(QWidget* parent)
     ui->btnNewAccount->hide();
     ui->btnCdnLogin->setEnabled(false);
     ui->edCdnServerUrl->setFocus();
-    cdnDidSelect(Kind::CDN_TYPE_CUSTOM);
+    cdnDidSelect(PickerKind::CDN_TYPE_CUSTOM);
 
     connect(ui->edCdnServerUrl, &QLineEdit::textEdited, this, &DialogCdn::on_edCdnServerUrl_textEdited);
     connect(ui->edCdnStreamingKey, &QLineEdit::textEdited, this, &DialogCdn::on_edCdnStreamingKey_textEdited);
@@ -175,7 +175,7 @@ void DialogCdn::setComboBoxCdnSelectInstance(CdnAccountPage* page)
 
 void DialogCdn::cdnDidSelect(int kind)
 {
-    const int painted = kind == Kind::CDN_TYPE_FACEBOOK_RTMP ? int(Kind::CDN_TYPE_FACEBOOK) : kind;
+    const int painted = kind == PickerKind::CDN_TYPE_FACEBOOK_RTMP ? int(PickerKind::CDN_TYPE_FACEBOOK) : kind;
     for (int i = 0; i < ui->platforms.size(); ++i) {
         const PlatformButton& button = kPlatformButtons[i];
         ui->platforms[i]->setStyleSheet(buttonStyle(button.kind == painted ? button.selected : button.unselected));
@@ -229,10 +229,10 @@ bool DialogCdn::eventFilter(QObject* watched, QEvent* event)
 void DialogCdn::returnToCustom(QWidget* field)
 {
     ui->btnNewAccount->hide();
-    mSelection = Kind::CDN_TYPE_CUSTOM;
+    mSelection = PickerKind::CDN_TYPE_CUSTOM;
     field->setEnabled(true);
     field->setFocus();
-    cdnDidSelect(Kind::CDN_TYPE_CUSTOM);
+    cdnDidSelect(PickerKind::CDN_TYPE_CUSTOM);
     ui->btnCdnLogin->setEnabled(!ui->edCdnServerUrl->text().isEmpty() && !ui->edCdnStreamingKey->text().isEmpty());
 }
 
@@ -258,32 +258,32 @@ void DialogCdn::choosePlatform(int kind)
 
 void DialogCdn::on_btnYoutube_clicked()
 {
-    choosePlatform(Kind::CDN_TYPE_YOUTUBE);
+    choosePlatform(PickerKind::CDN_TYPE_YOUTUBE);
 }
 
 void DialogCdn::on_btnFacebook_clicked()
 {
-    choosePlatform(Kind::CDN_TYPE_FACEBOOK);
+    choosePlatform(PickerKind::CDN_TYPE_FACEBOOK);
 }
 
 void DialogCdn::on_btnTwitch_clicked()
 {
-    choosePlatform(Kind::CDN_TYPE_TWITCH);
+    choosePlatform(PickerKind::CDN_TYPE_TWITCH);
 }
 
 void DialogCdn::on_btnNiconico_clicked()
 {
-    choosePlatform(Kind::CDN_TYPE_NICONICO);
+    choosePlatform(PickerKind::CDN_TYPE_NICONICO);
 }
 
 void DialogCdn::on_btnMixer_clicked()
 {
-    choosePlatform(Kind::CDN_TYPE_MIXER);
+    choosePlatform(PickerKind::CDN_TYPE_MIXER);
 }
 
 void DialogCdn::on_btnRestream_clicked()
 {
-    choosePlatform(Kind::CDN_TYPE_RESTREAM);
+    choosePlatform(PickerKind::CDN_TYPE_RESTREAM);
 }
 
 void DialogCdn::on_btnNewAccount_clicked()
@@ -311,21 +311,21 @@ void DialogCdn::on_btnCdnLogin_clicked()
     }
     // The selection is read again: the buttons still act while the probe waits.
     switch (mSelection) {
-    case Kind::CDN_TYPE_FACEBOOK_RTMP:
+    case PickerKind::CDN_TYPE_FACEBOOK_RTMP:
         addFacebookRtmp();
         break;
-    case Kind::CDN_TYPE_YOUTUBE:
-    case Kind::CDN_TYPE_FACEBOOK:
-    case Kind::CDN_TYPE_TWITCH:
+    case PickerKind::CDN_TYPE_YOUTUBE:
+    case PickerKind::CDN_TYPE_FACEBOOK:
+    case PickerKind::CDN_TYPE_TWITCH:
         done(mSelection);
         break;
-    case Kind::CDN_TYPE_RESTREAM:
+    case PickerKind::CDN_TYPE_RESTREAM:
         done(4);
         break;
-    case Kind::CDN_TYPE_NICONICO:
+    case PickerKind::CDN_TYPE_NICONICO:
         addNiconico();
         break;
-    case Kind::CDN_TYPE_MIXER:
+    case PickerKind::CDN_TYPE_MIXER:
         addMixer();
         break;
     default:
@@ -356,7 +356,7 @@ void DialogCdn::addFacebookRtmp()
     selectLast();
     QString suffix = QStringLiteral("999");
     for (int n = 1; n < 999; ++n) {
-        if (!mStore->isCdnLoggedIn(Kind::CDN_TYPE_FACEBOOK_RTMP, QString::number(n))) {
+        if (!mStore->isCdnLoggedIn(PickerKind::CDN_TYPE_FACEBOOK_RTMP, QString::number(n))) {
             suffix = QString::number(n);
             break;
         }
@@ -388,8 +388,8 @@ void DialogCdn::addMixer()
         return;
     }
     const QString user = mixer->getUserName();
-    if (mixer->getAccessToken().isEmpty() || user.isEmpty() || mStore->isCdnLoggedIn(Kind::CDN_TYPE_MIXER, user)) {
-        const bool known = !user.isEmpty() && mStore->isCdnLoggedIn(Kind::CDN_TYPE_MIXER, user);
+    if (mixer->getAccessToken().isEmpty() || user.isEmpty() || mStore->isCdnLoggedIn(PickerKind::CDN_TYPE_MIXER, user)) {
+        const bool known = !user.isEmpty() && mStore->isCdnLoggedIn(PickerKind::CDN_TYPE_MIXER, user);
         DialogCdnMessageBox box(nullptr);
         known ? box.showCdnLoggedInMsg() : box.showCdnLoginFailMsg();
         KivTestAnswers::exec(box, "cdn-message");
@@ -429,6 +429,6 @@ void DialogCdn::addCustom()
     ui->btnCdnLogin->setEnabled(true);
     done(0);
     DialogCdnCustomEdit edit(nullptr);
-    edit.initialCustomData(mMainPage, Kind::CDN_TYPE_CUSTOM);
+    edit.initialCustomData(mMainPage, PickerKind::CDN_TYPE_CUSTOM);
     KivTestAnswers::exec(edit, "cdn-custom-edit");
 }

@@ -19,7 +19,7 @@
 namespace {
 
 // The framework takes Latin-1 bytes: a character beyond would go out as "?".
-bool fitsLatin1(const QString& text)
+bool sendableAsLatin1(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
@@ -99,7 +99,7 @@ void DialogCdnNiconicoLogin::on_edNiconicoPassword_textEdited(const QString& tex
 
 bool DialogCdnNiconicoLogin::signIn(const QString& account, const QString& password)
 {
-    if (!fitsLatin1(account) || !fitsLatin1(password))
+    if (!sendableAsLatin1(account) || !sendableAsLatin1(password))
         return false;
     QByteArray mail = account.toLatin1();
     QByteArray secret = password.toLatin1();

@@ -1,6 +1,7 @@
 #include "telemetry/DialogSuggestFeedback.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>

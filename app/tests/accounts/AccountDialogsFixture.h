@@ -7,6 +7,7 @@
 #include "foundation/SettingFiles.h"
 #include "support/AppTestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -18,6 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+// Clicks a dialog's button found by object name.
+inline void click(QWidget& dialog, const char* name)
+{
+    auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
 
 // The capture page as the account dialogs see it: records each call in order and keeps its
 // account combo as a list; the removal goes through the store as the page's does.

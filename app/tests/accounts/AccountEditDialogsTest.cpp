@@ -34,12 +34,6 @@ private:
     QStringList& mCalls;
 };
 
-void click(QWidget& dialog, const char* name)
-{
-    auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-}
 
 QString text(QWidget& dialog, const char* name)
 {

@@ -37,12 +37,6 @@ T* child(QWidget& dialog, const char* name)
     return dialog.findChild<T*>(QLatin1String(name));
 }
 
-void click(QWidget& dialog, const char* name)
-{
-    auto* button = child<QPushButton>(dialog, name);
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-}
 
 QStringList entries(QComboBox* combo)
 {
