@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/CdnAccountPage.h"
+#include "accounts/CdnAccountRemoval.h"
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnSettings.h"
 #include "devices/QtLogCapture.h"
@@ -54,11 +55,10 @@ public:
     void onRemoveCdnCallback() override
     {
         calls << QStringLiteral("remove");
-        CdnStreamingManager::getInstance()->deleteCdnLogin();
+        CdnAccountRemoval::removeSelectedAccount();
         if (current >= 0)
             combo.removeAt(current);
         current = 0;
-        CdnStreamingManager::getInstance()->updateCurrentLoginCdnIndex(0);
     }
     int getPreviewMode() override { return previewMode; }
     void onBtnMultiClicked() override { calls << QStringLiteral("multi"); }

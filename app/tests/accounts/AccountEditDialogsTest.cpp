@@ -4,6 +4,8 @@
 #include "accounts/DialogCdnLogout.h"
 #include "accounts/DialogCdnMessageBox.h"
 #include "accounts/DialogCdnNiconicoErrorTip.h"
+#include "accounts/KIVCdnController.h"
+#include "accounts/KIVCdnTwitch.h"
 #include "models/PlatformConstants.h"
 
 #include <QLabel>
@@ -88,6 +90,40 @@ TEST_F(SignOutDialogTest, CancelAndTheModesWithoutAPageRemoveNothing)
     }
     EXPECT_TRUE(page.calls.isEmpty());
     EXPECT_EQ(store->getCdnLoginGroupKeyList().size(), 1);
+}
+
+TEST_F(SignOutDialogTest, RemovalReachesOnlyTheSelectedAccountsPlatformClient)
+{
+    auto* twitch = qobject_cast<KIVCdnTwitch*>(KIVCdnController::getInstance()->queryCdnInterface(2));
+    ASSERT_NE(twitch, nullptr);
+    const struct {
+        const char* name;
+        std::function<QString()> create;
+        bool twitchReset;
+        int mixerResets;
+    } cases[] = {
+        {"custom", [&] { return store->createCustomLoginInfo("rtmp://a", "k"); }, false, 0},
+        {"facebook rtmp", [&] { return store->createFacebookRTMPLoginInfo("rtmp://f", "k"); }, false, 0},
+        {"twitch", [&] { return store->createTwitchLoginInfo("t", "rtmp://t", "k", "tok"); }, true, 0},
+        {"mixer", [&] { return store->createMixerLoginInfo("m", "rtmp://m/beam", "k", "tok"); }, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        twitch->serverList = {{"A", "rtmp://a"}};
+        log.clear();
+        addAccount(store->createCustomLoginInfo("rtmp://first", "k0"), "Custom");
+        addAccount(c.create(), c.name);
+        DialogCdnLogout logout;
+        logout.setParentByRemoveMode(&page);
+        runWith(logout, [&] { click(logout, "btnLogoutConfirm"); });
+        EXPECT_EQ(twitch->serverList.isEmpty(), c.twitchReset);
+        EXPECT_EQ(log.count("Reset Mixer"), c.mixerResets);
+        EXPECT_EQ(store->getCurrentLoginCdnIndex(), 0);
+        EXPECT_EQ(store->getCurrentCdnType(), 0);
+        store->deleteCdnLogin();
+        page.combo.clear();
+    }
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
 }
 
 TEST_F(MessageBoxTest, EachShowOperationFillsTheMessagePage)
