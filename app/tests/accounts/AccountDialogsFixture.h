@@ -69,7 +69,14 @@ public:
         return 7;
     }
     void removeSnowVideoTestSource(int id) override { calls << QStringLiteral("remove-source:%1").arg(id); }
-    void startMeasureStreamingBandwidth() override { calls << QStringLiteral("start-test"); }
+    // Runs inside the start of a bandwidth test, as the page's network message would.
+    std::function<void()> onStartTest;
+    void startMeasureStreamingBandwidth() override
+    {
+        calls << QStringLiteral("start-test");
+        if (onStartTest)
+            onStartTest();
+    }
     void stopMeasureStreamingBandwidth() override { calls << QStringLiteral("stop-test"); }
     double getStreamingUploadBitrate() override { return rates.value(rateReads++, 0.0); }
     void changeStreamingDefaultProfile(int quality) override { calls << QStringLiteral("profile:%1").arg(quality); }

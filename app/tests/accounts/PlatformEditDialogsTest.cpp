@@ -1,5 +1,6 @@
 #include "AccountDialogsFixture.h"
 
+#include "accounts/DialogCdn.h"
 #include "accounts/DialogCdnFacebookEdit.h"
 #include "accounts/DialogCdnMixerEdit.h"
 #include "accounts/DialogCdnNiconicoEdit.h"
@@ -194,6 +195,27 @@ TEST_F(TwitchEditDialogTest, NoSampleGivesErrorWhichTheNextOpeningShowsWithItsIc
     EXPECT_FALSE(store->isTwitchApplyProfileByBandwidth()) << "unticking is stored at once";
 }
 
+TEST_F(TwitchEditDialogTest, ANetworkMessageOutlastingTheMeasurementLeavesNoProgressScreen)
+{
+    DialogCdnTwitchEdit edit;
+    edit.setMeasurementTimes(100, 500);
+    edit.initialtTwitchData(&page);
+    // The page's network message stays open longer than the whole measurement.
+    page.onStartTest = [] {
+        QEventLoop message;
+        QTimer::singleShot(1200, &message, &QEventLoop::quit);
+        message.exec();
+    };
+    runWith(edit, [&] {
+        click(edit, "btnTwitchBandwidthMeasure");
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->objectName() == "WidgetTestPhase3" && window->isVisible());
+        EXPECT_EQ(child<QLabel>(edit, "labelBandwidth")->text(), "Error");
+        click(edit, "btntTwitchCancel");
+    });
+    EXPECT_EQ(page.calls.count("stop-test"), 1);
+}
+
 // ---- Mixer
 
 class ScriptedMixer : public KIVCdnMixer {
@@ -201,6 +223,19 @@ public:
     QList<KivMixerServerInfo> list;
     KivMixerServerInfo best;
     QStringList calls;
+    QString token;
+    QString user;
+
+    bool login() override
+    {
+        calls << "login";
+        mAccessToken = token;
+        mUserName = user;
+        mStreamKey = "mx-new-key";
+        mServerList = list;
+        mBestServer = best;
+        return true;
+    }
 
     void requestUserInfoAndStreamKey() override { calls << "user"; }
     void requestServerList() override
@@ -281,6 +316,49 @@ TEST_F(MixerEditDialogTest, AFailedBestServerRequestKeepsTheStoredAddress)
     mixer->best = {};
     confirm([](DialogCdnMixerEdit& edit) { EXPECT_EQ(child<QComboBox>(edit, "cbMixerServer")->currentIndex(), 0); });
     EXPECT_EQ(store->getCurrentCdnServerUrl(), "rtmp://stored/beam");
+}
+
+TEST_F(MixerEditDialogTest, ThePickersMixerRoadStoresOnlyACompleteSignIn)
+{
+    KivoFakeService site;
+    site.route("GET", "/go", 200, "ok");
+    setSetting(KIVCdnSettings::MixerSite, site.baseUrl());
+    answer("cdn-message=btnMessageOk;cdn-mixer-edit=btntMixerCancel");
+    const struct {
+        const char* name;
+        const char* token;
+        const char* user;
+        bool servers;
+        bool stored;
+    } cases[] = {
+        {"no token", "", "newbie", true, false},
+        {"no user", "tok", "", true, false},
+        {"known user", "tok", "mixy", true, false},
+        {"no server", "tok", "newbie", false, false},
+        {"complete", "tok", "newbie", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mixer->token = c.token;
+        mixer->user = c.user;
+        mixer->list = c.servers ? QList<KivMixerServerInfo>{{"Amsterdam", "rtmp://ams.test/beam"}} : QList<KivMixerServerInfo>{};
+        mixer->best = {};
+        page.calls.clear();
+        const int before = int(store->getCdnLoginGroupKeyList().size());
+        DialogCdn picker;
+        picker.setComboBoxCdnSelectInstance(&page);
+        EXPECT_EQ(runWith(picker, [&] {
+                      click(picker, "btnMixer");
+                      click(picker, "btnCdnLogin");
+                  }),
+                  0);
+        EXPECT_EQ(int(store->getCdnLoginGroupKeyList().size()), before + (c.stored ? 1 : 0));
+        EXPECT_EQ(page.calls, c.stored ? QStringList{"add:Mixer-newbie"} : QStringList{});
+    }
+    EXPECT_EQ(store->getCurrentCdnServerUrl(), "rtmp://ams.test/beam");
+    EXPECT_EQ(store->getCurrentCdnType(), 5);
+    EXPECT_EQ(log.count("test answers: cdn-message shown"), 3);
+    EXPECT_EQ(log.count("test answers: cdn-mixer-edit shown"), 1);
 }
 
 TEST_F(MixerEditDialogTest, TheVerificationCodeIsCopiedEachTime)
