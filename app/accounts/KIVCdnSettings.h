@@ -22,6 +22,16 @@ inline constexpr Entry TwitchIngestHost{"twitch_ingest_host", "https://ingest.tw
 inline constexpr Entry RestreamApiHost{"restream_api_host", "https://api.restream.io"};
 // The chat socket's address, scheme "wss".
 inline constexpr Entry RestreamChatSocket{"restream_chat_socket", "wss://chat.api.restream.io/v2/ws"};
+// The platforms' web sites: probed before a sign-in or a stream, and opened by the account
+// dialogs' links.
+inline constexpr Entry YoutubeSite{"youtube_site", "https://www.youtube.com"};
+inline constexpr Entry GoogleAccountSite{"google_account_site", "https://myaccount.google.com"};
+inline constexpr Entry FacebookSite{"facebook_site", "https://www.facebook.com"};
+inline constexpr Entry TwitchSite{"twitch_site", "https://www.twitch.tv"};
+inline constexpr Entry NiconicoAccountSite{"niconico_account_site", "https://account.nicovideo.jp"};
+inline constexpr Entry MixerSite{"mixer_site", "http://mixer.com"};
+inline constexpr Entry MicrosoftSignupSite{"microsoft_signup_site", "https://signup.live.com"};
+inline constexpr Entry RestreamSite{"restream_site", "https://restream.io"};
 // The maker's pages and relay service.
 inline constexpr Entry RedirectPage{"signin_redirect_page", "https://signin.brevantnova.com/oauth/auth_v2.0.php"};
 inline constexpr Entry FacebookRelayHost{"facebook_relay_host", "https://relay.brevantnova.com"};

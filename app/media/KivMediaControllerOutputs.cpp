@@ -274,6 +274,7 @@ bool KivMediaController::verified(bool refreshed)
     if (!refreshed) {
         DialogCdnMessageBox box(nullptr);
         box.showCdnVerifyError();
+        KivTestAnswers::exec(box, "cdn-verify-error");
     }
     return refreshed;
 }

@@ -982,4 +982,487 @@ Low software compatibility</translation>
         <translation>Delete</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Your account and relevant video settings will also be removed, are you sure?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Logging out will delete the authenticated profile account, but it will not affect your account on browser. If you want to delete both accounts, go to the brower and log out.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Authentication Failed</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>This account is listed as authenticated.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Failed to authenticate account, please login again.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Unable to stream, please login again.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Live Streaming Not Enabled</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Log out your account from the browser, and then continue the authentication.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edit Streaming Profile</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Stream Key</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Add New Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Stream Key</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Register New Account</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Streaming Interrupted</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>Streaming stopped as the network is not responding. Please check network status.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Add New Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Stream Key</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Please go to </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Click on the linked page</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Create Live Stream</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Copy </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>Facebook's</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>server URL and stream key to this field and paste it</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>A live stream lets you share video from your screen, game or external camera.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Learn more.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edit Streaming Profile</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Select Automatically</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Stream bandwidth test</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload Speed:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Test values applied to your stream defaults</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Not tested</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edit Streaming Profile</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Select Automatically</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Mixer verification code</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Please enter the verification code below in your browser</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edit Streaming Profile</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Only Me</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Streaming Platform Authentication</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edit Streaming Profile</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Login Error</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Please visit the Niconico Live web site (live.nicovideo.jp) to create a new program. Directions below:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Login &gt; Live &gt; [Go Live] button &gt; Create New Program.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase3</name>
+    <message>
+        <source>LAB_19_P3_01</source>
+        <translation>Analyzing…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P3_02</source>
+        <translation>Let your capture stream on all devices and load them quickly.</translation>
+    </message>
+</context>
 </TS>

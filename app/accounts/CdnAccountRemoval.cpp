@@ -1,0 +1,58 @@
+#include "accounts/CdnAccountRemoval.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "accounts/KIVCdnController.h"
+#include "accounts/KIVCdnFacebook.h"
+#include "accounts/KIVCdnMixer.h"
+#include "accounts/KIVCdnTwitch.h"
+#include "accounts/KIVCdnYoutube.h"
+
+namespace CdnAccountRemoval {
+
+namespace {
+
+template <typename Client>
+Client* client(int index)
+{
+    return qobject_cast<Client*>(KIVCdnController::getInstance()->queryCdnInterface(index));
+}
+
+// Custom, Niconico, Restream and Facebook RTMP accounts reach no client.
+void signOutOfPlatform(CdnStreamingManager* store)
+{
+    switch (store->getCurrentCdnType()) {
+    case CdnStreamingManager::CDN_TYPE_FACEBOOK:
+        if (auto* facebook = client<KIVCdnFacebook>(1)) {
+            // The client answers before logout returns, whatever the platform said.
+            facebook->logout(store->getCdnToken(), store->getCdnRefreshToken(), [](bool, int) {});
+            facebook->reset();
+        }
+        break;
+    case CdnStreamingManager::CDN_TYPE_YOUTUBE:
+        if (auto* youtube = client<KIVCdnYoutube>(0))
+            youtube->reset();
+        break;
+    case CdnStreamingManager::CDN_TYPE_TWITCH:
+        if (auto* twitch = client<KIVCdnTwitch>(2))
+            twitch->reset();
+        break;
+    case CdnStreamingManager::CDN_TYPE_MIXER:
+        if (auto* mixer = client<KIVCdnMixer>(3))
+            mixer->reset();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void removeSelectedAccount()
+{
+    CdnStreamingManager* store = CdnStreamingManager::getInstance();
+    signOutOfPlatform(store);
+    store->deleteCdnLogin();
+    store->updateCurrentLoginCdnIndex(0);
+}
+
+} // namespace CdnAccountRemoval
