@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QDir>
 #include <QTest>
 #include <QWindow>
 
@@ -73,9 +74,10 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     NotingLibrary library;
     PostEditingLibrary::setInstance(&library);
-    const QString key = PlaybackListManager::getInstance()->insertNewVideoInfo();
-    const QString recording = PlaybackListManager::getInstance()->entry(key).value("FilePath").toString();
-    ASSERT_FALSE(recording.isEmpty());
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    ASSERT_TRUE(QDir().mkpath(list->getCurrentRecordPath()));
+    const QString recording = list->getCurrentRecordPath() + QStringLiteral("20260101-120000.mp4");
+    ASSERT_FALSE(list->insertNewVideoInfo(CdnStreamingQualityInfo(), recording).isEmpty());
     ASSERT_TRUE(PostEditingTest::makeSecondsFilm(recording, 10));
     bool listed = false;
     for (const PostEditingLibraryEntry& entry : library.getAllVideoInfo())
