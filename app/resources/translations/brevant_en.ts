@@ -777,4 +777,401 @@ Low software compatibility</translation>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>Video save path</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>Snapshot save path</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>Sense Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>Sense Framerate</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>It is recommended to use the automatic setting.If the resolution and frequency of the scene set by yourself are lower than the output setting value, the image quality will deteriorate.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>Restore system defaults</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>Besides the CDN accounts and streaming settings, all other settings will be restored to the system defaults.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software:</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Help and Suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>If you run into any problems using the software, you may get help via the following links.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>If you have ideas or suggestions for feature improvements, please don't hesitate to send them to us.</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>Problems and Suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>User Experience Improvement Program</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>I agree to share anonymous usage data to help improve Brevant.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Learn more</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>PC-Free</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>The Hot Button gives you direct access to:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>Press once:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>Press and hold: Quit Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>Setting Description:</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>For convenient operation, set the Hot Button function to your liking.</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>Adjust settings for PC-Free Mode recording:</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Video Source Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>You can set the video source color and decoding format to your liking.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>Video Quality</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>Keep your device in PC Mode the whole time to prevent it from being disconnected.</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>Video input-output mode</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>Scaler</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>Re-link</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>The selected quality applies to recordings made on the device.</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Color Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>After turning off, the device does not display any lighting effect or status.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>After turning off, display the use status of the device.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>Brightest</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Social Network Accounts</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Social Network Accounts</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>Auto Detection</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>Restore System Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>Are you sure you want to restore the system to defaults?</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>Please restart this program.</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>The system defaults have been successfully restored! Click OK to close the application, and reopen it.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Update Confirmation</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>Your software is up to date.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>Download Updates</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>Can watch but not record from iOS devices.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>Can watch and record free contents from iOS devices.</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>Start/Stop recording</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>Start/Stop streaming</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>Take a snapshot</translation>
+    </message>
+</context>
 </TS>

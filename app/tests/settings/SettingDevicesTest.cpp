@@ -267,3 +267,57 @@ TEST(SettingPageDevices, Sc52ColourShowsWhatWasReadAndReplacesAnOutOfRangeHue)
     EXPECT_EQ(sc52->current(2, 0x02), le16(128));
     EXPECT_EQ(sc52->current(2, 0x06), le16(1600)) << "the hue's default is its own";
 }
+
+namespace {
+
+QByteArray words(std::initializer_list<uint32_t> values)
+{
+    QByteArray out;
+    for (uint32_t v : values)
+        out.append(reinterpret_cast<const char*>(&v), sizeof(v));
+    return out;
+}
+
+const KivoCall kHdcpOn{24, {}, words({1}), 0};
+const KivoCall kHdcpOff{24, {}, words({0}), 0};
+
+} // namespace
+
+TEST(SettingPageDevices, Rt62GetsItsStoredHdcpChoiceAtStartAndOnEveryChange)
+{
+    FakeKivoTransportFactory driver;
+    ListedDevices devices;
+    devices.add(QStringLiteral("RT62"), 0x2B6E, 0x00A6, 0x01100000);
+    devices.start();
+    QByteArray versions(512, '\0');
+    versions.replace(0, 6, "1.2.3\0");
+    versions.replace(256, 8, "01020304");
+    driver.driver->blocks.insert(21, versions);
+
+    SettingPageFixture f;
+    EXPECT_TRUE(driver.driver->calls.contains(kHdcpOn)) << "no stored choice: HDCP on";
+    EXPECT_TRUE(f.find<QRadioButton>("rbRT62HdcpEnable")->isChecked());
+    const QString key = QStringLiteral("Rt62HdcpState_") + KivGstDeviceMonitor::instance()->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE).value(0);
+    QSettings settings(SettingPage::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    EXPECT_FALSE(settings.contains(key)) << "showing the stored choice stores nothing";
+
+    settings.setValue(key, false);
+    settings.sync();
+    driver.driver->calls.clear();
+    Q_EMIT KivGstDeviceMonitor::instance()->deviceChanges(DEVICE_EVENT(0), KivGstDevice::TYPE_VIDEO_SOURCE, QString());
+    EXPECT_TRUE(driver.driver->calls.contains(kHdcpOff));
+    EXPECT_TRUE(f.find<QRadioButton>("rbRT62HdcpDisable")->isChecked());
+
+    // The user's choice on the card's own panel is stored under its key.
+    f.page->deviceUpdate();
+    choose(f, "RT62");
+    driver.driver->calls.clear();
+    f.find<QRadioButton>("rbRT62HdcpEnable")->click();
+    EXPECT_EQ(driver.driver->calls, (QList<KivoCall>{kHdcpOn}));
+    settings.sync();
+    EXPECT_TRUE(settings.value(key).toBool());
+
+    QTest::mouseClick(f.find<QPushButton>("btnRT62About"), Qt::LeftButton);
+    EXPECT_EQ(f.find<QLabel>("labelRT62FwVerion")->text(), QStringLiteral("0102.03.04"));
+    EXPECT_EQ(f.find<QLabel>("labelRT62DriverVerion")->text(), QStringLiteral("1.2.3"));
+}
