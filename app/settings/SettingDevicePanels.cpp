@@ -1,6 +1,8 @@
 #include "settings/SettingDevicePanels.h"
 
+#include "foundation/KivTestAnswers.h"
 #include "foundation/MainWindow.h"
+#include "settings/DialogRD47InfoDialogs.h"
 #include "settings/SettingDeviceControllers.h"
 #include "settings/SettingFormLookup.h"
 #include "settings/SettingWebPages.h"
@@ -21,29 +23,29 @@
 
 namespace {
 
-using P = KivGstDevice;
+using Device = KivGstDevice;
 const std::array<SettingDeviceModel, 17> kModels{{
-    {P::PRODUCT_RT62, ":/images/icon_device_rt62.png", "RT62"},
-    {P::PRODUCT_RM22, ":/images/rm22_device_icon.png", "RM22"},
-    {P::PRODUCT_RT61, ":/images/icon_device_rt61.png", "RT61"},
-    {P::PRODUCT_RD48, ":/images/icon_device_rd47.png", "RD47"},
-    {P::PRODUCT_RD47, ":/images/icon_device_rd47.png", "RD47"},
-    {P::PRODUCT_LB25, ":/images/lb24_device_icon.png", "LB24"},
-    {P::PRODUCT_LB24, ":/images/lb24_device_icon.png", "LB24"},
-    {P::PRODUCT_SC54, ":/images/sc54_device_icon.png", "SC54"},
-    {P::PRODUCT_SC52, ":/images/icon_device_sc52.png", "SC52"},
-    {P::PRODUCT_WC07, ":/images/wc07_icon_n.png", "WC07"},
-    {P::PRODUCT_SC74, ":/images/sc74_device_icon.png", "SC74"},
-    {P::PRODUCT_SC56, ":/images/sc56_device_icon.png", "SC56"},
-    {P::PRODUCT_LB27, ":/images/lb27_device_icon.png", "LB24"},
-    {P::PRODUCT_SC54F_L, ":/images/sc54f_device_icon.png", "SC54F"},
-    {P::PRODUCT_SC54F_R, ":/images/sc54f_device_icon.png", "SC54F"},
-    {P::PRODUCT_SC76, ":/images/sc74_device_icon.png", "SC76"},
-    {P::PRODUCT_RT60B, ":/images/rt60b_device_icon.png", "RT60B"},
+    {Device::PRODUCT_RT62, ":/images/icon_device_rt62.png", "RT62"},
+    {Device::PRODUCT_RM22, ":/images/rm22_device_icon.png", "RM22"},
+    {Device::PRODUCT_RT61, ":/images/icon_device_rt61.png", "RT61"},
+    {Device::PRODUCT_RD48, ":/images/icon_device_rd47.png", "RD47"},
+    {Device::PRODUCT_RD47, ":/images/icon_device_rd47.png", "RD47"},
+    {Device::PRODUCT_LB25, ":/images/lb24_device_icon.png", "LB24"},
+    {Device::PRODUCT_LB24, ":/images/lb24_device_icon.png", "LB24"},
+    {Device::PRODUCT_SC54, ":/images/sc54_device_icon.png", "SC54"},
+    {Device::PRODUCT_SC52, ":/images/icon_device_sc52.png", "SC52"},
+    {Device::PRODUCT_WC07, ":/images/wc07_icon_n.png", "WC07"},
+    {Device::PRODUCT_SC74, ":/images/sc74_device_icon.png", "SC74"},
+    {Device::PRODUCT_SC56, ":/images/sc56_device_icon.png", "SC56"},
+    {Device::PRODUCT_LB27, ":/images/lb27_device_icon.png", "LB24"},
+    {Device::PRODUCT_SC54F_L, ":/images/sc54f_device_icon.png", "SC54F"},
+    {Device::PRODUCT_SC54F_R, ":/images/sc54f_device_icon.png", "SC54F"},
+    {Device::PRODUCT_SC76, ":/images/sc74_device_icon.png", "SC76"},
+    {Device::PRODUCT_RT60B, ":/images/rt60b_device_icon.png", "RT60B"},
 }};
 
-const char* const kTabSelected = "background-image: url(:/images/component_btn_tab_select.png);\ncolor:rgb(161,161,161);\n";
-const char* const kTabUnselected = "background-image: url(:/images/component_btn_tab_unselect.png);\ncolor:rgb(161,161,161);\n";
+const char* const kPanelTabSelected = "background-image: url(:/images/component_btn_tab_select.png);\ncolor:rgb(161,161,161);\n";
+const char* const kPanelTabUnselected = "background-image: url(:/images/component_btn_tab_unselect.png);\ncolor:rgb(161,161,161);\n";
 const std::array<const char*, 13> kPanelCodes{
     {"RD47", "LB24", "RT60B", "SC52", "RT61", "RM22", "SC54", "SC74", "SC76", "SC56", "SC54F", "WC07", "RT62"}};
 // The record-quality images by level: selected, then plain.
@@ -54,18 +56,18 @@ const std::array<std::pair<const char*, const char*>, 3> kQualityLooks{{
 }};
 const int kSc52HueDefault = 1600;
 
-QString pageText(const char* key)
+QString panelText(const char* key)
 {
     return QCoreApplication::translate("SettingPage", key);
 }
 
-QByteArray name(const char* prefix, const QString& code, const char* suffix)
+QByteArray objectNameOf(const char* prefix, const QString& code, const char* suffix)
 {
     return QByteArray(prefix) + code.toLatin1() + QByteArray(suffix);
 }
 
 // Shows neither choice: a value that could not be read.
-void clearRadios(QRadioButton* first, QRadioButton* second)
+void clearPanelRadios(QRadioButton* first, QRadioButton* second)
 {
     for (QRadioButton* radio : {first, second}) {
         const QSignalBlocker blocker(radio);
@@ -124,7 +126,7 @@ void SettingDevicePanels::bind(QWidget* mainWindow, MainPage* page)
               {"widgetRM22General", "widgetRM22VideoQuality", "widgetRM22About"});
     bindPanel("SC54", {}, {"widgetSC54About"});
     for (const char* code : {"SC74", "SC76", "SC56", "SC54F"})
-        bindPanel(code, {}, {name("widget", QString::fromLatin1(code), "About").constData()});
+        bindPanel(code, {}, {objectNameOf("widget", QString::fromLatin1(code), "About").constData()});
     bindPanel("WC07", {"btnWC07Color", "btnWC07About"}, {"widgetWC07Color", "widgetWC07About"});
     bindPanel("RT62", {"btnRT62Hdcp", "btnRT62Light", "btnRT62About"}, {"widgetRT62Hdcp", "widgetRT62Light", "widgetRT62About"});
 
@@ -139,7 +141,7 @@ void SettingDevicePanels::bind(QWidget* mainWindow, MainPage* page)
         bindAbout(code, [this, panel] { openCheckUpdate(panel); });
     }
     for (const char* code : {"RD47", "LB24", "RT61", "RM22", "SC54", "SC74", "SC76", "SC56", "SC54F", "WC07", "RT62"}) {
-        if (auto* label = findFormWidget<QLabel>(window, name("label", QString::fromLatin1(code), "KivoraCopyRight").constData()))
+        if (auto* label = findFormWidget<QLabel>(window, objectNameOf("label", QString::fromLatin1(code), "KivoraCopyRight").constData()))
             movedCopyrights.append(label);
     }
     bindRd47();
@@ -153,8 +155,8 @@ void SettingDevicePanels::bindPanel(const char* code, const QList<const char*>& 
 {
     auto panel = std::make_unique<Panel>();
     panel->code = QString::fromLatin1(code);
-    panel->widget = findFormWidget<QWidget>(window, name("widget", panel->code, "").constData());
-    const QByteArray property = name("Device", panel->code, "");
+    panel->widget = findFormWidget<QWidget>(window, objectNameOf("widget", panel->code, "").constData());
+    const QByteArray property = objectNameOf("Device", panel->code, "");
     for (int i = 0; i < tabNames.size(); ++i) {
         auto* button = findFormWidget<QPushButton>(window, tabNames[i]);
         if (!button)
@@ -175,9 +177,9 @@ void SettingDevicePanels::bindHdcp(const char* code, std::function<KivGstHdmiDev
 {
     const QString model = QString::fromLatin1(code);
     auto group = std::make_unique<HdcpGroup>();
-    group->on = findFormWidget<QRadioButton>(window, name("rb", model, "HdcpEnable").constData());
-    group->off = findFormWidget<QRadioButton>(window, name("rb", model, "HdcpDisable").constData());
-    group->message = findFormWidget<QLabel>(window, name("label", model, "HdcpMessage").constData());
+    group->on = findFormWidget<QRadioButton>(window, objectNameOf("rb", model, "HdcpEnable").constData());
+    group->off = findFormWidget<QRadioButton>(window, objectNameOf("rb", model, "HdcpDisable").constData());
+    group->message = findFormWidget<QLabel>(window, objectNameOf("label", model, "HdcpMessage").constData());
     group->controller = std::move(controller);
     group->rt62 = rt62;
     if (!group->on || !group->off || !group->message)
@@ -189,7 +191,7 @@ void SettingDevicePanels::bindHdcp(const char* code, std::function<KivGstHdmiDev
             return;
         if (KivGstHdmiDeviceController* hdmi = g->controller())
             hdmi->setHdcpMode(on);
-        g->message->setText(pageText(on ? "LAB_MSG_HDCP_ON" : "LAB_MSG_HDCP_OFF"));
+        g->message->setText(panelText(on ? "LAB_MSG_HDCP_ON" : "LAB_MSG_HDCP_OFF"));
         if (g->rt62 && !applyingStoredRt62Choice && !device.id.isEmpty()) {
             QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat)
                 .setValue(QStringLiteral("%1_%2").arg(QStringLiteral("Rt62HdcpState"), device.id), on);
@@ -197,7 +199,7 @@ void SettingDevicePanels::bindHdcp(const char* code, std::function<KivGstHdmiDev
     };
     connect(g->on, &QRadioButton::toggled, this, [choose] { choose(true); });
     connect(g->off, &QRadioButton::toggled, this, [choose] { choose(false); });
-    if (auto* restore = findFormWidget<QPushButton>(window, name("btn", model, "HdcpRestore").constData())) {
+    if (auto* restore = findFormWidget<QPushButton>(window, objectNameOf("btn", model, "HdcpRestore").constData())) {
         connect(restore, &QPushButton::clicked, this, [g, choose] {
             if (g->on->isChecked())
                 choose(true);
@@ -205,15 +207,19 @@ void SettingDevicePanels::bindHdcp(const char* code, std::function<KivGstHdmiDev
                 g->on->setChecked(true);
         });
     }
-    if (auto* info = findFormWidget<QPushButton>(window, name("btn", model, "HdcpInfo").constData()))
-        connect(info, &QPushButton::clicked, this, [] { qDebug() << "SettingDevicePanels" << "HDCP information"; });
+    if (auto* info = findFormWidget<QPushButton>(window, objectNameOf("btn", model, "HdcpInfo").constData()))
+        connect(info, &QPushButton::clicked, this, [] {
+            DialogRD47HdcpInfo dialog(nullptr);
+            dialog.show();
+            KivTestAnswers::exec(dialog, "hdcpinfo");
+        });
     hdcpGroups[model] = std::move(group);
 }
 
 void SettingDevicePanels::bindAbout(const char* code, std::function<void()> checkUpdate)
 {
     const QString model = QString::fromLatin1(code);
-    if (auto* button = findFormWidget<QPushButton>(window, name("btn", model, "AboutCheckUpdate").constData()))
+    if (auto* button = findFormWidget<QPushButton>(window, objectNameOf("btn", model, "AboutCheckUpdate").constData()))
         connect(button, &QPushButton::clicked, this, std::move(checkUpdate));
 }
 
@@ -254,13 +260,13 @@ void SettingDevicePanels::switchTab(Panel& panel, int index)
     qDebug() << "void SettingDevicePanels::switchTab(Panel&, int)" << panel.code << index;
     panel.tab = index;
     for (QPushButton* tab : panel.tabs)
-        tab->setStyleSheet(QString::fromLatin1(kTabUnselected));
+        tab->setStyleSheet(QString::fromLatin1(kPanelTabUnselected));
     for (QWidget* page : panel.pages)
         page->hide();
     if (index < 0 || index >= panel.pages.size())
         return;
     if (index < panel.tabs.size())
-        panel.tabs[index]->setStyleSheet(QString::fromLatin1(kTabSelected));
+        panel.tabs[index]->setStyleSheet(QString::fromLatin1(kPanelTabSelected));
     panel.pages[index]->show();
     loadTab(panel.code, index);
 }
@@ -316,7 +322,7 @@ void SettingDevicePanels::loadHdcp(HdcpGroup& group)
     if (!hdmi || !hdmi->getHdcpMode(on)) {
         // Nothing was read, so nothing is shown as chosen and nothing is written back.
         qWarning() << "void SettingDevicePanels::loadHdcp(HdcpGroup&)" << "the HDCP mode could not be read";
-        clearRadios(group.on, group.off);
+        clearPanelRadios(group.on, group.off);
         group.message->clear();
         return;
     }
@@ -325,7 +331,7 @@ void SettingDevicePanels::loadHdcp(HdcpGroup& group)
 
 void SettingDevicePanels::setVersionLabel(const QString& code, const QString& text)
 {
-    if (auto* label = findFormWidget<QLabel>(window, name("label", code, "AboutVerion").constData()))
+    if (auto* label = findFormWidget<QLabel>(window, objectNameOf("label", code, "AboutVerion").constData()))
         label->setText(text);
 }
 
@@ -389,7 +395,7 @@ void SettingDevicePanels::loadVersions(const QString& code)
 void SettingDevicePanels::openCheckUpdate(const QString& code)
 {
     using Page = SettingWebPages::Page;
-    const P::PRODUCT product = device.product;
+    const Device::PRODUCT product = device.product;
     if (code == QLatin1String("WC07")) {
         SettingWebPages::open(Page::GamingDownload);
         return;
@@ -397,15 +403,15 @@ void SettingDevicePanels::openCheckUpdate(const QString& code)
     // Only products the panel knows open a page, in every locale.
     Page page = Page::GamingDownload;
     if (code == QLatin1String("RD47")) {
-        if (product != P::PRODUCT_RD47 && product != P::PRODUCT_RD48)
+        if (product != Device::PRODUCT_RD47 && product != Device::PRODUCT_RD48)
             return;
-        page = product == P::PRODUCT_RD48 ? Page::RD48Download : Page::RD47Download;
+        page = product == Device::PRODUCT_RD48 ? Page::RD48Download : Page::RD47Download;
     } else if (code == QLatin1String("LB24")) {
-        if (product == P::PRODUCT_LB25)
+        if (product == Device::PRODUCT_LB25)
             page = Page::LB25Download;
-        else if (product == P::PRODUCT_LB24)
+        else if (product == Device::PRODUCT_LB24)
             page = Page::LB24Download;
-        else if (product == P::PRODUCT_LB27)
+        else if (product == Device::PRODUCT_LB27)
             page = Page::CaptureCardDownloadIndex;
         else
             return;
@@ -437,7 +443,14 @@ void SettingDevicePanels::applyRt62HdcpChoice(bool on)
     applyingStoredRt62Choice = true;
     (on ? group.on : group.off)->setChecked(true);
     applyingStoredRt62Choice = false;
-    group.message->setText(pageText(on ? "LAB_MSG_HDCP_ON" : "LAB_MSG_HDCP_OFF"));
+    group.message->setText(panelText(on ? "LAB_MSG_HDCP_ON" : "LAB_MSG_HDCP_OFF"));
+}
+
+static void showRecordInfo()
+{
+    DialogRD47RecordInfo dialog(nullptr);
+    dialog.show();
+    KivTestAnswers::exec(dialog, "recordinfo");
 }
 
 void SettingDevicePanels::bindRd47()
@@ -450,7 +463,7 @@ void SettingDevicePanels::bindRd47()
         cbRD47HotkeyPressOnceAction->clear();
         const char* actions[] = {"LAB_START_OR_STOP_RECORD", "LAB_START_OR_STOP_STREAM", "LAB_TAKE_SNAPSHOT"};
         for (int i = 0; i < 3; ++i)
-            cbRD47HotkeyPressOnceAction->addItem(pageText(actions[i]), i);
+            cbRD47HotkeyPressOnceAction->addItem(panelText(actions[i]), i);
         auto pressed = [this] {
             cbRD47HotkeyPressOnceAction->setEnabled(cbRD47HotkeyPressOnceState->isChecked());
             storeRd47Hotkeys();
@@ -465,12 +478,16 @@ void SettingDevicePanels::bindRd47()
         controllers.rd47.setH264EncodeQuality(KivGstRD4XDeviceController::QUALITY(level));
         controllers.rd47.setMjpegEncodeQuality(KivGstRD4XDeviceController::QUALITY(level));
     });
+    if (auto* info = findFormWidget<QPushButton>(window, "btnRD47RecordInfo"))
+        connect(info, &QPushButton::clicked, this, &showRecordInfo);
     if (auto* restore = findFormWidget<QPushButton>(window, "btnRD47PcFreeRestore"))
         connect(restore, &QPushButton::clicked, this, [this] { selectQuality(*qualityGroups["RD47"], 0, true); });
 }
 
 void SettingDevicePanels::bindRm22()
 {
+    if (auto* info = findFormWidget<QPushButton>(window, "btnRM22RecordInfo"))
+        connect(info, &QPushButton::clicked, this, &showRecordInfo);
     bindQuality("RM22", [this](int level) { controllers.rm22.setH264EncodeQuality(KivGstRM22DeviceController::QUALITY(level)); });
     if (auto* restore = findFormWidget<QPushButton>(window, "btnRM22VideoQualityRestore"))
         connect(restore, &QPushButton::clicked, this, [this] { selectQuality(*qualityGroups["RM22"], 1, true); });
@@ -484,7 +501,7 @@ void SettingDevicePanels::bindQuality(const char* code, std::function<void(int)>
     QualityGroup* g = group.get();
     const char* suffixes[] = {"RecordOptimal", "RecordGood", "RecordNormal"};
     for (int level = 0; level < 3; ++level) {
-        auto* button = findFormWidget<QPushButton>(window, name("btn", model, suffixes[level]).constData());
+        auto* button = findFormWidget<QPushButton>(window, objectNameOf("btn", model, suffixes[level]).constData());
         g->buttons.append(button);
         if (button)
             connect(button, &QPushButton::clicked, this, [this, g, level] { selectQuality(*g, level, true); });
@@ -579,7 +596,7 @@ void SettingDevicePanels::loadRt60bLinkMode()
         return;
     KivGstRT60BDeviceController::LINK_MODE mode = KivGstRT60BDeviceController::LINK_MODE_SCALER;
     if (!controllers.rt60b.getLinkMode(mode)) {
-        clearRadios(rbRT60BVideoConvertScaler, rbRT60BVideoConvertRelink);
+        clearPanelRadios(rbRT60BVideoConvertScaler, rbRT60BVideoConvertRelink);
         return;
     }
     (mode == KivGstRT60BDeviceController::LINK_MODE_SCALER ? rbRT60BVideoConvertScaler : rbRT60BVideoConvertRelink)->setChecked(true);
@@ -611,8 +628,8 @@ void SettingDevicePanels::bindSc52()
     for (size_t i = 0; i < kColourCalls.size(); ++i) {
         ColourControl& control = sc52Colour[i];
         const QString what = QString::fromLatin1(kColourCalls[i].name);
-        control.slider = findFormWidget<QSlider>(window, name("sliderSC52Color", what, "").constData());
-        control.label = findFormWidget<QLabel>(window, name("labelSC52Color", what, "").constData());
+        control.slider = findFormWidget<QSlider>(window, objectNameOf("sliderSC52Color", what, "").constData());
+        control.label = findFormWidget<QLabel>(window, objectNameOf("labelSC52Color", what, "").constData());
         if (!control.slider || !control.label)
             continue;
         const Write write = kColourCalls[i].write;

@@ -19,21 +19,21 @@ struct PageAddress {
     const char* path;
 };
 
-using P = SettingWebPages::Page;
+using WebPage = SettingWebPages::Page;
 const std::array<PageAddress, 13> kPages{{
-    {P::Faq, kGlobalHost, "/gaming/support_faq/main"},
-    {P::JapaneseFaq, kJapaneseHost, "/faq/index.html"},
-    {P::Privacy, kApiHost, "/app_privacy/privacy_policy.html"},
-    {P::JapaneseDownloadIndex, kJapaneseHost, "/download/index.html"},
-    {P::GamingDownload, kGlobalHost, "/gaming/download"},
-    {P::CaptureCardDownloadIndex, kGlobalHost, "/gaming/download/capture-cards"},
-    {P::RD47Download, kGlobalHost, "/gaming/download/rd47"},
-    {P::RD48Download, kGlobalHost, "/gaming/download/rd48"},
-    {P::LB24Download, kGlobalHost, "/gaming/download/lb24"},
-    {P::LB25Download, kGlobalHost, "/gaming/download/lb25"},
-    {P::RT61Download, kGlobalHost, "/gaming/download/rt61"},
-    {P::RT62Download, kGlobalHost, "/gaming/download/rt62"},
-    {P::AudioSupportFaq, kGlobalHost, "/gaming/support_faq/rd47_audio"},
+    {WebPage::Faq, kGlobalHost, "/gaming/support_faq/main"},
+    {WebPage::JapaneseFaq, kJapaneseHost, "/faq/index.html"},
+    {WebPage::Privacy, kApiHost, "/app_privacy/privacy_policy.html"},
+    {WebPage::JapaneseDownloadIndex, kJapaneseHost, "/download/index.html"},
+    {WebPage::GamingDownload, kGlobalHost, "/gaming/download"},
+    {WebPage::CaptureCardDownloadIndex, kGlobalHost, "/gaming/download/capture-cards"},
+    {WebPage::RD47Download, kGlobalHost, "/gaming/download/rd47"},
+    {WebPage::RD48Download, kGlobalHost, "/gaming/download/rd48"},
+    {WebPage::LB24Download, kGlobalHost, "/gaming/download/lb24"},
+    {WebPage::LB25Download, kGlobalHost, "/gaming/download/lb25"},
+    {WebPage::RT61Download, kGlobalHost, "/gaming/download/rt61"},
+    {WebPage::RT62Download, kGlobalHost, "/gaming/download/rt62"},
+    {WebPage::AudioSupportFaq, kGlobalHost, "/gaming/support_faq/rd47_audio"},
 }};
 
 } // namespace

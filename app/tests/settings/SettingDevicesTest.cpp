@@ -321,3 +321,37 @@ TEST(SettingPageDevices, Rt62GetsItsStoredHdcpChoiceAtStartAndOnEveryChange)
     EXPECT_EQ(f.find<QLabel>("labelRT62FwVerion")->text(), QStringLiteral("0102.03.04"));
     EXPECT_EQ(f.find<QLabel>("labelRT62DriverVerion")->text(), QStringLiteral("1.2.3"));
 }
+
+TEST(SettingPageDevices, InformationPopUpsCloseWhenAnotherWindowIsActivated)
+{
+    ListedDevices devices;
+    auto rm22 = devices.add(QStringLiteral("RM22"), kMaker, 0x7B2E, 0x01100000);
+    rm22->hold(3, 11, blockOf(16, {{9, 1}}));
+    devices.start();
+    SettingPageFixture f;
+    f.host.show();
+    f.page->deviceUpdate();
+    choose(f, "RM22");
+
+    const struct {
+        const char* button;
+        const char* dialog;
+    } cases[] = {{"btnRM22HdcpInfo", "DialogRD47HdcpInfo"}, {"btnRM22RecordInfo", "DialogRD47RecordInfo"}};
+    for (const auto& c : cases) {
+        if (qstrcmp(c.button, "btnRM22RecordInfo") == 0)
+            QTest::mouseClick(f.find<QPushButton>("btnRM22VideoQuality"), Qt::LeftButton);
+        QString shown;
+        bool closedItself = false;
+        ModalAnswers answers({[&shown, &closedItself](QDialog* dialog) {
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            // A click elsewhere takes the activation from the pop-up, which closes itself.
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(dialog, &deactivate);
+            closedItself = !dialog->isVisible();
+        }});
+        QTest::mouseClick(f.find<QPushButton>(c.button), Qt::LeftButton);
+        EXPECT_EQ(shown, QString::fromLatin1(c.dialog));
+        EXPECT_EQ(answers.answered, 1);
+        EXPECT_TRUE(closedItself) << c.dialog;
+    }
+}

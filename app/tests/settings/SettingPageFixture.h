@@ -32,10 +32,17 @@ public:
 private:
     void step()
     {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog == last)
+        QDialog* dialog = shownDialog();
+        if (!dialog)
             return;
+        if (dialog == last) {
+            // An answer that did not close its dialog: give up on it after a bound, never hang.
+            if (++ticksOnLast > kBoundTicks)
+                dialog->reject();
+            return;
+        }
         last = dialog;
+        ticksOnLast = 0;
         if (pending.isEmpty()) {
             dialog->reject();
             return;
@@ -43,8 +50,22 @@ private:
         ++answered;
         pending.takeFirst()(dialog);
     }
+    // The modal dialog; one shown before its modal run is not on the modal stack, so look for it.
+    static QDialog* shownDialog()
+    {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            return modal;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
     QList<Answer> pending;
+    static constexpr int kBoundTicks = 250;
     QPointer<QDialog> last;
+    int ticksOnLast = 0;
     QTimer poll;
 };
 
