@@ -3,6 +3,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/MainWindow.h"
 #include "settings/DialogRD47InfoDialogs.h"
+#include "settings/DialogRD47VideoSetting.h"
 #include "settings/SettingDeviceControllers.h"
 #include "settings/SettingFormLookup.h"
 #include "settings/SettingWebPages.h"
@@ -478,6 +479,13 @@ void SettingDevicePanels::bindRd47()
         controllers.rd47.setH264EncodeQuality(KivGstRD4XDeviceController::QUALITY(level));
         controllers.rd47.setMjpegEncodeQuality(KivGstRD4XDeviceController::QUALITY(level));
     });
+    if (auto* video = findFormWidget<QPushButton>(window, "btnRD47VideoSetting")) {
+        connect(video, &QPushButton::clicked, this, [this] {
+            DialogRD47VideoSetting dialog(nullptr);
+            dialog.initRD47VideoSource(&controllers.rd47);
+            KivTestAnswers::exec(dialog, "colour");
+        });
+    }
     if (auto* info = findFormWidget<QPushButton>(window, "btnRD47RecordInfo"))
         connect(info, &QPushButton::clicked, this, &showRecordInfo);
     if (auto* restore = findFormWidget<QPushButton>(window, "btnRD47PcFreeRestore"))
@@ -690,5 +698,9 @@ void SettingDevicePanels::restoreSc52Colour()
 void SettingDevicePanels::bindWc07()
 {
     if (auto* colour = findFormWidget<QPushButton>(window, "btnWC07ColorSetting"))
-        connect(colour, &QPushButton::clicked, this, [] { qDebug() << "SettingDevicePanels" << "WC07 colour dialog"; });
+        connect(colour, &QPushButton::clicked, this, [this] {
+            DialogRD47VideoSetting dialog(nullptr);
+            dialog.initWC07VideoSource(&controllers.wc07);
+            KivTestAnswers::exec(dialog, "colour");
+        });
 }
