@@ -6,6 +6,7 @@
 #include "settings/DialogRD47VideoSetting.h"
 #include "settings/SettingDeviceControllers.h"
 #include "settings/SettingFormLookup.h"
+#include "settings/SettingRt62LightTab.h"
 #include "settings/SettingWebPages.h"
 
 #include <QCheckBox>
@@ -145,6 +146,9 @@ void SettingDevicePanels::bind(QWidget* mainWindow, MainPage* page)
         if (auto* label = findFormWidget<QLabel>(window, objectNameOf("label", QString::fromLatin1(code), "KivoraCopyRight").constData()))
             movedCopyrights.append(label);
     }
+    rt62Light = std::make_unique<SettingRt62LightTab>(controllers.rt62);
+    if (!rt62Light->bind(window))
+        rt62Light.reset();
     bindRd47();
     bindRm22();
     bindRt60b();
@@ -309,6 +313,9 @@ void SettingDevicePanels::loadTab(const QString& code, int tab)
             loadVersions(code);
     } else if (code == QLatin1String("SC54")) {
         return;
+    } else if (code == QLatin1String("RT62") && tab == 1) {
+        if (rt62Light)
+            rt62Light->load();
     } else if (tab == 0 && hdcpGroups.count(code)) {
         hdcp();
     } else {

@@ -21,6 +21,7 @@ class QRadioButton;
 class QSlider;
 class QWidget;
 struct SettingDeviceControllers;
+class SettingRt62LightTab;
 
 // One row of the device list: a maker's model, its list icon and the panel that shows it.
 struct SettingDeviceModel {
@@ -101,4 +102,5 @@ private:
     };
     ColourControl sc52Colour[4];
     bool applyingStoredRt62Choice = false;
+    std::unique_ptr<SettingRt62LightTab> rt62Light;
 };

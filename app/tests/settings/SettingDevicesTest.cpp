@@ -355,3 +355,40 @@ TEST(SettingPageDevices, InformationPopUpsCloseWhenAnotherWindowIsActivated)
         EXPECT_TRUE(closedItself) << c.dialog;
     }
 }
+
+TEST(SettingPageDevices, Rt62LightTabWritesOnlyTheUsersChanges)
+{
+    FakeKivoTransportFactory driver;
+    ListedDevices devices;
+    devices.add(QStringLiteral("RT62"), 0x2B6E, 0x00A6, 0x01100000);
+    devices.start();
+    SettingPageFixture f;
+    f.host.show();
+    f.page->deviceUpdate();
+    choose(f, "RT62");
+    const QString startUpFile = KivGstRT62DeviceController::startUpLedPath();
+    auto fileText = [&startUpFile] { return QString::fromLatin1(AppTestEnvironment::readFile(startUpFile)).trimmed(); };
+
+    driver.driver->calls.clear();
+    QTest::mouseClick(f.find<QPushButton>("btnRT62Light"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(startUpFile)) << "opening the tab writes nothing";
+    EXPECT_TRUE(driver.driver->calls.isEmpty());
+
+    f.find<QRadioButton>("rbLightOpen")->click();
+    driver.driver->calls.clear();
+    f.find<QComboBox>("cbMode")->setCurrentIndex(4);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !driver.driver->calls.isEmpty(); }, 3000));
+    EXPECT_EQ(fileText(), QStringLiteral("244,0,0,125,4"));
+    // Colour and speed first, then the effect's code.
+    QStringList sent;
+    for (const KivoCall& call : driver.driver->calls)
+        sent << QStringLiteral("%1:%2").arg(call.selector).arg(QString::fromLatin1(call.input.toHex()));
+    EXPECT_EQ(driver.driver->calls, (QList<KivoCall>{{30, {}, bytes({0, 0, 125, 4}), 0}, {26, {}, words({244, 244}), 0}}))
+        << qPrintable(sent.join(' '));
+
+    driver.driver->calls.clear();
+    f.find<QRadioButton>("rbLightClose")->click();
+    EXPECT_EQ(fileText(), QStringLiteral("0,0,0,0,9"));
+    ASSERT_FALSE(driver.driver->calls.isEmpty());
+    EXPECT_EQ(driver.driver->calls.last(), (KivoCall{26, {}, words({0, 0}), 0})) << "code 0: the light off";
+}
