@@ -1173,5 +1173,206 @@ Low software compatibility</translation>
         <source>LAB_TAKE_SNAPSHOT</source>
         <translation>Take a snapshot</translation>
     </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>Pulsing</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>Pulsing RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>Blinking RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>Scrolling RGB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>Video bitrate will depend on your resolution:</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>Video Bitrate : Record Time per GB</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6.8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9.1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13.7 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11.4 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17.1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22.8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34.1 min / GB</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>Detection ON</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>Detection OFF</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>Source Content </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>Not Protected</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>Preview: X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>Preview: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>Pass through: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>Pass through: X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* Note 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* Note 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* Note 1: Both functions work on iOS content.</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* Note 2: Copyrighted iOS content cannot be previewed.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Video Source Settings</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Color Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>Settings will apply to both PC and PC-Free Modes.</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
 </context>
 </TS>
