@@ -9,6 +9,7 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/KivMessageDialog.h"
 #include "foundation/MainWindow.h"
+#include "settings/SettingsReset.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -228,6 +229,14 @@ void saveGeometry(const MainWindow& window, QSettings& settings)
 
 void shutDown(MainWindow& window, QSettings& settings)
 {
+    if (SettingsReset::isPending()) {
+        // After a reset to defaults nothing of this run is kept: no geometry, no backups, no marks.
+        qDebug() << kMain << "settings were reset; leaving them at their defaults";
+        window.hide();
+        releaseScreensaverLock();
+        KivGstStreamCore::uninit();
+        return;
+    }
     saveGeometry(window, settings);
     window.hide();
     releaseScreensaverLock();
@@ -309,5 +318,6 @@ int main(int argc, char** argv)
     shutDown(*window, settings);
     ApplicationLog::closeLogFile();
     window.reset();
+    SettingsReset::finishAfterClose();
     return result;
 }

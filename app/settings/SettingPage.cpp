@@ -1,23 +1,161 @@
 #include "settings/SettingPage.h"
 
-#include <QDebug>
+#include "device/KivGstDeviceMonitor.h"
+#include "foundation/MainWindow.h"
+#include "settings/SettingFormLookup.h"
 
-SettingPage::SettingPage() = default;
+#include <QDebug>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace {
+
+const char* const kTabUnselected = "border:none;text-align:left;padding-left:15px;color:rgb(161,161,161);";
+const char* const kTabSelected =
+    "border:none;text-align:left;padding-left:15px;color:rgb(255,255,255);background-color:rgb(143,92,16);";
+// The left bar's tab buttons and the general tab each shows.
+const std::array<std::pair<const char*, int>, 4> kGeneralTabs{{{"btn_normal", 0}, {"btn_shareCdn", 2}, {"btn_about", 4}, {"btn_sysTest", 5}}};
+const int kListIconWidth = 50;
+const int kListIconHeight = 24;
+const int kRowHeight = 34;
+
+} // namespace
+
+SettingPage::SettingPage()
+{
+    monitor = KivGstDeviceMonitor::instance();
+    monitor->scan();
+}
+
+SettingPage::~SettingPage() = default;
+
+QString SettingPage::getCommonSettingsFilePath()
+{
+    QString folder = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation).value(0);
+    if (folder.isEmpty())
+        folder = QStandardPaths::displayName(QStandardPaths::ApplicationsLocation);
+    return folder + QStringLiteral("/common_setting");
+}
 
 void SettingPage::setBar(QWidget* leftBar)
 {
-    m_leftBar = leftBar;
+    for (const auto& [objectName, tab] : kGeneralTabs) {
+        auto* button = findFormWidget<QPushButton>(leftBar, objectName);
+        if (!button)
+            continue;
+        button->setProperty("GeneralSettings", tab);
+        const int chosen = tab;
+        connect(button, &QPushButton::clicked, this, [this, chosen] { selectGeneralTab(chosen); });
+        tabButtons.append(button);
+    }
+    if (!tabButtons.isEmpty())
+        tabButtons.first()->setStyleSheet(QString::fromLatin1(kTabSelected));
+    listDevice = findFormWidget<QListWidget>(leftBar, "listDevice");
+    if (!listDevice)
+        return;
+    listDevice->setFocusPolicy(Qt::NoFocus);
+    listDevice->setIconSize(QSize(kListIconWidth, kListIconHeight));
+    connect(listDevice, &QListWidget::clicked, this, &SettingPage::onDevicesListViewSelected);
 }
 
-void SettingPage::setMainWindow(MainWindow* window, MainPage* mainPage)
+void SettingPage::setMainWindow(MainWindow* window, MainPage* page)
 {
-    m_mainWindow = window;
-    m_mainPage = mainPage;
+    bindPage(window, window, page);
 }
 
-void SettingPage::closeCurrentDevice()
+void SettingPage::bindPage(QWidget* root, MainWindow* window, MainPage* page)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
+    mainWindow = window;
+    mainPage = page;
+    widgetTypeGenearal = findFormWidget<QWidget>(root, "widgetTypeGenearal");
+    widgetNormal = findFormWidget<QWidget>(root, "widgetNormal");
+    widgetShare = findFormWidget<QWidget>(root, "widgetShare");
+    widgetAbout = findFormWidget<QWidget>(root, "widgetAbout");
+    widgetSysTest = findFormWidget<QWidget>(root, "widgetSysTest");
+    generalPanel.setDeviceNamesSource([this] { return deviceNames(); });
+    generalPanel.bind(root, window, page);
+    updateCdnShareStatus();
+    if (auto* version = findFormWidget<QLabel>(root, "labelAppVersion"))
+        version->setText(QStringLiteral("v%1.%2.%3").arg(1).arg(2).arg(80));
+    labelKivoraCopyRight = findFormWidget<QLabel>(root, "labelKivoraCopyRight");
+    widgetTypeDevices = findFormWidget<QWidget>(root, "widgetTypeDevices");
+    if (widgetTypeDevices)
+        widgetTypeDevices->hide();
+    panels.bind(root, page);
+    applyRt62HdcpChoices("void SettingPage::setMainWindow(MainWindow*, MainPage*)");
+    connect(monitor, &KivGstDeviceMonitor::deviceChanges, this, &SettingPage::detectHotPlugging);
+}
+
+void SettingPage::leftBarLook(QPushButton* selected)
+{
+    for (QPushButton* button : tabButtons)
+        button->setStyleSheet(QString::fromLatin1(button == selected ? kTabSelected : kTabUnselected));
+}
+
+void SettingPage::selectGeneralTab(int tab)
+{
+    generalTab = tab;
+    onGeneralSettingLeftbarTabSelected();
+}
+
+void SettingPage::onGeneralSettingLeftbarTabSelected()
+{
+    if (widgetTypeGenearal)
+        widgetTypeGenearal->show();
+    if (widgetTypeDevices)
+        widgetTypeDevices->hide();
+    if (currentDeviceRow != -1) {
+        if (listDevice && listDevice->item(currentDeviceRow))
+            listDevice->item(currentDeviceRow)->setSelected(false);
+        currentDeviceRow = -1;
+    }
+    showTab(generalTab);
+}
+
+void SettingPage::showTab(int tab)
+{
+    for (QWidget* panel : {widgetAbout, widgetNormal, widgetShare, widgetSysTest}) {
+        if (panel)
+            panel->hide();
+    }
+    QWidget* shown = widgetNormal;
+    const char* button = "btn_normal";
+    if (tab == 2) {
+        shown = widgetShare;
+        button = "btn_shareCdn";
+    } else if (tab == 4) {
+        shown = widgetAbout;
+        button = "btn_about";
+    } else if (tab == 5) {
+        shown = widgetSysTest;
+        button = "btn_sysTest";
+        qInfo() << "void SettingPage::onGeneralSettingLeftbarTabSelected()" << "system test tab";
+    }
+    QPushButton* selected = nullptr;
+    for (QPushButton* candidate : tabButtons) {
+        if (candidate->objectName() == QLatin1String(button))
+            selected = candidate;
+    }
+    leftBarLook(selected);
+    if (shown)
+        shown->show();
+}
+
+void SettingPage::reSizeTo(int windowHeight)
+{
+    if (labelKivoraCopyRight)
+        labelKivoraCopyRight->move(labelKivoraCopyRight->x(), windowHeight - 75);
+    panels.moveCopyrights(windowHeight - 108);
+}
+
+void SettingPage::updateAppUpgardeState()
+{
+    generalPanel.showDownloadUpdates();
 }
 
 void SettingPage::updateCdnShareStatus()
@@ -25,17 +163,96 @@ void SettingPage::updateCdnShareStatus()
     qDebug() << Q_FUNC_INFO << "entry";
 }
 
+QStringList SettingPage::deviceNames() const
+{
+    QStringList names;
+    for (const KivGstVideoDevice& device : devices)
+        names.append(device.name);
+    return names;
+}
+
 void SettingPage::deviceUpdate()
 {
-    qDebug() << Q_FUNC_INFO << "entry";
+    if (listDevice)
+        listDevice->clear();
+    devices.clear();
+    const QList<QString> ids = monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE);
+    if (ids.isEmpty())
+        return;
+    QList<KivGstVideoDevice> listed;
+    for (const QString& id : ids) {
+        KivGstVideoDevice device;
+        monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
+        const SettingDeviceModel* model = settingDeviceModel(device.product);
+        if (!model)
+            continue;
+        listed.append(device);
+        if (!listDevice)
+            continue;
+        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(model->icon)), device.name);
+        item->setData(Qt::UserRole, device.id);
+        item->setSizeHint(QSize(item->sizeHint().width(), kRowHeight));
+        listDevice->addItem(item);
+    }
+    setDevicesList(listed);
 }
 
-void SettingPage::reSizeTo(int windowHeight)
+void SettingPage::setDevicesList(const QList<KivGstVideoDevice>& listed)
 {
-    qDebug() << Q_FUNC_INFO << windowHeight;
+    devices = listed;
+    if (currentDeviceRow == -1) {
+        onGeneralSettingLeftbarTabSelected();
+        return;
+    }
+    panels.hideAll();
+    const bool opened = controllers.reopen(currentDevice.product, currentDevice.getPath());
+    panels.show(currentDevice, opened, false);
+    if (listDevice && listDevice->item(currentDeviceRow))
+        listDevice->item(currentDeviceRow)->setSelected(true);
 }
 
-void SettingPage::updateAppUpgardeState()
+void SettingPage::onDevicesListViewSelected(const QModelIndex& index)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
+    const int row = index.row();
+    generalTab = 0;
+    if (widgetTypeGenearal)
+        widgetTypeGenearal->hide();
+    leftBarLook(nullptr);
+    if (widgetTypeDevices)
+        widgetTypeDevices->show();
+    panels.hideAll();
+    currentDeviceRow = row;
+    controllers.close(currentDevice.product);
+    currentDevice = row >= 0 && row < devices.size() ? devices[row] : KivGstVideoDevice();
+    const bool opened = controllers.reopen(currentDevice.product, currentDevice.getPath());
+    panels.show(currentDevice, opened, true);
+}
+
+void SettingPage::closeCurrentDevice()
+{
+    controllers.close(currentDevice.product);
+}
+
+void SettingPage::detectHotPlugging()
+{
+    currentDeviceRow = -1;
+    deviceUpdate();
+    applyRt62HdcpChoices("void SettingPage::detectHotPlugging()");
+}
+
+void SettingPage::applyRt62HdcpChoices(const char* caller)
+{
+    for (const QString& id : monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
+        KivGstVideoDevice device;
+        monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
+        if (device.product != KivGstDevice::PRODUCT_RT62)
+            continue;
+        qDebug() << caller << "find RT62 device:" << device.id;
+        controllers.rt62.close();
+        controllers.rt62.open(device.getPath());
+        const QString key = QStringLiteral("%1_%2").arg(QStringLiteral("Rt62HdcpState"), device.id);
+        const bool on = QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, true).toBool();
+        qDebug() << caller << (on ? "set RT62 HDCP Mode: Enable" : "set RT62 HDCP Mode: Disable");
+        panels.applyRt62HdcpChoice(on);
+    }
 }

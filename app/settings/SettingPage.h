@@ -1,28 +1,84 @@
 #pragma once
 
-#include <QObject>
+#include "device/KivGstVideoDevice.h"
+#include "settings/SettingDeviceControllers.h"
+#include "settings/SettingDevicePanels.h"
+#include "settings/SettingGeneralPanel.h"
 
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+
+class KivGstDeviceMonitor;
 class MainPage;
 class MainWindow;
+class QListWidget;
+class QPushButton;
 class QWidget;
 
-// The settings page: its left bar and its page are run-time forms the main window loads.
+// The settings page: its left bar and its page are run-time forms the main window loads; this
+// object finds their widgets by name, fills them and reacts to them. General settings and the
+// device panels are parts it owns.
 class SettingPage : public QObject {
     Q_OBJECT
 
 public:
     SettingPage();
+    ~SettingPage() override;
 
     void setBar(QWidget* leftBar);
     void setMainWindow(MainWindow* window, MainPage* mainPage);
+    // Binds the page's form found under root; the window and the capture page may be absent.
+    void bindPage(QWidget* root, MainWindow* window, MainPage* mainPage);
     void closeCurrentDevice();
     void updateCdnShareStatus();
     void deviceUpdate();
+    void setDevicesList(const QList<KivGstVideoDevice>& devices);
     void reSizeTo(int windowHeight);
     void updateAppUpgardeState();
 
+    static QString getCommonSettingsFilePath();
+    static QString getUserLanguage() { return SettingGeneralPanel::getUserLanguage(); }
+    static QString getSenseResolution() { return SettingGeneralPanel::getSenseResolution(); }
+    static QString getSenseFramerate() { return SettingGeneralPanel::getSenseFramerate(); }
+    static bool getUserExperienceStatus() { return SettingGeneralPanel::getUserExperienceStatus(); }
+
+    // The listed devices' display names, in list order.
+    QStringList deviceNames() const;
+    SettingGeneralPanel& general() { return generalPanel; }
+    SettingDevicePanels& devicePanels() { return panels; }
+    int currentRow() const { return currentDeviceRow; }
+
+public Q_SLOTS:
+    void onGeneralSettingLeftbarTabSelected();
+    void onDevicesListViewSelected(const QModelIndex& index);
+    void detectHotPlugging();
+
 private:
-    QWidget* m_leftBar = nullptr;
-    MainWindow* m_mainWindow = nullptr;
-    MainPage* m_mainPage = nullptr;
+    void selectGeneralTab(int tab);
+    void showTab(int tab);
+    void applyRt62HdcpChoices(const char* caller);
+    void leftBarLook(QPushButton* selected);
+
+    KivGstDeviceMonitor* monitor = nullptr;
+    MainWindow* mainWindow = nullptr;
+    MainPage* mainPage = nullptr;
+    QList<KivGstVideoDevice> devices;
+    KivGstVideoDevice currentDevice;
+    int currentDeviceRow = -1;
+    int generalTab = 0;
+    QList<QPushButton*> tabButtons;
+    QListWidget* listDevice = nullptr;
+    QWidget* widgetTypeGenearal = nullptr;
+    QWidget* widgetTypeDevices = nullptr;
+    QWidget* widgetNormal = nullptr;
+    QWidget* widgetShare = nullptr;
+    QWidget* widgetAbout = nullptr;
+    QWidget* widgetSysTest = nullptr;
+    class QLabel* labelKivoraCopyRight = nullptr;
+    // Declared before the parts that borrow them.
+    SettingDeviceControllers controllers;
+    SettingDevicePanels panels{controllers};
+    SettingGeneralPanel generalPanel;
 };

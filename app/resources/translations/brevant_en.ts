@@ -1045,11 +1045,11 @@ Low software compatibility</translation>
     </message>
     <message>
         <source>Invalid Token</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>We will remove the invalid CDN from your CDN list automatically !!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1370,11 +1370,11 @@ Low software compatibility</translation>
     </message>
     <message>
         <source>(0/100)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>(0/3000)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1463,6 +1463,604 @@ Low software compatibility</translation>
     <message>
         <source>LAB_19_P3_02</source>
         <translation>Let your capture stream on all devices and load them quickly.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>Video save path</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>Snapshot save path</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>Sense Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>Sense Framerate</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>It is recommended to use the automatic setting.If the resolution and frequency of the scene set by yourself are lower than the output setting value, the image quality will deteriorate.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>Restore system defaults</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>Besides the CDN accounts and streaming settings, all other settings will be restored to the system defaults.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software:</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Help and Suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>If you run into any problems using the software, you may get help via the following links.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>If you have ideas or suggestions for feature improvements, please don't hesitate to send them to us.</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>Problems and Suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>User Experience Improvement Program</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>I agree to share anonymous usage data to help improve Brevant.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Learn more</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>PC-Free</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>The Hot Button gives you direct access to:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>Press once:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>Press and hold: Quit Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>Setting Description:</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>For convenient operation, set the Hot Button function to your liking.</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>Adjust settings for PC-Free Mode recording:</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Video Source Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>You can set the video source color and decoding format to your liking.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>Video Quality</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>Keep your device in PC Mode the whole time to prevent it from being disconnected.</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>Video input-output mode</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>Scaler</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>Re-link</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>The selected quality applies to recordings made on the device.</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Color Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>After turning off, the device does not display any lighting effect or status.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>After turning off, display the use status of the device.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>Brightest</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Social Network Accounts</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Social Network Accounts</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>Auto Detection</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>Restore System Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>Are you sure you want to restore the system to defaults?</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>Please restart this program.</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>The system defaults have been successfully restored! Click OK to close the application, and reopen it.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Update Confirmation</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>Your software is up to date.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>Download Updates</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>Can watch but not record from iOS devices.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>Can watch and record free contents from iOS devices.</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>Start/Stop recording</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>Start/Stop streaming</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>Take a snapshot</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>Pulsing</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>Pulsing RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>Blinking RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>Scrolling RGB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>Video bitrate will depend on your resolution:</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>Video Bitrate : Record Time per GB</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6.8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9.1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13.7 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11.4 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17.1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22.8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34.1 min / GB</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>Detection ON</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>Detection OFF</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>Source Content </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>Not Protected</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>Preview: X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>Preview: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>Pass through: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>Pass through: X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* Note 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* Note 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* Note 1: Both functions work on iOS content.</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* Note 2: Copyrighted iOS content cannot be previewed.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Video Source Settings</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Color Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>Settings will apply to both PC and PC-Free Modes.</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
 </context>
 </TS>
