@@ -1,21 +1,11 @@
 #include "settings/SettingFolders.h"
 
-#include "foundation/SettingFiles.h"
 #include "library/PlaybackListManager.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
 
 namespace {
-
-const char* const kSnapshotPathKey = "SnapshotPath";
-
-QString listFile()
-{
-    return BREvantNova::getStandardPath() + QStringLiteral("/playback_list");
-}
 
 void createFolder(const QString& folder)
 {
@@ -41,23 +31,20 @@ QString recordPath()
 
 QString snapshotPath()
 {
-    const QString stored = QSettings(listFile(), QSettings::NativeFormat).value(kSnapshotPathKey).toString();
-    if (!stored.isEmpty())
-        return withTrailingSlash(stored);
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Brevant Nova/");
+    return withTrailingSlash(PlaybackListManager::getInstance()->getCurrentSnapshotPath());
 }
 
 void setRecordPath(const QString& folder)
 {
     const QString stored = withTrailingSlash(folder);
-    PlaybackListManager::getInstance()->setCurrentRecordPath(stored);
+    PlaybackListManager::getInstance()->updateCurrentRecordPath(stored);
     createFolder(stored);
 }
 
 void setSnapshotPath(const QString& folder)
 {
     const QString stored = withTrailingSlash(folder);
-    QSettings(listFile(), QSettings::NativeFormat).setValue(kSnapshotPathKey, stored);
+    PlaybackListManager::getInstance()->updateCurrentSnapshotPath(stored);
     createFolder(stored);
 }
 
