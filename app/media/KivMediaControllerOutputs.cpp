@@ -168,7 +168,7 @@ QString KivMediaController::addStreamQualityRecord(int& encoderId, int& sinkId, 
     KivGstRecordParam param(quality.fileFormat, quality.recordFilePath);
     if (!addRecord(profile, encoderId, param, sinkId, false))
         return QString();
-    return PlaybackListManager::getInstance()->insertNewVideoInfo(accounts()->getCurrentCdnSQInfo(), quality.outputPath);
+    return PlaybackListManager::getInstance()->insertNewVideoInfo(accounts()->getCurrentCdnSQInfo(), quality.recordFilePath);
 }
 
 // The device's model decides the quality; the entry is written once the graph took the sink.

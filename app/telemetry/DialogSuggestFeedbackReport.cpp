@@ -1,6 +1,6 @@
 #include "telemetry/DialogSuggestFeedback.h"
 
-#include "core/KivGstStreamCore.h"
+#include "graph/KivGstStreamCore.h"
 #include "telemetry/TelemetrySettings.h"
 #include "ui/KivMessageDialog.h"
 
