@@ -66,43 +66,53 @@ bool stopsWithin(KivTestCaptureGraph& graph, int timeoutMs)
 
 } // namespace
 
-// A recording that failed on a full disk leaves the graph as if it had never been there: the next
-// recording of the same encoder is whole and the graph still stops. With and without an output
-// tee, where recordings join at the next video buffer.
+// A recording that failed on a full disk leaves the graph as if it had never been there: its
+// failure is reported while it happens, the next recording of the same encoder is whole and the
+// graph still stops. For each container, with and without an output tee, where recordings join at
+// the next video buffer.
 TEST(KivGstBaseGraphOutputFaultTest, FailedRecordingLeavesTheGraphAsItWas)
 {
     KivTestEngine::start();
-    for (bool outputTee : {false, true}) {
-        QTemporaryDir dir;
-        KivTestCaptureGraph graph;
-        graph.withOutputTee = outputTee;
-        graph.forwardSinkStops = true;
-        SinkStatus status(&graph);
-        ASSERT_TRUE(graph.runGraph());
-        const int encoder = graph.addEncoder(h264Aac());
-        KivGstRecordParam full(FILE_FORMAT_MP4, "/dev/full");
-        const int failed = graph.addRecord(full, encoder);
-        ASSERT_GE(failed, 0);
-        KivTestEngine::waitFor([] { return false; }, 1500);
-        ASSERT_TRUE(graph.deleteSink(failed));
-        ASSERT_TRUE(status.waitDeleted(failed));
-        EXPECT_EQ(status.deleted.last(), qMakePair(1, failed));
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MP4, "after.mp4"}, {FILE_FORMAT_MKV, "after.mkv"}};
+    for (const auto& c : containers) {
+        for (bool outputTee : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (outputTee ? " with output tee" : ""));
+            QTemporaryDir dir;
+            KivTestCaptureGraph graph;
+            graph.withOutputTee = outputTee;
+            graph.forwardSinkStops = true;
+            SinkStatus status(&graph);
+            ASSERT_TRUE(graph.runGraph());
+            const int encoder = graph.addEncoder(h264Aac());
+            KivGstRecordParam full(c.format, "/dev/full");
+            const int failed = graph.addRecord(full, encoder);
+            ASSERT_GE(failed, 0);
+            // Reported without being stopped; the caller's stop is then still accepted.
+            ASSERT_TRUE(status.waitDeleted(failed, 5000));
+            EXPECT_EQ(status.deleted.last(), qMakePair(1, failed));
+            ASSERT_TRUE(graph.deleteSink(failed));
+            KivTestEngine::waitFor([] { return false; }, 500);
+            EXPECT_EQ(status.deleted.count(), 1);
 
-        KivGstRecordParam good(FILE_FORMAT_MP4, dir.filePath("after.mp4"));
-        const int sinkId = graph.addRecord(good, encoder);
-        ASSERT_GE(sinkId, 0);
-        ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }));
-        BranchCounter sent(graph, sinkId);
-        KivTestEngine::waitFor([] { return false; }, 2000);
-        ASSERT_TRUE(graph.deleteSink(sinkId));
-        ASSERT_TRUE(status.waitDeleted(sinkId));
-        EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
-        const DecodedMedia media = decodeMedia(dir.filePath("after.mp4"));
-        ASSERT_TRUE(media.ran);
-        EXPECT_EQ(media.errors.toStdString(), "");
-        EXPECT_GT(sent.buffers.load(), 30);
-        EXPECT_EQ(media.videoFrames, sent.buffers.load());
-        EXPECT_TRUE(stopsWithin(graph, 10000)) << outputTee;
+            KivGstRecordParam good(c.format, dir.filePath(c.file));
+            const int sinkId = graph.addRecord(good, encoder);
+            ASSERT_GE(sinkId, 0);
+            ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }));
+            BranchCounter sent(graph, sinkId);
+            KivTestEngine::waitFor([] { return false; }, 2000);
+            ASSERT_TRUE(graph.deleteSink(sinkId));
+            ASSERT_TRUE(status.waitDeleted(sinkId));
+            EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
+            const DecodedMedia media = decodeMedia(dir.filePath(c.file));
+            ASSERT_TRUE(media.ran);
+            EXPECT_EQ(media.errors.toStdString(), "");
+            EXPECT_GT(sent.buffers.load(), 30);
+            EXPECT_EQ(media.videoFrames, sent.buffers.load());
+            EXPECT_TRUE(stopsWithin(graph, 10000));
+        }
     }
 }
 
