@@ -17,6 +17,8 @@ namespace {
 
 // Five seconds of muxed data may wait for the disk; no buffer or byte limit.
 const guint64 kOutputQueueTime = 5000000000ULL;
+// The file sink's "buffer-mode" that writes every buffer as it comes.
+const int kUnbufferedWrites = 2;
 
 // The files that the recordings of this process are writing, shared by every graph.
 QMutex& heldFilesLock()
@@ -127,7 +129,10 @@ bool KivGstRecordSink::buildOutput(GstElement*& mux)
         return false;
     }
     // Write errors are not ignored: a file that cannot be written fails the sink.
-    g_object_set(mFileSink, "location", mOutputPath.toUtf8().constData(), nullptr);
+    // Each piece the muxer gives goes to the disk at once: a program killed mid-recording leaves
+    // whole fragments behind, never the head of one whose tail waited in a write buffer.
+    g_object_set(mFileSink, "location", mOutputPath.toUtf8().constData(), "buffer-mode",
+                 kUnbufferedWrites, nullptr);
     if (!gst_element_link_many(mux, queue, mFileSink, nullptr)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to filesink element");
         return false;
