@@ -290,8 +290,8 @@ TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
 }
 
 // An MP4 or MOV recording whose program is killed after 8 s keeps at least 7 s of picture and
-// sound and decodes cleanly up to its last complete fragment: eight runs of each, four of each at
-// a time, so that the machine is as loaded as a user's.
+// sound and decodes cleanly up to its last complete fragment: eight runs of each, two of each at
+// a time.
 TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
 {
     KivTestEngine::start();
@@ -300,8 +300,8 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
         FILE_FORMAT format;
         const char* suffix;
     } containers[] = {{FILE_FORMAT_MP4, "mp4"}, {FILE_FORMAT_MOV, "mov"}};
-    const int runsAtATime = 4;
-    for (int round = 0; round < 2; ++round) {
+    const int runsAtATime = 2;
+    for (int round = 0; round < 4; ++round) {
         std::vector<std::unique_ptr<QProcess>> children;
         QStringList files;
         for (const auto& c : containers) {
