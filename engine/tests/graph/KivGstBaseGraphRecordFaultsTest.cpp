@@ -106,3 +106,27 @@ TEST_F(RunningGraph, SecondRecordingToTheSameFileIsRefused)
         EXPECT_TRUE(status.waitDeleted(againId));
     }
 }
+
+// A Matroska recording on a full disk that its caller stops before the failure was seen still
+// ends, and the graph records on and stops. Off until mended: in about one run of three the
+// stop wedges (the main thread waits in a queue's gst_pad_stop_task while taking the sink down).
+TEST_F(RunningGraph, DISABLED_FullDiskRecordingStoppedAtOnceStillEnds)
+{
+    const int encoder = graph.addEncoder(h264Aac());
+    KivGstRecordParam full(FILE_FORMAT_MKV, "/dev/full");
+    const int failed = graph.addRecord(full, encoder);
+    ASSERT_GE(failed, 0);
+    ASSERT_TRUE(graph.deleteSink(failed));
+    ASSERT_TRUE(status.waitDeleted(failed));
+    KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after.mkv"));
+    const int sinkId = graph.addRecord(good, encoder);
+    ASSERT_GE(sinkId, 0);
+    let(1500);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
+    const DecodedMedia media = decodeMedia(dir.filePath("after.mkv"));
+    EXPECT_EQ(media.errors.toStdString(), "");
+    EXPECT_GT(media.duration, 1.0);
+    graph.stopGraph();
+}
