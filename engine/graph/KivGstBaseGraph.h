@@ -692,6 +692,7 @@ protected:
     void onMessageElement(GstMessage* message);
     void onForwardedMessage(GstMessage* forwarded);
     bool keepsFailedSink(int sinkId);
+    void endFailedRecording(int sinkId);
     virtual void onStreamSinkStopped(int sinkId);
     virtual void updateAudioLevels(GstMessage* message, const GstStructure* structure);
     static int sinkIdFromBinName(const QString& name);

@@ -41,6 +41,26 @@ void KivGstBaseGraph::onMessageElement(GstMessage* message)
     }
     if (gst_structure_has_name(structure, "level"))
         updateAudioLevels(message, structure);
+    int sinkId = -1;
+    if (gst_structure_has_name(structure, kSinkFailedMessage)
+        && gst_structure_get_int(structure, "sink-id", &sinkId))
+        endFailedRecording(sinkId);
+}
+
+// A recording whose file failed (a full disk, a write error) ends at once and is reported as
+// failed then: nothing more reaches its file, and its caller learns of it while it happens.
+// Streams stay, their status telling of the failure, until deleted; a stream's backup recording
+// ends with its stream.
+void KivGstBaseGraph::endFailedRecording(int sinkId)
+{
+    QMutexLocker locker(&mGraphChangeLock);
+    KivGstSink* sink = findSink(sinkId, false);
+    if (!sink || sink->getType() != SINK_TYPE_RECORD || sink->isStopAsked() || sink->isStopPending()
+        || findSinkByBackupSinkId(sinkId))
+        return;
+    KIVLOG(LOG_LEVEL_ERROR, "recording %d failed: it ends now", sinkId);
+    if (deleteEncodedSink(sink))
+        mOutputs.noteEndedOnFailure(sinkId);
 }
 
 void KivGstBaseGraph::onForwardedMessage(GstMessage* forwarded)

@@ -92,6 +92,10 @@ bool KivGstBaseGraph::deleteSink(int id)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     KIVLOG(LOG_LEVEL_DEBUG, "sink id: %d", id);
     QMutexLocker locker(&mGraphChangeLock);
+    if (mOutputs.takeEndedOnFailure(id)) {
+        KIVLOG(LOG_LEVEL_INFO, "sink %d already ended on its failure", id);
+        return true;
+    }
     KivGstSink* sink = findSink(id, false);
     if (!sink) {
         KIVLOG(LOG_LEVEL_ERROR, "sink not found [id: %d]", id);

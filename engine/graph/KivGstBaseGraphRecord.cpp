@@ -201,15 +201,21 @@ int KivGstBaseGraph::addRecord(KivGstRecordParam& param, int encoderId)
         KIVLOG(LOG_LEVEL_ERROR, "invalid record parameter %s", qPrintable(param.toString()));
         return -1;
     }
+    const int sinkId = mOutputs.takeSinkId();
+    auto* sink = new KivGstRecordSink(sinkId, mPipeline, &param,
+                                      new SinkCallbackData{this, sinkId, encoderId});
+    if (!sink->hasFileToItself()) {
+        KIVLOG(LOG_LEVEL_ERROR, "the record file is being written by another recording");
+        destroySink(sink);
+        return -1;
+    }
     KivGstEncoder* encoder =
         createOutputEncoder(encoderId, getVideoInputFormat(encoderId, param.getRecordType()));
     if (!encoder) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to encoder");
+        destroySink(sink);
         return -1;
     }
-    const int sinkId = mOutputs.takeSinkId();
-    auto* sink = new KivGstRecordSink(sinkId, mPipeline, &param,
-                                      new SinkCallbackData{this, sinkId, encoderId});
     if (mOutputTee && !encoder->isVideoPassThroughMode()) {
         addOutputTeeProbe(addRecordProbeCallback, new RecordData(this, param, encoder, sink),
                           [](gpointer data) { deleteRecordRequest(data); });

@@ -149,3 +149,15 @@ bool KivGstGraphOutputs::forgetFailedSink(int sinkId)
     QMutexLocker locker(&mLock);
     return mFailedSinkIds.remove(sinkId);
 }
+
+void KivGstGraphOutputs::noteEndedOnFailure(int sinkId)
+{
+    QMutexLocker locker(&mLock);
+    mEndedOnFailureIds.insert(sinkId);
+}
+
+bool KivGstGraphOutputs::takeEndedOnFailure(int sinkId)
+{
+    QMutexLocker locker(&mLock);
+    return mEndedOnFailureIds.remove(sinkId);
+}

@@ -43,6 +43,10 @@ public:
     void noteFailedSink(int sinkId);
     // Whether the sink had failed; it is forgotten either way.
     bool forgetFailedSink(int sinkId);
+    // A recording that the graph ended when its file failed; its caller's deletion finds it here.
+    void noteEndedOnFailure(int sinkId);
+    // Whether the sink had ended on its failure; it is forgotten either way.
+    bool takeEndedOnFailure(int sinkId);
 
 private:
     mutable QRecursiveMutex mLock;
@@ -53,4 +57,5 @@ private:
     int mNextEncoderId = 0;
     int mNextRtspServerId = 0;
     QSet<int> mFailedSinkIds;
+    QSet<int> mEndedOnFailureIds;
 };

@@ -18,7 +18,8 @@ QString quoted(const QString& path)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-// The sender's RTP times, not the arrival times at the relay, stamp what the server sends.
+// The sender's RTP times, not the arrival times at the relay, stamp what the server sends; the
+// source is live, so that no frame is taken and stamped before the stream plays.
 bool videoPart(MEDIA_CODEC codec, const QString& socketPath, QString& part)
 {
     const char* names = nullptr;
@@ -30,7 +31,7 @@ bool videoPart(MEDIA_CODEC codec, const QString& socketPath, QString& part)
         KIVLOG(LOG_LEVEL_ERROR, "video codec not supported [codec: %d]", codec);
         return false;
     }
-    part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true ! "
+    part = QStringLiteral("shmsrc socket-path=%1 do-timestamp=true is-live=true ! "
                           "application/x-rtp,clock-rate=90000 ! rtpjitterbuffer mode=none ! %2 name=pay%3 pt=96")
                .arg(quoted(socketPath), QLatin1String(names))
                .arg(0);

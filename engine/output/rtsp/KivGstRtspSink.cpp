@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <gst/video/video.h>
+
 #include <unistd.h>
 
 #define KIV_LOG_MODULE "RtspSink"
@@ -23,6 +25,15 @@ GstElement* addElement(GstElement* bin, const char* factory, const char* failure
     if (!element)
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
     return element;
+}
+
+// A receiver's first picture must be a key frame: the encoder makes one when a reader
+// connects, rather than the reader waiting for the next one of the encoder's own accord.
+void askKeyFrame(GstElement* shmsink, gint, gpointer)
+{
+    g_autoptr(GstPad) pad = gst_element_get_static_pad(shmsink, "sink");
+    if (pad)
+        gst_pad_push_event(pad, gst_video_event_new_upstream_force_key_unit(GST_CLOCK_TIME_NONE, TRUE, 0));
 }
 
 bool addGhost(GstElement* bin, GstElement* queue, const char* name)
@@ -129,6 +140,7 @@ bool KivGstRtspSink::createVideoGraph(MEDIA_CODEC codec, bool parse)
     mVideoShmSink = pay ? addShmSink(mVideoSocketPath) : nullptr;
     if (!mVideoShmSink)
         return false;
+    g_signal_connect(mVideoShmSink, "client-connected", G_CALLBACK(askKeyFrame), nullptr);
     const bool linked = parser ? gst_element_link_many(mVideoQueue, parser, pay, mVideoShmSink, nullptr)
                                : gst_element_link_many(mVideoQueue, pay, mVideoShmSink, nullptr);
     if (!linked) {

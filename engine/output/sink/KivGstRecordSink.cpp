@@ -6,7 +6,10 @@
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #define KIV_LOG_MODULE "RecordSink"
 
@@ -14,6 +17,21 @@ namespace {
 
 // Five seconds of muxed data may wait for the disk; no buffer or byte limit.
 const guint64 kOutputQueueTime = 5000000000ULL;
+// The file sink's "buffer-mode" that writes every buffer as it comes.
+const int kUnbufferedWrites = 2;
+
+// The files that the recordings of this process are writing, shared by every graph.
+QMutex& heldFilesLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QSet<QString>& heldFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
 
 } // namespace
 
@@ -22,6 +40,45 @@ KivGstRecordSink::KivGstRecordSink(int id, GstElement* pipeline, KivGstRecordPar
     : KivGstSink(SINK_TYPE_RECORD, id, pipeline, callbackData),
       mRecordType(param->getRecordType()), mOutputPath(param->getOutputPath())
 {
+    holdFile();
+}
+
+KivGstRecordSink::~KivGstRecordSink()
+{
+    if (mHeldFile.isEmpty())
+        return;
+    QMutexLocker locker(&heldFilesLock());
+    heldFiles().remove(mHeldFile);
+}
+
+void KivGstRecordSink::holdFile()
+{
+    const QString key = fileKey(mOutputPath);
+    if (key.isEmpty())
+        return;
+    QMutexLocker locker(&heldFilesLock());
+    if (heldFiles().contains(key)) {
+        mFileToItself = false;
+        KIVLOG(LOG_LEVEL_ERROR, "another recording already writes %s", qPrintable(key));
+        return;
+    }
+    heldFiles().insert(key);
+    mHeldFile = key;
+}
+
+// One name for every spelling of a file ("a/../b.mkv", a linked folder); empty for what is no
+// file of its own (no path, a device such as /dev/null that any number of writers may share).
+QString KivGstRecordSink::fileKey(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {};
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return folder + QLatin1Char('/') + info.fileName();
 }
 
 bool KivGstRecordSink::needParse(MEDIA_CODEC videoCodec) const
@@ -72,7 +129,10 @@ bool KivGstRecordSink::buildOutput(GstElement*& mux)
         return false;
     }
     // Write errors are not ignored: a file that cannot be written fails the sink.
-    g_object_set(mFileSink, "location", mOutputPath.toUtf8().constData(), nullptr);
+    // Each piece the muxer gives goes to the disk at once: a program killed mid-recording leaves
+    // whole fragments behind, never the head of one whose tail waited in a write buffer.
+    g_object_set(mFileSink, "location", mOutputPath.toUtf8().constData(), "buffer-mode",
+                 kUnbufferedWrites, nullptr);
     if (!gst_element_link_many(mux, queue, mFileSink, nullptr)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to filesink element");
         return false;

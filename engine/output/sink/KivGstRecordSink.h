@@ -12,6 +12,11 @@ class KivGstRecordSink : public KivGstSink {
 public:
     KivGstRecordSink(int id, GstElement* pipeline, KivGstRecordParam* param,
                      SinkCallbackData* callbackData);
+    ~KivGstRecordSink() override;
+
+    // False when another recording of this process already writes the same file: two muxers
+    // writing one file lose the first recording and damage the second.
+    bool hasFileToItself() const { return mFileToItself; }
 
     bool createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec,
                      const InputFormat* inputFormat) override;
@@ -31,8 +36,12 @@ private:
     bool linkToMux(GstElement* last, GstPad* muxPad, const char* failure);
     bool linkTeePad(GstPad* teePad, const char* ghostName, const char* missingText);
     void reportRemovedFile();
+    void holdFile();
+    static QString fileKey(const QString& path);
 
     GstElement* mFileSink = nullptr;
     FILE_FORMAT mRecordType;
     QString mOutputPath;
+    QString mHeldFile;
+    bool mFileToItself = true;
 };

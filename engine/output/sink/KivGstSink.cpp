@@ -306,6 +306,18 @@ void KivGstSink::markFailed()
     KIVLOG(LOG_LEVEL_ERROR, "sink %d failed", mId);
     if (mStopping)
         endFailedOutput();
+    else
+        announceFailure();
+}
+
+// The graph hears of the failure on its bus when it happens, not only when the output is stopped.
+void KivGstSink::announceFailure()
+{
+    GstElement* bin = mBin;
+    if (!bin)
+        return;
+    GstStructure* report = gst_structure_new(kSinkFailedMessage, "sink-id", G_TYPE_INT, mId, nullptr);
+    gst_element_post_message(bin, gst_message_new_element(GST_OBJECT(bin), report));
 }
 
 void KivGstSink::onStopping()

@@ -13,6 +13,10 @@
 
 class KivGstBaseGraph;
 
+// The name of the element message that a sink's bin posts when its output failed; its
+// "sink-id" field names the sink.
+inline constexpr const char* kSinkFailedMessage = "kiv-sink-failed";
+
 // The kind of an output sink, fixed at construction.
 enum SinkType {
     SINK_TYPE_PREVIEW = 0,
@@ -123,6 +127,7 @@ private:
     static GstPadProbeReturn offsetToStart(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     static gint64 firstRunningTime(GstPad* pad, GstBuffer* buffer);
     void markFailed();
+    void announceFailure();
     void onStopping();
     void endFailedOutput();
 

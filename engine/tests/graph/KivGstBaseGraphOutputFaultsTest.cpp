@@ -12,6 +12,7 @@
 #include "core/param/KivGstSrtStreamParam.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
@@ -66,43 +67,53 @@ bool stopsWithin(KivTestCaptureGraph& graph, int timeoutMs)
 
 } // namespace
 
-// A recording that failed on a full disk leaves the graph as if it had never been there: the next
-// recording of the same encoder is whole and the graph still stops. With and without an output
-// tee, where recordings join at the next video buffer.
+// A recording that failed on a full disk leaves the graph as if it had never been there: its
+// failure is reported while it happens, the next recording of the same encoder is whole and the
+// graph still stops. For each container, with and without an output tee, where recordings join at
+// the next video buffer.
 TEST(KivGstBaseGraphOutputFaultTest, FailedRecordingLeavesTheGraphAsItWas)
 {
     KivTestEngine::start();
-    for (bool outputTee : {false, true}) {
-        QTemporaryDir dir;
-        KivTestCaptureGraph graph;
-        graph.withOutputTee = outputTee;
-        graph.forwardSinkStops = true;
-        SinkStatus status(&graph);
-        ASSERT_TRUE(graph.runGraph());
-        const int encoder = graph.addEncoder(h264Aac());
-        KivGstRecordParam full(FILE_FORMAT_MP4, "/dev/full");
-        const int failed = graph.addRecord(full, encoder);
-        ASSERT_GE(failed, 0);
-        KivTestEngine::waitFor([] { return false; }, 1500);
-        ASSERT_TRUE(graph.deleteSink(failed));
-        ASSERT_TRUE(status.waitDeleted(failed));
-        EXPECT_EQ(status.deleted.last(), qMakePair(1, failed));
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MP4, "after.mp4"}, {FILE_FORMAT_MKV, "after.mkv"}};
+    for (const auto& c : containers) {
+        for (bool outputTee : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (outputTee ? " with output tee" : ""));
+            QTemporaryDir dir;
+            KivTestCaptureGraph graph;
+            graph.withOutputTee = outputTee;
+            graph.forwardSinkStops = true;
+            SinkStatus status(&graph);
+            ASSERT_TRUE(graph.runGraph());
+            const int encoder = graph.addEncoder(h264Aac());
+            KivGstRecordParam full(c.format, "/dev/full");
+            const int failed = graph.addRecord(full, encoder);
+            ASSERT_GE(failed, 0);
+            // Reported without being stopped; the caller's stop is then still accepted.
+            ASSERT_TRUE(status.waitDeleted(failed, 5000));
+            EXPECT_EQ(status.deleted.last(), qMakePair(1, failed));
+            ASSERT_TRUE(graph.deleteSink(failed));
+            KivTestEngine::waitFor([] { return false; }, 500);
+            EXPECT_EQ(status.deleted.count(), 1);
 
-        KivGstRecordParam good(FILE_FORMAT_MP4, dir.filePath("after.mp4"));
-        const int sinkId = graph.addRecord(good, encoder);
-        ASSERT_GE(sinkId, 0);
-        ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }));
-        BranchCounter sent(graph, sinkId);
-        KivTestEngine::waitFor([] { return false; }, 2000);
-        ASSERT_TRUE(graph.deleteSink(sinkId));
-        ASSERT_TRUE(status.waitDeleted(sinkId));
-        EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
-        const DecodedMedia media = decodeMedia(dir.filePath("after.mp4"));
-        ASSERT_TRUE(media.ran);
-        EXPECT_EQ(media.errors.toStdString(), "");
-        EXPECT_GT(sent.buffers.load(), 30);
-        EXPECT_EQ(media.videoFrames, sent.buffers.load());
-        EXPECT_TRUE(stopsWithin(graph, 10000)) << outputTee;
+            KivGstRecordParam good(c.format, dir.filePath(c.file));
+            const int sinkId = graph.addRecord(good, encoder);
+            ASSERT_GE(sinkId, 0);
+            ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }));
+            BranchCounter sent(graph, sinkId);
+            KivTestEngine::waitFor([] { return false; }, 2000);
+            ASSERT_TRUE(graph.deleteSink(sinkId));
+            ASSERT_TRUE(status.waitDeleted(sinkId));
+            EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
+            const DecodedMedia media = decodeMedia(dir.filePath(c.file));
+            ASSERT_TRUE(media.ran);
+            EXPECT_EQ(media.errors.toStdString(), "");
+            EXPECT_GT(sent.buffers.load(), 30);
+            EXPECT_EQ(media.videoFrames, sent.buffers.load());
+            EXPECT_TRUE(stopsWithin(graph, 10000));
+        }
     }
 }
 
@@ -278,42 +289,60 @@ TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
     KivTestEngine::waitFor([] { return false; }, 50000);
 }
 
-// An MP4 or MOV recording whose program is killed plays up to about its last second.
+// An MP4 or MOV recording whose program is killed after 8 s keeps at least 7 s of picture and
+// sound and decodes cleanly up to its last complete fragment: eight runs of each, two of each at
+// a time.
 TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
 {
     KivTestEngine::start();
     QTemporaryDir dir;
     const struct {
         FILE_FORMAT format;
-        const char* file;
-    } containers[] = {{FILE_FORMAT_MP4, "killed.mp4"}, {FILE_FORMAT_MOV, "killed.mov"}};
-    std::vector<std::unique_ptr<QProcess>> children;
-    for (const auto& c : containers) {
-        auto child = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kCrashRecordPath, dir.filePath(c.file));
-        environment.insert(kCrashRecordFormat, QString::number(int(c.format)));
-        child->setProcessEnvironment(environment);
-        child->start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_also_run_disabled_tests",
-                      "--gtest_filter=KivGstBaseGraphCrashChild.DISABLED_RecordsUntilKilled"});
-        children.push_back(std::move(child));
-    }
-    for (auto& child : children) {
-        ASSERT_TRUE(KivTestEngine::waitFor(
-            [&] { return child->readAllStandardOutput().contains("recording"); }, 20000));
-    }
-    KivTestEngine::waitFor([] { return false; }, 8000);
-    for (auto& child : children) {
-        ::kill(pid_t(child->processId()), SIGKILL);
-        child->waitForFinished(5000);
-    }
-    for (const auto& c : containers) {
-        const DecodedMedia media = decodeMedia(dir.filePath(c.file));
-        ASSERT_TRUE(media.ran) << c.file;
-        EXPECT_EQ(media.errors.toStdString(), "") << c.file;
-        EXPECT_GE(media.duration, 7.0) << c.file;
-        EXPECT_GE(media.videoFrames, 7 * 30 - 5) << c.file;
+        const char* suffix;
+    } containers[] = {{FILE_FORMAT_MP4, "mp4"}, {FILE_FORMAT_MOV, "mov"}};
+    const int runsAtATime = 2;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::unique_ptr<QProcess>> children;
+        QStringList files;
+        for (const auto& c : containers) {
+            for (int run = 0; run < runsAtATime; ++run) {
+                files << dir.filePath(QString("killed-%1-%2.%3").arg(round).arg(run).arg(c.suffix));
+                auto child = std::make_unique<QProcess>();
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(kCrashRecordPath, files.last());
+                environment.insert(kCrashRecordFormat, QString::number(int(c.format)));
+                child->setProcessEnvironment(environment);
+                child->start(QCoreApplication::applicationFilePath(),
+                             {"--gtest_also_run_disabled_tests",
+                              "--gtest_filter=KivGstBaseGraphCrashChild.DISABLED_RecordsUntilKilled"});
+                children.push_back(std::move(child));
+            }
+        }
+        // Each child is killed 8 s after it said it records.
+        std::vector<qint64> started(children.size(), -1);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(KivTestEngine::waitFor([&] {
+            bool allKilled = true;
+            for (size_t i = 0; i < children.size(); ++i) {
+                if (started[i] < 0 && children[i]->readAllStandardOutput().contains("recording"))
+                    started[i] = clock.elapsed();
+                if (started[i] >= 0 && started[i] + 8000 <= clock.elapsed()
+                    && children[i]->state() != QProcess::NotRunning) {
+                    ::kill(pid_t(children[i]->processId()), SIGKILL);
+                    children[i]->waitForFinished(5000);
+                }
+                allKilled = allKilled && started[i] >= 0 && children[i]->state() == QProcess::NotRunning;
+            }
+            return allKilled;
+        }, 60000));
+        for (const QString& file : files) {
+            const DecodedMedia media = decodeMedia(file);
+            ASSERT_TRUE(media.ran) << file.toStdString();
+            EXPECT_EQ(media.errors.toStdString(), "") << file.toStdString();
+            EXPECT_GE(media.duration, 7.0) << file.toStdString();
+            EXPECT_GE(media.videoFrames, 7 * 30 - 5) << file.toStdString();
+        }
     }
 }
 

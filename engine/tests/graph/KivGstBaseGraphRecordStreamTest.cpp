@@ -20,6 +20,7 @@
 #include "output/sink/KivGstStreamSink.h"
 #include "source/webrtc/KivMqtt.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -416,6 +417,80 @@ TEST_F(RunningGraph, RtspOutputPlaysCleanlyInAnFfmpegPlayer)
         repeated += reading.audioPts[i] <= reading.audioPts[i - 1];
     EXPECT_EQ(repeated, 0) << "of " << reading.audioPts.size();
     EXPECT_NEAR(reading.videoPts.first(), 0.0, 0.3);
+
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_TRUE(graph.deleteRtspServer(serverId));
+}
+
+namespace {
+// When a plain RTSP receiver got its first video frames after it started, and their stamps.
+struct RtspStart {
+    double firstFrameAfter = -1; // seconds from the start of the receiver
+    QList<double> pts;            // of the first frames, in seconds
+};
+
+RtspStart receiveRtspStart(const QString& url)
+{
+    RtspStart start;
+    const QString description = QStringLiteral("rtspsrc location=%1 protocols=tcp latency=0 ! "
+                                               "rtph264depay ! h264parse ! appsink name=out sync=false")
+                                    .arg(url);
+    g_autoptr(GstElement) pipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
+    if (!pipeline)
+        return start;
+    g_autoptr(GstElement) sink = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    QElapsedTimer clock;
+    clock.start();
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    while (start.pts.size() < 3 && clock.elapsed() < 10000) {
+        GstSample* sample = nullptr;
+        g_signal_emit_by_name(sink, "try-pull-sample", GST_SECOND, &sample);
+        if (!sample)
+            continue;
+        if (start.pts.isEmpty())
+            start.firstFrameAfter = clock.elapsed() / 1000.0;
+        start.pts << double(GST_BUFFER_PTS(gst_sample_get_buffer(sample))) / GST_SECOND;
+        gst_sample_unref(sample);
+    }
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    return start;
+}
+} // namespace
+
+// A plain RTSP receiver that connects to a running output gets its first frame within 1.5 s,
+// stamped as the first of a run of frames about 1/30 s apart, though the encoder makes a key frame only
+// every 3 s of its own accord.
+TEST_F(RunningGraph, RtspReceiverGetsItsFirstFrameSoonAndEvenlyStamped)
+{
+    usePrivateRuntimeFolder();
+    const int port = OutputTestSupport::freePort();
+    const int serverId = graph.addRtspServer(port);
+    KivGstRtspStreamParam rtsp;
+    rtsp.setRtspStream("/cam");
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(320, 240));
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    video.setKeyFrameInterval(90);
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    KivGstEncodingProfile sparseKeys;
+    sparseKeys.addVideoProfile(&video);
+    sparseKeys.addAudioProfile(&audio);
+    const int sinkId = graph.addRtspStream(rtsp, graph.addEncoder(sparseKeys), serverId);
+    ASSERT_EQ(sinkId, 0);
+    let(1000);
+
+    RtspStart start;
+    readBeside([&] { start = receiveRtspStart(QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(port)); }, 20000);
+
+    ASSERT_EQ(start.pts.size(), 3);
+    EXPECT_GE(start.firstFrameAfter, 0.0);
+    EXPECT_LT(start.firstFrameAfter, 1.5);
+    // Frames arrive stamped as they came: a loaded machine moves one by a few hundredths.
+    for (int i = 1; i < start.pts.size(); ++i) {
+        EXPECT_GT(start.pts[i] - start.pts[i - 1], 0.0) << i;
+        EXPECT_LT(start.pts[i] - start.pts[i - 1], 0.15) << i;
+    }
 
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));

@@ -18,7 +18,7 @@
 namespace {
 
 const QString kVideoPart = QStringLiteral(
-    "shmsrc socket-path=\"/s/v\" do-timestamp=true ! application/x-rtp,clock-rate=90000 ! "
+    "shmsrc socket-path=\"/s/v\" do-timestamp=true is-live=true ! application/x-rtp,clock-rate=90000 ! "
     "rtpjitterbuffer mode=none ! rtph264depay ! h264parse ! rtph264pay name=pay0 pt=96");
 
 // Encoded test media written into two shared-memory sockets, as an RTSP sink writes them.

@@ -1,5 +1,6 @@
 #include "VulkanFilterRun.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,12 @@ TEST(KivVulkanChromaKey, AlphaFollowsTheColourDifferenceFromTheKey)
         EXPECT_NEAR(p[2], c.r, 1) << c.what;
         EXPECT_NEAR(p[3], c.alpha, 3) << c.what;
     }
+}
+
+// A frame that never came fails the test that reads it, rather than ending the test program.
+TEST(KivVulkanChromaKey, MissingFrameFailsItsReaderWithoutACrash)
+{
+    EXPECT_NONFATAL_FAILURE(VulkanFilterRun::pixel({}, 80, 60), "no frame came");
 }
 
 TEST(KivVulkanChromaKey, NoStructureKeepsTheKeyInUse)

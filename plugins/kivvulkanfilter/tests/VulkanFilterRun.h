@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gst/gst.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -31,9 +32,17 @@ public:
     static std::vector<uint8_t> firstFrame(const std::string& source, const std::string& filter,
                                            const char* uniformsText);
 
+    // A frame that did not come (empty) fails the test here and reads as a marked pixel, where
+    // reading into it would end the whole test program.
     static const uint8_t* pixel(const std::vector<uint8_t>& frame, int x, int y)
     {
-        return frame.data() + (static_cast<size_t>(y) * kWidth + x) * 4;
+        static const uint8_t kMissing[4] = {0xab, 0xab, 0xab, 0xab};
+        const size_t offset = (static_cast<size_t>(y) * kWidth + x) * 4;
+        if (frame.size() < offset + 4) {
+            ADD_FAILURE() << "no frame came to read pixel " << x << "," << y << " from";
+            return kMissing;
+        }
+        return frame.data() + offset;
     }
 
 private:
