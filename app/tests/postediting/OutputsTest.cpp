@@ -5,12 +5,23 @@
 #include "postediting/WidgetMediaCenter.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
 using PostEditingTest::ModalAnswerer;
 
 namespace {
+
+// Picks the file as a user types it: the dialog's folder model fills in the background, so a
+// selection of an existing file made before it has loaded could be lost on a loaded machine.
+void chooseFile(QFileDialog* files, const QString& target)
+{
+    files->setDirectory(QFileInfo(target).absolutePath());
+    files->selectFile(target);
+    if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(target).fileName());
+}
 
 // The controller over a stored editing list, with a record of what it reports to the library
 // and to telemetry, in order.
@@ -56,7 +67,7 @@ protected:
                 if (files->fileMode() == QFileDialog::Directory)
                     files->setDirectory(target);
                 else
-                    files->selectFile(target);
+                    chooseFile(files, target);
                 static_cast<QDialog*>(files)->accept();
                 return true;
             }
