@@ -38,7 +38,8 @@ QString KivoOauthMixer::getMixerGoCode()
     const QJsonObject object = QJsonDocument::fromJson(reply).object();
     setHandleID(Kivo::jsonText(object.value(QStringLiteral("handle"))));
     const QString code = Kivo::jsonText(object.value(QStringLiteral("code")));
-    kivoLog(QStringLiteral("code:") + code);
+    // The short code signs an account in: the log says only whether one came.
+    kivoLog(code.isEmpty() ? QStringLiteral("no short code in the reply") : QStringLiteral("short code received"));
     return code;
 }
 

@@ -65,8 +65,8 @@ TEST_F(KivoOauthMixerTest, ShortCodeStepsSignInWithTheBundledTemplates)
     EXPECT_EQ(client->accessTokenType(), QStringLiteral("Bearer"));
     EXPECT_EQ(client->refresh_token(), QStringLiteral("ref-1"));
     EXPECT_TRUE(client->checkTokenExist());
-    EXPECT_NE(log.find("code:ABC123"), std::string::npos);
-    for (const char* secret : {"acc-tok-1", "ref-1", "auth-9"})
+    EXPECT_NE(log.find("short code received"), std::string::npos);
+    for (const char* secret : {"ABC123", "acc-tok-1", "ref-1", "auth-9"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     EXPECT_TRUE(KivoOauthMixer().mixerGo().startsWith(QStringLiteral("https://")));
 }
