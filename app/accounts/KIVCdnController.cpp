@@ -2,6 +2,7 @@
 
 #include "accounts/KIVCdnFacebook.h"
 #include "accounts/KIVCdnMixer.h"
+#include "accounts/KIVCdnNicoVideo.h"
 #include "accounts/KIVCdnRestream.h"
 #include "accounts/KIVCdnTwitch.h"
 #include "accounts/KIVCdnYoutube.h"
@@ -22,6 +23,7 @@ KIVCdnController::KIVCdnController()
     mClients[2] = std::make_unique<KIVCdnTwitch>();
     mClients[3] = std::make_unique<KIVCdnMixer>();
     mClients[4] = std::make_unique<KIVCdnRestream>();
+    mClients[5] = std::make_unique<KIVCdnNicoVideo>();
 }
 
 KIVCdnController::~KIVCdnController()

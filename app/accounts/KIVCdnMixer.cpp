@@ -1,41 +1,410 @@
 #include "accounts/KIVCdnMixer.h"
 
+#include "accounts/KIVCdnSettings.h"
+#include "accounts/KivBaseWebWidget.h"
+
+#include <QApplication>
 #include <QDebug>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+const char kContentType[] = "application/json; charset=utf-8";
+const char kScope[] = "channel:streamKey:self";
+
+QString mixerHost()
+{
+    return KIVCdnSettings::text(KIVCdnSettings::MixerHost);
+}
+
+QJsonObject clientFields()
+{
+    return {{"client_id", KIVCdnSettings::text(KIVCdnSettings::MixerClientId)},
+            {"client_secret", KIVCdnSettings::text(KIVCdnSettings::MixerClientSecret)}};
+}
+
+QString jsonText(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return QString::number(qint64(value.toDouble()));
+    return value.toString();
+}
+
+QJsonArray jsonArray(const QByteArray& body)
+{
+    return QJsonDocument::fromJson(body).array();
+}
+
+} // namespace
+
+KIVCdnMixer::KIVCdnMixer(QObject* parent)
+    : KIVCdnClient(parent)
+{
+    // Made hidden and never shown by the client; a process without widgets has none.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        mPageWidget = std::make_unique<KivBaseWebWidget>();
+}
+
+KIVCdnMixer::~KIVCdnMixer() = default;
 
 void KIVCdnMixer::setMixerAccessToken(const QString& accessToken, const QString& tokenType)
 {
+    if (accessToken.isEmpty() || tokenType.isEmpty())
+        qWarning() << Q_FUNC_INFO << "an empty token or token type was given";
     mAccessToken = accessToken;
     mTokenType = tokenType;
 }
 
 void KIVCdnMixer::refreshMixerToken(const QString& refreshToken)
 {
+    if (refreshToken.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "no refresh token; nothing is sent";
+        mStepSucceeded = false;
+        return;
+    }
     mRefreshToken = refreshToken;
-    qWarning() << Q_FUNC_INFO << "no Mixer requests in this build";
+    runQueue({REFRESH_ACCESS_TOKEN});
+    if (!mStepSucceeded)
+        qWarning() << Q_FUNC_INFO << "The token refresh failed; the held tokens are kept";
 }
 
 void KIVCdnMixer::requestUserInfoAndStreamKey()
 {
-    qWarning() << Q_FUNC_INFO << "no Mixer requests in this build";
+    mStreamKeyNeedsVerify = false;
+    mUserName.clear();
+    mChannelId.clear();
+    mStreamKey.clear();
+    runQueue({GET_CURRENT_USER, GET_CHANNEL_ID, GET_CHANNEL_DETAIL});
+    if (mStreamKeyNeedsVerify)
+        Q_EMIT streamKeyNeedToVerify();
 }
 
-bool KIVCdnMixer::login()
+void KIVCdnMixer::requestShortCode()
 {
-    qWarning() << Q_FUNC_INFO << "no Mixer sign-in in this build";
-    return false;
+    runQueue({GET_SHORT_CODE});
+}
+
+// Does not restore the check budget: a browser step that used it up leaves it used up.
+void KIVCdnMixer::requestOauthCode()
+{
+    runQueue({GET_OAUTH_CODE});
+}
+
+void KIVCdnMixer::requestAccessToken()
+{
+    runQueue({GET_ACCESS_TOKEN});
 }
 
 void KIVCdnMixer::requestServerList()
 {
-    qWarning() << Q_FUNC_INFO << "no Mixer requests in this build";
+    runQueue({GET_SERVER_LIST});
 }
 
 void KIVCdnMixer::requestBestServer()
 {
-    qWarning() << Q_FUNC_INFO << "no Mixer requests in this build";
+    runQueue({GET_BEST_SERVER});
 }
 
 void KIVCdnMixer::reset()
 {
     qDebug() << "Reset Mixer";
+    mTaskQueue.clear();
+    mAccessToken.clear();
+    mRefreshToken.clear();
+    mTokenType.clear();
+    mStreamKey.clear();
+    mUserName.clear();
+    mChannelId.clear();
+    mServerList.clear();
+    mBestServer = KivMixerServerInfo();
+    mShortCode.clear();
+    mHandle.clear();
+    mAuthorizationCode.clear();
+}
+
+bool KIVCdnMixer::login()
+{
+    mCodeReceived = false;
+    mTokenReceived = false;
+    mStepSucceeded = false;
+    mShortCodeReceived = false;
+    mTaskQueue.clear();
+    mServerList.clear();
+    runQueue({GET_SHORT_CODE});
+    if (!mShortCodeReceived)
+        return false;
+    cmdLogin();
+    if (!mCodeReceived) {
+        qInfo() << "Fail to exchange the code.";
+        if (mPageWidget)
+            mPageWidget->close();
+        return false;
+    }
+    runQueue({GET_ACCESS_TOKEN, GET_CURRENT_USER, GET_CHANNEL_ID, GET_CHANNEL_DETAIL, GET_SERVER_LIST, GET_BEST_SERVER});
+    return mTokenReceived && mStepSucceeded;
+}
+
+void KIVCdnMixer::runQueue(std::initializer_list<Task> tasks)
+{
+    mTaskQueue.append(QList<Task>(tasks));
+    cmdNextTask();
+}
+
+void KIVCdnMixer::cmdNextTask()
+{
+    while (!mTaskQueue.isEmpty()) {
+        const Task task = mTaskQueue.takeFirst();
+        mCurrentTask = task;
+        qInfo() << "void KIVCdnMixer::cmdNextTask()" << "Next Task: " << task;
+        runTask(task);
+    }
+    Q_EMIT taskQueueDidClean();
+}
+
+// The code page in the browser, then the code checks until one brings a code, the platform
+// refuses, or the checks run out.
+void KIVCdnMixer::cmdLogin()
+{
+    mCurrentTask = LOGIN;
+    mPollBudget = kCodeChecks;
+    mCodeReceived = false;
+    if (!openInBrowser(QUrl(mixerHost() + QStringLiteral("/go?code=") + QString::fromLatin1(QUrl::toPercentEncoding(mShortCode)))))
+        return;
+    runQueue({GET_OAUTH_CODE});
+}
+
+void KIVCdnMixer::runTask(Task task)
+{
+    QNetworkReply* reply = send(task);
+    if (!reply)
+        return;
+    const KIVCdnReplyResult result = waitForReply(reply, kRequestTimeoutMs);
+    const bool timedOut = result.outcome == KIVCdnReplyResult::TimedOut;
+    if (timedOut)
+        qWarning() << Q_FUNC_INFO << "no reply within" << kRequestTimeoutMs << "ms to task" << task;
+    else if (result.outcome == KIVCdnReplyResult::NetworkError)
+        qInfo() << Q_FUNC_INFO << "the request ended with" << result.errorName();
+    const QByteArray body = timedOut ? QByteArray() : reply->readAll();
+    reply->deleteLater();
+    handleReply(task, body, timedOut);
+}
+
+QNetworkReply* KIVCdnMixer::send(Task task)
+{
+    QJsonObject body = clientFields();
+    switch (task) {
+    case GET_SHORT_CODE:
+        body.insert("scope", QLatin1String(kScope));
+        return sendJson(QStringLiteral("/api/v1/oauth/shortcode"), body);
+    case GET_OAUTH_CODE:
+        return sendGet(QStringLiteral("/api/v1/oauth/shortcode/check/") + QString::fromLatin1(QUrl::toPercentEncoding(mHandle)), false);
+    case GET_ACCESS_TOKEN:
+        body.insert("grant_type", "authorization_code");
+        body.insert("refresh_token", "true");
+        body.insert("code", mAuthorizationCode);
+        body.insert("redirect_uri", QString());
+        return sendJson(QStringLiteral("/api/v1/oauth/token"), body);
+    case GET_CURRENT_USER:
+        return sendGet(QStringLiteral("/api/v1/users/current"), true);
+    case GET_CHANNEL_ID:
+        // One path segment: a name with a blank or a slash must not change the path.
+        return sendGet(QStringLiteral("/api/v1/channels/") + QString::fromLatin1(QUrl::toPercentEncoding(mUserName)) +
+                           QStringLiteral("?fields=id"),
+                       false);
+    case GET_CHANNEL_DETAIL:
+        return sendGet(QStringLiteral("/api/v1/channels/") + QString::fromLatin1(QUrl::toPercentEncoding(mChannelId)) +
+                           QStringLiteral("/details"),
+                       true);
+    case GET_SERVER_LIST:
+        return sendGet(QStringLiteral("/api/v1/ingests"), false);
+    case GET_BEST_SERVER:
+        return sendGet(QStringLiteral("/api/v1/ingests/best"), false);
+    case REFRESH_ACCESS_TOKEN:
+        body.insert("grant_type", "refresh_token");
+        body.insert("refresh_token", mRefreshToken);
+        body.insert("code", QString());
+        body.insert("redirect_uri", QString());
+        return sendJson(QStringLiteral("/api/v1/oauth/token"), body);
+    case LOGIN:
+        break;
+    }
+    return nullptr;
+}
+
+QNetworkReply* KIVCdnMixer::sendJson(const QString& path, const QJsonObject& body)
+{
+    QNetworkRequest request(QUrl::fromEncoded((mixerHost() + path).toUtf8()));
+    request.setRawHeader("Content-Type", kContentType);
+    return mNetworkManager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+QNetworkReply* KIVCdnMixer::sendGet(const QString& pathAndQuery, bool withToken)
+{
+    QNetworkRequest request(QUrl::fromEncoded((mixerHost() + pathAndQuery).toUtf8()));
+    request.setRawHeader("Content-Type", kContentType);
+    if (withToken)
+        request.setRawHeader("Authorization", (mTokenType + QLatin1Char(' ') + mAccessToken).toUtf8());
+    return mNetworkManager.get(request);
+}
+
+// The body is never logged: the replies carry codes, tokens and the stream key.
+void KIVCdnMixer::handleReply(Task task, const QByteArray& body, bool timedOut)
+{
+    qInfo() << "void KIVCdnMixer::onReplyFinished(QNetworkReply *)";
+    const QJsonObject reply = QJsonDocument::fromJson(body).object();
+    switch (task) {
+    case GET_SHORT_CODE:
+        return onShortCode(reply);
+    case GET_OAUTH_CODE:
+        return onCodeCheck(reply, timedOut);
+    case GET_ACCESS_TOKEN:
+        return onAccessToken(reply);
+    case GET_CURRENT_USER:
+        return onCurrentUser(reply);
+    case GET_CHANNEL_ID:
+        return onChannelId(reply);
+    case GET_CHANNEL_DETAIL:
+        return onChannelDetail(reply);
+    case GET_SERVER_LIST:
+        return onServerList(body);
+    case GET_BEST_SERVER:
+        return onBestServer(body);
+    case REFRESH_ACCESS_TOKEN:
+        return onRefresh(reply);
+    case LOGIN:
+        return;
+    }
+}
+
+void KIVCdnMixer::failStep(bool* flag)
+{
+    *flag = false;
+    mTaskQueue.clear();
+}
+
+void KIVCdnMixer::onShortCode(const QJsonObject& reply)
+{
+    if (!reply.contains("code"))
+        return failStep(&mShortCodeReceived);
+    mShortCode = jsonText(reply.value("code"));
+    mHandle = jsonText(reply.value("handle"));
+    mShortCodeReceived = true;
+}
+
+void KIVCdnMixer::onCodeCheck(const QJsonObject& reply, bool timedOut)
+{
+    mCodeReceived = false;
+    if (reply.contains("code")) {
+        mAuthorizationCode = jsonText(reply.value("code"));
+        mCodeReceived = true;
+        qInfo() << "Receive the code: ";
+        Q_EMIT codeExchanged();
+        return;
+    }
+    if (timedOut) {
+        Q_EMIT loginDidFail();
+        return;
+    }
+    if (reply.contains("statusCode")) {
+        qInfo() << "Status code: " << reply.value("statusCode").toInt();
+        Q_EMIT loginDidFail();
+        return;
+    }
+    if (mPollBudget-- < 2) {
+        Q_EMIT loginDidFail();
+        return;
+    }
+    mTaskQueue.prepend(GET_OAUTH_CODE);
+    // A pause in an event loop of its own, so the windows keep answering.
+    QEventLoop pause;
+    QTimer::singleShot(kCodeCheckPauseMs, &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
+// A failed exchange keeps whatever tokens the client held.
+void KIVCdnMixer::onAccessToken(const QJsonObject& reply)
+{
+    if (!reply.contains("access_token"))
+        return failStep(&mTokenReceived);
+    mAccessToken = jsonText(reply.value("access_token"));
+    mRefreshToken = jsonText(reply.value("refresh_token"));
+    mTokenType = jsonText(reply.value("token_type"));
+    mTokenReceived = true;
+}
+
+void KIVCdnMixer::onCurrentUser(const QJsonObject& reply)
+{
+    if (!reply.contains("username"))
+        return failStep(&mStepSucceeded);
+    mUserName = jsonText(reply.value("username"));
+    qInfo() << "Get User Name: " << mUserName;
+    mStepSucceeded = true;
+}
+
+void KIVCdnMixer::onChannelId(const QJsonObject& reply)
+{
+    qInfo() << "Get channel id";
+    if (!reply.contains("id"))
+        return failStep(&mStepSucceeded);
+    mChannelId = jsonText(reply.value("id"));
+    // The channel detail that always follows gives the verdict.
+    mStepSucceeded = false;
+}
+
+void KIVCdnMixer::onChannelDetail(const QJsonObject& reply)
+{
+    qInfo() << "Get channel detail";
+    if (!reply.contains("streamKey")) {
+        qInfo() << "Field streamKey not found";
+        mStreamKeyNeedsVerify = true;
+        return failStep(&mStepSucceeded);
+    }
+    mStreamKey = mChannelId + QLatin1Char('-') + jsonText(reply.value("streamKey"));
+    qInfo() << "Get Stream Key: ";
+    mStepSucceeded = true;
+}
+
+void KIVCdnMixer::onServerList(const QByteArray& body)
+{
+    const QJsonArray list = jsonArray(body);
+    if (list.isEmpty())
+        return failStep(&mStepSucceeded);
+    mServerList.clear();
+    for (const QJsonValue& entry : list) {
+        const QJsonObject ingest = entry.toObject();
+        const KivMixerServerInfo server{jsonText(ingest.value("name")),
+                                        QStringLiteral("rtmp://%1/beam").arg(jsonText(ingest.value("host")))};
+        qDebug() << "Insert server.serverName" << server.serverName << "server.serverUrl" << server.serverUrl;
+        mServerList.append(server);
+    }
+    mStepSucceeded = true;
+}
+
+void KIVCdnMixer::onBestServer(const QByteArray& body)
+{
+    const QJsonArray list = jsonArray(body);
+    if (list.isEmpty())
+        return failStep(&mStepSucceeded);
+    const QJsonObject best = list.first().toObject();
+    mBestServer = KivMixerServerInfo{jsonText(best.value("name")),
+                                     QStringLiteral("rtmp://%1/beam").arg(jsonText(best.value("hostname")))};
+    mStepSucceeded = true;
+}
+
+// The reply's refresh token is not taken: the one given stays the account's.
+void KIVCdnMixer::onRefresh(const QJsonObject& reply)
+{
+    if (!reply.contains("access_token") || !reply.contains("token_type")) {
+        mTokenReceived = false;
+        return failStep(&mStepSucceeded);
+    }
+    mAccessToken = jsonText(reply.value("access_token"));
+    mTokenType = jsonText(reply.value("token_type"));
+    mTokenReceived = true;
+    mStepSucceeded = true;
 }

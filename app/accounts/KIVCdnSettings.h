@@ -20,6 +20,11 @@ inline constexpr Entry TwitchAuthHost{"twitch_auth_host", "https://id.twitch.tv"
 inline constexpr Entry TwitchApiHost{"twitch_api_host", "https://api.twitch.tv"};
 inline constexpr Entry TwitchIngestHost{"twitch_ingest_host", "https://ingest.twitch.tv"};
 inline constexpr Entry RestreamApiHost{"restream_api_host", "https://api.restream.io"};
+// Mixer's one host of its code page and its interface.
+inline constexpr Entry MixerHost{"mixer_host", "https://mixer.com"};
+// Niconico's login host and its live interface's host.
+inline constexpr Entry NiconicoLoginHost{"niconico_login_host", "https://secure.nicovideo.jp"};
+inline constexpr Entry NiconicoLiveHost{"niconico_live_host", "https://live.nicovideo.jp"};
 // The chat socket's address, scheme "wss".
 inline constexpr Entry RestreamChatSocket{"restream_chat_socket", "wss://chat.api.restream.io/v2/ws"};
 // The platforms' web sites: probed before a sign-in or a stream, and opened by the account
@@ -41,6 +46,9 @@ inline constexpr Entry YoutubeClientId{"youtube_client_id",
                                        "583019264407-t7bq2wmx9ne5kcr8ds1ha6vjpz3gfu0y.apps.googleusercontent.com"};
 inline constexpr Entry YoutubeClientSecret{"youtube_client_secret", "Rt3wLp8ZdQ_vXn2Kc7yHbM4s"};
 inline constexpr Entry YoutubeApiKey{"youtube_api_key", "AIzaKq7mT2xWv9LpRz4NcBd8YfHs3GjUa6EoVw1"};
+inline constexpr Entry MixerClientId{"mixer_client_id", "5e0b9c2a7d14f36e8a91c4b07d25e6f3a8c1d94b2e7f0a56"};
+inline constexpr Entry MixerClientSecret{"mixer_client_secret",
+                                         "c83e1f6a09d4b72e5f18a3c6d90b47e21f5a8c3d6e09b74a2d1f8e5c3b6a90d7"};
 inline constexpr Entry TwitchClientId{"twitch_client_id", "w4kx7tqz2rvn9bd0yfa6hgu1ce3mps"};
 inline constexpr Entry RestreamClientId{"restream_client_id", "5c07e2f1-94ab-4e63-8d1f-70a2bc95e3d8"};
 inline constexpr Entry RestreamClientSecret{"restream_client_secret", "a91d6f30-7c2e-4b85-9e14-d3f80b26c7a5"};

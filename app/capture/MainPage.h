@@ -8,6 +8,7 @@
 #include "chatroom/RestreamBillboard.h"
 #include "devices/InputSignalDetection.h"
 #include "devices/KivInputSignalStep.h"
+#include "models/QualityInfo.h"
 
 #include <QMutex>
 #include <QPoint>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class MainWindow;
+class QualityProfileCallbacks;
 class QCloseEvent;
 class QCheckBox;
 class QSettings;
@@ -89,6 +91,24 @@ public:
     KivGstFrameRate getPreviousMiltiplePreviewFps();
     void setPreviousMiltiplePreviewFps(KivGstFrameRate fps);
     void resizeMiltipleAVSourceBySetting();
+
+    // ---- Quality profiles: what the quality, delete and encode dialogs call, handed to an
+    // object of their own
+    void addCustomRecordQualityCallback(RecordQualityInfo info);
+    void editCustomRecordQualityCallback(RecordQualityInfo info);
+    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void removeCurrentRecordQuality();
+    void removeCurrentVideoCategory();
+    void removeCurrentStreamingQuality();
+
+private:
+    QualityProfileCallbacks* qualityProfiles();
+    // The device model the record quality dialog offers lists for: 0 on the canvas.
+    int recordQualityDeviceModel();
+    std::unique_ptr<QualityProfileCallbacks> m_qualityProfiles;
+
+public:
 
     // ---- Canvas rescaling of the source list
     void resizeAVSourcebyCanvas(QSize storedCanvas);

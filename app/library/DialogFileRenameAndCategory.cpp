@@ -6,39 +6,52 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-DialogFileRenameAndCategory::DialogFileRenameAndCategory(QWidget* parent) : KivDialog(parent)
+DialogFileRenameAndCategory::DialogFileRenameAndCategory(QWidget* parent)
+    : KivDialog(parent)
 {
-    const LibraryDialogFrame frame = LibraryDialogFrame::build(this, mTitleBar);
-    mTitle = frame.title;
-    mLineEdit = new QLineEdit(this);
-    mLineEdit->setObjectName(QStringLiteral("lineEdit"));
-    frame.content->addWidget(mLineEdit);
-    connect(frame.ok, &QPushButton::clicked, this, &DialogFileRenameAndCategory::on_btnOk_clicked);
+    const LibraryDialogFrame frame = LibraryDialogFrame::build(this, "DialogFileRenameAndCategory", QSize(360, 150));
+    labelTitle = LibraryDialogFrame::label(this, "labelTitle", QRect(20, 10, 300, 24));
+    edFileRenameCategory = new QLineEdit(this);
+    edFileRenameCategory->setObjectName(QStringLiteral("edFileRenameCategory"));
+    edFileRenameCategory->setGeometry(20, 48, 320, 28);
+    frame.finish(mTitleBar);
+    connect(frame.btnOk, &QPushButton::clicked, this, &DialogFileRenameAndCategory::on_btnOk_clicked);
 }
 
 void DialogFileRenameAndCategory::initFileRenameData(SharePage* page, QString name)
 {
+    labelTitle->setText(tr("LAB_POPUP_RENAME"));
     mPage = page;
-    mMode = Mode::Rename;
-    mTitle->setText(tr("LAB_POPUP_RENAME"));
-    mLineEdit->setText(name);
+    edFileRenameCategory->setText(name);
+    mRename = true;
 }
 
 void DialogFileRenameAndCategory::initFileReCategoryData(SharePage* page, QString category)
 {
+    labelTitle->setText(tr("LAB_POPUP_EDITGAMEGROUP"));
     mPage = page;
-    mMode = Mode::Category;
-    mTitle->setText(tr("LAB_POPUP_EDITGAMEGROUP"));
-    mLineEdit->setText(category);
+    edFileRenameCategory->setText(category);
+    mRename = false;
 }
 
+// The page applies its own rules to the text: the dialog checks nothing.
 void DialogFileRenameAndCategory::on_btnOk_clicked()
 {
-    if (mPage && mMode == Mode::Rename)
-        mPage->fileRenameCallback(mLineEdit->text());
+    const QString text = edFileRenameCategory->text();
+    if (mPage && mRename)
+        mPage->fileRenameCallback(text);
     else if (mPage)
-        mPage->fileReCategoryCallback(mLineEdit->text());
+        mPage->fileReCategoryCallback(text);
+    close();
+}
+
+void DialogFileRenameAndCategory::on_btnCancel_clicked()
+{
+    close();
+}
+
+void DialogFileRenameAndCategory::on_btnCloseDialog_clicked()
+{
     close();
 }

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class SharePage;
 
 // Asks for a file's new name or new category and hands the text, as typed, to the library page.
@@ -19,12 +18,13 @@ public:
 
 public Q_SLOTS:
     void on_btnOk_clicked();
+    void on_btnCancel_clicked();
+    void on_btnCloseDialog_clicked();
 
 private:
-    enum class Mode { Rename, Category };
-
     SharePage* mPage = nullptr;
-    Mode mMode = Mode::Rename;
-    QLabel* mTitle = nullptr;
-    QLineEdit* mLineEdit = nullptr;
+    // True to rename, false to change the category.
+    bool mRename = false;
+    QLabel* labelTitle = nullptr;
+    QLineEdit* edFileRenameCategory = nullptr;
 };

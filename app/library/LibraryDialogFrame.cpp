@@ -2,46 +2,59 @@
 
 #include "ui/KivDialog.h"
 
-#include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-LibraryDialogFrame LibraryDialogFrame::build(KivDialog* dialog, QWidget*& titleBar)
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* out = new QPushButton(parent);
+    out->setObjectName(QLatin1String(name));
+    out->setGeometry(geometry);
+    out->setFocusPolicy(Qt::NoFocus);
+    return out;
+}
+
+} // namespace
+
+QLabel* LibraryDialogFrame::label(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
+{
+    auto* out = new QLabel(text, parent);
+    out->setObjectName(QLatin1String(name));
+    out->setGeometry(geometry);
+    return out;
+}
+
+LibraryDialogFrame LibraryDialogFrame::build(KivDialog* dialog, const char* formName, QSize size)
 {
     LibraryDialogFrame frame;
-    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog->setObjectName(QLatin1String(formName));
+    dialog->setFixedSize(size);
     dialog->setModal(true);
-    dialog->setStyleSheet(QStringLiteral("background-color:#292929;color:#A1A1A1;"));
-    auto* column = new QVBoxLayout(dialog);
-    column->setContentsMargins(0, 0, 0, 10);
-    titleBar = new QWidget(dialog);
-    titleBar->setObjectName(QStringLiteral("widgetTitlebar"));
-    titleBar->setStyleSheet(QStringLiteral("background-color:#1D1D1D;"));
-    auto* titleRow = new QHBoxLayout(titleBar);
-    frame.title = new QLabel(titleBar);
-    frame.title->setObjectName(QStringLiteral("labelTitle"));
-    titleRow->addWidget(frame.title, 1);
-    auto* close = new QPushButton(QStringLiteral("x"), titleBar);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setFocusPolicy(Qt::NoFocus);
-    titleRow->addWidget(close);
-    column->addWidget(titleBar);
-    frame.content = new QVBoxLayout();
-    frame.content->setContentsMargins(20, 10, 20, 10);
-    column->addLayout(frame.content);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(QObject::tr("LAB_CANCEL"), dialog);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    frame.ok = new QPushButton(QObject::tr("LAB_OK"), dialog);
-    frame.ok->setObjectName(QStringLiteral("btnOk"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(frame.ok);
-    buttons->addSpacing(20);
-    column->addLayout(buttons);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
-    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
-    dialog->resize(480, 170);
+    dialog->setStyleSheet(QStringLiteral("QLabel{color:#a1a1a1;} QLineEdit{color:#ffffff; border:1px solid #3a3a3a;}"));
+    frame.labelContent = label(dialog, "labelContent", QRect(QPoint(0, 0), size));
+    frame.labelContent->setStyleSheet(QStringLiteral("background-color:#292929;"));
+    frame.widget = new QWidget(dialog);
+    frame.widget->setObjectName(QStringLiteral("widget"));
+    frame.widget->setGeometry(QRect(QPoint(0, 0), size));
+    frame.widget->setStyleSheet(QStringLiteral("QWidget#widget{border:3px solid #1c1c1c;}"));
+    frame.btnCancel = button(dialog, "btnCancel", QRect(size.width() - 230, size.height() - 44, 100, 28));
+    frame.btnCancel->setText(QCoreApplication::translate(formName, "LAB_CANCEL"));
+    frame.btnOk = button(dialog, "btnOk", QRect(size.width() - 120, size.height() - 44, 100, 28));
+    frame.btnOk->setText(QCoreApplication::translate(formName, "LAB_OK"));
+    frame.btnCloseDialog = button(dialog, "btnCloseDialog", QRect(size.width() - 30, 8, 22, 22));
+    frame.btnCloseDialog->setStyleSheet(
+        QStringLiteral("border:none; image:url(:/images/component_btn_window_close_n.png);"));
+    QObject::connect(frame.btnCancel, &QPushButton::clicked, dialog, &QDialog::close);
+    QObject::connect(frame.btnCloseDialog, &QPushButton::clicked, dialog, &QDialog::close);
     return frame;
+}
+
+void LibraryDialogFrame::finish(QWidget*& titleBar) const
+{
+    widget->lower();
+    labelContent->lower();
+    titleBar = widget;
 }

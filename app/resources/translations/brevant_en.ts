@@ -929,8 +929,44 @@ Low software compatibility</translation>
         <translation>Edit Game Category</translation>
     </message>
     <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>LAB_POPUP_DELETE</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Are you sure you want to delete this file?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>File Type: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>File Size: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duration: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_17_TIP_VIDEO_EDITING</source>
@@ -974,12 +1010,219 @@ Low software compatibility</translation>
         <source>LAB_POPUP_EDITGAMEGROUP</source>
         <translation>Edit Game Category</translation>
     </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>DialogFileRemove</name>
     <message>
         <source>LAB_POPUP_DELETE</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Are you sure you want to delete this file?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>File Type: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>File Size: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duration: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditRecordQuality</name>
+    <message>
+        <source>LAB_RECORD_QUALITY_SETTING</source>
+        <translation>Recording Quality Settings</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>Recording Quality</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RECORD_QUALITY</source>
+        <translation>Add Recording Quality</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_RECORD_QUALITY</source>
+        <translation>Edit Recording Quality</translation>
+    </message>
+    <message>
+        <source>LAB_H265_CONFIG</source>
+        <translation>H.265 Profile</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Video Bitrate</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Refresh Rate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Audio Bitrate</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264 Profile</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Keyframe</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditStreamingQuality</name>
+    <message>
+        <source>LAB_ADD_STREAM_QUALITY</source>
+        <translation>Add Streaming Quality</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_STREAM_QUALITY</source>
+        <translation>Edit Streaming Quality</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Video Bitrate</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Refresh Rate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Audio Bitrate</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264 Profile</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Keyframe</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProfileDelete</name>
+    <message>
+        <source>LAB_DELETE_PROFILE</source>
+        <translation>Delete Profile</translation>
+    </message>
+    <message>
+        <source>LAB_SURETO_DELETE_PROFILE</source>
+        <translation>Are you sure you want to delete video profile "%1" ?</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_CONFIRM</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEncodeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_FORMAT</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO_BITRATE</source>
+        <translation>Video Bitrate</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_AUDIO_BITRATE</source>
+        <translation>Audio Bitrate</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>Codec</translation>
+    </message>
+</context>
+<context>
+    <name>KivBaseWebWidget</name>
+    <message>
+        <source>LAB_WEB_TITLE</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>LAB_WEB_STATUS</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "accounts/DialogCdnLogin.h"
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnFacebook.h"
+#include "accounts/KIVCdnMixer.h"
+#include "accounts/KIVCdnNicoVideo.h"
 #include "accounts/KIVCdnRestream.h"
 #include "accounts/KIVCdnTwitch.h"
 #include "accounts/KIVCdnYoutube.h"
@@ -23,7 +25,9 @@ TEST(KIVCdnControllerTest, HoldsOneClientPerPlatformIndex)
     EXPECT_NE(qobject_cast<KIVCdnYoutube*>(registry->queryCdnInterface(0)), nullptr);
     EXPECT_NE(qobject_cast<KIVCdnFacebook*>(registry->queryCdnInterface(1)), nullptr);
     EXPECT_NE(qobject_cast<KIVCdnTwitch*>(registry->queryCdnInterface(2)), nullptr);
+    EXPECT_NE(qobject_cast<KIVCdnMixer*>(registry->queryCdnInterface(3)), nullptr);
     EXPECT_NE(qobject_cast<KIVCdnRestream*>(registry->queryCdnInterface(4)), nullptr);
+    EXPECT_NE(qobject_cast<KIVCdnNicoVideo*>(registry->queryCdnInterface(5)), nullptr);
     EXPECT_EQ(registry->queryCdnInterface(2), registry->queryCdnInterface(2));
     EXPECT_EQ(registry->queryCdnInterface(-1), nullptr);
     EXPECT_EQ(registry->queryCdnInterface(6), nullptr);
@@ -35,6 +39,19 @@ TEST(KIVCdnControllerTest, HoldsOneClientPerPlatformIndex)
     auto* fresh = static_cast<KIVCdnTwitch*>(KIVCdnController::getInstance()->queryCdnInterface(2));
     EXPECT_TRUE(fresh->accessToken.isEmpty());
     KIVCdnController::deleteInstance();
+}
+
+TEST(KIVCdnControllerTest, DeletesItsClientsInIndexOrder)
+{
+    KIVCdnController* registry = KIVCdnController::getInstance();
+    auto order = std::make_shared<QList<int>>();
+    for (int index : {5, 3, 0, 4, 1, 2}) {
+        auto client = std::make_unique<QObject>();
+        QObject::connect(client.get(), &QObject::destroyed, [order, index] { order->append(index); });
+        registry->replaceCdnInterface(index, std::move(client));
+    }
+    KIVCdnController::deleteInstance();
+    EXPECT_EQ(*order, QList<int>({0, 1, 2, 3, 4, 5}));
 }
 
 TEST(DialogCdnLoginTest, CancelIsReportedOnceThenTheDialogCloses)

@@ -1,5 +1,6 @@
 #include "accounts/DialogCdnLogin.h"
 #include "accounts/KIVCdnYoutube.h"
+#include "accounts/KivBaseWebWidget.h"
 #include "accounts/KivHttpServer.h"
 #include "accounts/OauthSession.h"
 
@@ -180,6 +181,53 @@ TEST_F(BrowserSignInTest, APortThatCannotBeBoundFailsTheSignInAtOnce)
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(shownLoginDialog(), nullptr);
     EXPECT_TRUE(fake->requests().isEmpty());
+}
+
+
+// The web page dialog's progress strip, painted at a known width.
+TEST(KivBaseWebWidgetTest, ProgressStripFillsItsShareFromTheLeft)
+{
+    KivBaseWebWidget dialog;
+    EXPECT_EQ(dialog.webContentView(), nullptr) << "no web view before the first load";
+    auto* strip = dialog.findChild<QWidget*>("widgetProgress");
+    ASSERT_NE(strip, nullptr);
+    strip->setFixedSize(720, 2);
+    const QColor orange(0xf6, 0x92, 0x1d);
+    const QColor grey(0x44, 0x44, 0x44);
+    const struct {
+        int progress;
+        int filled;
+    } cases[] = {{0, 0}, {50, 360}, {33, 237}, {100, 720}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        dialog.setProgress(c.progress);
+        const QImage image = strip->grab().toImage();
+        ASSERT_EQ(image.width(), 720);
+        int orangeColumns = 0;
+        for (int x = 0; x < image.width(); ++x)
+            orangeColumns += QColor(image.pixel(x, 1)) == orange ? 1 : 0;
+        EXPECT_EQ(orangeColumns, c.filled);
+        if (c.filled < 720) {
+            EXPECT_EQ(QColor(image.pixel(719, 0)), grey);
+        }
+    }
+}
+
+TEST(KivBaseWebWidgetTest, LoadsALoopbackPageAndReportsItsAddress)
+{
+    KivoFakeService site;
+    site.route("GET", "/page", 200, "<html><body>hello</body></html>");
+    KivBaseWebWidget dialog;
+    QList<QUrl> changed;
+    QObject::connect(&dialog, &KivBaseWebWidget::urlChanged, [&](const QUrl& url) { changed << url; });
+    QtLogCapture log;
+    dialog.loadUrl(QUrl(site.baseUrl() + "/page?code=secret-code"));
+    ASSERT_NE(dialog.webContentView(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog.progress() == 100; }));
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().path(), "/page");
+    EXPECT_EQ(log.count("secret-code"), 0);
+    EXPECT_EQ(log.count("Prepare to load url: "), 1);
 }
 
 } // namespace

@@ -103,7 +103,8 @@ protected:
         for (const KIVCdnSettings::Entry& host :
              {KIVCdnSettings::YoutubeAccountsHost, KIVCdnSettings::YoutubeApiHost, KIVCdnSettings::TwitchAuthHost,
               KIVCdnSettings::TwitchApiHost, KIVCdnSettings::TwitchIngestHost, KIVCdnSettings::RestreamApiHost,
-              KIVCdnSettings::FacebookRelayHost})
+              KIVCdnSettings::FacebookRelayHost, KIVCdnSettings::MixerHost, KIVCdnSettings::NiconicoLoginHost,
+              KIVCdnSettings::NiconicoLiveHost})
             setSetting(host, fake->baseUrl());
         setSetting(KIVCdnSettings::RedirectPage, fake->baseUrl() + QStringLiteral("/oauth/auth_v2.0.php"));
     }
