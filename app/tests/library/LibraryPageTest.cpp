@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -312,6 +313,70 @@ TEST(NewCategoryDialog, OkFollowsTheTextAndHandsItOverAsTyped)
     alone.findChild<QPushButton*>("btnOk")->click();
     EXPECT_FALSE(alone.isVisible());
     EXPECT_EQ(received.size(), 1);
+}
+
+
+TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    addFile("Match1", "A");
+    bind();
+    select(0);
+
+    // Unchanged name: the page gets "Match1" and the file stays where it is, without a message.
+    QString title;
+    QString field;
+    whenModal<DialogFileRenameAndCategory>([&](DialogFileRenameAndCategory* dialog) {
+        title = dialog->findChild<QLabel*>("labelTitle")->text();
+        field = dialog->findChild<QLineEdit*>("edFileRenameCategory")->text();
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    page->onBtnFileRenameClick();
+    EXPECT_EQ(title, "Rename");
+    EXPECT_EQ(field, "Match1");
+    EXPECT_TRUE(QFile::exists(records + "Match1.mp4"));
+    EXPECT_EQ(rowName(rows()->currentRow()), "Match1");
+
+    // The category mode stores the text as category and never renames.
+    whenModal<DialogFileRenameAndCategory>([&](DialogFileRenameAndCategory* dialog) {
+        title = dialog->findChild<QLabel*>("labelTitle")->text();
+        dialog->findChild<QLineEdit*>()->setText("B b");
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    page->onBtnFileReCategoryClick();
+    EXPECT_EQ(title, "Edit Game Category");
+    EXPECT_TRUE(QFile::exists(records + "Match1.mp4"));
+    const QStringList keys = list->getPlaybackListKey();
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(list->entry(keys[0]).value("Category").toString(), "B b");
+    EXPECT_EQ(list->entry(keys[0]).value("Name").toString(), "Match1");
+
+    // Cancel and the close button delete nothing; OK deletes only after the dialog is hidden.
+    for (const char* button : {"btnCancel", "btnCloseDialog"}) {
+        whenModal<DialogFileRemove>([button](DialogFileRemove* dialog) { dialog->findChild<QPushButton*>(button)->click(); });
+        page->onBtnFileDeleteClick();
+        EXPECT_TRUE(QFile::exists(records + "Match1.mp4")) << button;
+    }
+    QStringList shown;
+    bool visibleWhenDeleted = true;
+    whenModal<DialogFileRemove>([&](DialogFileRemove* dialog) {
+        for (const char* name : {"labelFileName", "labelFileFormat", "labelFileSize", "labelFileLength", "textWarningMessage_4"})
+            shown << dialog->findChild<QLabel*>(name)->text();
+        const auto note = [&visibleWhenDeleted, dialog] { visibleWhenDeleted = dialog->isVisible(); };
+        QObject::connect(rows()->model(), &QAbstractItemModel::rowsAboutToBeRemoved, dialog, note);
+        QObject::connect(rows()->model(), &QAbstractItemModel::modelAboutToBeReset, dialog, note);
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    page->onBtnFileDeleteClick();
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0], "Match1");
+    EXPECT_EQ(shown[1], "mp4");
+    EXPECT_EQ(shown[4], "File Type: ");
+    EXPECT_FALSE(visibleWhenDeleted) << "the dialog is hidden before the page deletes the file";
+    EXPECT_FALSE(QFile::exists(records + "Match1.mp4"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 #include "LibraryPageTest.moc"
