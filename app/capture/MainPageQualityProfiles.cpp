@@ -41,6 +41,7 @@ QualityProfileCallbacks* MainPage::qualityProfiles()
             if (m_previewMode == PREVIEW_MODE_MULTIPLE)
                 resizeMiltipleAVSourceBySetting();
         });
+        m_qualityProfiles->fillEmptyRecordList();
     }
     return m_qualityProfiles.get();
 }

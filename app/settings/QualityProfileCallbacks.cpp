@@ -4,6 +4,7 @@
 #include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,21 @@ void enable(QPushButton* button, bool enabled)
 QualityProfileCallbacks::QualityProfileCallbacks(QualityProfileWidgets widgets)
     : mWidgets(std::move(widgets))
 {
+}
+
+// The built-in presets' labels are label keys of the capture page.
+void QualityProfileCallbacks::fillEmptyRecordList()
+{
+    QComboBox* list = mWidgets.recordQuality;
+    if (!list || list->count() > 0)
+        return;
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    const QStringList names = store->getRecordQualityName();
+    for (int i = 0; i < names.size(); ++i)
+        list->addItem(i < kBuiltInQualities ? QCoreApplication::translate("MainPage", names[i].toUtf8().constData()) : names[i]);
+    const int selected = store->getRecordQualitySelectedIndex();
+    list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : 0);
+    setRecordButtons(list->currentIndex() >= kBuiltInQualities);
 }
 
 void QualityProfileCallbacks::setRefitSources(std::function<void()> refit)

@@ -33,6 +33,8 @@ public:
 
     explicit QualityProfileCallbacks(QualityProfileWidgets widgets);
 
+    // Fills the record quality list from the record settings while nothing else has filled it.
+    void fillEmptyRecordList();
     // Runs after an edit while the canvas must follow the new setting (multiple-source mode).
     void setRefitSources(std::function<void()> refit);
 

@@ -1,0 +1,169 @@
+#include "capture/MainPage.h"
+#include "foundation/MainWindow.h"
+#include "settings/DialogEditRecordQuality.h"
+#include "settings/DialogProfileDelete.h"
+#include "settings/RecordSettingManager.h"
+#include "support/AppTestEnvironment.h"
+
+#include "KivTestEngine.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Acts on the next modal dialog of class T once it shows; gives up after ten seconds.
+template <typename T>
+void whenModal(std::function<void(T*)> act)
+{
+    auto* poll = new QTimer;
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if ((!dialog || !dialog->isVisible()) && ++*rounds < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialog)
+            act(dialog);
+    });
+    poll->start(20);
+}
+
+QStringList comboEntries(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+// The groups of the record settings file with their values.
+QMap<QString, QVariantMap> groupsOf(const QString& file)
+{
+    QSettings settings(file, QSettings::IniFormat);
+    QMap<QString, QVariantMap> out;
+    for (const QString& group : settings.childGroups()) {
+        settings.beginGroup(group);
+        for (const QString& key : settings.childKeys())
+            out[group][key] = settings.value(key);
+        settings.endGroup();
+    }
+    return out;
+}
+
+void press(QPushButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    if (button->isVisible())
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        button->click();
+}
+
+} // namespace
+
+// The user's road on the capture page's record panel: a custom preset added with the dialog,
+// edited, then deleted after the confirmation, each step written to the record settings file.
+TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapturePage)
+{
+    AppTestEnvironment env;
+    KivTestEngine::start();
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+    QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+    common.setValue("is_first_run", false);
+    common.setValue("sense_resolution", "1280x720");
+    common.setValue("sense_framerate", "30");
+    common.sync();
+
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isStarting(); }, 20000));
+    MainPage& page = window.getMainPage();
+    if (page.getPreviewMode() != PREVIEW_MODE_MULTIPLE)
+        page.changePreviewMode(PREVIEW_MODE_MULTIPLE);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
+    auto* qualities = window.findChild<QComboBox*>("cbRecordQuality");
+    ASSERT_NE(qualities, nullptr);
+    const QString file = RecordSettingManager::filePath();
+    const QMap<QString, QVariantMap> before = groupsOf(file);
+
+    // Add: 2560x1440 chosen with the keyboard, "Night" typed, Save.
+    QStringList offeredRates;
+    whenModal<DialogEditRecordQuality>([&](DialogEditRecordQuality* dialog) {
+        auto* resolution = dialog->findChild<QComboBox*>("cbResolution");
+        resolution->setFocus();
+        QTest::keyClick(resolution, Qt::Key_Down);
+        offeredRates = comboEntries(dialog->findChild<QComboBox*>("cbFps"));
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("editProfileName"), "Night");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    });
+    press(window.findChild<QPushButton*>("btnAddRecordQuality"));
+    EXPECT_FALSE(offeredRates.isEmpty());
+    for (const char* high : {"240", "144", "120"})
+        EXPECT_FALSE(offeredRates.contains(high)) << high;
+    EXPECT_EQ(qualities->currentText(), "Night");
+    QMap<QString, QVariantMap> added = groupsOf(file);
+    QStringList newGroups;
+    for (const QString& group : added.keys()) {
+        if (!before.contains(group))
+            newGroups << group;
+    }
+    ASSERT_EQ(newGroups.size(), 1);
+    EXPECT_TRUE(newGroups[0].startsWith("DeviceMulti_VtencH264RecordQualityGroup_")) << newGroups[0].toStdString();
+    const QVariantMap night = added.value(newGroups[0]);
+    EXPECT_EQ(night.size(), 8);
+    QStringList texts;
+    for (const QVariant& value : night)
+        texts << value.toString();
+    for (const char* expected : {"Night", "mp4", "2560x1440", "60.0 Mbps", "256 kbps", "MAIN", "2 seconds", "30"})
+        EXPECT_TRUE(texts.contains(expected)) << expected;
+
+    // Edit to 1280x720: only that group changes.
+    whenModal<DialogEditRecordQuality>([&](DialogEditRecordQuality* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("editProfileName")->text(), "Night");
+        dialog->findChild<QComboBox*>("cbResolution")->setCurrentText("1280x720");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    });
+    press(window.findChild<QPushButton*>("btnEditRecordQuality"));
+    QMap<QString, QVariantMap> edited = groupsOf(file);
+    ASSERT_TRUE(edited.contains(newGroups[0]));
+    EXPECT_NE(edited.value(newGroups[0]), night);
+    QStringList editedTexts;
+    for (const QVariant& value : edited.value(newGroups[0]))
+        editedTexts << value.toString();
+    EXPECT_TRUE(editedTexts.contains("1280x720"));
+    EXPECT_FALSE(editedTexts.contains("2560x1440"));
+    edited.remove(newGroups[0]);
+    added.remove(newGroups[0]);
+    for (const QString& group : added.keys()) {
+        if (group.contains("RecordQualityGroup") || group.contains("VideoCategory"))
+            EXPECT_EQ(edited.value(group), added.value(group)) << group.toStdString();
+    }
+
+    // Delete after the confirmation that names the preset.
+    QString question;
+    whenModal<DialogProfileDelete>([&](DialogProfileDelete* dialog) {
+        question = dialog->findChild<QLabel*>("textWarningMessage")->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnDelete"), Qt::LeftButton);
+    });
+    press(window.findChild<QPushButton*>("btnRemoveRecordQuality"));
+    EXPECT_TRUE(question.contains("Night")) << question.toStdString();
+    EXPECT_FALSE(groupsOf(file).contains(newGroups[0]));
+    EXPECT_NE(qualities->currentText(), "Night");
+    QFile current(file);
+    QFile backup(file + "_backup");
+    ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), current.readAll()) << "the backup matches the file";
+}
