@@ -147,8 +147,9 @@ TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapture
     edited.remove(newGroups[0]);
     added.remove(newGroups[0]);
     for (const QString& group : added.keys()) {
-        if (group.contains("RecordQualityGroup") || group.contains("VideoCategory"))
+        if (group.contains("RecordQualityGroup") || group.contains("VideoCategory")) {
             EXPECT_EQ(edited.value(group), added.value(group)) << group.toStdString();
+        }
     }
 
     // Delete after the confirmation that names the preset.
