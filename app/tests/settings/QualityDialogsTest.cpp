@@ -268,7 +268,7 @@ TEST_F(QualityDialogs, DeleteConfirmationShowsTheNameOnceAndCallsItsKind)
     }
 }
 
-TEST_F(QualityDialogs, EncodePopupReadsItsLinesAndClosesWhenAnotherWindowIsActive)
+TEST_F(QualityDialogs, EncodePopupReadsItsLinesAndClosesWhenDeactivated)
 {
     DialogEncodeInfo popup;
     popup.setEncodeInfo("mp4", "1920x1080", "30", "8.0 Mbps", "128 kbps", "H.264");
@@ -284,29 +284,6 @@ TEST_F(QualityDialogs, EncodePopupReadsItsLinesAndClosesWhenAnotherWindowIsActiv
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&popup, &deactivate);
     EXPECT_FALSE(popup.isVisible());
-
-    // Running modally, a click on another window ends exec().
-    QWidget other;
-    other.setGeometry(600, 100, 300, 200);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    DialogEncodeInfo modal;
-    modal.setEncodeInfo("mp4", "1280x720", "60", "4.0 Mbps", "96 kbps", "H.264");
-    modal.move(100, 100);
-    bool activeBeforeClick = false;
-    QTimer::singleShot(300, [&] {
-        activeBeforeClick = QTest::qWaitForWindowActive(&modal, 5000);
-        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(20, 20));
-        other.activateWindow();
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &modal, &QDialog::reject);
-    guard.start(15000);
-    modal.show();
-    modal.exec();
-    EXPECT_TRUE(activeBeforeClick);
-    EXPECT_TRUE(guard.isActive()) << "the pop-up closed on its own, not by the test's bound";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "capture/MainPage.h"
 #include "foundation/MainWindow.h"
 #include "settings/DialogEditRecordQuality.h"
+#include "settings/DialogEncodeInfo.h"
 #include "settings/DialogProfileDelete.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
@@ -167,4 +168,31 @@ TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapture
     ASSERT_TRUE(current.open(QIODevice::ReadOnly));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), current.readAll()) << "the backup matches the file";
+}
+
+// The encode pop-up on the X display: running modally, it ends when the user turns to another window.
+TEST(QualityProfilesEndToEnd, TheEncodePopupClosesWhenAnotherWindowIsChosen)
+{
+    QWidget other;
+    other.setGeometry(600, 100, 300, 200);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    DialogEncodeInfo modal;
+    modal.setEncodeInfo("mp4", "1280x720", "60", "4.0 Mbps", "96 kbps", "H.264");
+    modal.move(100, 100);
+    bool activeBeforeClick = false;
+    QTimer::singleShot(300, [&] {
+        modal.activateWindow();
+        activeBeforeClick = QTest::qWaitForWindowActive(&modal, 5000);
+        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(20, 20));
+        other.activateWindow();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &modal, &QDialog::reject);
+    guard.start(15000);
+    modal.show();
+    modal.exec();
+    EXPECT_TRUE(activeBeforeClick);
+    EXPECT_TRUE(guard.isActive()) << "the pop-up closed on its own, not by the test's bound";
 }
