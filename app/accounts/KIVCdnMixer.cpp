@@ -149,6 +149,15 @@ bool KIVCdnMixer::login()
     return mTokenReceived && mStepSucceeded;
 }
 
+// The address is not logged: a sign-in address can carry a code.
+void KIVCdnMixer::onUrlChanged(const QUrl&)
+{
+    if (mCurrentTask != LOGIN)
+        return;
+    qInfo() << "void KIVCdnMixer::onUrlChanged(const QUrl &)" << "Url Changed: ";
+    cmdNextTask();
+}
+
 void KIVCdnMixer::runQueue(std::initializer_list<Task> tasks)
 {
     mTaskQueue.append(QList<Task>(tasks));

@@ -70,7 +70,14 @@ public:
     bool lastStepSucceeded() const { return mStepSucceeded; }
     Task currentTask() const { return mCurrentTask; }
 
+public Q_SLOTS:
+    // While the browser step opens the code page, a page change starts the next task.
+    void onUrlChanged(const QUrl& url);
+
 Q_SIGNALS:
+    void loadUrl(QUrl url);
+    void titleTextChanged(QString text);
+    void statusTextChanged(QString text);
     void taskQueueDidClean();
     void codeExchanged();
     void loginDidFail();
