@@ -14,28 +14,28 @@
 
 namespace {
 
-const char kContentType[] = "application/json; charset=utf-8";
-const char kScope[] = "channel:streamKey:self";
+const char kMixerContentType[] = "application/json; charset=utf-8";
+const char kMixerScope[] = "channel:streamKey:self";
 
 QString mixerHost()
 {
     return KIVCdnSettings::text(KIVCdnSettings::MixerHost);
 }
 
-QJsonObject clientFields()
+QJsonObject mixerClientFields()
 {
     return {{"client_id", KIVCdnSettings::text(KIVCdnSettings::MixerClientId)},
             {"client_secret", KIVCdnSettings::text(KIVCdnSettings::MixerClientSecret)}};
 }
 
-QString jsonText(const QJsonValue& value)
+QString mixerJsonText(const QJsonValue& value)
 {
     if (value.isDouble())
         return QString::number(qint64(value.toDouble()));
     return value.toString();
 }
 
-QJsonArray jsonArray(const QByteArray& body)
+QJsonArray mixerJsonArray(const QByteArray& body)
 {
     return QJsonDocument::fromJson(body).array();
 }
@@ -205,10 +205,10 @@ void KIVCdnMixer::runTask(Task task)
 
 QNetworkReply* KIVCdnMixer::send(Task task)
 {
-    QJsonObject body = clientFields();
+    QJsonObject body = mixerClientFields();
     switch (task) {
     case GET_SHORT_CODE:
-        body.insert("scope", QLatin1String(kScope));
+        body.insert("scope", QLatin1String(kMixerScope));
         return sendJson(QStringLiteral("/api/v1/oauth/shortcode"), body);
     case GET_OAUTH_CODE:
         return sendGet(QStringLiteral("/api/v1/oauth/shortcode/check/") + QString::fromLatin1(QUrl::toPercentEncoding(mHandle)), false);
@@ -248,14 +248,14 @@ QNetworkReply* KIVCdnMixer::send(Task task)
 QNetworkReply* KIVCdnMixer::sendJson(const QString& path, const QJsonObject& body)
 {
     QNetworkRequest request(QUrl::fromEncoded((mixerHost() + path).toUtf8()));
-    request.setRawHeader("Content-Type", kContentType);
+    request.setRawHeader("Content-Type", kMixerContentType);
     return mNetworkManager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
 QNetworkReply* KIVCdnMixer::sendGet(const QString& pathAndQuery, bool withToken)
 {
     QNetworkRequest request(QUrl::fromEncoded((mixerHost() + pathAndQuery).toUtf8()));
-    request.setRawHeader("Content-Type", kContentType);
+    request.setRawHeader("Content-Type", kMixerContentType);
     if (withToken)
         request.setRawHeader("Authorization", (mTokenType + QLatin1Char(' ') + mAccessToken).toUtf8());
     return mNetworkManager.get(request);
@@ -300,8 +300,8 @@ void KIVCdnMixer::onShortCode(const QJsonObject& reply)
 {
     if (!reply.contains("code"))
         return failStep(&mShortCodeReceived);
-    mShortCode = jsonText(reply.value("code"));
-    mHandle = jsonText(reply.value("handle"));
+    mShortCode = mixerJsonText(reply.value("code"));
+    mHandle = mixerJsonText(reply.value("handle"));
     mShortCodeReceived = true;
 }
 
@@ -309,7 +309,7 @@ void KIVCdnMixer::onCodeCheck(const QJsonObject& reply, bool timedOut)
 {
     mCodeReceived = false;
     if (reply.contains("code")) {
-        mAuthorizationCode = jsonText(reply.value("code"));
+        mAuthorizationCode = mixerJsonText(reply.value("code"));
         mCodeReceived = true;
         qInfo() << "Receive the code: ";
         Q_EMIT codeExchanged();
@@ -340,9 +340,9 @@ void KIVCdnMixer::onAccessToken(const QJsonObject& reply)
 {
     if (!reply.contains("access_token"))
         return failStep(&mTokenReceived);
-    mAccessToken = jsonText(reply.value("access_token"));
-    mRefreshToken = jsonText(reply.value("refresh_token"));
-    mTokenType = jsonText(reply.value("token_type"));
+    mAccessToken = mixerJsonText(reply.value("access_token"));
+    mRefreshToken = mixerJsonText(reply.value("refresh_token"));
+    mTokenType = mixerJsonText(reply.value("token_type"));
     mTokenReceived = true;
 }
 
@@ -350,7 +350,7 @@ void KIVCdnMixer::onCurrentUser(const QJsonObject& reply)
 {
     if (!reply.contains("username"))
         return failStep(&mStepSucceeded);
-    mUserName = jsonText(reply.value("username"));
+    mUserName = mixerJsonText(reply.value("username"));
     qInfo() << "Get User Name: " << mUserName;
     mStepSucceeded = true;
 }
@@ -360,7 +360,7 @@ void KIVCdnMixer::onChannelId(const QJsonObject& reply)
     qInfo() << "Get channel id";
     if (!reply.contains("id"))
         return failStep(&mStepSucceeded);
-    mChannelId = jsonText(reply.value("id"));
+    mChannelId = mixerJsonText(reply.value("id"));
     // The channel detail that always follows gives the verdict.
     mStepSucceeded = false;
 }
@@ -373,21 +373,21 @@ void KIVCdnMixer::onChannelDetail(const QJsonObject& reply)
         mStreamKeyNeedsVerify = true;
         return failStep(&mStepSucceeded);
     }
-    mStreamKey = mChannelId + QLatin1Char('-') + jsonText(reply.value("streamKey"));
+    mStreamKey = mChannelId + QLatin1Char('-') + mixerJsonText(reply.value("streamKey"));
     qInfo() << "Get Stream Key: ";
     mStepSucceeded = true;
 }
 
 void KIVCdnMixer::onServerList(const QByteArray& body)
 {
-    const QJsonArray list = jsonArray(body);
+    const QJsonArray list = mixerJsonArray(body);
     if (list.isEmpty())
         return failStep(&mStepSucceeded);
     mServerList.clear();
     for (const QJsonValue& entry : list) {
         const QJsonObject ingest = entry.toObject();
-        const KivMixerServerInfo server{jsonText(ingest.value("name")),
-                                        QStringLiteral("rtmp://%1/beam").arg(jsonText(ingest.value("host")))};
+        const KivMixerServerInfo server{mixerJsonText(ingest.value("name")),
+                                        QStringLiteral("rtmp://%1/beam").arg(mixerJsonText(ingest.value("host")))};
         qDebug() << "Insert server.serverName" << server.serverName << "server.serverUrl" << server.serverUrl;
         mServerList.append(server);
     }
@@ -396,12 +396,12 @@ void KIVCdnMixer::onServerList(const QByteArray& body)
 
 void KIVCdnMixer::onBestServer(const QByteArray& body)
 {
-    const QJsonArray list = jsonArray(body);
+    const QJsonArray list = mixerJsonArray(body);
     if (list.isEmpty())
         return failStep(&mStepSucceeded);
     const QJsonObject best = list.first().toObject();
-    mBestServer = KivMixerServerInfo{jsonText(best.value("name")),
-                                     QStringLiteral("rtmp://%1/beam").arg(jsonText(best.value("hostname")))};
+    mBestServer = KivMixerServerInfo{mixerJsonText(best.value("name")),
+                                     QStringLiteral("rtmp://%1/beam").arg(mixerJsonText(best.value("hostname")))};
     mStepSucceeded = true;
 }
 
@@ -412,8 +412,8 @@ void KIVCdnMixer::onRefresh(const QJsonObject& reply)
         mTokenReceived = false;
         return failStep(&mStepSucceeded);
     }
-    mAccessToken = jsonText(reply.value("access_token"));
-    mTokenType = jsonText(reply.value("token_type"));
+    mAccessToken = mixerJsonText(reply.value("access_token"));
+    mTokenType = mixerJsonText(reply.value("token_type"));
     mTokenReceived = true;
     mStepSucceeded = true;
 }

@@ -10,18 +10,18 @@
 
 namespace {
 
-QString loginAddress()
+QString nicoLoginAddress()
 {
     return KIVCdnSettings::text(KIVCdnSettings::NiconicoLoginHost) + QStringLiteral("/secure/login?site=nicolive_antenna");
 }
 
-QString statusAddress()
+QString nicoStatusAddress()
 {
     return KIVCdnSettings::text(KIVCdnSettings::NiconicoLiveHost) + QStringLiteral("/api/getpublishstatus");
 }
 
 // The text right after the reader's current start element, or nothing when another token follows.
-QString elementText(QXmlStreamReader& reader)
+QString nicoElementText(QXmlStreamReader& reader)
 {
     return reader.readNext() == QXmlStreamReader::Characters ? reader.text().toString() : QString();
 }
@@ -69,14 +69,14 @@ QNetworkReply* KIVCdnNicoVideo::postForm(const QString& address, const QByteArra
 
 QNetworkReply* KIVCdnNicoVideo::cmdGetTicket()
 {
-    return postForm(loginAddress(), kivCdnFormBody({{QStringLiteral("mail"), mail}, {QStringLiteral("password"), password}}));
+    return postForm(nicoLoginAddress(), kivCdnFormBody({{QStringLiteral("mail"), mail}, {QStringLiteral("password"), password}}));
 }
 
 // The ticket goes in the body, never in the address, which proxies and logs keep.
 QNetworkReply* KIVCdnNicoVideo::cmdGetStreamKeyAndUrl()
 {
-    qInfo() << "Get stream key & url: " << statusAddress();
-    return postForm(statusAddress(), kivCdnFormBody({{QStringLiteral("ticket"), ticket}}));
+    qInfo() << "Get stream key & url: " << nicoStatusAddress();
+    return postForm(nicoStatusAddress(), kivCdnFormBody({{QStringLiteral("ticket"), ticket}}));
 }
 
 // The body is never logged: it carries the ticket and the stream name.
@@ -95,7 +95,7 @@ void KIVCdnNicoVideo::readTicket(const QByteArray& body)
     QXmlStreamReader reader(body);
     while (ticket.isEmpty() && !reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("ticket"))
-            ticket = elementText(reader);
+            ticket = nicoElementText(reader);
     }
     if (!ticket.isEmpty())
         return;
@@ -113,11 +113,11 @@ void KIVCdnNicoVideo::readPublishStatus(const QByteArray& body)
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (reader.name() == QLatin1String("url")) {
-            const QString text = elementText(reader);
+            const QString text = nicoElementText(reader);
             if (!text.isEmpty())
                 publishUrl = text;
         } else if (reader.name() == QLatin1String("stream")) {
-            const QString text = elementText(reader);
+            const QString text = nicoElementText(reader);
             if (!text.isEmpty())
                 streamName = text;
         }

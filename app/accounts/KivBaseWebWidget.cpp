@@ -13,10 +13,10 @@
 
 namespace {
 
-const QColor kStripColor(0x44, 0x44, 0x44);
-const QColor kFilledColor(0xf6, 0x92, 0x1d);
+const QColor kWebStripColor(0x44, 0x44, 0x44);
+const QColor kWebFilledColor(0xf6, 0x92, 0x1d);
 
-QFrame* line(QWidget* parent, const char* name)
+QFrame* webLine(QWidget* parent, const char* name)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
@@ -26,7 +26,7 @@ QFrame* line(QWidget* parent, const char* name)
     return frame;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QString& style)
+QLabel* webLabel(QWidget* parent, const char* name, const QString& text, const QString& style)
 {
     auto* out = new QLabel(text, parent);
     out->setObjectName(QLatin1String(name));
@@ -49,17 +49,17 @@ KivBaseWebWidget::KivBaseWebWidget(QWidget* parent)
     m_widgetProgress->setObjectName(QStringLiteral("widgetProgress"));
     m_widgetProgress->setFixedHeight(2);
     m_widgetProgress->installEventFilter(this);
-    m_labelTitle = label(this, "labelTitle", tr("LAB_WEB_TITLE"), QStringLiteral("font-size:18pt; margin:4px;"));
-    m_lineTop = line(this, "lineTop");
+    m_labelTitle = webLabel(this, "labelTitle", tr("LAB_WEB_TITLE"), QStringLiteral("font-size:18pt; margin:4px;"));
+    m_lineTop = webLine(this, "lineTop");
     // Stands where the view goes until the first load makes it.
     m_viewPlace = new QWidget(this);
     m_viewPlace->setObjectName(QStringLiteral("webContentPlace"));
-    m_labelStatusBar = label(this, "labelStatusBar", tr("LAB_WEB_STATUS"), QStringLiteral("margin:8px;"));
+    m_labelStatusBar = webLabel(this, "labelStatusBar", tr("LAB_WEB_STATUS"), QStringLiteral("margin:8px;"));
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : {m_widgetProgress, static_cast<QWidget*>(m_labelTitle), static_cast<QWidget*>(m_lineTop),
-                            m_viewPlace, static_cast<QWidget*>(line(this, "lineBottom")), static_cast<QWidget*>(m_labelStatusBar)})
+                            m_viewPlace, static_cast<QWidget*>(webLine(this, "lineBottom")), static_cast<QWidget*>(m_labelStatusBar)})
         m_layout->addWidget(widget);
     m_layout->setStretchFactor(m_viewPlace, 1);
     auto* titlebar = new QWidget(this);
@@ -140,8 +140,8 @@ void KivBaseWebWidget::paintProgress(QWidget* strip)
 {
     QPainter painter(strip);
     const QRect whole = strip->rect();
-    painter.fillRect(whole, kStripColor);
+    painter.fillRect(whole, kWebStripColor);
     const int filled = int(whole.width() * (m_progress / 100.0));
     if (filled > 0)
-        painter.fillRect(QRect(whole.left(), whole.top(), filled, whole.height()), kFilledColor);
+        painter.fillRect(QRect(whole.left(), whole.top(), filled, whole.height()), kWebFilledColor);
 }

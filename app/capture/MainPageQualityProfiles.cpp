@@ -20,7 +20,7 @@
 namespace {
 
 // Places a pop-up with its top-left corner at the button's top-right corner.
-void placeBeside(QWidget* popup, QWidget* button)
+void placeQualityPopupBeside(QWidget* popup, QWidget* button)
 {
     if (!button)
         return;
@@ -160,7 +160,7 @@ void MainPage::onBtnRecordEncodeInfoClicked()
     DialogEncodeInfo popup(nullptr);
     popup.setEncodeInfo(preset.fileFormat, preset.resolution, preset.fps, preset.videoBitrate, preset.audioBitrate,
                         m_cbVideoEncoder ? m_cbVideoEncoder->currentText() : QString());
-    placeBeside(&popup, m_btnRecordEncodeInfo);
+    placeQualityPopupBeside(&popup, m_btnRecordEncodeInfo);
     popup.show();
     KivTestAnswers::exec(popup, "encode-info");
 }
@@ -171,7 +171,7 @@ void MainPage::onBtnStreamEncodeInfoClicked()
     DialogEncodeInfo popup(nullptr);
     popup.setEncodeInfo(profile.fileFormat, profile.resolution, profile.fps, profile.videoBitrate, profile.audioBitrate,
                         m_cbStremingVideoEncoder ? m_cbStremingVideoEncoder->currentText() : QString());
-    placeBeside(&popup, m_btnStreamEncodeInfo);
+    placeQualityPopupBeside(&popup, m_btnStreamEncodeInfo);
     popup.show();
     KivTestAnswers::exec(popup, "encode-info");
 }

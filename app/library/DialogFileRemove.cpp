@@ -10,14 +10,14 @@
 
 namespace {
 
-const char kContext[] = "DialogFileRemove";
+const char kFileRemoveContext[] = "DialogFileRemove";
 
 } // namespace
 
 DialogFileRemove::DialogFileRemove(QWidget* parent)
     : KivDialog(parent)
 {
-    const LibraryDialogFrame frame = LibraryDialogFrame::build(this, kContext, QSize(530, 213));
+    const LibraryDialogFrame frame = LibraryDialogFrame::build(this, kFileRemoveContext, QSize(530, 213));
     LibraryDialogFrame::label(this, "textTitle", QRect(20, 10, 400, 24), tr("LAB_DELETE_FILE_CONFIRM_TITLE"));
     QLabel* warning = LibraryDialogFrame::label(this, "label", QRect(20, 48, 32, 32));
     warning->setPixmap(QPixmap(QStringLiteral(":/images/component_pic_warning.png")));
@@ -42,7 +42,7 @@ QLabel* DialogFileRemove::addDetailRow(const char* rowName, const char* captionN
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* caption = new QLabel(QCoreApplication::translate(kContext, captionKey), row);
+    auto* caption = new QLabel(QCoreApplication::translate(kFileRemoveContext, captionKey), row);
     caption->setObjectName(QLatin1String(captionName));
     auto* value = new QLabel(row);
     value->setObjectName(QLatin1String(valueName));

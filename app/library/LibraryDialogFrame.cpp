@@ -8,7 +8,7 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QRect& geometry)
+QPushButton* libraryButton(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* out = new QPushButton(parent);
     out->setObjectName(QLatin1String(name));
@@ -40,11 +40,11 @@ LibraryDialogFrame LibraryDialogFrame::build(KivDialog* dialog, const char* form
     frame.widget->setObjectName(QStringLiteral("widget"));
     frame.widget->setGeometry(QRect(QPoint(0, 0), size));
     frame.widget->setStyleSheet(QStringLiteral("QWidget#widget{border:3px solid #1c1c1c;}"));
-    frame.btnCancel = button(dialog, "btnCancel", QRect(size.width() - 230, size.height() - 44, 100, 28));
+    frame.btnCancel = libraryButton(dialog, "btnCancel", QRect(size.width() - 230, size.height() - 44, 100, 28));
     frame.btnCancel->setText(QCoreApplication::translate(formName, "LAB_CANCEL"));
-    frame.btnOk = button(dialog, "btnOk", QRect(size.width() - 120, size.height() - 44, 100, 28));
+    frame.btnOk = libraryButton(dialog, "btnOk", QRect(size.width() - 120, size.height() - 44, 100, 28));
     frame.btnOk->setText(QCoreApplication::translate(formName, "LAB_OK"));
-    frame.btnCloseDialog = button(dialog, "btnCloseDialog", QRect(size.width() - 30, 8, 22, 22));
+    frame.btnCloseDialog = libraryButton(dialog, "btnCloseDialog", QRect(size.width() - 30, 8, 22, 22));
     frame.btnCloseDialog->setStyleSheet(
         QStringLiteral("border:none; image:url(:/images/component_btn_window_close_n.png);"));
     QObject::connect(frame.btnCancel, &QPushButton::clicked, dialog, &QDialog::close);

@@ -15,9 +15,9 @@
 namespace {
 
 const char kContext[] = "DialogEditRecordQuality";
-constexpr int kRt60B = 25;
+constexpr int kRecordRt60B = 25;
 
-const RecordModelLists kModelLists[] = {
+const RecordModelLists kRecordModelLists[] = {
     {0, &multiModeRecordResolution, &recordFps, 0},
     {1, &rt62RecordResolution, &rt62RecordFps, 3},
     {2, &rd4xRecordResolution, &recordFps, 0},
@@ -31,22 +31,22 @@ const RecordModelLists kModelLists[] = {
     {20, &sc56RecordResolution, &recordFps, 0},
     {21, &lb27RecordResolution, &recordFps, 0},
     {24, &sc76RecordResolution, &recordFps, 0},
-    {kRt60B, &rt60BRecordResolution, &rt60BRecordFps, 0},
+    {kRecordRt60B, &rt60BRecordResolution, &rt60BRecordFps, 0},
 };
 
 // Resolutions too large for the highest frame rates.
-bool limitsFrameRate(const QString& resolution)
+bool recordLimitsFrameRate(const QString& resolution)
 {
     return resolution == QLatin1String("3840x2160") || resolution == QLatin1String("2560x1440") ||
            resolution == QLatin1String("2560x1080");
 }
 
-bool isHighRate(const QString& fps)
+bool recordIsHighRate(const QString& fps)
 {
     return fps == QLatin1String("240") || fps == QLatin1String("144") || fps == QLatin1String("120");
 }
 
-void fill(QComboBox* combo, const QStringList& entries)
+void recordFill(QComboBox* combo, const QStringList& entries)
 {
     combo->setView(new QListView(combo));
     combo->clear();
@@ -54,7 +54,7 @@ void fill(QComboBox* combo, const QStringList& entries)
 }
 
 // Selects the entry equal to text; none leaves the first entry.
-void selectText(QComboBox* combo, const QString& text)
+void recordSelectText(QComboBox* combo, const QString& text)
 {
     const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     combo->setCurrentIndex(index >= 0 ? index : 0);
@@ -86,7 +86,7 @@ DialogEditRecordQuality::~DialogEditRecordQuality() = default;
 
 RecordModelLists DialogEditRecordQuality::listsOf(int deviceModel)
 {
-    for (const RecordModelLists& row : kModelLists) {
+    for (const RecordModelLists& row : kRecordModelLists) {
         if (row.model == deviceModel)
             return row;
     }
@@ -104,15 +104,15 @@ void DialogEditRecordQuality::setAddRecordQuality(RecordQualityTarget* page, int
     ui->textTitleName->setText(tr("LAB_ADD_RECORD_QUALITY"));
     const RecordModelLists lists = listsOf(deviceModel);
     fillLists(lists);
-    selectText(ui->cbFileFormat, QStringLiteral("mp4"));
+    recordSelectText(ui->cbFileFormat, QStringLiteral("mp4"));
     ui->cbResolution->setCurrentIndex(lists.addResolutionIndex);
-    selectText(ui->cbVideoBitrate, QStringLiteral("60.0 Mbps"));
-    selectText(ui->cbAudioBitrate, QStringLiteral("256 kbps"));
-    selectText(ui->cbH264Profile, QStringLiteral("MAIN"));
-    selectText(ui->cbIFrame, QStringLiteral("2 seconds"));
+    recordSelectText(ui->cbVideoBitrate, QStringLiteral("60.0 Mbps"));
+    recordSelectText(ui->cbAudioBitrate, QStringLiteral("256 kbps"));
+    recordSelectText(ui->cbH264Profile, QStringLiteral("MAIN"));
+    recordSelectText(ui->cbIFrame, QStringLiteral("2 seconds"));
     applyFrameRateRule(false);
     finishSetup();
-    selectText(ui->cbFps, QStringLiteral("30"));
+    recordSelectText(ui->cbFps, QStringLiteral("30"));
     ui->btnOK->setEnabled(false);
     qDebug() << Q_FUNC_INFO << "Leave";
 }
@@ -129,40 +129,40 @@ void DialogEditRecordQuality::setEditRecordQuality(RecordQualityTarget* page, Re
     ui->editProfileName->setText(preset.label);
     const RecordModelLists lists = listsOf(deviceModel);
     fillLists(lists);
-    selectText(ui->cbFileFormat, preset.fileFormat);
-    selectText(ui->cbResolution, preset.resolution);
-    selectText(ui->cbVideoBitrate, preset.videoBitrate);
-    selectText(ui->cbAudioBitrate, preset.audioBitrate);
-    selectText(ui->cbH264Profile, preset.profile);
-    selectText(ui->cbIFrame, preset.iFrame);
-    fill(ui->cbFps, *lists.fps);
-    selectText(ui->cbFps, preset.fps);
+    recordSelectText(ui->cbFileFormat, preset.fileFormat);
+    recordSelectText(ui->cbResolution, preset.resolution);
+    recordSelectText(ui->cbVideoBitrate, preset.videoBitrate);
+    recordSelectText(ui->cbAudioBitrate, preset.audioBitrate);
+    recordSelectText(ui->cbH264Profile, preset.profile);
+    recordSelectText(ui->cbIFrame, preset.iFrame);
+    recordFill(ui->cbFps, *lists.fps);
+    recordSelectText(ui->cbFps, preset.fps);
     applyFrameRateRule(true);
     finishSetup();
 }
 
 void DialogEditRecordQuality::fillLists(const RecordModelLists& lists)
 {
-    fill(ui->cbFileFormat, recordFileFormat);
-    fill(ui->cbResolution, *lists.resolutions);
-    fill(ui->cbVideoBitrate, recordVideoBitrate);
-    fill(ui->cbAudioBitrate, recordAudioBitrate);
+    recordFill(ui->cbFileFormat, recordFileFormat);
+    recordFill(ui->cbResolution, *lists.resolutions);
+    recordFill(ui->cbVideoBitrate, recordVideoBitrate);
+    recordFill(ui->cbAudioBitrate, recordAudioBitrate);
     fillProfiles();
-    fill(ui->cbIFrame, recordIFrame);
-    fill(ui->cbFps, *lists.fps);
+    recordFill(ui->cbIFrame, recordIFrame);
+    recordFill(ui->cbFps, *lists.fps);
 }
 
 // Only the hardware H.264 and the H.265 encoders take a profile.
 void DialogEditRecordQuality::fillProfiles()
 {
     if (mEncoder == VIDEO_ENCODER_VTENC_HARDWARE_H264) {
-        fill(ui->cbH264Profile, recordH264Profile);
+        recordFill(ui->cbH264Profile, recordH264Profile);
         ui->textProfile->setText(tr("LAB_H264_CONFIG"));
     } else if (mEncoder == VIDEO_ENCODER_VTENC_H265) {
-        fill(ui->cbH264Profile, recordH265Profile);
+        recordFill(ui->cbH264Profile, recordH265Profile);
         ui->textProfile->setText(tr("LAB_H265_CONFIG"));
     } else {
-        fill(ui->cbH264Profile, {});
+        recordFill(ui->cbH264Profile, {});
     }
 }
 
@@ -170,7 +170,7 @@ void DialogEditRecordQuality::finishSetup()
 {
     connect(ui->cbResolution, &QComboBox::currentIndexChanged, this, &DialogEditRecordQuality::on_cbResolutionCurrentIndexChanged,
             Qt::UniqueConnection);
-    btnShowVrrInfo->setVisible(mDeviceModel == kRt60B);
+    btnShowVrrInfo->setVisible(mDeviceModel == kRecordRt60B);
 }
 
 void DialogEditRecordQuality::applyFrameRateRule(bool restore)
@@ -180,9 +180,9 @@ void DialogEditRecordQuality::applyFrameRateRule(bool restore)
     const QStringList& all = *listsOf(mDeviceModel).fps;
     const QString chosen = ui->cbFps->currentText();
     ui->cbFps->clear();
-    const bool limited = limitsFrameRate(resolution);
+    const bool limited = recordLimitsFrameRate(resolution);
     for (const QString& fps : all) {
-        if (!limited || !isHighRate(fps))
+        if (!limited || !recordIsHighRate(fps))
             ui->cbFps->addItem(fps);
     }
     qDebug() << "fps list count:" << all.size() << "fps count:" << ui->cbFps->count();

@@ -13,24 +13,24 @@
 
 namespace {
 
-const char kContext[] = "DialogEditStreamingQuality";
+const char kStreamQualityContext[] = "DialogEditStreamingQuality";
 
 // The defaults when adding, by CDN_TYPE: indexes of resolution, video bitrate and key-frame
 // interval. Other platforms take the first entries.
-struct StreamDefaults {
+struct StreamQualityDefaults {
     int type;
     int resolution;
     int videoBitrate;
     int iFrame;
 };
 
-const StreamDefaults kAddDefaults[] = {
+const StreamQualityDefaults kStreamAddDefaults[] = {
     {0, 0, 23, 1}, {1, 0, 23, 1}, {2, 0, 3, 1}, {3, 0, 9, 1}, {4, 10, 12, 1}, {5, 0, 0, 1},
 };
 
-StreamDefaults defaultsOf(int type)
+StreamQualityDefaults streamDefaultsOf(int type)
 {
-    for (const StreamDefaults& row : kAddDefaults) {
+    for (const StreamQualityDefaults& row : kStreamAddDefaults) {
         if (row.type == type)
             return row;
     }
@@ -44,7 +44,7 @@ DialogEditStreamingQuality::DialogEditStreamingQuality(QWidget* parent)
     , ui(std::make_unique<QualityDialogForm>())
 {
     ui->setupUi(this, "DialogEditStreamingQuality", "textH264Profile", 520, 558);
-    ui->retranslateUi(kContext, "LAB_STREAM_QUALITY");
+    ui->retranslateUi(kStreamQualityContext, "LAB_STREAM_QUALITY");
     mTitleBar = ui->widget;
     connect(ui->btnOK, &QPushButton::clicked, this, &DialogEditStreamingQuality::on_btnOK_clicked);
     connect(ui->btnCancel, &QPushButton::clicked, this, &DialogEditStreamingQuality::on_btnCancel_clicked);
@@ -77,7 +77,7 @@ void DialogEditStreamingQuality::setAddCdnStreamingQuality(StreamingQualityTarge
 {
     prepare(page, type, 0);
     ui->textTitleName->setText(tr("LAB_ADD_STREAM_QUALITY"));
-    const StreamDefaults defaults = defaultsOf(type);
+    const StreamQualityDefaults defaults = streamDefaultsOf(type);
     ui->cbResolution->setCurrentIndex(defaults.resolution);
     ui->cbVideoBitrate->setCurrentIndex(defaults.videoBitrate);
     ui->cbAudioBitrate->setCurrentIndex(0);

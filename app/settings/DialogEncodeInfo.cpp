@@ -4,9 +4,9 @@
 
 namespace {
 
-const char kVrr[] = "VRR(Variable Refresh Rate)";
+const char kEncodeInfoVrr[] = "VRR(Variable Refresh Rate)";
 
-QLabel* line(QWidget* parent, const char* name, int y)
+QLabel* encodeInfoLine(QWidget* parent, const char* name, int y)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -24,11 +24,11 @@ DialogEncodeInfo::DialogEncodeInfo(QWidget* parent)
     resize(270, 132);
     setStyleSheet(QStringLiteral("background-color:#2a2a2a;"));
     setWindowTitle(tr("Dialog"));
-    labelFileformat = line(this, "labelFileformat", 7);
-    labelResolution = line(this, "labelResolution", 32);
-    labelVideoBitrate = line(this, "labelVideoBitrate", 57);
-    labelAudioBitrate = line(this, "labelAudioBitrate", 82);
-    labelVideoEncodeFormat = line(this, "labelVideoEncodeFormat", 107);
+    labelFileformat = encodeInfoLine(this, "labelFileformat", 7);
+    labelResolution = encodeInfoLine(this, "labelResolution", 32);
+    labelVideoBitrate = encodeInfoLine(this, "labelVideoBitrate", 57);
+    labelAudioBitrate = encodeInfoLine(this, "labelAudioBitrate", 82);
+    labelVideoEncodeFormat = encodeInfoLine(this, "labelVideoEncodeFormat", 107);
 }
 
 DialogEncodeInfo::~DialogEncodeInfo() = default;
@@ -38,7 +38,7 @@ void DialogEncodeInfo::setEncodeInfo(QString format, QString resolution, QString
                                      QString audioBitrate, QString codec)
 {
     const QString separator = QStringLiteral(" : ");
-    const QString suffix = frameRate == QLatin1String(kVrr) ? QString() : QStringLiteral("p");
+    const QString suffix = frameRate == QLatin1String(kEncodeInfoVrr) ? QString() : QStringLiteral("p");
     labelFileformat->setText(tr("LAB_RECORD_QUALITY_FORMAT") + separator + format);
     labelResolution->setText(tr("LAB_RECORD_QUALITY_VIDEO") + separator + resolution + QStringLiteral(" @") + frameRate + suffix);
     labelVideoBitrate->setText(tr("LAB_RECORD_QUALITY_VIDEO_BITRATE") + separator + videoBitrate);

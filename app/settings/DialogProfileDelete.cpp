@@ -7,7 +7,7 @@
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& style)
+QLabel* profileDeleteLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& style)
 {
     auto* out = new QLabel(parent);
     out->setObjectName(QLatin1String(name));
@@ -16,7 +16,7 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
     return out;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int x)
+QPushButton* profileDeleteButton(QWidget* parent, const char* name, const QString& text, int x)
 {
     auto* out = new QPushButton(text, parent);
     out->setObjectName(QLatin1String(name));
@@ -33,20 +33,20 @@ DialogProfileDelete::DialogProfileDelete(QWidget* parent)
     setObjectName(QStringLiteral("DialogProfileDelete"));
     setFixedSize(526, 171);
     setStyleSheet(QStringLiteral("QDialog{background-color:#151515;} QLabel{color:#a1a1a1;}"));
-    label(this, "labelTitlebar", QRect(0, 0, 526, 34), QStringLiteral("background-color:#1c1c1c;"));
-    label(this, "textTitle", QRect(16, 0, 400, 34), QStringLiteral("color:#ffffff;"))->setText(tr("LAB_DELETE_PROFILE"));
-    label(this, "labelSplitLine_1", QRect(0, 34, 526, 1), QStringLiteral("background-color:#3a3a3a;"));
-    label(this, "labelContent", QRect(0, 35, 526, 136), QStringLiteral("background-color:#292929;"));
+    profileDeleteLabel(this, "labelTitlebar", QRect(0, 0, 526, 34), QStringLiteral("background-color:#1c1c1c;"));
+    profileDeleteLabel(this, "textTitle", QRect(16, 0, 400, 34), QStringLiteral("color:#ffffff;"))->setText(tr("LAB_DELETE_PROFILE"));
+    profileDeleteLabel(this, "labelSplitLine_1", QRect(0, 34, 526, 1), QStringLiteral("background-color:#3a3a3a;"));
+    profileDeleteLabel(this, "labelContent", QRect(0, 35, 526, 136), QStringLiteral("background-color:#292929;"));
     auto* icon = new QWidget(this);
     icon->setObjectName(QStringLiteral("widgetIcon"));
     icon->setGeometry(24, 56, 40, 40);
     icon->setStyleSheet(QStringLiteral("background-image:url(:/images/component_pic_warning.png);"));
-    textWarningMessage = label(this, "textWarningMessage", QRect(80, 50, 420, 56), QString());
+    textWarningMessage = profileDeleteLabel(this, "textWarningMessage", QRect(80, 50, 420, 56), QString());
     textWarningMessage->setWordWrap(true);
     textWarningMessage->setText(tr("LAB_SURETO_DELETE_PROFILE"));
-    label(this, "labelSplitLine_2", QRect(0, 116, 526, 1), QStringLiteral("background-color:#3a3a3a;"));
-    auto* cancel = button(this, "btnCancel", tr("LAB_CANCEL"), 296);
-    auto* remove = button(this, "btnDelete", tr("LAB_DELETE_CONFIRM"), 406);
+    profileDeleteLabel(this, "labelSplitLine_2", QRect(0, 116, 526, 1), QStringLiteral("background-color:#3a3a3a;"));
+    auto* cancel = profileDeleteButton(this, "btnCancel", tr("LAB_CANCEL"), 296);
+    auto* remove = profileDeleteButton(this, "btnDelete", tr("LAB_DELETE_CONFIRM"), 406);
     auto* handle = new QWidget(this);
     handle->setObjectName(QStringLiteral("widget"));
     handle->setGeometry(0, 0, 526, 34);

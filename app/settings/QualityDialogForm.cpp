@@ -10,31 +10,31 @@
 
 namespace {
 
-constexpr int kListWidth = 180;
-constexpr int kListHeight = 22;
-constexpr int kLeftColumn = 30;
-constexpr int kRightColumn = 280;
+constexpr int kFormListWidth = 180;
+constexpr int kFormListHeight = 22;
+constexpr int kFormLeftColumn = 30;
+constexpr int kFormRightColumn = 280;
 
-QLabel* caption(QWidget* parent, const char* name, int x, int y)
+QLabel* formCaption(QWidget* parent, const char* name, int x, int y)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(x, y, kListWidth, 18);
+    label->setGeometry(x, y, kFormListWidth, 18);
     label->setStyleSheet(QStringLiteral("color:#a1a1a1;"));
     return label;
 }
 
-QComboBox* list(QWidget* parent, const char* name, int x, int y)
+QComboBox* formList(QWidget* parent, const char* name, int x, int y)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
-    combo->setGeometry(x, y, kListWidth, kListHeight);
+    combo->setGeometry(x, y, kFormListWidth, kFormListHeight);
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::NoFocus);
     return combo;
 }
 
-QLabel* splitLine(QWidget* parent, const char* name, int y, int width)
+QLabel* formSplitLine(QWidget* parent, const char* name, int y, int width)
 {
     auto* line = new QLabel(parent);
     line->setObjectName(QLatin1String(name));
@@ -43,7 +43,7 @@ QLabel* splitLine(QWidget* parent, const char* name, int y, int width)
     return line;
 }
 
-QPushButton* button(QWidget* parent, const char* name, int x, int y)
+QPushButton* formButton(QWidget* parent, const char* name, int x, int y)
 {
     auto* out = new QPushButton(parent);
     out->setObjectName(QLatin1String(name));
@@ -68,7 +68,7 @@ void QualityDialogForm::setupUi(QDialog* dialog, const char* formName, const cha
     textTitleName->setObjectName(QStringLiteral("textTitleName"));
     textTitleName->setGeometry(16, 0, 400, 34);
     textTitleName->setStyleSheet(QStringLiteral("color:#ffffff;"));
-    labelSplitLine_1 = splitLine(dialog, "labelSplitLine_1", 34, width);
+    labelSplitLine_1 = formSplitLine(dialog, "labelSplitLine_1", 34, width);
     widget = new QWidget(dialog);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(0, 0, width - 6, 34);
@@ -77,34 +77,34 @@ void QualityDialogForm::setupUi(QDialog* dialog, const char* formName, const cha
     widgetContent->setObjectName(QStringLiteral("widgetContent"));
     widgetContent->setGeometry(0, 35, width, height - 35);
     widgetContent->setStyleSheet(QStringLiteral("QWidget#widgetContent{background-color:#292929;}"));
-    textRecordProfile = caption(widgetContent, "textRecordProfile", kLeftColumn, 20);
+    textRecordProfile = formCaption(widgetContent, "textRecordProfile", kFormLeftColumn, 20);
     editProfileName = new QLineEdit(widgetContent);
     editProfileName->setObjectName(QStringLiteral("editProfileName"));
-    editProfileName->setGeometry(kLeftColumn, 44, width - 2 * kLeftColumn, 28);
+    editProfileName->setGeometry(kFormLeftColumn, 44, width - 2 * kFormLeftColumn, 28);
     QFont nameFont = editProfileName->font();
     nameFont.setPointSize(12);
     editProfileName->setFont(nameFont);
-    labelSplitLine_2 = splitLine(widgetContent, "labelSplitLine_2", 92, width);
+    labelSplitLine_2 = formSplitLine(widgetContent, "labelSplitLine_2", 92, width);
     const int top = 110;
     const int step = 60;
-    textFormat = caption(widgetContent, "textFormat", kLeftColumn, top);
-    cbFileFormat = list(widgetContent, "cbFileFormat", kLeftColumn, top + 22);
-    textResolution = caption(widgetContent, "textResolution", kLeftColumn, top + step);
-    cbResolution = list(widgetContent, "cbResolution", kLeftColumn, top + step + 22);
-    textVideoBitrate = caption(widgetContent, "textVideoBitrate", kLeftColumn, top + 2 * step);
-    cbVideoBitrate = list(widgetContent, "cbVideoBitrate", kLeftColumn, top + 2 * step + 22);
-    textFps = caption(widgetContent, "textFps", kLeftColumn, top + 3 * step);
-    cbFps = list(widgetContent, "cbFps", kLeftColumn, top + 3 * step + 22);
-    textAudioBitrate = caption(widgetContent, "textAudioBitrate", kRightColumn, top);
-    cbAudioBitrate = list(widgetContent, "cbAudioBitrate", kRightColumn, top + 22);
-    textProfile = caption(widgetContent, profileCaption, kRightColumn, top + step);
-    cbH264Profile = list(widgetContent, "cbH264Profile", kRightColumn, top + step + 22);
-    textIFrame = caption(widgetContent, "textIFrame", kRightColumn, top + 2 * step);
-    cbIFrame = list(widgetContent, "cbIFrame", kRightColumn, top + 2 * step + 22);
+    textFormat = formCaption(widgetContent, "textFormat", kFormLeftColumn, top);
+    cbFileFormat = formList(widgetContent, "cbFileFormat", kFormLeftColumn, top + 22);
+    textResolution = formCaption(widgetContent, "textResolution", kFormLeftColumn, top + step);
+    cbResolution = formList(widgetContent, "cbResolution", kFormLeftColumn, top + step + 22);
+    textVideoBitrate = formCaption(widgetContent, "textVideoBitrate", kFormLeftColumn, top + 2 * step);
+    cbVideoBitrate = formList(widgetContent, "cbVideoBitrate", kFormLeftColumn, top + 2 * step + 22);
+    textFps = formCaption(widgetContent, "textFps", kFormLeftColumn, top + 3 * step);
+    cbFps = formList(widgetContent, "cbFps", kFormLeftColumn, top + 3 * step + 22);
+    textAudioBitrate = formCaption(widgetContent, "textAudioBitrate", kFormRightColumn, top);
+    cbAudioBitrate = formList(widgetContent, "cbAudioBitrate", kFormRightColumn, top + 22);
+    textProfile = formCaption(widgetContent, profileCaption, kFormRightColumn, top + step);
+    cbH264Profile = formList(widgetContent, "cbH264Profile", kFormRightColumn, top + step + 22);
+    textIFrame = formCaption(widgetContent, "textIFrame", kFormRightColumn, top + 2 * step);
+    cbIFrame = formList(widgetContent, "cbIFrame", kFormRightColumn, top + 2 * step + 22);
     const int bottom = height - 35;
-    labelSplitLine_3 = splitLine(widgetContent, "labelSplitLine_3", bottom - 56, width);
-    btnCancel = button(widgetContent, "btnCancel", width - 240, bottom - 44);
-    btnOK = button(widgetContent, "btnOK", width - 130, bottom - 44);
+    labelSplitLine_3 = formSplitLine(widgetContent, "labelSplitLine_3", bottom - 56, width);
+    btnCancel = formButton(widgetContent, "btnCancel", width - 240, bottom - 44);
+    btnOK = formButton(widgetContent, "btnOK", width - 130, bottom - 44);
 }
 
 void QualityDialogForm::retranslateUi(const char* context, const char* nameCaptionKey)

@@ -11,9 +11,9 @@
 
 namespace {
 
-const char kVrr[] = "VRR(Variable Refresh Rate)";
+const char kCallbacksVrr[] = "VRR(Variable Refresh Rate)";
 
-void enable(QPushButton* button, bool enabled)
+void enableButton(QPushButton* button, bool enabled)
 {
     if (button)
         button->setEnabled(enabled);
@@ -48,7 +48,7 @@ void QualityProfileCallbacks::setRefitSources(std::function<void()> refit)
 
 QString QualityProfileCallbacks::summary(const QString& resolution, const QString& fps)
 {
-    return resolution + QStringLiteral(" @") + fps + (fps == QLatin1String(kVrr) ? QString() : QStringLiteral("p"));
+    return resolution + QStringLiteral(" @") + fps + (fps == QLatin1String(kCallbacksVrr) ? QString() : QStringLiteral("p"));
 }
 
 void QualityProfileCallbacks::setText(QLabel* label, const QString& text)
@@ -59,14 +59,14 @@ void QualityProfileCallbacks::setText(QLabel* label, const QString& text)
 
 void QualityProfileCallbacks::setRecordButtons(bool enabled)
 {
-    enable(mWidgets.editRecordQuality, enabled);
-    enable(mWidgets.removeRecordQuality, enabled);
+    enableButton(mWidgets.editRecordQuality, enabled);
+    enableButton(mWidgets.removeRecordQuality, enabled);
 }
 
 void QualityProfileCallbacks::setStreamButtons(bool enabled)
 {
-    enable(mWidgets.editStreamQuality, enabled);
-    enable(mWidgets.removeStreamQuality, enabled);
+    enableButton(mWidgets.editStreamQuality, enabled);
+    enableButton(mWidgets.removeStreamQuality, enabled);
 }
 
 void QualityProfileCallbacks::addCustomRecordQualityCallback(RecordQualityInfo info)
@@ -140,7 +140,7 @@ void QualityProfileCallbacks::removeCurrentVideoCategory()
     store->updateVideoCategorySelectedIndex(index - 1);
     list->setCurrentIndex(index - 1);
     list->removeItem(index);
-    enable(mWidgets.removeVideoCategory, list->currentIndex() >= 1);
+    enableButton(mWidgets.removeVideoCategory, list->currentIndex() >= 1);
     store->backupRecordProfile();
 }
 
