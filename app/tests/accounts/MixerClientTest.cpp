@@ -186,7 +186,7 @@ TEST_F(MixerClientTest, NameLookupIsOneSegmentAndAHungServerFailsInFiveSeconds)
     QElapsedTimer clock;
     clock.start();
     client.requestServerList();
-    EXPECT_GE(clock.elapsed(), 4900);
+    EXPECT_GE(clock.elapsed(), 4500) << "the bound is a coarse timer of 5 s";
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_FALSE(client.lastStepSucceeded());
     QList<KivMixerServerInfo> servers;

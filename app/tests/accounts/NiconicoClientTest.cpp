@@ -73,7 +73,7 @@ TEST_F(NiconicoClientTest, TicketAndStatusFailuresReportTheirStep)
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(client.login("m", "p"));
-    EXPECT_GE(clock.elapsed(), 4900);
+    EXPECT_GE(clock.elapsed(), 4500) << "the bound is a coarse timer of 5 s";
     EXPECT_LT(clock.elapsed(), 15000);
 }
 
