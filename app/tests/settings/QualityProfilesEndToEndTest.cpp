@@ -100,6 +100,8 @@ TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapture
     const QMap<QString, QVariantMap> before = groupsOf(file);
 
     // Add: 2560x1440 chosen with the keyboard, "Night" typed, Save.
+    // The panel's buttons reach the page through queued connections: each step waits for its dialog.
+    int answered = 0;
     QStringList offeredRates;
     whenModal<DialogEditRecordQuality>([&](DialogEditRecordQuality* dialog) {
         auto* resolution = dialog->findChild<QComboBox*>("cbResolution");
@@ -108,8 +110,10 @@ TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapture
         offeredRates = comboEntries(dialog->findChild<QComboBox*>("cbFps"));
         QTest::keyClicks(dialog->findChild<QLineEdit*>("editProfileName"), "Night");
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        ++answered;
     });
     press(window.findChild<QPushButton*>("btnAddRecordQuality"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 1 && !QApplication::activeModalWidget(); }, 15000));
     EXPECT_FALSE(offeredRates.isEmpty());
     for (const char* high : {"240", "144", "120"})
         EXPECT_FALSE(offeredRates.contains(high)) << high;
@@ -135,8 +139,10 @@ TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapture
         EXPECT_EQ(dialog->findChild<QLineEdit*>("editProfileName")->text(), "Night");
         dialog->findChild<QComboBox*>("cbResolution")->setCurrentText("1280x720");
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        ++answered;
     });
     press(window.findChild<QPushButton*>("btnEditRecordQuality"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 2 && !QApplication::activeModalWidget(); }, 15000));
     QMap<QString, QVariantMap> edited = groupsOf(file);
     ASSERT_TRUE(edited.contains(newGroups[0]));
     EXPECT_NE(edited.value(newGroups[0]), night);
@@ -158,8 +164,10 @@ TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapture
     whenModal<DialogProfileDelete>([&](DialogProfileDelete* dialog) {
         question = dialog->findChild<QLabel*>("textWarningMessage")->text();
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnDelete"), Qt::LeftButton);
+        ++answered;
     });
     press(window.findChild<QPushButton*>("btnRemoveRecordQuality"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 3 && !QApplication::activeModalWidget(); }, 15000));
     EXPECT_TRUE(question.contains("Night")) << question.toStdString();
     EXPECT_FALSE(groupsOf(file).contains(newGroups[0]));
     EXPECT_NE(qualities->currentText(), "Night");
