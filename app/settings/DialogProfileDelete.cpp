@@ -62,7 +62,11 @@ void DialogProfileDelete::prepare(ProfileDeleteTarget* page, int kind, const QSt
 {
     mPage = page;
     mKind = kind;
-    textWarningMessage->setText(tr("LAB_SURETO_DELETE_PROFILE").arg(name));
+    QString question = tr("LAB_SURETO_DELETE_PROFILE");
+    // A language without this text must still name what goes.
+    if (!question.contains(QLatin1String("%1")))
+        question += QStringLiteral(" \"%1\"");
+    textWarningMessage->setText(question.arg(name));
 }
 
 void DialogProfileDelete::setDeleteVideoCategory(ProfileDeleteTarget* page, QString name)
