@@ -33,7 +33,7 @@ LibraryDialogFrame LibraryDialogFrame::build(KivDialog* dialog, const char* form
     dialog->setObjectName(QLatin1String(formName));
     dialog->setFixedSize(size);
     dialog->setModal(true);
-    dialog->setStyleSheet(QStringLiteral("QLabel{color:#a1a1a1;} QLineEdit{color:#ffffff; border:1px solid #3a3a3a;}"));
+    dialog->setStyleSheet(QStringLiteral("QLabel{color:#a1a1a1;} QLineEdit{color:#ffffff; background-color:#1f1f1f; border:1px solid #3a3a3a;}"));
     frame.labelContent = label(dialog, "labelContent", QRect(QPoint(0, 0), size));
     frame.labelContent->setStyleSheet(QStringLiteral("background-color:#292929;"));
     frame.widget = new QWidget(dialog);

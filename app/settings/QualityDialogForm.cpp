@@ -59,7 +59,7 @@ void QualityDialogForm::setupUi(QDialog* dialog, const char* formName, const cha
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QLatin1String(formName));
     dialog->setFixedSize(width, height);
-    dialog->setStyleSheet(QStringLiteral("QDialog{background-color:#151515;} QLineEdit{border:1px solid #3a3a3a; color:#ffffff;}"
+    dialog->setStyleSheet(QStringLiteral("QDialog{background-color:#151515;} QLineEdit{border:1px solid #3a3a3a; color:#ffffff; background-color:#1f1f1f;}"
                                          " QLineEdit:focus{border:1px solid #DD8F00;}"));
     titlebar = new QLabel(dialog);
     titlebar->setObjectName(QStringLiteral("titlebar"));
