@@ -245,6 +245,49 @@ TEST_F(QualityDialogs, StreamQualityDefaultsFollowThePlatform)
     EXPECT_EQ(recorder.streamEdits[0].videoBitrate, "2.0 Mbps");
 }
 
+// The capture page's real stream callbacks on a temporary account file: an added profile is the
+// account's selected one, an edited one moves to the end, a removed one leaves entry 0 selected.
+TEST_F(QualityDialogs, StreamCallbacksKeepTheListAndTheCurrentAccountAlike)
+{
+    CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
+    const QString account = accounts->createCustomLoginInfo("rtmp://ingest.test/app", "key-1");
+    ASSERT_FALSE(account.isEmpty());
+    accounts->insertCdnLoginGroupKey(account);
+    accounts->updateCurrentLoginCdnIndex(int(accounts->getCdnLoginGroupKeyList().size()) - 1);
+    QComboBox list;
+    list.addItems(accounts->getCurrentCdnSQFileNameList());
+    ASSERT_EQ(list.count(), 3);
+    QPushButton edit, remove;
+    QLabel summary;
+    QualityProfileCallbacks page({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &list, &edit, &remove, &summary});
+    const CdnStreamingQualityInfo first{"First", "mp4", "1280x720", "3.0 Mbps", "128 kbps", "MAIN", "2 seconds", "30"};
+    const CdnStreamingQualityInfo second{"Second", "flv", "1920x1080", "6.0 Mbps", "96 kbps", "MAIN", "1 seconds", "60"};
+    page.addCustomStreamingQualityCallback(first);
+    page.addCustomStreamingQualityCallback(second);
+    EXPECT_EQ(entries(&list).mid(3), (QStringList{"First", "Second"}));
+    EXPECT_EQ(summary.text(), "1920x1080 @60p");
+    EXPECT_EQ(accounts->getCurrentCdnSQIndex(), 4);
+    EXPECT_EQ(accounts->getCurrentCdnSQInfo(), second);
+
+    list.setCurrentIndex(3);
+    accounts->updateCurrentCdnSQIndex(3);
+    CdnStreamingQualityInfo changed = first;
+    changed.label = "First b";
+    changed.fps = "25";
+    page.editCustomStreamingQualityCallback(changed);
+    EXPECT_EQ(entries(&list).mid(3), (QStringList{"Second", "First b"}));
+    EXPECT_EQ(list.currentIndex(), 4);
+    EXPECT_EQ(accounts->getCurrentCdnSQFileNameList(), entries(&list));
+    EXPECT_EQ(accounts->getCurrentCdnSQInfo(), changed);
+
+    page.removeCurrentStreamingQuality();
+    EXPECT_EQ(entries(&list).mid(3), QStringList{"Second"});
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(accounts->getCurrentCdnSQIndex(), 0);
+    EXPECT_FALSE(remove.isEnabled());
+    EXPECT_EQ(accounts->getCurrentCdnSQFileNameList(), entries(&list));
+}
+
 TEST_F(QualityDialogs, DeleteConfirmationShowsTheNameOnceAndCallsItsKind)
 {
     DialogProfileDelete dialog;
