@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -45,8 +46,10 @@ QJsonArray mixerJsonArray(const QByteArray& body)
 KIVCdnMixer::KIVCdnMixer(QObject* parent)
     : KIVCdnClient(parent)
 {
-    // Made hidden and never shown by the client; a process without widgets has none.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    // Made hidden and never shown by the client; a process without widgets, or a client made
+    // off the GUI thread, has none.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread())
         mPageWidget = std::make_unique<KivBaseWebWidget>();
 }
 
