@@ -3,6 +3,7 @@
 #include "ui/KivDialog.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,8 +46,12 @@ LibraryDialogFrame LibraryDialogFrame::build(KivDialog* dialog, const char* form
     frame.btnOk = libraryButton(dialog, "btnOk", QRect(size.width() - 120, size.height() - 44, 100, 28));
     frame.btnOk->setText(QCoreApplication::translate(formName, "LAB_OK"));
     frame.btnCloseDialog = libraryButton(dialog, "btnCloseDialog", QRect(size.width() - 30, 8, 22, 22));
-    frame.btnCloseDialog->setStyleSheet(
-        QStringLiteral("border:none; image:url(:/images/component_btn_window_close_n.png);"));
+    const QString closeImage = QStringLiteral(":/images/component_btn_window_close_n.png");
+    // Without its picture the button would be invisible: it then shows a cross.
+    if (QFile::exists(closeImage))
+        frame.btnCloseDialog->setStyleSheet(QStringLiteral("border:none; image:url(%1);").arg(closeImage));
+    else
+        frame.btnCloseDialog->setText(QStringLiteral("x"));
     QObject::connect(frame.btnCancel, &QPushButton::clicked, dialog, &QDialog::close);
     QObject::connect(frame.btnCloseDialog, &QPushButton::clicked, dialog, &QDialog::close);
     return frame;
