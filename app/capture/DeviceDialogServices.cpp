@@ -45,6 +45,13 @@ bool MainPageDeviceServices::readInputSignal(const KivGstVideoDevice& device, De
                                  signal.progressive, signal.frameRate, sampleRate, channels, hdcp, vrr);
 }
 
+bool MainPageDeviceServices::readHdrInfo(const KivGstVideoDevice& device, KivGstDevice::PRODUCT product,
+                                         KivGstDeviceStates::DYNAMIC_RANGE& range,
+                                         KivGstDeviceStates::COLOR_DEPTH& depth)
+{
+    return mPage->getHdrInfo(device.getPath(), product, range, depth);
+}
+
 KivDeviceController& MainPageDeviceServices::facade() { return *mPage; }
 QList<AVSource> MainPageDeviceServices::sources() { return mPage->getAVSources(); }
 QString MainPageDeviceServices::currentDeviceId() { return mPage->currentDeviceId(); }

@@ -49,6 +49,8 @@ public:
     // The device's rate within 0.01 of hundredths / 100, 0/0 when none.
     virtual KivGstFrameRate convertFrameRate(const QString& id, VIDEO_FORMAT format, QSize size, int hundredths) = 0;
     virtual bool readInputSignal(const KivGstVideoDevice& device, DeviceInputSignal& signal) = 0;
+    virtual bool readHdrInfo(const KivGstVideoDevice& device, KivGstDevice::PRODUCT product,
+                             KivGstDeviceStates::DYNAMIC_RANGE& range, KivGstDeviceStates::COLOR_DEPTH& depth) = 0;
     // The device-control facade: support checks, picture controls, analog input, HDR facts.
     virtual KivDeviceController& facade() = 0;
 
@@ -95,6 +97,8 @@ public:
     QList<KivGstFrameRate> supportFrameRate(const QString& id, QSize size, VIDEO_FORMAT format) override;
     KivGstFrameRate convertFrameRate(const QString& id, VIDEO_FORMAT format, QSize size, int hundredths) override;
     bool readInputSignal(const KivGstVideoDevice& device, DeviceInputSignal& signal) override;
+    bool readHdrInfo(const KivGstVideoDevice& device, KivGstDevice::PRODUCT product,
+                     KivGstDeviceStates::DYNAMIC_RANGE& range, KivGstDeviceStates::COLOR_DEPTH& depth) override;
     KivDeviceController& facade() override;
 
     QList<AVSource> sources() override;

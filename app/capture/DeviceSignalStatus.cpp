@@ -62,7 +62,7 @@ void DeviceSignalStatus::showSignalText(const KivGstVideoDevice& device, KivGstD
     }
     KivGstDeviceStates::DYNAMIC_RANGE range{};
     KivGstDeviceStates::COLOR_DEPTH depth{};
-    facade.getHdrInfo(device.getPath(), product, range, depth);
+    mServices->readHdrInfo(device, product, range, depth);
     QString depthText = QStringLiteral("12 bit");
     if (int(depth) == 1)
         depthText = QStringLiteral("10 bit");
