@@ -6,6 +6,8 @@
 #include "capture/VideoFormatLabels.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -365,6 +367,34 @@ TEST(VideoFormatLabels, TheTwoDialogsNameBgrTheirOwnWay)
     EXPECT_EQ(source.description(VIDEO_FORMAT_I420), source.description(VIDEO_FORMAT_MJPG));
     EXPECT_EQ(source.description(VIDEO_FORMAT_UYVY), QString());
     EXPECT_EQ(source.description(VIDEO_FORMAT_H265), QString());
+}
+
+// English names of the formats, as the application's English translation gives them.
+class EnglishFormats : public QTranslator {
+public:
+    QString translate(const char*, const char* key, const char*, int) const override
+    {
+        const QString text = QString::fromLatin1(key);
+        if (text == QLatin1String("LAB_VIDEO_FORMAT_JPEG"))
+            return QStringLiteral("Motion JPEG");
+        if (text.startsWith(QLatin1String("LAB_VIDEO_FORMAT_")))
+            return text.mid(17);
+        return QString();
+    }
+};
+
+TEST(VideoFormatLabels, ShownNamesMapBackExactly)
+{
+    EnglishFormats english;
+    QCoreApplication::installTranslator(&english);
+    const VideoFormatLabels source("DialogAddDevice", VideoFormatLabels::BgrName::Own);
+    EXPECT_EQ(source.label(VIDEO_FORMAT_MPEGTS), QString());
+    EXPECT_EQ(source.fromLabel(QString()), VIDEO_FORMAT_NV12);
+    EXPECT_EQ(source.fromLabel(QStringLiteral("Motion JPEG")), VIDEO_FORMAT_MJPG);
+    EXPECT_EQ(source.fromLabel(QStringLiteral("motion jpeg")), VIDEO_FORMAT_NV12);
+    EXPECT_EQ(source.label(VIDEO_FORMAT_BGR), QStringLiteral("BGR"));
+    EXPECT_EQ(source.fromLabel(QStringLiteral("BGR")), VIDEO_FORMAT_BGR);
+    QCoreApplication::removeTranslator(&english);
 }
 
 } // namespace
