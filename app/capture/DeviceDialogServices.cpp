@@ -53,6 +53,25 @@ bool MainPageDeviceServices::readHdrInfo(const KivGstVideoDevice& device, KivGst
 }
 
 KivDeviceController& MainPageDeviceServices::facade() { return *mPage; }
+bool MainPageDeviceServices::chromaKeyRange(ChromaKeyValue value, int& minimum, int& maximum, int& defaultValue,
+                                            int& step)
+{
+    switch (value) {
+    case ChromaKeyValue::SmoothRange:
+        return mPage->getSmoothRangeSettingOfChromaKey(minimum, maximum, defaultValue, step);
+    case ChromaKeyValue::Similarity:
+        return mPage->getSimilaritySettingOfChromaKey(minimum, maximum, defaultValue, step);
+    case ChromaKeyValue::ColorSpill:
+        return mPage->getColorSpillSettingOfChromaKey(minimum, maximum, defaultValue, step);
+    }
+    return false;
+}
+
+void MainPageDeviceServices::faceDetectionPerformanceRange(int& minimum, int& maximum, int& defaultValue, int& step)
+{
+    mPage->getFaceDetectionPerformanceSetting(minimum, maximum, defaultValue, step);
+}
+
 QList<AVSource> MainPageDeviceServices::sources() { return mPage->getAVSources(); }
 QString MainPageDeviceServices::currentDeviceId() { return mPage->currentDeviceId(); }
 AVSource MainPageDeviceServices::currentVideoSource() { return mPage->currentVideoSource(); }

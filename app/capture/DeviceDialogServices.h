@@ -54,6 +54,12 @@ public:
     // The device-control facade: support checks, picture controls, analog input, HDR facts.
     virtual KivDeviceController& facade() = 0;
 
+    // ---- The engine's value ranges: minimum, maximum, default and step
+    enum class ChromaKeyValue { SmoothRange, Similarity, ColorSpill };
+    virtual bool chromaKeyRange(ChromaKeyValue value, int& minimum, int& maximum, int& defaultValue, int& step) = 0;
+    // Without a graph nothing is written.
+    virtual void faceDetectionPerformanceRange(int& minimum, int& maximum, int& defaultValue, int& step) = 0;
+
     // ---- The capture page
     virtual QList<AVSource> sources() = 0;
     virtual QString currentDeviceId() = 0;
@@ -100,6 +106,9 @@ public:
     bool readHdrInfo(const KivGstVideoDevice& device, KivGstDevice::PRODUCT product,
                      KivGstDeviceStates::DYNAMIC_RANGE& range, KivGstDeviceStates::COLOR_DEPTH& depth) override;
     KivDeviceController& facade() override;
+
+    bool chromaKeyRange(ChromaKeyValue value, int& minimum, int& maximum, int& defaultValue, int& step) override;
+    void faceDetectionPerformanceRange(int& minimum, int& maximum, int& defaultValue, int& step) override;
 
     QList<AVSource> sources() override;
     QString currentDeviceId() override;

@@ -127,6 +127,9 @@ private:
     void loadInputSourceOnly(const KivGstVideoDevice& device);
     void restoreDeviceTabs();
     void fillDeviceFormats(const KivGstVideoDevice& device, bool busy);
+    void fillPlacement(const AVSource& source, QSize canvas);
+    void fillKeying(const AVSource& source);
+    void fillEffects(const AVSource& source);
     // False when another format choice is still being applied; a second choice of the same list
     // is then set back.
     bool takeFormatGuard(const char* signature, int& own, QComboBox* box, int index, void (DialogAddDevice::*slot)(int));

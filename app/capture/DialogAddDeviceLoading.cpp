@@ -111,7 +111,7 @@ void DialogAddDevice::fillListsOf(const KivGstVideoDevice& device)
     updateFramerateComboBox();
 }
 
-void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize)
+void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize canvasSize)
 {
     const int preselection = fillDeviceList(source, isAdd);
     if (isAdd) {
@@ -148,6 +148,9 @@ void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize)
         for (QComboBox* box : {ui->cbResolution, ui->cbFramerate, ui->cbDecodeFormat})
             box->setEnabled(false);
     }
+    fillPlacement(source, canvasSize);
+    fillKeying(source);
+    fillEffects(source);
     for (int index : {6, 5, 4, 3})
         ui->tabWidget->removeTab(index);
     if (isAdd) {

@@ -120,6 +120,23 @@ public:
         return true;
     }
     KivDeviceController& facade() override { return mFacade; }
+    bool chromaKeyRange(ChromaKeyValue value, int& minimum, int& maximum, int& defaultValue, int& step) override
+    {
+        static const int ranges[3][4] = {{0, 100, 15, 1}, {0, 200, 50, 1}, {0, 100, 60, 1}};
+        const int* row = ranges[int(value)];
+        minimum = row[0];
+        maximum = row[1];
+        defaultValue = row[2];
+        step = row[3];
+        return true;
+    }
+    void faceDetectionPerformanceRange(int& minimum, int& maximum, int& defaultValue, int& step) override
+    {
+        minimum = 0;
+        maximum = 100;
+        defaultValue = 40;
+        step = 1;
+    }
 
     QList<AVSource> sources() override { return pageSources; }
     QString currentDeviceId() override { return current.deviceId; }
