@@ -11,18 +11,18 @@
 
 namespace {
 
-using Path = QString;
-using Product = KivGstDevice::PRODUCT;
+using DevicePath = QString;
+using DeviceProduct = KivGstDevice::PRODUCT;
 
 // One picture control of the facade: its support check, range, reading and writing.
-struct PictureControl {
-    bool (KivDeviceController::*isSupported)(Path, Product);
-    bool (KivDeviceController::*range)(Path, Product, int&, int&, int&, int&);
-    bool (KivDeviceController::*read)(Path, Product, int&);
-    bool (KivDeviceController::*write)(Path, Product, int);
+struct DialogPictureControl {
+    bool (KivDeviceController::*isSupported)(DevicePath, DeviceProduct);
+    bool (KivDeviceController::*range)(DevicePath, DeviceProduct, int&, int&, int&, int&);
+    bool (KivDeviceController::*read)(DevicePath, DeviceProduct, int&);
+    bool (KivDeviceController::*write)(DevicePath, DeviceProduct, int);
 };
 
-const std::array<PictureControl, DeviceColorControls::PictureCount> kPictures{{
+const std::array<DialogPictureControl, DeviceColorControls::PictureCount> kDialogPictures{{
     {&KivDeviceController::isSupportBrightnessAdjustment, &KivDeviceController::getColorBrightnessSetting,
      &KivDeviceController::getColorBrightness, &KivDeviceController::setColorBrightness},
     {&KivDeviceController::isSupportContrastAdjustment, &KivDeviceController::getColorContrastSetting,
@@ -103,7 +103,7 @@ void DeviceColorControls::loadPictures(const KivGstVideoDevice& device, Remember
 {
     KivDeviceController& facade = mServices->facade();
     for (int i = 0; i < PictureCount; ++i) {
-        const PictureControl& control = kPictures[size_t(i)];
+        const DialogPictureControl& control = kDialogPictures[size_t(i)];
         QSlider* slider = mWidgets.sliders[size_t(i)];
         QLabel* label = mWidgets.values[size_t(i)];
         int minimum = 0, maximum = 0, defaultValue = 0, step = 0;
@@ -193,7 +193,7 @@ void DeviceColorControls::writePicture(const KivGstVideoDevice& device, Picture 
         qCritical() << Q_FUNC_INFO << "Device Controller Not Found!";
         return;
     }
-    const PictureControl& control = kPictures[size_t(picture)];
+    const DialogPictureControl& control = kDialogPictures[size_t(picture)];
     KivDeviceController& facade = mServices->facade();
     if (!(facade.*control.isSupported)(device.getPath(), device.product)) {
         qCritical() << Q_FUNC_INFO << "not support color adjustment!";
@@ -216,7 +216,7 @@ void DeviceColorControls::restorePictureDefaults(const KivGstVideoDevice& device
     }
     for (int i = 0; i < PictureCount; ++i) {
         int minimum = 0, maximum = 0, defaultValue = 0, step = 0;
-        if ((facade.*kPictures[size_t(i)].range)(device.getPath(), device.product, minimum, maximum, defaultValue, step))
+        if ((facade.*kDialogPictures[size_t(i)].range)(device.getPath(), device.product, minimum, maximum, defaultValue, step))
             mWidgets.sliders[size_t(i)]->setValue(defaultValue);
     }
 }
@@ -234,7 +234,7 @@ void DeviceColorControls::enablePictureControls(const KivGstVideoDevice& device)
     KivDeviceController& facade = mServices->facade();
     for (int i = 0; i < PictureCount; ++i)
         mWidgets.sliders[size_t(i)]->setEnabled(
-            (facade.*kPictures[size_t(i)].isSupported)(device.getPath(), device.product));
+            (facade.*kDialogPictures[size_t(i)].isSupported)(device.getPath(), device.product));
     mWidgets.restore->setEnabled(facade.isSupportColorAdjustment(device.getPath(), device.product));
 }
 
@@ -247,7 +247,7 @@ void DeviceColorControls::writeBack()
         const KivGstVideoDevice& device = remembered.device;
         for (int i = 0; i < PictureCount; ++i) {
             if (remembered.pictures[size_t(i)])
-                (facade.*kPictures[size_t(i)].write)(device.getPath(), device.product, *remembered.pictures[size_t(i)]);
+                (facade.*kDialogPictures[size_t(i)].write)(device.getPath(), device.product, *remembered.pictures[size_t(i)]);
         }
         if (remembered.colorRange)
             mServices->setColorRange(device, DeviceDialogServices::COLOR_RANGE_FORMULA(*remembered.colorRange));

@@ -1,4 +1,5 @@
 #include "capture/DeviceFormatLists.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "foundation/SettingFiles.h"
 #include "models/AVSource.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QSize kDefaultSize(1920, 1080);
 const KivGstFrameRate kDefaultRate(5000000, 83333);
 // The SC54F's units offer nothing this wide while the other unit captures at a trigger width.
 constexpr int kBandwidthWidthLimit = 1920;
@@ -19,12 +19,6 @@ const QList<int> kBandwidthTriggerWidths{2592, 1920};
 const char* const kMakerSiteKey = "maker_web_site";
 const char* const kDefaultMakerSite = "https://www.brevant-nova.invalid";
 const char* const kDualCameraFaqPath = "/gaming/support_faq/brevant_nova#faq_part";
-
-bool isInputDriven(KivGstDevice::PRODUCT product)
-{
-    return product == KivGstDevice::PRODUCT_RM22 || product == KivGstDevice::PRODUCT_RD48
-        || product == KivGstDevice::PRODUCT_RD47;
-}
 
 bool isDualCameraUnit(KivGstDevice::PRODUCT product)
 {
@@ -264,7 +258,7 @@ void DeviceFormatLists::updateFramerateComboBox()
         return;
     const VIDEO_FORMAT format = listFormat();
     const KivGstVideoDevice device = currentDevice();
-    if (isInputDriven(device.product)) {
+    if (DeviceDialogRules::isInputDriven(device.product)) {
         mWidgets.framerate->setEnabled(false);
         DeviceInputSignal signal;
         if (inputDrivenSignal(device, signal)) {
@@ -352,7 +346,7 @@ void DeviceFormatLists::updateResolutionComboBox()
     mWidgets.inputInfo->setVisible(informative);
     for (const QSize& size : sizes)
         mWidgets.resolution->addItem(QIcon(), resolutionText(size), stringPair(size.width(), size.height()));
-    if (isInputDriven(device.product)) {
+    if (DeviceDialogRules::isInputDriven(device.product)) {
         mWidgets.resolution->setEnabled(false);
         DeviceInputSignal signal;
         if (inputDrivenSignal(device, signal)) {
@@ -363,7 +357,7 @@ void DeviceFormatLists::updateResolutionComboBox()
         mWidgets.resolution->setEnabled(true);
     }
     qDebug() << Q_FUNC_INFO << "find current resolution" << resolutionText(currentFrameSize());
-    selectFirstOf(mWidgets.resolution, {resolutionText(currentFrameSize()), resolutionText(kDefaultSize)});
+    selectFirstOf(mWidgets.resolution, {resolutionText(currentFrameSize()), resolutionText(DeviceDialogRules::kDefaultSize)});
     const QStringList data = mWidgets.resolution->currentData().toStringList();
     mEdited.deviceSourceWidth = data.value(0).toInt();
     mEdited.deviceSourceHeight = data.value(1).toInt();

@@ -2,6 +2,7 @@
 // to 1920 wide, a smaller input only itself, and a size the chosen format cannot keep falls back
 // to NV12.
 #include "capture/DeviceFormatLists.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "models/AVSource.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QSize kDefaultSize(1920, 1080);
 constexpr int kRule1WidthLimit = 1920;
 
 bool isFourK(QSize input)
@@ -72,7 +72,7 @@ void DeviceFormatLists::updateRt61ResolutionComboBox(int width, int height)
     if (index >= 0)
         mWidgets.resolution->setCurrentIndex(index);
     else
-        selectFirstOf(mWidgets.resolution, {resolutionText(kDefaultSize)});
+        selectFirstOf(mWidgets.resolution, {resolutionText(DeviceDialogRules::kDefaultSize)});
     qDebug() << Q_FUNC_INFO << "Leave";
 }
 
@@ -97,7 +97,7 @@ void DeviceFormatLists::rt61FourKRule(const KivGstVideoDevice& device, const QLi
     qDebug() << Q_FUNC_INFO << "RT61 Rule 1-1: keep same resolution";
     if (!kept.contains(chosen) || !hasRates(device, chosen, format)) {
         qDebug() << Q_FUNC_INFO << "RT61 Rule 1-2: keep default resolution";
-        chosen = kept.contains(kDefaultSize) && hasRates(device, kDefaultSize, format) ? kDefaultSize : QSize();
+        chosen = kept.contains(DeviceDialogRules::kDefaultSize) && hasRates(device, DeviceDialogRules::kDefaultSize, format) ? DeviceDialogRules::kDefaultSize : QSize();
         if (!chosen.isValid()) {
             qDebug() << Q_FUNC_INFO << "RT61 Rule 1-3: keep the first resolution";
             chosen = kept.first();

@@ -1,4 +1,5 @@
 #include "capture/DialogAddDevice.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "ui_DialogAddDevice.h"
 
@@ -12,16 +13,10 @@
 #include <QListView>
 #include <QTimer>
 
-namespace {
-
-const char* const kContext = "DialogAddDevice";
-
-} // namespace
-
 DialogAddDevice::DialogAddDevice(QWidget* parent)
     : KivDialog(parent)
     , ui(new Ui_DialogAddDevice)
-    , m_labels(kContext, VideoFormatLabels::BgrName::Own)
+    , m_labels(DeviceDialogRules::kSourceDialogContext, VideoFormatLabels::BgrName::Own)
 {
     setUpForm();
     setUpHelpers();
@@ -105,8 +100,8 @@ void DialogAddDevice::setUpHelpers()
     colors.composite = ui->rbComponent;
     colors.tabs = ui->tabWidget;
     colors.colorPage = m_colorTab;
-    m_colors = std::make_unique<DeviceColorControls>(colors, 6, QCoreApplication::translate(kContext, "LAB_COLOR"));
-    m_status = std::make_unique<DeviceSignalStatus>(ui->textInputSourceInfoTitle, ui->textInputSourceInfo, kContext);
+    m_colors = std::make_unique<DeviceColorControls>(colors, 6, QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_COLOR"));
+    m_status = std::make_unique<DeviceSignalStatus>(ui->textInputSourceInfoTitle, ui->textInputSourceInfo, DeviceDialogRules::kSourceDialogContext);
 }
 
 KivGstVideoDevice DialogAddDevice::shownDevice()

@@ -1,5 +1,6 @@
 // The source dialog's choice of device and capture format.
 #include "capture/DialogAddDevice.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "ui_DialogAddDevice.h"
 
@@ -8,17 +9,6 @@
 #include <QDebug>
 
 namespace {
-
-bool isOutputState(int state)
-{
-    return state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD;
-}
-
-bool isInputDriven(KivGstDevice::PRODUCT product)
-{
-    return product == KivGstDevice::PRODUCT_RM22 || product == KivGstDevice::PRODUCT_RD48
-        || product == KivGstDevice::PRODUCT_RD47;
-}
 
 const char* const kResolutionChanging = "Device resolution is changing! Skip index changing signal!";
 const char* const kDecodeChanging = "Device decode is changing! Skip index changing signal!";
@@ -49,7 +39,7 @@ void DialogAddDevice::on_cbDeviceCurrentIndexChanged(int index)
         m_editedSource.zOrder = initial.zOrder;
         m_editedSource.srcId = m_services->currentVideoSource().srcId;
     }
-    const bool busy = isOutputState(m_services->uiState());
+    const bool busy = DeviceDialogRules::isOutputState(m_services->uiState());
     if (busy && m_isAddNewPip) {
         for (QComboBox* box : {ui->cbResolution, ui->cbFramerate, ui->cbDecodeFormat})
             box->setEnabled(false);
@@ -80,7 +70,7 @@ void DialogAddDevice::fillDeviceFormats(const KivGstVideoDevice& device, bool bu
     } else {
         ui->cbFramerate->setEnabled(true);
         ui->cbDecodeFormat->setEnabled(true);
-        if (isInputDriven(device.product)) {
+        if (DeviceDialogRules::isInputDriven(device.product)) {
             ui->cbResolution->setEnabled(false);
             ui->cbFramerate->setEnabled(false);
         }

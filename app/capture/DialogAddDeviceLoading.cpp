@@ -1,6 +1,7 @@
 // Filling the source dialog from a canvas source, its device tabs, its input-signal line and its
 // device colour controls.
 #include "capture/DialogAddDevice.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "ui_DialogAddDevice.h"
 
@@ -13,13 +14,7 @@
 
 namespace {
 
-const char* const kContext = "DialogAddDevice";
 constexpr int kCustomColorItem = 3;
-
-bool isOutputState(int state)
-{
-    return state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD;
-}
 
 } // namespace
 
@@ -77,7 +72,7 @@ int DialogAddDevice::fillDeviceList(const AVSource& source, bool isAdd)
         if (QStandardItem* item = model ? model->item(i) : nullptr) {
             item->setEnabled(false);
             item->setIcon(QIcon(QStringLiteral(":/images/component_pic_warning")));
-            item->setToolTip(QCoreApplication::translate(kContext, "LAB_MESSAGE_DEVICE_OCCUPIED_USED"));
+            item->setToolTip(QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_MESSAGE_DEVICE_OCCUPIED_USED"));
         }
     }
     return preselection;
@@ -118,13 +113,13 @@ void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize canva
         int index = source.deviceId.isEmpty() ? -1 : ui->cbDevice->findData(source.deviceId);
         if (index < 0)
             index = preselection < ui->cbDevice->count() ? preselection : -1;
-        ui->textTitlebar->setText(QCoreApplication::translate(kContext, "LAB_ADD_DEVICE"));
+        ui->textTitlebar->setText(QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_ADD_DEVICE"));
         ui->cbDevice->setCurrentIndex(index);
         ui->edTitle->setText(ui->cbDevice->currentText());
         m_editedSource.deviceId = ui->cbDevice->currentData().toString();
         fillListsOf(editedDevice());
     } else {
-        ui->textTitlebar->setText(QCoreApplication::translate(kContext, "LAB_EDIT_DEVICE"));
+        ui->textTitlebar->setText(QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_EDIT_DEVICE"));
         ui->edTitle->setText(source.title);
         const int index = ui->cbDevice->findData(source.deviceId);
         ui->cbDevice->setCurrentIndex(index);
@@ -144,7 +139,7 @@ void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize canva
             ui->cbDecodeFormat->setEnabled(true);
         }
     }
-    if (isOutputState(m_services->uiState())) {
+    if (DeviceDialogRules::isOutputState(m_services->uiState())) {
         for (QComboBox* box : {ui->cbResolution, ui->cbFramerate, ui->cbDecodeFormat})
             box->setEnabled(false);
     }
@@ -183,14 +178,14 @@ void DialogAddDevice::restoreDeviceTabs()
         return;
     const KivGstVideoDevice device = m_services->videoDevice(id);
     if (m_services->isKivDevice(id)) {
-        ui->tabWidget->insertTab(3, m_faceEffectTab, QCoreApplication::translate(kContext, "LAB_TAB_EFFECT"));
-        ui->tabWidget->insertTab(4, m_skinFilterTab, QCoreApplication::translate(kContext, "LAB_TAB_FILTER"));
-        ui->tabWidget->insertTab(5, m_keyingEffectsTab, QCoreApplication::translate(kContext, "LAB_KEYING_EFFECTS"));
+        ui->tabWidget->insertTab(3, m_faceEffectTab, QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_TAB_EFFECT"));
+        ui->tabWidget->insertTab(4, m_skinFilterTab, QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_TAB_FILTER"));
+        ui->tabWidget->insertTab(5, m_keyingEffectsTab, QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_KEYING_EFFECTS"));
         m_colors->load(device);
         return;
     }
     if (ui->tabWidget->count() <= 5)
-        ui->tabWidget->insertTab(5, m_keyingEffectsTab, QCoreApplication::translate(kContext, "LAB_KEYING_EFFECTS"));
+        ui->tabWidget->insertTab(5, m_keyingEffectsTab, QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_KEYING_EFFECTS"));
 }
 
 void DialogAddDevice::refillRt61Lists(int width, int height, int frameRate)

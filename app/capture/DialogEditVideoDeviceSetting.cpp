@@ -1,4 +1,5 @@
 #include "capture/DialogEditVideoDeviceSetting.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "ui_DialogEditVideoDeviceSetting.h"
 
@@ -9,13 +10,6 @@
 #include <QListView>
 
 namespace {
-
-const char* const kContext = "DialogEditVideoDeviceSetting";
-
-bool isOutputState(int state)
-{
-    return state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD;
-}
 
 std::unique_ptr<DeviceDialogServices> pageServices(MainPage* page)
 {
@@ -37,7 +31,7 @@ DialogEditVideoDeviceSetting::DialogEditVideoDeviceSetting(std::unique_ptr<Devic
     : KivDialog(parent)
     , ui(new Ui_DialogEditVideoDeviceSetting)
     , m_services(std::move(services))
-    , m_labels(kContext, VideoFormatLabels::BgrName::AsRgb)
+    , m_labels(DeviceDialogRules::kSettingsDialogContext, VideoFormatLabels::BgrName::AsRgb)
 {
     setUpForm();
     updateUi();
@@ -82,9 +76,9 @@ void DialogEditVideoDeviceSetting::setUpForm()
     colors.tabs = ui->tabView;
     colors.colorPage = m_colorTab;
     m_colors = std::make_unique<DeviceColorControls>(colors, 1,
-                                                     QCoreApplication::translate(kContext, "LAB_SOURCE_COLOR_SETTING"));
+                                                     QCoreApplication::translate(DeviceDialogRules::kSettingsDialogContext, "LAB_SOURCE_COLOR_SETTING"));
     m_colors->setServices(m_services.get());
-    m_status = std::make_unique<DeviceSignalStatus>(ui->textInputSourceInfoTitle, ui->textInputSourceInfo, kContext);
+    m_status = std::make_unique<DeviceSignalStatus>(ui->textInputSourceInfoTitle, ui->textInputSourceInfo, DeviceDialogRules::kSettingsDialogContext);
     m_status->setServices(m_services.get());
 }
 
@@ -213,7 +207,7 @@ void DialogEditVideoDeviceSetting::disconnectAllSignals()
 
 void DialogEditVideoDeviceSetting::stateChanging(KIV_UI_STATE state)
 {
-    if (!isOutputState(state)) {
+    if (!DeviceDialogRules::isOutputState(state)) {
         enableAllUi();
         return;
     }

@@ -1,17 +1,13 @@
 // What the settings dialog does when the user picks a device, a title or a capture format, and
 // when the dialog is left.
 #include "capture/DialogEditVideoDeviceSetting.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "ui_DialogEditVideoDeviceSetting.h"
 
 #include <QDebug>
 
 namespace {
-
-bool isOutputState(int state)
-{
-    return state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD;
-}
 
 bool readPair(const QVariant& data, int& first, int& second)
 {
@@ -31,7 +27,7 @@ bool DialogEditVideoDeviceSetting::beginSelection(const char* signature, int ind
         qDebug() << signature << "main page doesn't exist.";
         return false;
     }
-    if (isOutputState(m_services->uiState())) {
+    if (DeviceDialogRules::isOutputState(m_services->uiState())) {
         qDebug() << signature << "record & streaming state don't support change device.";
         return false;
     }

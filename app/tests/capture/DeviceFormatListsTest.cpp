@@ -16,8 +16,6 @@ namespace {
 
 enum class Dialog { Source, Settings };
 
-const KivGstFrameRate k60(60, 1);
-const KivGstFrameRate k30(30, 1);
 
 // The lists of one dialog over fake devices.
 struct ListsRig {

@@ -15,7 +15,6 @@
 
 namespace {
 
-const KivGstFrameRate k30(30, 1);
 
 std::unique_ptr<FakeDeviceServices> threeCameras()
 {

@@ -14,8 +14,6 @@
 
 namespace {
 
-const KivGstFrameRate k60(60, 1);
-const KivGstFrameRate k30(30, 1);
 
 class SettingsDialogTest : public testing::Test {
 protected:

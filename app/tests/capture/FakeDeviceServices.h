@@ -212,3 +212,6 @@ inline AVSource deviceSource(const QString& id, int sourceId, VIDEO_FORMAT forma
     source.deviceSourceFpsD = fpsD;
     return source;
 }
+
+inline const KivGstFrameRate k60(60, 1);
+inline const KivGstFrameRate k30(30, 1);
