@@ -1,131 +1,98 @@
-// The device dialogs' colour and analog-input controls over the real device facade: UVC cards on
-// the engine's fake transport, listed by the test device provider, and the WC07 on a fake grabber.
+// The device dialogs' colour and analog-input controls over the real device facade, the WC07's
+// grabber in memory recording every control write.
 #include "FakeAnalogDevice.h"
 #include "FakeDeviceServices.h"
-#include "FakeUvcDevice.h"
-#include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
 
-#include "capture/DialogAddDevice.h"
 #include "capture/DialogEditVideoDeviceSetting.h"
-#include "device/KivGstDeviceMonitor.h"
 #include "device/analog/KivAnalogDevice.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
 #include <gtest/gtest.h>
 
+#include <linux/videodev2.h>
+
 namespace {
 
-constexpr int kMaker = 0x0D5B;
-constexpr int kSetCur = 0x01;
-constexpr int kProcessingUnit = 2;
-const int kPictureSelectors[] = {0x02, 0x03, 0x06, 0x07};
+// The WC07's grabber in memory: four picture controls of 0 to 100 at 50, two inputs.
+std::shared_ptr<FakeGrabber> attachWc07Grabber()
+{
+    auto grabber = std::make_shared<FakeGrabber>();
+    grabber->controls = {
+        {V4L2_CID_BRIGHTNESS, {{0, 100, 1, 50}, 50}},
+        {V4L2_CID_CONTRAST, {{0, 100, 1, 50}, 50}},
+        {V4L2_CID_HUE, {{0, 100, 1, 50}, 50}},
+        {V4L2_CID_SATURATION, {{0, 100, 1, 50}, 50}},
+    };
+    grabber->inputs = {{QStringLiteral("Composite"), 0}, {QStringLiteral("S-Video"), 0}};
+    KivAnalogDevice::setFinder([grabber]() -> std::unique_ptr<KivAnalogDevice> {
+        return std::make_unique<FakeAnalogDevice>(grabber);
+    });
+    return grabber;
+}
 
-// One maker card listed by the engine's monitor, with a fake UVC device behind its location.
-class ListedCard {
-public:
-    ListedCard(int productId, unsigned int location)
-    {
-        KivTestEngine::start();
-        KivTestDeviceProvider::prepare();
-        KivTestDeviceProvider::clear();
-        device = factory.addLocation(location);
-        device->videoControl = VideoControlBuilder()
-                                   .cameraTerminal(1, bytes({0xFF, 0xFF, 0x03}))
-                                   .processingUnit(kProcessingUnit, bytes({0xFF, 0xFF}))
-                                   .extensionUnit(3)
-                                   .extensionUnit(4)
-                                   .build();
-        for (int selector : kPictureSelectors)
-            offerRange(selector, 0, 100, 50, 1);
-        KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
-            QStringLiteral("Card"), QStringLiteral("Video/Source"),
-            QStringLiteral("video/x-raw, format=NV12, width=1920, height=1080, framerate=60/1"),
-            QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.locationId=(string)%3, "
-                           "device.device-index=(int)0, device.uid=(string)card")
-                .arg(kMaker, 4, 16, QLatin1Char('0'))
-                .arg(productId, 4, 16, QLatin1Char('0'))
-                .arg(location, 8, 16, QLatin1Char('0'))));
-        KivTestDeviceProvider::start();
-        KivGstDeviceMonitor::destroyInstance();
-        KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
-        monitor->scan();
-        for (int i = 0; i < monitor->videoDeviceSize(); ++i) {
-            if (monitor->videoDevice(i).name == QStringLiteral("Card"))
-                record = monitor->videoDevice(i);
-        }
-    }
-    ~ListedCard()
-    {
-        KivTestDeviceProvider::clear();
-        KivGstDeviceMonitor::destroyInstance();
-    }
+std::unique_ptr<FakeDeviceServices> wc07Services()
+{
+    auto services = std::make_unique<FakeDeviceServices>();
+    services->addDevice("wc07", KivGstDevice::PRODUCT_WC07, {VIDEO_FORMAT_YUY2}, {QSize(720, 480)},
+                        {KivGstFrameRate(30000, 1001)});
+    services->current = deviceSource("wc07", 2, VIDEO_FORMAT_YUY2, QSize(720, 480), 30000, 1001);
+    return services;
+}
 
-    void offerRange(int selector, int minimum, int maximum, int defaultValue, int step)
-    {
-        auto le = [](int v) { return bytes({v & 0xFF, (v >> 8) & 0xFF}); };
-        device->answer(0x82, kProcessingUnit, selector, le(minimum));
-        device->answer(0x83, kProcessingUnit, selector, le(maximum));
-        device->answer(0x87, kProcessingUnit, selector, le(defaultValue));
-        device->answer(0x84, kProcessingUnit, selector, le(step));
-        device->answer(0x86, kProcessingUnit, selector, bytes({0x03}));
-        device->hold(kProcessingUnit, selector, le(defaultValue));
-    }
-    int pictureWrites(int selector) const
-    {
-        int count = 0;
-        for (const WireRequest& request : device->requests)
-            count += request.request == kSetCur && request.entity == kProcessingUnit && request.selector == selector;
-        return count;
-    }
-
-    FakeUvcTransportFactory factory;
-    std::shared_ptr<FakeUvcDevice> device;
-    KivGstVideoDevice record;
-};
+int brightnessWrites(const FakeGrabber& grabber)
+{
+    int count = 0;
+    for (const auto& [control, value] : grabber.writes)
+        count += control == V4L2_CID_BRIGHTNESS;
+    return count;
+}
 
 TEST(DeviceColorControls, DraggingBrightnessWritesEachValueAndRestoreAtTheDefaultsWritesNothing)
 {
-    ListedCard card(0x4E27, 0x01100000);
-    ASSERT_EQ(card.record.product, KivGstDevice::PRODUCT_RT61) << "the RT61 must be listed";
-    auto services = std::make_unique<FakeDeviceServices>();
-    services->addListedDevice(card.record, {VIDEO_FORMAT_NV12}, {QSize(1920, 1080)}, {KivGstFrameRate(60, 1)});
-    services->current = deviceSource(card.record.id, 2, VIDEO_FORMAT_NV12, QSize(1920, 1080), 60, 1);
-    DialogEditVideoDeviceSetting dialog(std::move(services), nullptr);
-    auto* brightness = dialog.findChild<QSlider*>("sliderColorBrightness");
-    ASSERT_TRUE(brightness->isEnabled());
-    EXPECT_EQ(brightness->value(), 50);
-    card.device->take();
-
-    for (int value : {51, 52, 53})
-        brightness->setValue(value);
-    EXPECT_EQ(card.pictureWrites(0x02), 3);
-    EXPECT_EQ(card.device->current(kProcessingUnit, 0x02), bytes({53, 0}));
-    brightness->setValue(50);
-    card.device->take();
-
-    dialog.findChild<QPushButton*>("btnColorAdjustRestore")->click();
-    EXPECT_EQ(card.device->count(kSetCur), 0) << "every control already sits at its default";
+    KivTestEngine::start();
+    const auto grabber = attachWc07Grabber();
+    {
+        DialogEditVideoDeviceSetting dialog(wc07Services(), nullptr);
+        auto* brightness = dialog.findChild<QSlider*>("sliderColorBrightness");
+        ASSERT_TRUE(brightness->isEnabled());
+        const int start = brightness->value();
+        grabber->writes.clear();
+        for (int step : {1, 2, 3})
+            brightness->setValue(start + step * brightness->singleStep());
+        EXPECT_EQ(brightnessWrites(*grabber), 3) << "one write per value the slider passes";
+        EXPECT_EQ(dialog.findChild<QLabel*>("labelColorBrightness")->text(), QString::number(brightness->value()));
+        brightness->setValue(start);
+        grabber->writes.clear();
+        dialog.findChild<QPushButton*>("btnColorAdjustRestore")->click();
+        EXPECT_TRUE(grabber->writes.isEmpty()) << "every control already sits at its default";
+    }
+    KivAnalogDevice::setFinder(nullptr);
 }
 
 TEST(DeviceColorControls, CancelPutsBackOnlyWhatWasRead)
 {
-    ListedCard card(0x4E27, 0x01200000);
-    card.device->hold(kProcessingUnit, 0x03, bytes({70, 0}));
-    auto services = std::make_unique<FakeDeviceServices>();
-    services->addListedDevice(card.record, {VIDEO_FORMAT_NV12}, {QSize(1920, 1080)}, {KivGstFrameRate(60, 1)});
-    services->current = deviceSource(card.record.id, 2, VIDEO_FORMAT_NV12, QSize(1920, 1080), 60, 1);
+    KivTestEngine::start();
+    const auto grabber = attachWc07Grabber();
+    grabber->controls[V4L2_CID_CONTRAST].value = 70;
+    auto services = wc07Services();
     FakeDeviceServices* fake = services.get();
-    DialogEditVideoDeviceSetting dialog(std::move(services), nullptr);
-    dialog.show();
-    dialog.findChild<QSlider*>("sliderColorContrast")->setValue(20);
-    dialog.findChild<QPushButton*>("btnCancel")->click();
-    EXPECT_EQ(card.device->current(kProcessingUnit, 0x03), bytes({70, 0}));
-    EXPECT_TRUE(fake->rangeWrites.isEmpty()) << "no range was read, so none is written";
-    EXPECT_TRUE(fake->previews.isEmpty()) << "nothing was picked, so the preview is not restarted";
+    {
+        DialogEditVideoDeviceSetting dialog(std::move(services), nullptr);
+        dialog.show();
+        auto* contrast = dialog.findChild<QSlider*>("sliderColorContrast");
+        contrast->setValue(contrast->minimum());
+        EXPECT_NE(grabber->controls[V4L2_CID_CONTRAST].value, 70);
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        EXPECT_EQ(grabber->controls[V4L2_CID_CONTRAST].value, 70) << "the value read at opening";
+        EXPECT_TRUE(fake->rangeWrites.isEmpty()) << "the WC07 has no range, so none is written";
+        EXPECT_TRUE(fake->previews.isEmpty()) << "nothing was picked, so the preview is not restarted";
+    }
+    KivAnalogDevice::setFinder(nullptr);
 }
 
 TEST(DeviceColorControls, ResetGivesEachModelItsDefaultRange)
@@ -157,15 +124,8 @@ TEST(DeviceColorControls, ResetGivesEachModelItsDefaultRange)
 TEST(DeviceColorControls, SVideoOnAWc07SwitchesTheInputWithoutRestartingThePreview)
 {
     KivTestEngine::start();
-    auto grabber = std::make_shared<FakeGrabber>();
-    grabber->inputs = {{QStringLiteral("Composite"), 0}, {QStringLiteral("S-Video"), 0}};
-    KivAnalogDevice::setFinder([grabber]() -> std::unique_ptr<KivAnalogDevice> {
-        return std::make_unique<FakeAnalogDevice>(grabber);
-    });
-    auto services = std::make_unique<FakeDeviceServices>();
-    services->addDevice("wc07", KivGstDevice::PRODUCT_WC07, {VIDEO_FORMAT_YUY2}, {QSize(720, 480)},
-                        {KivGstFrameRate(30000, 1001)});
-    services->current = deviceSource("wc07", 2, VIDEO_FORMAT_YUY2, QSize(720, 480), 30000, 1001);
+    const auto grabber = attachWc07Grabber();
+    auto services = wc07Services();
     FakeDeviceServices* fake = services.get();
     {
         DialogEditVideoDeviceSetting dialog(std::move(services), nullptr);

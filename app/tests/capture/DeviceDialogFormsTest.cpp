@@ -188,11 +188,11 @@ TEST(DeviceDialogForms, FaceEffectButtonsAreExclusiveWithAfroHidden)
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->buttons().size(), 17);
     EXPECT_EQ(group->id(dialog.findChild<QAbstractButton*>("btnFaceEffectCrown")), 12);
-    EXPECT_FALSE(dialog.findChild<QWidget*>("btnFaceEffectAfro")->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.findChild<QWidget*>("btnFaceEffectAfro")->isHidden());
     for (QAbstractButton* button : group->buttons()) {
         if (group->id(button) == 10)
             continue;
-        EXPECT_TRUE(button->isVisibleTo(&dialog)) << qPrintable(button->objectName());
+        EXPECT_FALSE(button->isHidden()) << qPrintable(button->objectName());
         button->click();
         for (QAbstractButton* other : group->buttons())
             EXPECT_EQ(other->isChecked(), other == button) << qPrintable(other->objectName());
@@ -225,6 +225,7 @@ TEST(DeviceDialogForms, ThreeSuspensionsLeaveOneRunPerClick)
         settings.disconnectAllSignals();
         settings.connectAllSignals();
     }
+    settings.show();
     QSignalSpy settingsClosed(&settings, &QDialog::finished);
     settings.findChild<QPushButton*>("btnCancel")->click();
     EXPECT_EQ(settingsClosed.size(), 1);

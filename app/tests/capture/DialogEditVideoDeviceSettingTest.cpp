@@ -46,6 +46,8 @@ protected:
     void open()
     {
         dialog = std::make_unique<DialogEditVideoDeviceSetting>(std::move(owned), nullptr);
+        // As the capture page does before it runs the dialog.
+        dialog->stateChanging(KIV_UI_STATE(services->state));
         dialog->show();
     }
 

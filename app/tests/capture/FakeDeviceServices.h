@@ -3,6 +3,8 @@
 #include "capture/DeviceDialogServices.h"
 #include "devices/KivDeviceController.h"
 
+#include "KivTestEngine.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -32,7 +34,8 @@ public:
         int colorRange = 1;
     };
 
-    FakeDeviceServices() : mFacade(nullptr) {}
+    // The facade needs the engine running.
+    FakeDeviceServices() : mFacade((KivTestEngine::start(), nullptr)) {}
 
     // A device of that model with every (format, size) offered at the given rates.
     Device& addDevice(const QString& id, KivGstDevice::PRODUCT product, const QList<VIDEO_FORMAT>& formats,
