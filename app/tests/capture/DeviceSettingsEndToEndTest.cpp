@@ -49,7 +49,8 @@ protected:
     QSize snapshotSize(const QString& name)
     {
         const QString file = QDir(env.tempFolder()).filePath(name + QStringLiteral(".png"));
-        if (!page.captureVideoSource(page.currentVideoSource().srcId, IMAGE_FORMAT_PNG, file))
+        // The single-source graph takes its picture as a whole.
+        if (!page.captureVideoSource(-1, IMAGE_FORMAT_PNG, file))
             return {};
         return QImage(file).size();
     }
