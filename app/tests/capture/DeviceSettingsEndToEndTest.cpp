@@ -85,8 +85,10 @@ TEST_F(DeviceSettingsEndToEnd, ChoosingASizeRestartsThePreviewAndCancelBringsThe
     whenModal<DialogEditVideoDeviceSetting>([&](DialogEditVideoDeviceSetting* dialog) {
         auto* tabs = dialog->findChild<QTabWidget*>("tabView");
         sourceTabShown = dialog->isVisible() && tabs->currentWidget()->objectName() == QStringLiteral("tabSource");
-        dialog->grab().save(QDir::temp().filePath(
-            QStringLiteral("device-settings-%1.png").arg(QCoreApplication::applicationPid())));
+        // A look at the dialog for whoever runs the test with a folder for it.
+        const QString shots = qEnvironmentVariable("KIV_TEST_SHOT_DIR");
+        if (!shots.isEmpty())
+            dialog->grab().save(QDir(shots).filePath(QStringLiteral("device-settings.png")));
         auto* sizes = dialog->findChild<QComboBox*>("cbResolution");
         const int small = sizes->findText(QStringLiteral("1280 X 720"));
         if (small < 0) {
