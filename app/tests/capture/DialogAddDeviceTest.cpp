@@ -4,6 +4,7 @@
 #include "capture/DialogAddDevice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,32 @@ TEST(DialogAddDevice, EditingASourceWhoseDeviceIsGoneKeepsCancel)
     dialog.findChild<QPushButton*>("btnCancel")->click();
     ASSERT_EQ(fake->edits.size(), 1);
     EXPECT_EQ(fake->edits.at(0).deviceId, QStringLiteral("unplugged"));
+}
+
+TEST(DialogAddDevice, AChoiceMadeWhileASizeIsAppliedIsSetBackOrDropped)
+{
+    auto services = std::make_unique<FakeDeviceServices>();
+    services->addDevice("cam", KivGstDevice::PRODUCT_NONE, {VIDEO_FORMAT_YUY2}, {QSize(1920, 1080), QSize(1280, 720)},
+                        {k60, k30});
+    FakeDeviceServices* fake = services.get();
+    AVSource source = deviceSource("cam", 6, VIDEO_FORMAT_YUY2, QSize(1920, 1080), 60, 1);
+    DialogAddDevice dialog;
+    dialog.setAVSource(source, std::move(services), false, QSize(1920, 1080));
+    auto* sizes = dialog.findChild<QComboBox*>("cbResolution");
+    auto* rates = dialog.findChild<QComboBox*>("cbFramerate");
+    fake->duringNextEdit = [sizes, rates] {
+        sizes->setCurrentIndex(0);
+        rates->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+    };
+    sizes->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sizes->currentIndex(), 1) << "the size chosen meanwhile is set back";
+    EXPECT_EQ(dialog.editedSource().deviceSourceWidth, 1280);
+    EXPECT_EQ(dialog.editedSource().deviceSourceFpsN, 60) << "the rate chosen meanwhile is dropped";
+    ASSERT_FALSE(fake->edits.isEmpty());
+    EXPECT_EQ(fake->edits.last().deviceSourceWidth, 1280);
 }
 
 } // namespace

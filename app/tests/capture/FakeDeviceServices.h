@@ -10,6 +10,9 @@
 #include <QMap>
 #include <QPair>
 
+#include <functional>
+#include <utility>
+
 // Devices and a capture page in memory for the device dialogs: each device's formats, sizes and
 // rates, its input signal and HDR facts; the page's sources and state, and a record of the page
 // calls. Picture controls and the analog input go to a real device facade.
@@ -176,7 +179,13 @@ public:
         adds.append(source);
         return true;
     }
-    void editAVSource(AVSource& source) override { edits.append(source); }
+    void editAVSource(AVSource& source) override
+    {
+        edits.append(source);
+        // As the page does, events are handled while the engine applies the source.
+        if (auto during = std::exchange(duringNextEdit, nullptr))
+            during();
+    }
 
     void emitSignal(int sourceId, int product, bool locked, int width, int height, int frameRate)
     {
@@ -194,6 +203,7 @@ public:
     QList<AVSource> adds;
     QList<AVSource> edits;
     int signalReads = 0;
+    std::function<void()> duringNextEdit;
 
 private:
     KivDeviceController mFacade;
