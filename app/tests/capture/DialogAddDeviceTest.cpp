@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,10 @@ TEST(DialogAddDevice, AddingPreselectsTheFirstDeviceTheCanvasDoesNotUse)
     EXPECT_EQ(dialog.findChild<QLineEdit*>("edTitle")->text(), QStringLiteral("cam3"));
     EXPECT_EQ(dialog.findChild<QTabWidget*>("tabWidget")->count(), 3) << "Source, Position and Image";
     EXPECT_TRUE(dialog.findChild<QPushButton*>("btnOk")->isEnabled());
+    // A look at the dialog for whoever runs the test with a folder for it.
+    const QString shots = qEnvironmentVariable("KIV_TEST_SHOT_DIR");
+    if (!shots.isEmpty())
+        dialog.grab().save(QDir(shots).filePath(QStringLiteral("add-device.png")));
 }
 
 TEST(DialogAddDevice, EditingFillsPlacementKeyingAndEffectsFromTheSource)
