@@ -127,6 +127,8 @@ private:
     void loadInputSourceOnly(const KivGstVideoDevice& device);
     void restoreDeviceTabs();
     void fillDeviceFormats(const KivGstVideoDevice& device, bool busy);
+    void followRt61SignalSize(const KivGstVideoDevice& device);
+    void checkRt61DecodeAfterRate();
     void fillPlacement(const AVSource& source, QSize canvas);
     void fillKeying(const AVSource& source);
     void fillEffects(const AVSource& source);

@@ -67,6 +67,8 @@ void DialogAddDevice::fillDeviceFormats(const KivGstVideoDevice& device, bool bu
         ui->cbDecodeFormat->setEnabled(true);
         ui->cbResolution->setEnabled(true);
         fillRt61ByInputSignal(device);
+        if (!m_isAddNewPip && !busy)
+            followRt61SignalSize(device);
     } else {
         ui->cbFramerate->setEnabled(true);
         ui->cbDecodeFormat->setEnabled(true);
@@ -81,6 +83,53 @@ void DialogAddDevice::fillDeviceFormats(const KivGstVideoDevice& device, bool bu
     if (busy) {
         for (QComboBox* box : {ui->cbResolution, ui->cbFramerate, ui->cbDecodeFormat})
             box->setEnabled(false);
+    }
+}
+
+// Editing an RT61 below 4K: the source takes the input's size, which then cannot be chosen.
+void DialogAddDevice::followRt61SignalSize(const KivGstVideoDevice& device)
+{
+    DeviceInputSignal signal;
+    if (!m_services->readInputSignal(device, signal))
+        signal = DeviceInputSignal();
+    const auto format = VIDEO_FORMAT(ui->cbDecodeFormat->currentData().toInt());
+    qDebug() << "input width " << signal.width << " input height" << signal.height << signal.frameRate;
+    if (signal.frameRate <= 0)
+        return;
+    const bool belowFourK = signal.width <= 3839 && signal.height <= 2159;
+    if (belowFourK) {
+        m_editedSource.deviceSourceWidth = signal.width;
+        m_editedSource.deviceSourceHeight = signal.height;
+    }
+    ui->cbResolution->setEnabled(!belowFourK);
+    updateFrameRate(device.id, format, QSize(signal.width, signal.height), signal.frameRate);
+}
+
+// After a rate choice on an RT61 below 4K, the decode list opens again when the size offers the rate.
+void DialogAddDevice::checkRt61DecodeAfterRate()
+{
+    qDebug() << Q_FUNC_INFO << "check cbVideoFormat status";
+    const KivGstVideoDevice device = shownDevice();
+    if (device.product != KivGstDevice::PRODUCT_RT61)
+        return;
+    DeviceInputSignal signal;
+    const bool read = m_services->readInputSignal(device, signal);
+    if (!read || !signal.locked) {
+        qDebug() << Q_FUNC_INFO << "get input signal failed, ret:" << (read ? "true" : "false")
+                 << "is lock:" << (signal.locked ? "true" : "false");
+        return;
+    }
+    if (signal.width > 3859 || signal.height > 2139)
+        return;
+    const QString text = KivGstFrameRate(m_editedSource.deviceSourceFpsN, m_editedSource.deviceSourceFpsD).getFrameRate();
+    qDebug() << Q_FUNC_INFO << "resolution not over 4K" << "try finding framerate" << text;
+    const QSize size(m_editedSource.deviceSourceWidth, m_editedSource.deviceSourceHeight);
+    for (const KivGstFrameRate& rate :
+         m_services->supportFrameRate(device.id, size, VIDEO_FORMAT(m_editedSource.deviceSourceFormat))) {
+        if (rate.getFrameRate() == text) {
+            ui->cbDecodeFormat->setEnabled(true);
+            return;
+        }
     }
 }
 
@@ -174,6 +223,7 @@ void DialogAddDevice::on_cbFramerateCurrentIndexChanged(int index)
     m_editedSource.deviceSourceFpsN = rate.at(0).toInt();
     m_editedSource.deviceSourceFpsD = rate.at(1).toInt();
     finishFormatChoice(m_changingFramerateIndex, ui->cbFramerate, wasEnabled);
+    checkRt61DecodeAfterRate();
     refreshOkButton();
     qDebug() << Q_FUNC_INFO << "Leave";
 }

@@ -99,6 +99,31 @@ TEST(DialogAddDevice, EditingASourceWhoseDeviceIsGoneKeepsCancel)
     EXPECT_EQ(fake->edits.at(0).deviceId, QStringLiteral("unplugged"));
 }
 
+TEST(DialogAddDevice, AnotherDeviceProposesItsNameUntilTheUserTypesATitle)
+{
+    auto services = threeCameras();
+    FakeDeviceServices* fake = services.get();
+    DialogAddDevice dialog;
+    AVSource source;
+    source.type = AVSource::VIDEO_DEVICE;
+    dialog.setAVSource(source, std::move(services), true, QSize(1920, 1080));
+    auto* devices = dialog.findChild<QComboBox*>("cbDevice");
+    auto* title = dialog.findChild<QLineEdit*>("edTitle");
+    devices->setCurrentIndex(1);
+    EXPECT_EQ(title->text(), QStringLiteral("cam2"));
+    EXPECT_EQ(dialog.editedSource().deviceId, QStringLiteral("cam2"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cbResolution")->currentText(), QStringLiteral("1280 X 720"));
+    title->setText(QStringLiteral("Left camera"));
+    devices->setCurrentIndex(2);
+    EXPECT_EQ(title->text(), QStringLiteral("Left camera"));
+    EXPECT_EQ(dialog.editedSource().title, QStringLiteral("Left camera"));
+    EXPECT_TRUE(fake->edits.isEmpty()) << "adding applies nothing before OK";
+    dialog.findChild<QPushButton*>("btnOk")->click();
+    ASSERT_EQ(fake->adds.size(), 1);
+    EXPECT_EQ(fake->adds.at(0).deviceId, QStringLiteral("cam3"));
+    EXPECT_EQ(fake->adds.at(0).title, QStringLiteral("Left camera"));
+}
+
 TEST(DialogAddDevice, AChoiceMadeWhileASizeIsAppliedIsSetBackOrDropped)
 {
     auto services = std::make_unique<FakeDeviceServices>();
