@@ -128,6 +128,7 @@ private:
     void restoreDeviceTabs();
     void fillDeviceFormats(const KivGstVideoDevice& device, bool busy);
     void followRt61SignalSize(const KivGstVideoDevice& device);
+    void takePlacementFromForm();
     void checkRt61DecodeAfterRate();
     void fillPlacement(const AVSource& source, QSize canvas);
     void fillKeying(const AVSource& source);

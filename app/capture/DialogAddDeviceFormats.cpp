@@ -36,6 +36,7 @@ void DialogAddDevice::on_cbDeviceCurrentIndexChanged(int index)
     m_editedSource.masterDeviceId = device.masterId;
     m_editedSource.title = ui->edTitle->text();
     if (!m_isAddNewPip) {
+        takePlacementFromForm();
         m_editedSource.zOrder = initial.zOrder;
         m_editedSource.srcId = m_services->currentVideoSource().srcId;
     }
@@ -84,6 +85,16 @@ void DialogAddDevice::fillDeviceFormats(const KivGstVideoDevice& device, bool bu
         for (QComboBox* box : {ui->cbResolution, ui->cbFramerate, ui->cbDecodeFormat})
             box->setEnabled(false);
     }
+}
+
+// The record being edited keeps the place, size and opacity the form shows.
+void DialogAddDevice::takePlacementFromForm()
+{
+    m_editedSource.x = ui->edX->text().toInt();
+    m_editedSource.y = ui->edY->text().toInt();
+    m_editedSource.width = ui->edWidth->text().toInt();
+    m_editedSource.height = ui->edHeight->text().toInt();
+    m_editedSource.transparency = ui->edTransparency->text().toInt();
 }
 
 // Editing an RT61 below 4K: the source takes the input's size, which then cannot be chosen.
@@ -169,6 +180,7 @@ void DialogAddDevice::finishFormatChoice(int& own, QComboBox* box, bool wasEnabl
     connectAllSignals();
     if (!m_isAddNewPip) {
         m_editedSource.type = AVSource::VIDEO_DEVICE;
+        takePlacementFromForm();
         m_editedSource.title = ui->edTitle->text();
         m_editedSource.deviceId = ui->cbDevice->currentData().toString();
         m_editedSource.masterDeviceId = m_services->videoDevice(m_editedSource.deviceId).masterId;

@@ -148,6 +148,8 @@ TEST(DialogAddDevice, AChoiceMadeWhileASizeIsAppliedIsSetBackOrDropped)
     EXPECT_EQ(dialog.editedSource().deviceSourceFpsN, 60) << "the rate chosen meanwhile is dropped";
     ASSERT_FALSE(fake->edits.isEmpty());
     EXPECT_EQ(fake->edits.last().deviceSourceWidth, 1280);
+    EXPECT_EQ(fake->edits.last().x, source.x) << "the record keeps the place the form shows";
+    EXPECT_EQ(fake->edits.last().width, source.width);
 }
 
 } // namespace
