@@ -2,6 +2,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/ChangingStateScope.h"
+#include "capture/DialogAddDevice.h"
 #include "capture/DialogAddText.h"
 #include "capture/SourceDialogs.h"
 

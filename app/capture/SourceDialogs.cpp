@@ -123,21 +123,6 @@ void DialogAddChatRoom::editSource(MainPage* page, const AVSource& source)
     setSource(source, page, false, QSize());
 }
 
-DialogAddDevice::DialogAddDevice(QWidget* parent)
-    : KivLeastMediaDialog(tr("LAB_ADD_VIDEO_DEVICE"), AVSource::VIDEO_DEVICE, parent)
-{
-}
-
-void DialogAddDevice::onOk()
-{
-    if (m_isAdd && m_page) {
-        hide();
-        if (!m_page->addAVSourceToMultipleMode(m_source))
-            qDebug() << Q_FUNC_INFO << "add pip source failed!";
-    }
-    accept();
-}
-
 DialogListAddAudioInput::DialogListAddAudioInput(QWidget* parent)
     : KivLeastSourceDialog(tr("LAB_ADD_AUDIO_INPUT"), parent)
     , m_list(new QListWidget(this))

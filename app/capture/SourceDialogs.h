@@ -82,20 +82,6 @@ public:
     void editSource(MainPage* page, const AVSource& source);
 };
 
-class DialogAddDevice : public KivLeastMediaDialog {
-    Q_OBJECT
-public:
-    explicit DialogAddDevice(QWidget* parent = nullptr);
-    void setFaceEffectTab() { m_faceEffectTab = true; }
-    bool isFaceEffectTab() const { return m_faceEffectTab; }
-
-protected:
-    void onOk() override;
-
-private:
-    bool m_faceEffectTab = false;
-};
-
 // The audio inputs that no source uses yet ("listAudioInput"); OK adds the selected one.
 class DialogListAddAudioInput : public KivLeastSourceDialog {
     Q_OBJECT

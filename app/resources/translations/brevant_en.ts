@@ -48,6 +48,562 @@ Multiple instances of the application are not allowed.</translation>
         <source>LAB_NORMAL</source>
         <translation>Normal</translation>
     </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_DUALCAM_LIMIT_REMINDER01</source>
+        <translation>When using dualcam at the same time, the bandwidth will be limited. Please turn down the other lens before setting high resolution</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_NOT_FOUND_FAQ</source>
+        <translation>See {FAQ} for details.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditVideoDeviceSetting</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Edit Video Input</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Refresh Rate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Decode</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Video Source</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Color Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Color Range</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Standard (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Expanded (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>No Signal Detected</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Highest quality, lowest latency, lowest CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Low quality, low latency, highest CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Low quality, low latency, high CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Highest quality, highest latency, low CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR_SETTING</source>
+        <translation>Video Source Color</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddDevice</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Edit Video Input</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Capture Device</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Refresh Rate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Decode</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Video Source</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Color Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Color Range</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Standard (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Expanded (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>No Signal Detected</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Highest quality, lowest latency, lowest CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Low quality, low latency, highest CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Low quality, low latency, high CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Highest quality, highest latency, low CPU usage.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_DEVICE</source>
+        <translation>Add Signal Source</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FILTER</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_EFFECTS</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Rotate and Flip</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Flip Vertical</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MASK01</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BEARDED01</source>
+        <translation>Bearded</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_HAT</source>
+        <translation>Hat</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BHEAD</source>
+        <translation>Afro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BOW</source>
+        <translation>Bow Tie</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CROWN</source>
+        <translation>Crown</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_WREATH</source>
+        <translation>Wreath</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_VAMPIRE</source>
+        <translation>Vampire</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIPE</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_ANIMAL</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_CUTE</source>
+        <translation>Cute</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CAT01</source>
+        <translation>Cat</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_RABBIT01</source>
+        <translation>Rabbit</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BCAT</source>
+        <translation>Black Cat</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIGGY</source>
+        <translation>Piggy</translation>
+    </message>
+    <message>
+        <source>LAB_NONE</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_SHY01</source>
+        <translation>Shy</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MICKEY</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_DEMON</source>
+        <translation>Demon</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_OTHER</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY</source>
+        <translation>Fluency</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY01</source>
+        <translation> - The higher fluency, the higher system loading.</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_SMOOTH</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_WHITE</source>
+        <translation>Whitening</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_COMPARE</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>LAB_RED</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>LAB_GREEN</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>LAB_BLUE</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_TYPE</source>
+        <translation>Removal Option</translation>
+    </message>
+    <message>
+        <source>LAB_CHROMAKEY</source>
+        <translation>Chroma Key</translation>
+    </message>
+    <message>
+        <source>LAB_BACKGROUND</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EYEDROPPER</source>
+        <translation>Color Sampler</translation>
+    </message>
+    <message>
+        <source>LAB_SMOOTH_RANGE</source>
+        <translation>Smooth Range</translation>
+    </message>
+    <message>
+        <source>LAB_SIMILARITY</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SPILL</source>
+        <translation>Color spill decrease</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_USED</source>
+        <translation>The device is currently used in the scene</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>Device is being used by another
+application, please close the 
+conflicting application first.</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

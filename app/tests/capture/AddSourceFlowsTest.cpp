@@ -1,6 +1,7 @@
 #include "SourcesTestPage.h"
 
 #include "accounts/CdnStreamingManager.h"
+#include "capture/DialogAddDevice.h"
 #include "capture/DialogAddText.h"
 #include "capture/SourceDialogs.h"
 #include "support/AppTestEnvironment.h"

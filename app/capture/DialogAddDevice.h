@@ -1,0 +1,175 @@
+#pragma once
+
+#include "capture/DeviceColorControls.h"
+#include "capture/DeviceDialogServices.h"
+#include "capture/DeviceFormatLists.h"
+#include "capture/DeviceSignalStatus.h"
+#include "capture/VideoFormatLabels.h"
+#include "models/AVSource.h"
+#include "ui/KivDialog.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+
+#include <memory>
+
+class MainPage;
+class QButtonGroup;
+class QComboBox;
+class QTimer;
+class Ui_DialogAddDevice;
+
+// Adds a capture device to the multiple-source canvas, or edits such a source: while editing each
+// change reaches the canvas at once, while adding only the working copy changes until OK.
+class DialogAddDevice : public KivDialog {
+    Q_OBJECT
+
+public:
+    explicit DialogAddDevice(QWidget* parent = nullptr);
+    ~DialogAddDevice() override;
+
+    void setAVSource(AVSource source, MainPage* mainPage, bool isAdd, QSize canvasSize);
+    // The same with the services a test gives in place of the capture page's.
+    void setAVSource(AVSource source, std::unique_ptr<DeviceDialogServices> services, bool isAdd, QSize canvasSize);
+    void setFaceEffectTab();
+
+    void disconnectAllSignals();
+    void connectAllSignals();
+
+    void updateDecodeFormatComboBox();
+    void updateRt61DecodeFormatComboBox(int width, int height, int frameRate);
+    void updateRt61FramerateComboBox();
+    void updateRt61ResolutionComboBox(int width, int height);
+    void updateResolutionComboBox();
+    void updateFramerateComboBox();
+    void updateFrameRate(QString deviceId, VIDEO_FORMAT format, QSize size, int frameRate);
+
+    QString convertVideoFormat2String(VIDEO_FORMAT format) const;
+    VIDEO_FORMAT convertString2VideoFormat(const QString& text) const;
+    void updateVideoFormatDescription(VIDEO_FORMAT format);
+    void updateCurrentSetting();
+    void addDeviceItem(QString name);
+
+    const AVSource& editedSource() const { return m_editedSource; }
+
+public Q_SLOTS:
+    void on_cbDeviceCurrentIndexChanged(int index);
+    void slTitleChange(QString title);
+    void on_cbResolutionCurrentIndexChanged(int index);
+    void on_cbFramerateCurrentIndexChanged(int index);
+    void on_cbDecodeFormatCurrentIndexChanged(int index);
+    void slXChange(int value);
+    void slYChange(int value);
+    void slWidthChange(int value);
+    void slHeightChange(int value);
+    void on_edXReturnPressed();
+    void on_edYReturnPressed();
+    void on_edWidthReturnPressed();
+    void on_edHeightReturnPressed();
+    void slTransparentcyChange(int value);
+    void on_edTransparentcyReturnPressed();
+    void on_btnCropReset_clicked();
+    void on_btnRotateLeftClicked();
+    void on_btnRotateRightClicked();
+    void on_btnRotateHorizontalClicked();
+    void on_btnRotateVerticalClicked();
+    void on_btnRotateResetClicked();
+    void on_cbKeyingTypeCurrentIndexChanged(int index);
+    void on_cbBackgroundColorCurrentIndexChanged(int index);
+    void on_btnBackgroundColorClicked();
+    void on_btnCaptureImageClicked();
+    void on_sliderSmoothRangeChanged(int value);
+    void on_edSmoothRangeReturnPressed();
+    void on_sliderSimilarityChanged(int value);
+    void on_edSimilarityReturnPressed();
+    void on_sliderColorSpillChanged(int value);
+    void on_edColorSpillReturnPressed();
+    void on_btnKeyingEffectsResetClicked();
+    void on_radioButtonAutoRangeClicked();
+    void on_radioButtonStandardRangeClicked();
+    void on_radioButtonFullRangeClicked();
+    void on_btnColorRangeResetClicked();
+    void on_btnOkClicked();
+    void on_btnCancelClicked();
+    void onTrackingMouseEvent();
+    void onColorBrightnessValueChanged(int value);
+    void onColorContrastValueChanged(int value);
+    void onColorSaturationValueChanged(int value);
+    void onColorHueValueChanged(int value);
+    void onColorAdjustRestore();
+    void onSkinFilterEnableChecked(bool enabled);
+    void onSkinFilterSofteningSkinValueChanged(int value);
+    void onSkinFilterWhiteningValueChanged(int value);
+    void onSkinFilterComparePressed();
+    void onSkinFilterCompareReleased();
+    void onSkinFilterResetClicked();
+    void slFlugencyChange(int value);
+    void on_edFlugencyReturnPressed();
+    void onFaceEffectTypeClicked(int id);
+    void on_rbSVideoClicked();
+    void on_rbComponentClicked();
+    void on_updateInputSignalStatus(int srcId, int prod, bool lock, int width, int height, bool progressive,
+                                    int framerate, int sampleRate, int channel, bool hdcp);
+
+private:
+    void setUpForm();
+    void setUpHelpers();
+    void groupFaceEffectButtons();
+    void connectWidgetSignals();
+    void connectEditingSignals();
+    void loadSource(const AVSource& source, bool isAdd, QSize canvasSize);
+    int fillDeviceList(const AVSource& source, bool isAdd);
+    void fillListsOf(const KivGstVideoDevice& device);
+    void fillRt61ByInputSignal(const KivGstVideoDevice& device);
+    void loadInputSourceOnly(const KivGstVideoDevice& device);
+    void restoreDeviceTabs();
+    void fillDeviceFormats(const KivGstVideoDevice& device, bool busy);
+    void followRt61SignalSize(const KivGstVideoDevice& device);
+    void takePlacementFromForm();
+    void checkRt61DecodeAfterRate();
+    void fillPlacement(const AVSource& source, QSize canvas);
+    void fillKeying(const AVSource& source);
+    void fillEffects(const AVSource& source);
+    // False when another format choice is still being applied; a second choice of the same list
+    // is then set back.
+    bool takeFormatGuard(const char* signature, int& own, QComboBox* box, int index, void (DialogAddDevice::*slot)(int));
+    void finishFormatChoice(int& own, QComboBox* box, bool wasEnabled);
+    void showNoSignal();
+    void refillRt61Lists(int width, int height, int frameRate);
+    void refreshOkButton();
+    KivGstVideoDevice shownDevice();
+    KivGstVideoDevice editedDevice();
+
+    Ui_DialogAddDevice* ui;
+    MainPage* m_mainPage = nullptr;
+    AVSource m_initialSource;
+    AVSource m_editedSource;
+    bool m_isAddNewPip = false;
+    bool m_isChangeTitle = false;
+    QPixmap m_capturedImage;
+    QTimer* m_trackingMouseTimer = nullptr;
+    QPoint m_lastTrackingPos;
+    int m_changingDecodeFormatIndex = -1;
+    int m_changingResolutionIndex = -1;
+    int m_changingFramerateIndex = -1;
+    QWidget* m_faceEffectTab = nullptr;
+    QWidget* m_skinFilterTab = nullptr;
+    QWidget* m_keyingEffectsTab = nullptr;
+    QWidget* m_colorTab = nullptr;
+    int m_defaultSoftening = 50;
+    int m_defaultWhitening = 0;
+    QButtonGroup* m_faceEffectButtonGroup = nullptr;
+    QSize m_canvasSize;
+
+    std::unique_ptr<DeviceDialogServices> m_services;
+    VideoFormatLabels m_labels;
+    std::unique_ptr<DeviceFormatLists> m_lists;
+    // Holds the colour values read at fill, which Cancel writes back to their own device.
+    std::unique_ptr<DeviceColorControls> m_colors;
+    // Holds the last RT61 signal seen.
+    std::unique_ptr<DeviceSignalStatus> m_status;
+    QList<QMetaObject::Connection> m_connections;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QComboBox>
+
+// A combo box whose items may carry names longer than the box: the shown text is elided, the
+// tool tip holds the whole name.
+class KivComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit KivComboBox(QWidget* parent = nullptr);
+
+    void addItemByElidedText(const QString& text, Qt::TextElideMode mode, const QFont& font, const QVariant& data);
+};
