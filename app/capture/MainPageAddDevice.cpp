@@ -2,6 +2,7 @@
 // the device's own audio inputs.
 #include "capture/MainPage.h"
 
+#include "capture/DialogListAddVideoDevice.h"
 #include "capture/SourceDialogs.h"
 
 #include <QDebug>

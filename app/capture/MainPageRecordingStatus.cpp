@@ -50,15 +50,6 @@ void MainPage::refreshRecordingRunTime() {}
 
 void MainPage::refreshStreamingRunTime() {}
 
-bool MainPage::isAudioDeviceUsing(QString deviceId)
-{
-    for (const AVSource& source : m_scene->records()) {
-        if (source.type == AVSource::AUDIO_DEVICE && source.deviceId == deviceId && source.srcId >= 0)
-            return true;
-    }
-    return false;
-}
-
 bool MainPage::isVideoDeviceUsing(QString id)
 {
     if (m_videoSource.deviceId == id && m_videoSource.srcId >= 0)
