@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QMessageBox>
 #include <QTimer>
 
