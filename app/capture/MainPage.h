@@ -639,6 +639,8 @@ private:
     friend class MainPageDevicePorts;
     bool isMainWindowStartingUp() const;
     void showDeviceOccupiedMessage();
+    // The main window's update tip, found by name each time.
+    void setUpdateTipVisible(bool visible);
     bool isMainWindowClosed() const;
     // Pumps events until the flag clears, the graph goes or the limit passes; false without a graph.
     bool waitForGraphReport(int limitMs);

@@ -120,11 +120,7 @@ void MainPage::deviceUpdate()
         const KivGstVideoDevice device = getVideoDeviceById(id);
         queryDeviceFirmwareVersion(device.getPath(), device.product);
     }
-    const bool newer = !SoftwareInfoParserUtility::getInstance()->getFirmwareInfoList().isEmpty();
-    if (!m_mainWindow)
-        return;
-    if (auto* tip = m_mainWindow->findChild<QLabel*>(QStringLiteral("labelUpdateTip")))
-        tip->setVisible(newer);
+    setUpdateTipVisible(!SoftwareInfoParserUtility::getInstance()->getFirmwareInfoList().isEmpty());
 }
 
 bool MainPage::isAudioDeviceUsing(QString deviceId)
@@ -217,6 +213,9 @@ void MainPage::setDeviceClock(const KivGstVideoDevice& device)
     const QDateTime now = m_deviceClock ? m_deviceClock() : QDateTime::currentDateTime();
     const QDate date = now.date();
     const QTime time = now.time();
+    qDebug() << Q_FUNC_INFO << "set clock of" << device.id
+             << QStringLiteral("%1/%2/%3 %4:%5:%6").arg(date.year() % 2000).arg(date.month()).arg(date.day())
+                    .arg(time.hour()).arg(time.minute()).arg(time.second());
     setRtcDateTime(device.getPath(), device.product, date.year() % 2000, date.month(), date.day(), time.hour(),
                    time.minute(), time.second());
 }

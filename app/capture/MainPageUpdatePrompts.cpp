@@ -27,8 +27,11 @@ void showList(const QList<SoftwareInfo>& list)
 
 } // namespace
 
-static void setUpdateTip(MainWindow* window, bool visible)
+void MainPage::setUpdateTipVisible(bool visible)
 {
+    QWidget* window = m_mainWindow;
+    if (!window && m_widgetCaptureModeBar)
+        window = m_widgetCaptureModeBar->window();
     if (!window)
         return;
     if (auto* tip = window->findChild<QLabel*>(QStringLiteral("labelUpdateTip")))
@@ -39,10 +42,10 @@ void MainPage::onQueryAppVersionFinish()
 {
     qDebug() << Q_FUNC_INFO << "entry";
     if (!SoftwareInfoParserUtility::getInstance()->getAppInfoList().isEmpty()) {
-        setUpdateTip(m_mainWindow, true);
+        setUpdateTipVisible(true);
         return;
     }
-    setUpdateTip(m_mainWindow, false);
+    setUpdateTipVisible(false);
     requestLatestFirmwareVersion();
     if (m_firmwareQueryConnected)
         return;
@@ -55,10 +58,10 @@ void MainPage::onQueryDeviceFirmwareFinish()
 {
     qDebug() << Q_FUNC_INFO << "entry";
     if (SoftwareInfoParserUtility::getInstance()->getFirmwareInfoList().isEmpty()) {
-        setUpdateTip(m_mainWindow, false);
+        setUpdateTipVisible(false);
         return;
     }
-    setUpdateTip(m_mainWindow, true);
+    setUpdateTipVisible(true);
     const QList<SoftwareInfo> apps = SoftwareInfoParserUtility::getInstance()->getAppInfoList();
     if (!apps.isEmpty() && mustShow(apps.first()))
         showAppUpgradeList();
