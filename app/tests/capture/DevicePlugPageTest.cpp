@@ -2,7 +2,6 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "models/AVSourceController.h"
-#include "devices/DeviceAvailableMonitor.h"
 #include "devices/QtLogCapture.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeEngineResponder.h"
@@ -31,12 +30,7 @@ const QString kCaps = QStringLiteral("video/x-raw, format=YUY2, width=1920, heig
 class PlugTestPage : public MainPage {
 public:
     QStringList busy;
-    bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking) override
-    {
-        if (busy.contains(id))
-            return false;
-        return MainPage::isDeviceAvailable(type, id, keepChecking);
-    }
+    bool isDeviceAvailable(KivGstDevice::TYPE, QString id, bool) override { return !busy.contains(id); }
 };
 
 // Answers the newest fake graph's source removals as the engine does.
@@ -238,22 +232,21 @@ TEST_F(DevicePlugPageTest, TheDeviceListShowsOnlyTheMakersCaptureDevices)
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), videoId(QStringLiteral("RD48")));
 }
 
-TEST_F(DevicePlugPageTest, AReportWhileChangingComesAgainAndAClockIsSetFromTheInjectedTime)
+TEST_F(DevicePlugPageTest, AReportWhileChangingIsAskedAgainAndAFreedRm22GetsItsClockSet)
 {
     KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("RM22"), 0x0D5B, 0x7B2E, 1, kCaps));
     startPage();
     MainPageTestAccess state(*page);
     const QString rm22 = videoId(QStringLiteral("RM22"));
-    state.current() = KIV_UI_STATE_CHANGING;
-    page->onDeviceAvailable({KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22});
-    ASSERT_NE(page->getDeviceAvailableMonitor(), nullptr);
-    const CheckedDeviceInfo watched{KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22};
-    EXPECT_TRUE(page->getDeviceAvailableMonitor()->isDeviceInfoExist(watched));
-    state.current() = KIV_UI_STATE_PREVIEW;
     page->useDeviceClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)); });
     QtLogCapture log;
-    // The monitor reports the device again on its next round; the reaction stops the watch.
-    EXPECT_TRUE(waitFor([&] { return !page->getDeviceAvailableMonitor()->isDeviceInfoExist(watched); }, 5000));
+    state.current() = KIV_UI_STATE_CHANGING;
+    page->onDeviceAvailable({KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22});
+    EXPECT_TRUE(log.has(QtDebugMsg, QStringLiteral("if ui state is changing, ask again.")));
+    EXPECT_FALSE(log.has(QtDebugMsg, QStringLiteral("set clock of")));
+
+    state.current() = KIV_UI_STATE_IDLE;
+    page->onDeviceAvailable({KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22});
     EXPECT_TRUE(log.has(QtDebugMsg, QStringLiteral("26/3/7 14:5:9")));
 }
 
