@@ -3,6 +3,7 @@
 #include "capture/MainPageTestAccess.h"
 #include "models/AVSourceController.h"
 #include "devices/QtLogCapture.h"
+#include "foundation/SettingsGroupName.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeEngineResponder.h"
 #include "support/FakeMediaGraph.h"
@@ -248,6 +249,29 @@ TEST_F(DevicePlugPageTest, AReportWhileChangingIsAskedAgainAndAFreedRm22GetsItsC
     state.current() = KIV_UI_STATE_IDLE;
     page->onDeviceAvailable({KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22});
     EXPECT_TRUE(log.has(QtDebugMsg, QStringLiteral("26/3/7 14:5:9")));
+}
+
+TEST_F(DevicePlugPageTest, HardwareButtonSettingsAreReadPerDeviceWithTheirDefaults)
+{
+    startPage();
+    // Base64 ids may hold "/", which the settings file must not take for a group separator.
+    const QString id = QStringLiteral("a/b+c=");
+    {
+        QSettings settings(environment.settingsFile("common_setting"), QSettings::NativeFormat);
+        settings.beginGroup(QStringLiteral("rd4x_hotkey_") + SettingsGroupName::fromDeviceId(id));
+        settings.setValue("Rd4xHotkeyPressOnceState", true);
+        settings.setValue("Rd4xHotkeyPressOnceAction", 1);
+        settings.setValue("Rd4xHotkeyPressLongState", true);
+        settings.endGroup();
+        settings.beginGroup(QStringLiteral("rd4x_hotkey_off"));
+        settings.setValue("Rd4xHotkeyPressOnceState", false);
+        settings.setValue("Rd4xHotkeyPressOnceAction", 1);
+    }
+    EXPECT_EQ(page->getRd4xHotkeyPressOnceAction(id), 1);
+    EXPECT_TRUE(page->getRd4xHotkeyPressLongAction(id));
+    EXPECT_EQ(page->getRd4xHotkeyPressOnceAction(QStringLiteral("a")), -1);
+    EXPECT_EQ(page->getRd4xHotkeyPressOnceAction(QStringLiteral("off")), -1);
+    EXPECT_FALSE(page->getRd4xHotkeyPressLongAction(QStringLiteral("missing")));
 }
 
 } // namespace
