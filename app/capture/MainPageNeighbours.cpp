@@ -167,7 +167,6 @@ KIV_PANEL_LEAST_FORM(onBtnRemoveVideoCategoryClicked())
 KIV_PANEL_LEAST_FORM(onBtnShowChatRoomClicked())
 KIV_PANEL_LEAST_FORM(onBtnEditChatRoomClicked())
 KIV_PANEL_LEAST_FORM(onBtnEditVideoSrouceClicked())
-KIV_PANEL_LEAST_FORM(onInputMacrovisionSource(bool))
 
 // Inside the user's private runtime folder, not a fixed name in the shared temporary folder.
 QString MainPage::applicationTempFolder()

@@ -71,7 +71,8 @@ bool MainPage::setColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_
 void MainPage::onInputStatesChanged(QString id, int sourceId, bool locked, int width, int height, bool progressive,
                                     int framerate, int format)
 {
-    qDebug() << Q_FUNC_INFO << id << sourceId << locked << width << height << progressive << framerate << format;
+    qDebug() << Q_FUNC_INFO << "entry" << id << sourceId << locked << width << height << progressive << framerate
+             << format;
     if (!hasGraph(Q_FUNC_INFO))
         return;
     TriedLock lock(m_deviceStateMutex);
@@ -188,6 +189,26 @@ void MainPage::onRemoveAndAddRT62VideoSource(QString id, int width, int height, 
     qDebug() << Q_FUNC_INFO << "re-build graph!";
     startSinglePreviewByDeviceId(id, width, height, fpsN, fpsD, VIDEO_FORMAT(format), VIDEO_DECODER_SOFTWARE);
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void MainPage::onInputMacrovisionSource(bool protectedInput)
+{
+    qDebug() << Q_FUNC_INFO << "entry" << protectedInput;
+    if (m_previewMode != PREVIEW_MODE_MULTIPLE && m_previewMode != PREVIEW_MODE_SINGLE)
+        return;
+    if (getVideoDeviceById(m_videoSource.deviceId).product != KivGstDevice::PRODUCT_WC07)
+        return;
+    const QString text = QCoreApplication::translate("MainPage", "LAB_MACROVISION_SOURCE");
+    if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
+        if (protectedInput)
+            showSourceMessage(text);
+        else
+            hideSourceMessage();
+    } else if (protectedInput) {
+        showWC07MacrovisionWarningForSingleMode(text);
+    } else {
+        hideWC07MacrovisionWarningForSingleMode();
+    }
 }
 
 void MainPage::onDeviceAvailable(CheckedDeviceInfo device)
