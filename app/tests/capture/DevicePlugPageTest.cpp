@@ -88,6 +88,7 @@ protected:
     }
     void startPage()
     {
+        QSettings(environment.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
         KivTestEngine::start();
         KivTestDeviceProvider::start();
         KivGstDeviceMonitor::destroyInstance();
@@ -199,6 +200,8 @@ TEST_F(DevicePlugPageTest, SingleModeMovesOnToTheFirstFreeCaptureDevice)
     state.mode() = PREVIEW_MODE_SINGLE;
     state.currentSource().deviceId = shown;
     state.currentSource().type = AVSource::VIDEO_DEVICE;
+    KivTestDeviceProvider::remove(QStringLiteral("shown"));
+    ASSERT_TRUE(waitFor([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
 
     page->onVideoDeviceUnplugged(shown, true);
 
@@ -214,6 +217,8 @@ TEST_F(DevicePlugPageTest, SingleModeWithOnlyAMakerWebcamLeftShowsTheDeviceMissi
     MainPageTestAccess state(*page);
     state.mode() = PREVIEW_MODE_SINGLE;
     state.currentSource().deviceId = shown;
+    KivTestDeviceProvider::remove(QStringLiteral("shown"));
+    ASSERT_TRUE(waitFor([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
 
     page->onVideoDeviceUnplugged(shown, true);
 
