@@ -71,7 +71,7 @@ public:
     void reapplyState() override { ++reapplies; }
 };
 
-void waitFor(const std::function<bool()>& done, int limitMs)
+void pumpUntil(const std::function<bool()>& done, int limitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -120,8 +120,8 @@ TEST_F(DeviceChangeIntakeTest, AnRt61SettlesOnceAQuietIntervalAfterItsSecondHalf
         intake.report(DEVICE_EVENT_ADDED, KivGstDevice::TYPE_AUDIO_SOURCE, "a1");
         EXPECT_EQ(intake.currentInterval(), 150);
     });
-    waitFor([this] { return host.reapplies > 0; }, 5000);
-    waitFor([] { return false; }, 300);
+    pumpUntil([this] { return host.reapplies > 0; }, 5000);
+    pumpUntil([] { return false; }, 300);
 
     EXPECT_EQ(host.calls, QStringList{"plug m1"});
     EXPECT_EQ(host.reapplies, 1);
@@ -134,7 +134,7 @@ TEST_F(DeviceChangeIntakeTest, AnRt61VideoHalfAloneWaitsThePartnerInterval)
 {
     host.devices["v1"].rt61PartnerMissing = true;
     intake.report(DEVICE_EVENT_ADDED, KivGstDevice::TYPE_VIDEO_SOURCE, "v1");
-    waitFor([this] { return host.reapplies > 0; }, 5000);
+    pumpUntil([this] { return host.reapplies > 0; }, 5000);
     EXPECT_EQ(host.calls, QStringList{"plug m1"});
     EXPECT_GE(host.callTimes.value(0), 450);
 }
@@ -199,12 +199,12 @@ TEST_F(DeviceChangeIntakeTest, AReportDuringADrainsWaitGoesToTheNextDrain)
     // The first plug handler waits for the graph; a second device arrives and the timer fires.
     host.duringPlug = [this] {
         intake.report(DEVICE_EVENT_ADDED, KivGstDevice::TYPE_VIDEO_SOURCE, "v2");
-        waitFor([] { return false; }, 400);
+        pumpUntil([] { return false; }, 400);
         EXPECT_TRUE(intake.isDraining());
     };
     intake.report(DEVICE_EVENT_ADDED, KivGstDevice::TYPE_VIDEO_SOURCE, "v1");
-    waitFor([this] { return host.reapplies >= 2; }, 5000);
-    waitFor([] { return false; }, 300);
+    pumpUntil([this] { return host.reapplies >= 2; }, 5000);
+    pumpUntil([] { return false; }, 300);
 
     EXPECT_EQ(host.calls, (QStringList{"plug m1", "plug m2"}));
     EXPECT_EQ(host.reapplies, 2);

@@ -43,7 +43,7 @@ GstDevice* microphone(const QString& name, const QString& uniqueId, int card)
                                              properties, QStringLiteral("pulsesrc"), QString::number(card));
 }
 
-void deliver()
+void deliverClicks()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -111,7 +111,7 @@ TEST_F(DevicePickersTest, TheVideoPickerListsFreeDevicesAndOffersTheirOwnAudio)
     EXPECT_FALSE(audio->isChecked());
 
     Q_EMIT list->itemClicked(list->item(0));
-    deliver();
+    deliverClicks();
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_FALSE(audio->isEnabled());
     EXPECT_FALSE(picker.isAddAudioInput());
@@ -133,7 +133,7 @@ TEST_F(DevicePickersTest, AClickOnACardTicksItsAudioAndCancelForgetsTheChoice)
     auto* list = picker.findChild<QListWidget*>(QStringLiteral("listWidgetVideoDevice"));
     ASSERT_EQ(rowsOf(&picker, "listWidgetVideoDevice"), (QStringList{"Desk cam", "Door cam"}));
     Q_EMIT list->itemClicked(list->item(0));
-    deliver();
+    deliverClicks();
     EXPECT_TRUE(picker.isAddAudioInput());
     EXPECT_EQ(picker.getSelectedVideoDeviceId(), idOf(QStringLiteral("Desk cam"), true));
     picker.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
@@ -154,7 +154,7 @@ TEST_F(DevicePickersTest, TheAudioPickerAddsAFreeInputAndStaysOpenWhenThePageRef
     EXPECT_FALSE(ok->isEnabled());
     list->setCurrentRow(0);
     Q_EMIT list->itemClicked(list->item(0));
-    deliver();
+    deliverClicks();
     ASSERT_TRUE(ok->isEnabled());
 
     page->acceptAdds = false;

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kCaps = QStringLiteral("video/x-raw, format=YUY2, width=1920, height=1080, framerate=30/1");
+const QString kPlugCaps = QStringLiteral("video/x-raw, format=YUY2, width=1920, height=1080, framerate=30/1");
 
 // The capture page with the devices' availability given by the test.
 class PlugTestPage : public MainPage {
@@ -65,7 +65,7 @@ private:
     int mSeen = 0;
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 10000)
+bool waitForPage(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer waited;
     waited.start();
@@ -76,7 +76,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 10000)
 
 GstDevice* card(const QString& name, int index, const QString& uid)
 {
-    return TestCaptureDevices::camera(name, 0x2B6E, 0x00A6, index, kCaps, uid);
+    return TestCaptureDevices::camera(name, 0x2B6E, 0x00A6, index, kPlugCaps, uid);
 }
 
 class DevicePlugPageTest : public testing::Test {
@@ -165,14 +165,14 @@ TEST_F(DevicePlugPageTest, ACanvasDeviceGoesAndComesBackWhileRecordingGoesOn)
         .saveAVSourcesByName(QStringLiteral("multiple_default"), {deviceSource(cardId)});
     page->changePreviewMode(PREVIEW_MODE_MULTIPLE);
     MainPageTestAccess state(*page);
-    ASSERT_TRUE(waitFor([&] { return !state.sources().isEmpty() && state.sources().first().srcId >= 0; }));
+    ASSERT_TRUE(waitForPage([&] { return !state.sources().isEmpty() && state.sources().first().srcId >= 0; }));
     const int firstId = state.sources().first().srcId;
     state.recording() = true;
     state.current() = KIV_UI_STATE_RECORD;
     FakeMediaGraph* graph = graphs->last();
 
     KivTestDeviceProvider::remove(QStringLiteral("RT62 card"));
-    ASSERT_TRUE(waitFor([&] { return state.sources().first().srcId == -1; }));
+    ASSERT_TRUE(waitForPage([&] { return state.sources().first().srcId == -1; }));
     EXPECT_EQ(graph->count(QStringLiteral("removeSourceFromGraphAsync")), 1);
     EXPECT_EQ(state.sources().size(), 1);
     EXPECT_TRUE(state.recording());
@@ -180,7 +180,7 @@ TEST_F(DevicePlugPageTest, ACanvasDeviceGoesAndComesBackWhileRecordingGoesOn)
     EXPECT_EQ(listItemId(4242), -1);
 
     KivTestDeviceProvider::add(card(QStringLiteral("RT62 card"), 1, QStringLiteral("CARD")));
-    ASSERT_TRUE(waitFor([&] { return state.sources().first().srcId >= 0; }));
+    ASSERT_TRUE(waitForPage([&] { return state.sources().first().srcId >= 0; }));
     const int newId = state.sources().first().srcId;
     EXPECT_NE(newId, firstId);
     EXPECT_EQ(listItemId(4242), newId);
@@ -191,8 +191,8 @@ TEST_F(DevicePlugPageTest, ACanvasDeviceGoesAndComesBackWhileRecordingGoesOn)
 TEST_F(DevicePlugPageTest, SingleModeMovesOnToTheFirstFreeCaptureDevice)
 {
     KivTestDeviceProvider::add(card(QStringLiteral("shown"), 1, QStringLiteral("A")));
-    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("LB25 busy"), 0x0D5B, 0x2A47, 2, kCaps));
-    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("LB24 free"), 0x0D5B, 0x2A46, 3, kCaps));
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("LB25 busy"), 0x0D5B, 0x2A47, 2, kPlugCaps));
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("LB24 free"), 0x0D5B, 0x2A46, 3, kPlugCaps));
     startPage();
     const QString shown = videoId(QStringLiteral("shown"));
     page->busy = {videoId(QStringLiteral("LB25 busy"))};
@@ -201,7 +201,7 @@ TEST_F(DevicePlugPageTest, SingleModeMovesOnToTheFirstFreeCaptureDevice)
     state.currentSource().deviceId = shown;
     state.currentSource().type = AVSource::VIDEO_DEVICE;
     KivTestDeviceProvider::remove(QStringLiteral("shown"));
-    ASSERT_TRUE(waitFor([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
+    ASSERT_TRUE(waitForPage([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
 
     page->onVideoDeviceUnplugged(shown, true);
 
@@ -211,14 +211,14 @@ TEST_F(DevicePlugPageTest, SingleModeMovesOnToTheFirstFreeCaptureDevice)
 TEST_F(DevicePlugPageTest, SingleModeWithOnlyAMakerWebcamLeftShowsTheDeviceMissing)
 {
     KivTestDeviceProvider::add(card(QStringLiteral("shown"), 1, QStringLiteral("A")));
-    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("SC72 cam"), 0x0D5B, 0x9183, 2, kCaps));
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("SC72 cam"), 0x0D5B, 0x9183, 2, kPlugCaps));
     startPage();
     const QString shown = videoId(QStringLiteral("shown"));
     MainPageTestAccess state(*page);
     state.mode() = PREVIEW_MODE_SINGLE;
     state.currentSource().deviceId = shown;
     KivTestDeviceProvider::remove(QStringLiteral("shown"));
-    ASSERT_TRUE(waitFor([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
+    ASSERT_TRUE(waitForPage([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
 
     page->onVideoDeviceUnplugged(shown, true);
 
@@ -228,9 +228,9 @@ TEST_F(DevicePlugPageTest, SingleModeWithOnlyAMakerWebcamLeftShowsTheDeviceMissi
 
 TEST_F(DevicePlugPageTest, TheDeviceListShowsOnlyTheMakersCaptureDevices)
 {
-    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("RD48"), 0x0D5B, 0x68C9, 1, kCaps));
-    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("SC72 cam"), 0x0D5B, 0x9183, 2, kCaps));
-    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("Other"), 0x046D, 0x0825, 3, kCaps));
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("RD48"), 0x0D5B, 0x68C9, 1, kPlugCaps));
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("SC72 cam"), 0x0D5B, 0x9183, 2, kPlugCaps));
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("Other"), 0x046D, 0x0825, 3, kPlugCaps));
     startPage();
     auto* list = root->findChild<QListWidget*>(QStringLiteral("listDevice1"));
     ASSERT_EQ(list->count(), 1);
@@ -240,7 +240,7 @@ TEST_F(DevicePlugPageTest, TheDeviceListShowsOnlyTheMakersCaptureDevices)
 
 TEST_F(DevicePlugPageTest, AReportWhileChangingIsAskedAgainAndAFreedRm22GetsItsClockSet)
 {
-    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("RM22"), 0x0D5B, 0x7B2E, 1, kCaps));
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("RM22"), 0x0D5B, 0x7B2E, 1, kPlugCaps));
     startPage();
     MainPageTestAccess state(*page);
     const QString rm22 = videoId(QStringLiteral("RM22"));

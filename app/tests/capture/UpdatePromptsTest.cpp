@@ -19,7 +19,7 @@ namespace {
 
 const char* const kVersionPath = "/event/api/software_api.php";
 
-void pump(int ms)
+void pumpFor(int ms)
 {
     QElapsedTimer waited;
     waited.start();
@@ -79,7 +79,7 @@ TEST_F(UpdatePromptsTest, ANewerApplicationShowsTheTipAndAsksNothingOfTheFirmwar
     startPage();
     EXPECT_TRUE(page->isAppLastestVersion());
     ASSERT_TRUE(waitForRequests(1));
-    pump(1500);
+    pumpFor(1500);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(server.requestsTo(kVersionPath).size(), 1);
     EXPECT_FALSE(page->isAppLastestVersion());
@@ -91,7 +91,7 @@ TEST_F(UpdatePromptsTest, NewerFirmwareForAnAttachedModelShowsTheTipAfterTheFirm
     startPage();
     SoftwareInfoParserUtility::getInstance()->setCurrentDeviceFirmewareVersion("RM22", 1010, "1.0.1.0");
     ASSERT_TRUE(waitForRequests(2));
-    pump(1500);
+    pumpFor(1500);
     EXPECT_EQ(server.requestsTo(kVersionPath).size(), 2);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_TRUE(page->isAppLastestVersion());
@@ -103,7 +103,7 @@ TEST_F(UpdatePromptsTest, NothingNewerHidesTheTip)
     startPage();
     tip->show();
     ASSERT_TRUE(waitForRequests(2));
-    pump(1500);
+    pumpFor(1500);
     EXPECT_FALSE(tip->isVisible());
 }
 
