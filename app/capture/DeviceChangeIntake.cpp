@@ -37,6 +37,8 @@ DeviceChangeIntake::DeviceChangeIntake(DeviceChangeHost& host, QObject* parent)
     , m_host(host)
 {
     m_timer.setSingleShot(true);
+    // The quiet interval is a promise to the devices: never earlier than asked.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &DeviceChangeIntake::drain);
 }
 
