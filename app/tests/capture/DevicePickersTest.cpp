@@ -121,6 +121,8 @@ TEST_F(DevicePickersTest, TheVideoPickerListsFreeDevicesAndOffersTheirOwnAudio)
     EXPECT_EQ(picker.result(), int(QDialog::Rejected));
     EXPECT_FALSE(ok->isEnabled());
     list->setCurrentRow(0);
+    Q_EMIT list->itemClicked(list->item(0));
+    deliverClicks();
     ok->click();
     EXPECT_EQ(picker.result(), int(QDialog::Accepted));
     EXPECT_EQ(picker.getSelectedVideoDeviceId(), door);
@@ -180,6 +182,11 @@ TEST(AudioPickerPulseTest, OffersOnlyInputsThatCanBeAdded)
 {
     if (!PulseTestServer::available())
         GTEST_SKIP() << "no PulseAudio server";
+    // The private home of the test hides the server's runtime folder: name the server itself.
+    const QString info = PulseTestServer::pactl({QStringLiteral("info")});
+    const QString server = info.section(QStringLiteral("Server String: "), 1).section(QLatin1Char('\n'), 0, 0);
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") && !server.isEmpty())
+        qputenv("PULSE_SERVER", server.toUtf8());
     AppTestEnvironment environment;
     KivTestEngine::start();
     PulseTestServer::NullSink sink(QStringLiteral("kiv_i41_sink_%1").arg(QCoreApplication::applicationPid()));
