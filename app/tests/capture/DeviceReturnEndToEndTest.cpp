@@ -67,13 +67,27 @@ bool probe(const QString& file, double& seconds, int& frames, QString& problem)
     return true;
 }
 
+// The page as the user runs it; only the engine's availability probe, which opens the V4L2 node
+// that a test device lacks, answers from the page's own use of the device.
+class EndToEndPage : public PageUnderTest {
+public:
+    bool isDeviceAvailable(KivGstDevice::TYPE, QString id, bool) override
+    {
+        for (const AVSource& source : getAVSources()) {
+            if (source.srcId >= 0 && source.deviceId == id)
+                return false;
+        }
+        return true;
+    }
+};
+
 class DeviceReturnEndToEnd : public testing::Test {
 protected:
     const QString engineLog = KivTestEngine::start();
     AppTestEnvironment env;
     QMainWindow window;
     Ui_mainWindow ui;
-    std::unique_ptr<PageUnderTest> page;
+    std::unique_ptr<EndToEndPage> page;
 
     void SetUp() override
     {
@@ -100,7 +114,7 @@ protected:
     {
         KivTestDeviceProvider::start();
         KivGstDeviceMonitor::destroyInstance();
-        page = std::make_unique<PageUnderTest>();
+        page = std::make_unique<EndToEndPage>();
         page->deviceChanges().setIntervals({300, 900});
         page->setRootLayout(window.centralWidget());
     }
