@@ -1,5 +1,6 @@
 #include "SourcesTestPage.h"
 
+#include "capture/AudioFormatChoice.h"
 #include "capture/DialogListAddAudioInput.h"
 #include "capture/DialogListAddVideoDevice.h"
 #include "support/AppTestEnvironment.h"
@@ -196,7 +197,7 @@ TEST(AudioPickerPulseTest, OffersOnlyInputsThatCanBeAdded)
     QString monitorId;
     for (const QString& id : page.getAudioDeviceIdList()) {
         const KivGstAudioDevice device = page.getAudioDeviceById(id);
-        if (device.getPath().contains(sink.name()) || device.name.contains(sink.name()))
+        if (QString::fromUtf8(QByteArray::fromBase64(device.getPath().toLatin1())).contains(sink.name()))
             monitorId = id;
     }
     DialogListAddAudioInput picker;
@@ -206,6 +207,72 @@ TEST(AudioPickerPulseTest, OffersOnlyInputsThatCanBeAdded)
         const QString id = list->item(row)->data(Qt::UserRole).toString();
         EXPECT_GE(page.getAudioDevIdxByDevId(id), 0) << list->item(row)->text().toStdString();
         EXPECT_NE(id, monitorId) << "the null sink's monitor is offered";
+    }
+    EXPECT_FALSE(monitorId.isEmpty()) << "the null sink's monitor was not found among the audio devices";
+    page.destroyDeviceMonitor();
+}
+
+// A null sink of a given sample format: its monitor is a capture source that offers just that.
+class FormattedNullSink {
+public:
+    FormattedNullSink(const QString& name, const QString& format, int rate, int channels) : mName(name)
+    {
+        mModule = PulseTestServer::pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                          QStringLiteral("sink_name=") + name, QStringLiteral("format=") + format,
+                                          QStringLiteral("rate=%1").arg(rate), QStringLiteral("channels=%1").arg(channels)})
+                      .trimmed();
+    }
+    ~FormattedNullSink()
+    {
+        if (!mModule.isEmpty())
+            PulseTestServer::pactl({QStringLiteral("unload-module"), mModule});
+    }
+    bool isLoaded() const { return !mModule.isEmpty(); }
+
+private:
+    QString mName;
+    QString mModule;
+};
+
+TEST(AudioFormatPulseTest, RealNullSinksGetTheFormatTheyOffer)
+{
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "no PulseAudio server";
+    const QString info = PulseTestServer::pactl({QStringLiteral("info")});
+    const QString server = info.section(QStringLiteral("Server String: "), 1).section(QLatin1Char('\n'), 0, 0);
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") && !server.isEmpty())
+        qputenv("PULSE_SERVER", server.toUtf8());
+    AppTestEnvironment environment;
+    KivTestEngine::start();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString s16 = QStringLiteral("kiv_i41_s16_") + pid;
+    const QString f32 = QStringLiteral("kiv_i41_f32_") + pid;
+    FormattedNullSink first(s16, QStringLiteral("s16le"), 48000, 2);
+    FormattedNullSink second(f32, QStringLiteral("float32le"), 44100, 1);
+    ASSERT_TRUE(first.isLoaded() && second.isLoaded());
+    KivGstDeviceMonitor::destroyInstance();
+    SourcesTestPage page;
+    struct Case {
+        QString sink;
+        AudioFormatChoice expected;
+    };
+    const QList<Case> cases = {{s16, {48000, AUDIO_FORMAT_S16LE, 2, 1, false}},
+                               {f32, {44100, AUDIO_FORMAT_F32LE, 1, 1, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sink.toStdString());
+        KivGstAudioDevice monitor;
+        for (const QString& id : page.getAudioDeviceIdList()) {
+            const KivGstAudioDevice device = page.getAudioDeviceById(id);
+            // The device's path is the Base64 of the PulseAudio source's own name.
+            if (QString::fromUtf8(QByteArray::fromBase64(device.getPath().toLatin1())).contains(c.sink))
+                monitor = device;
+        }
+        ASSERT_FALSE(monitor.id.isEmpty()) << "the sink's monitor is not among the audio devices";
+        AudioFormatChooser chooser(monitor, [](int, AUDIO_FORMAT, int) { return 1; });
+        const AudioFormatChoice chosen = chooser.run({});
+        EXPECT_EQ(chosen.sampleRate, c.expected.sampleRate);
+        EXPECT_EQ(chosen.format, c.expected.format);
+        EXPECT_EQ(chosen.channels, c.expected.channels);
     }
     page.destroyDeviceMonitor();
 }
