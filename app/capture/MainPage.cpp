@@ -1,5 +1,6 @@
 #include "capture/MainPage.h"
 
+#include "capture/MainPageDevicePorts.h"
 #include "capture/WidgetVideo.h"
 #include "chatroom/RestreamBillboard.h"
 #include "foundation/MainWindow.h"
@@ -43,6 +44,11 @@ MainPage::MainPage()
     m_centralWidget = nullptr;
     m_avSourceController = new AVSourceController(MainWindow::getCommonSettingsFilePath());
     m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
+    m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
+    m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
+    m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);
+    m_colorRanges = std::make_unique<ColorRangeMemory>(*m_devicePorts, MainWindow::getCommonSettingsFilePath());
+    m_signalPoll = std::make_unique<InputSignalPoll>(*m_devicePorts);
     queryAppVersion();
     requestLatestAppVersion();
     connect(this, &MainPage::queryAppVersionFinish, this, &MainPage::onQueryAppVersionFinish, Qt::QueuedConnection);
@@ -97,11 +103,6 @@ void MainPage::stopRecording()
     changeState(m_previewMode, previewing ? KIV_UI_STATE_PREVIEW : KIV_UI_STATE_IDLE, false);
 }
 
-void MainPage::changeDeviceLed(int state)
-{
-    qDebug() << Q_FUNC_INFO << "led state:" << state;
-}
-
 void MainPage::destroyChatRoomSource()
 {
     delete m_chatRoomBillboard;
@@ -141,22 +142,3 @@ void MainPage::setCurrentIndexOfCdnItem(int index)
         m_cbCdnSelect->setCurrentIndex(index);
 }
 
-bool MainPage::isAppLastestVersion() const
-{
-    return true;
-}
-
-void MainPage::showAppUpgradeList()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-}
-
-void MainPage::showDeviceFirmwareUpgradeList()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-}
-
-void MainPage::onQueryAppVersionFinish()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/KivMediaController.h"
+#include "capture/AudioFormatChoice.h"
 #include "capture/CanvasPointer.h"
 #include "capture/CaptureScene.h"
 #include "capture/CaptureStateMachine.h"
@@ -10,6 +11,7 @@
 #include "devices/KivInputSignalStep.h"
 #include "models/QualityInfo.h"
 
+#include <QDateTime>
 #include <QMutex>
 #include <QPoint>
 #include <QPointer>
@@ -17,8 +19,14 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class ColorRangeMemory;
+class DeviceChangeIntake;
+class DeviceLedControl;
+class InputSignalPoll;
+class MainPageDevicePorts;
 class MainWindow;
 class QualityProfileCallbacks;
 class QCloseEvent;
@@ -62,7 +70,9 @@ public:
     // False, with nothing stopped, when the devices cannot be had within 5 s.
     bool stopPreview();
     void stopRecording();
-    void changeDeviceLed(int state);
+    // The page's state on the cards' LEDs (KIV_DEVICE_LED); 6 breathes between recording and streaming.
+    bool changeDeviceLed(int state);
+    bool changeDeviceLed(QString deviceId, int state);
     void destroyChatRoomSource();
 
     void setVisible(bool visible);
@@ -122,7 +132,10 @@ public:
     QList<AVSource>& getAVSources() { return m_scene->records(); }
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
-    QString currentDeviceId() const { return m_videoSource.deviceId; }
+    QString currentDeviceId() const
+    {
+        return m_previewMode == PREVIEW_MODE_NONE ? QString() : m_videoSource.deviceId;
+    }
     void updateListWidgetOfPipSrc();
     void updateVideoSourceToList(AVSource& source);
 
@@ -143,13 +156,14 @@ public:
     // ---- Neighbours in their least form until their own work lands: devices, record and
     // stream panel, preview messages.
     void deviceUpdate();
+    void addDeviceItem(QListWidgetItem* item);
+    void cleanDeviceItem();
     bool isAllVideoDevicesUsing();
     bool isAllAudioDevicesUsing();
     // A device in use by a source of the page is not available; a busy one may be watched.
     virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
     void onTimerKivDeviceInputSignalProcessing() override;
-    // While the page is changing the device stays under check; otherwise it is logged until the
-    // device handling rebuilds the preview for it.
+    // A watched device can be opened again: it comes back into the preview.
     void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
     void refreshRecordBtn(bool recording);
@@ -613,4 +627,63 @@ private:
     bool m_chatRoomShown = false;
     bool m_keywordEffectsEnabled = false;
     QTimer* m_deviceUpdateTimer = nullptr;
+
+    // ---- Devices that come and go: change intake, plug and unplug, input signal, LEDs, colour
+    // range and update prompts (MainPageDevice*.cpp, MainPageSignalReactions.cpp)
+public:
+    void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
+    void onTimerWaitingDeviceUpdateChange();
+    void onDevicePlugged(QString masterDeviceId);
+    void onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice);
+    void onVideoDevicePlugged(QString deviceId);
+    void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
+    void onAudioDevicePlugged(QString deviceId);
+    void onAudioDeviceUnplugged(QString deviceId);
+    void onTimerDeviceLedBreathing();
+    // The RT61 and RT62 answer from the page's memory; other models from the card.
+    bool getColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA& range);
+    bool setColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA range);
+    void onQueryDeviceFirmwareFinish();
+    DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
+    DeviceLedControl& deviceLeds() { return *m_deviceLeds; }
+    // How long the device handlers wait for the graph's reports; tests shorten them.
+    // The local time that device clocks are set to; tests give a fixed one.
+    void useDeviceClock(std::function<QDateTime()> clock) { m_deviceClock = std::move(clock); }
+    void setDeviceWaitLimits(int creationMs, int removalMs)
+    {
+        m_audioCreationWaitMs = creationMs;
+        m_removalWaitMs = removalMs;
+    }
+
+private:
+    friend class MainPageDevicePorts;
+    bool isMainWindowStartingUp() const;
+    void showDeviceOccupiedMessage();
+    // The main window's update tip, found by name each time.
+    void setUpdateTipVisible(bool visible);
+    bool isMainWindowClosed() const;
+    // Pumps events until the flag clears, the graph goes or the limit passes; false without a graph.
+    bool waitForGraphReport(int limitMs);
+    void setDeviceClock(const KivGstVideoDevice& device);
+    void replugCanvasSource(const QString& deviceId);
+    void relinkListItem(const AVSource& source);
+    void unplugSingleDevice(const QString& deviceId, bool isUsingNextDevice);
+    bool moveToNextDevice();
+    bool unplugCanvasSource(int index);
+    AudioFormatChoice createAudioSource(const KivGstAudioDevice& device);
+    void enterAudioSource(const QString& deviceId, const KivGstAudioDevice& device, const AudioFormatChoice& choice);
+    void restartPreviewMode(PREVIEW_MODE mode);
+    void startPreviewOf(const QString& deviceId);
+    void reviveAudioInput(const QString& deviceId);
+    bool waitForRunningState(int limitMs);
+
+    std::unique_ptr<MainPageDevicePorts> m_devicePorts;
+    std::unique_ptr<DeviceChangeIntake> m_deviceChanges;
+    std::unique_ptr<DeviceLedControl> m_deviceLeds;
+    std::unique_ptr<ColorRangeMemory> m_colorRanges;
+    std::unique_ptr<InputSignalPoll> m_signalPoll;
+    bool m_firmwareQueryConnected = false;
+    int m_audioCreationWaitMs = 3000;
+    int m_removalWaitMs = 10000;
+    std::function<QDateTime()> m_deviceClock;
 };

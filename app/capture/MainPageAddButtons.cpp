@@ -4,6 +4,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "capture/ChangingStateScope.h"
 #include "capture/DialogAddText.h"
+#include "capture/DialogListAddAudioInput.h"
 #include "capture/SourceDialogs.h"
 
 #include <QCoreApplication>

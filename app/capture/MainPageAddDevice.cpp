@@ -3,6 +3,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/DialogAddDevice.h"
+#include "capture/DialogListAddVideoDevice.h"
 #include "capture/SourceDialogs.h"
 
 #include <QDebug>

@@ -1,5 +1,6 @@
 #include "capture/MainPage.h"
 
+#include "foundation/SettingsGroupName.h"
 #include "foundation/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
@@ -50,15 +51,6 @@ void MainPage::refreshRecordingRunTime() {}
 
 void MainPage::refreshStreamingRunTime() {}
 
-bool MainPage::isAudioDeviceUsing(QString deviceId)
-{
-    for (const AVSource& source : m_scene->records()) {
-        if (source.type == AVSource::AUDIO_DEVICE && source.deviceId == deviceId && source.srcId >= 0)
-            return true;
-    }
-    return false;
-}
-
 bool MainPage::isVideoDeviceUsing(QString id)
 {
     if (m_videoSource.deviceId == id && m_videoSource.srcId >= 0)
@@ -73,7 +65,7 @@ bool MainPage::isVideoDeviceUsing(QString id)
 int MainPage::getRd4xHotkeyPressOnceAction(QString id)
 {
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
-    settings.beginGroup(QStringLiteral("rd4x_hotkey_") + id);
+    settings.beginGroup(QStringLiteral("rd4x_hotkey_") + SettingsGroupName::fromDeviceId(id));
     const bool on = settings.value(QStringLiteral("Rd4xHotkeyPressOnceState"), false).toBool();
     return on ? settings.value(QStringLiteral("Rd4xHotkeyPressOnceAction"), -1).toInt() : -1;
 }
@@ -81,7 +73,7 @@ int MainPage::getRd4xHotkeyPressOnceAction(QString id)
 bool MainPage::getRd4xHotkeyPressLongAction(QString id)
 {
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
-    settings.beginGroup(QStringLiteral("rd4x_hotkey_") + id);
+    settings.beginGroup(QStringLiteral("rd4x_hotkey_") + SettingsGroupName::fromDeviceId(id));
     return settings.value(QStringLiteral("Rd4xHotkeyPressLongState"), false).toBool();
 }
 

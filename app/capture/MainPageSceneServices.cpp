@@ -34,22 +34,6 @@ bool MainPage::isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepC
     return KivDeviceManager::isDeviceAvailable(convertDeviceType(type), id, keepChecking);
 }
 
-void MainPage::reloadDeviceItem()
-{
-    m_deviceIds.clear();
-    for (const QString& id : getVideoDeviceIdList()) {
-        if (isKivDevice(id) && !isKivWebCamDevice(id))
-            m_deviceIds.append(id);
-    }
-    if (!m_listDevice1)
-        return;
-    m_listDevice1->clear();
-    for (const QString& id : m_deviceIds) {
-        auto* item = new QListWidgetItem(getDeviceProductName(getVideoDeviceById(id)), m_listDevice1);
-        item->setData(Qt::UserRole, id);
-    }
-}
-
 int MainPage::deviceRowOf(const QString& id) const
 {
     if (id.isEmpty())

@@ -217,6 +217,12 @@ void MainPage::leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene
     showFullscreenMessage(translated(message.titleKey, message.title), translated(message.contentKey, message.content));
 }
 
+void MainPage::showDeviceOccupiedMessage()
+{
+    showFullscreenMessage(translated(kOccupiedMessage.titleKey, kOccupiedMessage.title),
+                          translated(kOccupiedMessage.contentKey, kOccupiedMessage.content));
+}
+
 void MainPage::dropOtherCaptureDevices(const QString& shownId)
 {
     QStringList droppedAudio;

@@ -82,39 +82,6 @@ public:
     void editSource(MainPage* page, const AVSource& source);
 };
 
-// The audio inputs that no source uses yet ("listAudioInput"); OK adds the selected one.
-class DialogListAddAudioInput : public KivLeastSourceDialog {
-    Q_OBJECT
-public:
-    explicit DialogListAddAudioInput(QWidget* parent = nullptr);
-    void setController(MainPage* page, AVSource::AudioSourceSubtype subtype, bool showAudioOnly);
-
-protected:
-    void onOk() override;
-
-private:
-    QListWidget* m_list = nullptr;
-    AVSource::AudioSourceSubtype m_subtype = AVSource::AUDIO_SUBTYPE_NONE;
-};
-
-// The video devices that no source uses yet ("listVideoDevice"), and whether to add their audio.
-class DialogListAddVideoDevice : public KivLeastSourceDialog {
-    Q_OBJECT
-public:
-    explicit DialogListAddVideoDevice(QWidget* parent = nullptr);
-    void setController(MainPage* page);
-    QString getSelectedVideoDeviceId() const { return m_selectedId; }
-    bool isAddAudioInput() const;
-
-protected:
-    void onOk() override;
-
-private:
-    QListWidget* m_list = nullptr;
-    QCheckBox* m_addAudio = nullptr;
-    QString m_selectedId;
-};
-
 class DialogVoiceMixer : public KivLeastSourceDialog {
     Q_OBJECT
 public:

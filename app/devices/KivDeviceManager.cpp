@@ -95,10 +95,13 @@ void KivDeviceManager::onDeviceChanges(DEVICE_EVENT event, KivGstDevice::TYPE ty
                                                                             : KivGstDevice(getVideoDeviceById(id));
         qDebug() << Q_FUNC_INFO << "slDevice update" << int(event) << "type:" << int(type) << "device id:" << id
                  << "device name:" << getDeviceProductName(device);
-        return;
+    } else {
+        qDebug() << Q_FUNC_INFO << "slDevice update" << int(event) << "type:" << int(type) << "device id:" << id;
     }
-    qDebug() << Q_FUNC_INFO << "slDevice update" << int(event) << "type:" << int(type) << "device id:" << id;
+    onDeviceUpdate(event, type, id);
 }
+
+void KivDeviceManager::onDeviceUpdate(DEVICE_EVENT, KivGstDevice::TYPE, QString) {}
 
 QString KivDeviceManager::getDeviceProductType(KivGstDevice::PRODUCT product)
 {

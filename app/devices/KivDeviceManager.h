@@ -30,6 +30,8 @@ public:
     void destroyDeviceMonitor();
     // A watched device can be opened again; the capture page reacts to it.
     virtual void onDeviceAvailable(CheckedDeviceInfo device);
+    // Each change of the device monitor's lists, after it was logged; the capture page settles them.
+    virtual void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id);
 
     QString getDeviceProductType(KivGstDevice::PRODUCT product);
     QString getDeviceProductName(KivGstDevice device);

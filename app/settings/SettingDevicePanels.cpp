@@ -1,4 +1,5 @@
 #include "settings/SettingDevicePanels.h"
+#include "foundation/SettingsGroupName.h"
 
 #include "foundation/KivTestAnswers.h"
 #include "foundation/MainWindow.h"
@@ -538,7 +539,7 @@ void SettingDevicePanels::selectQuality(QualityGroup& group, int level, bool wri
 
 static QString hotkeyGroup(const QString& id)
 {
-    return QStringLiteral("rd4x_hotkey_") + id;
+    return QStringLiteral("rd4x_hotkey_") + SettingsGroupName::fromDeviceId(id);
 }
 
 void SettingDevicePanels::loadRd47Hotkeys()

@@ -3,6 +3,8 @@
 #include "accounts/CdnStreamingManager.h"
 #include "capture/DialogAddDevice.h"
 #include "capture/DialogAddText.h"
+#include "capture/DialogListAddAudioInput.h"
+#include "capture/DialogListAddVideoDevice.h"
 #include "capture/SourceDialogs.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
@@ -121,10 +123,11 @@ TEST_F(AddSourceFlowsTest, DeviceWithTwoAudioHalvesAddsItsVideoThenBothInputsInO
 {
     bool mixerShown = false;
     whenModal<DialogListAddVideoDevice>([&mixerShown](DialogListAddVideoDevice* picker) {
-        auto* devices = picker->findChild<QListWidget*>(QStringLiteral("listVideoDevice"));
+        auto* devices = picker->findChild<QListWidget*>(QStringLiteral("listWidgetVideoDevice"));
         ASSERT_EQ(devices->count(), 1);
         devices->setCurrentRow(0);
-        picker->findChild<QCheckBox*>(QStringLiteral("checkBoxAddAudioInput"))->setChecked(true);
+        picker->onListVideoDeviceClicked(devices->item(0));
+        picker->findChild<QCheckBox*>(QStringLiteral("btnAddAudioInput"))->setChecked(true);
         whenModal<DialogAddDevice>([&mixerShown](DialogAddDevice* dialog) {
             whenModal<DialogVoiceMixer>([&mixerShown](DialogVoiceMixer* mixer) {
                 mixerShown = true;

@@ -118,8 +118,13 @@ TEST_F(StatusHandlers, ASecondRunReplacesTheDetectionThreadWithoutDoublingItsCon
     Q_EMIT page.inputMacrovisionSource(true);
     deliver();
     for (const char* slot : {"onInputStatesChanged", "onRemoveAndAddAudioSourceBySourceId",
-                             "onRemoveAndAddRT62VideoSource", "onInputMacrovisionSource"})
-        EXPECT_EQ(log.count(slot), 1) << slot;
+                             "onRemoveAndAddRT62VideoSource", "onInputMacrovisionSource"}) {
+        const QList<QtLogCapture::Line> lines = log.lines();
+        const auto entries = std::count_if(lines.cbegin(), lines.cend(), [slot](const QtLogCapture::Line& line) {
+            return line.text.contains(QLatin1String(slot)) && line.text.contains(QLatin1String("entry"));
+        });
+        EXPECT_EQ(entries, 1) << slot;
+    }
 
     ASSERT_TRUE(page.stopPreview());
     EXPECT_EQ(state.detectionThread(), nullptr);

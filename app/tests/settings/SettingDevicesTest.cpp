@@ -5,6 +5,7 @@
 #include "KivTestDeviceProvider.h"
 
 #include "device/KivGstDeviceMonitor.h"
+#include "foundation/SettingsGroupName.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -224,7 +225,7 @@ TEST(SettingPageDevices, RestoreButtonsWriteTheirDefaults)
     KivGstDeviceMonitor::instance()->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE,
                                                         KivGstDeviceMonitor::instance()->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE).last(),
                                                         rd47Record);
-    const QString group = QStringLiteral("rd4x_hotkey_") + rd47Record.id + QStringLiteral("/");
+    const QString group = QStringLiteral("rd4x_hotkey_") + SettingsGroupName::fromDeviceId(rd47Record.id) + QStringLiteral("/");
     settings.sync();
     EXPECT_TRUE(settings.value(group + "Rd4xHotkeyPressOnceState").toBool());
     EXPECT_EQ(settings.value(group + "Rd4xHotkeyPressOnceAction").toInt(), 2);
