@@ -21,12 +21,6 @@
 
 namespace {
 
-bool commonFlag(const char* key, bool fallback)
-{
-    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
-    return settings.value(QLatin1String(key), fallback).toBool();
-}
-
 // Whether each id is the device id of a source of that type in the list.
 bool allUsed(const QList<QString>& ids, const QList<AVSource>& sources, int type)
 {
@@ -87,39 +81,6 @@ void MainPage::refreshRecordBtn(bool recording)
         m_btnRecord->setProperty("kivStopLook", recording);
 }
 
-void MainPage::refreshMainMuteBtn(bool mute)
-{
-    if (m_btnMainMute)
-        m_btnMainMute->setProperty("kivOnLook", mute);
-}
-
-void MainPage::refreshExternalMuteBtn(bool mute)
-{
-    if (m_btnExternalMute)
-        m_btnExternalMute->setProperty("kivOnLook", mute);
-}
-
-void MainPage::refreshMainMonitorBtn(bool monitor)
-{
-    if (m_btnMainMonitor)
-        m_btnMainMonitor->setProperty("kivOnLook", monitor);
-}
-
-bool MainPage::getMainMuteFromSetting()
-{
-    return commonFlag("main_mute", false);
-}
-
-bool MainPage::getExternalMuteFormSetting()
-{
-    return commonFlag("external_mute", false);
-}
-
-bool MainPage::getMainMonitorFromSetting()
-{
-    return commonFlag("main_monitor", true);
-}
-
 // The selected record preset; a store without a usable one gives 1080p60.
 KivGstEncodingProfile MainPage::getCurrentRecordParam()
 {
@@ -166,10 +127,6 @@ void MainPage::stopStreaming()
     m_streaming = false;
 }
 
-void MainPage::restoreAllAudioSettings() {}
-
-void MainPage::onTimerUpdateMaxAudioLevels() {}
-
 void MainPage::onCbRecordQualityChanged(int index)
 {
     qDebug() << Q_FUNC_INFO << index;
@@ -187,12 +144,6 @@ KIV_PANEL_LEAST_FORM(onTabStreamingClicked())
 KIV_PANEL_LEAST_FORM(onBtnStreamingClicked())
 KIV_PANEL_LEAST_FORM(onBtnRecordClicked())
 KIV_PANEL_LEAST_FORM(onBtnSnapshotClicked())
-KIV_PANEL_LEAST_FORM(onMainVolumeValueChanged(int))
-KIV_PANEL_LEAST_FORM(onExternalVolumeValueChanged(int))
-KIV_PANEL_LEAST_FORM(onBtnMainMuteClicked())
-KIV_PANEL_LEAST_FORM(onBtnExternalMuteClicked())
-KIV_PANEL_LEAST_FORM(onBtnMainMonitorClicked())
-KIV_PANEL_LEAST_FORM(onBtnVoiceMixerClicked())
 KIV_PANEL_LEAST_FORM(onCbCdnChanged(int))
 KIV_PANEL_LEAST_FORM(onBtnAddCdnClicked())
 KIV_PANEL_LEAST_FORM(onBtnEditCdnClicked())

@@ -227,10 +227,3 @@ void DialogListAddVideoDevice::onOk()
         m_selectedId = selected.first()->data(Qt::UserRole).toString();
     accept();
 }
-
-DialogVoiceMixer::DialogVoiceMixer(QWidget* parent)
-    : KivLeastSourceDialog(tr("LAB_AUDIO_MIXER"), parent)
-{
-}
-
-void DialogVoiceMixer::loadUi() {}

@@ -128,12 +128,3 @@ private:
     QCheckBox* m_addAudio = nullptr;
     QString m_selectedId;
 };
-
-class DialogVoiceMixer : public KivLeastSourceDialog {
-    Q_OBJECT
-public:
-    explicit DialogVoiceMixer(QWidget* parent = nullptr);
-    void setMainPage(MainPage* page) { m_page = page; }
-    void loadUi();
-    void focusFirstAudioSourceWidget() {}
-};

@@ -3,6 +3,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "capture/DialogAddText.h"
 #include "capture/SourceDialogs.h"
+#include "controls/DialogVoiceMixer.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 
