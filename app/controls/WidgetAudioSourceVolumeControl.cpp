@@ -27,8 +27,7 @@ WidgetAudioSourceVolumeControl::~WidgetAudioSourceVolumeControl()
 
 int WidgetAudioSourceVolumeControl::getAudioSourceId() const
 {
-    auto* self = const_cast<WidgetAudioSourceVolumeControl*>(this);
-    MainPage* page = VolumeStripLooks::pageOf(self, Q_FUNC_INFO);
+    MainPage* page = VolumeStripLooks::pageOf(this, Q_FUNC_INFO);
     return VolumeStripLooks::deviceSourceId(page, m_source.deviceId);
 }
 
