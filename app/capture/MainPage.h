@@ -516,6 +516,8 @@ private:
     QList<AVSource>& sceneRecords() override { return m_scene->records(); }
 
     std::unique_ptr<CaptureScene> m_scene;
+    // What is heard: the master and per-source audio settings.
+    CaptureAudioSettings m_audio{*this};
     // The form's connections to the page, cut when the page goes.
     QList<QMetaObject::Connection> m_wireConnections;
     MainWindow* m_mainWindow = nullptr;
@@ -623,5 +625,4 @@ private:
     bool m_chatRoomShown = false;
     bool m_keywordEffectsEnabled = false;
     QTimer* m_deviceUpdateTimer = nullptr;
-    CaptureAudioSettings m_audio{*this};
 };

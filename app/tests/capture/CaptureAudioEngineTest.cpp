@@ -313,6 +313,9 @@ TEST_F(CaptureAudioEndToEnd, WhatTheUserSetsReachesTheRecordingAndSurvivesAResta
             auto* slider = strip->findChild<QSlider*>(QStringLiteral("sliderAudioSourceVolume"));
             slider->setValue(slider->value() / 2);
         }
+        // KIV_MIXER_SHOT=<file.png> keeps what the user sees, for a reader of the test.
+        if (const QString shot = qEnvironmentVariable("KIV_MIXER_SHOT"); !shot.isEmpty())
+            mixer->grab().save(shot);
         QTest::mouseClick(mixer->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
     });
     QTest::mouseClick(window->findChild<QPushButton*>("btnVoiceMixer"), Qt::LeftButton);
