@@ -15,7 +15,7 @@
 namespace {
 
 // One row per master group: its keys, defaults, subtype and the looks of its mute button.
-struct MasterRow {
+struct AudioMasterRow {
     const char* volumeKey;
     int defaultVolume;
     const char* muteKey;
@@ -26,7 +26,7 @@ struct MasterRow {
     const char* soundTip;
 };
 
-const MasterRow kMasters[2] = {
+const AudioMasterRow kAudioMasters[2] = {
     {"main_volume", 80, "main_mute", AVSource::AUDIO_SUBTYPE_INTERNAL, "mainpage_btn_soundmute",
      QT_TRANSLATE_NOOP("MainPage", "LAB_TIP_AUDIO_PREVIEW_UNMUTE"), "mainpage_btn_sound",
      QT_TRANSLATE_NOOP("MainPage", "LAB_TIP_AUDIO_PREVIEW_MUTE")},
@@ -35,19 +35,19 @@ const MasterRow kMasters[2] = {
      QT_TRANSLATE_NOOP("MainPage", "LAB_TIP_AUDIO_EXTDEVICE_MUTE")},
 };
 
-constexpr const char* kMonitorKey = "main_monitor";
+constexpr const char* kAudioMonitorKey = "main_monitor";
 
-QSettings commonSettings()
+QSettings audioCommonSettings()
 {
     return QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
 }
 
-void store(const char* key, const QVariant& value)
+void storeAudioSetting(const char* key, const QVariant& value)
 {
-    commonSettings().setValue(QLatin1String(key), value);
+    audioCommonSettings().setValue(QLatin1String(key), value);
 }
 
-QString pageText(const char* key)
+QString audioPageText(const char* key)
 {
     return QCoreApplication::translate("MainPage", key);
 }
@@ -58,18 +58,18 @@ CaptureAudioSettings::CaptureAudioSettings(MainPage& page) : m_page(page) {}
 
 int CaptureAudioSettings::storedVolume(Group group)
 {
-    const MasterRow& row = kMasters[group];
-    return commonSettings().value(QLatin1String(row.volumeKey), row.defaultVolume).toInt();
+    const AudioMasterRow& row = kAudioMasters[group];
+    return audioCommonSettings().value(QLatin1String(row.volumeKey), row.defaultVolume).toInt();
 }
 
 bool CaptureAudioSettings::storedMute(Group group)
 {
-    return commonSettings().value(QLatin1String(kMasters[group].muteKey), false).toBool();
+    return audioCommonSettings().value(QLatin1String(kAudioMasters[group].muteKey), false).toBool();
 }
 
 bool CaptureAudioSettings::storedMonitor()
 {
-    return commonSettings().value(QLatin1String(kMonitorKey), true).toBool();
+    return audioCommonSettings().value(QLatin1String(kAudioMonitorKey), true).toBool();
 }
 
 QString CaptureAudioSettings::buttonStyle(const QString& imageSet)
@@ -118,7 +118,7 @@ bool CaptureAudioSettings::devicePresent(const QString& deviceId)
 
 bool CaptureAudioSettings::selectedForVolume(Group group, const AVSource& source)
 {
-    if (source.srcId < 0 || source.audioSubtype != kMasters[group].subtype)
+    if (source.srcId < 0 || source.audioSubtype != kAudioMasters[group].subtype)
         return false;
     if (source.type == AVSource::FILM)
         return source.isMediaReady;
@@ -129,7 +129,7 @@ bool CaptureAudioSettings::selectedForVolume(Group group, const AVSource& source
 
 bool CaptureAudioSettings::selectedForMute(Group group, const AVSource& source)
 {
-    if (source.srcId < 0 || source.audioSubtype != kMasters[group].subtype)
+    if (source.srcId < 0 || source.audioSubtype != kAudioMasters[group].subtype)
         return false;
     if (source.type == AVSource::FILM) {
         FILM_STATE state = FILM_STATE_STOPPED;
@@ -177,7 +177,7 @@ bool CaptureAudioSettings::setMasterVolume(Group group, int value)
     if (inPreview() && !m_page.m_scene->records().isEmpty())
         ok = applyMasterVolume(group, value, &accepted);
     if (ok && !accepted.isEmpty()) {
-        store(kMasters[group].volumeKey, value);
+        storeAudioSetting(kAudioMasters[group].volumeKey, value);
         setSliderSilently(group, value);
         return true;
     }
@@ -223,7 +223,7 @@ bool CaptureAudioSettings::setMasterMute(Group group, bool mute)
         setMuteBack(group, accepted);
         return false;
     }
-    store(kMasters[group].muteKey, mute);
+    storeAudioSetting(kAudioMasters[group].muteKey, mute);
     refreshMuteButton(group, mute);
     return true;
 }
@@ -233,9 +233,9 @@ void CaptureAudioSettings::refreshMuteButton(Group group, bool mute)
     QPushButton* button = group == Main ? m_page.m_btnMainMute : m_page.m_btnExternalMute;
     if (!button)
         return;
-    const MasterRow& row = kMasters[group];
+    const AudioMasterRow& row = kAudioMasters[group];
     button->setStyleSheet(buttonStyle(QLatin1String(mute ? row.mutedSet : row.soundSet)));
-    button->setToolTip(pageText(mute ? row.mutedTip : row.soundTip));
+    button->setToolTip(audioPageText(mute ? row.mutedTip : row.soundTip));
     button->setProperty("kivOnLook", mute);
 }
 
@@ -280,7 +280,7 @@ bool CaptureAudioSettings::setMasterMonitor(bool monitor)
         setMonitorBack(accepted);
         return false;
     }
-    store(kMonitorKey, monitor);
+    storeAudioSetting(kAudioMonitorKey, monitor);
     refreshMonitorButton(monitor);
     return true;
 }
@@ -292,7 +292,7 @@ void CaptureAudioSettings::refreshMonitorButton(bool monitor)
         return;
     button->setStyleSheet(buttonStyle(monitor ? QStringLiteral("mainpage_btn_monitor")
                                               : QStringLiteral("mainpage_btn_monitormute")));
-    button->setToolTip(pageText(monitor ? "LAB_TIP_AUDIO_EXTDEVICE_MUTE" : "LAB_TIP_AUDIO_EXTDEVICE_UNMUTE"));
+    button->setToolTip(audioPageText(monitor ? "LAB_TIP_AUDIO_EXTDEVICE_MUTE" : "LAB_TIP_AUDIO_EXTDEVICE_UNMUTE"));
     button->setProperty("kivOnLook", monitor);
 }
 

@@ -17,17 +17,17 @@
 
 namespace {
 
-constexpr int kLevelIntervalMs = 100;
+constexpr int kMixerLevelIntervalMs = 100;
 
 // The maker's devices whose inputs get the maker-device strip; RD47 and RD48 get their own.
-const QSet<int> kCommonProducts = {1, 2, 3, 6, 7, 9, 10, 15, 16, 19, 20, 21, 22, 23, 24, 25};
-const QSet<int> kRd4xProducts = {4, 5};
+const QSet<int> kMixerCommonProducts = {1, 2, 3, 6, 7, 9, 10, 15, 16, 19, 20, 21, 22, 23, 24, 25};
+const QSet<int> kMixerRd4xProducts = {4, 5};
 
-const char* const kSelectedStyle = "QWidget {\n   border: 1px solid #ffaa00;\n   background-color:#343434\n}\n";
-const char* const kUnselectedStyle = "QWidget {\n   border: 1px solid #343434;\n   background-color:#343434\n}\n";
+const char* const kStripSelectedStyle = "QWidget {\n   border: 1px solid #ffaa00;\n   background-color:#343434\n}\n";
+const char* const kStripUnselectedStyle = "QWidget {\n   border: 1px solid #343434;\n   background-color:#343434\n}\n";
 
 // The debug texts of each strip kind: select, move, delete.
-const char* const kKindTexts[4][3] = {
+const char* const kStripKindTexts[4][3] = {
     {"select RD4X volume controler widget(", "move RD4x volume control widget!", "remove RD4x volume control widget!"},
     {"select KIV device volume controler widget(", "move kiv device volume control widget!",
      "remove kiv device volume control widget!"},
@@ -36,7 +36,7 @@ const char* const kKindTexts[4][3] = {
      "remove external audio volume control widget!"},
 };
 
-int bottomEdge(const QWidget* widget)
+int mixerBottomEdge(const QWidget* widget)
 {
     return widget->geometry().bottom();
 }
@@ -50,7 +50,7 @@ DialogVoiceMixer::DialogVoiceMixer(QWidget* parent) : KivDialog(parent), ui(new 
     installEventFilter(this);
     m_levelTimer = new QTimer();
     connect(m_levelTimer, &QTimer::timeout, this, &DialogVoiceMixer::onTimerUpdateAudioLevels);
-    m_levelTimer->start(kLevelIntervalMs);
+    m_levelTimer->start(kMixerLevelIntervalMs);
 }
 
 DialogVoiceMixer::~DialogVoiceMixer()
@@ -112,9 +112,9 @@ AVSource DialogVoiceMixer::stripSource(StripKind kind, QWidget* strip, bool forD
 
 DialogVoiceMixer::StripKind DialogVoiceMixer::kindOf(const AVSource& source, int product)
 {
-    if (kCommonProducts.contains(product))
+    if (kMixerCommonProducts.contains(product))
         return Common;
-    if (kRd4xProducts.contains(product))
+    if (kMixerRd4xProducts.contains(product))
         return Rd4x;
     return source.type == AVSource::FILM ? Film : Other;
 }
@@ -187,7 +187,7 @@ QPoint DialogVoiceMixer::placeGroup(AVSource::AudioSourceSubtype subtype, QPoint
         QWidget* strip = createStrip(kind, source);
         strip->move(at);
         strip->show();
-        at.setY(bottomEdge(strip) + 2);
+        at.setY(mixerBottomEdge(strip) + 2);
         placed = true;
         if (!exists)
             disableStrip(kind, strip);
@@ -230,14 +230,14 @@ void DialogVoiceMixer::loadUi()
     showMasterLooks();
     for (StripKind kind : {Rd4x, Common, Film, Other})
         listOf(kind).clear();
-    const QPoint first(ui->widgetDefaultAudioSourceTitle->x(), bottomEdge(ui->widgetDefaultAudioSourceTitle) + 2);
+    const QPoint first(ui->widgetDefaultAudioSourceTitle->x(), mixerBottomEdge(ui->widgetDefaultAudioSourceTitle) + 2);
     bool placed = false;
     QPoint at = placeGroup(AVSource::AUDIO_SUBTYPE_INTERNAL, first, placed);
     const int sectionY = placed ? at.y() : first.y() + 50;
     ui->widgetExternalAudioSource->move(at.x(), sectionY);
     ui->widgetExternalAudioSourceTitle->move(ui->widgetExternalAudioSource->x(),
-                                             bottomEdge(ui->widgetExternalAudioSource) + 2);
-    at = QPoint(ui->widgetExternalAudioSourceTitle->x(), bottomEdge(ui->widgetExternalAudioSourceTitle) + 2);
+                                             mixerBottomEdge(ui->widgetExternalAudioSource) + 2);
+    at = QPoint(ui->widgetExternalAudioSourceTitle->x(), mixerBottomEdge(ui->widgetExternalAudioSourceTitle) + 2);
     placeGroup(AVSource::AUDIO_SUBTYPE_EXTERNAL, at, placed);
     m_selectedWidget = nullptr;
     setSelectionButtons(false, false);
@@ -318,7 +318,7 @@ void DialogVoiceMixer::focusAudioSourceWidgetByAVSource(AVSource source)
                 id = shown.srcId;
             const bool same = kind == Film ? shown.filePath == source.filePath : shown.deviceId == source.deviceId;
             const bool mine = id == source.srcId && same;
-            strip->setStyleSheet(QLatin1String(mine ? kSelectedStyle : kUnselectedStyle));
+            strip->setStyleSheet(QLatin1String(mine ? kStripSelectedStyle : kStripUnselectedStyle));
             if (mine)
                 m_selectedWidget = strip;
         }
@@ -344,11 +344,11 @@ void DialogVoiceMixer::mousePressEvent(QMouseEvent* event)
         for (int i = 0; i < strips.size(); ++i) {
             const bool hit = strips[i]->geometry().contains(position);
             if (hit) {
-                qDebug() << Q_FUNC_INFO << kKindTexts[kind][0] << i << ")";
+                qDebug() << Q_FUNC_INFO << kStripKindTexts[kind][0] << i << ")";
                 m_selectedWidget = strips[i];
                 selectedKind = kind;
             }
-            strips[i]->setStyleSheet(QLatin1String(hit ? kSelectedStyle : kUnselectedStyle));
+            strips[i]->setStyleSheet(QLatin1String(hit ? kStripSelectedStyle : kStripUnselectedStyle));
         }
     }
     if (!m_selectedWidget) {

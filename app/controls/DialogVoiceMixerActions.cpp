@@ -15,13 +15,13 @@
 
 namespace {
 
-bool hasKey(const AVSource& source)
+bool stripSourceHasKey(const AVSource& source)
 {
     return (source.type == AVSource::AUDIO_DEVICE && !source.deviceId.isEmpty()) ||
            (source.type == AVSource::FILM && !source.filePath.isEmpty());
 }
 
-bool matches(const AVSource& entry, const AVSource& key)
+bool matchesStripSource(const AVSource& entry, const AVSource& key)
 {
     if (entry.type != key.type)
         return false;
@@ -52,10 +52,10 @@ void DialogVoiceMixer::moveSelectedAudioSoutce(bool toExternal)
     }
     const AVSource key = stripSource(kind, m_selectedWidget, false);
     QList<AVSource>& sources = m_mainPage->getAVSources();
-    if (!hasKey(key) || sources.isEmpty())
+    if (!stripSourceHasKey(key) || sources.isEmpty())
         return;
     for (int i = 0; i < sources.size(); ++i) {
-        if (!matches(sources[i], key))
+        if (!matchesStripSource(sources[i], key))
             continue;
         AVSource moved = sources[i];
         moved.audioSubtype = toExternal ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL;
@@ -125,7 +125,7 @@ void DialogVoiceMixer::removeSelectedAudioSource()
     qDebug() << Q_FUNC_INFO << "removed audio source:" << key.title;
     qDebug() << Q_FUNC_INFO << "type;" << key.type;
     qDebug() << Q_FUNC_INFO << "device id:" << key.deviceId;
-    if (hasKey(key) && removeFromScene(key)) {
+    if (stripSourceHasKey(key) && removeFromScene(key)) {
         qDebug() << Q_FUNC_INFO << "update ui!";
         rebuild();
     }
@@ -140,7 +140,7 @@ bool DialogVoiceMixer::removeFromScene(const AVSource& key)
         return m_mainPage->removeFilmSource(key);
     for (int i = 0; i < m_mainPage->getAVSources().size(); ++i) {
         const AVSource entry = m_mainPage->getAVSources().at(i);
-        if (!matches(entry, key))
+        if (!matchesStripSource(entry, key))
             continue;
         qDebug() << Q_FUNC_INFO << "try to remove audio source!";
         if (m_mainPage->removeAudioSource(entry))

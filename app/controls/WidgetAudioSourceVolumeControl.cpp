@@ -7,7 +7,7 @@
 #include <QDebug>
 
 namespace {
-constexpr const char* kContext = "WidgetAudioSourceVolumeControl";
+constexpr const char* kInputStripContext = "WidgetAudioSourceVolumeControl";
 }
 
 WidgetAudioSourceVolumeControl::WidgetAudioSourceVolumeControl(QWidget* parent)
@@ -52,7 +52,7 @@ void WidgetAudioSourceVolumeControl::setAudioSource(AVSource& source)
     ui->sliderAudioSourceVolume->setValue(page->getVolumeBySourceId(id));
     VolumeStripLooks::setUpMeter(ui->widgetAudioLevel);
     showMute(page->getMuteBySourceId(id));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kContext);
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kInputStripContext);
     ui->btnMonitorVideoVolume->setEnabled(page->getMainMonitorFromSetting());
     int delay = 0;
     page->getAudioDelayBySourceId(id, delay);
@@ -62,7 +62,7 @@ void WidgetAudioSourceVolumeControl::setAudioSource(AVSource& source)
 
 void WidgetAudioSourceVolumeControl::showMute(bool muted)
 {
-    VolumeStripLooks::showMute(ui->btnMuteAudioSourceVolume, muted, kContext, "LAB_TIP_AUDIO_CAPDEVICE_UNMUTE",
+    VolumeStripLooks::showMute(ui->btnMuteAudioSourceVolume, muted, kInputStripContext, "LAB_TIP_AUDIO_CAPDEVICE_UNMUTE",
                                "LAB_TIP_AUDIO_CAPDEVICE_MUTE");
 }
 
@@ -97,7 +97,7 @@ void WidgetAudioSourceVolumeControl::on_btnMonitorVideoVolume_clicked()
         return;
     qDebug() << Q_FUNC_INFO << " change monitor status!!";
     page->setMonitorBySourceId(id, !page->getMonitorBySourceId(id));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kContext);
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kInputStripContext);
 }
 
 void WidgetAudioSourceVolumeControl::onSpinBoxAudioSourceBuffingerChanged(int value)
@@ -124,7 +124,7 @@ void WidgetAudioSourceVolumeControl::setDisabledAllUI(bool disabled)
     ui->sliderAudioSourceVolume->setEnabled(!disabled);
     ui->spinBoxAudioSourceBuffering->setEnabled(!disabled);
     ui->btnMonitorVideoVolume->setEnabled(!disabled && page && page->getMainMonitorFromSetting());
-    ui->widgetBackground->setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kContext) : QString());
+    ui->widgetBackground->setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kInputStripContext) : QString());
     if (disabled)
         ui->widgetBackground->setStyleSheet(
             QStringLiteral("QToolTip {\n    color:#575757;\n    background-color:#ffffff;\n}\n"));

@@ -9,7 +9,7 @@
 #include <QEvent>
 
 namespace {
-constexpr const char* kContext = "WidgetRD47VolumeControl";
+constexpr const char* kRd47StripContext = "WidgetRD47VolumeControl";
 }
 
 WidgetRD47VolumeControl::WidgetRD47VolumeControl(QWidget* parent) : QWidget(parent), ui(new Ui_WidgetRD47VolumeControl)
@@ -46,7 +46,7 @@ void WidgetRD47VolumeControl::setAudioDeviceId(QString id)
     qDebug() << Q_FUNC_INFO << "volume:" << ui->sliderVolumeRD47Volume->value();
     VolumeStripLooks::setUpMeter(ui->widgetAudioLevel);
     showMute(page->getMuteBySourceId(sourceId));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(sourceId), kContext);
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(sourceId), kRd47StripContext);
     ui->btnMonitorVideoVolume->setEnabled(page->getMainMonitorFromSetting());
     int delay = 0;
     page->getAudioDelayBySourceId(sourceId, delay);
@@ -60,7 +60,7 @@ void WidgetRD47VolumeControl::setAudioDeviceId(QString id)
 
 void WidgetRD47VolumeControl::showMute(bool muted)
 {
-    VolumeStripLooks::showMute(ui->btnMuteRD47Volume, muted, kContext, "LAB_TIP_AUDIO_PREVIEW_UNMUTE",
+    VolumeStripLooks::showMute(ui->btnMuteRD47Volume, muted, kRd47StripContext, "LAB_TIP_AUDIO_PREVIEW_UNMUTE",
                                "LAB_TIP_AUDIO_PREVIEW_MUTE");
 }
 
@@ -96,7 +96,7 @@ void WidgetRD47VolumeControl::on_btnMonitorVideoVolume_clicked()
     }
     qDebug() << " change monitor status!!";
     page->setMonitorBySourceId(id, !page->getMonitorBySourceId(id));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kContext);
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kRd47StripContext);
 }
 
 void WidgetRD47VolumeControl::onSpinBoxRD47AudioBuffingerChanged(int value)
@@ -146,5 +146,5 @@ void WidgetRD47VolumeControl::setDisabledAllUI(bool disabled)
     ui->spinBoxRD47AudioBuffering->setEnabled(!disabled);
     ui->btnSettingsRD47->setEnabled(!disabled);
     ui->btnMonitorVideoVolume->setEnabled(!disabled && page && page->getMainMonitorFromSetting());
-    setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kContext) : QString());
+    setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kRd47StripContext) : QString());
 }

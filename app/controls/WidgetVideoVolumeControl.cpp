@@ -8,7 +8,7 @@
 #include <QDebug>
 
 namespace {
-constexpr const char* kContext = "WidgetVideoVolumeControl";
+constexpr const char* kFilmStripContext = "WidgetVideoVolumeControl";
 }
 
 WidgetVideoVolumeControl::WidgetVideoVolumeControl(QWidget* parent) : QWidget(parent), ui(new Ui_WidgetVideoVolumeControl)
@@ -32,7 +32,7 @@ void WidgetVideoVolumeControl::setAVSource(AVSource& source)
     ui->sliderVideoVolume->setValue(source.volume);
     VolumeStripLooks::setUpMeter(ui->widgetAudioLevel);
     showMute(source.isMute != 0);
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, source.isMonitor, kContext);
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, source.isMonitor, kFilmStripContext);
     MainPage* page = VolumeStripLooks::pageOf(this, Q_FUNC_INFO);
     ui->btnMonitorVideoVolume->setEnabled(page && page->getMainMonitorFromSetting());
     ui->spinBoxVideoAudioBuffering->setValue(source.audioDelay);
@@ -40,7 +40,7 @@ void WidgetVideoVolumeControl::setAVSource(AVSource& source)
 
 void WidgetVideoVolumeControl::showMute(bool muted)
 {
-    VolumeStripLooks::showMute(ui->btnMuteVideoVolume, muted, kContext, "LAB_TIP_AUDIO_PREVIEW_UNMUTE",
+    VolumeStripLooks::showMute(ui->btnMuteVideoVolume, muted, kFilmStripContext, "LAB_TIP_AUDIO_PREVIEW_UNMUTE",
                                "LAB_TIP_AUDIO_CAPDEVICE_MUTE");
 }
 
@@ -83,7 +83,7 @@ void WidgetVideoVolumeControl::on_btnMonitorVideoVolume_clicked()
     const bool monitor = !m_source.isMonitor;
     if (page->setMonitorBySourceId(m_source.srcId, monitor))
         m_source.isMonitor = monitor;
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, m_source.isMonitor, kContext);
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, m_source.isMonitor, kFilmStripContext);
 }
 
 void WidgetVideoVolumeControl::onSpinBoxVideoAudioBuffingerChanged(int value)
@@ -107,5 +107,5 @@ void WidgetVideoVolumeControl::setDisabledAllUI(bool disabled)
     ui->sliderVideoVolume->setEnabled(!disabled);
     ui->spinBoxVideoAudioBuffering->setEnabled(!disabled);
     ui->btnMonitorVideoVolume->setEnabled(!disabled && page && page->getMainMonitorFromSetting());
-    setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kContext) : QString());
+    setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kFilmStripContext) : QString());
 }

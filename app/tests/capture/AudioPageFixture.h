@@ -28,6 +28,8 @@
 // built-in microphone and an RD47 card with its sound.
 class AudioPageTest : public testing::Test {
 protected:
+    static constexpr AVSource::AudioSourceSubtype kMain = AVSource::AUDIO_SUBTYPE_INTERNAL;
+    static constexpr AVSource::AudioSourceSubtype kExternal = AVSource::AUDIO_SUBTYPE_EXTERNAL;
     static constexpr const char* kCaps = "video/x-raw, format=YUY2, width=1920, height=1080, framerate=30/1";
 
     void SetUp() override

@@ -6,10 +6,6 @@
 
 namespace {
 
-using Group = AVSource::AudioSourceSubtype;
-constexpr Group kMain = AVSource::AUDIO_SUBTYPE_INTERNAL;
-constexpr Group kExternal = AVSource::AUDIO_SUBTYPE_EXTERNAL;
-
 class CaptureAudioSettingsTest : public AudioPageTest {};
 
 TEST_F(CaptureAudioSettingsTest, AFirstRunReadsTheDefaultsAndAStoredHundredReachesTheGraphAsIs)

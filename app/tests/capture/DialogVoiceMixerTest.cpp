@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr auto kMain = AVSource::AUDIO_SUBTYPE_INTERNAL;
-constexpr auto kExternal = AVSource::AUDIO_SUBTYPE_EXTERNAL;
-
 // Reports each removal the page asks of the fake graph as done.
 class RemovalReporter : public QObject {
 public:
