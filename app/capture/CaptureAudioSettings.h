@@ -73,6 +73,7 @@ private:
     // The master that a type-2 record's own changes combine with; false when nothing is sent.
     bool masterOfDevice(const AVSource& source, Group& group);
     bool ownMute(const AVSource& source);
+    bool videoOfSoundShown(const QString& audioDeviceId);
     QSlider* slider(Group group) const;
     void setSliderSilently(Group group, int value);
     bool applyMasterVolume(Group group, int value, QList<int>* accepted);

@@ -125,11 +125,28 @@ bool CaptureAudioSettings::muteOf(int sourceId)
         if (m_page.isAudioOnlyDevice(source->deviceId))
             return false;
         const bool running = m_page.m_graph && m_page.m_graph->isGraphRunning();
-        return !(running && m_page.isVideoDeviceUsing(source->deviceId));
+        return !(running && videoOfSoundShown(source->deviceId));
     }
     if (source->isMute == -1 && source->type == AVSource::FILM)
         return false;
     return source->isMute != 0;
+}
+
+// Whether the capture device that the sound belongs to shows its video on the canvas: the audio
+// input and the video device share the device's master id.
+bool CaptureAudioSettings::videoOfSoundShown(const QString& audioDeviceId)
+{
+    if (m_page.isVideoDeviceUsing(audioDeviceId))
+        return true;
+    const QString master = m_page.getAudioDeviceById(audioDeviceId).masterId;
+    if (master.isEmpty())
+        return false;
+    for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+        if (source.type == AVSource::VIDEO_DEVICE && source.srcId >= 0 &&
+            m_page.getVideoDeviceById(source.deviceId).masterId == master)
+            return true;
+    }
+    return false;
 }
 
 bool CaptureAudioSettings::setMute(int sourceId, bool mute)

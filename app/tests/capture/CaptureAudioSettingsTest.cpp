@@ -23,7 +23,8 @@ TEST_F(CaptureAudioSettingsTest, AFirstRunReadsTheDefaultsAndAStoredHundredReach
     EXPECT_EQ(last("setVolume", 0), "1");
     EXPECT_EQ(slider("sliderVolume")->value(), 99);
     EXPECT_EQ(common().value("main_volume").toInt(), 100);
-    EXPECT_EQ(slider("sliderMic")->value(), 0) << "no external source took the default 40";
+    EXPECT_EQ(slider("sliderMic")->value(), 40);
+    EXPECT_FALSE(common().contains("external_volume")) << "no external source took it";
 }
 
 TEST_F(CaptureAudioSettingsTest, TheGraphGetsTheSourceTimesItsMasterAndTheMasterMuteOverridesTheOwnOne)
