@@ -85,12 +85,20 @@ private:
     QProcess m_tone;
 };
 
-// The sound streams this process plays on the server: the monitors of its sources.
+// The sound streams this process plays audibly on the server: the monitors of its sources. The
+// engine keeps a monitor's stream while monitoring is off and plays it at volume 0.
 int ownPlaybackStreams()
 {
     const QString list = PulseTestServer::pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    return int(list.count(QStringLiteral("application.process.id = \"%1\"").arg(pid)));
+    const QString pid = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    const QRegularExpression volume(QStringLiteral("Volume: [^\\n]*?/\\s*(\\d+)%"));
+    int audible = 0;
+    for (const QString& stream : list.split(QStringLiteral("Sink Input #"))) {
+        const QRegularExpressionMatch level = volume.match(stream);
+        if (stream.contains(pid) && level.hasMatch() && level.captured(1).toInt() > 0)
+            ++audible;
+    }
+    return audible;
 }
 
 // The mean and the highest level of the recording's sound, in dB; -200 when there is none.
@@ -118,9 +126,25 @@ Loudness loudnessOf(const QString& file)
     return loudness;
 }
 
+// The test's private home hides where the sound server listens: its address and cookie are kept
+// from the user's environment first.
+bool keepPulseServer()
+{
+    const QString info = PulseTestServer::pactl({QStringLiteral("info")});
+    const QRegularExpressionMatch server = QRegularExpression(QStringLiteral("Server String: (\\S+)")).match(info);
+    if (!server.hasMatch())
+        return false;
+    qputenv("PULSE_SERVER", server.captured(1).toLocal8Bit());
+    const QString cookie = QDir::homePath() + QStringLiteral("/.config/pulse/cookie");
+    if (QFile::exists(cookie))
+        qputenv("PULSE_COOKIE", cookie.toLocal8Bit());
+    return true;
+}
+
 class CaptureAudioEngine : public testing::Test {
 protected:
     const QString engineLog = KivTestEngine::start();
+    const bool pulseFound = keepPulseServer();
     AppTestEnvironment env;
     std::unique_ptr<ToneInput> input;
 
@@ -128,7 +152,7 @@ protected:
     {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X display";
-        if (!PulseTestServer::available())
+        if (!pulseFound || !PulseTestServer::available())
             GTEST_SKIP() << "no PulseAudio server";
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
         TestAccounts::use({});
