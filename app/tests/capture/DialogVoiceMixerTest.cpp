@@ -227,3 +227,50 @@ TEST_F(DialogVoiceMixerTest, AStripSendsItsSettingsToThePage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DialogVoiceMixerTest, TheFilmAndCardStripsActOnTheirSources)
+{
+    common().setValue("main_monitor", false);
+    AVSource clip = film(0, filmPath);
+    clip.isMute = -1;
+    clip.volume = 60;
+    page->getAVSources() = {clip, sound(1, audioId("RD47 audio"), kMain, 70)};
+    page->setMainVolumeToDevice(50);
+    graph->calls.clear();
+    open();
+
+    auto* filmStrip = mixer->filmStrips().value(0);
+    auto* cardStrip = mixer->rd4xStrips().value(0);
+    ASSERT_TRUE(filmStrip && cardStrip);
+    EXPECT_EQ(last("setVolume", 1), "none") << "the card's strip sends nothing while it is filled";
+    EXPECT_EQ(cardStrip->findChild<QSlider*>()->value(), 70);
+    EXPECT_FALSE(filmStrip->findChild<QPushButton*>("btnMonitorVideoVolume")->isEnabled()) << "the master monitor is off";
+    auto* filmMute = filmStrip->findChild<QPushButton*>("btnMuteVideoVolume");
+    EXPECT_FALSE(filmMute->property("kivOnLook").toBool()) << "an unset film mute shows muted";
+
+    QTest::mouseClick(filmMute, Qt::LeftButton);
+    EXPECT_EQ(last("setMute", 0), "false");
+    EXPECT_EQ(page->getAVSources()[0].isMute, 0);
+    EXPECT_TRUE(filmMute->property("kivOnLook").toBool());
+
+    filmStrip->findChild<QSlider*>("sliderVideoVolume")->setValue(40);
+    EXPECT_EQ(last("setVolume", 0), "0.2") << "the film goes by record, times the main master";
+    EXPECT_EQ(page->getAVSources()[0].volume, 40);
+
+    cardStrip->findChild<QSlider*>()->setValue(20);
+    EXPECT_EQ(last("setVolume", 1), "0.1");
+
+    QString opened;
+    QTimer::singleShot(200, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    QTest::mouseClick(cardStrip->findChild<QPushButton*>("btnSettingsRD47"), Qt::LeftButton);
+    EXPECT_EQ(opened, "DialogRd47AudioControl");
+}
+
+} // namespace
