@@ -325,6 +325,8 @@ TEST_F(CaptureAudioEndToEnd, WhatTheUserSetsReachesTheRecordingAndSurvivesAResta
     QTest::mouseClick(mute, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return common().value("external_mute").toBool(); }, 5000));
     EXPECT_LT(record(page).max, -80);
+    if (const QString shot = qEnvironmentVariable("KIV_MIXER_SHOT"); !shot.isEmpty())
+        window->grab().save(shot + QStringLiteral(".page.png"));
     QTest::mouseClick(mute, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !common().value("external_mute").toBool(); }, 5000));
     const Loudness back = record(page);
