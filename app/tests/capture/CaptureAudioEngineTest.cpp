@@ -316,7 +316,9 @@ TEST_F(CaptureAudioEndToEnd, WhatTheUserSetsReachesTheRecordingAndSurvivesAResta
 
     auto* sliderMic = window->findChild<QSlider*>("sliderMic");
     ASSERT_EQ(sliderMic->value(), 40);
-    sliderMic->setValue(sliderMic->value() / 2);
+    // Two pages down on the slider, as the user's keyboard gives them: 40 -> 20.
+    QTest::keyClick(sliderMic, Qt::Key_PageDown);
+    QTest::keyClick(sliderMic, Qt::Key_PageDown);
     ASSERT_TRUE(QTest::qWaitFor([&] { return common().value("external_volume").toInt() == 20; }, 5000));
     const Loudness half = record(page);
     EXPECT_NEAR(first.mean - half.mean, 6.0, 1.0) << first.mean << " then " << half.mean;
@@ -337,7 +339,8 @@ TEST_F(CaptureAudioEndToEnd, WhatTheUserSetsReachesTheRecordingAndSurvivesAResta
         auto* strip = mixer->otherStrips().value(0);
         if (strip) {
             auto* slider = strip->findChild<QSlider*>(QStringLiteral("sliderAudioSourceVolume"));
-            slider->setValue(slider->value() / 2);
+            for (int page = 0; page < 4; ++page)
+                QTest::keyClick(slider, Qt::Key_PageDown);
         }
         // KIV_MIXER_SHOT=<file.png> keeps what the user sees, for a reader of the test.
         if (const QString shot = qEnvironmentVariable("KIV_MIXER_SHOT"); !shot.isEmpty())
