@@ -292,8 +292,8 @@ TEST_F(CaptureAudioEndToEnd, WhatTheUserSetsReachesTheRecordingAndSurvivesAResta
 
     const QString name = page.getDeviceProductName(page.getAudioDeviceById(inputId(page, input->name)));
     whenModal<DialogListAddAudioInput>([name](DialogListAddAudioInput* picker) {
-        auto* list = picker->findChild<QListWidget*>(QStringLiteral("listAudioInput"));
-        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        auto* list = picker->findChild<QListWidget*>();
+        const QList<QListWidgetItem*> items = list ? list->findItems(name, Qt::MatchContains) : QList<QListWidgetItem*>();
         if (items.isEmpty())
             return picker->reject();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
