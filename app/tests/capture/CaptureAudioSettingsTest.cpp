@@ -167,7 +167,9 @@ TEST_F(CaptureAudioSettingsTest, TheRestoreSendsTheDelaysAndMonitorsByTheMasterS
     quiet.isMonitor = false;
     page->getAVSources() = {mic, quiet};
 
-    page->restoreAllAudioSettings();
+    // The graph's run report restores them.
+    Q_EMIT graph->runGraphStatus(RUN_GRAPH_STATUS_SUCCESS);
+    deliver(200);
     EXPECT_TRUE(graph->calls.contains("setAudioDelay 0 0 300"));
     EXPECT_TRUE(graph->calls.contains("addAudioMonitor 0 0"));
     EXPECT_TRUE(graph->calls.contains("removeAudioMonitor 1 0"));
