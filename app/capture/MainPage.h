@@ -3,6 +3,7 @@
 #include "media/KivMediaController.h"
 #include "capture/AudioFormatChoice.h"
 #include "capture/CanvasPointer.h"
+#include "capture/CaptureAudioSettings.h"
 #include "capture/CaptureScene.h"
 #include "capture/CaptureStateMachine.h"
 #include "capture/PreviewTypes.h"
@@ -212,6 +213,34 @@ public:
 
     bool isAudioDeviceUsing(QString deviceId);
 
+    // ---- What is heard: master values, master controls, each source's audio settings and the
+    // audio mixer (MainPageAudio.cpp; the work is CaptureAudioSettings').
+    int getMainVolumeFromSetting();
+    int getExternalVolumeFromSetting();
+    void setMainVolumeToDevice(int value);
+    void setExternalVolumeToDevice(int value);
+    bool setMainMuteToDevice(bool mute);
+    bool setExternalMuteToDevice(bool mute);
+    bool setMainMonitorToDevice(bool isMonitor);
+    int getVolumeBySourceId(int sourceId);
+    void setVolumeBySourceId(int sourceId, int volume);
+    int getVolumeByAVSource(AVSource source);
+    void setVolumeByAVSource(AVSource source, int volume);
+    bool getMuteBySourceId(int sourceId);
+    bool setMuteBySourceId(int sourceId, bool mute);
+    bool getMonitorBySourceId(int sourceId);
+    bool setMonitorBySourceId(int sourceId, bool monitor);
+    bool getAudioDelayBySourceId(int sourceId, int& delay);
+    bool setAudioDelayBySourceId(int sourceId, int delay);
+    void restoreAudioSettingsBySourceId(int sourceId);
+    bool setFaceDetectionPerformance(int sourceId, int performance);
+    QList<double> getMaxAudioLevels(QList<AVSource>* sources);
+    double getAudioLevels(int sourceId);
+    Q_INVOKABLE int getCurrentSourceVolume();
+    Q_INVOKABLE bool getCurrentSourceMute();
+    // Takes a film out of the graph and the scene, the list saved; false keeps it.
+    bool removeFilmSource(AVSource source);
+
 Q_SIGNALS:
     void inputStatesChanged(QString, int, bool, int, int, bool, int, int);
     void inputStatesUpdated(int, int, bool, int, int, bool, int, int, int, bool);
@@ -355,6 +384,7 @@ public Q_SLOTS:
 protected:
     // The capture page's tests read and set its state through this.
     friend class MainPageTestAccess;
+    friend class CaptureAudioSettings;
     // ---- Engine status handlers
     bool m_waitingForSource = false;
     int m_lastSourceStatus = 0;
@@ -520,6 +550,8 @@ private:
     QList<AVSource>& sceneRecords() override { return m_scene->records(); }
 
     std::unique_ptr<CaptureScene> m_scene;
+    // What is heard: the master and per-source audio settings.
+    CaptureAudioSettings m_audio{*this};
     // The form's connections to the page, cut when the page goes.
     QList<QMetaObject::Connection> m_wireConnections;
     MainWindow* m_mainWindow = nullptr;

@@ -5,6 +5,7 @@
 #include "capture/DialogAddDevice.h"
 #include "capture/DialogListAddVideoDevice.h"
 #include "capture/SourceDialogs.h"
+#include "controls/DialogVoiceMixer.h"
 
 #include <QDebug>
 

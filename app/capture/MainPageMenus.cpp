@@ -3,6 +3,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/SourceDialogs.h"
+#include "controls/DialogVoiceMixer.h"
 #include "capture/WidgetVideo.h"
 #include "foundation/MainWindow.h"
 #include "core/KivGstSourceInfo.h"

@@ -17,16 +17,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace {
-
-bool commonFlag(const char* key, bool fallback)
-{
-    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
-    return settings.value(QLatin1String(key), fallback).toBool();
-}
-
-} // namespace
-
 void MainPage::showChatRoom(bool show)
 {
     m_chatRoomShown = show;
@@ -38,39 +28,6 @@ void MainPage::refreshRecordBtn(bool recording)
 {
     if (m_btnRecord)
         m_btnRecord->setProperty("kivStopLook", recording);
-}
-
-void MainPage::refreshMainMuteBtn(bool mute)
-{
-    if (m_btnMainMute)
-        m_btnMainMute->setProperty("kivOnLook", mute);
-}
-
-void MainPage::refreshExternalMuteBtn(bool mute)
-{
-    if (m_btnExternalMute)
-        m_btnExternalMute->setProperty("kivOnLook", mute);
-}
-
-void MainPage::refreshMainMonitorBtn(bool monitor)
-{
-    if (m_btnMainMonitor)
-        m_btnMainMonitor->setProperty("kivOnLook", monitor);
-}
-
-bool MainPage::getMainMuteFromSetting()
-{
-    return commonFlag("main_mute", false);
-}
-
-bool MainPage::getExternalMuteFormSetting()
-{
-    return commonFlag("external_mute", false);
-}
-
-bool MainPage::getMainMonitorFromSetting()
-{
-    return commonFlag("main_monitor", true);
 }
 
 // The selected record preset; a store without a usable one gives 1080p60.
@@ -119,10 +76,6 @@ void MainPage::stopStreaming()
     m_streaming = false;
 }
 
-void MainPage::restoreAllAudioSettings() {}
-
-void MainPage::onTimerUpdateMaxAudioLevels() {}
-
 void MainPage::onCbRecordQualityChanged(int index)
 {
     qDebug() << Q_FUNC_INFO << index;
@@ -140,12 +93,6 @@ KIV_PANEL_LEAST_FORM(onTabStreamingClicked())
 KIV_PANEL_LEAST_FORM(onBtnStreamingClicked())
 KIV_PANEL_LEAST_FORM(onBtnRecordClicked())
 KIV_PANEL_LEAST_FORM(onBtnSnapshotClicked())
-KIV_PANEL_LEAST_FORM(onMainVolumeValueChanged(int))
-KIV_PANEL_LEAST_FORM(onExternalVolumeValueChanged(int))
-KIV_PANEL_LEAST_FORM(onBtnMainMuteClicked())
-KIV_PANEL_LEAST_FORM(onBtnExternalMuteClicked())
-KIV_PANEL_LEAST_FORM(onBtnMainMonitorClicked())
-KIV_PANEL_LEAST_FORM(onBtnVoiceMixerClicked())
 KIV_PANEL_LEAST_FORM(onCbCdnChanged(int))
 KIV_PANEL_LEAST_FORM(onBtnAddCdnClicked())
 KIV_PANEL_LEAST_FORM(onBtnEditCdnClicked())

@@ -123,9 +123,3 @@ void DialogAddChatRoom::editSource(MainPage* page, const AVSource& source)
     setSource(source, page, false, QSize());
 }
 
-DialogVoiceMixer::DialogVoiceMixer(QWidget* parent)
-    : KivLeastSourceDialog(tr("LAB_AUDIO_MIXER"), parent)
-{
-}
-
-void DialogVoiceMixer::loadUi() {}

@@ -82,11 +82,3 @@ public:
     void editSource(MainPage* page, const AVSource& source);
 };
 
-class DialogVoiceMixer : public KivLeastSourceDialog {
-    Q_OBJECT
-public:
-    explicit DialogVoiceMixer(QWidget* parent = nullptr);
-    void setMainPage(MainPage* page) { m_page = page; }
-    void loadUi();
-    void focusFirstAudioSourceWidget() {}
-};

@@ -185,6 +185,11 @@ bool KivEngineMediaGraph::setVolume(int sourceId, int index, double volume)
     return mGraph->setVolume(sourceId, index, volume);
 }
 
+bool KivEngineMediaGraph::getVolume(int sourceId, int index, double& volume)
+{
+    return mGraph->getVolume(sourceId, index, volume);
+}
+
 bool KivEngineMediaGraph::setMute(int sourceId, int index, bool mute) { return mGraph->setMute(sourceId, index, mute); }
 
 bool KivEngineMediaGraph::setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs)

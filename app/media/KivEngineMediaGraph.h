@@ -93,6 +93,7 @@ public:
     bool addSourceToGraphAsync(int sourceId) override;
     void setAudioMixerOutputProperty(int sampleRate, int channels) override;
 
+    bool getVolume(int sourceId, int index, double& volume) override;
     bool addAudioMonitor(int sourceId, int index) override;
     bool removeAudioMonitor(int sourceId, int index) override;
 

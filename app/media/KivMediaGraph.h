@@ -83,6 +83,8 @@ public:
     virtual bool setAudioDelay(int sourceId, int index, int delayMs) = 0;
     virtual bool getAudioDelay(int sourceId, int index, int& delayMs) = 0;
     virtual bool setVolume(int sourceId, int index, double volume) = 0;
+    // The level the source's track plays at; a graph without it refuses.
+    virtual bool getVolume(int, int, double&) { return false; }
     virtual bool setMute(int sourceId, int index, bool mute) = 0;
     virtual bool setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs) = 0;
     virtual bool enableCalculatingAudioLevels(int sourceId, int index, bool enable) = 0;

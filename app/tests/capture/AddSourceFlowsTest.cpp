@@ -6,6 +6,7 @@
 #include "capture/DialogListAddAudioInput.h"
 #include "capture/DialogListAddVideoDevice.h"
 #include "capture/SourceDialogs.h"
+#include "controls/DialogVoiceMixer.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 

@@ -81,6 +81,12 @@ bool FakeMediaGraph::answerBool(const QString& name)
     return answers.value(name, true).toBool();
 }
 
+bool FakeMediaGraph::answerFor(const QString& name, int sourceId)
+{
+    const QString own = name + QLatin1Char(' ') + QString::number(sourceId);
+    return answers.contains(own) ? answers.value(own).toBool() : answerBool(name);
+}
+
 int FakeMediaGraph::answerId(const QString& name, int& counter)
 {
     if (answers.contains(name))
@@ -274,13 +280,13 @@ bool FakeMediaGraph::getFilmState(int sourceId, FILM_STATE& state)
 {
     record(QStringLiteral("getFilmState"), {text(sourceId)});
     state = filmState;
-    return answerBool(QStringLiteral("getFilmState"));
+    return answerFor(QStringLiteral("getFilmState"), sourceId);
 }
 
 bool FakeMediaGraph::setAudioDelay(int sourceId, int index, int delayMs)
 {
     record(QStringLiteral("setAudioDelay"), {text(sourceId), text(index), text(delayMs)});
-    return answerBool(QStringLiteral("setAudioDelay"));
+    return answerFor(QStringLiteral("setAudioDelay"), sourceId);
 }
 
 bool FakeMediaGraph::getAudioDelay(int sourceId, int index, int& delayMs)
@@ -293,13 +299,37 @@ bool FakeMediaGraph::getAudioDelay(int sourceId, int index, int& delayMs)
 bool FakeMediaGraph::setVolume(int sourceId, int index, double volume)
 {
     record(QStringLiteral("setVolume"), {text(sourceId), text(index), text(volume)});
-    return answerBool(QStringLiteral("setVolume"));
+    if (!answerFor(QStringLiteral("setVolume"), sourceId))
+        return false;
+    volumes[sourceId] = volume;
+    return true;
+}
+
+bool FakeMediaGraph::getVolume(int sourceId, int index, double& volume)
+{
+    record(QStringLiteral("getVolume"), {text(sourceId), text(index)});
+    if (!volumes.contains(sourceId))
+        return false;
+    volume = volumes.value(sourceId);
+    return true;
+}
+
+bool FakeMediaGraph::addAudioMonitor(int sourceId, int index)
+{
+    record(QStringLiteral("addAudioMonitor"), {text(sourceId), text(index)});
+    return answerFor(QStringLiteral("addAudioMonitor"), sourceId);
+}
+
+bool FakeMediaGraph::removeAudioMonitor(int sourceId, int index)
+{
+    record(QStringLiteral("removeAudioMonitor"), {text(sourceId), text(index)});
+    return answerFor(QStringLiteral("removeAudioMonitor"), sourceId);
 }
 
 bool FakeMediaGraph::setMute(int sourceId, int index, bool mute)
 {
     record(QStringLiteral("setMute"), {text(sourceId), text(index), text(mute)});
-    return answerBool(QStringLiteral("setMute"));
+    return answerFor(QStringLiteral("setMute"), sourceId);
 }
 
 bool FakeMediaGraph::setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs)

@@ -45,11 +45,14 @@ public:
     ZuririVEV::Graph::KivGstVideoMixerParam lastMixerParam;
 
     // ---- What the test sets: the answer of an operation by name (an int id, a bool, a double);
-    // without one, creations and adds count ids up from 0 and other operations succeed.
+    // without one, creations and adds count ids up from 0 and other operations succeed. The audio
+    // operations also take an answer for one source: "setMute 3".
     QHash<QString, QVariant> answers;
     void answer(const QString& name, const QVariant& value) { answers[name] = value; }
     QList<double> audioLevels;
     FILM_STATE filmState = FILM_STATE_STOPPED;
+    // The level each source took last.
+    QHash<int, double> volumes;
 
     GRAPH_TYPE getType() override { return mType; }
     bool runGraph(KivGstRenderer* renderer) override;
@@ -92,6 +95,9 @@ public:
     bool setAudioDelay(int sourceId, int index, int delayMs) override;
     bool getAudioDelay(int sourceId, int index, int& delayMs) override;
     bool setVolume(int sourceId, int index, double volume) override;
+    bool getVolume(int sourceId, int index, double& volume) override;
+    bool addAudioMonitor(int sourceId, int index) override;
+    bool removeAudioMonitor(int sourceId, int index) override;
     bool setMute(int sourceId, int index, bool mute) override;
     bool setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs) override;
     bool enableCalculatingAudioLevels(int sourceId, int index, bool enable) override;
@@ -130,6 +136,7 @@ public:
 private:
     void record(const QString& name, const QStringList& args = {});
     bool answerBool(const QString& name);
+    bool answerFor(const QString& name, int sourceId);
     int answerId(const QString& name, int& counter);
     int nextSource(const QString& name);
 
