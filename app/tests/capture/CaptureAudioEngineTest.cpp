@@ -2,7 +2,7 @@
 // captured through the sink's monitor as an external input.
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
-#include "capture/SourceDialogs.h"
+#include "capture/DialogListAddAudioInput.h"
 #include "capture/SourcesTestPage.h"
 #include "controls/DialogVoiceMixer.h"
 #include "controls/WidgetAudioSourceVolumeControl.h"

@@ -5,7 +5,7 @@
 #include "controls/WidgetAudioSourceVolumeControl.h"
 #include "controls/WidgetRD47VolumeControl.h"
 #include "controls/WidgetVideoVolumeControl.h"
-#include "capture/SourceDialogs.h"
+#include "capture/DialogListAddAudioInput.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetAudioLevel.h"
 
