@@ -2,6 +2,7 @@
 
 #include "media/KivMediaController.h"
 #include "capture/CanvasPointer.h"
+#include "capture/CapturePageKeyboard.h"
 #include "capture/CaptureScene.h"
 #include "capture/CaptureStateMachine.h"
 #include "capture/PreviewTypes.h"
@@ -234,6 +235,7 @@ private:
     void initPreviewSurface();
     std::unique_ptr<CanvasPointerHost> m_canvasHost;
     std::unique_ptr<CanvasPointer> m_canvasPointer;
+    std::unique_ptr<CapturePageKeyboard> m_keyboard;
 
 public Q_SLOTS:
     // ---- Engine status handlers
@@ -450,6 +452,7 @@ private:
     QList<CaptureStateMachine::Row> controlRows();
     void applyModePanel(PREVIEW_MODE mode, int counts[8]);
     void applyAddButtons(bool countRule, const int counts[8]);
+    void explainSingleModeButton();
     void applyRecordPanelRule();
     void applyPassThroughRecordPanel();
     int getVideoCategorySelectedIndex();
