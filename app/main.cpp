@@ -234,10 +234,9 @@ void showMainWindow(MainWindow& window, QSettings& settings)
                        settings.value("main_window_width", defaults.width()).toInt(),
                        settings.value("main_window_height", defaults.height()).toInt());
     window.setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
-    // move() places the window's frame, so its title bar starts on the screen, not above it.
-    window.resize(stored.size());
-    window.move(stored.topLeft());
+    window.setGeometry(stored);
     window.show();
+    // The stored place is the inside of the window: its title bar may start above the screen.
     QTimer::singleShot(kFrameSettleMs, &window, [&window] { keepOnScreen(window); });
     KivTestAnswers::armMainWindow(&window);
 }
