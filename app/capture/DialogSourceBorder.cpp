@@ -10,7 +10,10 @@ DialogSourceBorder::DialogSourceBorder(QWidget* parent)
     , m_ui(new Ui_DialogSourceBorder)
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint);
+    // Unmanaged: a window manager's frame around it would take the clicks on the outline that
+    // its own empty input region lets through to the preview.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint
+                   | Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground, true);
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setAttribute(Qt::WA_MouseTracking, false);
