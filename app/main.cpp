@@ -20,7 +20,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTimer>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -34,6 +37,8 @@ const char* const kRunningFailedKey = "is_running_failed";
 // No support host is published for this build: the FAQ link of the permission message resolves nowhere.
 const char* const kSupportFaqUrl = "https://support.brevant-nova.invalid/gaming/support_faq/brevant_nova#faq_part";
 constexpr int kLockWaitMs = 100;
+// Time the window manager takes to frame a new window before the frame is checked.
+constexpr int kFrameSettleMs = 500;
 
 // Closes the log file on every way out of main.
 struct LogFileCloser {
@@ -104,7 +109,8 @@ void configureApplication(QApplication& app)
 void showAlreadyRunning()
 {
     QMessageBox box;
-    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // In front of the running program's window, which may cover the middle of the screen.
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     box.setIcon(QMessageBox::Warning);
     box.setText(QObject::tr("LAB_FAIL_DETECT_APPLICATION"));
     AppStartup::styleMessageBox(box);
@@ -200,17 +206,38 @@ void markRunStarted(QSettings& settings)
     settings.sync();
 }
 
+// Shifts, and where it must shrinks, the window so that its frame lies in the screen's free area.
+void keepOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QSize decoration = frame.size() - inner.size();
+    const QSize fitted = inner.size().boundedTo(area.size() - decoration).expandedTo(window.minimumSize());
+    const int x = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - fitted.width() - decoration.width()));
+    const int y = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - fitted.height() - decoration.height()));
+    if (fitted == inner.size() && QPoint(x, y) == frame.topLeft())
+        return;
+    qDebug() << kMain << "main window kept on screen:" << frame << "in" << area;
+    window.resize(fitted);
+    window.move(x, y);
+}
+
 void showMainWindow(MainWindow& window, QSettings& settings)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     qDebug() << kMain << "Screen Size:" << screen;
     const QRect defaults = AppStartup::defaultMainWindowGeometry(screen.size());
-    window.setGeometry(settings.value("main_window_x", defaults.x()).toInt(),
+    const QRect stored(settings.value("main_window_x", defaults.x()).toInt(),
                        settings.value("main_window_y", defaults.y()).toInt(),
                        settings.value("main_window_width", defaults.width()).toInt(),
                        settings.value("main_window_height", defaults.height()).toInt());
     window.setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    window.setGeometry(stored);
     window.show();
+    // The stored place is the inside of the window: its title bar may start above the screen.
+    QTimer::singleShot(kFrameSettleMs, &window, [&window] { keepOnScreen(window); });
     KivTestAnswers::armMainWindow(&window);
 }
 

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QListView>
 
 namespace {
@@ -29,6 +30,34 @@ int fieldNumber(const QLineEdit* field)
     return field->text().toInt(nullptr, 10);
 }
 
+// Return in a number field belongs to the field's own slot: it must not reach the dialog, whose
+// default button would otherwise close it as OK does.
+class FieldReturnGuard : public QObject {
+public:
+    FieldReturnGuard(QDialog* dialog, QList<QLineEdit*> fields)
+        : QObject(dialog)
+        , m_dialog(dialog)
+        , m_fields(std::move(fields))
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_dialog || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        return m_fields.contains(qobject_cast<QLineEdit*>(m_dialog->focusWidget()));
+    }
+
+private:
+    QDialog* m_dialog;
+    QList<QLineEdit*> m_fields;
+};
+
 } // namespace
 
 DialogAddText::DialogAddText(QWidget* parent)
@@ -42,6 +71,7 @@ DialogAddText::DialogAddText(QWidget* parent)
         combo->setView(new QListView(combo));
     for (QLineEdit* edit : {m_ui->edOverlayText, m_ui->edTitle, m_ui->edX, m_ui->edY, m_ui->edWidth, m_ui->edHeight})
         edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    new FieldReturnGuard(this, {m_ui->edX, m_ui->edY, m_ui->edWidth, m_ui->edHeight});
     connectAllSignal();
 }
 

@@ -3,13 +3,17 @@
 #include "ui_DialogSourceBorder.h"
 
 #include <QDebug>
+#include <QRegion>
 
 DialogSourceBorder::DialogSourceBorder(QWidget* parent)
     : QDialog(parent)
     , m_ui(new Ui_DialogSourceBorder)
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint);
+    // Unmanaged: a window manager's frame around it would take the clicks on the outline that
+    // its own empty input region lets through to the preview.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint
+                   | Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground, true);
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setAttribute(Qt::WA_MouseTracking, false);
@@ -24,7 +28,21 @@ void DialogSourceBorder::showBorder(QRect rect)
 {
     qDebug() << Q_FUNC_INFO << "entry, rect:" << rect;
     m_ui->WidgetSourceBorder->setGeometry(rect);
+    // Only the frame and its corner squares belong to the window, so the picture shows around
+    // and inside it also where no compositing manager blends a translucent window.
+    setMask(frameRegion(rect));
     qDebug() << Q_FUNC_INFO << "dialog rect:" << geometry();
+}
+
+QRegion DialogSourceBorder::frameRegion(QRect rect)
+{
+    const int corner = 10;
+    QRegion frame = QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1)));
+    frame += QRect(rect.topLeft(), QSize(corner, corner));
+    frame += QRect(QPoint(rect.right() - corner + 1, rect.top()), QSize(corner, corner));
+    frame += QRect(QPoint(rect.left(), rect.bottom() - corner + 1), QSize(corner, corner));
+    frame += QRect(QPoint(rect.right() - corner + 1, rect.bottom() - corner + 1), QSize(corner, corner));
+    return frame;
 }
 
 QRect DialogSourceBorder::getBorderRect() const

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <QRegion>
 
 class Ui_DialogSourceBorder;
 
@@ -18,6 +19,8 @@ public:
     void showBorder(QRect rect);
     QRect getBorderRect() const;
     void setBorderColor(int r, int g, int b);
+    // The part of the window that is drawn: the rectangle's one-pixel edge and its corner squares.
+    static QRegion frameRegion(QRect rect);
 
 private:
     Ui_DialogSourceBorder* m_ui;

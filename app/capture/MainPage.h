@@ -4,6 +4,7 @@
 #include "capture/AudioFormatChoice.h"
 #include "capture/CanvasPointer.h"
 #include "capture/CaptureAudioSettings.h"
+#include "capture/CapturePageKeyboard.h"
 #include "capture/CaptureScene.h"
 #include "capture/CaptureStateMachine.h"
 #include "capture/PreviewTypes.h"
@@ -297,6 +298,7 @@ private:
     void initPreviewSurface();
     std::unique_ptr<CanvasPointerHost> m_canvasHost;
     std::unique_ptr<CanvasPointer> m_canvasPointer;
+    std::unique_ptr<CapturePageKeyboard> m_keyboard;
 
 public Q_SLOTS:
     // ---- Engine status handlers
@@ -514,6 +516,7 @@ private:
     QList<CaptureStateMachine::Row> controlRows();
     void applyModePanel(PREVIEW_MODE mode, int counts[8]);
     void applyAddButtons(bool countRule, const int counts[8]);
+    void explainSingleModeButton();
     void applyRecordPanelRule();
     void applyPassThroughRecordPanel();
     int getVideoCategorySelectedIndex();

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -46,6 +47,8 @@ void MainPage::setFullWindowMode(bool enable)
         m_videoWidget->move(screen.topLeft());
         resizeVideoWidget(screen.width(), screen.height());
         m_videoWidget->showFullScreen();
+        // The surface is the window now: it takes the keys (Escape leaves) without a click first.
+        m_videoWidget->activateWindow();
         if (m_mainWindow)
             m_mainWindow->hide();
         if (m_listWidgetAVSource)
@@ -136,8 +139,11 @@ void MainPage::resizeVideoWidget(int width, int height)
     }
     if (width < 0 || height < 0 || !m_widgetCanvas)
         return;
-    QApplication::restoreOverrideCursor();
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    // While the engine works the busy cursor stays: it is the page's only sign of the wait.
+    if (m_uiState.current() != KIV_UI_STATE_CHANGING) {
+        QApplication::restoreOverrideCursor();
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
     fitVideoWidgetToCanvas();
 }
 
@@ -151,6 +157,12 @@ void MainPage::fitVideoWidgetToCanvas()
 
 bool MainPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_videoWidget && m_fullWindowMode && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Queued: leaving full window re-parents the surface that is handling this key.
+        QMetaObject::invokeMethod(this, [this] { setFullWindowMode(false); }, Qt::QueuedConnection);
+        return true;
+    }
     const bool relaid = event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest;
     if (watched == m_widgetCanvas && relaid && !m_fullWindowMode) {
         // Queued: the canvas layout sets the preview's geometry after this filter has run.

@@ -24,8 +24,11 @@ void MainPage::deleteCurrentVideoSource()
             qCritical() << Q_FUNC_INFO << "no source for row" << row;
             return;
         }
+        // The engine takes seconds to let a source go: the page shows it is busy meanwhile.
+        ChangingStateScope changing(this);
         if (!detachSourceForRemoval(index))
             return;
+        changing.release();
         qDebug() << Q_FUNC_INFO << "remove source(" << index << ") from list.";
         m_scene->records().removeAt(index);
         rebuildAVSourceListWidget(false);

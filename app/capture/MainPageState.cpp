@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QGraphicsOpacityEffect>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -55,6 +56,15 @@ void setEnabledAll(const QList<QWidget*>& widgets, bool enabled)
         if (widget)
             widget->setEnabled(enabled);
     }
+}
+
+// The tool tip of a disabled control is its reason; enabled, it has its own tip back.
+void explainDisabled(QWidget* control, const QString& reason)
+{
+    const char* const ownTip = "kivOwnToolTip";
+    if (!control->property(ownTip).isValid())
+        control->setProperty(ownTip, control->toolTip());
+    control->setToolTip(reason.isEmpty() ? control->property(ownTip).toString() : reason);
 }
 
 } // namespace
@@ -111,6 +121,7 @@ void MainPage::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor
     const int column = Machine::columnOf(state);
     if (!m_uiState.applyTable(state) && m_btnFullscreen)
         m_btnFullscreen->setEnabled(true);
+    explainSingleModeButton();
     if (m_widgetNoDeviceDesc && state != KIV_UI_STATE_DEVICE_MISSING)
         m_widgetNoDeviceDesc->hide();
     if (column >= 0) {
@@ -179,17 +190,46 @@ void MainPage::applyModePanel(PREVIEW_MODE mode, int counts[8])
 // The count rule of the add buttons; without it (device missing, changing) they are all disabled.
 void MainPage::applyAddButtons(bool countRule, const int counts[8])
 {
-    auto allow = [countRule](QPushButton* button, bool underLimit) {
-        if (button)
-            button->setEnabled(countRule && underLimit);
+    // A disabled add button tells why in its tool tip: the page is busy, the kind is at its
+    // limit, or no device of the kind is left to add.
+    auto allow = [countRule, counts](QPushButton* button, int kind, int limit, bool free = true) {
+        if (!button)
+            return;
+        const bool underLimit = counts[kind] < limit;
+        button->setEnabled(countRule && underLimit && free);
+        QString reason;
+        if (!countRule)
+            reason = QCoreApplication::translate("MainPage", "Not available until the preview runs.");
+        else if (!underLimit)
+            reason = QCoreApplication::translate("MainPage", "The canvas holds at most %1 sources of this kind.").arg(limit);
+        else if (!free)
+            reason = QCoreApplication::translate("MainPage", "Every connected device of this kind is already in use.");
+        explainDisabled(button, reason);
     };
-    allow(m_btnAddDevice, countRule && !isAllVideoDevicesUsing() && counts[AVSource::VIDEO_DEVICE] < kMaxVideoDevices);
-    allow(m_btnAddAudioInput,
-          countRule && !isAllAudioDevicesUsing() && counts[AVSource::AUDIO_DEVICE] < kMaxAudioDevices);
-    allow(m_btnIAddmage, counts[AVSource::IMAGE] < kMaxImages);
-    allow(m_btnAddText, counts[AVSource::TEXT] < kMaxTexts);
-    allow(m_btnAddFilm, counts[AVSource::FILM] < kMaxFilms);
-    allow(m_btnAddCapture, counts[AVSource::SCREEN_CAPTURE] < kMaxCaptures);
+    allow(m_btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices, !isAllVideoDevicesUsing());
+    allow(m_btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices, !isAllAudioDevicesUsing());
+    allow(m_btnIAddmage, AVSource::IMAGE, kMaxImages);
+    allow(m_btnAddText, AVSource::TEXT, kMaxTexts);
+    allow(m_btnAddFilm, AVSource::FILM, kMaxFilms);
+    allow(m_btnAddCapture, AVSource::SCREEN_CAPTURE, kMaxCaptures);
+}
+
+// Single mode needs a capture card: without one the button looks disabled and says so.
+void MainPage::explainSingleModeButton()
+{
+    if (!m_btn_single)
+        return;
+    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(m_btn_single->graphicsEffect());
+    if (!dim) {
+        dim = new QGraphicsOpacityEffect(m_btn_single);
+        dim->setOpacity(0.35);
+        m_btn_single->setGraphicsEffect(dim);
+    }
+    const bool enabled = m_btn_single->isEnabled();
+    dim->setEnabled(!enabled);
+    explainDisabled(m_btn_single, enabled ? QString()
+                                          : QCoreApplication::translate(
+                                                "MainPage", "Single mode needs a connected capture device."));
 }
 
 void MainPage::applyRecordPanelRule()

@@ -273,6 +273,13 @@ void MainPage::setRootLayout(QWidget* root)
     connectWires(root, 49, 49);
     createVideoWidget();
     connectWires(root, 50, 57);
+    m_keyboard = std::make_unique<CapturePageKeyboard>(
+        root,
+        QList<QAbstractButton*>{m_btn_single, m_btn_multi, m_btnAddDevice, m_btnAddAudioInput, m_btnAddText,
+                                m_btnIAddmage, m_btnAddFilm, m_btnAddCapture, m_btnAddChatRoom, m_btnEffectPipSBar,
+                                m_btnEditPipSBar, m_btnDeletePipSBar, m_btnFullscreen, m_btnRecord, m_btnStream,
+                                m_btnSnapshot},
+        m_listWidgetAVSource, m_btnDeletePipSBar);
     showChatRoom(m_chatRoomShown);
     deviceUpdate();
 }
@@ -328,6 +335,7 @@ void MainPage::createVideoWidget()
     static_cast<QBoxLayout*>(m_canvasLayout)->insertWidget(0, m_videoWidget, 0, Qt::Alignment());
     initPreviewSurface();
     m_widgetCanvas->installEventFilter(this);
+    m_videoWidget->installEventFilter(this);
     settleVideoWidget();
     m_videoWidget->setContextMenuPolicy(Qt::CustomContextMenu);
 }

@@ -69,6 +69,8 @@ bool WidgetVideo::outline(QRect canvasRect, QSize canvasSize, int r, int g, int 
     m_border->setBorderColor(r, g, b);
     m_border->showBorder(QRect(QPoint(x, y), QPoint(x + outlineWidth - 1, y + outlineHeight - 1)));
     m_border->show();
+    // Outside the window manager's stacking: raised by hand over the preview it outlines.
+    m_border->raise();
     return true;
 }
 

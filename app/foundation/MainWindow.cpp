@@ -149,6 +149,8 @@ void MainWindow::initControlButton()
     ui->widgetRotation->setAttribute(Qt::WA_TranslucentBackground);
     scene->setBackgroundBrush(Qt::NoBrush);
     ui->graphicsView->viewport()->setAutoFillBackground(false);
+    // The scene keeps Tab among the dial's own buttons for ever: the keyboard passes the dial by.
+    ui->graphicsView->setFocusPolicy(Qt::NoFocus);
     rotationProxy = scene->addWidget(ui->widgetRotation);
     // The form gives the three tabs one place; stand them on the dial's circle from the start.
     placeDialButtons();

@@ -73,6 +73,24 @@ DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
             &DialogEndUserLicenseAgreement::on_checkBoxAcceptEndUserLicenseAgressmenClicked);
     connect(ui->btnMore, &QPushButton::clicked, this, &DialogEndUserLicenseAgreement::openBrowserPrivacy);
     ui->btnOk->setEnabled(false);
+    enableKeyboard();
+}
+
+// The agreement can be given without a mouse: Tab reaches the boxes and both buttons, each shows
+// its focus, Space presses the focused one and Return presses OK once the licence box is checked.
+void DialogEndUserLicenseAgreement::enableKeyboard()
+{
+    for (QPushButton* button : {ui->btnCancel, ui->btnOk}) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setStyleSheet(button->styleSheet()
+                              + QStringLiteral("\nQPushButton:focus{border:1px solid #DD8F00;}"));
+    }
+    ui->btnOk->setAutoDefault(true);
+    ui->btnOk->setDefault(true);
+    setTabOrder(ui->checkBoxAcceptEndUserLicenseAgressment, ui->checkBoxAcceptPrivacyPolicy);
+    setTabOrder(ui->checkBoxAcceptPrivacyPolicy, ui->btnCancel);
+    setTabOrder(ui->btnCancel, ui->btnOk);
+    ui->checkBoxAcceptEndUserLicenseAgressment->setFocus(Qt::OtherFocusReason);
 }
 
 DialogEndUserLicenseAgreement::~DialogEndUserLicenseAgreement()

@@ -26,5 +26,7 @@ public:
     void openBrowserPrivacy();
 
 private:
+    void enableKeyboard();
+
     Ui::DialogEndUserLicenseAgreement* ui;
 };

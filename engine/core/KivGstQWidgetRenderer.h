@@ -3,6 +3,7 @@
 #include "core/KivGstRenderer.h"
 
 class QWidget;
+typedef struct _GstElement GstElement;
 
 // Draws the preview into a Qt widget that the application owns.
 class KivGstQWidgetRenderer : public KivGstRenderer {
@@ -13,6 +14,9 @@ public:
     void setVisible(bool visible) override;
     // The invalid size without a widget.
     QSize getSize() override;
+    // Hands the widget's native window to a video-overlay sink. The sink's own window then takes
+    // no pointer or key input, so that X delivers both to the widget beneath it.
+    static void attachSink(QWidget* view, GstElement* sink);
 
 private:
     QWidget* mView;

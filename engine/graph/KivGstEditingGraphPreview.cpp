@@ -52,9 +52,7 @@ GstElement* KivGstEditingGraph::getVideoSink()
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create videosink");
         return nullptr;
     }
-    QWidget* view = static_cast<KivGstQWidgetRenderer*>(mRenderer.get())->getView();
-    if (view)
-        gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink), guintptr(view->winId()));
+    KivGstQWidgetRenderer::attachSink(static_cast<KivGstQWidgetRenderer*>(mRenderer.get())->getView(), sink);
     return GST_ELEMENT(gst_object_ref_sink(sink));
 }
 

@@ -12,7 +12,6 @@
 #include <QMutexLocker>
 #include <QWidget>
 
-#include <gst/video/videooverlay.h>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -185,8 +184,7 @@ bool KivGstGraphPreview::buildPreviewBin(const VideoInput& input)
         mPreviewSink = KivGst::share(sink);
     }
     connectSinkSignals(input.output);
-    if (view && GST_IS_VIDEO_OVERLAY(sink))
-        gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink), guintptr(view->winId()));
+    KivGstQWidgetRenderer::attachSink(view, sink);
     return true;
 }
 

@@ -276,3 +276,34 @@ TEST_F(DialogAddTextTest, EveryPictureOfTheStyleButtonsIsThereInBothStates)
         }
     }
 }
+
+// Return in a number field runs the field's own slot only: the dialog's default button is not
+// pressed, so nothing is added and the dialog stays open, in both modes.
+TEST_F(DialogAddTextTest, ReturnInANumberFieldLeavesTheDialogOpenInBothModes)
+{
+    openForAdding();
+    dialog.show();
+    QTest::keyClicks(child<QLineEdit>("edOverlayText"), QStringLiteral("Hello"));
+    ASSERT_TRUE(child<QPushButton>("btnOk")->isEnabled());
+    for (const char* field : {"edX", "edY", "edWidth", "edHeight"}) {
+        child<QLineEdit>(field)->setFocus();
+        pressReturn(field, QStringLiteral("300"));
+        EXPECT_TRUE(dialog.isVisible()) << field;
+    }
+    EXPECT_TRUE(page->adds.isEmpty());
+    EXPECT_EQ(dialog.editedSource().x, 300);
+    EXPECT_EQ(dialog.editedSource().height, 300);
+
+    DialogAddText editor;
+    AVSource source = makeSource(AVSource::TEXT, 7, 1, QStringLiteral("Caption"));
+    source.text = QStringLiteral("Hi");
+    editor.setAVSource(source, page.get(), false, QSize(1920, 1080));
+    editor.show();
+    auto* edY = editor.findChild<QLineEdit*>(QStringLiteral("edY"));
+    edY->setFocus();
+    edY->setText(QStringLiteral("240"));
+    QTest::keyClick(edY, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    ASSERT_FALSE(page->edits.isEmpty());
+    EXPECT_EQ(page->edits.last().y, 240);
+}

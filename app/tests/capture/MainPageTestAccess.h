@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/MainPage.h"
+#include "models/AVSourceController.h"
 
 // The capture page's state, open to its tests.
 class MainPageTestAccess {
@@ -25,6 +26,11 @@ public:
     KivGstFrameRate& previousFps() { return p.m_previousMiltiplePreviewFps; }
     KivMediaGraph* graph() { return p.m_graph; }
     bool& graphStarting() { return p.m_graphStarting; }
+    WidgetVideo* videoWidget() { return p.m_videoWidget; }
+    QListWidget* sourceList() { return p.m_listWidgetAVSource; }
+    bool fullWindow() const { return p.m_fullWindowMode; }
+    // The canvas scene as it was last saved.
+    QList<AVSource> storedSources() { return p.m_avSourceController->loadAVSources(true, QStringLiteral("multiple_default")); }
 
 private:
     MainPage& p;

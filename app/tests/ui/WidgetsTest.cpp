@@ -353,6 +353,9 @@ TEST_F(InfoDialogsTest, CaptureModePanelHasItsTwoColumns)
         ASSERT_NE(label, nullptr) << l.name;
         EXPECT_EQ(label->geometry(), l.geometry) << l.name;
         EXPECT_TRUE(label->text().startsWith(QLatin1String(l.text))) << l.name;
+        // The whole text fits its label: none of it is cut off at the bottom.
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        EXPECT_LE(needed, label->height()) << l.name;
     }
     EXPECT_EQ(dialog.findChild<QWidget*>("widgetSingleImage")->geometry(), QRect(290, 32, 120, 80));
 }

@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include <gst/video/videooverlay.h>
 
 #define KIV_LOG_MODULE "PreviewSink"
 
@@ -67,11 +66,8 @@ bool PreviewSink::createGraph(GstCaps* caps)
     }
     mBin = bin;
 
-    QWidget* view = static_cast<KivGstQWidgetRenderer*>(mRenderer)->getView();
-    if (view) {
-        gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(list.last().getElement()),
-                                            guintptr(view->winId()));
-    }
+    KivGstQWidgetRenderer::attachSink(static_cast<KivGstQWidgetRenderer*>(mRenderer)->getView(),
+                                      list.last().getElement());
     gst_element_sync_state_with_parent(mBin);
     return true;
 }

@@ -1,0 +1,136 @@
+#include "capture/CapturePageKeyboard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+
+namespace {
+
+const QColor kFocusColor(0xDD, 0x8F, 0x00);
+constexpr int kFrameWidth = 2;
+
+// An outline drawn around the focused control, over the page and never in the pointer's way.
+class FocusOutline : public QWidget {
+public:
+    explicit FocusOutline(QWidget* window)
+        : QWidget(window)
+    {
+        setObjectName(QStringLiteral("keyboardFocusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setAttribute(Qt::WA_NoSystemBackground, true);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void follow(QWidget* target)
+    {
+        if (!target || !target->isVisible() || target->window() != parentWidget()) {
+            hide();
+            return;
+        }
+        const QPoint topLeft = target->mapTo(parentWidget(), QPoint(0, 0));
+        setGeometry(QRect(topLeft, target->size()).adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
+        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth))));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), kFocusColor);
+    }
+};
+
+} // namespace
+
+CapturePageKeyboard::CapturePageKeyboard(QWidget* root, QList<QAbstractButton*> buttons, QListWidget* sourceList,
+                                         QAbstractButton* deleteButton)
+    : m_root(root)
+    , m_sourceList(sourceList)
+    , m_deleteButton(deleteButton)
+{
+    for (QAbstractButton* button : buttons) {
+        if (!button)
+            continue;
+        // Tab only: a click keeps the focus where the user's typing was.
+        if (button->focusPolicy() == Qt::NoFocus)
+            button->setFocusPolicy(Qt::TabFocus);
+    }
+    if (m_sourceList && m_sourceList->focusPolicy() == Qt::NoFocus)
+        m_sourceList->setFocusPolicy(Qt::StrongFocus);
+    if (m_root)
+        m_root->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &CapturePageKeyboard::onFocusChanged);
+}
+
+CapturePageKeyboard::~CapturePageKeyboard()
+{
+    delete m_frame;
+}
+
+bool CapturePageKeyboard::ownsFocus(const QWidget* widget) const
+{
+    return widget && m_root && (widget == m_root || m_root->isAncestorOf(widget));
+}
+
+void CapturePageKeyboard::onFocusChanged(QWidget*, QWidget* now)
+{
+    if (!m_root)
+        return;
+    if (!m_frame)
+        m_frame = new FocusOutline(m_root->window());
+    auto* outline = static_cast<FocusOutline*>(m_frame.data());
+    const bool byKeyboard = now && ownsFocus(now) && now->hasFocus();
+    outline->follow(byKeyboard ? now : nullptr);
+}
+
+// Keys that the focused control left unhandled come up to the page's root.
+bool CapturePageKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_root)
+        return false;
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+        if (m_frame && m_frame->isVisible())
+            static_cast<FocusOutline*>(m_frame.data())->follow(QApplication::focusWidget());
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return pressFocused();
+    case Qt::Key_Delete:
+        return deleteSelected();
+    default:
+        return false;
+    }
+}
+
+bool CapturePageKeyboard::pressFocused()
+{
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || !ownsFocus(button) || !button->isEnabled())
+        return false;
+    qDebug() << Q_FUNC_INFO << "Return presses" << button->objectName();
+    button->animateClick();
+    return true;
+}
+
+bool CapturePageKeyboard::deleteSelected()
+{
+    if (!m_sourceList || !m_deleteButton || m_sourceList->selectedItems().isEmpty())
+        return false;
+    if (!m_deleteButton->isEnabled()) {
+        qDebug() << Q_FUNC_INFO << "the source cannot be deleted now";
+        return true;
+    }
+    qDebug() << Q_FUNC_INFO << "Delete removes the selected source";
+    m_deleteButton->click();
+    return true;
+}

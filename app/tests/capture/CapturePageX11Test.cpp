@@ -1,0 +1,433 @@
+// The capture page as a user meets it on a plain X desktop: a private X server with a stacking
+// window manager and no compositing manager, the pointer and keys given by xdotool.
+#include "capture/DialogAddText.h"
+#include "capture/MainPage.h"
+#include "capture/MainPageTestAccess.h"
+#include "capture/WidgetVideo.h"
+#include "foundation/MainWindow.h"
+#include "library/PlaybackListManager.h"
+#include "media/KivMediaGraph.h"
+#include "support/AppTestEnvironment.h"
+#include "ui/DialogEndUserLicenseAgreement.h"
+
+#include "KivTestEngine.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QSize kCanvas(1280, 720);
+
+// Runs xdotool on the test's own X server.
+bool xdo(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    const bool ended = tool.waitForFinished(10000);
+    QCoreApplication::processEvents();
+    return ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool key(const QString& name)
+{
+    const bool sent = xdo({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), name});
+    QTest::qWait(150);
+    return sent;
+}
+
+// A press, moves in steps and a release, as a hand on a mouse gives them.
+bool drag(QPoint from, QPoint to, int button = 1)
+{
+    const QString b = QString::number(button);
+    if (!xdo({"mousemove", QString::number(from.x()), QString::number(from.y())}))
+        return false;
+    QTest::qWait(150);
+    if (!xdo({"mousedown", b}))
+        return false;
+    QTest::qWait(150);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + (to - from) * step / 4;
+        xdo({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(120);
+    }
+    const bool released = xdo({"mouseup", b});
+    QTest::qWait(400);
+    return released;
+}
+
+bool clickAt(QPoint global, int button = 1)
+{
+    const bool sent = xdo({"mousemove", QString::number(global.x()), QString::number(global.y())}) &&
+                      xdo({"click", QString::number(button)});
+    QTest::qWait(300);
+    return sent;
+}
+
+// Where a canvas point shows on the screen, in the preview's present size.
+QPoint onScreen(WidgetVideo* video, QPoint canvas)
+{
+    return video->mapToGlobal(QPoint(canvas.x() * video->width() / kCanvas.width(),
+                                     canvas.y() * video->height() / kCanvas.height()));
+}
+
+QImage screenImage()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+// The bounding box of the white text pixels in a picture.
+QRect whiteBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+AVSource storedText(MainPageTestAccess& access)
+{
+    for (const AVSource& source : access.storedSources()) {
+        if (source.type == AVSource::TEXT)
+            return source;
+    }
+    return AVSource();
+}
+
+// One frame a second into a file, as ffmpeg decodes it.
+QImage frameOf(const QString& file, const QString& picture)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-ss", "1", "-i", file, "-frames:v", "1", picture});
+    if (!ffmpeg.waitForFinished(30000))
+        return QImage();
+    return QImage(picture);
+}
+
+// Acts on the next modal dialog once it shows; gives up after ten seconds.
+void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer;
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog && ++*rounds < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialog)
+            act(dialog);
+    });
+    poll->start(20);
+}
+
+// Acts on the next pop-up menu once it shows. Menus and dialogs run loops of their own, so what
+// the test does there must be set up before the click that opens them.
+void whenPopup(std::function<void(QMenu*)> act)
+{
+    auto* poll = new QTimer;
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu && ++*rounds < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (menu)
+            act(menu);
+    });
+    poll->start(50);
+}
+
+class CapturePageX11Test : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        common.setValue("is_first_run", false);
+        common.setValue("sense_resolution", "1280x720");
+        common.setValue("sense_framerate", "30");
+        common.sync();
+        records = env.root() + "/records/";
+        QDir().mkpath(records);
+        PlaybackListManager* list = PlaybackListManager::getInstance();
+        list->createPlaybckListFile();
+        list->updateCurrentRecordPath(records);
+    }
+
+    // The main window up in multiple mode, with a red picture over the whole canvas.
+    void startCanvas()
+    {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+        page = &window->getMainPage();
+        access = std::make_unique<MainPageTestAccess>(*page);
+        if (page->getPreviewMode() != PREVIEW_MODE_MULTIPLE)
+            page->changePreviewMode(PREVIEW_MODE_MULTIPLE);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, kWaitMs));
+        QImage red(kCanvas, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(env.root() + "/red.png"));
+        AVSource image;
+        image.type = AVSource::IMAGE;
+        image.filePath = env.root() + "/red.png";
+        image.title = "red";
+        image.x = 0;
+        image.y = 0;
+        image.width = kCanvas.width();
+        image.height = kCanvas.height();
+        ASSERT_TRUE(page->addAVSourceToMultipleMode(image));
+        video = access->videoWidget();
+        ASSERT_NE(video, nullptr);
+    }
+
+    void addText(QRect rect)
+    {
+        AVSource text;
+        text.type = AVSource::TEXT;
+        text.text = "WWWW";
+        text.title = "text";
+        text.fontSize = 72;
+        text.x = rect.x();
+        text.y = rect.y();
+        text.width = rect.width();
+        text.height = rect.height();
+        ASSERT_TRUE(page->addAVSourceToMultipleMode(text));
+        QTest::qWait(1000);
+    }
+
+    QString selectedTitle() const
+    {
+        const QList<QListWidgetItem*> rows = access->sourceList()->selectedItems();
+        return rows.isEmpty() ? QString() : rows.first()->text();
+    }
+
+    // Selects the text by a click at its middle, then drags it by 200 screen pixels to the right.
+    void clickAndDragText()
+    {
+        AVSource text = storedText(*access);
+        const QPoint middle = onScreen(video, QPoint(text.x + text.width / 2, text.y + text.height / 2));
+        ASSERT_TRUE(clickAt(middle));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !video->getBorderRect().isNull(); }, 5000))
+            << "a click on the preview selected nothing";
+        EXPECT_EQ(video->getBorderRect(), QRect(text.x, text.y, text.width, text.height));
+        ASSERT_TRUE(drag(middle, middle + QPoint(200, 0)));
+        const int expected = text.x + 200 * kCanvas.width() / video->width();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(storedText(*access).x - expected) <= 8; }, 5000))
+            << "stored x " << storedText(*access).x << ", expected about " << expected;
+        EXPECT_NEAR(storedText(*access).y, text.y, 4);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    MainPage* page = nullptr;
+    std::unique_ptr<MainPageTestAccess> access;
+    WidgetVideo* video = nullptr;
+    AppTestEnvironment env;
+    QString records;
+};
+
+} // namespace
+
+// The pointer over the running preview: select, move, resize, the source menu, the picture kept
+// around the selection frame, the place recorded, then the same in full window and Escape.
+TEST_F(CapturePageX11Test, ThePointerSelectsMovesAndResizesATextOverTheRunningPreview)
+{
+    startCanvas();
+    addText(QRect(100, 100, 400, 200));
+    clickAndDragText();
+    EXPECT_EQ(selectedTitle(), QStringLiteral("text"));
+
+    // Without a compositing manager the picture stays visible around and inside the frame: the
+    // screen shows the same there with and without the selection.
+    AVSource text = storedText(*access);
+    const QPoint outside = onScreen(video, QPoint(text.x + text.width + 60, text.y + text.height + 60));
+    const QPoint inside = onScreen(video, QPoint(text.x + text.width / 2, text.y + text.height - 20));
+    video->hideBorder();
+    QTest::qWait(500);
+    const QImage unselected = screenImage();
+    ASSERT_TRUE(clickAt(onScreen(video, QPoint(text.x + text.width / 2, text.y + text.height / 2))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !video->getBorderRect().isNull(); }, 5000));
+    QTest::qWait(500);
+    const QImage selected = screenImage();
+    EXPECT_TRUE(isRed(selected.pixel(outside))) << QColor(selected.pixel(outside)).name().toStdString();
+    for (const QPoint& at : {outside, inside}) {
+        const QColor was(unselected.pixel(at));
+        const QColor is(selected.pixel(at));
+        EXPECT_LE(qAbs(was.red() - is.red()) + qAbs(was.green() - is.green()) + qAbs(was.blue() - is.blue()), 60)
+            << was.name().toStdString() << " became " << is.name().toStdString();
+    }
+
+    // The bottom-right corner square resizes it.
+    const QPoint corner = onScreen(video, QPoint(text.x + text.width, text.y + text.height)) - QPoint(4, 4);
+    ASSERT_TRUE(drag(corner, corner + QPoint(120, 60)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedText(*access).width > text.width + 60; }, 5000))
+        << "stored width " << storedText(*access).width;
+    EXPECT_EQ(storedText(*access).x, text.x);
+
+    // The right button opens the source menu.
+    text = storedText(*access);
+    bool sourceMenu = false;
+    whenPopup([&](QMenu*) {
+        sourceMenu = true;
+        key("Escape");
+    });
+    ASSERT_TRUE(clickAt(onScreen(video, QPoint(text.x + text.width / 2, text.y + text.height / 2)), 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sourceMenu && !QApplication::activePopupWidget(); }, 15000));
+
+    // Two seconds recorded show the text at its new place.
+    int encoderId = -1;
+    int sinkId = -1;
+    const QString recordKey = page->addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
+    ASSERT_FALSE(recordKey.isEmpty());
+    QTest::qWait(2500);
+    QSignalSpy deleted(access->graph(), &KivMediaGraph::deleteSinkStatus);
+    ASSERT_TRUE(access->graph()->deleteSink(sinkId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !deleted.isEmpty(); }, kWaitMs));
+    const QString recorded = PlaybackListManager::getInstance()->getFileNameByGroupKey(recordKey);
+    const QImage frame = frameOf(recorded, env.root() + "/frame.png");
+    ASSERT_FALSE(frame.isNull()) << recorded.toStdString();
+    const QRect letters = whiteBox(frame.scaled(kCanvas));
+    const QRect placed(text.x, text.y, text.width, text.height);
+    EXPECT_TRUE(placed.adjusted(-6, -6, 6, 6).contains(letters))
+        << "text drawn at " << letters.x() << "," << letters.y() << " " << letters.width() << "x" << letters.height();
+    EXPECT_GT(letters.left(), 100 + 60);
+
+    // Full window: the pointer reaches the page there too; the menu's Exit and Escape leave it,
+    // and the window is as it was.
+    const QRect before = window->geometry();
+    auto* full = window->findChild<QPushButton*>(QStringLiteral("btnFullscreen"));
+    for (const char* way : {"menu", "Escape"}) {
+        ASSERT_TRUE(clickAt(full->mapToGlobal(full->rect().center())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return access->fullWindow() && video->isFullScreen(); }, 5000)) << way;
+        QTest::qWait(1000);
+        if (QLatin1String(way) == QLatin1String("menu")) {
+            // Up from no entry picks the last one, Exit.
+            whenPopup([](QMenu*) {
+                key("Up");
+                key("Return");
+            });
+            ASSERT_TRUE(clickAt(video->mapToGlobal(video->rect().center()), 3));
+        } else {
+            key("Escape");
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !access->fullWindow() && window->isVisible(); }, 5000)) << way;
+        QTest::qWait(1000);
+        EXPECT_FALSE(video->isWindow()) << way;
+        EXPECT_EQ(video->parentWidget()->objectName(), QStringLiteral("widgetCanvas"));
+        EXPECT_EQ(window->geometry(), before) << way;
+    }
+    page->stopPreview();
+}
+
+// Without a mouse: the licence by Tab, Space and Return; on the page Tab reaches the text button
+// and the source list with a visible frame, Return adds a text through its dialog, Delete removes
+// it; the text dialog in editing mode shows typed changes on the preview at once.
+TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
+{
+    DialogEndUserLicenseAgreement licence;
+    licence.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&licence, 5000));
+    key("space");
+    key("Tab");
+    key("space");
+    EXPECT_TRUE(licence.isAcceptEndUserLicenseAgressment());
+    EXPECT_TRUE(licence.isAcceptPrivacyPolicy());
+    key("Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !licence.isVisible(); }, 5000));
+    EXPECT_EQ(licence.result(), int(QDialog::Accepted));
+
+    startCanvas();
+    auto* addText = window->findChild<QPushButton*>(QStringLiteral("btnAddText"));
+    QStringList reached;
+    for (int i = 0; i < 80 && QApplication::focusWidget() != addText; ++i) {
+        key("Tab");
+        reached << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("-"));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), addText) << reached.join(' ').toStdString();
+    QWidget* frame = window->findChild<QWidget*>(QStringLiteral("keyboardFocusFrame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->geometry().contains(QRect(addText->mapTo(window.get(), QPoint(0, 0)), addText->size())));
+
+    const int rows = access->sourceList()->count();
+    bool typed = false;
+    whenModal([&](QWidget* dialog) {
+        typed = qobject_cast<DialogAddText*>(dialog) != nullptr;
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 5000))
+            qWarning() << "the text dialog did not become active";
+        xdo({"type", "--delay", "80", "Hello"});
+        QTest::qWait(300);
+        key("Return");
+    });
+    key("Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return access->sourceList()->count() == rows + 1; }, kWaitMs));
+    EXPECT_TRUE(typed);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kWaitMs));
+    EXPECT_EQ(storedText(*access).text, QStringLiteral("Hello"));
+
+    // Editing: what is typed shows on the preview while the dialog is open.
+    const QList<QListWidgetItem*> hello = access->sourceList()->findItems(QStringLiteral("Hello"), Qt::MatchContains);
+    ASSERT_EQ(hello.size(), 1);
+    access->sourceList()->setCurrentItem(hello.first());
+    hello.first()->setSelected(true);
+    QImage shownBefore;
+    QImage shownAfter;
+    whenModal([&](QWidget* dialog) {
+        shownBefore = screenImage();
+        auto* content = dialog->findChild<QLineEdit*>(QStringLiteral("edOverlayText"));
+        content->setFocus();
+        QTest::keyClicks(content, QStringLiteral("WWWWWW"));
+        QTest::qWait(1000);
+        shownAfter = screenImage();
+        dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    page->editCurrentVideoSource();
+    ASSERT_FALSE(shownAfter.isNull());
+    const QRect preview(video->mapToGlobal(QPoint(0, 0)), video->size());
+    EXPECT_GT(whiteBox(shownAfter.copy(preview)).width(), whiteBox(shownBefore.copy(preview)).width() + 20);
+    EXPECT_EQ(storedText(*access).text, QStringLiteral("HelloWWWWWW"));
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+    for (int i = 0; i < 80 && QApplication::focusWidget() != access->sourceList(); ++i)
+        key("Tab");
+    ASSERT_EQ(QApplication::focusWidget(), access->sourceList());
+    ASSERT_FALSE(access->sourceList()->selectedItems().isEmpty());
+    key("Delete");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return access->sourceList()->count() == rows; }, kWaitMs));
+    EXPECT_TRUE(storedText(*access).text.isEmpty());
+    page->stopPreview();
+}
