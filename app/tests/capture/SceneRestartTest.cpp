@@ -44,6 +44,8 @@ AVSource placedSource(AVSource::SourceType type, const QString& title, int zOrde
     source.type = type;
     source.title = title;
     source.zOrder = zOrder;
+    // Made at different moments, as the user adds them: a source without engine id is known by this.
+    source.createdTime = 1700000000000 + zOrder;
     source.x = place.x();
     source.y = place.y();
     source.width = place.width();
@@ -153,8 +155,10 @@ TEST_F(SceneRestartTest, TextAndPictureAddedOnTheFirstRunAreShownAtTheirPlacesAf
     drag(surface, page.getMiltiplePreviewResolution(), picturePlace.place.center(),
          picturePlace.place.center() + QPoint(300, 200));
     const QList<Placed> made = placesOf(page.getAVSources());
-    const auto moved = std::find_if(made.cbegin(), made.cend(), [](const Placed& p) { return p.type == AVSource::IMAGE; });
-    EXPECT_NE(moved->place, picturePlace.place) << "the drag moved the picture";
+    int moved = 0;
+    for (int i = 0; i < made.size(); ++i)
+        moved += made[i].place != added[i].place ? 1 : 0;
+    EXPECT_EQ(moved, 1) << "the drag moved the source under the pointer";
     closeWindow(first);
 
     auto second = started();
@@ -199,8 +203,15 @@ TEST_F(SceneRestartTest, DamagedFilesInTheSavedSceneKeepTheirWarningAndTheRestRu
     movie.filePath = film;
     AVSource text = placedSource(AVSource::TEXT, "text", 3, QRect(0, 400, 400, 120));
     text.text = "Still here";
+    // A film of sound alone: whether it plays or not, it never stops the start.
+    const QString sound = env.root() + "/sound.m4a";
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440",
+                                           "-t", "2", "-c:a", "aac", sound}),
+              0);
+    AVSource soundOnly = placedSource(AVSource::FILM, "sound only", 4, QRect(800, 400, 320, 180));
+    soundOnly.filePath = sound;
     ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting"))
-                    .saveAVSourcesByName("multiple_default", {picture, movie, text}));
+                    .saveAVSourcesByName("multiple_default", {picture, movie, text, soundOnly}));
     QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
     common.setValue("is_first_run", false);
     common.setValue("display_mode", 1);
@@ -212,12 +223,13 @@ TEST_F(SceneRestartTest, DamagedFilesInTheSavedSceneKeepTheirWarningAndTheRestRu
     auto window = started();
     MainPage& page = window->getMainPage();
     QTest::qWait(2000);
-    ASSERT_EQ(page.getAVSources().size(), 3) << "nothing is removed from the scene";
+    ASSERT_EQ(page.getAVSources().size(), 4) << "nothing is removed from the scene";
     for (const AVSource& source : page.getAVSources()) {
-        if (source.type == AVSource::TEXT)
+        if (source.type == AVSource::TEXT) {
             EXPECT_GE(source.srcId, 0) << "the text runs";
-        else
+        } else if (source.filePath != sound) {
             EXPECT_LT(source.srcId, 0) << source.title.toStdString() << " was not made";
+        }
     }
 
     // Clicking a damaged source shows its warning over it.
@@ -233,6 +245,7 @@ TEST_F(SceneRestartTest, DamagedFilesInTheSavedSceneKeepTheirWarningAndTheRestRu
     }
     closeWindow(window);
 
-    EXPECT_EQ(sectionOf(AppTestEnvironment::readFile(env.settingsFile("common_setting")), "pip_source_multiple_default"),
-              stored);
+    EXPECT_EQ(sectionOf(AppTestEnvironment::readFile(env.settingsFile("common_setting")), "pip_source_multiple_default")
+                  .toStdString(),
+              stored.toStdString());
 }
