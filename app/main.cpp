@@ -25,6 +25,7 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -182,12 +183,18 @@ bool checkPermissions()
     return false;
 }
 
+// Only the previous run's own mark tells whether it ended cleanly; a settings value that a full
+// disk kept from being written does not.
 void recoverSettings(QSettings& settings)
 {
-    if (settings.value(kFinishedCloseKey, true).toBool())
+    if (!previousRunEndedUnclean())
         return;
+    qWarning() << kMain << "the previous run did not end cleanly";
     if (!hasBackupSettingFiles()) {
-        moveSettingFilesAside();
+        const QString aside = moveSettingFilesAside();
+        if (!aside.isEmpty())
+            carryUserMadeSettings(aside, settings.fileName());
+        settings.sync();
         return;
     }
     KivMessageDialog dialog(KIV_MESSAGE_QUESTION, QObject::tr("LAB_RESET_TO_NORMAL_SETTING_TITLE"),
@@ -204,6 +211,16 @@ void markRunStarted(QSettings& settings)
     settings.setValue(kFinishedCloseKey, false);
     settings.setValue(kRunningFailedKey, false);
     settings.sync();
+    markRunInProgress();
+}
+
+void showSettingsNotSaved()
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(QObject::tr("LAB_FAIL_SAVE_SETTINGS"));
+    AppStartup::styleMessageBox(box);
+    KivTestAnswers::exec(box, "settingsnotsaved");
 }
 
 // Shifts, and where it must shrinks, the window so that its frame lies in the screen's free area.
@@ -254,17 +271,21 @@ void saveGeometry(const MainWindow& window, QSettings& settings)
     settings.setValue("main_window_y", geometry.y());
 }
 
-void shutDown(MainWindow& window, QSettings& settings)
+void shutDown(MainWindow& window, QSettings& settings, bool endedBySignal)
 {
     if (SettingsReset::isPending()) {
         // After a reset to defaults nothing of this run is kept: no geometry, no backups, no marks.
         qDebug() << kMain << "settings were reset; leaving them at their defaults";
+        window.stopCaptureForQuit();
         window.hide();
         releaseScreensaverLock();
         KivGstStreamCore::uninit();
+        clearRunMark();
         return;
     }
     saveGeometry(window, settings);
+    // A run ended by a signal never saw the window's close: its graph still streams.
+    window.stopCaptureForQuit();
     window.hide();
     releaseScreensaverLock();
     KivGstStreamCore::uninit();
@@ -275,6 +296,10 @@ void shutDown(MainWindow& window, QSettings& settings)
         // Backups of settings that did not reach the disk would replace good ones.
         qCritical() << kMain << "failed to write the settings, status" << settings.status()
                     << "; the backups are kept as they were";
+        // The run itself ended cleanly: its mark goes, even though its settings could not be kept.
+        clearRunMark();
+        if (!endedBySignal)
+            showSettingsNotSaved();
         return;
     }
     const bool runningFailed = settings.value(kRunningFailedKey, false).toBool();
@@ -283,6 +308,7 @@ void shutDown(MainWindow& window, QSettings& settings)
     } else {
         qDebug() << kMain << "backup configuration file!";
         backupSettingFiles();
+        clearRunMark();
     }
     // A reset to defaults may have deleted the file: the marker then starts it anew, for the user alone.
     protectSettingFile(settings.fileName());
@@ -290,6 +316,7 @@ void shutDown(MainWindow& window, QSettings& settings)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         qCritical() << kMain << "failed to write the clean-exit mark, status" << settings.status();
+    protectSettingsFolder();
 }
 
 } // namespace
@@ -309,12 +336,21 @@ int main(int argc, char** argv)
     openApplicationLog(ownsLock);
     logStartFacts(filterRead, filterPath);
 
+    const QString displayProblem = AppStartup::displayProblem(argc, argv);
+    if (!displayProblem.isEmpty()) {
+        // Qt would abort without a word: say why the program cannot show its windows.
+        qCritical() << kMain << "cannot start:" << displayProblem;
+        std::fprintf(stderr, "brevant-nova: cannot start: %s\n", qPrintable(displayProblem));
+        return 1;
+    }
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     // The bundle gave the application its name on macOS; the executable here is brevant-nova.
     QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
     QApplication app(argc, argv);
     TerminationSignals terminationSignals;
     configureApplication(app);
+    // Settings hold tokens and stream keys: whatever wrote them before, they are the user's alone.
+    protectSettingsFolder();
     QTranslator translator;
     if (translator.load(getAppLanguageFile()))
         app.installTranslator(&translator);
@@ -342,7 +378,7 @@ int main(int argc, char** argv)
     showMainWindow(*window, settings);
     const int result = app.exec();
 
-    shutDown(*window, settings);
+    shutDown(*window, settings, terminationSignals.received());
     ApplicationLog::closeLogFile();
     window.reset();
     SettingsReset::finishAfterClose();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QListWidget>
 
 namespace {
@@ -88,7 +89,9 @@ void CanvasPointer::showSourceWarning(bool checkState)
         return;
     }
     if (current.type == AVSource::IMAGE || current.type == AVSource::FILM)
-        m_host.showSourceMessage(pageText("LAB_FILEEXIST_FAILURE"));
+        m_host.showSourceMessage(pageText(QFileInfo::exists(current.filePath) ? "LAB_FAIL_SOURCE_FILE" : "LAB_FILEEXIST_FAILURE"));
+    else if (current.type == AVSource::TEXT)
+        m_host.showSourceMessage(pageText("LAB_FAIL_SOURCE_FILE"));
     else if (current.type == AVSource::VIDEO_DEVICE)
         m_host.showSourceMessage(pageText("LAB_DEV_UNPLUGGED"));
 }

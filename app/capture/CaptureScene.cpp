@@ -177,13 +177,25 @@ void CaptureScene::forgetAllSources()
 
 void CaptureScene::load(bool multiple, const QString& name)
 {
+    m_refusedScene.clear();
+    m_unconfirmedTime = kNone;
+    if (m_file->isStoredSceneTooLarge(multiple, name)) {
+        qCritical() << "void CaptureScene::load(bool, const QString &)" << "stored scene" << name
+                    << "holds too many sources; it is not loaded and stays as it is";
+        m_records.clear();
+        m_refusedScene = name;
+        return;
+    }
     m_records = m_file->loadAVSources(multiple, name);
     m_file->resetZOrderOfSourceListByMin(m_records);
-    m_unconfirmedTime = kNone;
 }
 
 void CaptureScene::save(const QString& name)
 {
+    if (name == m_refusedScene) {
+        qWarning() << "void CaptureScene::save(const QString &)" << "scene" << name << "was refused at load; not saved over";
+        return;
+    }
     QList<AVSource> confirmed = m_records;
     if (hasUnconfirmed()) {
         m_savedDuringAdd = name;

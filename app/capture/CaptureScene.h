@@ -58,6 +58,8 @@ public:
     // ---- The scene file
     void load(bool multiple, const QString& name);
     void save(const QString& name);
+    // The last load found a stored scene too large to take: it stays on disk, never saved over.
+    bool loadRefused() const { return !m_refusedScene.isEmpty(); }
 
     // The placement a record gives its source over the one the graph holds: what a kind does not
     // carry stays as it was.
@@ -87,4 +89,6 @@ private:
     qint64 m_unconfirmedTime = kNone;
     // The scene file that was written while a record was unconfirmed, to be written again if it fails.
     QString m_savedDuringAdd;
+    // The name of the stored scene that was refused as too large.
+    QString m_refusedScene;
 };

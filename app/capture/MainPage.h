@@ -131,6 +131,8 @@ public:
     void saveAVSources();
     int hasDeviceSourceSaved(AVSource source);
     bool isAVSourceExist(AVSource& source);
+    // A text, picture or film of the scene that could not be made: it is kept, with its warning.
+    bool isFailedSource(const AVSource& source) const;
     QList<AVSource>& getAVSources() { return m_scene->records(); }
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
@@ -412,6 +414,10 @@ private:
     SwitchEnd switchToMultipleMode(bool firstRun);
     SwitchEnd buildDefaultScene();
     SwitchEnd restoreSavedScene();
+    // The first run is over once the default scene was tried, or a saved scene was found instead.
+    void endFirstRun();
+    // Tells the user that the stored scene was too large to load and is kept as it is.
+    void showSceneTooLarge();
     // The source that starts the creation chain; the others stay pending or are set aside.
     int takeFirstSourceIndex();
     void runEmptyCanvas();
@@ -528,6 +534,10 @@ private:
     void startDetection();
     static const QList<InputSignalDetection::ResultConnection>& detectionResults();
     bool createNextWaitingSource();
+    // Starts one source of the scene; false, with the source kept uncreated, when it cannot be made.
+    bool startSceneSource(AVSource source);
+    // The scene record whose source the engine could not make keeps no engine id; false when none is.
+    bool markSourceFailed(int id);
     void runGraphWhenNothingWaits(bool created);
     void automaticCanvas(QSize& size, KivGstFrameRate& rate);
     void leaveChangingState();

@@ -53,7 +53,10 @@ public:
             m_page.getSourceInfo(sourceId, info);
         return info.getSize();
     }
-    bool sourceAvailable(AVSource& source) override { return m_page.isAVSourceExist(source); }
+    bool sourceAvailable(AVSource& source) override
+    {
+        return m_page.isAVSourceExist(source) && !m_page.isFailedSource(source);
+    }
     bool isMakerVideoDevice(const QString& deviceId) override
     {
         return m_page.getVideoDeviceById(deviceId).product != 0;

@@ -96,7 +96,22 @@ MainPage::SwitchEnd MainPage::switchToMultipleMode(bool firstRun)
     m_videoSource = AVSource();
     qDebug() << kSwitch << "try to restore pip source";
     loadAVSources();
-    return firstRun ? buildDefaultScene() : restoreSavedScene();
+    if (!firstRun)
+        return restoreSavedScene();
+    if (!m_scene->records().isEmpty()) {
+        // A scene the user made is never replaced by the default one.
+        qDebug() << kSwitch << "a saved scene exists; the default scene is not built";
+        endFirstRun();
+        return restoreSavedScene();
+    }
+    return buildDefaultScene();
+}
+
+void MainPage::endFirstRun()
+{
+    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    settings.setValue(QLatin1String(kFirstRunKey), false);
+    settings.sync();
 }
 
 void MainPage::appendAudioSource(const KivGstAudioDevice& device, bool automatic)
@@ -125,8 +140,9 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
         }
     }
     if (chosen.isEmpty()) {
-        // Nothing to wait for: the empty canvas runs, and the next switch tries the default scene again.
+        // The default scene was tried: what the user now adds to the empty canvas is kept from here on.
         qDebug() << kSwitch << "no available device for the default scene";
+        endFirstRun();
         runEmptyCanvas();
         finishMultipleRun();
         return SwitchEnd::Finish;
@@ -158,8 +174,7 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
     saveAVSources();
     if (waitForSwitchGraphRun() == SwitchEnd::Leave)
         return SwitchEnd::Leave;
-    // Only a default scene that really ran ends the first run.
-    QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(kFirstRunKey, false);
+    endFirstRun();
     finishMultipleRun();
     return SwitchEnd::Finish;
 }
@@ -187,9 +202,12 @@ MainPage::SwitchEnd MainPage::restoreSavedScene()
     }
     AVSource source = m_pendingAvSources.takeAt(first < 0 ? 0 : first);
     qDebug() << kSwitch << "add source(" << source.title << ") to graph";
-    m_waitingForSource = true;
-    createAVSource(&source);
-    m_scene->records().append(source);
+    if (!startSceneSource(source) && !createNextWaitingSource()) {
+        // Nothing of the scene could be made: the canvas runs, and each source keeps its warning.
+        runEmptyCanvas();
+        finishMultipleRun();
+        return SwitchEnd::Finish;
+    }
     if (waitForSwitchGraphRun() == SwitchEnd::Leave || waitForFilmReady() == SwitchEnd::Leave)
         return SwitchEnd::Leave;
     finishMultipleRun();

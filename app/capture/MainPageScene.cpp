@@ -2,13 +2,16 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "capture/WidgetVideo.h"
+#include "foundation/KivTestAnswers.h"
 #include "foundation/MainWindow.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -37,8 +40,18 @@ void MainPage::loadAVSources()
     qDebug("%s load pip source, senseName: %s", Q_FUNC_INFO, qPrintable(scene));
     const bool multiple = m_previewMode == PREVIEW_MODE_MULTIPLE;
     m_scene->load(multiple, scene);
+    if (m_scene->loadRefused())
+        showSceneTooLarge();
     if (multiple)
         resizeAVSourcebyCanvas(storedCanvasSize());
+}
+
+void MainPage::showSceneTooLarge()
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(QCoreApplication::translate("QObject", "LAB_FAIL_SCENE_TOO_LARGE"));
+    KivTestAnswers::exec(box, "scenetoolarge");
 }
 
 // The canvas size saved with the multiple scene; the invalid size -1 x -1 when none is stored.

@@ -85,8 +85,16 @@ void MainPage::onSourceCreated(SOURCE_STATUS status, int id)
     m_lastSourceStatus = status;
     if (status != SOURCE_STATUS_SUCCESS) {
         m_waitingForSource = false;
-        if (!m_graph->isGraphRunning()) {
+        // The user's own add that failed is taken away by its caller; a saved scene's source stays.
+        const bool sceneSource = !m_scene->hasUnconfirmed() && markSourceFailed(id);
+        if (!m_graph->isGraphRunning() && !sceneSource) {
             qDebug("%s Failed to add source %d", Q_FUNC_INFO, int(status));
+            return;
+        }
+        if (!m_graph->isGraphRunning()) {
+            // One source of a saved scene that cannot be made never stops the scene: it keeps its warning.
+            qWarning("%s Failed to add source %d, id %d; the scene goes on without it", Q_FUNC_INFO, int(status), id);
+            runGraphWhenNothingWaits(createNextWaitingSource());
             return;
         }
         if (m_previewMode == PREVIEW_MODE_MULTIPLE)
@@ -102,33 +110,64 @@ void MainPage::onSourceCreated(SOURCE_STATUS status, int id)
     runGraphWhenNothingWaits(createNextWaitingSource());
 }
 
-// Creates the waiting source of the lowest z-order; those whose device or file is gone join the
-// scene uncreated. True when a creation was started.
+// Creates the waiting source of the lowest z-order; those whose device or file is gone, or that
+// cannot be made, join the scene uncreated. True when a creation was started.
 bool MainPage::createNextWaitingSource()
 {
-    int lowest = -1;
-    for (int i = 0; i < m_pendingAvSources.size();) {
-        AVSource& source = m_pendingAvSources[i];
-        if (!isAVSourceExist(source)) {
-            qDebug() << Q_FUNC_INFO << "source:" << source.title << "not exist!";
-            m_scene->records().append(source);
-            m_pendingAvSources.removeAt(i);
-            continue;
+    while (true) {
+        int lowest = -1;
+        for (int i = 0; i < m_pendingAvSources.size();) {
+            AVSource& source = m_pendingAvSources[i];
+            if (!isAVSourceExist(source)) {
+                qDebug() << Q_FUNC_INFO << "source:" << source.title << "not exist!";
+                m_scene->records().append(source);
+                m_pendingAvSources.removeAt(i);
+                continue;
+            }
+            if (lowest < 0 || source.zOrder < m_pendingAvSources[lowest].zOrder)
+                lowest = i;
+            ++i;
         }
-        if (lowest < 0 || source.zOrder < m_pendingAvSources[lowest].zOrder)
-            lowest = i;
-        ++i;
+        if (lowest < 0)
+            return false;
+        AVSource next = m_pendingAvSources.takeAt(lowest);
+        next.deviceState = 0;
+        if (startSceneSource(next))
+            return true;
     }
-    if (lowest < 0)
-        return false;
-    AVSource next = m_pendingAvSources.takeAt(lowest);
-    next.deviceState = 0;
+}
+
+// Starts the creation of one source of the scene; one that cannot be made is kept, uncreated.
+bool MainPage::startSceneSource(AVSource source)
+{
     m_waitingForSource = true;
-    createAVSource(&next);
-    qDebug() << Q_FUNC_INFO << "save pip source to list:" << next.title;
-    m_scene->records().append(next);
+    const bool started = createAVSource(&source);
+    if (!started) {
+        qWarning() << Q_FUNC_INFO << "source" << source.title << "cannot be made; it stays in the scene";
+        m_waitingForSource = false;
+        source.srcId = -1;
+    }
+    qDebug() << Q_FUNC_INFO << "save pip source to list:" << source.title;
+    m_scene->records().append(source);
     qDebug() << Q_FUNC_INFO << "pip source count:" << m_scene->records().size();
-    return true;
+    return started;
+}
+
+bool MainPage::markSourceFailed(int id)
+{
+    for (AVSource& source : m_scene->records()) {
+        if (id >= 0 && source.srcId == id) {
+            source.srcId = -1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MainPage::isFailedSource(const AVSource& source) const
+{
+    const bool made = source.type == AVSource::TEXT || source.type == AVSource::IMAGE || source.type == AVSource::FILM;
+    return made && source.srcId < 0;
 }
 
 void MainPage::runGraphWhenNothingWaits(bool created)

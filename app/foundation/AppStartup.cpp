@@ -9,6 +9,9 @@
 #include <QMessageBox>
 
 #include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
 
 namespace AppStartup {
 
@@ -70,6 +73,38 @@ QString lockFilePath()
         QDir().mkpath(folder);
     }
     return folder + QStringLiteral("/brevant-nova.lock");
+}
+
+namespace {
+
+// The value given to a Qt option on the command line ("-platform xcb"), else the fallback.
+QByteArray optionValue(int argc, char** argv, const char* option, const QByteArray& fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return QByteArray(argv[i + 1]);
+    }
+    return fallback;
+}
+
+} // namespace
+
+QString displayProblem(int argc, char** argv)
+{
+    const QByteArray platform = optionValue(argc, argv, "-platform", qgetenv("QT_QPA_PLATFORM"));
+    // Qt's default platform here is xcb; any other one that is named reports its own failures.
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return {};
+    const QByteArray display = optionValue(argc, argv, "-display", qgetenv("DISPLAY"));
+    if (display.isEmpty())
+        return QStringLiteral("no X display is set (DISPLAY is empty)");
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (error != 0)
+        return QStringLiteral("cannot connect to the X display \"%1\" (error %2)").arg(QString::fromLocal8Bit(display)).arg(error);
+    return {};
 }
 
 } // namespace AppStartup

@@ -18,5 +18,8 @@ QString pluginSystemPath(const QString& executablePath);
 void styleMessageBox(QMessageBox& box);
 // The single-instance lock file, in the user's private runtime folder (0700).
 QString lockFilePath();
+// Why the windows of this run could not be shown: the X display that the platform would open is
+// not set or does not answer. Empty when it answers, or when another platform is asked for.
+QString displayProblem(int argc, char** argv);
 
 } // namespace AppStartup

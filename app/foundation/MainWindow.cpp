@@ -487,6 +487,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
+    }
+    stopCaptureForQuit();
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void MainWindow::stopCaptureForQuit()
+{
+    if (closing)
+        return;
+    if (isRecordingOrStreaming(mainPage.getCurrentUiState())) {
         mainPage.stopRecording();
         QThread::msleep(kQuitAfterRecordingMs);
     }
@@ -495,7 +505,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     qDebug() << Q_FUNC_INFO << "We try to add MainPage.destroyWebEngine here";
     mainPage.destroyChatRoomSource();
     closing = true;
-    qDebug() << Q_FUNC_INFO << "leave";
 }
 
 void MainWindow::slRotationStart()

@@ -41,6 +41,9 @@ public:
     void setUserExperience(bool consent);
     bool isStarting() const { return starting; }
     bool isClosing() const { return closing; }
+    // Stops what the capture page runs, once, whether the window was closed or the run was ended
+    // from outside (a termination signal): no streaming thread may outlive the window's close.
+    void stopCaptureForQuit();
     MainPage& getMainPage() { return mainPage; }
     void refreshChoseRegion(int region);
 

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,13 @@ const QString kPostEditing = QStringLiteral("PostEditing");
 const QString kPerformanceTest = QStringLiteral("PerformaceTest");
 // The streaming accounts' secrets where no keyring answers, beside cdn_streaming.
 const QString kCdnStreamingSecrets = QStringLiteral("cdn_streaming_secrets");
+
+// Present while a run is in progress; a clean end removes it.
+const QString kRunMark = QStringLiteral("run_in_progress");
+// Keys, by prefix, that an unclean end never takes from the user: they were agreed to or made by hand.
+const char* const kUserMadeKeys[] = {"check_License_agressment_version", "user_experience", "user_language",
+                                     "user_uuid", "is_first_run", "display_mode", "av_source_version",
+                                     "pip_source"};
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -216,20 +226,74 @@ void restoreSettingFiles()
     }
 }
 
-void moveSettingFilesAside()
+QString moveSettingFilesAside()
 {
-    qDebug() << "void moveSettingFilesAside()" << "entry";
+    qDebug() << "QString moveSettingFilesAside()" << "entry";
     const QString suffix = QStringLiteral("_unclean_")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString commonAside;
     for (const QString& path : backupSetFilePaths()) {
         if (!isPresent(path))
             continue;
         const QString aside = path + suffix;
-        if (QFile::rename(path, aside))
-            qWarning() << "void moveSettingFilesAside()" << path << "moved aside to" << aside;
-        else
-            qWarning() << "void moveSettingFilesAside()" << "cannot move" << path << "aside";
+        if (!QFile::rename(path, aside)) {
+            qWarning() << "QString moveSettingFilesAside()" << "cannot move" << path << "aside";
+            continue;
+        }
+        qWarning() << "QString moveSettingFilesAside()" << path << "moved aside to" << aside;
+        if (path == settingsFile(kCommonSetting))
+            commonAside = aside;
     }
+    return commonAside;
+}
+
+void carryUserMadeSettings(const QString& from, const QString& to)
+{
+    const QSettings aside(from, QSettings::NativeFormat);
+    protectSettingFile(to);
+    QSettings kept(to, QSettings::NativeFormat);
+    int carried = 0;
+    for (const QString& key : aside.allKeys()) {
+        const bool userMade = std::any_of(std::begin(kUserMadeKeys), std::end(kUserMadeKeys),
+                                          [&key](const char* prefix) { return key.startsWith(QLatin1String(prefix)); });
+        if (!userMade)
+            continue;
+        kept.setValue(key, aside.value(key));
+        ++carried;
+    }
+    kept.sync();
+    if (kept.status() != QSettings::NoError)
+        qCritical() << "void carryUserMadeSettings(QString, QString)" << "cannot write" << to << kept.status();
+    else
+        qInfo() << "void carryUserMadeSettings(QString, QString)" << carried << "keys kept from" << from;
+}
+
+QString runMarkPath()
+{
+    return settingsFile(kRunMark);
+}
+
+bool markRunInProgress()
+{
+    protectSettingFile(runMarkPath());
+    QFile mark(runMarkPath());
+    if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "bool markRunInProgress()" << "cannot write" << mark.fileName() << mark.errorString();
+        return false;
+    }
+    mark.write(QByteArray::number(qint64(::getpid())));
+    return true;
+}
+
+void clearRunMark()
+{
+    if (isPresent(runMarkPath()) && !QFile::remove(runMarkPath()))
+        qCritical() << "void clearRunMark()" << "cannot remove" << runMarkPath();
+}
+
+bool previousRunEndedUnclean()
+{
+    return isPresent(runMarkPath());
 }
 
 bool hasBackupSettingFiles()
@@ -240,6 +304,17 @@ bool hasBackupSettingFiles()
             return true;
     }
     return false;
+}
+
+void protectSettingsFolder()
+{
+    const QString folder = BREvantNova::getStandardPath();
+    QDir().mkpath(folder);
+    if (!QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner))
+        qWarning() << "void protectSettingsFolder()" << "cannot restrict" << folder;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files)
+        QFile::setPermissions(file.absoluteFilePath(), kOwnerOnly);
 }
 
 void protectSettingFile(const QString& path)

@@ -42,10 +42,23 @@ void backupSettingFiles();
 // Restores every file that has a backup, then drops the backups that were restored.
 void restoreSettingFiles();
 // After an unclean end without backups: renames the set's files aside so the run starts from defaults.
-void moveSettingFilesAside();
+// Gives the path common_setting was moved to, empty when it was not moved.
+QString moveSettingFilesAside();
+// Copies what the user made and agreed to (the licence acceptance, the consent, the language, the
+// scenes) from a common_setting set aside into the new one, so that setting files aside loses none of it.
+void carryUserMadeSettings(const QString& from, const QString& to);
+
+// The mark of a run in progress: made when the run starts, removed by a clean end alone. Removing
+// it needs no free space, so a full disk cannot turn a clean end into a crash.
+QString runMarkPath();
+bool markRunInProgress();
+void clearRunMark();
+bool previousRunEndedUnclean();
 // Whether a backup of common_setting, record_setting, cdn_streaming or playback_list exists.
 bool hasBackupSettingFiles();
 
 // Settings hold tokens and stream keys: creates the file (and its folder) for the user alone, or
 // takes the access of others away from an existing one.
 void protectSettingFile(const QString& path);
+// The settings folder for the user alone (0700), and every file in it too (0600).
+void protectSettingsFolder();

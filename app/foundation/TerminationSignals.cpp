@@ -85,8 +85,10 @@ TerminationSignals::~TerminationSignals()
 void TerminationSignals::onSignalWritten()
 {
     char number = 0;
-    while (::read(gPipe[0], &number, 1) == 1)
+    while (::read(gPipe[0], &number, 1) == 1) {
         qInfo() << Q_FUNC_INFO << "signal" << int(number) << "received, shutting down";
+        mReceived = true;
+    }
     // Every loop ends, a modal dialog's too, so that main runs its shut-down.
     QCoreApplication::exit(0);
 }

@@ -17,9 +17,12 @@ public:
 
     // False when the pipe or a handler could not be installed (then the signals end the process).
     bool isWatching() const { return mNotifier != nullptr; }
+    // Whether a signal ended the run: nobody is left to answer a question then.
+    bool received() const { return mReceived; }
 
 private:
     void onSignalWritten();
 
     QSocketNotifier* mNotifier = nullptr;
+    bool mReceived = false;
 };

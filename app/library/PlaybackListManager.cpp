@@ -55,6 +55,7 @@ void PlaybackListManager::createPlaybckListFile()
 {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     if (!QFileInfo::exists(filePath())) {
+        protectSettingFile(filePath());
         QSettings settings(filePath(), QSettings::IniFormat);
         settings.setValue(kRecordPath, defaultRecordFolder());
         settings.setValue(kSnapshotPath, defaultSnapshotFolder());

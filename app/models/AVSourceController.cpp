@@ -292,6 +292,17 @@ QList<AVSource> AVSourceController::loadAVSourcesForVersion2(const QString& name
     return sources;
 }
 
+bool AVSourceController::isStoredSceneTooLarge(bool isMultipleMode, const QString& name) const
+{
+    const int version = getAVSourcesVersion();
+    if ((version == 1 && !isMultipleMode) || (version == 2 && name.isEmpty()) || version < 1 || version > 2)
+        return false;
+    QSettings settings(mPath, QSettings::NativeFormat);
+    const int count = settings.beginReadArray(version == 1 ? kVersion1Array : kVersion2ArrayPrefix + name);
+    settings.endArray();
+    return count > kMaxStoredSources;
+}
+
 bool AVSourceController::saveAVSourcesByName(const QString& name, QList<AVSource> sources)
 {
     if (name.isEmpty()) {

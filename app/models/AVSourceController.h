@@ -17,6 +17,8 @@ public:
     QList<AVSource> loadAVSources(bool isMultipleMode, const QString& name) const;
     QList<AVSource> loadAVSourcesForVersion1(bool isMultipleMode) const;
     QList<AVSource> loadAVSourcesForVersion2(const QString& name) const;
+    // A stored scene of more sources than the store takes: it is not loaded, and it stays on disk.
+    bool isStoredSceneTooLarge(bool isMultipleMode, const QString& name) const;
     // Replaces the scene and switches the file to version 2, carrying a version-1 canvas over to
     // "multiple_default" first; false for an empty name or a file that could not be written.
     bool saveAVSourcesByName(const QString& name, QList<AVSource> sources);

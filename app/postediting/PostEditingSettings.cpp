@@ -52,6 +52,7 @@ QVariant choice(const QString& key, const QVariant& fallback)
 
 void storeChoice(const QString& key, const QVariant& value)
 {
+    protectSettingFile(BREvantNova::getPostEditingSettingsFilePath());
     QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(kGroupPostEditing + "/" + key, value);
 }

@@ -57,6 +57,7 @@ void RecordSettingManager::createRecordSettingFile()
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     if (QFileInfo::exists(filePath()))
         return;
+    protectSettingFile(filePath());
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue(kCategoryIndex, 0);
     settings.setValue(kVersion, kFileVersion);

@@ -118,8 +118,8 @@ bool KivGstBaseGraph::connectAudioFakeSinkBin()
         return true;
     if (const char* failure = buildAudioDrain()) {
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
-        GraphHelper::removeElement(mPipeline, &mAudioFakeQueue);
         GraphHelper::removeElement(mPipeline, &mAudioFakeSink);
+        GraphHelper::removeElement(mPipeline, &mAudioFakeQueue);
         return false;
     }
     gst_element_sync_state_with_parent(mAudioFakeQueue);

@@ -95,8 +95,10 @@ GstPadProbeReturn KivGstBaseGraph::removeFakeSinkCb(GstPad* pad, GstPadProbeInfo
         return GST_PAD_PROBE_REMOVE;
     gst_pad_unlink(pad, peer.get());
     GraphHelper::releaseTeePad(pad);
-    GraphHelper::removeElement(graph->mPipeline, &graph->mAudioFakeQueue);
+    // The sink goes first: a sink waiting for its preroll holds the queue's thread, and the
+    // queue's stop would wait for that thread for ever.
     GraphHelper::removeElement(graph->mPipeline, &graph->mAudioFakeSink);
+    GraphHelper::removeElement(graph->mPipeline, &graph->mAudioFakeQueue);
     return GST_PAD_PROBE_REMOVE;
 }
 

@@ -12,6 +12,14 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS</source>
+        <translation>Your settings could not be saved. Free some space on the disk that holds your home folder; your previous settings are kept.</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SCENE_TOO_LARGE</source>
+        <translation>The saved scene holds more sources than can be shown. It was not loaded and is kept on the disk as it is.</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_DETECT_APPLICATION</source>
         <translation>Brevant Nova is already running.
 Multiple instances of the application are not allowed.</translation>
@@ -1088,6 +1096,10 @@ Low software compatibility</translation>
 </context>
 <context>
     <name>MainPage</name>
+    <message>
+        <source>LAB_FAIL_SOURCE_FILE</source>
+        <translation>This source cannot be shown: its file is damaged or holds no picture. It stays in your scene.</translation>
+    </message>
     <message>
         <source>LAB_TIP_START_STREAM</source>
         <translation>Start Streaming</translation>

@@ -166,3 +166,39 @@ TEST(CaptureScene, SendsOnlyWhatChanged)
     ASSERT_TRUE(scene.sendPlacement(camera));
     EXPECT_EQ(next->count("setOverlayInfo"), 1) << "a new graph is sent the whole placement";
 }
+
+// A stored scene of more sources than the store takes is refused whole: nothing of it is loaded,
+// and saving the (empty) scene never writes over it.
+TEST(CaptureScene, AStoredSceneAboveTheLimitIsRefusedAndLeftOnDisk)
+{
+    AppTestEnvironment env;
+    const QString path = env.settingsFile("common_setting");
+    QByteArray stored = "[General]\nav_source_version=2\n\n[pip_source_multiple_default]\n";
+    for (int i = 1; i <= 1001; ++i)
+        stored += QByteArray::number(i) + "\\type=3\n" + QByteArray::number(i) + "\\text=t" + QByteArray::number(i) + "\n";
+    stored += "size=1001\n";
+    AppTestEnvironment::writeFile(path, stored);
+    AVSourceController file(path);
+    CaptureScene scene(&file, [] { return nullptr; });
+
+    scene.load(true, QStringLiteral("multiple_default"));
+    EXPECT_TRUE(scene.loadRefused());
+    EXPECT_TRUE(scene.sources().isEmpty());
+    scene.save(QStringLiteral("multiple_default"));
+    EXPECT_EQ(AppTestEnvironment::readFile(path), stored);
+
+    // Another scene is still saved, and a scene at the limit loads whole.
+    scene.load(false, QStringLiteral("single_default"));
+    EXPECT_FALSE(scene.loadRefused());
+    QList<AVSource> thousand;
+    for (int i = 0; i < 1000; ++i) {
+        AVSource text;
+        text.type = AVSource::TEXT;
+        text.text = QString::number(i);
+        thousand.append(text);
+    }
+    ASSERT_TRUE(file.saveAVSourcesByName(QStringLiteral("single_default"), thousand));
+    scene.load(false, QStringLiteral("single_default"));
+    EXPECT_FALSE(scene.loadRefused());
+    EXPECT_EQ(scene.sources().size(), 1000);
+}

@@ -1,9 +1,12 @@
+#include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QLockFile>
+#include <QMap>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -92,6 +96,8 @@ protected:
         variables.remove("LC_ALL");
         variables.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
         variables.insert("BREVANT_NOVA_TEST_ANSWERS", answers);
+        for (auto it = mExtraVariables.cbegin(); it != mExtraVariables.cend(); ++it)
+            variables.insert(it.key(), it.value());
         program.setProcessEnvironment(variables);
         program.setProcessChannelMode(QProcess::SeparateChannels);
         program.start(executable, QStringList());
@@ -170,10 +176,48 @@ protected:
         common.setValue("check_License_agressment_version", 1);
     }
 
+    // A canvas of a text and a picture, stored as the capture page stores the user's scene.
+    void storeCanvasOfTwoSources()
+    {
+        QImage red(320, 180, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(env.root() + "/red.png"));
+        AVSource text;
+        text.type = AVSource::TEXT;
+        text.text = QStringLiteral("Hello");
+        text.title = QStringLiteral("text");
+        text.zOrder = 2;
+        text.x = 100;
+        text.y = 80;
+        text.width = 400;
+        text.height = 120;
+        AVSource image;
+        image.type = AVSource::IMAGE;
+        image.filePath = env.root() + "/red.png";
+        image.title = QStringLiteral("red");
+        image.zOrder = 1;
+        image.x = 600;
+        image.y = 300;
+        image.width = 320;
+        image.height = 180;
+        ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting"))
+                        .saveAVSourcesByName(QStringLiteral("multiple_default"), {image, text}));
+        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        common.setValue("sense_resolution", "1280x720");
+        common.setValue("sense_framerate", "30");
+        common.setValue("display_mode", 1);
+    }
+
+    QList<AVSource> storedScene() const
+    {
+        return AVSourceController(env.settingsFile("common_setting")).loadAVSources(true, "multiple_default");
+    }
+
     AppTestEnvironment env;
     QString mLastStderr;
     // The platform of the program's windows; "xcb" shows them on the test's X display.
     QString mPlatform = QStringLiteral("offscreen");
+    QMap<QString, QString> mExtraVariables;
 };
 
 } // namespace
@@ -468,6 +512,91 @@ TEST_F(AppProcessTest, TerminationSignalsRunTheNormalShutDown)
     EXPECT_FALSE(log().contains("recovery shown")) << log().toStdString();
 }
 
+// At logout the session ends the program while its canvas runs: the graph is stopped before the
+// engine goes, the run ends in time and is marked clean.
+TEST_F(AppProcessTest, TerminationSignalsStopARunningCanvasAndEndTheRunCleanly)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        QProcess program;
+        startRunning(program);
+        ASSERT_TRUE(waitForLog("run graph finished!!")) << log().toStdString();
+        // The second source joins the running canvas.
+        QThread::msleep(2000);
+        QElapsedTimer ending;
+        ending.start();
+        ::kill(static_cast<pid_t>(program.processId()), number);
+        const bool ended = program.waitForFinished(10000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        ASSERT_TRUE(ended) << "still running 10 s after the signal\n" << log().right(3000).toStdString();
+        EXPECT_LT(ending.elapsed(), 10000);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(setting("finished_close").toBool(), true);
+        EXPECT_FALSE(QFileInfo::exists(env.settingsFile("run_in_progress")));
+    }
+    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0);
+    EXPECT_FALSE(log().contains("recovery shown")) << log().toStdString();
+    EXPECT_FALSE(log().contains("did not end cleanly"));
+    EXPECT_EQ(storedScene().size(), 2);
+}
+
+// Killed on the first day, before any backup exists: the settings set aside keep neither the
+// licence acceptance nor the scene from the user.
+TEST_F(AppProcessTest, AKillOnTheFirstDayKeepsTheLicenceAndTheScene)
+{
+    storeCanvasOfTwoSources();
+    mPlatform = QStringLiteral("xcb");
+    QProcess killed;
+    startRunning(killed, kAcceptAgreement);
+    ASSERT_TRUE(waitForLog("run graph finished!!")) << log().toStdString();
+    killed.kill();
+    killed.waitForFinished();
+    ASSERT_EQ(setting("check_License_agressment_version").toInt(), 1);
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        QProcess program;
+        startRunning(program, "agreement=btnCancel;" + closedByTheTest());
+        ASSERT_TRUE(waitForLog("run graph finished!!")) << log().toStdString();
+        EXPECT_FALSE(log().contains("agreement shown"));
+        EXPECT_TRUE(log().contains("add source( \"red\" ) to graph")) << log().toStdString();
+        EXPECT_FALSE(log().contains("create empty graph")) << "the stored scene runs, not an empty default";
+        ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+        EXPECT_EQ(storedScene().size(), 2);
+        EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
+    }
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList({"common_setting_unclean_*"}, QDir::Files).size(), 1)
+        << "the damaged settings stay aside for the user";
+}
+
+// A display that does not exist: the program says why and ends with a failure, not an abort.
+TEST_F(AppProcessTest, AMissingDisplayIsReportedAndEndsTheRunWithAFailure)
+{
+    acceptAgreementBeforehand();
+    mPlatform = QStringLiteral("xcb");
+    for (const QString& display : {QStringLiteral(":987"), QString()}) {
+        SCOPED_TRACE(display.toStdString());
+        mExtraVariables["DISPLAY"] = display;
+        QProcess program;
+        start(program, QStringLiteral("mainwindow=close"));
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("brevant-nova: cannot start:")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(display.isEmpty() ? QStringLiteral("no X display") : display)) << errors.toStdString();
+        EXPECT_TRUE(log().contains("cannot start:")) << log().toStdString();
+    }
+}
+
 TEST_F(AppProcessTest, TheShippedProgramAnswersNoDialogByItself)
 {
     QProcess program;
@@ -490,6 +619,30 @@ TEST_F(AppProcessTest, ALockPlantedInTheSharedTemporaryFolderDoesNotStopTheStart
     EXPECT_FALSE(mLastStderr.contains("instance shown"));
 }
 
+// The settings hold tokens and stream keys: while the program runs and after it, every file of the
+// settings folder is the user's alone, also one that an older run left readable to others.
+TEST_F(AppProcessTest, EverySettingsFileIsTheUsersAloneWhileTheProgramRuns)
+{
+    acceptAgreementBeforehand();
+    AppTestEnvironment::writeFile(env.settingsFile("cdn_streaming"), "[General]\n");
+    ASSERT_TRUE(QFile::setPermissions(env.settingsFile("cdn_streaming"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                         QFile::ReadOther | QFile::ReadGroup));
+    mPlatform = QStringLiteral("xcb");
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    QThread::msleep(3000);
+    const auto checkFolder = [this](const char* when) {
+        const QStringList names = QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(names.contains("record_setting")) << names.join(' ').toStdString();
+        for (const QString& name : names)
+            EXPECT_EQ(modeOf(env.settingsFile(name)), 0600u) << when << " " << name.toStdString();
+        EXPECT_EQ(modeOf(env.settingsFolder()), 0700u) << when;
+    };
+    checkFolder("running");
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    checkFolder("ended");
+}
+
 TEST_F(AppProcessTest, TheLogIsTheUsersAlone)
 {
     acceptAgreementBeforehand();
@@ -506,7 +659,7 @@ TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWe
     ASSERT_FALSE(backup.isEmpty());
 
     QProcess program;
-    startRunning(program, closedByTheTest());
+    startRunning(program, "settingsnotsaved=accept;" + closedByTheTest());
     // Something in the way of the settings file: nothing can be written there any more.
     QFile::remove(env.settingsFile("common_setting"));
     ASSERT_TRUE(QDir().mkpath(env.settingsFile("common_setting") + "/in-the-way"));
@@ -514,7 +667,15 @@ TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWe
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
     EXPECT_TRUE(log().contains("failed to write the settings")) << log().toStdString();
     EXPECT_FALSE(log().contains("backup configuration file!"));
+    EXPECT_TRUE((log() + mLastStderr).contains("test answers: settingsnotsaved shown")) << "the user is told";
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
+
+    // The run ended cleanly, though its settings could not be kept: the next start offers no recovery.
+    ASSERT_TRUE(QDir(env.settingsFile("common_setting")).removeRecursively());
+    acceptAgreementBeforehand();
+    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
+    EXPECT_FALSE(log().contains("recovery shown")) << log().toStdString();
+    EXPECT_FALSE(log().contains("did not end cleanly"));
 }
 
 #include "AppProcessTest.moc"

@@ -46,9 +46,7 @@ TEST_F(RunningGraph, RecordingOnADiskThatFillsFailsWhenItHappens)
     const struct {
         FILE_FORMAT format;
         const char* file;
-    } containers[] = {{FILE_FORMAT_MP4, "full.mp4"}};
-    // Matroska joins this table once its stop on a full disk can no longer wedge the graph (see
-    // DISABLED_FullDiskRecordingStoppedAtOnceStillEnds): here it hung one run in a full suite.
+    } containers[] = {{FILE_FORMAT_MP4, "full.mp4"}, {FILE_FORMAT_MKV, "full.mkv"}};
     for (const auto& c : containers) {
         SCOPED_TRACE(c.file);
         SmallDisk disk(dir.filePath(QString("disk-%1").arg(c.file)), 192);
@@ -110,9 +108,9 @@ TEST_F(RunningGraph, SecondRecordingToTheSameFileIsRefused)
 }
 
 // A Matroska recording on a full disk that its caller stops before the failure was seen still
-// ends, and the graph records on and stops. Off until mended: in about one run of three the
-// stop wedges (the main thread waits in a queue's gst_pad_stop_task while taking the sink down).
-TEST_F(RunningGraph, DISABLED_FullDiskRecordingStoppedAtOnceStillEnds)
+// ends, and the graph records on and stops: the next recording takes the audio drain away without
+// waiting on its sink's preroll.
+TEST_F(RunningGraph, FullDiskRecordingStoppedAtOnceStillEnds)
 {
     const int encoder = graph.addEncoder(h264Aac());
     KivGstRecordParam full(FILE_FORMAT_MKV, "/dev/full");
