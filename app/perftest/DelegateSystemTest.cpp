@@ -1,5 +1,6 @@
 #include "perftest/DelegateSystemTest.h"
 
+#include "foundation/KivTestAnswers.h"
 #include "perftest/KivSystemTestSettings.h"
 #include "perftest/SystemTestAgent.h"
 #include "perftest/SystemTestScreens.h"
@@ -99,7 +100,9 @@ void DelegateSystemTest::runSceneStart()
         m_start = new WidgetSystemTestStart();
         connect(m_start, &WidgetSystemTestStart::sceneDidFinish, this, &DelegateSystemTest::sceneDidFinish);
     }
-    showCentred(m_start);
+    centre(m_start);
+    // Test runs of the program leave the test unless they ask for it.
+    KivTestAnswers::show(*m_start, "systemtest", "btnLeave");
 }
 
 void DelegateSystemTest::runScenePhase0()
@@ -384,9 +387,14 @@ WidgetSystemTest* DelegateSystemTest::frame()
 
 void DelegateSystemTest::showCentred(QWidget* screen) const
 {
+    centre(screen);
+    screen->show();
+}
+
+void DelegateSystemTest::centre(QWidget* screen) const
+{
     screen->move(m_screenGeometry.x() + (m_screenGeometry.width() - screen->width()) / 2,
                  m_screenGeometry.y() + (m_screenGeometry.height() - screen->height()) / 2);
-    screen->show();
 }
 
 void DelegateSystemTest::closeScreen(QWidget* screen)

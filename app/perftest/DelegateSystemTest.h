@@ -68,6 +68,7 @@ private:
     void onWatchdogTimeout();
     void endPhase1();
     void showCentred(QWidget* screen) const;
+    void centre(QWidget* screen) const;
     void closeScreen(QWidget* screen);
     WidgetSystemTest* frame();
 

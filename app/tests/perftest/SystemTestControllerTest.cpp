@@ -125,6 +125,8 @@ protected:
 
     void SetUp() override
     {
+        // The test clicks the screens itself.
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "systemtest=manual");
         test.setFreeDiskSpace(kPlentyOfDisk);
         test.setTestAgent(&agent);
         QObject::connect(&test, &DelegateSystemTest::testDidFinish, [this] { finished = true; });
@@ -147,6 +149,8 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_TRUE(finished);
     }
+
+    void TearDown() override { qunsetenv("BREVANT_NOVA_TEST_ANSWERS"); }
 
     QString file() const { return BREvantNova::getPerformanceTestSettingsFilePath(); }
 };
