@@ -12,6 +12,7 @@
 #include "devices/InputSignalDetection.h"
 #include "devices/KivInputSignalStep.h"
 #include "models/QualityInfo.h"
+#include "perftest/SystemTestAgent.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -53,7 +54,7 @@ class WidgetVideo;
 
 // The capture page: its state, its widgets of the main window's form (found by object name) and,
 // through its bases, the media graph and the devices.
-class MainPage : public KivMediaController, public KivInputSignalStep {
+class MainPage : public KivMediaController, public KivInputSignalStep, public SystemTestAgent {
     Q_OBJECT
 
 public:
@@ -68,7 +69,7 @@ public:
     PREVIEW_MODE getPreviewMode() const { return m_previewMode; }
     void changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor);
     bool canChange2SinglePreviewMode();
-    void change2IdleMode();
+    void change2IdleMode() override;
     // False, with nothing stopped, when the devices cannot be had within 5 s.
     bool stopPreview();
     void stopRecording();
@@ -156,6 +157,22 @@ public:
     RestreamBillboard* chatRoomPage() const { return m_chatRoomBillboard; }
     // The application's private folder for temporary recordings and pictures.
     static QString applicationTempFolder();
+
+    // ---- The performance test's operations (app/perftest/)
+    bool measureRecordPerformance(PREVIEW_MODE mode, int width, int height, int fpsN, int fpsD) override;
+    void stopRecordPerformanceMeasurement() override;
+    QMetaObject::Connection connectMeasurementResult(QObject* receiver, MeasurementResult onResult) override;
+    bool getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD,
+                                               KivGstEncodingProfile& profile);
+    // Quality 0 optimal, 1 good, 2 normal: the selected record preset of every listed card, or of
+    // the multiple-source mode.
+    void changeRecordSingleDefaultProfile(int quality) override;
+    void changeRecordMultiDefaultProfile(int quality) override;
+    void changeStreamingDefaultProfile(int quality);
+    // A snow pattern over the whole canvas; its source id, -1 without a canvas.
+    int addSnowVideoTestSource();
+    using KivMediaController::addSnowVideoTestSource;
+    bool removeSnowVideoTestSource(int id);
 
     // ---- Neighbours in their least form until their own work lands: devices, record and
     // stream panel, preview messages.

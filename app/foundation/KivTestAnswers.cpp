@@ -54,6 +54,27 @@ int exec(QDialog& dialog, const char* name)
     return dialog.exec();
 }
 
+void show(QWidget& window, const char* name, const char* testDefault)
+{
+    QStringList steps = stepsFor(name);
+    if (steps.isEmpty() && testDefault)
+        steps = QString::fromLatin1(testDefault).split(QLatin1Char('+'), Qt::SkipEmptyParts);
+    if (steps == QStringList{QStringLiteral("manual")})
+        steps.clear();
+    window.show();
+    if (steps.isEmpty())
+        return;
+    qInfo() << "test answers:" << name << "shown, answering" << steps;
+    QTimer::singleShot(kAnswerDelayMs, &window, [&window, steps] {
+        for (const QString& step : steps) {
+            if (auto* button = window.findChild<QAbstractButton*>(step))
+                button->click();
+            else
+                qWarning() << "test answers: no button" << step << "in" << window.objectName();
+        }
+    });
+}
+
 void armMainWindow(QWidget* window)
 {
     for (const QString& step : stepsFor("mainwindow")) {

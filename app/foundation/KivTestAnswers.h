@@ -13,6 +13,9 @@ namespace KivTestAnswers {
 
 // Runs the dialog modally, answering it first when the variable names it.
 int exec(QDialog& dialog, const char* name);
+// Shows a window that waits for the user, clicking the buttons the variable names for it. Under
+// tests a window the variable leaves unnamed takes testDefault ("manual" leaves it to the test).
+void show(QWidget& window, const char* name, const char* testDefault);
 // Arms the closing of the main window when the variable asks for it.
 void armMainWindow(QWidget* window);
 

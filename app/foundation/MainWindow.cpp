@@ -344,8 +344,9 @@ void MainWindow::executePerformanceTest()
     QEventLoop loop;
     auto test = std::make_unique<DelegateSystemTest>();
     test->setTestAgent(&mainPage);
+    test->setWatchdogInterval(commonSetting("performance_test_watchdog_ms", 180000).toInt());
     connect(test.get(), &DelegateSystemTest::testDidFinish, &loop, &QEventLoop::quit);
-    test->enterSence(DelegateSystemTest::Start);
+    test->enterSence(TestScene::Start);
     loop.exec();
     qDebug() << Q_FUNC_INFO << "leave";
 }

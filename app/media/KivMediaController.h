@@ -358,6 +358,8 @@ public:
                                             int measurementTime);
     int addSnowVideoTestSource(QSize size);
     void removeSnowVideoTestSource(int sourceId);
+    // Ends the sampling of a run in progress; no result follows. The graph is the caller's to delete.
+    void cancelMeasurement();
 
 public Q_SLOTS:
     void onTimerEmitMeasurementResult();

@@ -213,3 +213,10 @@ void KivMediaController::chooseReportedFramerates(double& framerate, double& set
         }
     }
 }
+
+void KivMediaController::cancelMeasurement()
+{
+    qDebug() << Q_FUNC_INFO << "measurement timer:" << m_measurementTimer;
+    releaseMeasurementTimer();
+    m_measurementFinishing = false;
+}

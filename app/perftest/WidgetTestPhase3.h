@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "perftest/SystemTestScreens.h"
 
-// The system test's progress screen: a frameless, application-modal busy indicator with
-// "Analyzing…"; it has no control that closes it, its owner hides and deletes it.
-class WidgetTestPhase3 : public QWidget {
+// The busy screen of a streaming-account bandwidth check: parentless and application-modal, with
+// no control that closes it; its owner hides and deletes it.
+class WidgetTestPhase3 : public SystemTestWaitingScreen {
     Q_OBJECT
 
 public:

@@ -72,6 +72,13 @@ void SettingPage::bindPage(QWidget* root, MainWindow* window, MainPage* page)
 {
     mainWindow = window;
     mainPage = page;
+    systemTestTab.setRunTest([this] {
+        if (!mainWindow)
+            return;
+        mainWindow->setPageMode(0);
+        mainWindow->executePerformanceTest();
+        mainWindow->setPageMode(2);
+    });
     widgetTypeGenearal = findFormWidget<QWidget>(root, "widgetTypeGenearal");
     widgetNormal = findFormWidget<QWidget>(root, "widgetNormal");
     widgetShare = findFormWidget<QWidget>(root, "widgetShare");
@@ -144,6 +151,8 @@ void SettingPage::showTab(int tab)
     leftBarLook(selected);
     if (shown)
         shown->show();
+    if (tab == 5)
+        systemTestTab.visit(widgetSysTest);
 }
 
 void SettingPage::reSizeTo(int windowHeight)

@@ -4,6 +4,7 @@
 #include "settings/SettingDeviceControllers.h"
 #include "settings/SettingDevicePanels.h"
 #include "settings/SettingGeneralPanel.h"
+#include "settings/SettingSystemTestTab.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -81,4 +82,5 @@ private:
     SettingDeviceControllers controllers;
     SettingDevicePanels panels{controllers};
     SettingGeneralPanel generalPanel;
+    SettingSystemTestTab systemTestTab;
 };

@@ -2874,4 +2874,276 @@ Low software compatibility</translation>
         <translation>Dialog</translation>
     </message>
 </context>
+<context>
+    <name>WidgetSystemTestStart</name>
+    <message>
+        <source>LAB_19_START_02</source>
+        <translation>Check the system performance test in your computer</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_03</source>
+        <translation>Execute System performance test immediately</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_04</source>
+        <translation>Leave, you can go to the settings next time, perform the startup system performance test</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTest</name>
+    <message>
+        <source>LAB_19_P0_01</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase1</name>
+    <message>
+        <source>LAB_19_P1_01</source>
+        <translation>Analyzing…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P1_02</source>
+        <translation>Please wait within 1 minute for the system performance check to be completed.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase7</name>
+    <message>
+        <source>LAB_19_P7_01</source>
+        <translation>System performance test</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase8</name>
+    <message>
+        <source>LAB_19_P8_01</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_02</source>
+        <translation>Check the system performance test in your computer</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_03</source>
+        <translation>The current system performance detection analysis will be set to a preset value for you to achieve the best experience.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestTerminated</name>
+    <message>
+        <source>Test Aborted</source>
+        <translation>Test Aborted</translation>
+    </message>
+    <message>
+        <source>The test had been terminated because something goes wrong !!</source>
+        <translation>The test had been terminated because something goes wrong !!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestNoticeScreen</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultIntro</name>
+    <message>
+        <source>LAB_19_P0_02</source>
+        <translation>Check the system performance test in your computer</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_03</source>
+        <translation>The speed score is calculated from the research data analyzed by Brevant Nova.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Analysis Time: </translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_05</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_06</source>
+        <translation>No Problem</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_07</source>
+        <translation>Acceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_08</source>
+        <translation>Poor</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultContent</name>
+    <message>
+        <source>LAB_19_P0_03</source>
+        <translation>Capture mode</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_04</source>
+        <translation>Single Mode</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_05</source>
+        <translation>Multi Mode</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_06</source>
+        <translation>Streaming Quality</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_07</source>
+        <translation>Streaming Quality</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_08</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_1</source>
+        <translation>No Problem</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_2</source>
+        <translation>Acceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_3</source>
+        <translation>Poor</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestReport</name>
+    <message>
+        <source>LAB_19_P7_03</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_09</source>
+        <translation>Mode Type</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_10</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_11</source>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_04</source>
+        <translation>720p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_05</source>
+        <translation>1080p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_06</source>
+        <translation>1080p/60</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_07</source>
+        <translation>4Kp/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_08</source>
+        <translation>4Kp/60</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTested</name>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_03</source>
+        <translation>Efficacy</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_05</source>
+        <translation>Start system performance test</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_06</source>
+        <translation>System performance test record</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_07</source>
+        <translation>For more information about your system performance test.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_1</source>
+        <translation>No Problem</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_2</source>
+        <translation>Acceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_3</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_24</source>
+        <translation>Optimization suggestion</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_25</source>
+        <translation>These optimization suggestions will increase your page load speed.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Analysis Time: </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemUntested</name>
+    <message>
+        <source>LAB_19_S2_02</source>
+        <translation>System performance test</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_05</source>
+        <translation>Start system performance test</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_06</source>
+        <translation>System performance test record</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_07</source>
+        <translation>For more information about your system performance test.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_08</source>
+        <translation>Not tested, can't provide test records</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_09</source>
+        <translation>Optimization suggestion</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_10</source>
+        <translation>These optimization suggestions will increase your page load speed.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_11</source>
+        <translation>Not tested, can't provide optimization suggestions</translation>
+    </message>
+</context>
 </TS>
