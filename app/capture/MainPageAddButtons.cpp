@@ -3,7 +3,10 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "capture/ChangingStateScope.h"
+#include "capture/DialogAddCapture.h"
+#include "capture/DialogAddImage.h"
 #include "capture/DialogAddText.h"
+#include "capture/DialogAddVideo.h"
 #include "capture/SourceDialogs.h"
 
 #include <QCoreApplication>
