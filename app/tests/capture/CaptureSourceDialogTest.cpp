@@ -151,7 +151,7 @@ TEST_F(SourceDialogsTest, EditCaptureChoosesTheLaterMatchAndCancelRetargetsUnder
     child<QPushButton>(dialog, "btnCancel")->click();
 
     const AVSource restored = page->edits.last();
-    EXPECT_EQ(restored.srcId, liveId);
+    EXPECT_EQ(page->handedIds.last(), liveId);
     EXPECT_EQ(restored.screenCaptureOwner, QStringLiteral("Editor"));
     EXPECT_EQ(restored.screenCaptureName, QStringLiteral("notes.txt"));
     EXPECT_EQ(restored.y, 100);

@@ -5,6 +5,8 @@
 #include "ui/KivMessageDialog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -18,8 +20,9 @@ std::shared_ptr<QString> chooseInNextFileDialog(const QString& path)
     auto folder = std::make_shared<QString>();
     whenModal<QFileDialog>([path, folder](QFileDialog* chooser) {
         *folder = chooser->directory().absolutePath();
-        chooser->selectFile(path);
-        static_cast<QDialog*>(chooser)->accept();
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
     });
     return folder;
 }
@@ -55,12 +58,14 @@ TEST_F(SourceDialogsTest, RefusedAddTellsTheUserOnceAndStaysOpen)
     struct Kind {
         std::function<FileSourceDialog*()> make;
         const char* openButton;
-    } kinds[] = {{[] { return new DialogAddVideo; }, "btnOpenVideo"}, {[] { return new DialogAddImage; }, "btnOpenImage"}};
+        const char* file;
+    } kinds[] = {{[] { return new DialogAddVideo; }, "btnOpenVideo", "/broken.mp4"},
+                 {[] { return new DialogAddImage; }, "btnOpenImage", "/broken.png"}};
     for (const Kind& kind : kinds) {
         std::unique_ptr<FileSourceDialog> dialog(kind.make());
         page->adds.clear();
         page->acceptAdds = false;
-        const QString file = environment.root() + QStringLiteral("/broken.mp4");
+        const QString file = environment.root() + QLatin1String(kind.file);
         AppTestEnvironment::writeFile(file, "x");
         dialog->setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
         dialog->show();
@@ -110,6 +115,7 @@ TEST_F(SourceDialogsTest, EditModeAppliesEachChangeAndCancelRestoresUnderTheLive
                  {[] { return new DialogAddImage; }, AVSource::IMAGE, "btnOpenImage", ".png"}};
     for (const Kind& kind : kinds) {
         page->edits.clear();
+        page->handedIds.clear();
         std::unique_ptr<FileSourceDialog> dialog(kind.make());
         AVSource source = placedSource(kind.type, 7, {100, 100, 640, 360});
         source.filePath = environment.root() + QStringLiteral("/first") + QLatin1String(kind.extension);
@@ -129,7 +135,7 @@ TEST_F(SourceDialogsTest, EditModeAppliesEachChangeAndCancelRestoresUnderTheLive
         child<QPushButton>(*dialog, "btnCancel")->click();
 
         ASSERT_EQ(page->edits.size(), 3);
-        EXPECT_EQ(page->edits.last().srcId, liveId);
+        EXPECT_EQ(page->handedIds.last(), liveId);
         EXPECT_EQ(page->edits.last().filePath, source.filePath);
         EXPECT_EQ(page->edits.last().x, 100);
     }

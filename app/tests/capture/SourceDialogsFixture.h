@@ -7,7 +7,9 @@
 
 #include "KivTestEngine.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ class LiveSourcesPage : public SourcesTestPage {
 public:
     void editAVSource(AVSource& source) override
     {
+        handedIds.append(source.srcId);
         const QString target = source.filePath + QLatin1Char('|') + source.screenCaptureOwner + QLatin1Char('|') +
                                source.screenCaptureName + QLatin1Char('|') + source.screenCaptureFullName;
         if (targets.contains(source.srcId) && targets.value(source.srcId) != target)
@@ -25,6 +28,8 @@ public:
         targets[source.srcId] = target;
         SourcesTestPage::editAVSource(source);
     }
+    // The id of each record handed over, before the page re-created its source.
+    QList<int> handedIds;
     // The target each live id stands for.
     QHash<int, QString> targets;
     int lastId = 100;
@@ -37,6 +42,9 @@ protected:
     void SetUp() override
     {
         KivTestEngine::start();
+        // The file choosers open in these; a chooser left in a removed folder would refuse files.
+        QDir().mkpath(QStandardPaths::standardLocations(QStandardPaths::MoviesLocation).last());
+        QDir().mkpath(QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).first());
         page = std::make_unique<LiveSourcesPage>();
         auto factory = std::make_unique<FakeMediaGraphFactory>();
         graphs = factory.get();

@@ -93,6 +93,9 @@ TEST(ClickableLabelTest, EveryPressOfAnyButtonClicksAndNoneReachesTheParent)
         QTest::mousePress(label, button);
     EXPECT_EQ(clicks, 3);
     QTest::mouseRelease(label, Qt::LeftButton);
+    // A double click is a press, a release and the double-click event, which counts as a press.
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton);
     QTest::mouseDClick(label, Qt::LeftButton);
     EXPECT_EQ(clicks, 5);
     EXPECT_EQ(parent.presses, 0);
