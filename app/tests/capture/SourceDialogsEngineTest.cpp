@@ -142,6 +142,7 @@ protected:
         setCommon("sense_resolution", "1280x720");
         setCommon("sense_framerate", "30");
         setCommon("is_first_run", false);
+        page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
     }
 
     void setCommon(const char* key, const QVariant& value)
@@ -225,7 +226,8 @@ protected:
 
 void SourceDialogsEngine::addWindowCapture()
 {
-    whenModal<DialogAddCapture>([](DialogAddCapture* dialog) {
+    auto done = std::make_shared<bool>(false);
+    whenModal<DialogAddCapture>([done](DialogAddCapture* dialog) {
         auto* rows = dialog->findChild<QComboBox*>(QStringLiteral("cbAppSelectAppWindow"));
         KivTestEngine::waitFor([rows] { return rows->count() > 0; }, 5000);
         dialog->findChild<QComboBox*>(QStringLiteral("cbCaptureMode"))->setCurrentIndex(AVSource::CAPTURE_WINDOW);
@@ -236,13 +238,19 @@ void SourceDialogsEngine::addWindowCapture()
         dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         if (dialog->isVisible())
             dialog->reject();
+        *done = true;
     });
+    ASSERT_TRUE(child<QPushButton>("btnAddCapture")->isEnabled());
+    // The page takes its buttons' clicks queued.
     child<QPushButton>("btnAddCapture")->click();
+    ASSERT_TRUE(KivTestEngine::waitFor([done] { return *done; }, 60000));
+    KivTestEngine::waitFor([] { return false; }, 200);
 }
 
 void SourceDialogsEngine::addFilm(const QString& film)
 {
-    whenModal<DialogAddVideo>([film](DialogAddVideo* dialog) {
+    auto done = std::make_shared<bool>(false);
+    whenModal<DialogAddVideo>([film, done](DialogAddVideo* dialog) {
         whenModal<QFileDialog>([film](QFileDialog* chooser) {
             auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QTest::keyClicks(name, film);
@@ -258,8 +266,12 @@ void SourceDialogsEngine::addFilm(const QString& film)
         dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         if (dialog->isVisible())
             dialog->reject();
+        *done = true;
     });
+    ASSERT_TRUE(child<QPushButton>("btnAddFilm")->isEnabled());
     child<QPushButton>("btnAddFilm")->click();
+    ASSERT_TRUE(KivTestEngine::waitFor([done] { return *done; }, 60000));
+    KivTestEngine::waitFor([] { return false; }, 200);
 }
 
 void SourceDialogsEngine::recordThreeSeconds(const QString& folder)
@@ -331,6 +343,7 @@ TEST_F(SourceDialogsEngine, AWindowAndAFilmAddedWithTheirDialogsAreShownRecorded
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
     int movedX = -1;
+    bool edited = false;
     QImage movedShot;
     whenModal<DialogEditCapture>([&](DialogEditCapture* dialog) {
         auto* slider = dialog->findChild<QSlider*>(QStringLiteral("sliderX"));
@@ -342,8 +355,11 @@ TEST_F(SourceDialogsEngine, AWindowAndAFilmAddedWithTheirDialogsAreShownRecorded
         movedX = sourceOfType(AVSource::SCREEN_CAPTURE).x;
         previewShows(QPoint(movedX + capture.width / 2, captureMiddle.y()), isMagenta, movedShot);
         dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        edited = true;
     });
     child<QPushButton>("btnEditPipSBar")->click();
+    ASSERT_TRUE(KivTestEngine::waitFor([&edited] { return edited; }, 60000));
+    KivTestEngine::waitFor([] { return false; }, 200);
     EXPECT_GT(movedX, capture.x + 100) << "the drag did not move the source on the canvas";
     keepShot(movedShot, "moved");
     const AVSource restored = sourceOfType(AVSource::SCREEN_CAPTURE);
@@ -359,13 +375,14 @@ TEST_F(SourceDialogsEngine, TwoMonitorsAreSteppedThroughByTheAddDialog)
     if (!canRunOnPrivateDisplay() || QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
         GTEST_SKIP() << "needs an X server, xvfb-run, openbox and xrandr";
     if (!onPrivateDisplay()) {
-        const QString monitors = QStringLiteral("xrandr --setmonitor kivleft 960/254x1080/286+0+0 screen && "
+        const QString monitors = QStringLiteral("sleep 2; xrandr --setmonitor kivleft 960/254x1080/286+0+0 screen && "
                                                 "xrandr --setmonitor kivright 960/254x1080/286+960+0 none || exit 1;");
         EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TwoMonitors*"), monitors));
         return;
     }
     QStringList names;
-    whenModal<DialogAddCapture>([&names](DialogAddCapture* dialog) {
+    bool done = false;
+    whenModal<DialogAddCapture>([&names, &done](DialogAddCapture* dialog) {
         auto* label = dialog->findChild<QLabel*>(QStringLiteral("labelFullSelectName"));
         KivTestEngine::waitFor([label] { return !label->text().isEmpty(); }, 5000);
         names << label->text();
@@ -374,8 +391,10 @@ TEST_F(SourceDialogsEngine, TwoMonitorsAreSteppedThroughByTheAddDialog)
             names << label->text();
         }
         dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        done = true;
     });
     child<QPushButton>("btnAddCapture")->click();
+    ASSERT_TRUE(KivTestEngine::waitFor([&done] { return done; }, 60000));
 
     EXPECT_EQ(names, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
     const AVSource screen = sourceOfType(AVSource::SCREEN_CAPTURE);
