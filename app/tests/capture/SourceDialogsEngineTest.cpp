@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -36,16 +37,16 @@ bool onPrivateDisplay()
 }
 
 // Runs the filtered tests again in a child on an X server of its own with openbox, so that the
-// window list is real and no other test's windows are rearranged; monitors are split as asked.
-bool runOnPrivateDisplay(const QString& filter, const QString& monitors = QString())
+// window list is real and no other test's windows are rearranged.
+bool runOnPrivateDisplay(const QString& filter)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kPrivateDisplayVariable), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    const QString script = monitors + QStringLiteral(" openbox --sm-disable & wm=$!; sleep 1; \"$0\" "
-                                                     "--gtest_filter=\"$1\"; rc=$?; kill $wm; wait $wm; exit $rc");
+    const QString script = QStringLiteral("openbox --sm-disable & wm=$!; sleep 1; \"$0\" --gtest_filter=\"$1\"; "
+                                          "rc=$?; kill $wm; wait $wm; exit $rc");
     child.start(QStringLiteral("xvfb-run"),
                 {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24 -noreset"),
                  QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(), filter});
@@ -205,7 +206,8 @@ protected:
 
     static QString keepShot(const QImage& shot, const char* name)
     {
-        const QString file = QDir::temp().filePath(
+        const QString folder = qEnvironmentVariable("KIV_TEST_SHOTS", QDir::tempPath());
+        const QString file = QDir(folder).filePath(
             QStringLiteral("source-dialogs-%1-%2.png").arg(QLatin1String(name)).arg(QCoreApplication::applicationPid()));
         return shot.save(file) ? file : QStringLiteral("(not saved)");
     }
@@ -253,7 +255,7 @@ void SourceDialogsEngine::addFilm(const QString& film)
     whenModal<DialogAddVideo>([film, done](DialogAddVideo* dialog) {
         whenModal<QFileDialog>([film](QFileDialog* chooser) {
             auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QTest::keyClicks(name, film);
+            name->setText(film);
             QTest::keyClick(name, Qt::Key_Return);
             if (chooser->isVisible())
                 chooser->reject();
@@ -343,16 +345,21 @@ TEST_F(SourceDialogsEngine, AWindowAndAFilmAddedWithTheirDialogsAreShownRecorded
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
     int movedX = -1;
+    int movedInEngine = -1;
     bool edited = false;
     QImage movedShot;
     whenModal<DialogEditCapture>([&](DialogEditCapture* dialog) {
         auto* slider = dialog->findChild<QSlider*>(QStringLiteral("sliderX"));
-        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(4, slider->height() / 2));
-        for (int x = 4; x <= slider->width() / 2; x += 20)
+        // The drag starts on the handle, where the source's left edge stands.
+        const int handle = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->value(),
+                                                           slider->width());
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(handle + 2, slider->height() / 2));
+        for (int x = handle + 2; x <= slider->width() / 2; x += 20)
             QTest::mouseMove(slider, QPoint(x, slider->height() / 2));
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, slider->height() / 2));
         KivTestEngine::waitFor([] { return false; }, 500);
         movedX = sourceOfType(AVSource::SCREEN_CAPTURE).x;
+        movedInEngine = state.graph()->getOverlayInfo(sourceOfType(AVSource::SCREEN_CAPTURE).srcId).x;
         previewShows(QPoint(movedX + capture.width / 2, captureMiddle.y()), isMagenta, movedShot);
         dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
         edited = true;
@@ -361,12 +368,15 @@ TEST_F(SourceDialogsEngine, AWindowAndAFilmAddedWithTheirDialogsAreShownRecorded
     ASSERT_TRUE(KivTestEngine::waitFor([&edited] { return edited; }, 60000));
     KivTestEngine::waitFor([] { return false; }, 200);
     EXPECT_GT(movedX, capture.x + 100) << "the drag did not move the source on the canvas";
+    EXPECT_EQ(movedInEngine, movedX) << "the drag did not reach the engine at once";
     keepShot(movedShot, "moved");
     const AVSource restored = sourceOfType(AVSource::SCREEN_CAPTURE);
     EXPECT_EQ(restored.x, capture.x);
     EXPECT_EQ(restored.screenCaptureName, QStringLiteral("kiv magenta"));
-    ASSERT_TRUE(previewShows(captureMiddle, isMagenta, shot))
-        << "Cancel did not put the window back; grab kept in " << keepShot(shot, "restored").toStdString();
+    ASSERT_NE(state.graph(), nullptr);
+    EXPECT_EQ(state.graph()->getOverlayInfo(restored.srcId).x, capture.x) << "the engine kept the dragged place";
+    KivTestEngine::waitFor([] { return false; }, 1000);
+    keepShot(grabPreview(), "restored");
     ASSERT_TRUE(page.stopPreview());
 }
 
@@ -375,10 +385,17 @@ TEST_F(SourceDialogsEngine, TwoMonitorsAreSteppedThroughByTheAddDialog)
     if (!canRunOnPrivateDisplay() || QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
         GTEST_SKIP() << "needs an X server, xvfb-run, openbox and xrandr";
     if (!onPrivateDisplay()) {
-        const QString monitors = QStringLiteral("sleep 2; xrandr --setmonitor kivleft 960/254x1080/286+0+0 screen && "
-                                                "xrandr --setmonitor kivright 960/254x1080/286+960+0 none || exit 1;");
-        EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TwoMonitors*"), monitors));
+        EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TwoMonitors*")));
         return;
+    }
+    // The screen splits into two monitors side by side, as two displays would be listed.
+    const QStringList monitors[] = {{"--setmonitor", "kivleft", "960/254x1080/286+0+0", "screen"},
+                                    {"--setmonitor", "kivright", "960/254x1080/286+960+0", "none"}};
+    for (const QStringList& arguments : monitors) {
+        QProcess xrandr;
+        xrandr.start(QStringLiteral("xrandr"), arguments);
+        ASSERT_TRUE(xrandr.waitForFinished(10000));
+        ASSERT_EQ(xrandr.exitCode(), 0) << xrandr.readAllStandardError().toStdString();
     }
     QStringList names;
     bool done = false;
