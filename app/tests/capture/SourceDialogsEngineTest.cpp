@@ -43,12 +43,18 @@ bool runOnPrivateDisplay(const QString& filter)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kPrivateDisplayVariable), QStringLiteral("1"));
+    // xvfb-run keeps its authority file in TMPDIR and cannot take a folder name with a space.
+    environment.remove(QStringLiteral("TMPDIR"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     const QString script = QStringLiteral("openbox --sm-disable & wm=$!; sleep 1; \"$0\" --gtest_filter=\"$1\"; "
                                           "rc=$?; kill $wm; wait $wm; exit $rc");
+    // Each run searches for a free display from a number of its own, so that it never takes the
+    // number of a server that is still going away.
+    static int runs = 0;
+    const int firstDisplay = 200 + int(QCoreApplication::applicationPid() % 300) + 20 * runs++;
     child.start(QStringLiteral("xvfb-run"),
-                {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24 -noreset"),
+                {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(firstDisplay), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24 -noreset"),
                  QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(), filter});
     if (!child.waitForFinished(150000)) {
         child.kill();
