@@ -3,8 +3,11 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "capture/ChangingStateScope.h"
+#include "capture/DialogAddCapture.h"
+#include "capture/DialogAddImage.h"
 #include "capture/DialogAddText.h"
 #include "capture/DialogListAddAudioInput.h"
+#include "capture/DialogAddVideo.h"
 #include "capture/SourceDialogs.h"
 
 #include <QCoreApplication>

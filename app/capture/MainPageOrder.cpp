@@ -4,6 +4,9 @@
 #include "capture/ChangingStateScope.h"
 #include "capture/DialogAddDevice.h"
 #include "capture/DialogAddText.h"
+#include "capture/DialogAddImage.h"
+#include "capture/DialogAddVideo.h"
+#include "capture/DialogEditCapture.h"
 #include "capture/SourceDialogs.h"
 
 #include <QDebug>

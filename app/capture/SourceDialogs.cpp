@@ -76,36 +76,6 @@ void KivLeastMediaDialog::onCancel()
     reject();
 }
 
-DialogAddImage::DialogAddImage(QWidget* parent)
-    : KivLeastMediaDialog(tr("LAB_ADD_IMAGE"), AVSource::IMAGE, parent)
-{
-}
-
-DialogAddVideo::DialogAddVideo(QWidget* parent)
-    : KivLeastMediaDialog(tr("LAB_ADD_VIDEO"), AVSource::FILM, parent)
-{
-}
-
-DialogAddCapture::DialogAddCapture(QWidget* parent)
-    : KivLeastMediaDialog(tr("LAB_ADD_CAPTURE"), AVSource::SCREEN_CAPTURE, parent)
-{
-}
-
-void DialogAddCapture::setAVSource(MainPage* page, AVSource source)
-{
-    setSource(source, page, true, QSize());
-}
-
-DialogEditCapture::DialogEditCapture(QWidget* parent)
-    : KivLeastMediaDialog(tr("LAB_EDIT_CAPTURE"), AVSource::SCREEN_CAPTURE, parent)
-{
-}
-
-void DialogEditCapture::setAVSource(AVSource source, MainPage* page, QSize canvasSize)
-{
-    setSource(source, page, false, canvasSize);
-}
-
 DialogAddChatRoom::DialogAddChatRoom(QWidget* parent)
     : KivLeastMediaDialog(QStringLiteral("chatroom"), AVSource::CHAT_ROOM, parent)
 {

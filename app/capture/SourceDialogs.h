@@ -48,32 +48,6 @@ private:
     AVSource::SourceType m_type;
 };
 
-class DialogAddImage : public KivLeastMediaDialog {
-    Q_OBJECT
-public:
-    explicit DialogAddImage(QWidget* parent = nullptr);
-};
-
-class DialogAddVideo : public KivLeastMediaDialog {
-    Q_OBJECT
-public:
-    explicit DialogAddVideo(QWidget* parent = nullptr);
-};
-
-class DialogAddCapture : public KivLeastMediaDialog {
-    Q_OBJECT
-public:
-    explicit DialogAddCapture(QWidget* parent = nullptr);
-    void setAVSource(MainPage* page, AVSource source);
-};
-
-class DialogEditCapture : public KivLeastMediaDialog {
-    Q_OBJECT
-public:
-    explicit DialogEditCapture(QWidget* parent = nullptr);
-    void setAVSource(AVSource source, MainPage* page, QSize canvasSize);
-};
-
 class DialogAddChatRoom : public KivLeastMediaDialog {
     Q_OBJECT
 public:

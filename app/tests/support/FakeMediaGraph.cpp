@@ -202,9 +202,11 @@ bool FakeMediaGraph::enableYuvFullToLimited(int sourceId, bool enable)
     return answerBool(QStringLiteral("enableYuvFullToLimited"));
 }
 
-bool FakeMediaGraph::getSourceInfo(int sourceId, KivGstSourceInfo&)
+bool FakeMediaGraph::getSourceInfo(int sourceId, KivGstSourceInfo& info)
 {
     record(QStringLiteral("getSourceInfo"), {text(sourceId)});
+    if (sourceSizes.contains(sourceId))
+        info.setSize(sourceSizes.value(sourceId));
     return answerBool(QStringLiteral("getSourceInfo"));
 }
 

@@ -39,6 +39,8 @@ public:
     KivGstTextParam lastTextParam;
     KivGstWindow lastWindow;
     KivGstScreen lastScreen;
+    // The picture size that getSourceInfo reports per source id; unknown ids report none.
+    QHash<int, QSize> sourceSizes;
     KivGstEncodingProfile lastProfile;
     std::unique_ptr<KivGstRecordParam> lastRecordParam;
     std::unique_ptr<KivGstStreamParam> lastStreamParam;

@@ -1,5 +1,6 @@
 #include "foundation/KivUiLoader.h"
 #include "ui/CircularProgressbar.h"
+#include "ui/ClickableLabel.h"
 #include "ui/DialogCaptureModeInfo.h"
 #include "ui/DialogVrrInfo.h"
 #include "ui/WidgetAudioLevel.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,38 @@ int opaquePixels(const QImage& image)
 }
 
 } // namespace
+
+// A parent that counts the presses reaching it.
+class PressCounter : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+TEST(ClickableLabelTest, EveryPressOfAnyButtonClicksAndNoneReachesTheParent)
+{
+    PressCounter parent;
+    auto* label = new ClickableLabel(&parent);
+    label->resize(40, 20);
+    int clicks = 0;
+    QObject::connect(label, &ClickableLabel::clicked, [&clicks] { ++clicks; });
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        QTest::mousePress(label, button);
+    EXPECT_EQ(clicks, 3);
+    QTest::mouseRelease(label, Qt::LeftButton);
+    // A double click is a press, a release and the double-click event, which counts as a press.
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton);
+    QTest::mouseDClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(parent.presses, 0);
+
+    label->setEnabled(false);
+    QTest::mousePress(label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 5);
+}
 
 TEST(WidgetLedTimerTest, ShowsElapsedSecondsAsHoursMinutesSeconds)
 {

@@ -1,0 +1,161 @@
+#include "SourceDialogsFixture.h"
+
+#include "capture/DialogAddImage.h"
+#include "capture/DialogAddVideo.h"
+#include "ui/KivMessageDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+// Picks the file in the next file chooser, as a user does; answers the folder it opened in.
+std::shared_ptr<QString> chooseInNextFileDialog(const QString& path)
+{
+    auto folder = std::make_shared<QString>();
+    whenModal<QFileDialog>([path, folder](QFileDialog* chooser) {
+        *folder = chooser->directory().absolutePath();
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    return folder;
+}
+
+TEST_F(SourceDialogsTest, VideoAddTakesTheChosenFileAndHandsOverAnAutomaticFilm)
+{
+    const QString clip = environment.root() + QStringLiteral("/clip.mp4");
+    AppTestEnvironment::writeFile(clip, "not really a film");
+    DialogAddVideo dialog;
+    dialog.setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+    EXPECT_EQ(child<QLabel>(dialog, "textTitlebar")->text(), QStringLiteral("LAB_ADD_VIDEO"));
+    EXPECT_FALSE(child<QPushButton>(dialog, "btnOk")->isEnabled());
+
+    const auto folder = chooseInNextFileDialog(clip);
+    child<QPushButton>(dialog, "btnOpenVideo")->click();
+    EXPECT_EQ(*folder, QStandardPaths::standardLocations(QStandardPaths::MoviesLocation).last());
+    EXPECT_EQ(child<QLineEdit>(dialog, "edTitle")->text(), QStringLiteral("clip.mp4"));
+    EXPECT_TRUE(child<QPushButton>(dialog, "btnOk")->isEnabled());
+    child<QPushButton>(dialog, "btnOk")->click();
+
+    ASSERT_EQ(page->adds.size(), 1);
+    EXPECT_EQ(page->adds.at(0).type, int(AVSource::FILM));
+    EXPECT_EQ(page->adds.at(0).audioSubtype, AVSource::AUDIO_SUBTYPE_INTERNAL);
+    EXPECT_TRUE(page->adds.at(0).isAutomaticAdd);
+    EXPECT_EQ(page->adds.at(0).filePath, clip);
+    EXPECT_EQ(page->adds.at(0).title, QStringLiteral("clip.mp4"));
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(page->edits.isEmpty());
+}
+
+TEST_F(SourceDialogsTest, RefusedAddTellsTheUserOnceAndStaysOpen)
+{
+    struct Kind {
+        std::function<FileSourceDialog*()> make;
+        const char* openButton;
+        const char* file;
+    } kinds[] = {{[] { return new DialogAddVideo; }, "btnOpenVideo", "/broken.mp4"},
+                 {[] { return new DialogAddImage; }, "btnOpenImage", "/broken.png"}};
+    for (const Kind& kind : kinds) {
+        std::unique_ptr<FileSourceDialog> dialog(kind.make());
+        page->adds.clear();
+        page->acceptAdds = false;
+        const QString file = environment.root() + QLatin1String(kind.file);
+        AppTestEnvironment::writeFile(file, "x");
+        dialog->setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+        dialog->show();
+        chooseInNextFileDialog(file);
+        child<QPushButton>(*dialog, kind.openButton)->click();
+        int messages = 0;
+        whenModal<KivMessageDialog>([&messages](KivMessageDialog* message) {
+            ++messages;
+            message->accept();
+        });
+        child<QPushButton>(*dialog, "btnOk")->click();
+
+        EXPECT_EQ(page->adds.size(), 1);
+        EXPECT_EQ(messages, 1);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_NE(dialog->result(), int(QDialog::Accepted));
+    }
+}
+
+TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)
+{
+    const QString picture = environment.root() + QStringLiteral("/logo.png");
+    AppTestEnvironment::writeFile(picture, "png");
+    DialogAddImage dialog;
+    dialog.setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+    EXPECT_EQ(child<QLabel>(dialog, "textTitlebar")->text(), QStringLiteral("LAB_ADD_PHOTO"));
+    child<QLineEdit>(dialog, "edTitle")->setText(QStringLiteral("My logo"));
+    const auto folder = chooseInNextFileDialog(picture);
+    child<QPushButton>(dialog, "btnOpenImage")->click();
+    child<QPushButton>(dialog, "btnOk")->click();
+
+    EXPECT_EQ(*folder, QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).first());
+    ASSERT_EQ(page->adds.size(), 1);
+    EXPECT_EQ(page->adds.at(0).type, int(AVSource::IMAGE));
+    EXPECT_EQ(page->adds.at(0).title, QStringLiteral("My logo"));
+    EXPECT_TRUE(page->edits.isEmpty());
+}
+
+TEST_F(SourceDialogsTest, EditModeAppliesEachChangeAndCancelRestoresUnderTheLiveId)
+{
+    struct Kind {
+        std::function<FileSourceDialog*()> make;
+        int type;
+        const char* openButton;
+        const char* extension;
+    } kinds[] = {{[] { return new DialogAddVideo; }, AVSource::FILM, "btnOpenVideo", ".mp4"},
+                 {[] { return new DialogAddImage; }, AVSource::IMAGE, "btnOpenImage", ".png"}};
+    for (const Kind& kind : kinds) {
+        page->edits.clear();
+        page->handedIds.clear();
+        std::unique_ptr<FileSourceDialog> dialog(kind.make());
+        AVSource source = placedSource(kind.type, 7, {100, 100, 640, 360});
+        source.filePath = environment.root() + QStringLiteral("/first") + QLatin1String(kind.extension);
+        page->targets[7] = source.filePath + QStringLiteral("|||");
+        dialog->setAVSource(source, page.get(), false, QSize(1920, 1080));
+        EXPECT_TRUE(page->edits.isEmpty());
+
+        child<QSlider>(*dialog, "sliderX")->setValue(300);
+        EXPECT_EQ(page->edits.size(), 1);
+        const QString second = environment.root() + QStringLiteral("/second") + QLatin1String(kind.extension);
+        AppTestEnvironment::writeFile(second, "x");
+        chooseInNextFileDialog(second);
+        child<QPushButton>(*dialog, kind.openButton)->click();
+        ASSERT_EQ(page->edits.size(), 2);
+        const int liveId = page->edits.last().srcId;
+        EXPECT_NE(liveId, 7);
+        child<QPushButton>(*dialog, "btnCancel")->click();
+
+        ASSERT_EQ(page->edits.size(), 3);
+        EXPECT_EQ(page->handedIds.last(), liveId);
+        EXPECT_EQ(page->edits.last().filePath, source.filePath);
+        EXPECT_EQ(page->edits.last().x, 100);
+    }
+}
+
+TEST_F(SourceDialogsTest, VideoPlayModeListsTheThreeEndingsAndAppliesTheChosenOne)
+{
+    DialogAddVideo dialog;
+    AVSource source = placedSource(AVSource::FILM, 7, {100, 100, 640, 360});
+    source.filePath = QStringLiteral("/media/a.mp4");
+    source.playbackMode = 2;
+    dialog.setAVSource(source, page.get(), false, QSize(1920, 1080));
+    auto* modes = child<QComboBox>(dialog, "cbFilmPlayMode");
+    ASSERT_EQ(modes->count(), 3);
+    EXPECT_EQ(modes->currentIndex(), 1);
+    EXPECT_TRUE(page->edits.isEmpty());
+    modes->setCurrentIndex(2);
+
+    ASSERT_EQ(page->edits.size(), 1);
+    EXPECT_EQ(page->edits.at(0).playbackMode, 1);
+}
+
+} // namespace
