@@ -1,0 +1,163 @@
+// The stream tab below the destination row: the account's encoder and quality profile, custom
+// profiles, the encode information and the streaming backup switch.
+#include "capture/MainPage.h"
+
+#include "accounts/CdnStreamingManager.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kFirstCustomProfile = 3;
+
+CdnStreamingManager* accounts()
+{
+    return CdnStreamingManager::getInstance();
+}
+
+} // namespace
+
+void MainPage::showStreamSummary(const CdnStreamingQualityInfo& info)
+{
+    if (m_textStreamEncodeInfo)
+        m_textStreamEncodeInfo->setText(info.resolution + QStringLiteral(" @") + info.fps + QLatin1Char('p'));
+}
+
+void MainPage::setStreamQualityButtons(int index)
+{
+    const bool custom = index >= kFirstCustomProfile;
+    if (m_btnEditStreamQuality)
+        m_btnEditStreamQuality->setEnabled(custom);
+    if (m_btnRemoveStreamQuality)
+        m_btnRemoveStreamQuality->setEnabled(custom);
+}
+
+// The account's profile labels, the presets translated, with its stored profile selected; the
+// slot hears the selection from the event loop, not the clearing.
+void MainPage::fillStreamQualities()
+{
+    if (!m_cbStreamQuality)
+        return;
+    disconnect(m_cbStreamQuality, &QComboBox::currentIndexChanged, this, &MainPage::onCbStreamQualityChanged);
+    m_cbStreamQuality->clear();
+    reconnectCombo(m_cbStreamQuality, &MainPage::onCbStreamQualityChanged);
+    m_cbStreamQuality->addItems(getQualityListTr(accounts()->getCurrentCdnSQFileNameList()));
+    m_cbStreamQuality->setCurrentIndex(accounts()->getCurrentCdnSQIndex());
+}
+
+void MainPage::onCbStreamingVideoEncoderChanged(int index)
+{
+    if (index < 0)
+        return;
+    accounts()->updateCurrentVideoEncordIndex(index);
+    fillStreamQualities();
+    const CdnStreamingQualityInfo info = accounts()->getCurrentCdnSQInfo();
+    if (!info.label.isEmpty())
+        showStreamSummary(info);
+}
+
+void MainPage::onCbStreamQualityChanged(int index)
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (index < 0)
+        return;
+    accounts()->updateCurrentCdnSQIndex(index);
+    const CdnStreamingQualityInfo info = accounts()->getCurrentCdnSQInfo();
+    if (!info.label.isEmpty())
+        showStreamSummary(info);
+    setStreamQualityButtons(index);
+    if (m_previewMode == PREVIEW_MODE_MULTIPLE && m_graph && isPreviewing())
+        resizeMiltipleAVSourceBySetting();
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// The stream quality dialogs come with the record settings dialogs; until then the buttons log.
+void MainPage::onBtnAddCustomStreamingQualityClicked()
+{
+    qWarning() << Q_FUNC_INFO << "the stream quality dialog is not available";
+}
+
+void MainPage::onBtnEditCustomStreamingQualityClicked()
+{
+    qWarning() << Q_FUNC_INFO << "the stream quality dialog is not available";
+}
+
+void MainPage::onBtnRemoveStreamQualityClicked()
+{
+    qWarning() << Q_FUNC_INFO << "the delete confirmation is not available";
+}
+
+void MainPage::onBtnStreamEncodeInfoClicked()
+{
+    qWarning() << Q_FUNC_INFO << "the encode information pop-up is not available";
+}
+
+void MainPage::onBtnRecordEncodeInfoClicked()
+{
+    qWarning() << Q_FUNC_INFO << "the encode information pop-up is not available";
+}
+
+void MainPage::addCustomStreamingQualityCallback(CdnStreamingQualityInfo info)
+{
+    if (!m_cbStreamQuality)
+        return;
+    m_cbStreamQuality->addItem(QIcon(), info.label);
+    m_cbStreamQuality->setCurrentIndex(m_cbStreamQuality->count() - 1);
+    setStreamQualityButtons(kFirstCustomProfile);
+    showStreamSummary(info);
+    accounts()->insertCustomCdnSQ(info);
+    accounts()->updateCurrentCdnSQIndex(m_cbStreamQuality->count() - 1);
+    accounts()->backupStreamingProfile();
+}
+
+// The edited profile moves to the end of the account's list.
+void MainPage::editCustomStreamingQualityCallback(CdnStreamingQualityInfo info)
+{
+    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < kFirstCustomProfile) {
+        qCritical() << Q_FUNC_INFO << "no custom profile is selected";
+        return;
+    }
+    accounts()->deleteCustomCdnSQ();
+    accounts()->insertCustomCdnSQ(info);
+    m_cbStreamQuality->removeItem(m_cbStreamQuality->currentIndex());
+    m_cbStreamQuality->addItem(QIcon(), info.label);
+    m_cbStreamQuality->setCurrentIndex(m_cbStreamQuality->count() - 1);
+    if (!info.label.isEmpty())
+        showStreamSummary(info);
+    accounts()->backupStreamingProfile();
+    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
+        resizeMiltipleAVSourceBySetting();
+}
+
+void MainPage::removeCurrentStreamingQuality()
+{
+    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < kFirstCustomProfile) {
+        qCritical() << Q_FUNC_INFO << "no custom profile is selected";
+        return;
+    }
+    accounts()->deleteCustomCdnSQ();
+    m_cbStreamQuality->removeItem(m_cbStreamQuality->currentIndex());
+    accounts()->updateCurrentCdnSQIndex(0);
+    m_cbStreamQuality->setCurrentIndex(0);
+    if (m_cbStreamQuality->currentIndex() < kFirstCustomProfile)
+        setStreamQualityButtons(0);
+    accounts()->backupStreamingProfile();
+}
+
+void MainPage::onBtnStreamWithRecordClicked(bool checked)
+{
+    accounts()->updateStreamingWithRecordStatus(checked);
+    if (m_cbSameAsStream)
+        m_cbSameAsStream->setEnabled(checked);
+    changeState(m_previewMode, m_uiState.current(), true);
+}
+
+void MainPage::onCbStreamingBackupChanged(int index)
+{
+    if (index >= 0)
+        accounts()->updateCurrentStreamingBackupIndex(index);
+}
