@@ -8,7 +8,7 @@
 namespace {
 
 // The bandwidth test's pattern, at the size the test stream sends.
-const QSize kTestPatternSize(1920, 1080);
+const QSize kBandwidthPatternSize(1920, 1080);
 
 } // namespace
 
@@ -44,7 +44,7 @@ void CaptureAccountPage::onBtnSingleClicked()
 
 int CaptureAccountPage::addSnowVideoTestSource()
 {
-    return m_page.addSnowVideoTestSource(kTestPatternSize);
+    return m_page.addSnowVideoTestSource(kBandwidthPatternSize);
 }
 
 void CaptureAccountPage::removeSnowVideoTestSource(int id)

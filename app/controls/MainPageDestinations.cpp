@@ -1,4 +1,4 @@
-// The destination row of the stream tab: adding accounts through the platform picker and the
+// The destination row of the stream tab: adding destinationAccounts through the platform picker and the
 // platform sign-in, editing and removing them, and selecting one.
 #include "capture/MainPage.h"
 
@@ -33,46 +33,46 @@
 
 namespace {
 
-constexpr int kCompletionWaitMs = 5000;
-constexpr int kCompletionStepMs = 100;
+constexpr int kDestinationWaitMs = 5000;
+constexpr int kDestinationStepMs = 100;
 // What the Facebook client holds as its key until a stream key was really given.
-const QString kFacebookKeyPlaceholder = QStringLiteral("facebook-StreamKey");
+const QString kDestinationKeyPlaceholder = QStringLiteral("facebook-StreamKey");
 
-CdnStreamingManager* accounts()
+CdnStreamingManager* destinationAccounts()
 {
     return CdnStreamingManager::getInstance();
 }
 
-QString text(const QJsonObject& payload, const char* key)
+QString payloadText(const QJsonObject& payload, const char* key)
 {
     return payload.value(QLatin1String(key)).toVariant().toString();
 }
 
-void showLoggedInMessage()
+void showAccountListedMessage()
 {
     DialogCdnMessageBox box(nullptr);
     box.showCdnLoggedInMsg();
     KivTestAnswers::exec(box, "cdn-logged-in");
 }
 
-void showLoginFailMessage()
+void showAccountFailMessage()
 {
     DialogCdnMessageBox box(nullptr);
     box.showCdnLoginFailMsg();
     KivTestAnswers::exec(box, "cdn-login-fail");
 }
 
-// Waits for a client's completion, handling events, at most kCompletionWaitMs.
-bool waitForClient(const bool& done)
+// Waits for a client's completion, handling events, at most kDestinationWaitMs.
+bool waitForDestinationClient(const bool& done)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!done && waited.elapsed() < kCompletionWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kCompletionStepMs);
+    while (!done && waited.elapsed() < kDestinationWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kDestinationStepMs);
     return done;
 }
 
-const char* const kNextPlatform[] = {"", "Next is Youtube", "Next is Facebook", "Next is Twitch", "Next is Restream"};
+const char* const kDestinationNextPlatform[] = {"", "Next is Youtube", "Next is Facebook", "Next is Twitch", "Next is Restream"};
 
 } // namespace
 
@@ -104,7 +104,7 @@ void MainPage::onBtnAddCdnClicked()
         const int result = KivTestAnswers::exec(picker, "cdn-picker");
         if (result >= 1 && result <= 4) {
             platform = result;
-            qInfo() << kNextPlatform[result];
+            qInfo() << kDestinationNextPlatform[result];
         }
     }
     if (platform == 0) {
@@ -137,54 +137,54 @@ void MainPage::onCdnLoginResult(int platform, int result, const QJsonObject& pay
 // The new account is appended to the login order, selected, and gets its combo entry.
 void MainPage::storeAccount(const QString& groupKey, const QString& refreshToken, const QString& entry)
 {
-    accounts()->insertCdnLoginGroupKey(groupKey);
-    accounts()->updateCurrentLoginCdnIndex(accounts()->getCdnLoginGroupKeyList().size() - 1);
+    destinationAccounts()->insertCdnLoginGroupKey(groupKey);
+    destinationAccounts()->updateCurrentLoginCdnIndex(destinationAccounts()->getCdnLoginGroupKeyList().size() - 1);
     if (!refreshToken.isNull())
-        accounts()->updateCdnRefreshToken(refreshToken);
+        destinationAccounts()->updateCdnRefreshToken(refreshToken);
     addCdnItemCallback(entry);
 }
 
 bool MainPage::signInYoutube(const QJsonObject& payload)
 {
-    const QString accessToken = text(payload, "access token");
+    const QString accessToken = payloadText(payload, "access token");
     if (accessToken.isEmpty()) {
-        showLoginFailMessage();
+        showAccountFailMessage();
         return false;
     }
-    const QString userName = text(payload, "user name");
-    if (accounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_YOUTUBE, userName)) {
-        showLoggedInMessage();
+    const QString userName = payloadText(payload, "user name");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_YOUTUBE, userName)) {
+        showAccountListedMessage();
         return false;
     }
     if (userName.isEmpty()) {
-        showLoginFailMessage();
+        showAccountFailMessage();
         return false;
     }
     qDebug() << "Insert Youtube Account to Settings: " << userName;
-    const QString key = accounts()->createYoutubeLoginInfo(userName, text(payload, "stream url"),
-                                                           text(payload, "stream key"), accessToken);
-    storeAccount(key, text(payload, "refresh token"), YOUTUBE + QLatin1Char('-') + userName);
+    const QString key = destinationAccounts()->createYoutubeLoginInfo(userName, payloadText(payload, "stream url"),
+                                                           payloadText(payload, "stream key"), accessToken);
+    storeAccount(key, payloadText(payload, "refresh token"), YOUTUBE + QLatin1Char('-') + userName);
     return true;
 }
 
 bool MainPage::signInFacebook(const QJsonObject& payload)
 {
-    const QString userName = text(payload, "user name");
-    if (accounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_FACEBOOK, userName)) {
-        showLoggedInMessage();
+    const QString userName = payloadText(payload, "user name");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_FACEBOOK, userName)) {
+        showAccountListedMessage();
         return false;
     }
-    if (userName.isEmpty() || text(payload, "user id").isEmpty()) {
-        showLoginFailMessage();
+    if (userName.isEmpty() || payloadText(payload, "user id").isEmpty()) {
+        showAccountFailMessage();
         return false;
     }
     QJsonObject account;
     account.insert(QStringLiteral("user name"), userName);
-    account.insert(QStringLiteral("stream url"), text(payload, "stream url"));
-    account.insert(QStringLiteral("stream key"), text(payload, "stream key"));
-    account.insert(QStringLiteral("token"), text(payload, "access token"));
-    account.insert(QStringLiteral("user id"), text(payload, "user id"));
-    storeAccount(accounts()->createFacebookLoginInfo(account), text(payload, "refresh token"),
+    account.insert(QStringLiteral("stream url"), payloadText(payload, "stream url"));
+    account.insert(QStringLiteral("stream key"), payloadText(payload, "stream key"));
+    account.insert(QStringLiteral("token"), payloadText(payload, "access token"));
+    account.insert(QStringLiteral("user id"), payloadText(payload, "user id"));
+    storeAccount(destinationAccounts()->createFacebookLoginInfo(account), payloadText(payload, "refresh token"),
                  FACEBOOK + QLatin1Char('-') + userName);
     editFacebookStream(true, payload);
     return true;
@@ -193,23 +193,23 @@ bool MainPage::signInFacebook(const QJsonObject& payload)
 bool MainPage::signInTwitch(const QJsonObject& payload)
 {
     qInfo() << "Add account for Twitch";
-    const QString accessToken = text(payload, "access token");
+    const QString accessToken = payloadText(payload, "access token");
     if (accessToken.isEmpty())
         return false;
-    const QString streamKey = text(payload, "stream key");
-    const QString userProfile = text(payload, "user profile");
-    if (accounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_TWITCH, userProfile)) {
-        showLoggedInMessage();
+    const QString streamKey = payloadText(payload, "stream key");
+    const QString userProfile = payloadText(payload, "user profile");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_TWITCH, userProfile)) {
+        showAccountListedMessage();
         return false;
     }
     const QJsonArray servers = payload.value(QStringLiteral("server list")).toArray();
     qInfo() << "server list size" << servers.size();
-    const QString serverUrl = servers.isEmpty() ? QString() : text(servers.first().toObject(), "url");
+    const QString serverUrl = servers.isEmpty() ? QString() : payloadText(servers.first().toObject(), "url");
     if (userProfile.isEmpty() || streamKey.isEmpty() || serverUrl.isEmpty()) {
-        showLoginFailMessage();
+        showAccountFailMessage();
         return false;
     }
-    storeAccount(accounts()->createTwitchLoginInfo(userProfile, serverUrl, streamKey, accessToken), QString(),
+    storeAccount(destinationAccounts()->createTwitchLoginInfo(userProfile, serverUrl, streamKey, accessToken), QString(),
                  TWITCH + QLatin1Char('-') + userProfile);
     DialogCdnTwitchEdit dialog(nullptr);
     dialog.initialtTwitchData(accountPage());
@@ -219,15 +219,15 @@ bool MainPage::signInTwitch(const QJsonObject& payload)
 
 bool MainPage::signInRestream(const QJsonObject& payload)
 {
-    const QString userName = text(payload, "user name");
-    if (accounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_RESTREAM, userName)) {
-        showLoggedInMessage();
+    const QString userName = payloadText(payload, "user name");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_RESTREAM, userName)) {
+        showAccountListedMessage();
         return false;
     }
     qInfo() << Q_FUNC_INFO << userName;
-    const QString key = accounts()->createRestreamioLoginInfo(userName, text(payload, "stream url"),
-                                                              text(payload, "stream key"), text(payload, "access token"));
-    storeAccount(key, text(payload, "refresh token"), RESTREAM + QLatin1Char('-') + userName);
+    const QString key = destinationAccounts()->createRestreamioLoginInfo(userName, payloadText(payload, "stream url"),
+                                                              payloadText(payload, "stream key"), payloadText(payload, "access token"));
+    storeAccount(key, payloadText(payload, "refresh token"), RESTREAM + QLatin1Char('-') + userName);
     return true;
 }
 
@@ -235,18 +235,18 @@ bool MainPage::signInRestream(const QJsonObject& payload)
 
 void MainPage::editFacebookStream(bool adding, const QJsonObject& payload)
 {
-    const QString userId = adding ? text(payload, "user id") : accounts()->getFacebookUserId();
+    const QString userId = adding ? payloadText(payload, "user id") : destinationAccounts()->getFacebookUserId();
     DialogCdnFacebookEdit dialog(nullptr);
-    dialog.setTitle(accounts()->getFacebookTitle());
-    dialog.setDescription(accounts()->getFacebookDesc());
-    dialog.setUserName(adding ? text(payload, "user name") : accounts()->getFacebookUserName());
-    dialog.setPrivacy(accounts()->getFacebookPrivacyIndex());
+    dialog.setTitle(destinationAccounts()->getFacebookTitle());
+    dialog.setDescription(destinationAccounts()->getFacebookDesc());
+    dialog.setUserName(adding ? payloadText(payload, "user name") : destinationAccounts()->getFacebookUserName());
+    dialog.setPrivacy(destinationAccounts()->getFacebookPrivacyIndex());
     KIVCdnFacebook client(nullptr);
     client.userInfo.accountId = userId;
-    client.userInfo.userName = adding ? text(payload, "user name") : accounts()->getFacebookUserName();
-    client.userInfo.accessToken = adding ? text(payload, "access token") : accounts()->getCdnToken();
-    client.userInfo.streamKey = adding ? text(payload, "stream key") : accounts()->getCurrentCdnStreamKey();
-    client.userInfo.streamUrl = adding ? text(payload, "stream url") : accounts()->getCurrentCdnServerUrl();
+    client.userInfo.userName = adding ? payloadText(payload, "user name") : destinationAccounts()->getFacebookUserName();
+    client.userInfo.accessToken = adding ? payloadText(payload, "access token") : destinationAccounts()->getCdnToken();
+    client.userInfo.streamKey = adding ? payloadText(payload, "stream key") : destinationAccounts()->getCurrentCdnStreamKey();
+    client.userInfo.streamUrl = adding ? payloadText(payload, "stream url") : destinationAccounts()->getCurrentCdnServerUrl();
     bool signOut = false;
     connect(&dialog, &DialogCdnFacebookEdit::logout, &dialog, [&signOut, &dialog] {
         signOut = true;
@@ -259,13 +259,13 @@ void MainPage::editFacebookStream(bool adding, const QJsonObject& payload)
                     qInfo() << "Result: " << ok << "Code: " << code;
                     done = true;
                 });
-                waitForClient(done);
+                waitForDestinationClient(done);
                 qDebug() << "cdnStreamingManager->updateCurrentCdnStreamKey()";
-                accounts()->updateFacebookStreamInfo(title, description, privacy);
+                destinationAccounts()->updateFacebookStreamInfo(title, description, privacy);
                 // A failed request leaves the placeholder or nothing: the stored key stays.
                 const QString key = client.userInfo.streamKey;
-                if (!key.isEmpty() && key != kFacebookKeyPlaceholder)
-                    accounts()->updateCurrentCdnStreamKey(key);
+                if (!key.isEmpty() && key != kDestinationKeyPlaceholder)
+                    destinationAccounts()->updateCurrentCdnStreamKey(key);
                 else
                     qWarning() << "no stream key came back, the stored key stays";
                 dialog.close();
@@ -280,9 +280,9 @@ void MainPage::editFacebookStream(bool adding, const QJsonObject& payload)
 // The stored Mixer tokens refreshed; false, with nothing sent, when a stored value is missing.
 bool MainPage::refreshMixerAccount()
 {
-    const QString token = accounts()->getCdnToken();
-    const QString tokenType = accounts()->getMixerTokenType();
-    const QString refreshToken = accounts()->getCdnRefreshToken();
+    const QString token = destinationAccounts()->getCdnToken();
+    const QString tokenType = destinationAccounts()->getMixerTokenType();
+    const QString refreshToken = destinationAccounts()->getCdnRefreshToken();
     auto* mixer = qobject_cast<KIVCdnMixer*>(KIVCdnController::getInstance()->queryCdnInterface(3));
     if (token.isEmpty() || tokenType.isEmpty() || refreshToken.isEmpty() || !mixer) {
         qWarning() << Q_FUNC_INFO << "the Mixer account has no stored sign-in";
@@ -290,25 +290,25 @@ bool MainPage::refreshMixerAccount()
     }
     mixer->setMixerAccessToken(token, tokenType);
     mixer->refreshMixerToken(refreshToken);
-    accounts()->updateCdnToken(mixer->getAccessToken());
-    accounts()->updateMixerTokenType(mixer->getTokenType());
-    accounts()->updateCdnRefreshToken(mixer->getRefreshToken());
+    destinationAccounts()->updateCdnToken(mixer->getAccessToken());
+    destinationAccounts()->updateMixerTokenType(mixer->getTokenType());
+    destinationAccounts()->updateCdnRefreshToken(mixer->getRefreshToken());
     return true;
 }
 
 void MainPage::onBtnEditCdnClicked()
 {
-    switch (accounts()->getCurrentCdnType()) {
+    switch (destinationAccounts()->getCurrentCdnType()) {
     case CdnStreamingManager::CDN_TYPE_CUSTOM:
     case CdnStreamingManager::CDN_TYPE_FACEBOOK_RTMP: {
         DialogCdnCustomEdit dialog(nullptr);
-        dialog.initialCustomData(accountPage(), accounts()->getCurrentCdnType());
+        dialog.initialCustomData(accountPage(), destinationAccounts()->getCurrentCdnType());
         KivTestAnswers::exec(dialog, "cdn-custom-edit");
         break;
     }
     case CdnStreamingManager::CDN_TYPE_FACEBOOK:
-        if (accounts()->getFacebookUserId().isEmpty()) {
-            showLoginFailMessage();
+        if (destinationAccounts()->getFacebookUserId().isEmpty()) {
+            showAccountFailMessage();
             break;
         }
         editFacebookStream(false, QJsonObject());
@@ -327,7 +327,7 @@ void MainPage::onBtnEditCdnClicked()
     }
     case CdnStreamingManager::CDN_TYPE_MIXER: {
         if (!refreshMixerAccount()) {
-            showLoginFailMessage();
+            showAccountFailMessage();
             break;
         }
         DialogCdnMixerEdit dialog(nullptr);
@@ -344,7 +344,7 @@ void MainPage::onBtnEditCdnClicked()
 
 void MainPage::onBtnRemoveCdnClicked()
 {
-    if (accounts()->getCdnLoginUserNameList().isEmpty())
+    if (destinationAccounts()->getCdnLoginUserNameList().isEmpty())
         return;
     DialogCdnLogout dialog(nullptr);
     dialog.setParentByRemoveMode(accountPage());
@@ -358,7 +358,7 @@ void MainPage::onRemoveCdnCallback()
         m_cbCdnSelect->removeItem(m_cbCdnSelect->currentIndex());
         m_cbCdnSelect->setCurrentIndex(0);
     }
-    accounts()->updateCurrentLoginCdnIndex(0);
+    destinationAccounts()->updateCurrentLoginCdnIndex(0);
     reapplyPreviewState();
     if (signedOut)
         return;
@@ -391,7 +391,7 @@ void MainPage::addCdnItemCallback(QString name)
     if (m_btnStream)
         m_btnStream->setEnabled(true);
     reapplyPreviewState();
-    const int type = accounts()->getCurrentCdnType();
+    const int type = destinationAccounts()->getCurrentCdnType();
     if (m_btnEditCdn)
         m_btnEditCdn->setEnabled(type != CdnStreamingManager::CDN_TYPE_YOUTUBE &&
                                  type != CdnStreamingManager::CDN_TYPE_RESTREAM);
@@ -405,15 +405,15 @@ void MainPage::renameCdnItemCallback(QString name)
 
 void MainPage::onCbCdnChanged(int index)
 {
-    accounts()->updateCurrentLoginCdnIndex(index);
+    destinationAccounts()->updateCurrentLoginCdnIndex(index);
     if (m_cbStremingVideoEncoder)
-        m_cbStremingVideoEncoder->setCurrentIndex(accounts()->getCurrentVideoEncordIndex());
+        m_cbStremingVideoEncoder->setCurrentIndex(destinationAccounts()->getCurrentVideoEncordIndex());
     fillStreamQualities();
-    const CdnStreamingQualityInfo info = accounts()->getCurrentCdnSQInfo();
+    const CdnStreamingQualityInfo info = destinationAccounts()->getCurrentCdnSQInfo();
     if (!info.label.isEmpty())
         showStreamSummary(info);
-    setStreamQualityButtons(accounts()->getCurrentCdnSQIndex());
-    const int type = accounts()->getCurrentCdnType();
+    setStreamQualityButtons(destinationAccounts()->getCurrentCdnSQIndex());
+    const int type = destinationAccounts()->getCurrentCdnType();
     if (type == CdnStreamingManager::CDN_TYPE_YOUTUBE || type == CdnStreamingManager::CDN_TYPE_RESTREAM) {
         if (m_btnEditCdn)
             m_btnEditCdn->setEnabled(false);

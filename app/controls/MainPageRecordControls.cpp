@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kSizeUpdateDelayMs = 500;
+constexpr int kRecordSizeDelayMs = 500;
 
 } // namespace
 
@@ -269,7 +269,7 @@ void MainPage::stopRecording()
         m_btnRecord->setEnabled(false);
     PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, int(m_recordRunTime));
     if (m_graph->deleteSink(m_recordSinkId)) {
-        QTimer::singleShot(kSizeUpdateDelayMs, this, &MainPage::onTimerRecordVideoSizeUpdated);
+        QTimer::singleShot(kRecordSizeDelayMs, this, &MainPage::onTimerRecordVideoSizeUpdated);
         if (UserExperienceCollection* collector = m_mainWindow ? m_mainWindow->getUec() : nullptr)
             collector->recordDuration(m_previewMode == PREVIEW_MODE_SINGLE, m_recordRunTime);
     } else {

@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int kFirstCustomPreset = 3;
+constexpr int kPresetFirstCustom = 3;
 
-RecordSettingManager* store()
+RecordSettingManager* presetStore()
 {
     return RecordSettingManager::getInstance();
 }
 
-void enable(QWidget* widget, bool enabled)
+void enablePresetWidget(QWidget* widget, bool enabled)
 {
     if (widget)
         widget->setEnabled(enabled);
@@ -56,13 +56,13 @@ void MainPage::addCustomRecordQualityCallback(RecordQualityInfo info)
     m_recordQualityNames.append(info.label);
     m_cbRecordQuality->addItem(QIcon(), info.label);
     m_cbRecordQuality->setCurrentIndex(m_cbRecordQuality->count() - 1);
-    enable(m_btnRemoveRecordQuality, true);
-    enable(m_btnEditRecordQuality, true);
-    store()->insertCustomRecordQuality(info);
-    store()->updateRecordQualitySelectedIndex(m_cbRecordQuality->count() - 1);
+    enablePresetWidget(m_btnRemoveRecordQuality, true);
+    enablePresetWidget(m_btnEditRecordQuality, true);
+    presetStore()->insertCustomRecordQuality(info);
+    presetStore()->updateRecordQualitySelectedIndex(m_cbRecordQuality->count() - 1);
     m_recordQualityInfos.append(info);
     showRecordSummary(qualitySummary(info));
-    store()->backupRecordProfile();
+    presetStore()->backupRecordProfile();
 }
 
 void MainPage::editCustomRecordQualityCallback(RecordQualityInfo info)
@@ -70,16 +70,16 @@ void MainPage::editCustomRecordQualityCallback(RecordQualityInfo info)
     if (!m_cbRecordQuality)
         return;
     const int index = m_cbRecordQuality->currentIndex();
-    if (index < kFirstCustomPreset || index >= m_recordQualityInfos.size()) {
+    if (index < kPresetFirstCustom || index >= m_recordQualityInfos.size()) {
         qCritical() << Q_FUNC_INFO << "no custom preset is selected:" << index;
         return;
     }
     m_cbRecordQuality->setItemText(index, info.label);
     m_recordQualityNames[index] = info.label;
     m_recordQualityInfos[index] = info;
-    store()->updateCustomRecordQuality(info);
+    presetStore()->updateCustomRecordQuality(info);
     showRecordSummary(qualitySummary(info));
-    store()->backupRecordProfile();
+    presetStore()->backupRecordProfile();
     if (m_previewMode == PREVIEW_MODE_MULTIPLE)
         resizeMiltipleAVSourceBySetting();
 }
@@ -89,28 +89,28 @@ void MainPage::removeCurrentRecordQuality()
     if (!m_cbRecordQuality)
         return;
     const int index = m_cbRecordQuality->currentIndex();
-    if (index < kFirstCustomPreset || index >= m_recordQualityInfos.size()) {
+    if (index < kPresetFirstCustom || index >= m_recordQualityInfos.size()) {
         qCritical() << Q_FUNC_INFO << "no custom preset is selected:" << index;
         return;
     }
-    store()->deleteCustomRecordQuality(store()->getCurrentRecordQualityKey());
-    store()->updateRecordQualitySelectedIndex(index - 1);
+    presetStore()->deleteCustomRecordQuality(presetStore()->getCurrentRecordQualityKey());
+    presetStore()->updateRecordQualitySelectedIndex(index - 1);
     m_recordQualityNames.removeAt(index);
     m_recordQualityInfos.removeAt(index);
     m_cbRecordQuality->removeItem(index);
-    if (m_cbRecordQuality->currentIndex() < kFirstCustomPreset) {
-        enable(m_btnRemoveRecordQuality, false);
-        enable(m_btnEditRecordQuality, false);
+    if (m_cbRecordQuality->currentIndex() < kPresetFirstCustom) {
+        enablePresetWidget(m_btnRemoveRecordQuality, false);
+        enablePresetWidget(m_btnEditRecordQuality, false);
     }
-    store()->backupRecordProfile();
+    presetStore()->backupRecordProfile();
 }
 
 // ---- Video categories
 
 void MainPage::onCbVideoCategoryChanged(int index)
 {
-    store()->updateVideoCategorySelectedIndex(index);
-    enable(m_btnRemoveVideoCategory, index >= 1);
+    presetStore()->updateVideoCategorySelectedIndex(index);
+    enablePresetWidget(m_btnRemoveVideoCategory, index >= 1);
 }
 
 void MainPage::onBtnAddVideoCategoryClicked()
@@ -127,10 +127,10 @@ void MainPage::addNewVideoCategory(QString name)
     m_videoCategoryNames.append(name);
     m_cbVideoCategory->addItem(QIcon(), name);
     m_cbVideoCategory->setCurrentIndex(m_cbVideoCategory->count() - 1);
-    enable(m_btnRemoveVideoCategory, true);
-    m_videoCategoryKeys.append(store()->insertCustomVideoCategory(name));
-    store()->updateVideoCategorySelectedIndex(m_cbVideoCategory->count() - 1);
-    store()->backupRecordProfile();
+    enablePresetWidget(m_btnRemoveVideoCategory, true);
+    m_videoCategoryKeys.append(presetStore()->insertCustomVideoCategory(name));
+    presetStore()->updateVideoCategorySelectedIndex(m_cbVideoCategory->count() - 1);
+    presetStore()->backupRecordProfile();
 }
 
 void MainPage::removeCurrentVideoCategory()
@@ -142,12 +142,12 @@ void MainPage::removeCurrentVideoCategory()
         qCritical() << Q_FUNC_INFO << "no removable category is selected:" << index;
         return;
     }
-    store()->deleteCustomVideoCategory(m_videoCategoryKeys.value(index));
-    store()->updateVideoCategorySelectedIndex(index - 1);
+    presetStore()->deleteCustomVideoCategory(m_videoCategoryKeys.value(index));
+    presetStore()->updateVideoCategorySelectedIndex(index - 1);
     m_videoCategoryKeys.removeAt(index);
     m_videoCategoryNames.removeAt(index);
     m_cbVideoCategory->removeItem(index);
     if (m_cbVideoCategory->currentIndex() <= 0)
-        enable(m_btnRemoveVideoCategory, false);
-    store()->backupRecordProfile();
+        enablePresetWidget(m_btnRemoveVideoCategory, false);
+    presetStore()->backupRecordProfile();
 }

@@ -18,20 +18,20 @@
 
 namespace {
 
-constexpr int kFirstCustomPreset = 3;
-const QString kVariableRate = QStringLiteral("VRR(Variable Refresh Rate)");
+constexpr int kQualityFirstCustom = 3;
+const QString kQualityVariableRate = QStringLiteral("VRR(Variable Refresh Rate)");
 
-RecordSettingManager* store()
+RecordSettingManager* qualityStore()
 {
     return RecordSettingManager::getInstance();
 }
 
-bool isRd4x(KivGstDevice::PRODUCT product)
+bool isRd4xCard(KivGstDevice::PRODUCT product)
 {
     return product == KivGstDevice::PRODUCT_RD47 || product == KivGstDevice::PRODUCT_RD48;
 }
 
-void enable(QWidget* widget, bool enabled)
+void enableQualityWidget(QWidget* widget, bool enabled)
 {
     if (widget)
         widget->setEnabled(enabled);
@@ -59,7 +59,7 @@ VIDEO_ENCODER MainPage::currentRecordEncoder() const
 QString MainPage::qualitySummary(const RecordQualityInfo& preset) const
 {
     const QString text = preset.resolution + QStringLiteral(" @") + preset.fps;
-    return preset.fps == kVariableRate ? text : text + QLatin1Char('p');
+    return preset.fps == kQualityVariableRate ? text : text + QLatin1Char('p');
 }
 
 void MainPage::showRecordSummary(const QString& text)
@@ -79,7 +79,7 @@ void MainPage::reconnectCombo(QComboBox* combo, void (MainPage::*slot)(int))
 
 void MainPage::initRecordPanelContent()
 {
-    RecordSettingManager* settings = store();
+    RecordSettingManager* settings = qualityStore();
     settings->createRecordSettingFile();
     settings->createRecordInfoByDevice(QStringLiteral("DeviceMulti"), KivGstDevice::PRODUCT_NONE);
     const VIDEO_ENCODER encoder = settings->getSelectedVideoEncoderType();
@@ -101,8 +101,8 @@ void MainPage::initRecordPanelContent()
     }
     if (m_cbRecordQuality) {
         m_cbRecordQuality->addItems(getQualityListTr(m_recordQualityNames));
-        enable(m_btnRemoveRecordQuality, quality >= kFirstCustomPreset);
-        enable(m_btnEditRecordQuality, quality >= kFirstCustomPreset);
+        enableQualityWidget(m_btnRemoveRecordQuality, quality >= kQualityFirstCustom);
+        enableQualityWidget(m_btnEditRecordQuality, quality >= kQualityFirstCustom);
         if (currentRecordEncoder() != VIDEO_ENCODER_PASS_THROUGH)
             showRecordSummary(qualitySummary(m_recordQualityInfos.value(quality)));
         m_cbRecordQuality->setCurrentIndex(quality);
@@ -111,7 +111,7 @@ void MainPage::initRecordPanelContent()
     if (m_cbVideoCategory) {
         m_cbVideoCategory->addItems(m_videoCategoryNames);
         m_cbVideoCategory->setCurrentIndex(category);
-        enable(m_btnRemoveVideoCategory, category > 0);
+        enableQualityWidget(m_btnRemoveVideoCategory, category > 0);
         reconnectCombo(m_cbVideoCategory, &MainPage::onCbVideoCategoryChanged);
     }
 }
@@ -122,7 +122,7 @@ bool MainPage::deviceEncodingOffered(PREVIEW_MODE mode)
     if (mode != PREVIEW_MODE_SINGLE)
         return false;
     const KivGstVideoDevice device = singleDevice();
-    const bool card = isRd4x(device.product) || device.product == KivGstDevice::PRODUCT_RM22;
+    const bool card = isRd4xCard(device.product) || device.product == KivGstDevice::PRODUCT_RM22;
     const bool arm = m_isArmCpu ? m_isArmCpu() : isArmBasedCpu();
     return card && m_videoSource.deviceSourceFormat == VIDEO_FORMAT_H264 && !arm;
 }
@@ -132,7 +132,7 @@ void MainPage::setRecordVideoEncoderStatus(PREVIEW_MODE mode)
     qDebug() << Q_FUNC_INFO << "entry, mode" << mode;
     if (!m_cbVideoEncoder)
         return;
-    const VIDEO_ENCODER stored = store()->getSelectedVideoEncoderType();
+    const VIDEO_ENCODER stored = qualityStore()->getSelectedVideoEncoderType();
     disconnect(m_cbVideoEncoder, &QComboBox::currentIndexChanged, nullptr, nullptr);
     m_cbVideoEncoder->clear();
     m_recordSelection.setMode(mode);
@@ -158,18 +158,18 @@ void MainPage::setRecordVideoEncoderStatus(PREVIEW_MODE mode)
 
 void MainPage::fillRecordQualities(VIDEO_ENCODER encoder, int selected)
 {
-    enable(m_cbRecordQuality, true);
-    enable(m_btnAddRecordQuality, true);
-    enable(m_btnEditRecordQuality, selected >= kFirstCustomPreset);
-    enable(m_btnRemoveRecordQuality, selected >= kFirstCustomPreset);
+    enableQualityWidget(m_cbRecordQuality, true);
+    enableQualityWidget(m_btnAddRecordQuality, true);
+    enableQualityWidget(m_btnEditRecordQuality, selected >= kQualityFirstCustom);
+    enableQualityWidget(m_btnRemoveRecordQuality, selected >= kQualityFirstCustom);
     disconnect(m_cbRecordQuality, &QComboBox::currentIndexChanged, this, &MainPage::onCbRecordQualityChanged);
     m_cbRecordQuality->clear();
-    m_recordQualityNames = store()->getRecordQualityName();
+    m_recordQualityNames = qualityStore()->getRecordQualityName();
     qDebug() << "list of current recode quality:" << m_recordQualityNames << "encoder" << encoder;
     m_cbRecordQuality->addItems(getQualityListTr(m_recordQualityNames));
     m_cbRecordQuality->setCurrentIndex(selected);
     reconnectCombo(m_cbRecordQuality, &MainPage::onCbRecordQualityChanged);
-    m_recordQualityInfos = store()->getRecordQualityInfo();
+    m_recordQualityInfos = qualityStore()->getRecordQualityInfo();
     const QString summary = qualitySummary(m_recordQualityInfos.value(selected));
     qDebug() << "current recode quality info:" << summary;
     showRecordSummary(summary);
@@ -180,17 +180,17 @@ void MainPage::fillDeviceQualities()
 {
     disconnect(m_cbRecordQuality, &QComboBox::currentIndexChanged, this, &MainPage::onCbRecordQualityChanged);
     m_cbRecordQuality->clear();
-    enable(m_btnAddRecordQuality, false);
-    enable(m_btnEditRecordQuality, false);
-    enable(m_btnRemoveRecordQuality, false);
-    m_recordQualityNames = store()->getRecordQualityName();
+    enableQualityWidget(m_btnAddRecordQuality, false);
+    enableQualityWidget(m_btnEditRecordQuality, false);
+    enableQualityWidget(m_btnRemoveRecordQuality, false);
+    m_recordQualityNames = qualityStore()->getRecordQualityName();
     m_cbRecordQuality->addItems(getQualityListTr(m_recordQualityNames));
     const KivGstDevice::PRODUCT product = singleDevice().product;
     if (product == KivGstDevice::PRODUCT_RM22) {
         m_rm22RecordInfo = getRm22RecordInfo();
         showRecordSummary(m_rm22RecordInfo.resolution + QStringLiteral(" @") + m_rm22RecordInfo.fps + QLatin1Char('p'));
         m_cbRecordQuality->setCurrentIndex(m_rm22RecordInfo.quality);
-    } else if (isRd4x(product)) {
+    } else if (isRd4xCard(product)) {
         m_rd4xRecordInfo = getRd4xRecordInfo();
         showRecordSummary(m_rd4xRecordInfo.resolution + QStringLiteral(" @") + m_rd4xRecordInfo.fps + QLatin1Char('p'));
         m_cbRecordQuality->setCurrentIndex(m_rd4xRecordInfo.quality);
@@ -217,9 +217,9 @@ void MainPage::onCbRecordVideoEncoderChanged(int index)
     m_changingEncoderIndex = index;
     const VIDEO_ENCODER encoder = VIDEO_ENCODER(m_cbVideoEncoder->itemData(index).toInt());
     qDebug() << "current video encoder:" << encoder;
-    store()->updateSelectedVideoEncoderType(encoder);
+    qualityStore()->updateSelectedVideoEncoderType(encoder);
     m_recordSelection.setEncoder(encoder);
-    const int selected = store()->getRecordQualitySelectedIndex();
+    const int selected = qualityStore()->getRecordQualitySelectedIndex();
     qDebug() << "index of current recode quality:" << selected;
     if (m_previewMode == PREVIEW_MODE_MULTIPLE)
         resizeMiltipleAVSourceBySetting();
@@ -230,7 +230,7 @@ void MainPage::onCbRecordVideoEncoderChanged(int index)
     if (m_recording || m_streaming) {
         for (QWidget* widget : QList<QWidget*>{m_cbRecordQuality, m_btnAddRecordQuality, m_btnEditRecordQuality,
                                                m_btnRemoveRecordQuality})
-            enable(widget, false);
+            enableQualityWidget(widget, false);
     }
     m_changingEncoderIndex = -1;
     qDebug() << Q_FUNC_INFO << "leave";
@@ -253,17 +253,17 @@ void MainPage::onCbRecordQualityChanged(int index)
     const KivGstDevice::PRODUCT product = m_previewMode == PREVIEW_MODE_SINGLE ? singleDevice().product
                                                                                 : KivGstDevice::PRODUCT_NONE;
     if (encoder == VIDEO_ENCODER_PASS_THROUGH && product == KivGstDevice::PRODUCT_RM22) {
-        store()->setRM22H264EncodeQuqlity(singleDevice().getPath(), index);
+        qualityStore()->setRM22H264EncodeQuqlity(singleDevice().getPath(), index);
         m_rm22RecordInfo = getRm22RecordInfo();
-    } else if (encoder == VIDEO_ENCODER_PASS_THROUGH && isRd4x(product)) {
-        store()->setRD4xH264EncodeQuqlity(singleDevice().getPath(), index);
+    } else if (encoder == VIDEO_ENCODER_PASS_THROUGH && isRd4xCard(product)) {
+        qualityStore()->setRD4xH264EncodeQuqlity(singleDevice().getPath(), index);
         m_rd4xRecordInfo = getRd4xRecordInfo();
     } else {
-        store()->updateRecordQualitySelectedIndex(index);
+        qualityStore()->updateRecordQualitySelectedIndex(index);
         showRecordSummary(qualitySummary(m_recordQualityInfos.value(index)));
     }
-    enable(m_btnRemoveRecordQuality, index >= kFirstCustomPreset && encoder != VIDEO_ENCODER_PASS_THROUGH);
-    enable(m_btnEditRecordQuality, index >= kFirstCustomPreset && encoder != VIDEO_ENCODER_PASS_THROUGH);
+    enableQualityWidget(m_btnRemoveRecordQuality, index >= kQualityFirstCustom && encoder != VIDEO_ENCODER_PASS_THROUGH);
+    enableQualityWidget(m_btnEditRecordQuality, index >= kQualityFirstCustom && encoder != VIDEO_ENCODER_PASS_THROUGH);
     if (m_previewMode == PREVIEW_MODE_MULTIPLE)
         resizeMiltipleAVSourceBySetting();
     m_changingQualityIndex = -1;
@@ -276,7 +276,7 @@ RecordQualityRm22Info MainPage::getRm22RecordInfo()
 {
     const KivGstDevice device = singleDevice();
     const RecordQualityRm22Info info =
-        store()->getRm22RecordInfo(device.getPath(), m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
+        qualityStore()->getRm22RecordInfo(device.getPath(), m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
                                    m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD);
     m_recordSelection.setRm22(info);
     return info;
@@ -286,7 +286,7 @@ RecordQualityRd4xInfo MainPage::getRd4xRecordInfo()
 {
     const KivGstDevice device = singleDevice();
     const RecordQualityRd4xInfo info =
-        store()->getRd4xRecordInfo(device.getPath(), m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
+        qualityStore()->getRd4xRecordInfo(device.getPath(), m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
                                    m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD);
     m_recordSelection.setRd4x(info);
     return info;
@@ -296,13 +296,13 @@ RecordQualityParam MainPage::getCurrentRecordQualityParam()
 {
     const RecordSelection::Copy chosen = m_recordSelection.copy();
     const bool gui = isOwnThread();
-    if (chosen.encoder == VIDEO_ENCODER_PASS_THROUGH && chosen.mode == PREVIEW_MODE_SINGLE && isRd4x(chosen.product)) {
+    if (chosen.encoder == VIDEO_ENCODER_PASS_THROUGH && chosen.mode == PREVIEW_MODE_SINGLE && isRd4xCard(chosen.product)) {
         RecordQualityRd4xInfo info = chosen.rd4x;
         if (gui && (info.audioBitrate.isEmpty() || info.videoBitrate.isEmpty()))
             info = m_rd4xRecordInfo = getRd4xRecordInfo();
         if (gui)
             showRecordSummary(info.resolution + QStringLiteral(" @") + info.fps + QLatin1Char('p'));
-        return store()->getRecordQualityRd4xParam(info);
+        return qualityStore()->getRecordQualityRd4xParam(info);
     }
     if (chosen.encoder == VIDEO_ENCODER_PASS_THROUGH && chosen.mode == PREVIEW_MODE_SINGLE &&
         chosen.product == KivGstDevice::PRODUCT_RM22) {
@@ -311,17 +311,17 @@ RecordQualityParam MainPage::getCurrentRecordQualityParam()
             info = m_rm22RecordInfo = getRm22RecordInfo();
         if (gui)
             showRecordSummary(info.resolution + QStringLiteral(" @") + info.fps + QLatin1Char('p'));
-        return store()->getRecordQualityRm22Param(info);
+        return qualityStore()->getRecordQualityRm22Param(info);
     }
-    return store()->getRecordQualityParam(m_graph && gui ? getDisplayFps() : 0.0);
+    return qualityStore()->getRecordQualityParam(m_graph && gui ? getDisplayFps() : 0.0);
 }
 
-// The canvas follows this profile; a store without a usable preset gives 1080p60.
+// The canvas follows this profile; a qualityStore without a usable preset gives 1080p60.
 KivGstEncodingProfile MainPage::getCurrentRecordParam()
 {
     KivGstEncodingProfile profile;
     if (m_previewMode == PREVIEW_MODE_MULTIPLE || m_previewMode == PREVIEW_MODE_NONE)
-        profile = store()->getRecordQualityParam(m_graph ? getDisplayFps() : 0.0).profile;
+        profile = qualityStore()->getRecordQualityParam(m_graph ? getDisplayFps() : 0.0).profile;
     else if (m_previewMode == PREVIEW_MODE_SINGLE)
         profile = getCurrentRecordQualityParam().profile;
     if (profile.getVideoProfileCount() > 0 && profile.getVideoProfile(0)->getResolution().width() > 0)
@@ -344,7 +344,7 @@ bool MainPage::isUsingVrrRecord()
 
 int MainPage::getVideoCategorySelectedIndex()
 {
-    return store()->getVideoCategorySelectedIndex();
+    return qualityStore()->getVideoCategorySelectedIndex();
 }
 
 // With device encoding the quality presets cannot be added, edited or removed.
@@ -353,7 +353,7 @@ void MainPage::applyPassThroughRecordPanel()
     if (currentRecordEncoder() != VIDEO_ENCODER_PASS_THROUGH || !m_cbVideoEncoder ||
         m_cbVideoEncoder->currentIndex() < 0)
         return;
-    enable(m_btnAddRecordQuality, false);
-    enable(m_btnEditRecordQuality, false);
-    enable(m_btnRemoveRecordQuality, false);
+    enableQualityWidget(m_btnAddRecordQuality, false);
+    enableQualityWidget(m_btnEditRecordQuality, false);
+    enableQualityWidget(m_btnRemoveRecordQuality, false);
 }

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int kFlashTickMs = 20;
-constexpr int kFlashSteps = 10;
+constexpr int kSnapshotFlashTickMs = 20;
+constexpr int kSnapshotFlashSteps = 10;
 constexpr int kSnapshotPauseMs = 100;
-const char* const kFlashImage = ":/images/black.png";
+const char* const kSnapshotFlashImage = ":/images/black.png";
 
 // The first free name of the second: a second snapshot within it takes "-2", then "-3".
 QString freeSnapshotPath(const QString& folder, const QDateTime& stamp)
@@ -80,7 +80,7 @@ void MainPage::startSnapshotFlash()
     m_snapshotAnimationTimer = new QTimer(this);
     connect(m_snapshotAnimationTimer, &QTimer::timeout, this, &MainPage::onTimerSnapshotAnimationProcessing,
             Qt::QueuedConnection);
-    m_snapshotAnimationTimer->start(kFlashTickMs);
+    m_snapshotAnimationTimer->start(kSnapshotFlashTickMs);
 }
 
 void MainPage::onBtnSnapshotClicked()
@@ -114,7 +114,7 @@ void MainPage::onBtnSnapshotClicked()
         dropSnapshotTimer();
         const QRect rect = flashRect();
         if (rect.isValid()) {
-            createImageOnVideo(rect, QLatin1String(kFlashImage), 0.0f);
+            createImageOnVideo(rect, QLatin1String(kSnapshotFlashImage), 0.0f);
             m_snapshotAnimating = 1;
             const QString resolution = QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height());
             // The entry names the file written, also the "-2" of a second snapshot in one second.
@@ -133,7 +133,7 @@ void MainPage::onBtnSnapshotClicked()
 
 void MainPage::onTimerSnapshotAnimationProcessing()
 {
-    if (m_snapshotAnimationStep >= kFlashSteps) {
+    if (m_snapshotAnimationStep >= kSnapshotFlashSteps) {
         qDebug() << "void MainPage::onTimerSnapshotAnimationProcessing()" << "stop snapshot timer";
         dropSnapshotTimer();
         if (m_snapshotAnimating == 1)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSizeUpdateDelayMs = 500;
+constexpr int kStreamSizeDelayMs = 500;
 
 } // namespace
 
@@ -108,7 +108,7 @@ void MainPage::stopStreaming()
         if (m_recording) {
             changeState(m_previewMode, KIV_UI_STATE_PREVIEW, true);
             PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, int(m_recordRunTime));
-            QTimer::singleShot(kSizeUpdateDelayMs, this, &MainPage::onTimerRecordVideoSizeUpdated);
+            QTimer::singleShot(kStreamSizeDelayMs, this, &MainPage::onTimerRecordVideoSizeUpdated);
         }
         if (UserExperienceCollection* collector = m_mainWindow ? m_mainWindow->getUec() : nullptr)
             collector->streamDuration(m_previewMode == PREVIEW_MODE_SINGLE, m_streamRunTime);

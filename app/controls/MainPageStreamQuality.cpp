@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kFirstCustomProfile = 3;
+constexpr int kStreamFirstCustom = 3;
 
-CdnStreamingManager* accounts()
+CdnStreamingManager* streamAccounts()
 {
     return CdnStreamingManager::getInstance();
 }
@@ -29,7 +29,7 @@ void MainPage::showStreamSummary(const CdnStreamingQualityInfo& info)
 
 void MainPage::setStreamQualityButtons(int index)
 {
-    const bool custom = index >= kFirstCustomProfile;
+    const bool custom = index >= kStreamFirstCustom;
     if (m_btnEditStreamQuality)
         m_btnEditStreamQuality->setEnabled(custom);
     if (m_btnRemoveStreamQuality)
@@ -45,17 +45,17 @@ void MainPage::fillStreamQualities()
     disconnect(m_cbStreamQuality, &QComboBox::currentIndexChanged, this, &MainPage::onCbStreamQualityChanged);
     m_cbStreamQuality->clear();
     reconnectCombo(m_cbStreamQuality, &MainPage::onCbStreamQualityChanged);
-    m_cbStreamQuality->addItems(getQualityListTr(accounts()->getCurrentCdnSQFileNameList()));
-    m_cbStreamQuality->setCurrentIndex(accounts()->getCurrentCdnSQIndex());
+    m_cbStreamQuality->addItems(getQualityListTr(streamAccounts()->getCurrentCdnSQFileNameList()));
+    m_cbStreamQuality->setCurrentIndex(streamAccounts()->getCurrentCdnSQIndex());
 }
 
 void MainPage::onCbStreamingVideoEncoderChanged(int index)
 {
     if (index < 0)
         return;
-    accounts()->updateCurrentVideoEncordIndex(index);
+    streamAccounts()->updateCurrentVideoEncordIndex(index);
     fillStreamQualities();
-    const CdnStreamingQualityInfo info = accounts()->getCurrentCdnSQInfo();
+    const CdnStreamingQualityInfo info = streamAccounts()->getCurrentCdnSQInfo();
     if (!info.label.isEmpty())
         showStreamSummary(info);
 }
@@ -65,8 +65,8 @@ void MainPage::onCbStreamQualityChanged(int index)
     qDebug() << Q_FUNC_INFO << "entry";
     if (index < 0)
         return;
-    accounts()->updateCurrentCdnSQIndex(index);
-    const CdnStreamingQualityInfo info = accounts()->getCurrentCdnSQInfo();
+    streamAccounts()->updateCurrentCdnSQIndex(index);
+    const CdnStreamingQualityInfo info = streamAccounts()->getCurrentCdnSQInfo();
     if (!info.label.isEmpty())
         showStreamSummary(info);
     setStreamQualityButtons(index);
@@ -107,50 +107,50 @@ void MainPage::addCustomStreamingQualityCallback(CdnStreamingQualityInfo info)
         return;
     m_cbStreamQuality->addItem(QIcon(), info.label);
     m_cbStreamQuality->setCurrentIndex(m_cbStreamQuality->count() - 1);
-    setStreamQualityButtons(kFirstCustomProfile);
+    setStreamQualityButtons(kStreamFirstCustom);
     showStreamSummary(info);
-    accounts()->insertCustomCdnSQ(info);
-    accounts()->updateCurrentCdnSQIndex(m_cbStreamQuality->count() - 1);
-    accounts()->backupStreamingProfile();
+    streamAccounts()->insertCustomCdnSQ(info);
+    streamAccounts()->updateCurrentCdnSQIndex(m_cbStreamQuality->count() - 1);
+    streamAccounts()->backupStreamingProfile();
 }
 
 // The edited profile moves to the end of the account's list.
 void MainPage::editCustomStreamingQualityCallback(CdnStreamingQualityInfo info)
 {
-    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < kFirstCustomProfile) {
+    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < kStreamFirstCustom) {
         qCritical() << Q_FUNC_INFO << "no custom profile is selected";
         return;
     }
-    accounts()->deleteCustomCdnSQ();
-    accounts()->insertCustomCdnSQ(info);
+    streamAccounts()->deleteCustomCdnSQ();
+    streamAccounts()->insertCustomCdnSQ(info);
     m_cbStreamQuality->removeItem(m_cbStreamQuality->currentIndex());
     m_cbStreamQuality->addItem(QIcon(), info.label);
     m_cbStreamQuality->setCurrentIndex(m_cbStreamQuality->count() - 1);
     if (!info.label.isEmpty())
         showStreamSummary(info);
-    accounts()->backupStreamingProfile();
+    streamAccounts()->backupStreamingProfile();
     if (m_previewMode == PREVIEW_MODE_MULTIPLE)
         resizeMiltipleAVSourceBySetting();
 }
 
 void MainPage::removeCurrentStreamingQuality()
 {
-    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < kFirstCustomProfile) {
+    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < kStreamFirstCustom) {
         qCritical() << Q_FUNC_INFO << "no custom profile is selected";
         return;
     }
-    accounts()->deleteCustomCdnSQ();
+    streamAccounts()->deleteCustomCdnSQ();
     m_cbStreamQuality->removeItem(m_cbStreamQuality->currentIndex());
-    accounts()->updateCurrentCdnSQIndex(0);
+    streamAccounts()->updateCurrentCdnSQIndex(0);
     m_cbStreamQuality->setCurrentIndex(0);
-    if (m_cbStreamQuality->currentIndex() < kFirstCustomProfile)
+    if (m_cbStreamQuality->currentIndex() < kStreamFirstCustom)
         setStreamQualityButtons(0);
-    accounts()->backupStreamingProfile();
+    streamAccounts()->backupStreamingProfile();
 }
 
 void MainPage::onBtnStreamWithRecordClicked(bool checked)
 {
-    accounts()->updateStreamingWithRecordStatus(checked);
+    streamAccounts()->updateStreamingWithRecordStatus(checked);
     if (m_cbSameAsStream)
         m_cbSameAsStream->setEnabled(checked);
     changeState(m_previewMode, m_uiState.current(), true);
@@ -159,5 +159,5 @@ void MainPage::onBtnStreamWithRecordClicked(bool checked)
 void MainPage::onCbStreamingBackupChanged(int index)
 {
     if (index >= 0)
-        accounts()->updateCurrentStreamingBackupIndex(index);
+        streamAccounts()->updateCurrentStreamingBackupIndex(index);
 }

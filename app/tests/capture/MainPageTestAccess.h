@@ -25,6 +25,11 @@ public:
     KivGstFrameRate& previousFps() { return p.m_previousMiltiplePreviewFps; }
     KivMediaGraph* graph() { return p.m_graph; }
     bool& graphStarting() { return p.m_graphStarting; }
+    unsigned int& recordRunTime() { return p.m_recordRunTime; }
+    unsigned int& streamRunTime() { return p.m_streamRunTime; }
+    QString& recordVideoKey() { return p.m_recordVideoKey; }
+    int& snapshotShown() { return p.m_snapshotAnimating; }
+    QTimer* snapshotTimer() { return p.m_snapshotAnimationTimer; }
 
 private:
     MainPage& p;
