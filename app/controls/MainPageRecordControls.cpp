@@ -62,7 +62,7 @@ void MainPage::setButtonLook(QPushButton* button, bool record, bool active)
     const OutputButtonLooks::Look look =
         OutputButtonLooks::lookOf(record ? OutputButtonLooks::Button::Record : OutputButtonLooks::Button::Stream, active);
     button->setStyleSheet(OutputButtonLooks::buttonStyle(look.stem));
-    button->setToolTip(QCoreApplication::translate("MainPage", look.tooltip));
+    button->setToolTip(OutputMessages::text(look.tooltip, look.english));
 }
 
 void MainPage::refreshRecordBtn(bool recording)

@@ -11,10 +11,10 @@ struct Row {
 };
 
 const Row kLooks[] = {
-    {Button::Record, true, {"rec_btn_fuction_stop", "LAB_TIP_STOP_RECORD"}},
-    {Button::Record, false, {"rec_btn_fuction_rec", "LAB_TIP_RECORD"}},
-    {Button::Stream, true, {"stream_btn_fuction_stop", "LAB_TIP_STOP_STREAM"}},
-    {Button::Stream, false, {"stream_btn_fuction_stream", "LAB_TIP_STREAM"}},
+    {Button::Record, true, {"rec_btn_fuction_stop", "LAB_TIP_STOP_RECORD", "Stop Recording"}},
+    {Button::Record, false, {"rec_btn_fuction_rec", "LAB_TIP_RECORD", "Record"}},
+    {Button::Stream, true, {"stream_btn_fuction_stop", "LAB_TIP_STOP_STREAM", "Stop Streaming"}},
+    {Button::Stream, false, {"stream_btn_fuction_stream", "LAB_TIP_STREAM", "Stream"}},
 };
 
 const char* const kTooltipRule = "QToolTip {    color:#575757;    background-color:#ffffff;}";

@@ -11,6 +11,7 @@ enum class Button { Record, Stream };
 struct Look {
     const char* stem;
     const char* tooltip;
+    const char* english;
 };
 
 // The look of the button while its output runs (active) or not.

@@ -50,8 +50,8 @@ TEST_F(RecordStreamPanel, TheButtonLooksFollowTheStateAndTheBackupWarningStaysIn
         EXPECT_TRUE(child<QPushButton>("btnStream")->styleSheet().contains(row.stream));
     }
     page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
-    EXPECT_EQ(child<QPushButton>("btnRecord")->toolTip(), "LAB_TIP_RECORD");
-    EXPECT_EQ(child<QPushButton>("btnStream")->toolTip(), "LAB_TIP_STREAM");
+    EXPECT_EQ(child<QPushButton>("btnRecord")->toolTip(), "Record");
+    EXPECT_EQ(child<QPushButton>("btnStream")->toolTip(), "Stream");
     EXPECT_TRUE(child<QPushButton>("btnRecord")->styleSheet().contains(
         "QToolTip {    color:#575757;    background-color:#ffffff;}"));
     CdnStreamingManager::getInstance()->updateStreamingWithRecordStatus(true);
