@@ -20,7 +20,12 @@ protected:
     {
         CapturePageTest::SetUp();
         storeAccounts();
-        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        answer("");
+        // The canvas's record settings, as the multiple-mode button makes them current.
+        RecordSettingManager* settings = RecordSettingManager::getInstance();
+        settings->createRecordSettingFile();
+        settings->createRecordInfoByDevice(QStringLiteral("DeviceMulti"), KivGstDevice::PRODUCT_NONE);
+        settings->updateCurrentDeviceId(QStringLiteral("DeviceMulti"));
         wire();
         state.mode() = PREVIEW_MODE_MULTIPLE;
         ASSERT_TRUE(page.startPreviewEmpty(QSize(1920, 1080), KivGstFrameRate(30, 1)));
@@ -39,7 +44,13 @@ protected:
 
     QString recordFolder() const { return env.root() + QStringLiteral("/movies/"); }
 
-    static void answer(const char* answers) { qputenv("BREVANT_NOVA_TEST_ANSWERS", answers); }
+    // The test's answers to the page's dialogs; every other output message is closed at once, so
+    // that an unexpected one fails the test instead of waiting for a user.
+    static void answer(const char* answers)
+    {
+        const QByteArray closing = "record-failed=accept;stream-failed=accept;cdn-verify-error=accept";
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", QByteArray(answers) + ";" + closing);
+    }
 
     // The sum of the video bit rates of the record profile, in kbit/s.
     qint64 bitrateSum()

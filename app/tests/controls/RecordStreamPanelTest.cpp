@@ -54,6 +54,7 @@ TEST_F(RecordStreamPanel, TheButtonLooksFollowTheStateAndTheBackupWarningStaysIn
     EXPECT_EQ(child<QPushButton>("btnStream")->toolTip(), "Stream");
     EXPECT_TRUE(child<QPushButton>("btnRecord")->styleSheet().contains(
         "QToolTip {    color:#575757;    background-color:#ffffff;}"));
+    TestAccounts::use({{"CdnType", 0}, {"ServerUrl", "rtmp://127.0.0.1/live"}, {"StreamKey", "k1"}});
     CdnStreamingManager::getInstance()->updateStreamingWithRecordStatus(true);
     const QString warning = "Cannot record manually due to Streaming Backup being turned on.";
     for (bool recording : {false, true}) {
