@@ -43,8 +43,9 @@ TEST_F(RecordChoices, MultipleModeOffersTheTwoSoftwareEncodersAndTheSummaryFollo
     vrr.fps = "VRR(Variable Refresh Rate)";
     page.addCustomRecordQualityCallback(vrr);
     EXPECT_EQ(child<QLabel>("textRecordEncodeInfo")->text(), "1920x1080 @VRR(Variable Refresh Rate)");
-    state.mode() = PREVIEW_MODE_NONE;
-    EXPECT_FALSE(page.isUsingVrrRecord()) << "no mode, no profile of the selection";
+    EXPECT_TRUE(page.isUsingVrrRecord());
+    page.addCustomRecordQualityCallback(fixed);
+    EXPECT_FALSE(page.isUsingVrrRecord());
 }
 
 TEST_F(RecordChoices, CustomPresetsAreAddedEditedAndRemovedWithTheStoreAndItsBackup)

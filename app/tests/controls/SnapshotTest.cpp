@@ -5,11 +5,14 @@
 #include <QImage>
 #include <QTimer>
 
+const QString kAskedPrefix = QStringLiteral("takeSnapshot -1 2 ");
+
 // Snapshots over the fake graph, which writes the picture and reports it as the engine does.
 class Snapshots : public RecordStreamPanel {
 protected:
     QTimer engine;
     int answered = 0;
+    bool failing = false;
 
     void SetUp() override
     {
@@ -20,7 +23,11 @@ protected:
             const QStringList asked = canvas->callsNamed("takeSnapshot");
             if (asked.size() <= answered)
                 return;
-            const QString path = asked.at(answered++).section(' ', 3);
+            const QString path = asked.at(answered++).mid(kAskedPrefix.size());
+            if (failing) {
+                Q_EMIT canvas->takeSnapshotStatus(SNAPSHOT_STATUS_FAILURE, -1);
+                return;
+            }
             QImage picture(1920, 1080, QImage::Format_RGB32);
             picture.fill(Qt::blue);
             picture.save(path, "PNG");
@@ -39,8 +46,8 @@ TEST_F(Snapshots, TwoSnapshotsInOneSecondWriteTwoFilesAndTheFlashFadesInThenGoes
     ASSERT_TRUE(waitFor([&] { return answered == 2 && child<QPushButton>("btnSnapshot")->isEnabled(); }));
     ASSERT_TRUE(waitFor([&] { return state.snapshotTimer() == nullptr; }));
     const QStringList asked = canvas->callsNamed("takeSnapshot");
-    const QString first = asked.at(0).section(' ', 3);
-    const QString second = asked.at(1).section(' ', 3);
+    const QString first = asked.at(0).mid(kAskedPrefix.size());
+    const QString second = asked.at(1).mid(kAskedPrefix.size());
     EXPECT_TRUE(first.startsWith(env.root() + "/pictures/"));
     EXPECT_NE(first, second);
     if (QFileInfo(first).completeBaseName() == QFileInfo(second).completeBaseName().left(15)) {
@@ -55,8 +62,10 @@ TEST_F(Snapshots, TwoSnapshotsInOneSecondWriteTwoFilesAndTheFlashFadesInThenGoes
         EXPECT_NE(entry.value("Size").toString(), "0 Kb");
         named << list->getFileNameByGroupKey(key);
     }
+    QStringList written{first, second};
     named.sort();
-    EXPECT_EQ(named, QStringList({first, second})) << "each entry names the file written";
+    written.sort();
+    EXPECT_EQ(named, written) << "each entry names the file written";
 
     // The last flash: black at 0 over the canvas, then 0.1 to 1.0, then removed.
     const int lastDraw = canvas->calls.lastIndexOf(QRegularExpression("^drawImage .* 0,0,1920x1080 0$"));
@@ -76,11 +85,10 @@ TEST_F(Snapshots, TwoSnapshotsInOneSecondWriteTwoFilesAndTheFlashFadesInThenGoes
 
 TEST_F(Snapshots, AFailedCaptureMakesNoEntryAndNoFlash)
 {
-    engine.stop();
-    canvas->answer("takeSnapshot", false);
-    QTimer::singleShot(50, [this] { Q_EMIT canvas->takeSnapshotStatus(SNAPSHOT_STATUS_FAILURE, -1); });
+    failing = true;
     child<QPushButton>("btnSnapshot")->click();
-    ASSERT_TRUE(waitFor([&] { return child<QPushButton>("btnSnapshot")->isEnabled() && !state.snapshotTimer(); }));
+    ASSERT_TRUE(waitFor([&] { return answered == 1 && child<QPushButton>("btnSnapshot")->isEnabled(); }));
+    ASSERT_TRUE(waitFor([&] { return !state.snapshotTimer(); }));
     EXPECT_TRUE(PlaybackListManager::getInstance()->getPlaybackListKey().isEmpty());
     EXPECT_EQ(canvas->count("drawImage"), 0);
     EXPECT_TRUE(log.has(QtCriticalMsg, "image id is invaild"));
