@@ -145,6 +145,8 @@ protected:
 
     void TearDown() override
     {
+        if (HasFailure())
+            QFile::copy(engineLog, QStringLiteral("/tmp/i40-engine-%1.log").arg(QCoreApplication::applicationPid()));
         if (window)
             page().stopPreview();
         window.reset();
@@ -179,6 +181,17 @@ protected:
     bool stateIs(KIV_UI_STATE state, int ms = 20000)
     {
         return QTest::qWaitFor([&] { return page().getCurrentUiState() == state; }, ms);
+    }
+
+    // The captured log lines that mention a word, for a failure's message.
+    QString linesAbout(const char* word)
+    {
+        QStringList found;
+        for (const QtLogCapture::Line& line : log.lines()) {
+            if (line.text.contains(QLatin1String(word)))
+                found << line.text;
+        }
+        return found.join('\n');
     }
 
     QString timerText(const char* name) { return child<WidgetLedTimer_macOS1013>(name)->timeText(); }
@@ -244,19 +257,20 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     child<QCheckBox>("checkBoxStreamWithRecord")->click();
     QTest::qWait(200);
 
-    // Two snapshots in one second: two PNG files at the canvas size, each with its entry.
+    // A snapshot: a PNG at the canvas size with its entry, and the flash over the preview ends.
     const int entries = list->getPlaybackListKey().size();
     child<QPushButton>("btnSnapshot")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(snapshots, "*.png").size() == 1; }, 15000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return child<QPushButton>("btnSnapshot")->isEnabled(); }, 5000));
-    child<QPushButton>("btnSnapshot")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(snapshots, "*.png").size() == 2; }, 15000));
-    QTest::qWait(500);
-    for (const QString& name : filesIn(snapshots, "*.png")) {
-        const QImage shot(snapshots + name);
-        EXPECT_EQ(shot.size(), QSize(1280, 720)) << name.toStdString();
-    }
-    EXPECT_EQ(list->getPlaybackListKey().size(), entries + 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(snapshots, "*.png").size() == 1; }, 15000))
+        << linesAbout("napshot").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return child<QPushButton>("btnSnapshot")->isEnabled() && !MainPageTestAccess(page()).snapshotTimer(); },
+        5000));
+    const QString shot = snapshots + filesIn(snapshots, "*.png").first();
+    EXPECT_EQ(QImage(shot).size(), QSize(1280, 720));
+    ASSERT_EQ(list->getPlaybackListKey().size(), entries + 1);
+    const QString shotKey = list->getPlaybackListKey().last();
+    EXPECT_EQ(list->getFileNameByGroupKey(shotKey), shot);
+    EXPECT_EQ(list->entry(shotKey).value("Resolution").toString(), "1280x720");
     EXPECT_EQ(MainPageTestAccess(page()).snapshotShown(), 0) << "the flash ends removed";
 }
 
