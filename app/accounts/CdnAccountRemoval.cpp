@@ -18,13 +18,15 @@ Client* client(int index)
 }
 
 // Custom, Niconico, Restream and Facebook RTMP accounts reach no client.
-void signOutOfPlatform(CdnStreamingManager* store)
+bool signOutOfPlatform(CdnStreamingManager* store)
 {
+    bool signedOut = true;
     switch (store->getCurrentCdnType()) {
     case CdnStreamingManager::CDN_TYPE_FACEBOOK:
         if (auto* facebook = client<KIVCdnFacebook>(1)) {
             // The client answers before logout returns, whatever the platform said.
             facebook->logout(store->getCdnToken(), store->getCdnRefreshToken(), [](bool, int) {});
+            signedOut = facebook->logoutRevoked;
             facebook->reset();
         }
         break;
@@ -43,16 +45,18 @@ void signOutOfPlatform(CdnStreamingManager* store)
     default:
         break;
     }
+    return signedOut;
 }
 
 } // namespace
 
-void removeSelectedAccount()
+bool removeSelectedAccount()
 {
     CdnStreamingManager* store = CdnStreamingManager::getInstance();
-    signOutOfPlatform(store);
+    const bool signedOut = signOutOfPlatform(store);
     store->deleteCdnLogin();
     store->updateCurrentLoginCdnIndex(0);
+    return signedOut;
 }
 
 } // namespace CdnAccountRemoval

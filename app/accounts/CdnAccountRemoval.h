@@ -5,6 +5,8 @@
 // combo's entry and re-applies its state.
 namespace CdnAccountRemoval {
 
-void removeSelectedAccount();
+// False when the platform did not confirm the sign-out (a Facebook revoke that failed): the
+// account is removed all the same, and the platform may keep the sign-in.
+bool removeSelectedAccount();
 
 } // namespace CdnAccountRemoval

@@ -213,6 +213,7 @@ void KIVCdnFacebook::logout(const QString& token, const QString& refreshToken, K
     userInfo.accessToken = token;
     userInfo.refreshToken = refreshToken;
     logoutDone = false;
+    logoutRevoked = false;
     taskQueue.append(LOGOUT);
     cmdNextTask();
     publish();
@@ -230,6 +231,7 @@ void KIVCdnFacebook::cmdLogoutFB()
             currentReply->readAll();
         else
             qCritical() << "KIVCdnFacebook::cmdLogoutFB" << "Failed to Logout." << code;
+        logoutRevoked = ok;
         logoutDone = true;
         cmdNextTask();
     });
@@ -316,5 +318,8 @@ void KIVCdnFacebook::reset()
     userInfo.streamKey.clear();
     userInfo.streamUrl.clear();
     userInfo.accessToken.clear();
+    // A removed account leaves nothing of its sign-in in the client.
+    userInfo.refreshToken.clear();
+    userInfo.accountId.clear();
     publish();
 }

@@ -58,6 +58,8 @@ public:
     FacebookUserInfo userInfo;
     KIVStreamKeyParamInfo streamKeyParam;
     QString requestId;
+    // Whether the last logout's revoke was accepted by the relay service.
+    bool logoutRevoked = false;
     int refreshStatus = 0;
     bool loggedIn = false;
 

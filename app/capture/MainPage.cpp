@@ -95,14 +95,6 @@ void MainPage::onBtnFullscreenClicked()
     setFullWindowMode(true);
 }
 
-void MainPage::stopRecording()
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    m_recording = false;
-    const bool previewing = m_previewMode != PREVIEW_MODE_NONE;
-    changeState(m_previewMode, previewing ? KIV_UI_STATE_PREVIEW : KIV_UI_STATE_IDLE, false);
-}
-
 void MainPage::destroyChatRoomSource()
 {
     delete m_chatRoomBillboard;

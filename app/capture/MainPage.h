@@ -9,6 +9,10 @@
 #include "capture/CaptureStateMachine.h"
 #include "capture/PreviewTypes.h"
 #include "chatroom/RestreamBillboard.h"
+#include "controls/CaptureAccountPage.h"
+#include "controls/RecordSelection.h"
+#include "controls/RecordSpace.h"
+#include "settings/DialogAddVideoCategory.h"
 #include "devices/InputSignalDetection.h"
 #include "devices/KivInputSignalStep.h"
 #include "models/QualityInfo.h"
@@ -31,7 +35,6 @@ class DeviceLedControl;
 class InputSignalPoll;
 class MainPageDevicePorts;
 class MainWindow;
-class QualityProfileCallbacks;
 class QCloseEvent;
 class QCheckBox;
 class QSettings;
@@ -48,13 +51,19 @@ class QThread;
 class QTimer;
 class QWidget;
 class KivGstEncodingProfile;
+class QJsonObject;
+struct CdnStreamingQualityParam;
+struct RecordQualityParam;
 class WidgetAudioLevel;
 class WidgetLedTimer_macOS1013;
 class WidgetVideo;
 
 // The capture page: its state, its widgets of the main window's form (found by object name) and,
 // through its bases, the media graph and the devices.
-class MainPage : public KivMediaController, public KivInputSignalStep, public SystemTestAgent {
+class MainPage : public KivMediaController,
+                 public KivInputSignalStep,
+                 public SystemTestAgent,
+                 public VideoCategoryTarget {
     Q_OBJECT
 
 public:
@@ -105,21 +114,9 @@ public:
     void setPreviousMiltiplePreviewFps(KivGstFrameRate fps);
     void resizeMiltipleAVSourceBySetting();
 
-    // ---- Quality profiles: what the quality, delete and encode dialogs call, handed to an
-    // object of their own
-    void addCustomRecordQualityCallback(RecordQualityInfo info);
-    void editCustomRecordQualityCallback(RecordQualityInfo info);
-    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
-    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
-    void removeCurrentRecordQuality();
-    void removeCurrentVideoCategory();
-    void removeCurrentStreamingQuality();
-
 private:
-    QualityProfileCallbacks* qualityProfiles();
     // The device model the record quality dialog offers lists for: 0 on the canvas.
     int recordQualityDeviceModel();
-    std::unique_ptr<QualityProfileCallbacks> m_qualityProfiles;
 
 public:
 
@@ -495,6 +492,105 @@ private:
     // The picture that the full-window preview shows: the canvas, or the single device's capture size.
     QSize fullWindowPictureSize() const;
     void restartCursorHideTimer();
+
+    // ---- Record and stream panel: the tabs, the record, stream and snapshot buttons, their
+    // choices and the streaming accounts (app/controls)
+public:
+    bool streamingWithRecord();
+    CdnStreamingQualityParam getCurrentCdnStreamingParam();
+    void refreshTimeImage(QWidget* widget, int digit);
+    void startStreaming();
+    // The selected platform's web page answers within 5 s (a custom server always passes).
+    bool isServerAvailable();
+    void startMeasureStreamingBandwidth();
+    void stopMeasureStreamingBandwidth();
+    using KivMediaController::captureVideoSource;
+    // One source's picture (-1 the canvas) as PNG; waits up to 10 s for the engine.
+    bool captureVideoSource(int sourceId, QString path);
+    RecordQualityRd4xInfo getRd4xRecordInfo();
+    RecordQualityRm22Info getRm22RecordInfo();
+    // The record profile of the next recording; from another thread it reads the locked copies.
+    RecordQualityParam getCurrentRecordQualityParam();
+    void addCustomRecordQualityCallback(RecordQualityInfo info);
+    void editCustomRecordQualityCallback(RecordQualityInfo info);
+    void removeCurrentRecordQuality();
+    void addNewVideoCategory(QString name) override;
+    void removeCurrentVideoCategory();
+    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void removeCurrentStreamingQuality();
+    void addCdnItemCallback(QString name);
+    void renameCdnItemCallback(QString name);
+    void onRemoveCdnCallback();
+    // The sign-in's outcome for a platform of the picker (1 YouTube, 2 Facebook, 3 Twitch, 4 Restream).
+    void onCdnLoginResult(int platform, int result, const QJsonObject& payload);
+    // What the account dialogs see of the page.
+    CdnAccountPage* accountPage();
+    void selectStreamQuality(int index);
+    // The free space of the recording volume; tests hand in their own.
+    RecordSpace& recordSpace() { return m_recordSpace; }
+    // Whether the machine is an Arm one, which offers no device encoding; tests answer it.
+    void setArmCpuCheck(std::function<bool()> check) { m_isArmCpu = std::move(check); }
+
+public Q_SLOTS:
+    void onTimerRecordVideoSizeUpdated();
+    void onTimerSnapshotAnimationProcessing();
+    void onCbRecordVideoEncoderChanged(int index);
+    void onCbVideoCategoryChanged(int index);
+
+private:
+    void setButtonLook(QPushButton* button, bool record, bool active);
+    bool makeRecordFolder(const QString& folder);
+    void restoreStateFound();
+    void ledByStateAfterStop(bool recordStop);
+    void warnDiskFull();
+    void warnSavePathNotFound();
+    void showNetworkBroken();
+    KIV_UI_STATE stateForLed();
+    bool isOwnThread() const;
+    KivGstVideoDevice singleDevice();
+    bool deviceEncodingOffered(PREVIEW_MODE mode);
+    VIDEO_ENCODER currentRecordEncoder() const;
+    QString qualitySummary(const RecordQualityInfo& preset) const;
+    void showRecordSummary(const QString& text);
+    void fillRecordQualities(VIDEO_ENCODER encoder, int selected);
+    void fillDeviceQualities();
+    void reconnectCombo(QComboBox* combo, void (MainPage::*slot)(int));
+    void fillStreamQualities();
+    void showStreamSummary(const CdnStreamingQualityInfo& info);
+    void setStreamQualityButtons(int index);
+    void reapplyPreviewState();
+    void storeAccount(const QString& groupKey, const QString& refreshToken, const QString& entry);
+    bool signInYoutube(const QJsonObject& payload);
+    bool signInFacebook(const QJsonObject& payload);
+    bool signInTwitch(const QJsonObject& payload);
+    bool signInRestream(const QJsonObject& payload);
+    void editFacebookStream(bool adding, const QJsonObject& payload);
+    bool refreshMixerAccount();
+    QString snapshotFolder();
+    QRect flashRect();
+    void startSnapshotFlash();
+    void dropSnapshotTimer();
+
+    RecordSpace m_recordSpace;
+    RecordSelection m_recordSelection;
+    std::unique_ptr<CaptureAccountPage> m_accountPage;
+    std::function<bool()> m_isArmCpu;
+    int m_recordEncoderId = -1;
+    int m_streamEncoderId = -1;
+    unsigned int m_recordRunTime = 0;
+    unsigned int m_streamRunTime = 0;
+    QString m_recordVideoKey;
+    // The bandwidth test's sink, whose deletion leaves the state and the flags as they are.
+    int m_bandwidthSinkId = -1;
+    QStringList m_recordQualityNames;
+    QList<RecordQualityInfo> m_recordQualityInfos;
+    QStringList m_videoCategoryKeys;
+    QStringList m_videoCategoryNames;
+    RecordQualityRd4xInfo m_rd4xRecordInfo;
+    RecordQualityRm22Info m_rm22RecordInfo;
+    int m_changingEncoderIndex = -1;
+    int m_changingQualityIndex = -1;
 
 protected:
     // ---- Scene sources: helpers

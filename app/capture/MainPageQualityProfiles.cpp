@@ -9,7 +9,7 @@
 #include "settings/DialogEditStreamingQuality.h"
 #include "settings/DialogEncodeInfo.h"
 #include "settings/DialogProfileDelete.h"
-#include "settings/QualityProfileCallbacks.h"
+#include "settings/QualityProfileTargets.h"
 #include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
@@ -28,23 +28,35 @@ void placeQualityPopupBeside(QWidget* popup, QWidget* button)
     popup->setGeometry(corner.x() + button->width(), corner.y(), popup->width(), popup->height());
 }
 
-} // namespace
+// The three presets every list starts with; they are neither edited nor removed.
+constexpr int kBuiltInQualities = 3;
 
-QualityProfileCallbacks* MainPage::qualityProfiles()
-{
-    if (!m_qualityProfiles) {
-        m_qualityProfiles = std::make_unique<QualityProfileCallbacks>(QualityProfileWidgets{
-            m_cbRecordQuality, m_btnEditRecordQuality, m_btnRemoveRecordQuality, m_textRecordEncodeInfo, m_cbVideoCategory,
-            m_btnRemoveVideoCategory, m_cbStreamQuality, m_btnEditStreamQuality, m_btnRemoveStreamQuality,
-            m_textStreamEncodeInfo});
-        m_qualityProfiles->setRefitSources([this] {
-            if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-                resizeMiltipleAVSourceBySetting();
-        });
-        m_qualityProfiles->fillEmptyRecordList();
+// The dialogs hand their results to the page's panel callbacks.
+class PanelQualityTargets : public RecordQualityTarget, public StreamingQualityTarget, public ProfileDeleteTarget {
+public:
+    explicit PanelQualityTargets(MainPage& page)
+        : m_page(page)
+    {
     }
-    return m_qualityProfiles.get();
-}
+    void addCustomRecordQualityCallback(RecordQualityInfo info) override { m_page.addCustomRecordQualityCallback(info); }
+    void editCustomRecordQualityCallback(RecordQualityInfo info) override { m_page.editCustomRecordQualityCallback(info); }
+    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info) override
+    {
+        m_page.addCustomStreamingQualityCallback(info);
+    }
+    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info) override
+    {
+        m_page.editCustomStreamingQualityCallback(info);
+    }
+    void removeCurrentRecordQuality() override { m_page.removeCurrentRecordQuality(); }
+    void removeCurrentVideoCategory() override { m_page.removeCurrentVideoCategory(); }
+    void removeCurrentStreamingQuality() override { m_page.removeCurrentStreamingQuality(); }
+
+private:
+    MainPage& m_page;
+};
+
+} // namespace
 
 int MainPage::recordQualityDeviceModel()
 {
@@ -53,104 +65,76 @@ int MainPage::recordQualityDeviceModel()
     return int(getVideoDeviceById(m_videoSource.deviceId).product);
 }
 
-void MainPage::addCustomRecordQualityCallback(RecordQualityInfo info)
-{
-    qualityProfiles()->addCustomRecordQualityCallback(info);
-}
-
-void MainPage::editCustomRecordQualityCallback(RecordQualityInfo info)
-{
-    qualityProfiles()->editCustomRecordQualityCallback(info);
-}
-
-void MainPage::addCustomStreamingQualityCallback(CdnStreamingQualityInfo info)
-{
-    qualityProfiles()->addCustomStreamingQualityCallback(info);
-}
-
-void MainPage::editCustomStreamingQualityCallback(CdnStreamingQualityInfo info)
-{
-    qualityProfiles()->editCustomStreamingQualityCallback(info);
-}
-
-void MainPage::removeCurrentRecordQuality()
-{
-    qualityProfiles()->removeCurrentRecordQuality();
-}
-
-void MainPage::removeCurrentVideoCategory()
-{
-    qualityProfiles()->removeCurrentVideoCategory();
-}
-
-void MainPage::removeCurrentStreamingQuality()
-{
-    qualityProfiles()->removeCurrentStreamingQuality();
-}
-
 void MainPage::onBtnAddRecordQualityClicked()
 {
+    PanelQualityTargets targets(*this);
     DialogEditRecordQuality dialog(nullptr);
-    dialog.setAddRecordQuality(qualityProfiles(), recordQualityDeviceModel(),
+    dialog.setAddRecordQuality(&targets, recordQualityDeviceModel(),
                                RecordSettingManager::getInstance()->getSelectedVideoEncoderType());
     KivTestAnswers::exec(dialog, "record-quality");
 }
 
 void MainPage::onBtnEditCustomRecordQualityClicked()
 {
-    if (!m_cbRecordQuality || m_cbRecordQuality->currentIndex() < QualityProfileCallbacks::kBuiltInQualities)
+    PanelQualityTargets targets(*this);
+    if (!m_cbRecordQuality || m_cbRecordQuality->currentIndex() < kBuiltInQualities)
         return;
     RecordSettingManager* store = RecordSettingManager::getInstance();
     store->updateRecordQualitySelectedIndex(m_cbRecordQuality->currentIndex());
     DialogEditRecordQuality dialog(nullptr);
-    dialog.setEditRecordQuality(qualityProfiles(), store->selectedPreset(), recordQualityDeviceModel(),
+    dialog.setEditRecordQuality(&targets, store->selectedPreset(), recordQualityDeviceModel(),
                                 store->getSelectedVideoEncoderType());
     KivTestAnswers::exec(dialog, "record-quality");
 }
 
 void MainPage::onBtnRemoveRecordQualityClicked()
 {
+    PanelQualityTargets targets(*this);
     if (!m_cbRecordQuality)
         return;
     DialogProfileDelete dialog(nullptr);
-    dialog.setDeleteRecordQuality(qualityProfiles(), m_cbRecordQuality->currentText());
+    dialog.setDeleteRecordQuality(&targets, m_cbRecordQuality->currentText());
     KivTestAnswers::exec(dialog, "profile-delete");
 }
 
 void MainPage::onBtnRemoveVideoCategoryClicked()
 {
+    PanelQualityTargets targets(*this);
     if (!m_cbVideoCategory)
         return;
     DialogProfileDelete dialog(nullptr);
-    dialog.setDeleteVideoCategory(qualityProfiles(), m_cbVideoCategory->currentText());
+    dialog.setDeleteVideoCategory(&targets, m_cbVideoCategory->currentText());
     KivTestAnswers::exec(dialog, "profile-delete");
 }
 
 void MainPage::onBtnAddCustomStreamingQualityClicked()
 {
+    PanelQualityTargets targets(*this);
     DialogEditStreamingQuality dialog(nullptr);
-    dialog.setAddCdnStreamingQuality(qualityProfiles(), CdnStreamingManager::getInstance()->getCurrentCdnType(),
+    dialog.setAddCdnStreamingQuality(&targets, CdnStreamingManager::getInstance()->getCurrentCdnType(),
                                      m_previewMode == PREVIEW_MODE_MULTIPLE);
     KivTestAnswers::exec(dialog, "stream-quality");
 }
 
 void MainPage::onBtnEditCustomStreamingQualityClicked()
 {
-    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < QualityProfileCallbacks::kBuiltInQualities)
+    PanelQualityTargets targets(*this);
+    if (!m_cbStreamQuality || m_cbStreamQuality->currentIndex() < kBuiltInQualities)
         return;
     CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
     DialogEditStreamingQuality dialog(nullptr);
-    dialog.setEditCdnStreamingQuality(qualityProfiles(), accounts->getCurrentCdnType(), accounts->getCurrentCdnSQInfo(),
+    dialog.setEditCdnStreamingQuality(&targets, accounts->getCurrentCdnType(), accounts->getCurrentCdnSQInfo(),
                                       m_previewMode == PREVIEW_MODE_MULTIPLE);
     KivTestAnswers::exec(dialog, "stream-quality");
 }
 
 void MainPage::onBtnRemoveStreamQualityClicked()
 {
+    PanelQualityTargets targets(*this);
     if (!m_cbStreamQuality)
         return;
     DialogProfileDelete dialog(nullptr);
-    dialog.setDeleteStreamingQuality(qualityProfiles(), m_cbStreamQuality->currentText());
+    dialog.setDeleteStreamingQuality(&targets, m_cbStreamQuality->currentText());
     KivTestAnswers::exec(dialog, "profile-delete");
 }
 

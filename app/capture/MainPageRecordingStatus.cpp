@@ -2,54 +2,9 @@
 
 #include "foundation/SettingsGroupName.h"
 #include "foundation/MainWindow.h"
-#include "media/KivMediaGraph.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QStorageInfo>
-
-namespace {
-
-// The bitrate the remaining time is counted with while no record profile tells another.
-constexpr qint64 kRecordBytesPerMinute = qint64(16) * 1000 * 1000 / 8 * 60;
-
-} // namespace
-
-QString MainPage::getRecordFolder() const
-{
-    if (!m_recordFilePath.isEmpty())
-        return QFileInfo(m_recordFilePath).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-}
-
-int MainPage::getRecordReaminMin()
-{
-    const QStorageInfo volume(getRecordFolder());
-    if (!volume.isValid())
-        return 0;
-    return int(volume.bytesAvailable() / kRecordBytesPerMinute);
-}
-
-double MainPage::getStreamingUploadBitrate()
-{
-    return m_graph && m_streamSinkId >= 0 ? m_graph->getStreamingUploadBitrate(m_streamSinkId) : 0.0;
-}
-
-int MainPage::getStreamingStatus()
-{
-    return m_graph && m_streamSinkId >= 0 ? m_graph->getStreamingStatus(m_streamSinkId) : -1;
-}
-
-void MainPage::refreshStreamBtn(bool streaming)
-{
-    qDebug() << Q_FUNC_INFO << streaming;
-}
-
-void MainPage::refreshRecordingRunTime() {}
-
-void MainPage::refreshStreamingRunTime() {}
 
 bool MainPage::isVideoDeviceUsing(QString id)
 {

@@ -268,6 +268,14 @@ void MainPage::onSinkDeleted(DELETE_SINK_STATUS status, int id)
         removeMeasurementFiles();
         return;
     }
+    // The bandwidth test's sink leaves the flags and the state as they are.
+    if (id == m_bandwidthSinkId) {
+        qDebug() << Q_FUNC_INFO << "bandwidth test sink deleted";
+        m_bandwidthSinkId = -1;
+        if (m_streamSinkId == id)
+            m_streamSinkId = -1;
+        return;
+    }
     if (m_measuringBandwidth && m_streaming) {
         qDebug() << Q_FUNC_INFO << "in stream measurement mode!";
         return;

@@ -148,9 +148,11 @@ TEST_F(FacebookClientTest, RefreshAndLogoutReportThroughTheRecord)
     EXPECT_EQ(calls, (QList<QPair<bool, int>>{{true, 0}}));
     EXPECT_EQ(formKeys(fake->requestsTo("/api/v2/kiv/token/revoke/").first().body),
               QStringList({"refresh_token", "client_id", "client_secret"}));
+    EXPECT_FALSE(client.logoutRevoked) << "the refused revoke is known to the caller";
     client.reset();
     EXPECT_TRUE(client.getAccessToken().isEmpty());
-    EXPECT_EQ(client.userInfo.refreshToken, "fb-refresh-1");
+    EXPECT_TRUE(client.userInfo.refreshToken.isEmpty()) << "a reset client keeps nothing of the sign-in";
+    EXPECT_TRUE(client.userInfo.accountId.isEmpty());
     expectLogHoldsNone({"fb-access-1", "fb-access-2", "fb-refresh-1", "fb-refresh-2", kRelaySecret});
 }
 

@@ -141,7 +141,8 @@ TEST_F(CapturePageTest, WithoutAccountTheStreamPanelOffersOnlyTheAccountControls
 TEST_F(CapturePageTest, WithARestreamAccountItsEditStaysOffAndTheStreamButtonOn)
 {
     TestAccounts::use(
-        {{"TotalUserName", QStringList({"chat"})}, {"CdnType", 6}, {"StreamQualityIndex", 3}});
+        {{"TotalUserName", QStringList({"chat"})}, {"CdnType", 6}, {"Resolution", "1280x720"}, {"FPS", "30"},
+         {"StreamQualityIndex", 3}});
     wire();
     page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
     EXPECT_FALSE(child("btnEditCdn")->isEnabled());

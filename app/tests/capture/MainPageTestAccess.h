@@ -31,6 +31,11 @@ public:
     bool fullWindow() const { return p.m_fullWindowMode; }
     // The canvas scene as it was last saved.
     QList<AVSource> storedSources() { return p.m_avSourceController->loadAVSources(true, QStringLiteral("multiple_default")); }
+    unsigned int& recordRunTime() { return p.m_recordRunTime; }
+    unsigned int& streamRunTime() { return p.m_streamRunTime; }
+    QString& recordVideoKey() { return p.m_recordVideoKey; }
+    int& snapshotShown() { return p.m_snapshotAnimating; }
+    QTimer* snapshotTimer() { return p.m_snapshotAnimationTimer; }
 
 private:
     MainPage& p;

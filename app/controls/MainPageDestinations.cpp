@@ -1,0 +1,425 @@
+// The destination row of the stream tab: adding destinationAccounts through the platform picker and the
+// platform sign-in, editing and removing them, and selecting one.
+#include "capture/MainPage.h"
+
+#include "accounts/CdnAccountRemoval.h"
+#include "accounts/CdnStreamingManager.h"
+#include "accounts/DialogCdn.h"
+#include "accounts/DialogCdnCustomEdit.h"
+#include "accounts/DialogCdnFacebookEdit.h"
+#include "accounts/DialogCdnLogout.h"
+#include "accounts/DialogCdnMessageBox.h"
+#include "accounts/DialogCdnMixerEdit.h"
+#include "accounts/DialogCdnNiconicoEdit.h"
+#include "accounts/DialogCdnTwitchEdit.h"
+#include "accounts/KIVCdnController.h"
+#include "accounts/KIVCdnFacebook.h"
+#include "accounts/KIVCdnMixer.h"
+#include "accounts/OauthSession.h"
+#include "controls/CaptureAccountPage.h"
+#include "controls/OutputMessages.h"
+#include "foundation/KivTestAnswers.h"
+#include "models/PlatformConstants.h"
+#include "ui/KivMessageDialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kDestinationWaitMs = 5000;
+constexpr int kDestinationStepMs = 100;
+// What the Facebook client holds as its key until a stream key was really given.
+const QString kDestinationKeyPlaceholder = QStringLiteral("facebook-StreamKey");
+
+CdnStreamingManager* destinationAccounts()
+{
+    return CdnStreamingManager::getInstance();
+}
+
+QString payloadText(const QJsonObject& payload, const char* key)
+{
+    return payload.value(QLatin1String(key)).toVariant().toString();
+}
+
+void showAccountListedMessage()
+{
+    DialogCdnMessageBox box(nullptr);
+    box.showCdnLoggedInMsg();
+    KivTestAnswers::exec(box, "cdn-logged-in");
+}
+
+void showAccountFailMessage()
+{
+    DialogCdnMessageBox box(nullptr);
+    box.showCdnLoginFailMsg();
+    KivTestAnswers::exec(box, "cdn-login-fail");
+}
+
+// Waits for a client's completion, handling events, at most kDestinationWaitMs.
+bool waitForDestinationClient(const bool& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < kDestinationWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kDestinationStepMs);
+    return done;
+}
+
+const char* const kDestinationNextPlatform[] = {"", "Next is Youtube", "Next is Facebook", "Next is Twitch", "Next is Restream"};
+
+} // namespace
+
+CdnAccountPage* MainPage::accountPage()
+{
+    if (!m_accountPage)
+        m_accountPage = std::make_unique<CaptureAccountPage>(*this);
+    return m_accountPage.get();
+}
+
+void MainPage::selectStreamQuality(int index)
+{
+    if (m_cbStreamQuality)
+        m_cbStreamQuality->setCurrentIndex(index);
+}
+
+// ---- Adding
+
+void MainPage::onBtnAddCdnClicked()
+{
+    if (m_btnAddCdn)
+        m_btnAddCdn->setEnabled(false);
+    int platform = 0;
+    {
+        DialogCdn picker(nullptr);
+        picker.setWindowModality(Qt::ApplicationModal);
+        picker.setComboBoxCdnSelectInstance(accountPage());
+        picker.setModal(true);
+        const int result = KivTestAnswers::exec(picker, "cdn-picker");
+        if (result >= 1 && result <= 4) {
+            platform = result;
+            qInfo() << kDestinationNextPlatform[result];
+        }
+    }
+    if (platform == 0) {
+        if (m_btnAddCdn)
+            m_btnAddCdn->setEnabled(true);
+        return;
+    }
+    OauthSession session(platform);
+    connect(&session, &OauthSession::loginResult, this,
+            [this, platform](int result, const QJsonObject& payload) { onCdnLoginResult(platform, result, payload); },
+            Qt::QueuedConnection);
+    session.start();
+}
+
+void MainPage::onCdnLoginResult(int platform, int result, const QJsonObject& payload)
+{
+    qInfo() << "----" << "Result" << result;
+    // Acts on the payload only: a failed step may still bring one, an empty one brings nothing.
+    if (!payload.isEmpty() && platform >= 1 && platform <= 4) {
+        qInfo() << "Now we can deal with payload" << platform;
+        using SignIn = bool (MainPage::*)(const QJsonObject&);
+        static constexpr SignIn kSignIns[] = {&MainPage::signInYoutube, &MainPage::signInFacebook,
+                                              &MainPage::signInTwitch, &MainPage::signInRestream};
+        (this->*kSignIns[platform - 1])(payload);
+    }
+    if (m_btnAddCdn)
+        m_btnAddCdn->setEnabled(true);
+}
+
+// The new account is appended to the login order, selected, and gets its combo entry.
+void MainPage::storeAccount(const QString& groupKey, const QString& refreshToken, const QString& entry)
+{
+    destinationAccounts()->insertCdnLoginGroupKey(groupKey);
+    destinationAccounts()->updateCurrentLoginCdnIndex(destinationAccounts()->getCdnLoginGroupKeyList().size() - 1);
+    if (!refreshToken.isNull())
+        destinationAccounts()->updateCdnRefreshToken(refreshToken);
+    addCdnItemCallback(entry);
+}
+
+bool MainPage::signInYoutube(const QJsonObject& payload)
+{
+    const QString accessToken = payloadText(payload, "access token");
+    if (accessToken.isEmpty()) {
+        showAccountFailMessage();
+        return false;
+    }
+    const QString userName = payloadText(payload, "user name");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_YOUTUBE, userName)) {
+        showAccountListedMessage();
+        return false;
+    }
+    if (userName.isEmpty()) {
+        showAccountFailMessage();
+        return false;
+    }
+    qDebug() << "Insert Youtube Account to Settings: " << userName;
+    const QString key = destinationAccounts()->createYoutubeLoginInfo(userName, payloadText(payload, "stream url"),
+                                                           payloadText(payload, "stream key"), accessToken);
+    storeAccount(key, payloadText(payload, "refresh token"), YOUTUBE + QLatin1Char('-') + userName);
+    return true;
+}
+
+bool MainPage::signInFacebook(const QJsonObject& payload)
+{
+    const QString userName = payloadText(payload, "user name");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_FACEBOOK, userName)) {
+        showAccountListedMessage();
+        return false;
+    }
+    if (userName.isEmpty() || payloadText(payload, "user id").isEmpty()) {
+        showAccountFailMessage();
+        return false;
+    }
+    QJsonObject account;
+    account.insert(QStringLiteral("user name"), userName);
+    account.insert(QStringLiteral("stream url"), payloadText(payload, "stream url"));
+    account.insert(QStringLiteral("stream key"), payloadText(payload, "stream key"));
+    account.insert(QStringLiteral("token"), payloadText(payload, "access token"));
+    account.insert(QStringLiteral("user id"), payloadText(payload, "user id"));
+    storeAccount(destinationAccounts()->createFacebookLoginInfo(account), payloadText(payload, "refresh token"),
+                 FACEBOOK + QLatin1Char('-') + userName);
+    editFacebookStream(true, payload);
+    return true;
+}
+
+bool MainPage::signInTwitch(const QJsonObject& payload)
+{
+    qInfo() << "Add account for Twitch";
+    const QString accessToken = payloadText(payload, "access token");
+    if (accessToken.isEmpty())
+        return false;
+    const QString streamKey = payloadText(payload, "stream key");
+    const QString userProfile = payloadText(payload, "user profile");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_TWITCH, userProfile)) {
+        showAccountListedMessage();
+        return false;
+    }
+    const QJsonArray servers = payload.value(QStringLiteral("server list")).toArray();
+    qInfo() << "server list size" << servers.size();
+    const QString serverUrl = servers.isEmpty() ? QString() : payloadText(servers.first().toObject(), "url");
+    if (userProfile.isEmpty() || streamKey.isEmpty() || serverUrl.isEmpty()) {
+        showAccountFailMessage();
+        return false;
+    }
+    storeAccount(destinationAccounts()->createTwitchLoginInfo(userProfile, serverUrl, streamKey, accessToken), QString(),
+                 TWITCH + QLatin1Char('-') + userProfile);
+    DialogCdnTwitchEdit dialog(nullptr);
+    dialog.initialtTwitchData(accountPage());
+    KivTestAnswers::exec(dialog, "cdn-twitch-edit");
+    return true;
+}
+
+bool MainPage::signInRestream(const QJsonObject& payload)
+{
+    const QString userName = payloadText(payload, "user name");
+    if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_RESTREAM, userName)) {
+        showAccountListedMessage();
+        return false;
+    }
+    qInfo() << Q_FUNC_INFO << userName;
+    const QString key = destinationAccounts()->createRestreamioLoginInfo(userName, payloadText(payload, "stream url"),
+                                                              payloadText(payload, "stream key"), payloadText(payload, "access token"));
+    storeAccount(key, payloadText(payload, "refresh token"), RESTREAM + QLatin1Char('-') + userName);
+    return true;
+}
+
+// ---- Facebook stream settings, after adding and when editing
+
+void MainPage::editFacebookStream(bool adding, const QJsonObject& payload)
+{
+    const QString userId = adding ? payloadText(payload, "user id") : destinationAccounts()->getFacebookUserId();
+    DialogCdnFacebookEdit dialog(nullptr);
+    dialog.setTitle(destinationAccounts()->getFacebookTitle());
+    dialog.setDescription(destinationAccounts()->getFacebookDesc());
+    dialog.setUserName(adding ? payloadText(payload, "user name") : destinationAccounts()->getFacebookUserName());
+    dialog.setPrivacy(destinationAccounts()->getFacebookPrivacyIndex());
+    KIVCdnFacebook client(nullptr);
+    client.userInfo.accountId = userId;
+    client.userInfo.userName = adding ? payloadText(payload, "user name") : destinationAccounts()->getFacebookUserName();
+    client.userInfo.accessToken = adding ? payloadText(payload, "access token") : destinationAccounts()->getCdnToken();
+    client.userInfo.streamKey = adding ? payloadText(payload, "stream key") : destinationAccounts()->getCurrentCdnStreamKey();
+    client.userInfo.streamUrl = adding ? payloadText(payload, "stream url") : destinationAccounts()->getCurrentCdnServerUrl();
+    bool signOut = false;
+    connect(&dialog, &DialogCdnFacebookEdit::logout, &dialog, [&signOut, &dialog] {
+        signOut = true;
+        dialog.close();
+    });
+    connect(&dialog, &DialogCdnFacebookEdit::updateStreamingInfo, &dialog,
+            [&client, &dialog, userId](const QString& title, const QString& description, int privacy) {
+                bool done = false;
+                client.requestStreamKeyByParams(description, title, privacy, userId, [&done](bool ok, int code) {
+                    qInfo() << "Result: " << ok << "Code: " << code;
+                    done = true;
+                });
+                waitForDestinationClient(done);
+                qDebug() << "cdnStreamingManager->updateCurrentCdnStreamKey()";
+                destinationAccounts()->updateFacebookStreamInfo(title, description, privacy);
+                // A failed request leaves the placeholder or nothing: the stored key stays.
+                const QString key = client.userInfo.streamKey;
+                if (!key.isEmpty() && key != kDestinationKeyPlaceholder)
+                    destinationAccounts()->updateCurrentCdnStreamKey(key);
+                else
+                    qWarning() << "no stream key came back, the stored key stays";
+                dialog.close();
+            });
+    KivTestAnswers::exec(dialog, "cdn-facebook-edit");
+    if (signOut)
+        onRemoveCdnCallback();
+}
+
+// ---- Editing
+
+// The stored Mixer tokens refreshed; false, with nothing sent, when a stored value is missing.
+bool MainPage::refreshMixerAccount()
+{
+    const QString token = destinationAccounts()->getCdnToken();
+    const QString tokenType = destinationAccounts()->getMixerTokenType();
+    const QString refreshToken = destinationAccounts()->getCdnRefreshToken();
+    auto* mixer = qobject_cast<KIVCdnMixer*>(KIVCdnController::getInstance()->queryCdnInterface(3));
+    if (token.isEmpty() || tokenType.isEmpty() || refreshToken.isEmpty() || !mixer) {
+        qWarning() << Q_FUNC_INFO << "the Mixer account has no stored sign-in";
+        return false;
+    }
+    mixer->setMixerAccessToken(token, tokenType);
+    mixer->refreshMixerToken(refreshToken);
+    destinationAccounts()->updateCdnToken(mixer->getAccessToken());
+    destinationAccounts()->updateMixerTokenType(mixer->getTokenType());
+    destinationAccounts()->updateCdnRefreshToken(mixer->getRefreshToken());
+    return true;
+}
+
+void MainPage::onBtnEditCdnClicked()
+{
+    switch (destinationAccounts()->getCurrentCdnType()) {
+    case CdnStreamingManager::CDN_TYPE_CUSTOM:
+    case CdnStreamingManager::CDN_TYPE_FACEBOOK_RTMP: {
+        DialogCdnCustomEdit dialog(nullptr);
+        dialog.initialCustomData(accountPage(), destinationAccounts()->getCurrentCdnType());
+        KivTestAnswers::exec(dialog, "cdn-custom-edit");
+        break;
+    }
+    case CdnStreamingManager::CDN_TYPE_FACEBOOK:
+        if (destinationAccounts()->getFacebookUserId().isEmpty()) {
+            showAccountFailMessage();
+            break;
+        }
+        editFacebookStream(false, QJsonObject());
+        break;
+    case CdnStreamingManager::CDN_TYPE_TWITCH: {
+        DialogCdnTwitchEdit dialog(nullptr);
+        dialog.initialtTwitchData(accountPage());
+        KivTestAnswers::exec(dialog, "cdn-twitch-edit");
+        break;
+    }
+    case CdnStreamingManager::CDN_TYPE_NICONICO: {
+        DialogCdnNiconicoEdit dialog(nullptr);
+        dialog.initialNiconicoData(accountPage());
+        KivTestAnswers::exec(dialog, "cdn-niconico-edit");
+        break;
+    }
+    case CdnStreamingManager::CDN_TYPE_MIXER: {
+        if (!refreshMixerAccount()) {
+            showAccountFailMessage();
+            break;
+        }
+        DialogCdnMixerEdit dialog(nullptr);
+        dialog.initialMixerData(accountPage());
+        KivTestAnswers::exec(dialog, "cdn-mixer-edit");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Removing
+
+void MainPage::onBtnRemoveCdnClicked()
+{
+    if (destinationAccounts()->getCdnLoginUserNameList().isEmpty())
+        return;
+    DialogCdnLogout dialog(nullptr);
+    dialog.setParentByRemoveMode(accountPage());
+    KivTestAnswers::exec(dialog, "cdn-remove");
+}
+
+void MainPage::onRemoveCdnCallback()
+{
+    const bool signedOut = CdnAccountRemoval::removeSelectedAccount();
+    if (m_cbCdnSelect) {
+        m_cbCdnSelect->removeItem(m_cbCdnSelect->currentIndex());
+        m_cbCdnSelect->setCurrentIndex(0);
+    }
+    destinationAccounts()->updateCurrentLoginCdnIndex(0);
+    reapplyPreviewState();
+    if (signedOut)
+        return;
+    KivMessageDialog dialog(KIV_MESSAGE_WARNING, OutputMessages::text("LAB_REMOVE_ACCOUNT", "Account Removed"),
+                            OutputMessages::text("LAB_MSG_SIGN_OUT_NOT_CONFIRMED",
+                                                 "The account was removed, but the platform did not confirm the "
+                                                 "sign-out and may keep the sign-in."),
+                            OutputMessages::text("LAB_OK", "OK"), QString(), nullptr);
+    KivTestAnswers::exec(dialog, "cdn-signout-unconfirmed");
+}
+
+// ---- The combo
+
+void MainPage::reapplyPreviewState()
+{
+    if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
+        changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
+        resizeMiltipleAVSourceBySetting();
+    } else if (m_previewMode == PREVIEW_MODE_SINGLE) {
+        changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_PREVIEW, true);
+    }
+}
+
+void MainPage::addCdnItemCallback(QString name)
+{
+    if (!m_cbCdnSelect)
+        return;
+    m_cbCdnSelect->addItem(QIcon(), name);
+    m_cbCdnSelect->setCurrentIndex(m_cbCdnSelect->count() - 1);
+    if (m_btnStream)
+        m_btnStream->setEnabled(true);
+    reapplyPreviewState();
+    const int type = destinationAccounts()->getCurrentCdnType();
+    if (m_btnEditCdn)
+        m_btnEditCdn->setEnabled(type != CdnStreamingManager::CDN_TYPE_YOUTUBE &&
+                                 type != CdnStreamingManager::CDN_TYPE_RESTREAM);
+}
+
+void MainPage::renameCdnItemCallback(QString name)
+{
+    if (m_cbCdnSelect)
+        m_cbCdnSelect->setItemText(m_cbCdnSelect->currentIndex(), name);
+}
+
+void MainPage::onCbCdnChanged(int index)
+{
+    destinationAccounts()->updateCurrentLoginCdnIndex(index);
+    if (m_cbStremingVideoEncoder)
+        m_cbStremingVideoEncoder->setCurrentIndex(destinationAccounts()->getCurrentVideoEncordIndex());
+    fillStreamQualities();
+    const CdnStreamingQualityInfo info = destinationAccounts()->getCurrentCdnSQInfo();
+    if (!info.label.isEmpty())
+        showStreamSummary(info);
+    setStreamQualityButtons(destinationAccounts()->getCurrentCdnSQIndex());
+    const int type = destinationAccounts()->getCurrentCdnType();
+    if (type == CdnStreamingManager::CDN_TYPE_YOUTUBE || type == CdnStreamingManager::CDN_TYPE_RESTREAM) {
+        if (m_btnEditCdn)
+            m_btnEditCdn->setEnabled(false);
+        return;
+    }
+    if (m_btnEditCdn)
+        m_btnEditCdn->setEnabled(m_cbCdnSelect && m_cbCdnSelect->count() > 0);
+    showChatRoom(false);
+}

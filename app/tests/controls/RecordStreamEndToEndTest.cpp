@@ -1,0 +1,299 @@
+#include "accounts/CdnStreamingManager.h"
+#include "accounts/KIVCdnSettings.h"
+#include "capture/MainPage.h"
+#include "capture/MainPageTestAccess.h"
+#include "devices/QtLogCapture.h"
+#include "foundation/MainWindow.h"
+#include "foundation/SettingFiles.h"
+#include "library/PlaybackListManager.h"
+#include "output/encoder/VideoEncodingProfile.h"
+#include "settings/RecordSettingManager.h"
+#include "support/AppTestEnvironment.h"
+#include "support/RtmpTestServer.h"
+#include "support/TestAccounts.h"
+#include "ui/WidgetLedTimer_macOS1013.h"
+
+#include "KivTestEngine.h"
+#include "KivoFakeService.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What ffprobe reads of a file: its container, codecs, picture size and duration.
+struct Probed {
+    QString format;
+    QString video;
+    QString audio;
+    int width = 0;
+    int height = 0;
+    double seconds = 0;
+};
+
+Probed probeMedia(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-of", "json", "-show_streams", "-show_format", path});
+    Probed probed;
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return probed;
+    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    probed.format = root.value("format").toObject().value("format_name").toString();
+    probed.seconds = root.value("format").toObject().value("duration").toString().toDouble();
+    for (const QJsonValue& value : root.value("streams").toArray()) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value("codec_type") == "video") {
+            probed.video = stream.value("codec_name").toString();
+            probed.width = stream.value("width").toInt();
+            probed.height = stream.value("height").toInt();
+        } else if (stream.value("codec_type") == "audio") {
+            probed.audio = stream.value("codec_name").toString();
+        }
+    }
+    return probed;
+}
+
+// Every frame decodes: ffmpeg reports no error.
+QString decodeErrors(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-f", "null", "-"});
+    if (!ffmpeg.waitForFinished(60000))
+        return QStringLiteral("ffmpeg did not finish");
+    const QString errors = QString::fromUtf8(ffmpeg.readAllStandardError()).trimmed();
+    return ffmpeg.exitCode() == 0 ? errors : QStringLiteral("exit %1: %2").arg(ffmpeg.exitCode()).arg(errors);
+}
+
+bool namesTheKey(const QString& text)
+{
+    return text.contains(QRegularExpression(QStringLiteral("(^|[^A-Za-z0-9_])k1($|[^A-Za-z0-9_])")));
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// The user's road in the real main window on the real engine: a canvas with a picture and a
+// text, recorded, streamed to a loopback nginx with a backup recording, snapshots, and a
+// bandwidth test during a recording.
+class RecordStreamEndToEnd : public testing::Test {
+protected:
+    AppTestEnvironment env;
+    const QString engineLog = KivTestEngine::start();
+    QtLogCapture log;
+    PublishListener listener;
+    int port = freeLoopbackPort();
+    RtmpServer nginx{port, listener.serverPort()};
+    KivoFakeService platformSite;
+    QString records;
+    QString snapshots;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override
+    {
+        if (!nginx.started())
+            GTEST_SKIP() << "nginx with the RTMP module is not available: " << nginx.failure().toStdString();
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        common.setValue("is_first_run", false);
+        common.setValue("sense_resolution", "1280x720");
+        common.setValue("sense_framerate", "30");
+        common.setValue(QLatin1String(KIVCdnSettings::TwitchSite.key), platformSite.baseUrl());
+        common.sync();
+        platformSite.route("GET", "/", 200, "<html></html>");
+        records = env.root() + "/records/";
+        snapshots = env.root() + "/pictures/";
+        PlaybackListManager* list = PlaybackListManager::getInstance();
+        list->createPlaybckListFile();
+        list->updateCurrentRecordPath(records);
+        list->updateCurrentSnapshotPath(snapshots);
+        TestAccounts::use({{"CdnType", 0},
+                           {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
+                           {"StreamKey", "k1"},
+                           {"FileFormat", "MP4"},
+                           {"Resolution", "640x360"},
+                           {"VideoBitrate", "1.5 Mbps"},
+                           {"AudioBitrate", "128 kbps"},
+                           {"H264Profile", "MAIN"},
+                           {"IFrame", "2 seconds"},
+                           {"FPS", "30"}});
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 30000));
+        if (page().getPreviewMode() != PREVIEW_MODE_MULTIPLE)
+            page().changePreviewMode(PREVIEW_MODE_MULTIPLE);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page().getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 30000));
+        addPictureAndText();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            QFile::copy(engineLog, QStringLiteral("/tmp/i40-engine-%1.log").arg(QCoreApplication::applicationPid()));
+        if (window)
+            page().stopPreview();
+        window.reset();
+        qunsetenv("BREVANT_NOVA_TEST_ANSWERS");
+    }
+
+    MainPage& page() { return window->getMainPage(); }
+
+    template <typename T = QWidget>
+    T* child(const char* name)
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    void addPictureAndText()
+    {
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(env.root() + "/picture.png"));
+        AVSource image;
+        image.type = AVSource::IMAGE;
+        image.filePath = env.root() + "/picture.png";
+        image.title = "picture";
+        ASSERT_TRUE(page().addAVSourceToMultipleMode(image));
+        AVSource text;
+        text.type = AVSource::TEXT;
+        text.text = "Brevant";
+        text.title = "text";
+        ASSERT_TRUE(page().addAVSourceToMultipleMode(text));
+    }
+
+    bool stateIs(KIV_UI_STATE state, int ms = 20000)
+    {
+        return QTest::qWaitFor([&] { return page().getCurrentUiState() == state; }, ms);
+    }
+
+    // The captured log lines that mention a word, for a failure's message.
+    QString linesAbout(const char* word)
+    {
+        QStringList found;
+        for (const QtLogCapture::Line& line : log.lines()) {
+            if (line.text.contains(QLatin1String(word)))
+                found << line.text;
+        }
+        return found.join('\n');
+    }
+
+    QString timerText(const char* name) { return child<WidgetLedTimer_macOS1013>(name)->timeText(); }
+
+    QSize presetSize()
+    {
+        const RecordQualityParam param = page().getCurrentRecordQualityParam();
+        return param.profile.getVideoProfileCount() > 0 ? param.profile.getVideoProfile(0)->getResolution() : QSize();
+    }
+};
+
+TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapshots)
+{
+    // Record: click, watch the timer reach five seconds, click again.
+    const QSize size = presetSize();
+    ASSERT_TRUE(size.isValid());
+    child<QPushButton>("btnRecord")->click();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD)) << KivTestEngine::logText().right(4000).toStdString();
+    const QString key = MainPageTestAccess(page()).recordVideoKey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetRecordTimer") == "00:00:05" && clock.elapsed() >= 5000; },
+                                10000));
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    QTest::qWait(1000);
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    const QString recorded = list->getFileNameByGroupKey(key);
+    ASSERT_TRUE(QFile::exists(recorded)) << recorded.toStdString();
+    const Probed file = probeMedia(recorded);
+    EXPECT_TRUE(file.format.contains("mp4")) << file.format.toStdString();
+    EXPECT_EQ(file.video, "h264");
+    EXPECT_EQ(file.audio, "aac");
+    EXPECT_EQ(QSize(file.width, file.height), size);
+    EXPECT_NEAR(file.seconds, 5.0, 0.5);
+    EXPECT_EQ(decodeErrors(recorded), QString());
+    EXPECT_EQ(list->entry(key).value("Length").toString(), "00:00:05");
+    EXPECT_NE(list->entry(key).value("Size").toString(), "0 Kb");
+
+    // Stream with the backup on: nginx is asked for k1, the timer counts and the rate shows.
+    child<QCheckBox>("checkBoxStreamWithRecord")->click();
+    QTest::qWait(200);
+    child<QPushButton>("btnStream")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listener.bodies.isEmpty(); }, 20000));
+    EXPECT_TRUE(listener.bodies.first().contains("name=k1&")) << listener.bodies.first().toStdString();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM_AND_RECORD));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetStreamTimer") >= "00:00:03"; }, 10000));
+    EXPECT_GT(page().getStreamingUploadBitrate(), 0.0);
+    const QString backupKey = MainPageTestAccess(page()).recordVideoKey();
+    child<QPushButton>("btnStream")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page().isStreaming() && !page().isRecording(); }, 20000));
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    QTest::qWait(1000);
+    const QString backup = list->getFileNameByGroupKey(backupKey);
+    EXPECT_EQ(probeMedia(backup).video, "h264") << backup.toStdString();
+    EXPECT_EQ(decodeErrors(backup), QString());
+    nginx.stop();
+    const QString flv = nginx.recordDir() + "/k1.flv";
+    EXPECT_EQ(probeMedia(flv).video, "h264");
+    EXPECT_EQ(decodeErrors(flv), QString());
+    for (const QtLogCapture::Line& line : log.lines())
+        EXPECT_FALSE(namesTheKey(line.text)) << line.text.toStdString();
+    child<QCheckBox>("checkBoxStreamWithRecord")->click();
+    QTest::qWait(200);
+
+    // A snapshot: a PNG at the canvas size with its entry, and the flash over the preview ends.
+    const int entries = list->getPlaybackListKey().size();
+    child<QPushButton>("btnSnapshot")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(snapshots, "*.png").size() == 1; }, 15000))
+        << linesAbout("napshot").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return child<QPushButton>("btnSnapshot")->isEnabled() && !MainPageTestAccess(page()).snapshotTimer(); },
+        5000));
+    const QString shot = snapshots + filesIn(snapshots, "*.png").first();
+    EXPECT_EQ(QImage(shot).size(), QSize(1280, 720));
+    ASSERT_EQ(list->getPlaybackListKey().size(), entries + 1);
+    const QString shotKey = list->getPlaybackListKey().last();
+    EXPECT_EQ(list->getFileNameByGroupKey(shotKey), shot);
+    EXPECT_EQ(list->entry(shotKey).value("Resolution").toString(), "1280x720");
+    EXPECT_EQ(MainPageTestAccess(page()).snapshotShown(), 0) << "the flash ends removed";
+}
+
+TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)
+{
+    TestAccounts::use({{"CdnType", 3},
+                       {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
+                       {"StreamKey", "k1"}});
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD));
+    const QString key = MainPageTestAccess(page()).recordVideoKey();
+    page().startMeasureStreamingBandwidth();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listener.bodies.isEmpty(); }, 20000));
+    EXPECT_FALSE(page().isStreaming());
+    QTest::qWait(2000);
+    page().stopMeasureStreamingBandwidth();
+    QTest::qWait(2000);
+    EXPECT_EQ(page().getCurrentUiState(), KIV_UI_STATE_RECORD);
+    EXPECT_TRUE(page().isRecording());
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    QTest::qWait(1000);
+    const QString recorded = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
+    EXPECT_EQ(probeMedia(recorded).video, "h264") << recorded.toStdString();
+    EXPECT_EQ(decodeErrors(recorded), QString());
+}

@@ -1,0 +1,120 @@
+#include "controls/RecordStreamPanelFixture.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "accounts/KIVCdnSettings.h"
+#include "foundation/SettingFiles.h"
+#include "ui/KivMessageDialog.h"
+#include "ui/WidgetLedTimer_macOS1013.h"
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTimer>
+
+// Streaming from the page to a custom server over the recording fake graph.
+class StreamControls : public RecordStreamPanel {
+protected:
+    void storeAccounts() override
+    {
+        TestAccounts::use({{"CdnType", 0}, {"ServerUrl", "rtmp://127.0.0.1/live"}, {"StreamKey", "k1"}});
+    }
+
+    void backup(bool on)
+    {
+        child<QCheckBox>("checkBoxStreamWithRecord")->setChecked(on);
+        deliver();
+    }
+};
+
+TEST_F(StreamControls, ACustomServerStreamsWithoutAProbeAndStopsAgain)
+{
+    ASSERT_TRUE(child<QPushButton>("btnStream")->isEnabled());
+    click("btnStream");
+    ASSERT_EQ(canvas->count("addStream"), 1);
+    EXPECT_TRUE(canvas->callsNamed("addStream").first().contains("k1") || canvas->lastStreamParam);
+    EXPECT_TRUE(page.isStreaming());
+    sinkAdded(state.streamSinkId());
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_STREAM);
+    page.refreshStreamingRunTime();
+    EXPECT_EQ(child<WidgetLedTimer_macOS1013>("widgetStreamTimer")->timeText(), "00:00:01");
+    click("btnStream");
+    EXPECT_EQ(canvas->count("deleteSink"), 1);
+    EXPECT_TRUE(log.count(ledLine(KIV_DEVICE_LED_PREVIEW)) >= 1);
+    sinkDeleted(state.streamSinkId());
+    EXPECT_FALSE(page.isStreaming());
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    page.refreshStreamingRunTime();
+    EXPECT_EQ(child<WidgetLedTimer_macOS1013>("widgetStreamTimer")->timeText(), "00:00:00");
+}
+
+TEST_F(StreamControls, WithTheBackupOnAFullDiskStartsNoStreamAlsoUnderAnotherMessage)
+{
+    backup(true);
+    freeBytes = RecordSpace::kReservedBytes;
+    answer("diskfull=accept");
+    KivMessageDialog other(KIV_MESSAGE_ERROR, "other", "other", "OK", QString(), nullptr);
+    QTimer::singleShot(100, &other, [&] {
+        page.startStreaming();
+        other.accept();
+    });
+    other.exec();
+    deliver(200);
+    EXPECT_EQ(canvas->count("addStream"), 0) << "no stream records onto a full disk";
+    EXPECT_FALSE(page.isStreaming());
+    EXPECT_EQ(log.count("test answers: diskfull shown"), 0);
+    EXPECT_TRUE(log.count(ledLine(KIV_DEVICE_LED_DISK_FULL)) >= 1);
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+
+    page.startStreaming();
+    EXPECT_EQ(log.count("test answers: diskfull shown"), 1);
+    EXPECT_EQ(canvas->count("addStream"), 0);
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+
+    backup(false);
+    page.startStreaming();
+    EXPECT_EQ(canvas->count("addStream"), 1) << "without the backup the disk is not asked";
+}
+
+TEST_F(StreamControls, WithTheBackupTheStreamStartsTheRecordingAndItsEndDeletesIt)
+{
+    backup(true);
+    page.startStreaming();
+    ASSERT_EQ(canvas->count("addStream"), 1);
+    sinkAdded(state.streamSinkId());
+    EXPECT_EQ(canvas->count("addRecord"), 1) << "the backup recording follows the stream";
+    EXPECT_TRUE(page.isRecording());
+    sinkAdded(state.recordSinkId());
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_STREAM_AND_RECORD);
+    const int recordSink = state.recordSinkId();
+    page.stopStreaming();
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW) << "preview at once while the backup records";
+    sinkDeleted(state.streamSinkId());
+    EXPECT_TRUE(canvas->calls.contains(QStringLiteral("deleteSink %1").arg(recordSink)));
+}
+
+TEST_F(StreamControls, AnUnreachablePlatformShowsStreamingInterruptedWithLedSevenThenOne)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat)
+        .setValue(QLatin1String(KIVCdnSettings::TwitchSite.key), refused);
+    TestAccounts::use({{"CdnType", 3}, {"ServerUrl", "rtmp://127.0.0.1/app"}, {"StreamKey", "k2"}});
+    answer("network-broken=accept");
+    page.startStreaming();
+    EXPECT_EQ(log.count("test answers: network-broken shown"), 1);
+    EXPECT_EQ(canvas->count("addStream"), 0);
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    const QList<QtLogCapture::Line> lines = log.lines();
+    int seven = -1;
+    int oneAfter = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.contains(ledLine(KIV_DEVICE_LED_NETWORK_BROKEN)))
+            seven = i;
+        if (seven >= 0 && i > seven && lines[i].text.contains(ledLine(KIV_DEVICE_LED_PREVIEW)))
+            oneAfter = i;
+    }
+    EXPECT_GE(seven, 0);
+    EXPECT_GT(oneAfter, seven);
+}
