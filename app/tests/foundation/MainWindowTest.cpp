@@ -347,7 +347,7 @@ TEST_F(MainWindowTest, ScreenshotShowsTheCapturePageWithItsControlsWhereTheFormP
 TEST_F(MainWindowTest, FirstRunTestsPerformanceBeforeMultipleMode)
 {
     auto window = startedWindow();
-    const int test = firstLineWith(log, "DelegateSystemTest::enterSence");
+    const int test = firstLineWith(log, "Load Scene::Start");
     const int multiple = firstLineWith(log, "MainPage::onBtnMultiClicked");
     ASSERT_GE(test, 0);
     EXPECT_GT(multiple, test);
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, SavedSingleModeGoesThroughTheSingleButtonWithoutATest)
     setCommon("display_mode", 2);
     auto window = startedWindow();
     EXPECT_GE(firstLineWith(log, "MainPage::onBtnSingleClicked"), 0);
-    EXPECT_LT(firstLineWith(log, "DelegateSystemTest::enterSence"), 0);
+    EXPECT_LT(firstLineWith(log, "Load Scene::Start"), 0);
     EXPECT_LT(firstLineWith(log, "MainPage::onBtnMultiClicked"), 0);
 }
 
