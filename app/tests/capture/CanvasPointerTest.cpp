@@ -225,7 +225,7 @@ TEST_F(CanvasPointerTest, TheBorderWarnsOfAMissingFileAnUnpluggedOrAnOccupiedDev
         {AVSource::VIDEO_DEVICE, -1, true, false, "LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT"},
         {AVSource::VIDEO_DEVICE, -1, true, true, "(hidden)"},
         {AVSource::VIDEO_DEVICE, 3, true, false, "(hidden)"},
-        {AVSource::TEXT, 3, false, false, "unchanged"},
+        {AVSource::TEXT, 3, false, false, "LAB_FAIL_SOURCE_FILE"},
     };
     for (const auto& c : cases) {
         page.current = canvasSource(c.id, 1, {400, 300, 640, 360}, c.type);
