@@ -80,5 +80,5 @@ protected:
         deliver();
     }
 
-    QString ledLine(int led) const { return QStringLiteral("led state: %1").arg(led); }
+    QString ledLine(int led) const { return QStringLiteral("changeDeviceLed(KIV_DEVICE_LED) entry, value: %1").arg(led); }
 };
