@@ -360,7 +360,7 @@ TEST_F(SingleGraphTest, DISABLED_OverlayGraphKeystoneTable)
         }
 
         const KeystoneSeen on = keystoneOf(graph, card);
-        ASSERT_NE(on.element, nullptr);
+        ASSERT_NE(on.element, nullptr) << qPrintable(KivTestEngine::logText().right(3000));
         EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(on.element)), row.factory);
         EXPECT_EQ(on.upstream, graph.gpuUpload);
         EXPECT_TRUE(on.enabled);
