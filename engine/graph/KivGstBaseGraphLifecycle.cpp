@@ -148,17 +148,16 @@ void KivGstBaseGraph::playGraph()
 bool KivGstBaseGraph::waitForAsyncStart(GstStateChangeReturn)
 {
     QDeadlineTimer deadline(kAsyncStartTimeoutMs);
-    bool doneWhileWaiting = false;
+    bool done = false;
     {
         QMutexLocker locker(&mAsyncDoneMutex);
-        const bool doneBeforeWaiting = mAsyncDone;
-        while (!doneBeforeWaiting && !mAsyncDone && !deadline.hasExpired())
+        while (!mAsyncDone && !deadline.hasExpired())
             mAsyncDoneCondition.wait(&mAsyncDoneMutex, deadline);
-        doneWhileWaiting = !doneBeforeWaiting && mAsyncDone;
+        done = mAsyncDone;
     }
-    // After async-done the pipeline still moves its children on to playing; let it finish.
-    const GstClockTime settle =
-        doneWhileWaiting ? GstClockTime(deadline.remainingTime()) * GST_MSECOND : 0;
+    // After async-done the pipeline still moves its children on to playing, also when it was done
+    // before the wait began; let it finish.
+    const GstClockTime settle = done ? GstClockTime(deadline.remainingTime()) * GST_MSECOND : 0;
     GstState current = GST_STATE_NULL;
     const GstStateChangeReturn query = gst_element_get_state(mPipeline, &current, nullptr, settle);
     return query == GST_STATE_CHANGE_SUCCESS && current == GST_STATE_PLAYING;

@@ -355,6 +355,8 @@ TEST_F(SingleGraphTest, DISABLED_OverlayGraphKeystoneTable)
             ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
         }
         ASSERT_TRUE(graph.runGraph()) << qPrintable(KivTestEngine::logText().right(3000));
+        // A start that failed still answers true; the change below then never reaches a pipeline.
+        ASSERT_TRUE(graph.mRunning) << qPrintable(KivTestEngine::logText().right(3000));
         if (!row.beforeStart) {
             ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
         }

@@ -59,6 +59,7 @@ public:
     using Graph::mElementChangeLock;
     using Graph::outputs;
     using Graph::mGraphChangeLock;
+    using Graph::mRunning;
     using Graph::mOutputTee;
     using Graph::sources;
     using Graph::preview;
