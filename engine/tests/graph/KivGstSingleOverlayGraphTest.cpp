@@ -327,10 +327,7 @@ KeystoneSeen keystoneOf(OverlayGraph& graph, Source* card)
 // A perspective keystone set before the start is built into the branch when the graph starts,
 // one set while it runs goes in live; either sits right behind the upload and leaves again when
 // disabled, and the status always tells what the branch holds.
-// Switched off while a live keystone change on the GPU branch can still crash the graph: the
-// change runs from an idle probe while the upload elements renegotiate caps and allocation across
-// the links being changed, and a stop that follows can meet a streaming thread still doing so.
-TEST_F(SingleGraphTest, DISABLED_OverlayGraphKeystoneTable)
+TEST_F(SingleGraphTest, OverlayGraphKeystoneTable)
 {
     TestDevice device(Stream::Raw);
     const struct {
