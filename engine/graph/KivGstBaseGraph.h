@@ -95,9 +95,11 @@ struct LiveElementChange;
 // into one video and one audio stream and how a source enters or leaves a running pipeline.
 //
 // Lock order, outermost first: the graph-change lock (mGraphChangeLock), the source table's lock
-// (mSourceLock), the removal turn (mSourceRemovalLock, handed to the removal worker), then the
-// element-change turn (taken from mElementChanges and handed by move to the change, or to its
-// completion's data). The bus-callback lock is taken alone.
+// (taken by the front, or by a variant through mSources.whileHeld), the removal turn
+// (mSourceRemovalLock, handed to the removal worker), then the element-change turn (taken from
+// mElementChanges and handed by move to the change, or to its completion's data). The
+// bus-callback lock is taken alone; the audio mixer's monitor lock is taken inside the source
+// table's lock.
 class KivGstBaseGraph : public KivGstGraph {
     Q_OBJECT
 
@@ -852,7 +854,6 @@ protected:
     // Created sources by kind, owned by the graph (WebRTC sources excepted), with the attached
     // ones in attachment order.
     KivGstSourceTable mSources;
-    QRecursiveMutex& mSourceLock = mSources.lock();
     QRecursiveMutex mGraphChangeLock;
     // The turn of the synchronous calls, handed to the completion of the call in progress.
     KivGstGraphSyncCalls mSyncCalls;

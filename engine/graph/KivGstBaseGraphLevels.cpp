@@ -194,7 +194,7 @@ bool KivGstBaseGraph::getSourceInfo(int sourceId, KivGstSourceInfo& info)
 
 void KivGstBaseGraph::onSystemAudioChanged()
 {
-    QMutexLocker sources(&mSourceLock);
+    QMutexLocker sources(&mSources.lock());
     QList<int> ids;
     for (Source* source : mSources.attachedSources()) {
         const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);

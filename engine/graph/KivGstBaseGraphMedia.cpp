@@ -58,7 +58,7 @@ int KivGstBaseGraph::onDeferredFilmStart(void* data)
         return 0;
     Source* first = nullptr;
     {
-        QMutexLocker locker(&graph->mSourceLock);
+        QMutexLocker locker(&graph->mSources.lock());
         first = graph->mSources.attachedSources().value(0);
     }
     if (first)

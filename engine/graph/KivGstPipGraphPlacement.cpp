@@ -240,19 +240,20 @@ void KivGstPipGraph::onResizeSource(REMOVE_SOURCE_STATUS status, int sourceId)
         finishRebuild();
         return;
     }
-    QMutexLocker sourceLock(&mSourceLock);
-    Source* source = getSourceFromGraph(sourceId);
-    if (source) {
-        rebuild.enter(KivGstCanvasRebuild::State::Reattaching);
-        addDynamicSource(sourceId, true);
-    }
-    if (source && KivGstSourceTable::rowOf(source->getType()).rebuiltAgain && prepareNextSourceResizing(source)) {
-        // The removal worker still holds the removal lock: the next detach starts from the loop.
-        rebuild.enter(KivGstCanvasRebuild::State::NextQueued);
-        g_idle_add(startNextRebuild, new NextRebuild{mGuard, sourceId});
-        return;
-    }
-    finishRebuild();
+    mSources.whileHeld([&] {
+        Source* source = getSourceFromGraph(sourceId);
+        if (source) {
+            rebuild.enter(KivGstCanvasRebuild::State::Reattaching);
+            addDynamicSource(sourceId, true);
+        }
+        if (source && KivGstSourceTable::rowOf(source->getType()).rebuiltAgain && prepareNextSourceResizing(source)) {
+            // The removal worker still holds the removal lock: the next detach starts from the loop.
+            rebuild.enter(KivGstCanvasRebuild::State::NextQueued);
+            g_idle_add(startNextRebuild, new NextRebuild{mGuard, sourceId});
+            return;
+        }
+        finishRebuild();
+    });
 }
 
 gboolean KivGstPipGraph::startNextRebuild(gpointer data)

@@ -175,9 +175,10 @@ void KivGstSingleGraph::reconnectBeautyface(Source* source)
 
 void KivGstSingleGraph::reconnectAnimation()
 {
-    QMutexLocker locker(&mSourceLock);
-    if (Source* source = firstVideoCaptureSource(false))
-        reconnectPreprocessorBin(source);
+    mSources.whileHeld([&] {
+        if (Source* source = firstVideoCaptureSource(false))
+            reconnectPreprocessorBin(source);
+    });
 }
 
 // RTX and VaDedIra removal live in the single-overlay graph; chroma keying rides in the

@@ -48,12 +48,12 @@ void KivGstSingleOverlayGraph::updateSourceInfo()
 bool KivGstSingleOverlayGraph::getCaptureElement(GstElement* pipeline, GstElement** video,
                                                  GstElement** audio)
 {
-    {
-        QMutexLocker locker(&mSourceLock);
+    const bool built = mSources.whileHeld([&] {
         Source* source = firstVideoCaptureSource(true);
-        if (source && !buildOverlayBranch(pipeline, source, video))
-            return false;
-    }
+        return !source || buildOverlayBranch(pipeline, source, video);
+    });
+    if (!built)
+        return false;
     if (!getAudioCaptureElement(pipeline, audio)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create audio source graph.");
         return false;
@@ -373,9 +373,10 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
 
 void KivGstSingleOverlayGraph::reconnectAnimation()
 {
-    QMutexLocker locker(&mSourceLock);
-    if (Source* source = firstVideoCaptureSource(false))
-        reconnectBeautyface(source);
+    mSources.whileHeld([&] {
+        if (Source* source = firstVideoCaptureSource(false))
+            reconnectBeautyface(source);
+    });
 }
 
 } // namespace ZuririVEV::Graph
