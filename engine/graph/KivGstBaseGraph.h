@@ -533,6 +533,15 @@ Q_SIGNALS:
     void avatarMotionRecordStatus(int sourceId, MOTION_RECORD_STATUS status);
 
 protected:
+    // Runs the work as one change of the graph's structure: changes of the canvas, its sources'
+    // rebuilds and the outputs' teardown take turns.
+    template <class Work>
+    auto whileGraphChanges(Work&& work)
+    {
+        QMutexLocker locker(&mGraphChangeLock);
+        return work();
+    }
+
     KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
 
     // ---- Owned parts, as the variants reach them
