@@ -6,6 +6,7 @@
 #include "capture/DialogAddText.h"
 #include "capture/DialogListAddAudioInput.h"
 #include "capture/SourceDialogs.h"
+#include "chatroom/DialogAddChatRoom.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -27,13 +27,6 @@ bool commonFlag(const char* key, bool fallback)
 
 } // namespace
 
-void MainPage::showChatRoom(bool show)
-{
-    m_chatRoomShown = show;
-    if (m_widgetChatRoom)
-        m_widgetChatRoom->setVisible(show);
-}
-
 void MainPage::refreshRecordBtn(bool recording)
 {
     if (m_btnRecord)
@@ -156,7 +149,6 @@ KIV_PANEL_LEAST_FORM(onCbStreamingBackupChanged(int))
 KIV_PANEL_LEAST_FORM(onBtnStreamWithRecordClicked(bool))
 KIV_PANEL_LEAST_FORM(onBtnAddVideoCategoryClicked())
 KIV_PANEL_LEAST_FORM(onBtnShowChatRoomClicked())
-KIV_PANEL_LEAST_FORM(onBtnEditChatRoomClicked())
 
 // Inside the user's private runtime folder, not a fixed name in the shared temporary folder.
 QString MainPage::applicationTempFolder()

@@ -5,6 +5,7 @@
 #include "capture/DialogAddDevice.h"
 #include "capture/DialogAddText.h"
 #include "capture/SourceDialogs.h"
+#include "chatroom/DialogAddChatRoom.h"
 
 #include <QDebug>
 #include <QListWidget>

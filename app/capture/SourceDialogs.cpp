@@ -106,23 +106,6 @@ void DialogEditCapture::setAVSource(AVSource source, MainPage* page, QSize canva
     setSource(source, page, false, canvasSize);
 }
 
-DialogAddChatRoom::DialogAddChatRoom(QWidget* parent)
-    : KivLeastMediaDialog(QStringLiteral("chatroom"), AVSource::CHAT_ROOM, parent)
-{
-}
-
-void DialogAddChatRoom::setupSource(MainPage* page)
-{
-    AVSource source;
-    source.title = QStringLiteral("chatroom");
-    setSource(source, page, true, QSize());
-}
-
-void DialogAddChatRoom::editSource(MainPage* page, const AVSource& source)
-{
-    setSource(source, page, false, QSize());
-}
-
 DialogVoiceMixer::DialogVoiceMixer(QWidget* parent)
     : KivLeastSourceDialog(tr("LAB_AUDIO_MIXER"), parent)
 {

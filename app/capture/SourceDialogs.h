@@ -74,14 +74,6 @@ public:
     void setAVSource(AVSource source, MainPage* page, QSize canvasSize);
 };
 
-class DialogAddChatRoom : public KivLeastMediaDialog {
-    Q_OBJECT
-public:
-    explicit DialogAddChatRoom(QWidget* parent = nullptr);
-    void setupSource(MainPage* page);
-    void editSource(MainPage* page, const AVSource& source);
-};
-
 class DialogVoiceMixer : public KivLeastSourceDialog {
     Q_OBJECT
 public:
