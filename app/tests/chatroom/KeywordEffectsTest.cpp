@@ -1,6 +1,7 @@
 #include "chatroom/KeywordAnimations.h"
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/KeywordList.h"
+#include "effects/StickerEffectCfgParser.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,4 +231,30 @@ TEST_F(KeywordAnimationsTest, AMissingFilePlaysNothing)
                          KeywordEffectParam("gg", KeywordEffectParam::EffectLaugh, 1)});
     animations.onKeywordFromChatroomDetected("gg", 1);
     EXPECT_EQ(added, QStringList({"laugh_top_left.json"}));
+}
+
+// The animations drawn for the build are in the engine's sticker form: they decipher into one
+// sticker each, whose animated picture lies beside them.
+TEST(KeywordAnimationFiles, EveryEffectAndPlaceHasAConfigurationTheEngineReads)
+{
+    qunsetenv("BREVANT_NOVA_DATA_DIR");
+    StickerEffectCfgParser parser;
+    int id = 0;
+    for (int effect = 1; effect < KeywordEffectParam::kEffectCount; ++effect) {
+        for (int place = 0; place < 10; ++place) {
+            for (bool big : {false, true}) {
+                const QString path =
+                    KeywordAnimations::animationFile(KeywordEffectParam("k", Effect(effect), place), big);
+                ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+                ASSERT_EQ(parser.getParsedType(path), 1) << path.toStdString();
+                const QList<GstStructure*>& stickers = parser.getParsedGstStructure(++id, path);
+                ASSERT_EQ(stickers.size(), 1) << path.toStdString();
+                const gchar* file = gst_structure_get_string(stickers.first(), "file");
+                ASSERT_NE(file, nullptr);
+                EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(file))) << file;
+                gboolean repeat = TRUE;
+                EXPECT_TRUE(gst_structure_get_boolean(stickers.first(), "repeat", &repeat) && !repeat);
+            }
+        }
+    }
 }

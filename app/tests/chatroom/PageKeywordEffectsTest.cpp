@@ -1,4 +1,6 @@
 #include "capture/CapturePageFixture.h"
+#include "accounts/KIVCdnController.h"
+#include "accounts/KIVCdnRestream.h"
 #include "chatroom/ChatKeywordEffects.h"
 
 #include <QDir>
@@ -86,4 +88,38 @@ TEST_F(PageKeywordEffects, TheSwitchSurvivesTheSingleSourceMode)
     page.onBtnEnableFilterKeywordClicked(false);
     EXPECT_FALSE(common("enable_filter_keywords").toBool());
     page.showChatRoom(false);
+}
+
+// With the chat panel open, a keyword the Restream chat detects plays its rule's animation.
+TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoesNot)
+{
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    setCommon("enable_filter_keywords", true);
+    page.showChatRoom(true);
+    KIVCdnRestream* client = ChatKeywordEffects::restream();
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(client->isParsingKeywords());
+    Q_EMIT client->keywordDetected("gg", 1);
+    Q_EMIT client->keywordDetected("GG", 1);
+    ASSERT_TRUE(waitFor([&] { return graphs->last()->count("addAnimationEffect") >= 1; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(graphs->last()->count("addAnimationEffect"), 1);
+    EXPECT_TRUE(graphs->last()->callsNamed("addAnimationEffect").first().endsWith("love/love_top_left.json"));
+
+    page.showChatRoom(false);
+    Q_EMIT client->keywordDetected("gg", 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graphs->last()->count("addAnimationEffect"), 1);
+    KIVCdnController::deleteInstance();
+}
+
+TEST_F(PageKeywordEffects, ConfirmingAnEmptyEditorStoresAnEmptyArray)
+{
+    page.loadFilteredKeyword();
+    ASSERT_EQ(page.chatKeywords().list().rules().size(), 1);
+    page.chatKeywords().replaceRules({});
+    EXPECT_EQ(common("keywords/size").toInt(), 0);
+    page.loadFilteredKeyword();
+    EXPECT_TRUE(page.chatKeywords().list().rules().isEmpty());
 }
