@@ -148,7 +148,6 @@ KIV_PANEL_LEAST_FORM(onCbStreamQualityChanged(int))
 KIV_PANEL_LEAST_FORM(onCbStreamingBackupChanged(int))
 KIV_PANEL_LEAST_FORM(onBtnStreamWithRecordClicked(bool))
 KIV_PANEL_LEAST_FORM(onBtnAddVideoCategoryClicked())
-KIV_PANEL_LEAST_FORM(onBtnShowChatRoomClicked())
 
 // Inside the user's private runtime folder, not a fixed name in the shared temporary folder.
 QString MainPage::applicationTempFolder()

@@ -3,6 +3,7 @@
 #include "accounts/KIVCdnRestream.h"
 #include "chatroom/ChatKeywordEffects.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,7 +97,15 @@ TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoes
     state.mode() = PREVIEW_MODE_MULTIPLE;
     ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
     setCommon("enable_filter_keywords", true);
+    setCommon("chat_room_page_url", "about:blank");
     page.showChatRoom(true);
+    EXPECT_TRUE(page.chatKeywords().animations().rules().isEmpty()) << "no Restream account, no panel";
+    TestAccounts::use({{"CdnType", 6}});
+    page.showChatRoom(true);
+    auto* box = child<QCheckBox>("checkBoxKeywards");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    ASSERT_NE(child("widgetChatRoomContent")->findChild<QWidget*>("chatRoomView"), nullptr);
     KIVCdnRestream* client = ChatKeywordEffects::restream();
     ASSERT_NE(client, nullptr);
     EXPECT_TRUE(client->isParsingKeywords());
