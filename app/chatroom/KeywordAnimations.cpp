@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -47,6 +48,13 @@ QString KeywordAnimations::animationFile(const KeywordEffectParam& rule, bool bi
         getAnimationPositionName(rule.effectPositionIndex(), kind == KeywordEffectParam::StaticPositions);
     return KivMediaResources::dataFolder() + QStringLiteral("/videoEffect/animation/%1/%1%2%3.json")
                                                  .arg(name, big ? QStringLiteral("_big") : QString(), suffix);
+}
+
+bool KeywordAnimations::hasEffects() const
+{
+    return std::any_of(mRules.cbegin(), mRules.cend(), [](const KeywordEffectParam& rule) {
+        return KeywordEffectParam::positionKind(rule.videoEffect()) != KeywordEffectParam::NoPositions;
+    });
 }
 
 KeywordEffectParam KeywordAnimations::getKeywordAnimationParam(const QString& keyword) const

@@ -21,6 +21,8 @@ public:
 
     void setRules(const QList<KeywordEffectParam>& rules) { mRules = rules; }
     const QList<KeywordEffectParam>& rules() const { return mRules; }
+    // Whether any rule plays an animation.
+    bool hasEffects() const;
 
     void onKeywordFromChatroomDetected(const QString& keyword, int count);
     void triggerMaxAnimationEffect(int threshold);

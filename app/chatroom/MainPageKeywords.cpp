@@ -6,6 +6,7 @@
 #include "chatroom/DialogEditChatRoomSetting.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/MainWindow.h"
+#include "media/KivMediaGraph.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnRestream.h"
@@ -20,8 +21,15 @@
 
 ChatKeywordEffects& MainPage::chatKeywords()
 {
-    if (!m_chatKeywords)
-        m_chatKeywords = std::make_unique<ChatKeywordEffects>(*this, MainWindow::getCommonSettingsFilePath());
+    if (m_chatKeywords)
+        return *m_chatKeywords;
+    m_chatKeywords = std::make_unique<ChatKeywordEffects>(*this, MainWindow::getCommonSettingsFilePath());
+    // A canvas builds its animation stage only when it starts, so a new graph gets animations on
+    // before it runs whenever a rule could play one.
+    connect(this, &KivMediaController::graphReplaced, this, [this] {
+        if (m_graph && m_chatKeywords->animations().hasEffects())
+            m_graph->enableAnimationEffect(true);
+    });
     return *m_chatKeywords;
 }
 

@@ -39,8 +39,8 @@ WidgetEditKeywords::WidgetEditKeywords(int id, const KeywordEffectParam* param, 
 {
     setObjectName(QStringLiteral("WidgetEditKeywords"));
     setFixedSize(526, 113);
-    setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; font-size: 14pt; }"
-                                 "QLineEdit { background: #1D1D1D; border: 1px solid #A1A1A1; }"
+    setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; font-size: 14px; }"
+                                 "QLineEdit { background: #1D1D1D; color: #e0e0e0; border: 1px solid #A1A1A1; }"
                                  "QLineEdit:focus { border-color: #DD8F00; }"));
     installEventFilter(this);
     label(this, "labeEffects", tr("LAB_CHATROOM_EFFECT"), QRect(40, 10, 100, 18));

@@ -53,6 +53,8 @@ TEST_F(PageKeywordEffects, AFinishedAnimationOfARestartedPreviewLeavesTheNewGrap
 
     ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
     FakeMediaGraph* second = graphs->last();
+    // A canvas builds its animation stage when it starts: a rule with an effect switches it on first.
+    EXPECT_EQ(second->callsNamed("enableAnimationEffect"), QStringList({"enableAnimationEffect true"}));
     ASSERT_EQ(second->count("addAnimationEffect"), 0) << "a new graph";
     EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 0) << "the old graph's animations are gone";
     page.onKeywordFromChatroomDetected("gg", 1);
