@@ -2,6 +2,7 @@
 
 #include "capture/MainPageDevicePorts.h"
 #include "capture/WidgetVideo.h"
+#include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/RestreamBillboard.h"
 #include "foundation/MainWindow.h"
 #include "ui/WidgetAudioLevel.h"

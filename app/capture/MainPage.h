@@ -8,6 +8,7 @@
 #include "capture/CaptureScene.h"
 #include "capture/CaptureStateMachine.h"
 #include "capture/PreviewTypes.h"
+#include "chatroom/KeywordEffectParam.h"
 #include "chatroom/RestreamBillboard.h"
 #include "controls/CaptureAccountPage.h"
 #include "controls/RecordSelection.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+class ChatKeywordEffects;
 class ColorRangeMemory;
 class DeviceChangeIntake;
 class DeviceLedControl;
@@ -455,6 +457,23 @@ private:
 public:
     void reloadDeviceItem();
     void onBtnEnableFilterKeywordClicked(bool enable);
+
+    // ---- Chat keywords and their animations (the chat-room files)
+public:
+    void loadFilteredKeyword();
+    void saveFilteredKeywords();
+    void onKeywordFromChatroomDetected(const QString& keyword, int count);
+    void triggerMaxAnimationEffect(int threshold);
+    void onAnimationEffectCompeleted(int effectId);
+    KeywordEffectParam getKeywordAnimationParam(QString keyword);
+    static QString getAnimationPositionName(int positionIndex, bool isStatic);
+    // Created at first use, for the page's life.
+    ChatKeywordEffects& chatKeywords();
+
+private:
+    std::unique_ptr<ChatKeywordEffects> m_chatKeywords;
+
+public:
     // Makes that device's record settings the current ones ("DeviceMulti" in multiple mode).
     static void updateCurrentRecordDeviceId(const QString& id);
 

@@ -9,6 +9,7 @@
 #include "capture/DialogListAddAudioInput.h"
 #include "capture/DialogAddVideo.h"
 #include "capture/SourceDialogs.h"
+#include "chatroom/DialogAddChatRoom.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -8,6 +8,7 @@
 #include "capture/DialogAddVideo.h"
 #include "capture/DialogEditCapture.h"
 #include "capture/SourceDialogs.h"
+#include "chatroom/DialogAddChatRoom.h"
 
 #include <QDebug>
 #include <QListWidget>

@@ -41,11 +41,6 @@ int MainPage::deviceRowOf(const QString& id) const
     return int(m_deviceIds.indexOf(id));
 }
 
-void MainPage::onBtnEnableFilterKeywordClicked(bool enable)
-{
-    m_keywordEffectsEnabled = enable;
-}
-
 void MainPage::updateCurrentRecordDeviceId(const QString& id)
 {
     QSettings recordSettings(MainWindow::getRecordSettingsFilePath(), QSettings::NativeFormat);

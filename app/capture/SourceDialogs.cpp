@@ -76,20 +76,3 @@ void KivLeastMediaDialog::onCancel()
     reject();
 }
 
-DialogAddChatRoom::DialogAddChatRoom(QWidget* parent)
-    : KivLeastMediaDialog(QStringLiteral("chatroom"), AVSource::CHAT_ROOM, parent)
-{
-}
-
-void DialogAddChatRoom::setupSource(MainPage* page)
-{
-    AVSource source;
-    source.title = QStringLiteral("chatroom");
-    setSource(source, page, true, QSize());
-}
-
-void DialogAddChatRoom::editSource(MainPage* page, const AVSource& source)
-{
-    setSource(source, page, false, QSize());
-}
-

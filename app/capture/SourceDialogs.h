@@ -48,11 +48,3 @@ private:
     AVSource::SourceType m_type;
 };
 
-class DialogAddChatRoom : public KivLeastMediaDialog {
-    Q_OBJECT
-public:
-    explicit DialogAddChatRoom(QWidget* parent = nullptr);
-    void setupSource(MainPage* page);
-    void editSource(MainPage* page, const AVSource& source);
-};
-

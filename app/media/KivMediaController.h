@@ -194,6 +194,10 @@ Q_SIGNALS:
     void recordPerformanceMeasurementResult(int, int, double, double);
     void queryDeviceFirmwareFinish();
     void queryAppVersionFinish();
+    // Every graph's finished animations, delivered on the GUI thread.
+    void animationEffectCompeleted(int effectId);
+    // A new graph replaced the old one: ids of the old graph's effects mean nothing now.
+    void graphReplaced();
 
 public Q_SLOTS:
     void onfinish(QNetworkReply* reply);

@@ -119,6 +119,9 @@ void KivMediaController::connectSingleGraphSignals()
     connect(m_graph, &KivMediaGraph::deleteSinkStatus, this, &KivMediaController::onSinkDeleted, queued);
     connect(m_graph, &KivMediaGraph::takeSnapshotStatus, this, &KivMediaController::onSnapshotStatus, queued);
     connect(m_graph, &KivMediaGraph::addSinkStatus, m_outputs.get(), &CaptureOutputs::onSinkAdded, queued);
+    connect(m_graph, &KivMediaGraph::compeleteAnimationEffect, this, &KivMediaController::animationEffectCompeleted,
+            queued);
+    Q_EMIT graphReplaced();
 }
 
 void KivMediaController::connectCanvasGraphSignals()
@@ -224,6 +227,7 @@ void KivMediaController::disconnectSignals()
         QObject::disconnect(m_graph, &KivMediaGraph::takeSnapshotStatus, nullptr, nullptr);
         QObject::disconnect(m_graph, &KivMediaGraph::mediaReady, nullptr, nullptr);
         QObject::disconnect(m_graph, &KivMediaGraph::addSourceStatus, nullptr, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::compeleteAnimationEffect, this, nullptr);
     }
     qDebug() << Q_FUNC_INFO << "Leave";
 }

@@ -74,7 +74,8 @@ int KivMediaController::addAnimationEffect(QString file)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
-        return 0;
+        // The graph's first effect id is 0: no graph answers as a failed add does.
+        return -1;
     }
     qDebug() << Q_FUNC_INFO << "call addAnimationEffect()";
     m_graph->enableAnimationEffect(true);

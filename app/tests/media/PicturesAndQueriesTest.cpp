@@ -95,7 +95,7 @@ TEST_F(GraphQueries, WithoutAGraphEachAnswersItsFailureValue)
     EXPECT_FALSE(controller.getFilmState(1, state));
     EXPECT_FALSE(controller.setAudioDelay(1, 100));
     EXPECT_FALSE(controller.getAudioDelay(1, delay));
-    EXPECT_EQ(controller.addAnimationEffect("effect.json"), 0);
+    EXPECT_EQ(controller.addAnimationEffect("effect.json"), -1) << "the first effect id is 0, so no graph gives -1";
     EXPECT_FALSE(controller.captureVideoSource(-1, IMAGE_FORMAT_PNG, "shot.png"));
     EXPECT_EQ(controller.getStreamingStatus(0), -1);
     EXPECT_TRUE(controller.getMaxAudioLevels(&controller.m_avSources).isEmpty());

@@ -1,0 +1,136 @@
+#include "capture/CapturePageFixture.h"
+#include "accounts/KIVCdnController.h"
+#include "accounts/KIVCdnRestream.h"
+#include "chatroom/ChatKeywordEffects.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The page over recording fake graphs, with the love animation in a private data folder.
+class PageKeywordEffects : public CapturePageTest {
+protected:
+    QTemporaryDir data;
+
+    void SetUp() override
+    {
+        CapturePageTest::SetUp();
+        wire();
+        qputenv("BREVANT_NOVA_DATA_DIR", data.path().toUtf8());
+        QDir().mkpath(data.path() + "/videoEffect/animation/love");
+        QFile file(data.path() + "/videoEffect/animation/love/love_top_left.json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        storeRule("gg", KeywordEffectParam::EffectLove, 1);
+    }
+    void TearDown() override { qunsetenv("BREVANT_NOVA_DATA_DIR"); }
+
+    void storeRule(const QString& keyword, int effect, int position)
+    {
+        QSettings settings(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        settings.beginWriteArray("keywords", 1);
+        settings.setArrayIndex(0);
+        settings.setValue("text", keyword);
+        settings.setValue("video_effect", effect);
+        settings.setValue("video_effect_position", position);
+        settings.endArray();
+    }
+};
+
+} // namespace
+
+// Every graph the page builds reports its finished animations, and a new graph starts counting anew.
+TEST_F(PageKeywordEffects, AFinishedAnimationOfARestartedPreviewLeavesTheNewGraph)
+{
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    page.loadFilteredKeyword();
+    page.onKeywordFromChatroomDetected("gg", 1);
+    FakeMediaGraph* first = graphs->last();
+    ASSERT_EQ(first->count("addAnimationEffect"), 1);
+    EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 1);
+
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    FakeMediaGraph* second = graphs->last();
+    // A canvas builds its animation stage when it starts: a rule with an effect switches it on first.
+    EXPECT_EQ(second->callsNamed("enableAnimationEffect"), QStringList({"enableAnimationEffect true"}));
+    ASSERT_EQ(second->count("addAnimationEffect"), 0) << "a new graph";
+    EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 0) << "the old graph's animations are gone";
+    page.onKeywordFromChatroomDetected("gg", 1);
+    ASSERT_EQ(second->count("addAnimationEffect"), 1);
+    const int id = page.chatKeywords().animations().runningEffects().keys().value(0, -1);
+    ASSERT_GE(id, 0);
+    Q_EMIT second->compeleteAnimationEffect(id);
+    ASSERT_TRUE(waitFor([&] { return second->count("removeAnimationEffect") == 1; }));
+    EXPECT_EQ(second->callsNamed("removeAnimationEffect").first(), QStringLiteral("removeAnimationEffect %1").arg(id));
+    EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 0);
+}
+
+TEST_F(PageKeywordEffects, WithoutAGraphNothingIsCounted)
+{
+    page.loadFilteredKeyword();
+    page.onKeywordFromChatroomDetected("gg", 1);
+    EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 0);
+    EXPECT_TRUE(page.chatKeywords().animations().runningEffects().isEmpty());
+}
+
+// Single-source mode turns parsing off without storing; the canvas mode applies the stored switch.
+TEST_F(PageKeywordEffects, TheSwitchSurvivesTheSingleSourceMode)
+{
+    setCommon("enable_filter_keywords", true);
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    page.showChatRoom(true);
+    EXPECT_TRUE(common("enable_filter_keywords").toBool());
+    state.mode() = PREVIEW_MODE_SINGLE;
+    page.onBtnEnableFilterKeywordClicked(false);
+    EXPECT_TRUE(common("enable_filter_keywords").toBool());
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    page.onBtnEnableFilterKeywordClicked(page.chatKeywords().filterEnabled());
+    EXPECT_TRUE(common("enable_filter_keywords").toBool());
+    page.onBtnEnableFilterKeywordClicked(false);
+    EXPECT_FALSE(common("enable_filter_keywords").toBool());
+    page.showChatRoom(false);
+}
+
+// With the chat panel open, a keyword the Restream chat detects plays its rule's animation.
+TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoesNot)
+{
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    setCommon("enable_filter_keywords", true);
+    setCommon("chat_room_page_url", "about:blank");
+    page.showChatRoom(true);
+    EXPECT_TRUE(page.chatKeywords().animations().rules().isEmpty()) << "no Restream account, no panel";
+    TestAccounts::use({{"CdnType", 6}});
+    page.showChatRoom(true);
+    auto* box = child<QCheckBox>("checkBoxKeywards");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    ASSERT_NE(child("widgetChatRoomContent")->findChild<QWidget*>("chatRoomView"), nullptr);
+    KIVCdnRestream* client = ChatKeywordEffects::restream();
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(client->isParsingKeywords());
+    Q_EMIT client->keywordDetected("gg", 1);
+    Q_EMIT client->keywordDetected("GG", 1);
+    ASSERT_TRUE(waitFor([&] { return graphs->last()->count("addAnimationEffect") >= 1; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(graphs->last()->count("addAnimationEffect"), 1);
+    EXPECT_TRUE(graphs->last()->callsNamed("addAnimationEffect").first().endsWith("love/love_top_left.json"));
+
+    page.showChatRoom(false);
+    Q_EMIT client->keywordDetected("gg", 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graphs->last()->count("addAnimationEffect"), 1);
+    KIVCdnController::deleteInstance();
+}
+
+TEST_F(PageKeywordEffects, ConfirmingAnEmptyEditorStoresAnEmptyArray)
+{
+    page.loadFilteredKeyword();
+    ASSERT_EQ(page.chatKeywords().list().rules().size(), 1);
+    page.chatKeywords().replaceRules({});
+    EXPECT_EQ(common("keywords/size").toInt(), 0);
+    page.loadFilteredKeyword();
+    EXPECT_TRUE(page.chatKeywords().list().rules().isEmpty());
+}
