@@ -171,14 +171,14 @@ TEST_F(CaptureEngine, MultipleModeShowsATextAndAnImageAtTheirPlaces)
     EXPECT_EQ(state.graph(), nullptr);
 }
 
-// A machine without capture hardware runs the single preview on the test provider's camera, which
-// the engine reads as a live test pattern.
+// The single preview of a capture box of the maker's, the test provider's card, which the engine
+// reads as a live test pattern (single mode lists only the maker's devices).
 TEST_F(CaptureEngine, SingleDevicePreviewRunsAndStopsWithoutLeftovers)
 {
     KivTestDeviceProvider::prepare();
     KivTestDeviceProvider::clear();
     GstDevice* camera = TestCaptureDevices::camera(
-        QStringLiteral("Desk cam"), 0x046d, 0x0825, 1,
+        QStringLiteral("LB24 box"), 0x0D5B, 0x2A46, 1,
         QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"), QStringLiteral("CAM"),
         QStringLiteral("videotestsrc"));
     KivTestDeviceProvider::add(camera);
