@@ -31,6 +31,9 @@ DialogListAddAudioInput::DialogListAddAudioInput(QWidget* parent)
     mTitleBar = findChild<QWidget*>(QStringLiteral("widgetTitlebar"));
     connect(m_form.list, &QListWidget::itemClicked, this, &DialogListAddAudioInput::onListAudioInputClicked,
             Qt::QueuedConnection);
+    // A row chosen by the keyboard, or clicked just before OK, enables OK at once.
+    connect(m_form.list, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* current) { m_form.btnOk->setEnabled(current != nullptr); });
     connect(m_form.btnOk, &QPushButton::clicked, this, &DialogListAddAudioInput::on_btnOkClicked);
     connect(m_form.btnCancel, &QPushButton::clicked, this, &DialogListAddAudioInput::on_btnCancelClicked);
 }
