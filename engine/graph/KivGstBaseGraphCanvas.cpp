@@ -77,7 +77,8 @@ void KivGstBaseGraph::startDrawQuad()
     // The quad keeps a reference of its own first: a failed insertion frees the element's others.
     mPreview.setDrawQuad(
         std::make_unique<ZuririVEV::DrawQuad>(mSourceInfo ? mSourceInfo->getSize() : QSize(), element));
-    insertElement(std::move(turn), upstream.get(), element, mPreview.previewBin());
+    turn.detach();
+    insertElement(upstream.get(), element, mPreview.previewBin(), nullptr, nullptr);
 }
 
 void KivGstBaseGraph::stopDrawQuad()
@@ -89,7 +90,9 @@ void KivGstBaseGraph::stopDrawQuad()
     // Another caller took it out while this one waited for the turn.
     if (!element)
         return;
-    replaceElement(std::move(turn), element.get(), nullptr, mPreview.previewBin());
+    // The removal holds the turn until it completes.
+    turn.detach();
+    replaceElement(element.get(), nullptr, mPreview.previewBin(), nullptr, nullptr);
     element.reset();
     mPreview.dropDrawQuad();
     waitForElementChange();
@@ -114,7 +117,9 @@ void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double a
             KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory.constData());
             return;
         }
-        insertElement(std::move(turn), mPreview.overlayAnchor(), mImageOverlay, mPreview.previewBin());
+        // The insertion holds the turn until it completes.
+        turn.detach();
+        insertElement(mPreview.overlayAnchor(), mImageOverlay, mPreview.previewBin(), nullptr, nullptr);
         waitForElementChange();
     }
     g_object_set(mImageOverlay, "location", path.toUtf8().constData(), nullptr);
@@ -153,7 +158,9 @@ void KivGstBaseGraph::stopDrawImage()
     // Another caller took it out while this one waited for the turn.
     if (!overlay)
         return;
-    replaceElement(std::move(turn), overlay, nullptr, mPreview.previewBin());
+    // The removal holds the turn until it completes.
+    turn.detach();
+    replaceElement(overlay, nullptr, mPreview.previewBin(), nullptr, nullptr);
     waitForElementChange();
 }
 

@@ -194,7 +194,8 @@ bool KivGstBaseGraph::getSourceInfo(int sourceId, KivGstSourceInfo& info)
 
 void KivGstBaseGraph::onSystemAudioChanged()
 {
-    QMutexLocker sources(&mSources.lock());
+    QMutexLocker sources(&mSourceLock);
+    QMutexLocker locker(&mAudioMixer.monitorLock());
     QList<int> ids;
     for (Source* source : mSources.attachedSources()) {
         const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
@@ -203,8 +204,25 @@ void KivGstBaseGraph::onSystemAudioChanged()
         if ((kind && control && control->isSystemAudioOutput()) || (media && media->isSystemAudioOutput()))
             ids << source->getId();
     }
-    mAudioMixer.rebuildMonitors(ids, [this] { return mElementChanges.takeTurn(); },
-                                [this](int id) { return startAudioMonitorRebuild(findCreatedSource(id)); });
+    mAudioMixer.queueMonitorRebuilds(ids);
+    // A reconnection under way finishes first; its completion goes on with the new queue.
+    if (!mAudioMixer.isRebuildingMonitor())
+        reconnectNextAudioMonitor();
+}
+
+// Starts the next queued source's rebuild; the element-change turn is held until it completes.
+void KivGstBaseGraph::reconnectNextAudioMonitor()
+{
+    int id = 0;
+    while (mAudioMixer.takeNextMonitor(id)) {
+        Source* source = findCreatedSource(id);
+        KivElementChangeTurn turn = mElementChanges.takeTurn();
+        if (startAudioMonitorRebuild(source)) {
+            mAudioMixer.holdMonitorTurn(std::move(turn));
+            return;
+        }
+        KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
+    }
 }
 
 // Audio captures, films, network streams and server sources rebuild their monitors; every one
@@ -215,10 +233,8 @@ bool KivGstBaseGraph::startAudioMonitorRebuild(Source* source)
     auto* capture = dynamic_cast<AudioCaptureSource*>(source);
     auto* decoded = dynamic_cast<DecodedMediaSource*>(source);
     MediaSource* media = mediaSourceOf(source);
-    if (!object || (!capture && !decoded && !media)) {
-        KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
+    if (!object || (!capture && !decoded && !media))
         return false;
-    }
     // Queued: the source may report at once, and the completion takes the queue's lock.
     connect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this,
             SLOT(onReconnectAudioMonitorCompleted(int)), Qt::QueuedConnection);
@@ -235,6 +251,8 @@ void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
 {
     if (auto* object = dynamic_cast<QObject*>(findCreatedSource(sourceId)))
         disconnect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this, nullptr);
-    mAudioMixer.monitorRebuilt([this] { return mElementChanges.takeTurn(); },
-                               [this](int id) { return startAudioMonitorRebuild(findCreatedSource(id)); });
+    QMutexLocker locker(&mAudioMixer.monitorLock());
+    if (!mAudioMixer.endMonitorRebuild())
+        return;
+    reconnectNextAudioMonitor();
 }

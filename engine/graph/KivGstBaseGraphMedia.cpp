@@ -58,7 +58,7 @@ int KivGstBaseGraph::onDeferredFilmStart(void* data)
         return 0;
     Source* first = nullptr;
     {
-        QMutexLocker locker(&graph->mSources.lock());
+        QMutexLocker locker(&graph->mSourceLock);
         first = graph->mSources.attachedSources().value(0);
     }
     if (first)
@@ -82,7 +82,9 @@ void KivGstBaseGraph::reconnectAudioEffect(Source* source)
         audio->setEffectBin(nullptr);
         audio->setPitchElement(nullptr);
         audio->setEchoElement(nullptr);
-        replaceElement(std::move(turn), bin, nullptr, mPipeline);
+        // The change takes the turn over and gives it back when it completes.
+        turn.detach();
+        replaceElement(bin, nullptr, mPipeline, nullptr, nullptr);
         return;
     }
     GstElement* bin = nullptr;
@@ -93,7 +95,8 @@ void KivGstBaseGraph::reconnectAudioEffect(Source* source)
     audio->setEffectBin(bin);
     audio->setPitchElement(pitch);
     audio->setEchoElement(echo);
-    insertElement(std::move(turn), audio->getLevelElement(), bin, mPipeline);
+    turn.detach();
+    insertElement(audio->getLevelElement(), bin, mPipeline, nullptr, nullptr);
 }
 
 // Sources that carry audio: combined video-and-audio captures, audio captures, media files,

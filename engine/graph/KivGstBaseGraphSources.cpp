@@ -121,7 +121,7 @@ void KivGstBaseGraph::attachSource(Source* source)
 // that no late signalling message reaches an element that is gone.
 void KivGstBaseGraph::deleteSources()
 {
-    QMutexLocker locker(&mSources.lock());
+    QMutexLocker locker(&mSourceLock);
     for (Source* source : mSources.ofKind(SOURCE_TYPE_WEBRTC))
         source->removeGraph(mPipeline);
     for (const KivGstSourceKind& row : KivGstSourceTable::kinds()) {
@@ -135,7 +135,7 @@ void KivGstBaseGraph::deleteSources()
 
 void KivGstBaseGraph::deleteWebrtcSources()
 {
-    QMutexLocker locker(&mSources.lock());
+    QMutexLocker locker(&mSourceLock);
     qDeleteAll(mSources.takeAll(SOURCE_TYPE_WEBRTC));
 }
 

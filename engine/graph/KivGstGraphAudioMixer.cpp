@@ -212,39 +212,18 @@ QList<ElementDescriptor> KivGstGraphAudioMixer::convertChain(int rate, int chann
     return list;
 }
 
-void KivGstGraphAudioMixer::rebuildMonitors(const QList<int>& ids, const TurnSource& takeTurn,
-                                            const MonitorRebuild& start)
+bool KivGstGraphAudioMixer::takeNextMonitor(int& id)
 {
-    QMutexLocker locker(&mMonitorLock);
-    mMonitorIds = ids;
-    if (!mMonitorTurn.held())
-        startNextMonitor(takeTurn, start);
-}
-
-bool KivGstGraphAudioMixer::monitorRebuilt(const TurnSource& takeTurn, const MonitorRebuild& start)
-{
-    QMutexLocker locker(&mMonitorLock);
-    if (!mMonitorTurn.held())
+    if (mMonitorIds.isEmpty())
         return false;
-    mMonitorTurn.release();
-    startNextMonitor(takeTurn, start);
+    id = mMonitorIds.takeFirst();
     return true;
 }
 
-bool KivGstGraphAudioMixer::isRebuildingMonitor() const
+bool KivGstGraphAudioMixer::endMonitorRebuild()
 {
-    QMutexLocker locker(&mMonitorLock);
-    return mMonitorTurn.held();
-}
-
-void KivGstGraphAudioMixer::startNextMonitor(const TurnSource& takeTurn, const MonitorRebuild& start)
-{
-    while (!mMonitorIds.isEmpty()) {
-        const int id = mMonitorIds.takeFirst();
-        KivElementChangeTurn turn = takeTurn();
-        if (start(id)) {
-            mMonitorTurn = std::move(turn);
-            return;
-        }
-    }
+    if (!mMonitorTurn.held())
+        return false;
+    mMonitorTurn.release();
+    return true;
 }

@@ -118,24 +118,25 @@ GstElement* KivGstGraphElementChanges::nextElementBySrcPad(GstPad* pad)
     return parentOf(peer.get()).release();
 }
 
-LiveElementChange* KivGstGraphElementChanges::newChange(KivElementChangeTurn turn, GstElement* bin,
-                                                        Callback callback, void* data)
+LiveElementChange* KivGstGraphElementChanges::newChange(GstElement* bin, Callback callback,
+                                                        void* data)
 {
     auto* change = new LiveElementChange;
     change->guard = mGuard;
     change->bin = KivGst::share(bin);
     change->callback = callback;
     change->callbackData = data;
-    change->turn = std::move(turn);
+    // Without a callback the requester took the turn by hand and waits for it to come back.
+    if (!callback)
+        change->turn = KivElementChangeTurn::adopt(mLock);
     return change;
 }
 
-void KivGstGraphElementChanges::insert(KivElementChangeTurn turn, GstElement* upstream,
-                                       GstElement* element, GstElement* bin, Callback callback,
-                                       void* data)
+void KivGstGraphElementChanges::insert(GstElement* upstream, GstElement* element, GstElement* bin,
+                                       Callback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    LiveElementChange* change = newChange(std::move(turn), bin, callback, data);
+    LiveElementChange* change = newChange(bin, callback, data);
     change->upstream = KivGst::share(upstream);
     change->entering = sinkRef(element);
     change->upstreamPad = KivGst::adopt(gst_element_get_static_pad(upstream, "src"));
@@ -145,12 +146,11 @@ void KivGstGraphElementChanges::insert(KivElementChangeTurn turn, GstElement* up
     start(change, upstreamPad, insertProbe);
 }
 
-void KivGstGraphElementChanges::replace(KivElementChangeTurn turn, GstElement* element,
-                                        GstElement* replacement, GstElement* bin,
-                                        Callback callback, void* data)
+void KivGstGraphElementChanges::replace(GstElement* element, GstElement* replacement,
+                                        GstElement* bin, Callback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    LiveElementChange* change = newChange(std::move(turn), bin, callback, data);
+    LiveElementChange* change = newChange(bin, callback, data);
     change->leaving = KivGst::share(element);
     change->entering = sinkRef(replacement);
     change->upstreamPad = peerOf(element, "sink");
@@ -317,7 +317,8 @@ void KivGstGraphElementChanges::finish(LiveElementChange* change, bool done)
         g_source_destroy(change->timer.get());
     if (change->callback)
         change->callback(done, change->callbackData);
-    change->turn.release();
+    else
+        change->turn.release();
 }
 
 void KivGstGraphElementChanges::insertDirectly(GstElement* upstream, GstElement* element,

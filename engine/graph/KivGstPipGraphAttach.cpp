@@ -191,7 +191,11 @@ void KivGstPipGraph::disconnectSizeSignals(Source* source)
 
 bool KivGstPipGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)
 {
-    Source* source = getSourceFromGraph(id);
+    Source* source = nullptr;
+    {
+        QMutexLocker locker(&mSourceLock);
+        source = getSourceFromGraph(id);
+    }
     if (!source)
         return false;
     disconnectSizeSignals(source);

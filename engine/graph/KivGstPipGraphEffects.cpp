@@ -381,10 +381,9 @@ bool KivGstPipGraph::addFaceEffect(int sourceId, int effectId)
     if (!KivGstBaseGraph::addFaceEffect(sourceId, effectId))
         return false;
     if (!hadFeature && mRunning) {
-        return whileGraphChanges([&] {
-            capture->enableBeautyFaceFeature(true);
-            return removeDynamicSource(sourceId, reconnectSourceCb, this);
-        });
+        QMutexLocker locker(&mGraphChangeLock);
+        capture->enableBeautyFaceFeature(true);
+        return removeDynamicSource(sourceId, reconnectSourceCb, this);
     }
     return true;
 }

@@ -175,10 +175,9 @@ void KivGstSingleGraph::reconnectBeautyface(Source* source)
 
 void KivGstSingleGraph::reconnectAnimation()
 {
-    mSources.whileHeld([&] {
-        if (Source* source = firstVideoCaptureSource(false))
-            reconnectPreprocessorBin(source);
-    });
+    QMutexLocker locker(&mSourceLock);
+    if (Source* source = firstVideoCaptureSource(false))
+        reconnectPreprocessorBin(source);
 }
 
 // RTX and VaDedIra removal live in the single-overlay graph; chroma keying rides in the
@@ -223,7 +222,7 @@ void KivGstSingleGraph::reconnectVaDedIraAutoFramingBin(Source*)
 // Holds the element-replacement gate until the change's completion releases it.
 void KivGstSingleGraph::reconnectPreprocessorBin(Source* source)
 {
-    KivElementChangeTurn turn = mElementChanges.takeTurn();
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
     if (source->getBeautyfaceElement())
         removePreprocessorBin(source, std::move(turn));
     else
@@ -243,7 +242,9 @@ void KivGstSingleGraph::removePreprocessorBin(Source* source, KivElementChangeTu
     mBeautyfaceElement = nullptr;
     if (!bin)
         return;
-    replaceElement(std::move(turn), bin.get(), nullptr, mPipeline);
+    // Without a callback the change itself hands the turn back when it is done.
+    turn.detach();
+    replaceElement(bin.get(), nullptr, mPipeline, nullptr, nullptr);
 }
 
 void KivGstSingleGraph::insertPreprocessorBin(Source* source, KivElementChangeTurn turn)

@@ -48,12 +48,12 @@ void KivGstSingleOverlayGraph::updateSourceInfo()
 bool KivGstSingleOverlayGraph::getCaptureElement(GstElement* pipeline, GstElement** video,
                                                  GstElement** audio)
 {
-    const bool built = mSources.whileHeld([&] {
+    {
+        QMutexLocker locker(&mSourceLock);
         Source* source = firstVideoCaptureSource(true);
-        return !source || buildOverlayBranch(pipeline, source, video);
-    });
-    if (!built)
-        return false;
+        if (source && !buildOverlayBranch(pipeline, source, video))
+            return false;
+    }
     if (!getAudioCaptureElement(pipeline, audio)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create audio source graph.");
         return false;
@@ -351,7 +351,7 @@ bool KivGstSingleOverlayGraph::setShowGrid(bool show)
 // Live: the beauty face goes behind the GPU upload, or leaves the branch.
 void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
 {
-    KivElementChangeTurn turn = mElementChanges.takeTurn();
+    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
     if (GstElement* beauty = source->getBeautyfaceElement()) {
         if (GstElement* landmark = source->getFaceLandmarkElement())
             g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
@@ -360,7 +360,9 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
         mCompleteEffectHandlerId = 0;
         source->setBeautyfaceElement(nullptr);
         mBeautyfaceElement = nullptr;
-        replaceElement(std::move(turn), beauty, nullptr, mPipeline);
+        // Without a callback the change itself hands the turn back when it is done.
+        turn.detach();
+        replaceElement(beauty, nullptr, mPipeline, nullptr, nullptr);
         return;
     }
     GstElement* beauty = nullptr;
@@ -373,10 +375,9 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
 
 void KivGstSingleOverlayGraph::reconnectAnimation()
 {
-    mSources.whileHeld([&] {
-        if (Source* source = firstVideoCaptureSource(false))
-            reconnectBeautyface(source);
-    });
+    QMutexLocker locker(&mSourceLock);
+    if (Source* source = firstVideoCaptureSource(false))
+        reconnectBeautyface(source);
 }
 
 } // namespace ZuririVEV::Graph

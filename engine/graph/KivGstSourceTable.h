@@ -3,7 +3,6 @@
 #include "core/KivGstTypes.h"
 
 #include <QList>
-#include <QMutexLocker>
 #include <QRecursiveMutex>
 
 class Source;
@@ -74,15 +73,7 @@ public:
     bool hasPendingMedia() const;
     void clearPendingMedia();
 
-    // Runs the work with the table held, so that what it looks up stays as it is until the work
-    // returns; the table's lock is recursive, as the work may look up again.
-    template <class Work>
-    auto whileHeld(Work&& work) const
-    {
-        QMutexLocker locker(&mLock);
-        return work();
-    }
-    // Held across a look-up and the use of what it found, by the front only.
+    // Held across a look-up and the use of what it found; recursive, as callers nest.
     QRecursiveMutex& lock() const { return mLock; }
 
 private:

@@ -20,8 +20,7 @@ class TrackMixingGraph : public KivTestCaptureGraph {
 public:
     using KivGstBaseGraph::attachSource;
     using KivGstBaseGraph::findServerSource;
-    // The element-change turn, counted and held by hand.
-    QSemaphore& mElementChangeLock = elementChanges().lock();
+    using KivGstBaseGraph::mElementChangeLock;
     using KivGstBaseGraph::removeTrack;
 
 protected:

@@ -61,7 +61,8 @@ TEST_F(ElementChangesTest, TurnHandedToTheChangeComesBackOnce)
 
     KivElementChangeTurn turn = changes.takeTurn();
     ASSERT_TRUE(turn.held());
-    changes.insert(std::move(turn), up, gst_element_factory_make("identity", "effect"), pipeline);
+    turn.detach();
+    changes.insert(up, gst_element_factory_make("identity", "effect"), pipeline, nullptr, nullptr);
 
     KivElementChangeTurn next = KivElementChangeTurn::tryTake(changes.lock(), 5000);
     ASSERT_TRUE(next.held());
@@ -99,12 +100,12 @@ TEST_F(ElementChangesTest, ChangesOnAStillBranch)
                                    : nullptr;
         Completion completion;
         if (!c.replacing && c.live)
-            changes.insert(KivElementChangeTurn(), middle, entering, pipeline, Completion::record, &completion);
+            changes.insert(middle, entering, pipeline, Completion::record, &completion);
         else if (!c.replacing)
             KivGstGraphElementChanges::insertDirectly(up, entering, pipeline, Completion::record,
                                                       &completion);
         else if (c.live)
-            changes.replace(KivElementChangeTurn(), middle, entering, pipeline, Completion::record, &completion);
+            changes.replace(middle, entering, pipeline, Completion::record, &completion);
         else
             KivGstGraphElementChanges::removeDirectly(middle, pipeline, Completion::record,
                                                       &completion);
@@ -131,13 +132,14 @@ TEST_F(ElementChangesTest, BlockedBranchTimesOutAndGivesTheTurnBack)
     changes.setTimeout(200);
 
     Completion failed;
-    changes.insert(KivElementChangeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline, Completion::record,
+    changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline, Completion::record,
                    &failed);
     ASSERT_TRUE(failed.waitForCall());
     EXPECT_FALSE(failed.done);
     EXPECT_TRUE(KivTestEngine::logText().contains("the branch did not become idle in 200 ms"));
 
-    changes.insert(changes.takeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline);
+    changes.takeTurn().detach();
+    changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline, nullptr, nullptr);
     KivElementChangeTurn turn = KivElementChangeTurn::tryTake(changes.lock(), 5000);
     EXPECT_TRUE(turn.held());
 }
@@ -150,9 +152,10 @@ TEST_F(ElementChangesTest, PendingChangeOutlivesItsPart)
     {
         KivGstGraphElementChanges changes;
         changes.setTimeout(100);
-        changes.insert(KivElementChangeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline,
+        changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline,
                        Completion::record, &completion);
-        changes.insert(changes.takeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline);
+        changes.takeTurn().detach();
+        changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline, nullptr, nullptr);
     }
     // The timer fires after the part is gone.
     EXPECT_FALSE(KivTestEngine::waitFor([&] { return completion.calls > 0; }, 600));

@@ -51,8 +51,7 @@ public:
     using KivGstBaseGraph::mAudioMixer;
     using KivGstBaseGraph::mAudioTee;
     using KivGstBaseGraph::mBus;
-    // The element-change turn, counted and held by hand.
-    QSemaphore& mElementChangeLock = elementChanges().lock();
+    using KivGstBaseGraph::mElementChangeLock;
     using KivGstBaseGraph::mEncoderConvert;
     using KivGstBaseGraph::mEncoderQueue;
     using KivGstBaseGraph::mOutputTee;

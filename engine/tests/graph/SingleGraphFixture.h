@@ -56,11 +56,9 @@ public:
     using Graph::mAudioMixer;
     using Graph::mAudioTee;
     using Graph::removeDynamicSource;
-    // The element-change turn, counted and held by hand.
-    QSemaphore& mElementChangeLock = this->elementChanges().lock();
+    using Graph::mElementChangeLock;
     using Graph::outputs;
     using Graph::mGraphChangeLock;
-    using Graph::mRunning;
     using Graph::mOutputTee;
     using Graph::sources;
     using Graph::preview;
