@@ -347,7 +347,10 @@ TEST_F(CapturePageX11Test, ThePointerSelectsMovesAndResizesATextOverTheRunningPr
         QTest::qWait(1000);
         EXPECT_FALSE(video->isWindow()) << way;
         EXPECT_EQ(video->parentWidget()->objectName(), QStringLiteral("widgetCanvas"));
-        EXPECT_EQ(window->geometry(), before) << way;
+        // The window manager puts the frame back in its own time.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }, 5000))
+            << way << ": " << window->geometry().x() << "," << window->geometry().y() << " "
+            << window->geometry().width() << "x" << window->geometry().height();
     }
     page->stopPreview();
 }
