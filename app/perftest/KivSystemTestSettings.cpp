@@ -44,6 +44,8 @@ struct GradeRule {
     bool (*applies)(const TestScore&);
     TestResult result;
     const char* message;
+    // The frame-rate rules follow their message with the shortfall.
+    bool withShortfall = false;
 };
 
 double frameShortfall(const TestScore& s)
@@ -59,8 +61,8 @@ const GradeRule kGradeRules[] = {
     {[](const TestScore& s) { return s.diskspace < 500000000LL; }, POOR, "DISK Poor"},
     {[](const TestScore& s) { return s.diskspace < 4000000000LL; }, ACCEPTABLE, "Disk Acceptable"},
     {[](const TestScore& s) { return s.frameBase > 0 && frameShortfall(s) > 1.0 && frameShortfall(s) <= 3.0; },
-     ACCEPTABLE, "Framerate Acceptable: "},
-    {[](const TestScore& s) { return s.frameBase > 0 && frameShortfall(s) > 3.0; }, POOR, "Framerate Poor: "},
+     ACCEPTABLE, "Framerate Acceptable: ", true},
+    {[](const TestScore& s) { return s.frameBase > 0 && frameShortfall(s) > 3.0; }, POOR, "Framerate Poor: ", true},
 };
 
 void logScore(const char* title, const TestScore& score)
@@ -167,7 +169,7 @@ TestResult KivSystemTestSettings::calculateScores(const TestScore& score)
     for (const GradeRule& rule : kGradeRules) {
         if (!rule.applies(score))
             continue;
-        if (rule.result != NO_PROBLEM && QLatin1String(rule.message).startsWith(QLatin1String("Framerate")))
+        if (rule.withShortfall)
             qInfo().noquote() << rule.message << frameShortfall(score);
         else
             qInfo().noquote() << rule.message;

@@ -27,17 +27,11 @@ void setCaption(AVSource& caption, const QString& title, const QString& text, in
     caption.zOrder = zOrder;
 }
 
-void logBuiltInCamera(KivDeviceManager& devices, const QString& id, const KivGstVideoDevice& camera)
-{
-    const QList<VIDEO_FORMAT> formats = devices.getSupportFormat(id);
-    qDebug() << Q_FUNC_INFO << "built-in video device:" << devices.getDeviceProductName(camera)
-             << "available video format count:" << formats.size();
-}
-
 // The camera's first format, size and rate; false when it reports none of them.
 bool firstMode(KivDeviceManager& devices, const QString& id, AVSource& row)
 {
     const QList<VIDEO_FORMAT> formats = devices.getSupportFormat(id);
+    qDebug() << Q_FUNC_INFO << "built-in video device:" << row.title << "available video format count:" << formats.size();
     if (formats.isEmpty())
         return false;
     const QList<QSize> sizes = devices.getSupportResolution(id, formats.first());
@@ -103,7 +97,6 @@ QList<AVSource> MeasurementScene::build(KivDeviceManager& devices, const Measure
         const KivGstVideoDevice camera = devices.getVideoDeviceById(id);
         if (!camera.builtIn)
             continue;
-        logBuiltInCamera(devices, id, camera);
         video.title = devices.getDeviceProductName(camera);
         video.deviceId = camera.id;
         video.masterDeviceId = camera.masterId;
