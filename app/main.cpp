@@ -1,4 +1,5 @@
 #include "foundation/AppLanguage.h"
+#include "foundation/AppTranslators.h"
 #include "foundation/AppStartup.h"
 #include "foundation/ApplicationLog.h"
 #include "foundation/KivTestAnswers.h"
@@ -21,7 +22,6 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -351,9 +351,8 @@ int main(int argc, char** argv)
     configureApplication(app);
     // Settings hold tokens and stream keys: whatever wrote them before, they are the user's alone.
     protectSettingsFolder();
-    QTranslator translator;
-    if (translator.load(getAppLanguageFile()))
-        app.installTranslator(&translator);
+    AppTranslators translators;
+    translators.install(getAppLanguageFile());
 
     if (!ownsLock) {
         showAlreadyRunning();

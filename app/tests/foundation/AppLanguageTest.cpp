@@ -1,4 +1,5 @@
 #include "foundation/AppLanguage.h"
+#include "foundation/AppTranslators.h"
 #include "support/AppTestEnvironment.h"
 #include "foundation/MainWindow.h"
 
@@ -68,4 +69,24 @@ TEST(AppLanguageTest, SettingsPageListsFourteenLanguagesAndTagsComeInTheirOwnOrd
     EXPECT_EQ(supportLangList(), QStringList({"en", "zh-Hant", "cs", "de", "es", "it", "hu", "pt", "ru", "fr",
                                               "ja", "ko", "zh-Hans", "pl", "nl"}));
     EXPECT_EQ(appLanguages().last().localeName, QStringLiteral("en_US"));
+}
+
+TEST(AppLanguageTest, ATextTheChosenLanguageLacksShowsInEnglishNotAsItsKey)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/brevant_de.qm")));
+    ASSERT_TRUE(german.translate("SettingPage", "LAB_RESTART_APP_TITLE").isEmpty()) << "pick a key German lacks";
+    {
+        AppTranslators translators;
+        EXPECT_TRUE(translators.install(QStringLiteral(":/brevant_de.qm")));
+        EXPECT_EQ(QCoreApplication::translate("SettingPage", "LAB_RESTART_APP_TITLE"),
+                  QStringLiteral("Please restart this program."));
+        EXPECT_EQ(QCoreApplication::translate("QObject", "LAB_OK"), german.translate("QObject", "LAB_OK"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("SettingPage", "LAB_RESTART_APP_TITLE"), QStringLiteral("LAB_RESTART_APP_TITLE"))
+        << "the translators leave with their owner";
+
+    AppTranslators missing;
+    EXPECT_FALSE(missing.install(QStringLiteral(":/brevant_xx.qm")));
+    EXPECT_EQ(QCoreApplication::translate("SettingPage", "LAB_RESTART_APP_TITLE"), QStringLiteral("Please restart this program."));
 }
