@@ -171,11 +171,14 @@ bool MainPage::eventFilter(QObject* watched, QEvent* event)
     return KivMediaController::eventFilter(watched, event);
 }
 
+// Also in multiple mode already: a run that made another device's record settings current (the
+// system test leaves them at the last card) hands the record panel back to the canvas's own.
 void MainPage::onBtnMultiClicked()
 {
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-        return;
-    qDebug("%s: change preview mode to multiple", Q_FUNC_INFO);
     updateCurrentRecordDeviceId(QLatin1String(kMultipleModeDeviceId));
-    changePreviewMode(PREVIEW_MODE_MULTIPLE);
+    if (m_previewMode != PREVIEW_MODE_MULTIPLE) {
+        qDebug("%s: change preview mode to multiple", Q_FUNC_INFO);
+        changePreviewMode(PREVIEW_MODE_MULTIPLE);
+    }
+    setRecordVideoEncoderStatus(PREVIEW_MODE_MULTIPLE);
 }

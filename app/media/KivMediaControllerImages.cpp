@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -28,8 +29,9 @@ bool KivMediaController::imageSlotUsable(const char* function) const
     return true;
 }
 
-// The engine reads the picture from a file: one private copy, replaced by every draw. A picture
-// that could not be copied is not drawn and not marked as shown.
+// The engine reads the picture from a file: one private copy, replaced by every draw, written as
+// an RGBA PNG, the one kind of PNG the engine's overlay reads (the flash picture is grey). A
+// picture that could not be copied is not drawn and not marked as shown.
 bool KivMediaController::drawPictureFile(const QString& file, const QRect& rect, double alpha)
 {
     const QString folder = KivRuntimeFolder::path();
@@ -39,7 +41,8 @@ bool KivMediaController::drawPictureFile(const QString& file, const QRect& rect,
     }
     const QString copy = QDir(folder).filePath(QStringLiteral("temp.png"));
     QFile::remove(copy);
-    if (!QFile::copy(file, copy)) {
+    const QImage picture(file);
+    if (picture.isNull() || !picture.convertToFormat(QImage::Format_ARGB32).save(copy, "PNG")) {
         qCritical() << Q_FUNC_INFO << "cannot copy picture" << file;
         return false;
     }

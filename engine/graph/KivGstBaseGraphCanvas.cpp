@@ -6,6 +6,7 @@
 #include "core/KivGstSourceInfo.h"
 #include "effects/DrawQuad.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QStringList>
 
@@ -28,6 +29,23 @@ double KivGstBaseGraph::getDisplayFps()
 }
 
 namespace {
+// The overlay element reads JPEG files and 8-bit RGB or RGBA PNG files only; any other picture
+// fails it with an element error that stops the whole canvas.
+bool overlayReads(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(26);
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return true;
+    if (head.size() < 26 || !head.startsWith("\x89PNG\r\n\x1A\n") || head.mid(12, 4) != "IHDR")
+        return false;
+    const int bitDepth = quint8(head.at(24));
+    const int colourType = quint8(head.at(25));
+    return bitDepth == 8 && (colourType == 2 || colourType == 6);
+}
+
 QString describeQuad(const ZuririVEV::KivGstQuad& quad)
 {
     QStringList corners;
@@ -103,6 +121,10 @@ void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double a
     if (!MediaFileGuard::isRegularFile(path) || !QImageReader(path).canRead() ||
         !MediaFileGuard::hasAcceptablePictureSize(path)) {
         KIVLOG(LOG_LEVEL_ERROR, "Invalid image");
+        return;
+    }
+    if (!overlayReads(path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "the picture over the preview must be a JPEG or an 8-bit RGB or RGBA PNG");
         return;
     }
     if (!mImageOverlay) {

@@ -84,6 +84,26 @@ TEST_F(RecordChoices, CustomPresetsAreAddedEditedAndRemovedWithTheStoreAndItsBac
     EXPECT_EQ(store->getRecordQualityInfo().size(), 3) << "a built-in preset is never removed";
 }
 
+// The system test writes the canvas's preset, then each card's, and leaves the last card's record
+// settings current; the multiple-mode button, in multiple mode already, shows the canvas's again.
+TEST_F(RecordChoices, MultipleModeButtonShowsTheCanvasPresetAfterAnotherDeviceWasMadeCurrent)
+{
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    page.changeRecordMultiDefaultProfile(2);
+    store->createRecordInfoByDevice(QStringLiteral("card"), KivGstDevice::PRODUCT_NONE);
+    store->updateCurrentDeviceId(QStringLiteral("card"));
+    store->updateRecordQualitySelectedIndex(1);
+
+    page.onBtnMultiClicked();
+    deliver();
+    EXPECT_EQ(store->getCurrentDeviceId(), "DeviceMulti");
+    auto* qualities = child<QComboBox>("cbRecordQuality");
+    EXPECT_EQ(qualities->count(), 3);
+    EXPECT_EQ(qualities->currentIndex(), 2);
+    EXPECT_EQ(store->getRecordQualitySelectedIndex(), 2);
+    EXPECT_EQ(items(child<QComboBox>("cbVideoEncoder")), QStringList({"H.264", "H.265"}));
+}
+
 TEST_F(RecordChoices, CategoriesAreAddedSelectedAndRemovedButTheFirstStays)
 {
     auto* categories = child<QComboBox>("cbVideoCategory");

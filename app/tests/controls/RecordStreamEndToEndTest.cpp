@@ -272,6 +272,18 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_EQ(list->getFileNameByGroupKey(shotKey), shot);
     EXPECT_EQ(list->entry(shotKey).value("Resolution").toString(), "1280x720");
     EXPECT_EQ(MainPageTestAccess(page()).snapshotShown(), 0) << "the flash ends removed";
+
+    // A second snapshot after the first one's flash: its own file, also at the canvas size.
+    child<QPushButton>("btnSnapshot")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(snapshots, "*.png").size() == 2; }, 15000))
+        << linesAbout("napshot").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return child<QPushButton>("btnSnapshot")->isEnabled() && !MainPageTestAccess(page()).snapshotTimer(); },
+        5000));
+    ASSERT_EQ(list->getPlaybackListKey().size(), entries + 2);
+    const QString second = list->getFileNameByGroupKey(list->getPlaybackListKey().last());
+    EXPECT_NE(second, shot);
+    EXPECT_EQ(QImage(second).size(), QSize(1280, 720)) << second.toStdString();
 }
 
 TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)

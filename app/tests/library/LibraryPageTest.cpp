@@ -364,6 +364,11 @@ TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
     whenModal<DialogFileRemove>([&](DialogFileRemove* dialog) {
         for (const char* name : {"labelFileName", "labelFileFormat", "labelFileSize", "labelFileLength", "textWarningMessage_4"})
             shown << dialog->findChild<QLabel*>(name)->text();
+        // The dialog's pictures are in the resources: the video frame, and the close button's image.
+        EXPECT_FALSE(dialog->findChild<QLabel*>("label_2")->pixmap().isNull());
+        auto* close = dialog->findChild<QPushButton*>("btnCloseDialog");
+        EXPECT_TRUE(close->text().isEmpty());
+        EXPECT_TRUE(close->styleSheet().contains("component_btn_window_close_n.png"));
         const auto note = [&visibleWhenDeleted, dialog] { visibleWhenDeleted = dialog->isVisible(); };
         QObject::connect(rows()->model(), &QAbstractItemModel::rowsAboutToBeRemoved, dialog, note);
         QObject::connect(rows()->model(), &QAbstractItemModel::modelAboutToBeReset, dialog, note);

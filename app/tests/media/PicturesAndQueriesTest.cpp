@@ -3,7 +3,9 @@
 #include "devices/QtLogCapture.h"
 #include "platform/KivRuntimeFolder.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTimer>
@@ -65,6 +67,24 @@ TEST_F(PicturesOnPreview, OnePictureSlotSharedByIconsAndFlashes)
     EXPECT_TRUE(controller.showMacrovisionWarningIcon(icon));
     EXPECT_EQ(canvas->calls.last(), "drawImage " + copy + " 150,45,400x400 1");
     EXPECT_TRUE(controller.hideMacrovisionWarningIcon());
+}
+
+// The engine's overlay reads 8-bit RGB or RGBA PNG files only: the grey flash picture reaches it
+// as an RGBA copy of its own size.
+TEST_F(PicturesOnPreview, TheGreyFlashPictureIsHandedOverAsAnRgbaPng)
+{
+    FakeMediaGraph* canvas = startCanvas();
+    const QString copy = QDir(KivRuntimeFolder::path()).filePath("temp.png");
+    controller.createImageOnVideo(QRect(0, 0, 1920, 1080), ":/images/black.png", 0.0f);
+    EXPECT_EQ(canvas->calls.last(), "drawImage " + copy + " 0,0,1920x1080 0");
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(26);
+    ASSERT_EQ(head.size(), 26);
+    EXPECT_EQ(int(head.at(24)), 8) << "bit depth";
+    EXPECT_EQ(int(head.at(25)), 6) << "colour type RGBA";
+    EXPECT_EQ(QImage(copy).size(), QImage(":/images/black.png").size());
+    EXPECT_EQ(QImage(copy).pixelColor(3, 3), QColor(Qt::black));
 }
 
 TEST_F(PicturesOnPreview, APictureThatCannotBeCopiedIsNotShownAndAStartingGraphRefuses)

@@ -15,6 +15,7 @@
 #include "KivTestEngine.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -175,13 +176,16 @@ TEST(SystemTestEndToEnd, TheFirstStartMeasuresGradesAndSetsTheRecordPreset)
     EXPECT_FALSE(QFile::exists(folder + "/temp.mp4"));
     EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 
-    // The record preset the total gives, in the store the capture page reads.
+    // The record preset the total gives, in the store and on the capture page.
     const int quality = DelegateSystemTest::recordQualityForTotal(total);
     RecordSettingManager* store = RecordSettingManager::getInstance();
     store->updateCurrentDeviceId("DeviceMulti");
     EXPECT_EQ(store->getRecordQualitySelectedIndex(), quality);
     MainPage& page = window.getMainPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
+    auto* presets = window.findChild<QComboBox*>("cbRecordQuality");
+    ASSERT_NE(presets, nullptr);
+    EXPECT_EQ(presets->currentIndex(), quality);
     window.close();
     KivTestDeviceProvider::clear();
 }

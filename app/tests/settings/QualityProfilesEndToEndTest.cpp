@@ -76,7 +76,7 @@ void press(QPushButton* button)
 
 // The user's road on the capture page's record panel: a custom preset added with the dialog,
 // edited, then deleted after the confirmation, each step written to the record settings file.
-TEST(QualityProfilesEndToEnd, DISABLED_ARecordPresetIsAddedEditedAndDeletedFromTheCapturePage)
+TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapturePage)
 {
     AppTestEnvironment env;
     KivTestEngine::start();

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Draws the small dialog pictures of this application into images/ as PNG files.
+
+The pictures are simple shapes, so they are drawn here from their geometry, four by four samples a
+pixel, rather than kept only as binaries: run it again after a change of colour or size.
+"""
+
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLES = 4
+
+
+def write_png(path, width, height, pixels):
+    rows = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
+                  + chunk(b"IEND", b""))
+
+
+def segment(x0, y0, x1, y1, width):
+    def inside(x, y):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        px, py = x0 + t * dx - x, y0 + t * dy - y
+        return px * px + py * py <= (width / 2) ** 2
+    return inside
+
+
+def rounded_rect(left, top, right, bottom, radius):
+    def inside(x, y):
+        if not (left <= x <= right and top <= y <= bottom):
+            return False
+        cx = min(max(x, left + radius), right - radius)
+        cy = min(max(y, top + radius), bottom - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+    return inside
+
+
+def triangle(a, b, c):
+    def side(p, q, x, y):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+
+    def inside(x, y):
+        s = (side(a, b, x, y), side(b, c, x, y), side(c, a, x, y))
+        return all(v >= 0 for v in s) or all(v <= 0 for v in s)
+    return inside
+
+
+def any_of(*shapes):
+    return lambda x, y: any(shape(x, y) for shape in shapes)
+
+
+def draw(width, height, layers):
+    """layers: (shape, (r, g, b, a)) from the bottom up; returns RGBA bytes."""
+    pixels = bytearray(width * height * 4)
+    for py in range(height):
+        for px in range(width):
+            colour = [0.0, 0.0, 0.0, 0.0]
+            for shape, (r, g, b, a) in layers:
+                hits = sum(shape(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
+                           for sx in range(SAMPLES) for sy in range(SAMPLES))
+                alpha = a / 255.0 * hits / (SAMPLES * SAMPLES)
+                if alpha == 0:
+                    continue
+                out = alpha + colour[3] * (1 - alpha)
+                for i, value in enumerate((r, g, b)):
+                    colour[i] = (value * alpha + colour[i] * colour[3] * (1 - alpha)) / out
+                colour[3] = out
+            offset = (py * width + px) * 4
+            pixels[offset:offset + 4] = bytes([round(colour[0]), round(colour[1]), round(colour[2]),
+                                               round(colour[3] * 255)])
+    return pixels
+
+
+def close_button(colour):
+    cross = any_of(segment(6, 6, 16, 16, 2.0), segment(16, 6, 6, 16, 2.0))
+    return draw(22, 22, [(cross, colour)])
+
+
+def video_frame():
+    width, height = 48, 60
+    holes = []
+    for row in range(6):
+        top = 5 + row * 9
+        holes.append(rounded_rect(4, top, 8, top + 5, 1))
+        holes.append(rounded_rect(40, top, 44, top + 5, 1))
+    layers = [
+        (rounded_rect(1, 1, 47, 59, 4), (58, 58, 58, 255)),
+        (any_of(*holes), (30, 30, 30, 255)),
+        (rounded_rect(11, 8, 37, 52, 2), (41, 41, 41, 255)),
+        (triangle((19, 22), (19, 38), (31, 30)), (161, 161, 161, 255)),
+    ]
+    return draw(width, height, layers)
+
+
+def main():
+    images = os.path.join(HERE, "images")
+    states = {"n": (161, 161, 161, 255), "m": (255, 255, 255, 255), "c": (255, 153, 0, 255),
+              "d": (74, 74, 74, 255)}
+    for state, colour in states.items():
+        write_png(os.path.join(images, "component_btn_window_close_%s.png" % state), 22, 22, close_button(colour))
+    write_png(os.path.join(images, "fm_image_videoframe_n.png"), 48, 60, video_frame())
+
+
+if __name__ == "__main__":
+    main()
