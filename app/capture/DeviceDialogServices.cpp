@@ -77,6 +77,10 @@ QString MainPageDeviceServices::currentDeviceId() { return mPage->currentDeviceI
 AVSource MainPageDeviceServices::currentVideoSource() { return mPage->currentVideoSource(); }
 int MainPageDeviceServices::uiState() { return mPage->getCurrentUiState(); }
 bool MainPageDeviceServices::isVideoDeviceUsing(const QString& id) { return mPage->isVideoDeviceUsing(id); }
+bool MainPageDeviceServices::isVideoDeviceAvailable(const QString& id)
+{
+    return mPage->isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false);
+}
 bool MainPageDeviceServices::isRecording() { return mPage->isRecording(); }
 bool MainPageDeviceServices::isStreaming() { return mPage->isStreaming(); }
 bool MainPageDeviceServices::isUsingVrrRecord() { return mPage->isUsingVrrRecord(); }

@@ -67,6 +67,8 @@ public:
     virtual int uiState() = 0;
     // A source of the page's current list uses the video device.
     virtual bool isVideoDeviceUsing(const QString& id) = 0;
+    // No other application holds the video device.
+    virtual bool isVideoDeviceAvailable(const QString& id) = 0;
     virtual bool isRecording() = 0;
     virtual bool isStreaming() = 0;
     virtual bool isUsingVrrRecord() = 0;
@@ -115,6 +117,7 @@ public:
     AVSource currentVideoSource() override;
     int uiState() override;
     bool isVideoDeviceUsing(const QString& id) override;
+    bool isVideoDeviceAvailable(const QString& id) override;
     bool isRecording() override;
     bool isStreaming() override;
     bool isUsingVrrRecord() override;

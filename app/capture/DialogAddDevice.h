@@ -122,6 +122,7 @@ private:
     void connectEditingSignals();
     void loadSource(const AVSource& source, bool isAdd, QSize canvasSize);
     int fillDeviceList(const AVSource& source, bool isAdd);
+    void markOccupied(int index, const char* reasonKey);
     void fillListsOf(const KivGstVideoDevice& device);
     void fillRt61ByInputSignal(const KivGstVideoDevice& device);
     void loadInputSourceOnly(const KivGstVideoDevice& device);

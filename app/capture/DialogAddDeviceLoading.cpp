@@ -61,21 +61,31 @@ int DialogAddDevice::fillDeviceList(const AVSource& source, bool isAdd)
         ui->cbDevice->setItemData(i, id, Qt::UserRole);
         ui->cbDevice->setItemText(i, name);
         qDebug() << Q_FUNC_INFO << "check device" << name;
-        if (!m_services->isVideoDeviceUsing(id))
-            continue;
-        qDebug() << Q_FUNC_INFO << name << "is using.";
-        if (!isAdd && id == source.deviceId)
-            continue;
-        if (isAdd && i == preselection && source.deviceId.isEmpty())
-            ++preselection;
-        auto* model = qobject_cast<QStandardItemModel*>(ui->cbDevice->model());
-        if (QStandardItem* item = model ? model->item(i) : nullptr) {
-            item->setEnabled(false);
-            item->setIcon(QIcon(QStringLiteral(":/images/component_pic_warning")));
-            item->setToolTip(QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_MESSAGE_DEVICE_OCCUPIED_USED"));
+        if (m_services->isVideoDeviceUsing(id)) {
+            qDebug() << Q_FUNC_INFO << name << "is using.";
+            if (!isAdd && id == source.deviceId)
+                continue;
+            if (isAdd && i == preselection && source.deviceId.isEmpty())
+                ++preselection;
+            markOccupied(i, "LAB_MESSAGE_DEVICE_OCCUPIED_USED");
+        } else if (!m_services->isVideoDeviceAvailable(id)) {
+            qDebug() << Q_FUNC_INFO << "disable " << name;
+            markOccupied(i, "LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT");
         }
     }
     return preselection;
+}
+
+// An item that cannot be chosen: greyed out, with a warning icon and the reason as its tool tip.
+void DialogAddDevice::markOccupied(int index, const char* reasonKey)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(ui->cbDevice->model());
+    QStandardItem* item = model ? model->item(index) : nullptr;
+    if (!item)
+        return;
+    item->setEnabled(false);
+    item->setIcon(QIcon(QStringLiteral(":/images/component_pic_warning")));
+    item->setToolTip(QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, reasonKey));
 }
 
 void DialogAddDevice::showNoSignal() { m_status->showNoSignal(); }

@@ -68,6 +68,8 @@ public:
 
     // Availability: a device held by another client, and the wait until it is free.
     bool isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, QString id, bool keepChecking);
+    // The engine's answer whether no other client holds the device now, asked on each check.
+    virtual bool probeDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, const QString& id);
     bool stopCheckingDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, QString id);
     static KIV_CHECKED_DEVICE_TYPE convertDeviceType(KivGstDevice::TYPE type);
     static KivGstDevice::TYPE convertDeviceType(KIV_CHECKED_DEVICE_TYPE type);

@@ -51,8 +51,7 @@ bool KivDeviceManager::isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, QString i
         qCritical() << Q_FUNC_INFO << "device monitor is null";
         return false;
     }
-    bool available = false;
-    deviceMonitor->isDeviceAvailable(convertDeviceType(type), id, available);
+    const bool available = probeDeviceAvailable(type, id);
     if (!available && keepChecking) {
         const CheckedDeviceInfo device{type, id};
         if (!availableMonitor) {
@@ -70,6 +69,13 @@ bool KivDeviceManager::isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, QString i
             availableMonitor->startMonitoring();
     }
     qDebug() << Q_FUNC_INFO << "leave, ret" << (available ? "true" : "false");
+    return available;
+}
+
+bool KivDeviceManager::probeDeviceAvailable(KIV_CHECKED_DEVICE_TYPE type, const QString& id)
+{
+    bool available = false;
+    deviceMonitor->isDeviceAvailable(convertDeviceType(type), id, available);
     return available;
 }
 

@@ -107,11 +107,15 @@ bool KivGstDeviceMonitor::scanDevice(bool emit)
     GList* devices = gst_device_monitor_get_devices(mMonitor.get());
     if (!devices) {
         KIVLOG(LOG_LEVEL_INFO, "no device found");
+        if (emit)
+            rememberReported();
         return true;
     }
     for (GList* item = devices; item; item = item->next)
         addDevice(GST_DEVICE(item->data), emit);
     g_list_free_full(devices, gst_object_unref);
+    if (emit)
+        rememberReported();
     return true;
 }
 
@@ -264,7 +268,9 @@ gboolean KivGstDeviceMonitor::deviceBusMessageHandler(GstBus*, GstMessage* messa
         self->removeDevice(device);
         break;
     default:
-        break;
+        return TRUE;
     }
+    QMutexLocker locker(&self->mLock);
+    self->rememberReported();
     return TRUE;
 }

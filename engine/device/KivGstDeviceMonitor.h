@@ -118,6 +118,8 @@ private:
     void appendCapabilityTable(KivGstVideoDevice& device);
     QList<KivGstAudioDevice>& audioListFor(DEVICE_IO_TYPE direction, const KivGstAudioDevice& device);
     void withdrawVideoHalf(const KivGstAudioDevice& audio);
+    // The lists as the listeners last heard them.
+    void rememberReported();
 
     static KivGstDeviceMonitor* sInstance;
 
@@ -127,5 +129,11 @@ private:
     QList<KivGstAudioDevice> mAudioDevices;
     QList<KivGstAudioDevice> mDesktopAudioDevices;
     QList<KivGstAudioDevice> mAudioOutputDevices;
+    // A silent rescan (a graph resolving a device path) refreshes the lists above; a hot-plug
+    // notification is compared with these, so a change that the rescan saw is still reported.
+    QList<KivGstVideoDevice> mReportedVideoDevices;
+    QList<KivGstAudioDevice> mReportedAudioDevices;
+    QList<KivGstAudioDevice> mReportedDesktopAudioDevices;
+    QList<KivGstAudioDevice> mReportedAudioOutputDevices;
     QRecursiveMutex mLock;
 };

@@ -25,10 +25,10 @@ void KivGstDeviceMonitor::onDeviceChanged(DEVICE_EVENT event)
 {
     QMutexLocker locker(&mLock);
     KIVLOG(LOG_LEVEL_DEBUG, "event: %d", int(event));
-    QList<KivGstVideoDevice> video = mVideoDevices;
-    QList<KivGstAudioDevice> audio = mAudioDevices;
-    QList<KivGstAudioDevice> desktopAudio = mDesktopAudioDevices;
-    QList<KivGstAudioDevice> audioOutput = mAudioOutputDevices;
+    QList<KivGstVideoDevice> video = mReportedVideoDevices;
+    QList<KivGstAudioDevice> audio = mReportedAudioDevices;
+    QList<KivGstAudioDevice> desktopAudio = mReportedDesktopAudioDevices;
+    QList<KivGstAudioDevice> audioOutput = mReportedAudioOutputDevices;
 
     scanDevice(false);
 
@@ -36,6 +36,16 @@ void KivGstDeviceMonitor::onDeviceChanged(DEVICE_EVENT event)
     emitAudioDeviceChanges(event, mAudioDevices, audio);
     emitAudioDeviceChanges(event, mDesktopAudioDevices, desktopAudio);
     emitAudioDeviceChanges(event, mAudioOutputDevices, audioOutput);
+    rememberReported();
+}
+
+void KivGstDeviceMonitor::rememberReported()
+{
+    QMutexLocker locker(&mLock);
+    mReportedVideoDevices = mVideoDevices;
+    mReportedAudioDevices = mAudioDevices;
+    mReportedDesktopAudioDevices = mDesktopAudioDevices;
+    mReportedAudioOutputDevices = mAudioOutputDevices;
 }
 
 void KivGstDeviceMonitor::emitVideoDeviceChanges(DEVICE_EVENT event, QList<KivGstVideoDevice>& current,

@@ -1,10 +1,15 @@
-// The device dialogs' colour and analog-input controls over the real device facade, the WC07's
+// The device dialogs' colour and analog-input controls over the real device facade: a capture
+// box's UVC controls through the fake transport that records every request, and the WC07's
 // grabber in memory recording every control write.
 #include "FakeAnalogDevice.h"
 #include "FakeDeviceServices.h"
+#include "FakeUvcDevice.h"
+#include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
+#include "support/TestCaptureDevices.h"
 
 #include "capture/DialogEditVideoDeviceSetting.h"
+#include "device/KivGstDeviceMonitor.h"
 #include "device/analog/KivAnalogDevice.h"
 
 #include <QLabel>
@@ -50,6 +55,118 @@ int brightnessWrites(const FakeGrabber& grabber)
     for (const auto& [control, value] : grabber.writes)
         count += control == V4L2_CID_BRIGHTNESS;
     return count;
+}
+
+constexpr int kSetCur = 0x01;
+constexpr int kProcessingUnit = 2;
+constexpr int kBrightness = 0x02;
+constexpr int kContrast = 0x03;
+
+QByteArray le16(int value)
+{
+    return bytes({value & 0xFF, (value >> 8) & 0xFF});
+}
+
+// An RM22 capture box as the engine's monitor lists it, its UVC controls answered by a fake device
+// at its USB location: brightness 0..255 (default 128) at 100, contrast 0..100 (default 50) at 60.
+class ListedRm22 {
+public:
+    ListedRm22()
+    {
+        KivTestEngine::start();
+        uvc = factory.addLocation(0x01100000);
+        uvc->videoControl = VideoControlBuilder()
+                                .cameraTerminal(1, bytes({0xFF, 0xFF, 0x03}))
+                                .processingUnit(kProcessingUnit, bytes({0xFF, 0xFF}))
+                                .extensionUnit(3)
+                                .build();
+        offer(kBrightness, 0, 255, 128, 100);
+        offer(kContrast, 0, 100, 50, 60);
+        KivTestDeviceProvider::prepare();
+        KivTestDeviceProvider::clear();
+        KivTestDeviceProvider::add(TestCaptureDevices::camera(
+            QStringLiteral("RM22"), 0x0D5B, 0x7B2E, 1,
+            QStringLiteral("video/x-raw, format=YUY2, width=1920, height=1080, framerate=60/1")));
+        KivTestDeviceProvider::start();
+        KivGstDeviceMonitor::destroyInstance();
+        KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+        monitor->scan();
+        for (int i = 0; i < monitor->videoDeviceSize(); ++i) {
+            if (monitor->videoDevice(i).name == QLatin1String("RM22"))
+                record = monitor->videoDevice(i);
+        }
+    }
+    ~ListedRm22()
+    {
+        KivTestDeviceProvider::clear();
+        KivGstDeviceMonitor::destroyInstance();
+    }
+
+    std::unique_ptr<FakeDeviceServices> services() const
+    {
+        auto services = std::make_unique<FakeDeviceServices>();
+        services->addListedDevice(record, {VIDEO_FORMAT_YUY2}, {QSize(1920, 1080)}, {k60});
+        services->current = deviceSource(record.id, 2, VIDEO_FORMAT_YUY2, QSize(1920, 1080), 60, 1);
+        return services;
+    }
+    // The processing unit's SET_CUR requests since the last call.
+    QList<WireRequest> takePictureWrites()
+    {
+        QList<WireRequest> writes;
+        for (const WireRequest& r : uvc->take()) {
+            if (r.request == kSetCur && r.entity == kProcessingUnit)
+                writes.append(r);
+        }
+        return writes;
+    }
+
+    FakeUvcTransportFactory factory;
+    std::shared_ptr<FakeUvcDevice> uvc;
+    KivGstVideoDevice record;
+
+private:
+    void offer(int selector, int minimum, int maximum, int defaultValue, int value)
+    {
+        uvc->answer(0x82, kProcessingUnit, selector, le16(minimum));
+        uvc->answer(0x83, kProcessingUnit, selector, le16(maximum));
+        uvc->answer(0x87, kProcessingUnit, selector, le16(defaultValue));
+        uvc->answer(0x84, kProcessingUnit, selector, le16(1));
+        uvc->answer(0x86, kProcessingUnit, selector, bytes({0x03}));
+        uvc->hold(kProcessingUnit, selector, le16(value));
+    }
+};
+
+TEST(DeviceColorControls, PictureControlsOfAUvcBoxSendOneSetCurPerValueAndCancelSendsBackWhatWasRead)
+{
+    ListedRm22 rm22;
+    ASSERT_FALSE(rm22.record.id.isEmpty()) << "the monitor lists the box";
+    DialogEditVideoDeviceSetting dialog(rm22.services(), nullptr);
+    dialog.show();
+    auto* brightness = dialog.findChild<QSlider*>("sliderColorBrightness");
+    auto* contrast = dialog.findChild<QSlider*>("sliderColorContrast");
+    ASSERT_TRUE(brightness->isEnabled());
+    EXPECT_EQ(brightness->value(), 100) << "the value the box holds";
+    EXPECT_EQ(brightness->maximum(), 255);
+    EXPECT_EQ(contrast->value(), 60);
+    EXPECT_FALSE(dialog.findChild<QSlider*>("sliderColorHue")->isEnabled()) << "the box offers no hue";
+    rm22.takePictureWrites();
+
+    for (int value : {101, 102, 103})
+        brightness->setValue(value);
+    EXPECT_EQ(rm22.takePictureWrites(),
+              (QList<WireRequest>{WireRequest::setCur(kProcessingUnit, kBrightness, le16(101)),
+                                  WireRequest::setCur(kProcessingUnit, kBrightness, le16(102)),
+                                  WireRequest::setCur(kProcessingUnit, kBrightness, le16(103))}));
+
+    brightness->setValue(128);
+    contrast->setValue(50);
+    rm22.takePictureWrites();
+    dialog.findChild<QPushButton*>("btnColorAdjustRestore")->click();
+    EXPECT_TRUE(rm22.takePictureWrites().isEmpty()) << "both controls already sit at their defaults";
+
+    dialog.findChild<QPushButton*>("btnCancel")->click();
+    EXPECT_EQ(rm22.uvc->current(kProcessingUnit, kBrightness), le16(100)) << "the value read at opening";
+    EXPECT_EQ(rm22.uvc->current(kProcessingUnit, kContrast), le16(60));
 }
 
 TEST(DeviceColorControls, DraggingBrightnessWritesEachValueAndRestoreAtTheDefaultsWritesNothing)

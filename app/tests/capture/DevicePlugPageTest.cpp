@@ -8,6 +8,7 @@
 #include "support/FakeEngineResponder.h"
 #include "support/FakeMediaGraph.h"
 #include "support/TestCaptureDevices.h"
+#include "FakeUvcDevice.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
 
@@ -27,11 +28,22 @@ namespace {
 
 const QString kPlugCaps = QStringLiteral("video/x-raw, format=YUY2, width=1920, height=1080, framerate=30/1");
 
-// The capture page with the devices' availability given by the test.
+// The capture page with the devices' availability given by the test; it notes when each
+// availability report reached it.
 class PlugTestPage : public MainPage {
 public:
     QStringList busy;
+    QList<qint64> availabilityReports;
+    QElapsedTimer clock;
+
+    PlugTestPage() { clock.start(); }
     bool isDeviceAvailable(KivGstDevice::TYPE, QString id, bool) override { return !busy.contains(id); }
+    bool probeDeviceAvailable(KIV_CHECKED_DEVICE_TYPE, const QString& id) override { return !busy.contains(id); }
+    void onDeviceAvailable(CheckedDeviceInfo device) override
+    {
+        availabilityReports.append(clock.elapsed());
+        MainPage::onDeviceAvailable(device);
+    }
 };
 
 // Answers the newest fake graph's source removals as the engine does.
@@ -254,6 +266,51 @@ TEST_F(DevicePlugPageTest, AReportWhileChangingIsAskedAgainAndAFreedRm22GetsItsC
     state.current() = KIV_UI_STATE_IDLE;
     page->onDeviceAvailable({KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22});
     EXPECT_TRUE(log.has(QtDebugMsg, QStringLiteral("26/3/7 14:5:9")));
+}
+
+TEST_F(DevicePlugPageTest, AReportWhileChangingComesAgainAtTheNextCheckAndTheFreedRm22GetsItsClock)
+{
+    // The RM22's controls answer through the fake UVC transport at the box's USB location.
+    FakeUvcTransportFactory transports;
+    std::shared_ptr<FakeUvcDevice> box = transports.addLocation(0x01100000);
+    box->videoControl = VideoControlBuilder()
+                            .cameraTerminal(1, bytes({0xFF, 0xFF, 0x03}))
+                            .processingUnit(2, bytes({0xFF, 0xFF}))
+                            .extensionUnit(3)
+                            .build();
+    QByteArray settings(16, '\0');
+    settings[1] = 3;
+    settings[8] = 0x35;
+    box->hold(3, 11, settings);
+    KivTestDeviceProvider::add(TestCaptureDevices::camera(QStringLiteral("RM22"), 0x0D5B, 0x7B2E, 1, kPlugCaps));
+    startPage();
+    MainPageTestAccess state(*page);
+    const QString rm22 = videoId(QStringLiteral("RM22"));
+    page->useDeviceClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)); });
+    page->busy = {rm22};
+    EXPECT_FALSE(page->KivDeviceManager::isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22, true));
+    box->take();
+
+    // Freed while an operation runs: the first report is put off to the next check.
+    page->busy.clear();
+    state.current() = KIV_UI_STATE_CHANGING;
+    ASSERT_TRUE(waitForPage([&] { return page->availabilityReports.size() == 1; }, 5000));
+    state.current() = KIV_UI_STATE_IDLE;
+    EXPECT_TRUE(box->take().isEmpty()) << "nothing reaches the box while the page is changing";
+    ASSERT_TRUE(waitForPage([&] { return page->availabilityReports.size() == 2; }, 5000));
+    EXPECT_GE(page->availabilityReports[1] - page->availabilityReports[0], 900) << "the check's interval is 1000 ms";
+
+    // The clock goes into the settings block: byte 0 selects it, bytes 2 to 7 hold 26-03-07 14:05:09.
+    QByteArray clock = settings;
+    const char written[] = {0x02, 3, 26, 3, 7, 14, 5, 9};
+    for (int i = 0; i < 8; ++i)
+        clock[i] = written[i];
+    EXPECT_EQ(box->take(), (QList<WireRequest>{WireRequest::getCur(3, 11, 16), WireRequest::setCur(3, 11, clock)}));
+
+    // The device's check stopped with the handled report.
+    waitForPage([] { return false; }, 2500);
+    EXPECT_EQ(page->availabilityReports.size(), 2);
+    EXPECT_TRUE(box->take().isEmpty());
 }
 
 TEST_F(DevicePlugPageTest, HardwareButtonSettingsAreReadPerDeviceWithTheirDefaults)

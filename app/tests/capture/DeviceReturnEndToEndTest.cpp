@@ -233,9 +233,9 @@ TEST_F(DeviceReturnEndToEnd, ACardPulledOutAndBackWhileRecordingReturnsToItsPlac
     EXPECT_GT(frames, int(seconds * 30 * 0.7)) << frames << " frames in " << seconds << " s";
 }
 
-// Off: once the single-device graph has built its audio capture, the engine's device list reads
-// empty ("scanDevice: no device found"), so the card's removal is never reported.
-TEST_F(DeviceReturnEndToEnd, DISABLED_SingleModeListsTheCardAndRestartsItsPreviewWhenItComesBack)
+// The card goes while the single graph is still being built: the graph's own rescan must not
+// swallow the removal that the hot-plug notification then reports.
+TEST_F(DeviceReturnEndToEnd, SingleModeListsTheCardAndRestartsItsPreviewWhenItComesBack)
 {
     setCommon("is_first_run", false);
     GstDevice* video = cardVideo();

@@ -52,6 +52,45 @@ TEST(DialogAddDevice, AddingPreselectsTheFirstDeviceTheCanvasDoesNotUse)
         dialog.grab().save(QDir(shots).filePath(QStringLiteral("add-device.png")));
 }
 
+TEST(DialogAddDevice, DevicesTheSceneUsesOrAnotherApplicationHoldsAreGreyedOutWithTheReason)
+{
+    const QString used = QStringLiteral("LAB_MESSAGE_DEVICE_OCCUPIED_USED");
+    const QString held = QStringLiteral("LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT");
+    struct Case {
+        const char* name;
+        bool isAdd;
+        QString sourceDevice;
+        QStringList usedIds;
+        QStringList heldIds;
+        QStringList toolTips; // empty: the item can be chosen
+    };
+    const Case cases[] = {
+        {"adding", true, {}, {"cam1"}, {"cam3"}, {used, {}, held}},
+        {"editing: the source's own device stays", false, "cam1", {"cam1", "cam2"}, {"cam3"}, {{}, used, held}},
+        {"editing a source whose device another application took", false, "cam3", {}, {"cam3"}, {{}, {}, held}},
+        {"nothing held", true, {}, {}, {}, {{}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        auto services = threeCameras();
+        services->usedDeviceIds = c.usedIds;
+        services->heldElsewhereIds = c.heldIds;
+        DialogAddDevice dialog;
+        AVSource source;
+        source.type = AVSource::VIDEO_DEVICE;
+        source.deviceId = c.sourceDevice;
+        dialog.setAVSource(source, std::move(services), c.isAdd, QSize(1920, 1080));
+        auto* model = qobject_cast<QStandardItemModel*>(dialog.findChild<QComboBox*>("cbDevice")->model());
+        ASSERT_EQ(model->rowCount(), 3) << c.name;
+        for (int row = 0; row < 3; ++row) {
+            const QStandardItem* item = model->item(row);
+            const bool free = c.toolTips[row].isEmpty();
+            EXPECT_EQ(item->isEnabled(), free) << c.name << " row " << row;
+            EXPECT_EQ(item->icon().isNull(), free) << c.name << " row " << row;
+            EXPECT_EQ(item->toolTip(), free ? item->text() : c.toolTips[row]) << c.name << " row " << row;
+        }
+    }
+}
+
 TEST(DialogAddDevice, EditingFillsPlacementKeyingAndEffectsFromTheSource)
 {
     struct Case {

@@ -149,6 +149,7 @@ public:
     AVSource currentVideoSource() override { return current; }
     int uiState() override { return state; }
     bool isVideoDeviceUsing(const QString& id) override { return usedDeviceIds.contains(id); }
+    bool isVideoDeviceAvailable(const QString& id) override { return !heldElsewhereIds.contains(id); }
     bool isRecording() override { return state == 3 || state == 5; }
     bool isStreaming() override { return state == 4 || state == 5; }
     bool isUsingVrrRecord() override { return vrr; }
@@ -197,6 +198,7 @@ public:
     int state = 2;
     bool vrr = false;
     QStringList usedDeviceIds;
+    QStringList heldElsewhereIds;
     QList<QPair<QString, int>> rangeWrites;
     QStringList pageCalls;
     QList<AVSource> previews;

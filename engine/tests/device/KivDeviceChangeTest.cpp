@@ -107,6 +107,26 @@ TEST_F(DeviceChangeTest, ADeviceThatAppearsDuringARemovalWaitsForTheNextConnecti
     EXPECT_EQ(monitor->videoDeviceSize(), 2);
 }
 
+TEST_F(DeviceChangeTest, ChangesThatAGraphsRescanSawFirstAreStillReported)
+{
+    KivTestDeviceProvider::prepare();
+    KivTestDeviceProvider::add(camera(QStringLiteral("A"), QStringLiteral("A1")));
+    KivTestDeviceProvider::add(camera(QStringLiteral("B"), QStringLiteral("B1")));
+    startEngine();
+
+    // A graph resolving a device path rescans without reporting, between the unplug and its notice.
+    KivTestDeviceProvider::remove(QStringLiteral("B"));
+    ASSERT_TRUE(monitor->scanDevice(false));
+    EXPECT_EQ(monitor->videoDeviceSize(), 1);
+    EXPECT_EQ(disconnected(), (QList<Change>{{1, 0, cameraId(QStringLiteral("B1"))}}));
+    EXPECT_EQ(disconnected(), QList<Change>{}) << "reported once";
+
+    KivTestDeviceProvider::add(camera(QStringLiteral("B"), QStringLiteral("B1")));
+    ASSERT_TRUE(monitor->scanDevice(false));
+    EXPECT_EQ(connected(), (QList<Change>{{0, 0, cameraId(QStringLiteral("B1"))}}));
+    EXPECT_EQ(connected(), QList<Change>{});
+}
+
 TEST_F(DeviceChangeTest, VideoFirstThenAudioInputDesktopAudioAndOutputs)
 {
     KivTestDeviceProvider::prepare();
