@@ -14,7 +14,7 @@ TEST(AccountTranslations, EachLanguageTranslatesTheAccountDialogs)
     };
     const Probe probes[] = {{"DialogCdnLogout", "LAB_MSG_STREAM_LOGOUT"}, {"DialogCdn", "LAB_NEW_PLATFORM"},
                             {"DialogCdnTwitchEdit", "LAB_19_CDN_07"}, {"DialogCdnFacebookEdit", "LAB_ONLY_ME"},
-                            {"DialogCdnNiconicoLogin", "LAB_STREAM_PASSWORD"},
+                            {"DialogCdnNiconicoErrorTip", "LAB_NICONICO_CREATE_CHANNEL"},
                             {"DialogCdnMixerVerifyCode", "LAB_MIXER_INPUT_VERIFY_CODE"}};
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
@@ -25,7 +25,7 @@ TEST(AccountTranslations, EachLanguageTranslatesTheAccountDialogs)
         for (const Probe& probe : probes) {
             const QString text = translator.translate(probe.context, probe.key);
             EXPECT_FALSE(text.isEmpty()) << language << " " << probe.key;
-            EXPECT_NE(text, english.translate(probe.context, probe.key)) << language << " " << probe.key;
+            EXPECT_NE(text.toStdString(), english.translate(probe.context, probe.key).toStdString()) << language << " " << probe.key;
         }
     }
 }
