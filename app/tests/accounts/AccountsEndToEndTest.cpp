@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -137,6 +138,10 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(nullptr);
+        // The program's last words help whoever reads a failure.
+        if (HasFailure())
+            for (qsizetype i = qMax<qsizetype>(0, log.size() - 150); i < log.size(); ++i)
+                std::cerr << log.at(i).toStdString() << '\n';
         gLog = nullptr;
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
@@ -247,7 +252,13 @@ TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemoval
     auto* combo = window->findChild<QComboBox*>("cbCdnSelect");
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->currentText(), QStringLiteral("Custom-studio"));
-    const QString account = store->getCdnLoginGroupKeyList().value(store->getCurrentLoginCdnIndex());
+    // The account's own group in cdn_streaming: the only one of this fresh home.
+    QStringList groups;
+    for (const QString& group : QSettings(env.settingsFile("cdn_streaming"), QSettings::NativeFormat).childGroups())
+        if (group.startsWith(QLatin1String("CdnGroup_")))
+            groups << group;
+    ASSERT_EQ(groups.size(), 1) << groups.join(',').toStdString();
+    const QString account = groups.first();
     EXPECT_EQ(keyring.lookup(account, "StreamKey"), key);
     EXPECT_FALSE(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming")).contains(key));
 
@@ -270,6 +281,8 @@ TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemoval
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return remove->isEnabled(); }, 10000));
     remove->click();
+    // The button's slot runs from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->findText(QStringLiteral("Custom-studio")) == -1; }, 10000));
     EXPECT_EQ(combo->findText(QStringLiteral("Custom-studio")), -1);
     window->close();
     window.reset();
@@ -281,7 +294,7 @@ TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemoval
     auto* listed = again->findChild<QComboBox*>("cbCdnSelect");
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->findText(QStringLiteral("Custom-studio")), -1);
-    EXPECT_FALSE(store->getCdnLoginGroupKeyList().contains(account));
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
     EXPECT_TRUE(keyring.lookup(account, "StreamKey").isEmpty()) << "the key leaves the keyring with its account";
     again->close();
     again.reset();
@@ -301,8 +314,12 @@ TEST_F(AccountsEndToEnd, TheTwitchBandwidthTestStreamsToTheIngestAndShowsAPositi
     QJsonArray list;
     list.append(QJsonObject{{"name", "Loopback"}, {"url_template", ingestUrl + "{stream_key}"}, {"default", true}});
     ingest.route("GET", "/ingests", 200, QJsonDocument(QJsonObject{{"ingests", list}}).toJson());
-    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat)
-        .setValue(QLatin1String(KIVCdnSettings::TwitchIngestHost.key), ingest.baseUrl());
+    // The same loopback server lists the ingests and answers the reachability probe of the site.
+    ingest.route("GET", "/", 200, "<html></html>");
+    QSettings common(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    common.setValue(QLatin1String(KIVCdnSettings::TwitchIngestHost.key), ingest.baseUrl());
+    common.setValue(QLatin1String(KIVCdnSettings::TwitchSite.key), ingest.baseUrl());
+    common.sync();
     select(store->createTwitchLoginInfo("tw", ingestUrl, key, "tt-9"));
 
     auto window = std::make_unique<MainWindow>();
@@ -336,6 +353,15 @@ TEST_F(AccountsEndToEnd, TheTwitchBandwidthTestStreamsToTheIngestAndShowsAPositi
     auto* editButton = window->findChild<QPushButton*>("btnEditCdn");
     ASSERT_NE(editButton, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editButton->isEnabled(); }, 10000));
+    // A measurement that never ends must not hold the test in the dialog's modal run.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* edit = qobject_cast<DialogCdnTwitchEdit*>(widget); edit && edit->isVisible())
+                edit->close();
+    });
+    guard.start(90000);
     editButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 60000)) << KivTestEngine::logText().right(4000).toStdString();
 
@@ -348,7 +374,8 @@ TEST_F(AccountsEndToEnd, TheTwitchBandwidthTestStreamsToTheIngestAndShowsAPositi
     ASSERT_EQ(words.size(), 2) << shownRate.toStdString();
     EXPECT_GT(words.at(0).toDouble(), 0.0) << shownRate.toStdString();
     EXPECT_EQ(store->getTwitchBandwidth(), shownRate);
-    EXPECT_EQ(store->getCurrentCdnServerUrl(), ingestUrl) << "OK stores the chosen server";
+    // The ingest's template without its "/{stream_key}" is the server OK stores.
+    EXPECT_EQ(store->getCurrentCdnServerUrl().toStdString(), ingestUrl.chopped(1).toStdString()) << "OK stores the chosen server";
     const int profile = words.at(1) != QLatin1String("Mbps") ? 2 : words.at(0).toDouble() >= 3.5 ? 0
                                                                  : words.at(0).toDouble() >= 2.0 ? 1 : 2;
     auto* quality = window->findChild<QComboBox*>("cbStreamQuality");
