@@ -111,3 +111,28 @@ bool MainPageDeviceServices::addAVSourceToMultipleMode(const AVSource& source)
 }
 
 void MainPageDeviceServices::editAVSource(AVSource& source) { mPage->editAVSource(source); }
+
+void MainPageDeviceServices::setOverlay(AVSource& source) { mPage->setOverlay(&source); }
+void MainPageDeviceServices::enableRemoveBackground(AVSource& source) { mPage->enableRemoveBackground(&source); }
+void MainPageDeviceServices::editFaceEffect(AVSource& source) { mPage->editFaceEffect(source); }
+void MainPageDeviceServices::editSkinFilter(AVSource& source) { mPage->editSkinFilter(source); }
+void MainPageDeviceServices::compareSkinFilter(AVSource& source) { mPage->compareSkinFilter(source); }
+
+void MainPageDeviceServices::setFaceDetectionPerformance(int sourceId, int performance)
+{
+    mPage->setFaceDetectionPerformance(sourceId, performance);
+}
+
+QSize MainPageDeviceServices::sourceSize(int sourceId)
+{
+    KivGstSourceInfo info;
+    mPage->getSourceInfo(sourceId, info);
+    return info.getSize();
+}
+
+QSize MainPageDeviceServices::canvasSize() { return mPage->getMiltiplePreviewResolution(); }
+
+bool MainPageDeviceServices::captureVideoSource(int sourceId, const QString& path)
+{
+    return mPage->captureVideoSource(sourceId, path);
+}

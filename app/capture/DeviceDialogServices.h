@@ -81,6 +81,20 @@ public:
     virtual bool addAVSourceToMultipleMode(const AVSource& source) = 0;
     virtual void editAVSource(AVSource& source) = 0;
 
+    // ---- The canvas source being edited: what the dialog's tabs change at once
+    virtual void setOverlay(AVSource& source) = 0;
+    virtual void enableRemoveBackground(AVSource& source) = 0;
+    virtual void editFaceEffect(AVSource& source) = 0;
+    virtual void editSkinFilter(AVSource& source) = 0;
+    // Shows the filter values without storing them.
+    virtual void compareSkinFilter(AVSource& source) = 0;
+    virtual void setFaceDetectionPerformance(int sourceId, int performance) = 0;
+    // The source's picture size as the engine knows it, (0, 0) when it does not.
+    virtual QSize sourceSize(int sourceId) = 0;
+    virtual QSize canvasSize() = 0;
+    // Saves the source's current frame as PNG; false when it could not.
+    virtual bool captureVideoSource(int sourceId, const QString& path) = 0;
+
 Q_SIGNALS:
     // The capture page's polled input signals, delivered on the GUI thread.
     void inputStatesUpdated(int sourceId, int product, bool locked, int width, int height, bool progressive,
@@ -128,6 +142,15 @@ public:
     bool startSinglePreview(const AVSource& source) override;
     bool addAVSourceToMultipleMode(const AVSource& source) override;
     void editAVSource(AVSource& source) override;
+    void setOverlay(AVSource& source) override;
+    void enableRemoveBackground(AVSource& source) override;
+    void editFaceEffect(AVSource& source) override;
+    void editSkinFilter(AVSource& source) override;
+    void compareSkinFilter(AVSource& source) override;
+    void setFaceDetectionPerformance(int sourceId, int performance) override;
+    QSize sourceSize(int sourceId) override;
+    QSize canvasSize() override;
+    bool captureVideoSource(int sourceId, const QString& path) override;
 
 private:
     MainPage* mPage;

@@ -4,6 +4,7 @@
 #include "ui_DialogAddDevice.h"
 
 #include "capture/MainPage.h"
+#include "capture/SourceFaceEffectsEditor.h"
 #include "devices/KivDeviceController.h"
 
 #include <QApplication>
@@ -25,11 +26,6 @@ DialogAddDevice::DialogAddDevice(QWidget* parent)
 DialogAddDevice::~DialogAddDevice()
 {
     disconnectAllSignals();
-    if (m_trackingMouseTimer) {
-        m_trackingMouseTimer->stop();
-        delete m_trackingMouseTimer;
-        m_trackingMouseTimer = nullptr;
-    }
     delete ui;
 }
 
@@ -49,7 +45,6 @@ void DialogAddDevice::setUpForm()
     m_keyingEffectsTab = ui->tabKeyingEffects;
     m_colorTab = ui->tabColor;
     setAttribute(Qt::WA_MouseTracking);
-    groupFaceEffectButtons();
     ui->btnFaceEffectAfro->hide();
     // The Cute row scrolls its own button holder, not the generated container around it.
     QWidget* container = ui->scrollAreaCute->takeWidget();
@@ -57,21 +52,6 @@ void DialogAddDevice::setUpForm()
     ui->scrollAreaCute->setWidget(ui->widgetCute);
     ui->widgetCute->resize(451, 61);
     delete container;
-}
-
-void DialogAddDevice::groupFaceEffectButtons()
-{
-    m_faceEffectButtonGroup = new QButtonGroup(this);
-    m_faceEffectButtonGroup->setExclusive(true);
-    const QList<QPushButton*> buttons{
-        ui->btnFaceEffectNone,          ui->btnFaceEffectShamefulFace, ui->btnFaceEffectCatNose,
-        ui->btnFaceEffectRabbitEar,     ui->btnFaceEffectMoustache,    ui->btnFaceEffectCatMask,
-        ui->btnFaceEffectDevil,         ui->btnFaceEffectMickey,       ui->btnFaceEffectBlackCat,
-        ui->btnFaceEffectSunglassesHat, ui->btnFaceEffectAfro,         ui->btnFaceEffectBow,
-        ui->btnFaceEffectCrown,         ui->btnFaceEffectWreath,       ui->btnFaceEffectPig,
-        ui->btnFaceEffectVampire,       ui->btnFaceEffectPipe};
-    for (int id = 0; id < buttons.size(); ++id)
-        m_faceEffectButtonGroup->addButton(buttons.at(id), id);
 }
 
 void DialogAddDevice::setUpHelpers()
@@ -102,6 +82,7 @@ void DialogAddDevice::setUpHelpers()
     colors.colorPage = m_colorTab;
     m_colors = std::make_unique<DeviceColorControls>(colors, 6, QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_COLOR"));
     m_status = std::make_unique<DeviceSignalStatus>(ui->textInputSourceInfoTitle, ui->textInputSourceInfo, DeviceDialogRules::kSourceDialogContext);
+    setUpEditors();
 }
 
 KivGstVideoDevice DialogAddDevice::shownDevice()
@@ -145,7 +126,7 @@ void DialogAddDevice::disconnectAllSignals()
         disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
     disconnect(ui->btnSkinFilterCompare, &QAbstractButton::pressed, nullptr, nullptr);
     disconnect(ui->btnSkinFilterCompare, &QAbstractButton::released, nullptr, nullptr);
-    disconnect(m_faceEffectButtonGroup, &QButtonGroup::idClicked, nullptr, nullptr);
+    disconnect(m_effects->effectGroup(), &QButtonGroup::idClicked, nullptr, nullptr);
     for (const QMetaObject::Connection& connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();
@@ -222,7 +203,7 @@ void DialogAddDevice::connectWidgetSignals()
     connect(ui->btnColorAdjustRestore, &QPushButton::clicked, this, &Self::onColorAdjustRestore);
     connect(ui->sliderFlugency, &QSlider::valueChanged, this, &Self::slFlugencyChange);
     connect(ui->edFlugency, &QLineEdit::returnPressed, this, &Self::on_edFlugencyReturnPressed);
-    connect(m_faceEffectButtonGroup, &QButtonGroup::idClicked, this, &Self::onFaceEffectTypeClicked);
+    connect(m_effects->effectGroup(), &QButtonGroup::idClicked, this, &Self::onFaceEffectTypeClicked);
     connect(ui->cbSkinFilterEnable, &QCheckBox::clicked, this, &Self::onSkinFilterEnableChecked);
     connect(ui->sliderSkinFilterSofteningSkin, &QSlider::valueChanged, this,
             &Self::onSkinFilterSofteningSkinValueChanged);
@@ -323,27 +304,4 @@ void DialogAddDevice::updateCurrentSetting()
     ui->cbDecodeFormat->setEnabled(decodeEnabled);
     ui->cbResolution->setEnabled(resolutionEnabled);
     ui->cbFramerate->setEnabled(framerateEnabled);
-}
-
-void DialogAddDevice::on_btnOkClicked()
-{
-    qDebug() << Q_FUNC_INFO << "Entry";
-    if (m_isAddNewPip && m_services) {
-        hide();
-        if (!m_services->addAVSourceToMultipleMode(m_editedSource))
-            qDebug() << Q_FUNC_INFO << "add pip source failed!";
-    }
-    accept();
-}
-
-void DialogAddDevice::on_btnCancelClicked()
-{
-    qDebug() << Q_FUNC_INFO << "Entry";
-    if (!m_isAddNewPip && m_services) {
-        AVSource initial = m_initialSource;
-        m_services->editAVSource(initial);
-    }
-    // Each device gets back only what was read from it, never another device's values.
-    m_colors->writeBack();
-    reject();
 }

@@ -10,16 +10,15 @@
 
 #include <QList>
 #include <QMetaObject>
-#include <QPixmap>
-#include <QPoint>
 #include <QSize>
 
 #include <memory>
 
 class MainPage;
-class QButtonGroup;
 class QComboBox;
-class QTimer;
+class SourceFaceEffectsEditor;
+class SourceKeyingEditor;
+class SourcePlacementEditor;
 class Ui_DialogAddDevice;
 
 // Adds a capture device to the multiple-source canvas, or edits such a source: while editing each
@@ -54,6 +53,7 @@ public:
     void addDeviceItem(QString name);
 
     const AVSource& editedSource() const { return m_editedSource; }
+    SourceKeyingEditor* keying() const { return m_keying; }
 
 public Q_SLOTS:
     void on_cbDeviceCurrentIndexChanged(int index);
@@ -117,7 +117,7 @@ public Q_SLOTS:
 private:
     void setUpForm();
     void setUpHelpers();
-    void groupFaceEffectButtons();
+    void setUpEditors();
     void connectWidgetSignals();
     void connectEditingSignals();
     void loadSource(const AVSource& source, bool isAdd, QSize canvasSize);
@@ -131,9 +131,14 @@ private:
     void followRt61SignalSize(const KivGstVideoDevice& device);
     void takePlacementFromForm();
     void checkRt61DecodeAfterRate();
-    void fillPlacement(const AVSource& source, QSize canvas);
-    void fillKeying(const AVSource& source);
-    void fillEffects(const AVSource& source);
+    void fillEffects();
+    // What the tabs change reaches the canvas while editing; adding keeps it for OK.
+    void applyPlacement();
+    void applyKeying();
+    void applyWhileEditing(void (DeviceDialogServices::*call)(AVSource&));
+    void takeWidgetsIntoSource();
+    void restoreInitialSource();
+    static void showArrowCursor();
     // False when another format choice is still being applied; a second choice of the same list
     // is then set back.
     bool takeFormatGuard(const char* signature, int& own, QComboBox* box, int index, void (DialogAddDevice::*slot)(int));
@@ -150,9 +155,6 @@ private:
     AVSource m_editedSource;
     bool m_isAddNewPip = false;
     bool m_isChangeTitle = false;
-    QPixmap m_capturedImage;
-    QTimer* m_trackingMouseTimer = nullptr;
-    QPoint m_lastTrackingPos;
     int m_changingDecodeFormatIndex = -1;
     int m_changingResolutionIndex = -1;
     int m_changingFramerateIndex = -1;
@@ -160,10 +162,11 @@ private:
     QWidget* m_skinFilterTab = nullptr;
     QWidget* m_keyingEffectsTab = nullptr;
     QWidget* m_colorTab = nullptr;
-    int m_defaultSoftening = 50;
-    int m_defaultWhitening = 0;
-    QButtonGroup* m_faceEffectButtonGroup = nullptr;
     QSize m_canvasSize;
+    // The position, background and effect tabs, over m_editedSource.
+    SourcePlacementEditor* m_placement = nullptr;
+    SourceKeyingEditor* m_keying = nullptr;
+    SourceFaceEffectsEditor* m_effects = nullptr;
 
     std::unique_ptr<DeviceDialogServices> m_services;
     VideoFormatLabels m_labels;

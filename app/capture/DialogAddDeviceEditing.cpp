@@ -1,67 +1,145 @@
-// The source dialog's placement, keying, effect and filter controls in their least form: each
-// keeps its value in the working copy until the canvas editing of these controls lands.
+// The source dialog's tab handlers, which the shared editors carry out, and its OK and Cancel.
 #include "capture/DialogAddDevice.h"
 
 #include "ui_DialogAddDevice.h"
 
+#include "capture/SourceFaceEffectsEditor.h"
+#include "capture/SourceKeyingEditor.h"
+#include "capture/SourcePlacementEditor.h"
+
+#include <QApplication>
 #include <QDebug>
-#include <QTimer>
 
-void DialogAddDevice::slXChange(int value) { m_editedSource.x = value; }
-void DialogAddDevice::slYChange(int value) { m_editedSource.y = value; }
-void DialogAddDevice::slWidthChange(int value) { m_editedSource.width = value; }
-void DialogAddDevice::slHeightChange(int value) { m_editedSource.height = value; }
-void DialogAddDevice::on_edXReturnPressed() { ui->sliderX->setValue(ui->edX->text().toInt()); }
-void DialogAddDevice::on_edYReturnPressed() { ui->sliderY->setValue(ui->edY->text().toInt()); }
-void DialogAddDevice::on_edWidthReturnPressed() { ui->sliderWidth->setValue(ui->edWidth->text().toInt()); }
-void DialogAddDevice::on_edHeightReturnPressed() { ui->sliderHeight->setValue(ui->edHeight->text().toInt()); }
-void DialogAddDevice::slTransparentcyChange(int value) { m_editedSource.transparency = value; }
+void DialogAddDevice::slXChange(int value) { m_placement->slXChange(value); }
+void DialogAddDevice::slYChange(int value) { m_placement->slYChange(value); }
+void DialogAddDevice::slWidthChange(int value) { m_placement->slWidthChange(value); }
+void DialogAddDevice::slHeightChange(int value) { m_placement->slHeightChange(value); }
+void DialogAddDevice::on_edXReturnPressed() { m_placement->on_edXReturnPressed(); }
+void DialogAddDevice::on_edYReturnPressed() { m_placement->on_edYReturnPressed(); }
+void DialogAddDevice::on_edWidthReturnPressed() { m_placement->on_edWidthReturnPressed(); }
+void DialogAddDevice::on_edHeightReturnPressed() { m_placement->on_edHeightReturnPressed(); }
+void DialogAddDevice::slTransparentcyChange(int value) { m_placement->slTransparentcyChange(value); }
+void DialogAddDevice::on_edTransparentcyReturnPressed() { m_placement->on_edTransparentcyReturnPressed(); }
+void DialogAddDevice::on_btnCropReset_clicked() { m_placement->resetCrop(); }
+void DialogAddDevice::on_btnRotateLeftClicked() { m_placement->rotateLeft(); }
+void DialogAddDevice::on_btnRotateRightClicked() { m_placement->rotateRight(); }
+void DialogAddDevice::on_btnRotateHorizontalClicked() { m_placement->flipHorizontally(); }
+void DialogAddDevice::on_btnRotateVerticalClicked() { m_placement->flipVertically(); }
+void DialogAddDevice::on_btnRotateResetClicked() { m_placement->resetRotation(); }
 
-void DialogAddDevice::on_edTransparentcyReturnPressed()
+void DialogAddDevice::on_cbKeyingTypeCurrentIndexChanged(int index) { m_keying->on_cbKeyingTypeCurrentIndexChanged(index); }
+
+void DialogAddDevice::on_cbBackgroundColorCurrentIndexChanged(int index)
 {
-    ui->sliderTransparency->setValue(ui->edTransparency->text().toInt());
+    m_keying->on_cbBackgroundColorCurrentIndexChanged(index);
 }
 
-void DialogAddDevice::on_btnCropReset_clicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_btnRotateLeftClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_btnRotateRightClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_btnRotateHorizontalClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_btnRotateVerticalClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_btnRotateResetClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_cbKeyingTypeCurrentIndexChanged(int index) { qDebug() << Q_FUNC_INFO << index; }
-void DialogAddDevice::on_cbBackgroundColorCurrentIndexChanged(int index) { qDebug() << Q_FUNC_INFO << index; }
-void DialogAddDevice::on_btnBackgroundColorClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_btnCaptureImageClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_sliderSmoothRangeChanged(int value) { qDebug() << Q_FUNC_INFO << value; }
-void DialogAddDevice::on_edSmoothRangeReturnPressed() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_sliderSimilarityChanged(int value) { qDebug() << Q_FUNC_INFO << value; }
-void DialogAddDevice::on_edSimilarityReturnPressed() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_sliderColorSpillChanged(int value) { qDebug() << Q_FUNC_INFO << value; }
-void DialogAddDevice::on_edColorSpillReturnPressed() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::on_btnKeyingEffectsResetClicked() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::onTrackingMouseEvent() { qDebug() << Q_FUNC_INFO; }
+void DialogAddDevice::on_btnBackgroundColorClicked() { m_keying->on_btnBackgroundColorClicked(); }
+void DialogAddDevice::on_btnCaptureImageClicked() { m_keying->on_btnCaptureImageClicked(); }
+void DialogAddDevice::on_sliderSmoothRangeChanged(int value) { m_keying->on_sliderSmoothRangeChanged(value); }
+void DialogAddDevice::on_edSmoothRangeReturnPressed() { m_keying->on_edSmoothRangeReturnPressed(); }
+void DialogAddDevice::on_sliderSimilarityChanged(int value) { m_keying->on_sliderSimilarityChanged(value); }
+void DialogAddDevice::on_edSimilarityReturnPressed() { m_keying->on_edSimilarityReturnPressed(); }
+void DialogAddDevice::on_sliderColorSpillChanged(int value) { m_keying->on_sliderColorSpillChanged(value); }
+void DialogAddDevice::on_edColorSpillReturnPressed() { m_keying->on_edColorSpillReturnPressed(); }
+void DialogAddDevice::on_btnKeyingEffectsResetClicked() { m_keying->on_btnKeyingEffectsResetClicked(); }
+void DialogAddDevice::onTrackingMouseEvent() { m_keying->onTrackingMouseEvent(); }
 
-void DialogAddDevice::onSkinFilterEnableChecked(bool enabled)
+void DialogAddDevice::onSkinFilterEnableChecked(bool enabled) { m_effects->onSkinFilterEnableChecked(enabled); }
+
+void DialogAddDevice::onSkinFilterSofteningSkinValueChanged(int value)
 {
-    ui->cbSkinFilterEnable->setChecked(enabled);
-    m_editedSource.filterIsEnable = enabled;
-    for (QWidget* widget : std::initializer_list<QWidget*>{ui->sliderSkinFilterSofteningSkin,
-                                                           ui->sliderSkinFilterWhitening, ui->btnSkinFilterReset,
-                                                           ui->btnSkinFilterCompare})
-        widget->setEnabled(enabled);
+    m_effects->onSkinFilterSofteningSkinValueChanged(value);
 }
 
-void DialogAddDevice::onSkinFilterSofteningSkinValueChanged(int value) { m_editedSource.filterSofteningSkinValue = value; }
-void DialogAddDevice::onSkinFilterWhiteningValueChanged(int value) { m_editedSource.filterWhiteningValue = value; }
-void DialogAddDevice::onSkinFilterComparePressed() { qDebug() << Q_FUNC_INFO; }
-void DialogAddDevice::onSkinFilterCompareReleased() { qDebug() << Q_FUNC_INFO; }
-
-void DialogAddDevice::onSkinFilterResetClicked()
+void DialogAddDevice::onSkinFilterWhiteningValueChanged(int value)
 {
-    ui->sliderSkinFilterSofteningSkin->setValue(m_defaultSoftening);
-    ui->sliderSkinFilterWhitening->setValue(m_defaultWhitening);
+    m_effects->onSkinFilterWhiteningValueChanged(value);
 }
 
-void DialogAddDevice::slFlugencyChange(int value) { m_editedSource.faceEffectPerformance = value; }
-void DialogAddDevice::on_edFlugencyReturnPressed() { ui->sliderFlugency->setValue(ui->edFlugency->text().toInt()); }
-void DialogAddDevice::onFaceEffectTypeClicked(int id) { m_editedSource.faceEffectType = id; }
+void DialogAddDevice::onSkinFilterComparePressed() { m_effects->onSkinFilterComparePressed(); }
+void DialogAddDevice::onSkinFilterCompareReleased() { m_effects->onSkinFilterCompareReleased(); }
+void DialogAddDevice::onSkinFilterResetClicked() { m_effects->onSkinFilterResetClicked(); }
+void DialogAddDevice::slFlugencyChange(int value) { m_effects->slFlugencyChange(value); }
+void DialogAddDevice::on_edFlugencyReturnPressed() { m_effects->on_edFlugencyReturnPressed(); }
+void DialogAddDevice::onFaceEffectTypeClicked(int id) { m_effects->onFaceEffectTypeClicked(id); }
+
+// Ends the sampler's eyedropper; the arrow replaces any override cursor rather than stacking.
+void DialogAddDevice::showArrowCursor()
+{
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
+    else
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+// A number typed without Return counts when adding; while editing the canvas already shows the
+// tabs' values and only the copy follows the form.
+void DialogAddDevice::takeWidgetsIntoSource()
+{
+    m_editedSource.deviceSourceFormat = ui->cbDecodeFormat->currentData().toInt();
+    const QStringList size = ui->cbResolution->currentData().toStringList();
+    if (size.size() == 2) {
+        m_editedSource.deviceSourceWidth = size.at(0).toInt();
+        m_editedSource.deviceSourceHeight = size.at(1).toInt();
+    }
+    const QStringList rate = ui->cbFramerate->currentData().toStringList();
+    if (rate.size() == 2) {
+        m_editedSource.deviceSourceFpsN = rate.at(0).toInt();
+        m_editedSource.deviceSourceFpsD = rate.at(1).toInt();
+    }
+    m_editedSource.type = AVSource::VIDEO_DEVICE;
+    m_editedSource.width = ui->edWidth->text().toInt();
+    m_editedSource.height = ui->edHeight->text().toInt();
+    m_editedSource.x = ui->edX->text().toInt();
+    m_editedSource.y = ui->edY->text().toInt();
+    m_editedSource.transparency = ui->edTransparency->text().toInt();
+    m_editedSource.faceEffectPerformance = ui->edFlugency->text().toInt();
+    m_editedSource.title = ui->edTitle->text();
+    if (ui->cbDevice->count() == 0) {
+        m_editedSource.deviceId.clear();
+        m_editedSource.masterDeviceId.clear();
+        return;
+    }
+    m_editedSource.deviceId = ui->cbDevice->currentData().toString();
+    m_editedSource.masterDeviceId = m_services ? m_services->videoDevice(m_editedSource.deviceId).masterId : QString();
+}
+
+void DialogAddDevice::on_btnOkClicked()
+{
+    qDebug() << Q_FUNC_INFO << "Entry";
+    showArrowCursor();
+    takeWidgetsIntoSource();
+    if (m_isAddNewPip && m_services) {
+        hide();
+        if (!m_services->addAVSourceToMultipleMode(m_editedSource))
+            qDebug() << Q_FUNC_INFO << "add pip source failed!";
+    }
+    qDebug() << Q_FUNC_INFO << "leave";
+    accept();
+}
+
+// The source as it was, with its face-detection performance, effect and filter, then the device's
+// colour values as they were read.
+void DialogAddDevice::restoreInitialSource()
+{
+    AVSource initial = m_initialSource;
+    m_services->editAVSource(initial);
+    m_services->setFaceDetectionPerformance(m_initialSource.srcId, m_initialSource.faceEffectPerformance);
+    initial = m_initialSource;
+    m_services->editFaceEffect(initial);
+    initial = m_initialSource;
+    m_services->editSkinFilter(initial);
+    // Each device gets back only what was read from it, never another device's values.
+    m_colors->writeBack();
+}
+
+void DialogAddDevice::on_btnCancelClicked()
+{
+    qDebug() << Q_FUNC_INFO << "Entry";
+    showArrowCursor();
+    hide();
+    if (!m_isAddNewPip && m_services)
+        restoreInitialSource();
+    reject();
+}

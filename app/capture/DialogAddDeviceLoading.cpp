@@ -6,6 +6,7 @@
 #include "ui_DialogAddDevice.h"
 
 #include "capture/MainPage.h"
+#include "capture/SourceKeyingEditor.h"
 #include "devices/KivDeviceController.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ constexpr int kCustomColorItem = 3;
 void DialogAddDevice::setAVSource(AVSource source, MainPage* mainPage, bool isAdd, QSize canvasSize)
 {
     m_mainPage = mainPage;
+    // The keying ranges are the engine's, through the page's controller.
+    m_keying->setController(mainPage);
     setAVSource(std::move(source), mainPage ? std::make_unique<MainPageDeviceServices>(mainPage) : nullptr, isAdd,
                 canvasSize);
 }
@@ -153,9 +156,9 @@ void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize canva
         for (QComboBox* box : {ui->cbResolution, ui->cbFramerate, ui->cbDecodeFormat})
             box->setEnabled(false);
     }
-    fillPlacement(source, canvasSize);
-    fillKeying(source);
-    fillEffects(source);
+    m_placement->load(canvasSize);
+    m_keying->load();
+    fillEffects();
     for (int index : {6, 5, 4, 3})
         ui->tabWidget->removeTab(index);
     if (isAdd) {

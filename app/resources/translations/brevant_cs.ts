@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Váš účet a jeho nastavení videa budou také odstraněny. Opravdu chcete pokračovat?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Odhlášení odstraní ověřený účet profilu, ale nezmění váš účet v prohlížeči. Chcete-li odstranit oba, odhlaste se také v prohlížeči.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Ověření selhalo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Tento účet je již ověřen.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Účet se nepodařilo ověřit, přihlaste se prosím znovu.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Nelze vysílat, přihlaste se prosím znovu.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Živé vysílání není povoleno</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Přihlásit se</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Odhlaste svůj účet v prohlížeči a poté pokračujte v ověření.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Neplatný token</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>Neplatná platforma bude automaticky odebrána ze seznamu.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Upravit profil vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Vysílací platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Klíč vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Přidat novou vysílací platformu</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Klíč vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Vysílací platforma</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Zaregistrovat nový účet</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Vysílání přerušeno</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>Vysílání se zastavilo, protože síť neodpovídá. Zkontrolujte prosím stav sítě.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Přidat novou vysílací platformu</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Klíč vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Přejděte na </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Klikněte na odkazovanou stránku</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Vytvořit živé vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Zkopírujte </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>z Facebooku</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>adresu serveru a klíč vysílání a vložte je do tohoto pole</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Živé vysílání vám umožní sdílet video z obrazovky, hry nebo externí kamery.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Další informace.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Hotovo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Upravit profil vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Vysílací platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Vybrat automaticky</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Test šířky pásma vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Rychlost odesílání:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Naměřené hodnoty se použijí jako výchozí pro vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Netestováno</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Upravit profil vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Vysílací platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Vybrat automaticky</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Ověřovací kód Mixer</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Zadejte prosím níže uvedený ověřovací kód v prohlížeči</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Kopírovat</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Upravit profil vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Vysílací platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Soukromí</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Veřejné</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Přátelé</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Jen já</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Ověření vysílací platformy</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Přihlásit se</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Upravit profil vysílání</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Vysílací platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Chyba přihlášení</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Navštivte web Niconico Live (live.nicovideo.jp) a vytvořte nový pořad. Postup:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Přihlásit se &gt; Live &gt; tlačítko [Go Live] &gt; Vytvořit nový pořad.</translation>
+    </message>
+</context>
 </TS>

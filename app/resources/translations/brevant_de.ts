@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Ihr Konto und die zugehörigen Videoeinstellungen werden ebenfalls entfernt. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Beim Abmelden wird das angemeldete Profilkonto gelöscht, Ihr Konto im Browser bleibt unberührt. Um beide zu entfernen, melden Sie sich auch im Browser ab.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Authentifizierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Dieses Konto ist bereits angemeldet.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Das Konto konnte nicht angemeldet werden, bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Streamen nicht möglich, bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Livestreaming nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Melden Sie Ihr Konto im Browser ab und setzen Sie dann die Anmeldung fort.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Ungültiges Token</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>Die ungültige Plattform wird automatisch aus Ihrer Liste entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streaming-Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming-Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Stream-Schlüssel</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Neue Streaming-Plattform hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Stream-Schlüssel</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming-Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Neues Konto registrieren</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Streaming unterbrochen</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>Das Streaming wurde beendet, weil das Netzwerk nicht antwortet. Bitte prüfen Sie die Netzwerkverbindung.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Neue Streaming-Plattform hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Stream-Schlüssel</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Öffnen Sie </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Klicken Sie auf die verlinkte Seite</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Livestream erstellen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Kopieren Sie </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>von Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>Server-URL und Stream-Schlüssel und fügen Sie sie in dieses Feld ein</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Mit einem Livestream teilen Sie Video von Ihrem Bildschirm, einem Spiel oder einer externen Kamera.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Mehr erfahren.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streaming-Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming-Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Bandbreitentest für den Stream</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload-Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Testwerte werden als Standard für Ihren Stream übernommen</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Nicht getestet</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streaming-Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming-Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Mixer-Bestätigungscode</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Bitte geben Sie den folgenden Bestätigungscode in Ihrem Browser ein</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streaming-Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming-Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Privatsphäre</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Nur ich</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Anmeldung bei der Streaming-Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streaming-Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streaming-Plattform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Anmeldefehler</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Besuchen Sie die Website von Niconico Live (live.nicovideo.jp), um ein neues Programm zu erstellen. So geht es:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Anmelden &gt; Live &gt; Schaltfläche [Go Live] &gt; Neues Programm erstellen.</translation>
+    </message>
+</context>
 </TS>

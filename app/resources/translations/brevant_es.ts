@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>También se eliminarán su cuenta y los ajustes de vídeo relacionados. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Al cerrar sesión se borra la cuenta de perfil autenticada, pero no su cuenta en el navegador. Para borrar ambas, cierre sesión también en el navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Error de autenticación</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Esta cuenta ya figura como autenticada.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>No se pudo autenticar la cuenta; inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>No se puede transmitir; inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Transmisión en directo no habilitada</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Cierre la sesión de su cuenta en el navegador y continúe con la autenticación.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Token no válido</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>La plataforma no válida se quitará de su lista automáticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Clave de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Añadir plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Clave de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Registrar una cuenta nueva</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Transmisión interrumpida</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>La transmisión se detuvo porque la red no responde. Compruebe el estado de la red.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Añadir plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Clave de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Vaya a </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Haga clic en la página enlazada</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Crear transmisión en directo</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Copie </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>de Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>la URL del servidor y la clave de transmisión y péguelas en este campo</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Una transmisión en directo le permite compartir vídeo de su pantalla, un juego o una cámara externa.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Más información.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Seleccionar automáticamente</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Prueba de ancho de banda de la transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Velocidad de subida:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Los valores de la prueba se aplican a sus ajustes de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Sin probar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Seleccionar automáticamente</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Código de verificación de Mixer</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Introduzca el siguiente código de verificación en su navegador</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Amigos</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Solo yo</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Autenticación de la plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Error de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Visite el sitio web de Niconico Live (live.nicovideo.jp) para crear un programa nuevo. Pasos:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Iniciar sesión &gt; Live &gt; botón [Go Live] &gt; Crear programa nuevo.</translation>
+    </message>
+</context>
 </TS>

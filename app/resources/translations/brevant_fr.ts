@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Votre compte et les réglages vidéo associés seront aussi supprimés. Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>La déconnexion supprime le compte de profil authentifié, mais pas votre compte dans le navigateur. Pour supprimer les deux, déconnectez-vous aussi dans le navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Échec de l'authentification</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Ce compte est déjà authentifié.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Impossible d'authentifier le compte, veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Diffusion impossible, veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Diffusion en direct non activée</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Déconnectez votre compte dans le navigateur, puis poursuivez l'authentification.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Jeton non valide</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>La plateforme non valide sera retirée automatiquement de votre liste.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifier le profil de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL du flux</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Clé du flux</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Ajouter une plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plateforme</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL du flux</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Clé du flux</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Diffusion interrompue</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>La diffusion s'est arrêtée car le réseau ne répond pas. Vérifiez l'état du réseau.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Ajouter une plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL du flux</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Clé du flux</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Allez sur </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Cliquez sur la page liée</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Créer une vidéo en direct</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Copiez </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>de Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>l'URL du serveur et la clé du flux et collez-les dans ce champ</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Une vidéo en direct vous permet de partager l'image de votre écran, d'un jeu ou d'une caméra externe.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>En savoir plus.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifier le profil de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Sélection automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Test de bande passante du flux</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Débit montant :</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Les valeurs du test sont appliquées à vos réglages de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Non testé</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifier le profil de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Sélection automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Code de vérification Mixer</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Saisissez le code de vérification ci-dessous dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifier le profil de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Amis</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Moi uniquement</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plateforme</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Authentification de la plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifier le profil de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plateforme de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Rendez-vous sur le site Niconico Live (live.nicovideo.jp) pour créer un nouveau programme. Étapes :</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Connexion &gt; Live &gt; bouton [Go Live] &gt; Créer un programme.</translation>
+    </message>
+</context>
 </TS>

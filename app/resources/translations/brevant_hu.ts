@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>A fiókja és a hozzá tartozó videóbeállítások is törlődnek. Biztosan folytatja?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>A kijelentkezés törli a hitelesített profilfiókot, de a böngészőben lévő fiókját nem érinti. Mindkettő törléséhez jelentkezzen ki a böngészőben is.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Sikertelen hitelesítés</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Ez a fiók már hitelesítve van.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>A fiók hitelesítése nem sikerült, jelentkezzen be újra.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>A közvetítés nem lehetséges, jelentkezzen be újra.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Az élő közvetítés nincs engedélyezve</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Bejelentkezés</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Jelentkezzen ki a fiókjából a böngészőben, majd folytassa a hitelesítést.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Érvénytelen token</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>Az érvénytelen platform automatikusan törlődik a listából.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Közvetítési profil szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Közvetítési platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Közvetítési URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Közvetítési kulcs</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Új közvetítési platform hozzáadása</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Közvetítési URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Közvetítési kulcs</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Közvetítési platform</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Új fiók regisztrálása</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Tovább</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>A közvetítés megszakadt</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>A közvetítés leállt, mert a hálózat nem válaszol. Ellenőrizze a hálózat állapotát.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Új közvetítési platform hozzáadása</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Közvetítési URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Közvetítési kulcs</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Nyissa meg: </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Kattintson a hivatkozott oldalra</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Élő közvetítés létrehozása</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Másolja be </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>a Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>szerver URL-jét és közvetítési kulcsát ebbe a mezőbe</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Beillesztés</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Élő közvetítéssel megoszthatja a képernyő, egy játék vagy egy külső kamera képét.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>További információ.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Kész</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Közvetítési profil szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Közvetítési platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Szerver</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Automatikus kiválasztás</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Közvetítési sávszélesség-teszt</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Feltöltési sebesség:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>A teszt értékei a közvetítés alapbeállításai lesznek</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Nincs tesztelve</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Közvetítési profil szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Közvetítési platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Szerver</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Automatikus kiválasztás</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Mixer ellenőrző kód</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Írja be az alábbi ellenőrző kódot a böngészőben</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Másolás</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Közvetítési profil szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Közvetítési platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Adatvédelem</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Nyilvános</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Ismerősök</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Csak én</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Közvetítési platform hitelesítése</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Bejelentkezés</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Közvetítési profil szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Közvetítési platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Bejelentkezési hiba</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Új műsor létrehozásához látogasson el a Niconico Live webhelyére (live.nicovideo.jp). Lépések:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Bejelentkezés &gt; Live &gt; [Go Live] gomb &gt; Új műsor létrehozása.</translation>
+    </message>
+</context>
 </TS>

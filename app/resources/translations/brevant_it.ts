@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Verranno rimossi anche l'account e le relative impostazioni video. Continuare?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>L'uscita elimina l'account del profilo autenticato, ma non l'account nel browser. Per eliminarli entrambi, esci anche dal browser.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Autenticazione non riuscita</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Questo account risulta già autenticato.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Impossibile autenticare l'account, accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Impossibile trasmettere, accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Diretta streaming non abilitata</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Esci dall'account nel browser, quindi prosegui con l'autenticazione.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Token non valido</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>La piattaforma non valida verrà rimossa automaticamente dall'elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifica profilo di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Chiave dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Aggiungi piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Chiave dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Registra un nuovo account</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Streaming interrotto</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>Lo streaming si è interrotto perché la rete non risponde. Controlla lo stato della rete.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Aggiungi piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Chiave dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Vai a </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Fai clic sulla pagina collegata</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Crea diretta</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Copia </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>di Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>l'URL del server e la chiave dello stream e incollali in questo campo</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Una diretta ti permette di condividere il video dello schermo, di un gioco o di una videocamera esterna.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifica profilo di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Selezione automatica</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Test della larghezza di banda dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Velocità di upload:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>I valori del test vengono applicati alle impostazioni predefinite dello stream</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Non testato</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifica profilo di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Selezione automatica</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Codice di verifica Mixer</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Inserisci il codice di verifica qui sotto nel browser</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifica profilo di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Pubblico</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Amici</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Solo io</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Autenticazione della piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Accedi</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Modifica profilo di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Piattaforma di streaming</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Errore di accesso</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Visita il sito di Niconico Live (live.nicovideo.jp) per creare un nuovo programma. Procedura:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Accedi &gt; Live &gt; pulsante [Go Live] &gt; Crea nuovo programma.</translation>
+    </message>
+</context>
 </TS>

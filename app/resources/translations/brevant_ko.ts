@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>계정과 관련 비디오 설정도 삭제됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>로그아웃하면 인증된 프로필 계정이 삭제되지만 브라우저의 계정에는 영향을 주지 않습니다. 둘 다 삭제하려면 브라우저에서도 로그아웃하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>인증 실패</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>이 계정은 이미 인증되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>계정을 인증하지 못했습니다. 다시 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>스트리밍할 수 없습니다. 다시 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>라이브 스트리밍이 활성화되지 않음</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>브라우저에서 계정을 로그아웃한 후 인증을 계속하십시오.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>잘못된 토큰</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>잘못된 플랫폼은 목록에서 자동으로 제거됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>스트리밍 프로필 편집</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>스트리밍 플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>스트림 URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>스트림 키</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>새 스트리밍 플랫폼 추가</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>스트림 URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>스트림 키</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>스트리밍 플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>새 계정 등록</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>스트리밍 중단됨</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>네트워크가 응답하지 않아 스트리밍이 중지되었습니다. 네트워크 상태를 확인하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>새 스트리밍 플랫폼 추가</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>스트림 URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>스트림 키</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. 다음으로 이동하십시오: </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>연결된 페이지를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>라이브 방송 만들기</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>Facebook의</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>서버 URL과 스트림 키를 복사하여 이 칸에 붙여 넣으십시오</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>라이브 방송으로 화면, 게임 또는 외부 카메라의 영상을 공유할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>자세히 알아보기.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>스트리밍 프로필 편집</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>스트리밍 플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>서버</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>자동 선택</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>스트림 대역폭 테스트</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>업로드 속도:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>테스트 값이 스트림 기본값에 적용됩니다</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>테스트 안 됨</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>스트리밍 프로필 편집</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>스트리밍 플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>서버</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>자동 선택</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Mixer 인증 코드</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>아래 인증 코드를 브라우저에 입력하십시오</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>복사</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>스트리밍 프로필 편집</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>스트리밍 플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>공개 범위</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>전체 공개</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>친구</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>나만 보기</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>스트리밍 플랫폼 인증</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>로그인</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>스트리밍 프로필 편집</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>스트리밍 플랫폼</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>로그인 오류</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Niconico Live 웹사이트(live.nicovideo.jp)에서 새 프로그램을 만드십시오. 방법:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>로그인 &gt; Live &gt; [Go Live] 버튼 &gt; 새 프로그램 만들기.</translation>
+    </message>
+</context>
 </TS>

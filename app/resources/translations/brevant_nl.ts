@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Uw account en de bijbehorende video-instellingen worden ook verwijderd. Weet u het zeker?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Afmelden verwijdert het geverifieerde profielaccount, maar niet uw account in de browser. Meld u ook in de browser af om beide te verwijderen.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Verificatie mislukt</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Dit account is al geverifieerd.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Het account kon niet worden geverifieerd, meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Streamen is niet mogelijk, meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Livestreamen niet ingeschakeld</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Meld uw account af in de browser en ga daarna verder met de verificatie.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Ongeldig token</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>Het ongeldige platform wordt automatisch uit uw lijst verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streamingprofiel bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streamingplatform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Streamsleutel</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Nieuw streamingplatform toevoegen</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Streamsleutel</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streamingplatform</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Nieuw account registreren</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Streamen onderbroken</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>Het streamen is gestopt omdat het netwerk niet reageert. Controleer de netwerkstatus.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Nieuw streamingplatform toevoegen</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Streamsleutel</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Ga naar </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Klik op de gekoppelde pagina</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Livestream maken</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Kopieer </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>van Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>de server-URL en streamsleutel en plak ze in dit veld</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Met een livestream deelt u video van uw scherm, een game of een externe camera.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Meer informatie.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Gereed</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streamingprofiel bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streamingplatform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Automatisch selecteren</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Bandbreedtetest voor de stream</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Uploadsnelheid:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Testwaarden worden toegepast op uw standaard streaminstellingen</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Niet getest</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streamingprofiel bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streamingplatform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Automatisch selecteren</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Mixer-verificatiecode</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Voer de onderstaande verificatiecode in uw browser in</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streamingprofiel bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streamingplatform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Openbaar</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Vrienden</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Alleen ik</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Verificatie van het streamingplatform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Aanmelden</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Streamingprofiel bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Streamingplatform</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Aanmeldfout</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Ga naar de website van Niconico Live (live.nicovideo.jp) om een nieuw programma te maken. Stappen:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Aanmelden &gt; Live &gt; knop [Go Live] &gt; Nieuw programma maken.</translation>
+    </message>
+</context>
 </TS>

@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Konto i powiązane ustawienia wideo również zostaną usunięte. Czy na pewno?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Wylogowanie usunie uwierzytelnione konto profilu, ale nie wpłynie na konto w przeglądarce. Aby usunąć oba, wyloguj się także w przeglądarce.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Uwierzytelnianie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>To konto jest już uwierzytelnione.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Nie udało się uwierzytelnić konta, zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Nie można transmitować, zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Transmisja na żywo nie jest włączona</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Wyloguj konto w przeglądarce, a następnie kontynuuj uwierzytelnianie.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Nieprawidłowy token</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>Nieprawidłowa platforma zostanie automatycznie usunięta z listy.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edytuj profil transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Platforma transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Adres URL transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Klucz transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Dodaj nową platformę transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Adres URL transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Klucz transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Platforma transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Zarejestruj nowe konto</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Transmisja przerwana</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>Transmisja została zatrzymana, ponieważ sieć nie odpowiada. Sprawdź stan sieci.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Dodaj nową platformę transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>Adres URL transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Klucz transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Przejdź do </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Kliknij połączoną stronę</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Utwórz transmisję na żywo</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Skopiuj </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>z Facebooka</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>adres URL serwera i klucz transmisji i wklej je w to pole</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Transmisja na żywo pozwala udostępniać obraz z ekranu, gry lub kamery zewnętrznej.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Dowiedz się więcej.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Gotowe</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edytuj profil transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Platforma transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Serwer</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Wybierz automatycznie</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Test przepustowości transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Szybkość wysyłania:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Wyniki testu zostaną użyte jako domyślne ustawienia transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Nie przetestowano</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edytuj profil transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Platforma transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Serwer</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Wybierz automatycznie</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Kod weryfikacyjny Mixer</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Wpisz poniższy kod weryfikacyjny w przeglądarce</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Kopiuj</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edytuj profil transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Platforma transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Prywatność</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Publiczne</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Znajomi</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Tylko ja</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Platforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Uwierzytelnianie platformy transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Zaloguj</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Edytuj profil transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Platforma transmisji</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Błąd logowania</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Odwiedź witrynę Niconico Live (live.nicovideo.jp), aby utworzyć nowy program. Kroki:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Zaloguj &gt; Live &gt; przycisk [Go Live] &gt; Utwórz nowy program.</translation>
+    </message>
+</context>
 </TS>

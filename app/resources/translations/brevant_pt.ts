@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>A sua conta e as definições de vídeo relacionadas também serão removidas. Tem a certeza?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Terminar sessão elimina a conta de perfil autenticada, mas não a sua conta no navegador. Para eliminar ambas, termine também a sessão no navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Falha na autenticação</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Esta conta já está autenticada.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Não foi possível autenticar a conta, inicie sessão novamente.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Não é possível transmitir, inicie sessão novamente.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Transmissão em direto não ativada</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Termine a sessão da conta no navegador e depois continue a autenticação.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Token inválido</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>A plataforma inválida será removida automaticamente da sua lista.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Chave da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Adicionar plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Chave da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Registar nova conta</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Transmissão interrompida</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>A transmissão parou porque a rede não responde. Verifique o estado da rede.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Adicionar plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Chave da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Aceda a </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Clique na página ligada</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Criar transmissão em direto</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Copie </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>do Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>o URL do servidor e a chave da transmissão e cole-os neste campo</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Uma transmissão em direto permite partilhar vídeo do ecrã, de um jogo ou de uma câmara externa.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Saiba mais.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Selecionar automaticamente</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Teste de largura de banda da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Velocidade de envio:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Os valores do teste são aplicados às predefinições da transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Não testado</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Selecionar automaticamente</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Código de verificação do Mixer</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Introduza o código de verificação abaixo no navegador</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Amigos</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Só eu</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Autenticação da plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Editar perfil de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Plataforma de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Erro ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Visite o site do Niconico Live (live.nicovideo.jp) para criar um novo programa. Passos:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Iniciar sessão &gt; Live &gt; botão [Go Live] &gt; Criar novo programa.</translation>
+    </message>
+</context>
 </TS>

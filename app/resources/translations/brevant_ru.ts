@@ -502,4 +502,476 @@ operations, are you sure?</translation>
         <translation type="unfinished">Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DialogCdnLogout</name>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_STREAM_LOGOUT</source>
+        <translation>Ваша учётная запись и связанные с ней настройки видео также будут удалены. Продолжить?</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_LOGOUT_MESSAGE</source>
+        <translation>Выход удалит подтверждённую учётную запись профиля, но не затронет вашу учётную запись в браузере. Чтобы удалить обе, выйдите также в браузере.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_AUTHENTICATE_FAIL</source>
+        <translation>Ошибка проверки подлинности</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_EXIST</source>
+        <translation>Эта учётная запись уже подтверждена.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL</source>
+        <translation>Не удалось подтвердить учётную запись, войдите снова.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_LOGIN_ERROR</source>
+        <translation>Трансляция невозможна, войдите снова.</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_LIVE_STREAMING</source>
+        <translation>Прямые трансляции не включены</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUTHENTICATE_FAIL_LOGOUT</source>
+        <translation>Выйдите из учётной записи в браузере, затем продолжите проверку.</translation>
+    </message>
+    <message>
+        <source>Invalid Token</source>
+        <translation>Недействительный токен</translation>
+    </message>
+    <message>
+        <source>We will remove the invalid CDN from your CDN list automatically !!</source>
+        <translation>Недействительная платформа будет автоматически удалена из списка.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnCustomEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Изменить профиль трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Платформа трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Ключ трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdn</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Добавить платформу трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Платформа</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Ключ трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Платформа трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_NEW_ACCOUNT</source>
+        <translation>Зарегистрировать учётную запись</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Трансляция прервана</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_NETWORK_STATE</source>
+        <translation>Трансляция остановлена: сеть не отвечает. Проверьте состояние сети.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookRTMP</name>
+    <message>
+        <source>LAB_NEW_PLATFORM</source>
+        <translation>Добавить платформу трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_URL</source>
+        <translation>URL трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_KEY</source>
+        <translation>Ключ трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_1</source>
+        <translation>1. Перейдите на </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO1_2</source>
+        <translation>Нажмите на связанную страницу</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO2</source>
+        <translation>Создать прямую трансляцию</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_1</source>
+        <translation>2. Скопируйте </translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_2</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_INFO3_3</source>
+        <translation>URL сервера и ключ трансляции и вставьте их в это поле</translation>
+    </message>
+    <message>
+        <source>LAB_PASTE</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO1</source>
+        <translation>Прямая трансляция позволяет показывать видео с экрана, из игры или с внешней камеры.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_FACEBOOK_FORMAT_INFO2</source>
+        <translation>Подробнее.</translation>
+    </message>
+    <message>
+        <source>LAB_DONE</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnTwitchEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Изменить профиль трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Платформа трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Выбрать автоматически</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_07</source>
+        <translation>Проверка пропускной способности</translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Скорость отдачи:</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_09</source>
+        <translation>Результаты теста применяются к настройкам трансляции по умолчанию</translation>
+    </message>
+    <message>
+        <source>LAB_ERROR_TITLE05</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>LAB_19_CDN_08_2</source>
+        <translation>Не проверено</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Изменить профиль трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Платформа трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_SERVER</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_AUTOMATICALLY</source>
+        <translation>Выбрать автоматически</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnMixerVerifyCode</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_VERIFY_CODE</source>
+        <translation>Код подтверждения Mixer</translation>
+    </message>
+    <message>
+        <source>LAB_MIXER_INPUT_VERIFY_CODE</source>
+        <translation>Введите этот код подтверждения в браузере</translation>
+    </message>
+    <message>
+        <source>LAB_COPY</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnFacebookEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Изменить профиль трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Платформа трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>LAB_PRICACY</source>
+        <translation>Доступ</translation>
+    </message>
+    <message>
+        <source>LAB_PUBLIC</source>
+        <translation>Доступно всем</translation>
+    </message>
+    <message>
+        <source>LAB_FRIENDS</source>
+        <translation>Друзья</translation>
+    </message>
+    <message>
+        <source>LAB_ONLY_ME</source>
+        <translation>Только я</translation>
+    </message>
+    <message>
+        <source>(0/100)</source>
+        <translation>(0/100)</translation>
+    </message>
+    <message>
+        <source>(0/3000)</source>
+        <translation>(0/3000)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoLogin</name>
+    <message>
+        <source>LAB_PLATFORM</source>
+        <translation>Платформа</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_PLATFORM_AUTHENTICATION</source>
+        <translation>Вход на платформу трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PASSWORD</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGIN</source>
+        <translation>Войти</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoEdit</name>
+    <message>
+        <source>LAB_EDIT_STREAM_PROFILE</source>
+        <translation>Изменить профиль трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_PLATFORM</source>
+        <translation>Платформа трансляции</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_ACCOUNT</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_LOGOUT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCdnNiconicoErrorTip</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_LOGIN_ERROR</source>
+        <translation>Ошибка входа</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_CHANNEL</source>
+        <translation>Откройте сайт Niconico Live (live.nicovideo.jp) и создайте новую программу. Порядок действий:</translation>
+    </message>
+    <message>
+        <source>LAB_NICONICO_CREATE_PATH</source>
+        <translation>Вход &gt; Live &gt; кнопка [Go Live] &gt; Создать программу.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,14 @@
 #include "KeyringSession.h"
 #include "KivTestEngine.h"
 #include "accounts/CdnStreamingManager.h"
+#include "accounts/DialogCdn.h"
+#include "accounts/DialogCdnCustomEdit.h"
+#include "accounts/DialogCdnTwitchEdit.h"
+#include "accounts/KIVCdnSettings.h"
+#include "foundation/SettingFiles.h"
+
+#include "KivoFakeService.h"
+#include "capture/MainPage.h"
 #include "foundation/MainWindow.h"
 #include "graph/KivGstPipGraph.h"
 #include "media/KivEngineMediaGraph.h"
@@ -8,7 +16,18 @@
 #include "support/AppTestEnvironment.h"
 #include "support/RtmpTestServer.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -21,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -42,6 +62,54 @@ public:
         return new KivEngineMediaGraph(new ZuririVEV::Graph::KivGstPipGraph(size, false));
     }
 };
+
+// Acts once on the first shown top-level dialog of class T, polling for it; gives up after 20 s.
+template <typename T>
+void whenShown(std::function<void(T*)> act)
+{
+    auto* poll = new QTimer;
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<T*>(widget); dialog && dialog->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                act(dialog);
+                return;
+            }
+        }
+        if (++*rounds > 400) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(50);
+}
+
+// The largest recording nginx keeps under the folder, or an empty path.
+QString largestRecording(const QString& folder)
+{
+    QString best;
+    qint64 bestSize = 0;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo info(it.next());
+        if (info.size() > bestSize) {
+            bestSize = info.size();
+            best = info.filePath();
+        }
+    }
+    return best;
+}
+
+// The codec names ffprobe finds in the file, one per stream.
+QStringList probedCodecs(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", path});
+    if (!probe.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // A private home whose keyring and cdn_streaming hold three accounts, the custom one selected.
 class AccountsEndToEnd : public testing::Test {
@@ -70,6 +138,10 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(nullptr);
+        // The program's last words help whoever reads a failure.
+        if (HasFailure())
+            for (qsizetype i = qMax<qsizetype>(0, log.size() - 150); i < log.size(); ++i)
+                std::cerr << log.at(i).toStdString() << '\n';
         gLog = nullptr;
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
@@ -140,4 +212,178 @@ TEST_F(AccountsEndToEnd, TheStoredAccountsAreListedAndTheSelectedOneStreamsUnder
     for (const QString& line : log)
         EXPECT_FALSE(line.contains(kKey)) << line.toStdString();
     EXPECT_FALSE(KivTestEngine::logText().contains(kKey));
+}
+
+// The user's road: the add-account button, a custom server typed into the picker, a name in the
+// edit dialog; the account streams to nginx, is removed, and a restart no longer lists it.
+TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemovalAndRestart)
+{
+    const char* const key = "user-Key-57";
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept;cdn-remove=btnLogoutConfirm;cdn-signout-unconfirmed=accept");
+    const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.port);
+    auto window = std::make_unique<MainWindow>();
+    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
+    window->resize(1300, 950);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
+    MainPage& page = window->getMainPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
+
+    bool pickerSeen = false;
+    bool editSeen = false;
+    whenShown<DialogCdn>([&](DialogCdn* picker) {
+        pickerSeen = true;
+        QTest::keyClicks(picker->findChild<QLineEdit*>("edCdnServerUrl"), url);
+        QTest::keyClicks(picker->findChild<QLineEdit*>("edCdnStreamingKey"), key);
+        picker->findChild<QPushButton*>("btnCdnLogin")->click();
+    });
+    whenShown<DialogCdnCustomEdit>([&](DialogCdnCustomEdit* edit) {
+        editSeen = true;
+        auto* name = edit->findChild<QLineEdit*>("edCustomUserName");
+        name->clear();
+        QTest::keyClicks(name, "studio");
+        edit->findChild<QPushButton*>("btnCustomConfirm")->click();
+    });
+    auto* add = window->findChild<QPushButton*>("btnAddCdn");
+    ASSERT_NE(add, nullptr);
+    add->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editSeen; }, 20000)) << "picker shown: " << pickerSeen;
+
+    auto* combo = window->findChild<QComboBox*>("cbCdnSelect");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Custom-studio"));
+    // The account's own group in cdn_streaming: the only one of this fresh home.
+    QStringList groups;
+    for (const QString& group : QSettings(env.settingsFile("cdn_streaming"), QSettings::NativeFormat).childGroups())
+        if (group.startsWith(QLatin1String("CdnGroup_")))
+            groups << group;
+    ASSERT_EQ(groups.size(), 1) << groups.join(',').toStdString();
+    const QString account = groups.first();
+    EXPECT_EQ(keyring.lookup(account, "StreamKey"), key);
+    EXPECT_FALSE(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming")).contains(key));
+
+    auto* stream = window->findChild<QPushButton*>("btnStream");
+    ASSERT_NE(stream, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stream->isEnabled(); }, 10000));
+    stream->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listener.bodies.isEmpty(); }, 30000))
+        << KivTestEngine::logText().right(4000).toStdString();
+    EXPECT_TRUE(listener.bodies.first().contains(QStringLiteral("name=") + key + "&")) << listener.bodies.first().toStdString();
+    // Some seconds of stream in nginx's recording, then the stream ends by its button.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(largestRecording(nginx.recordDir())).size() > 100000; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stream->isEnabled(); }, 10000));
+    stream->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.isStreaming(); }, 20000));
+    EXPECT_TRUE(probedCodecs(largestRecording(nginx.recordDir())).contains(QStringLiteral("h264")))
+        << largestRecording(nginx.recordDir()).toStdString();
+
+    auto* remove = window->findChild<QPushButton*>("btnRemoveCdn");
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return remove->isEnabled(); }, 10000));
+    remove->click();
+    // The button's slot runs from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->findText(QStringLiteral("Custom-studio")) == -1; }, 10000));
+    EXPECT_EQ(combo->findText(QStringLiteral("Custom-studio")), -1);
+    window->close();
+    window.reset();
+
+    auto again = std::make_unique<MainWindow>();
+    again->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
+    again->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !again->isStarting(); }, 20000));
+    auto* listed = again->findChild<QComboBox*>("cbCdnSelect");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->findText(QStringLiteral("Custom-studio")), -1);
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    EXPECT_TRUE(keyring.lookup(account, "StreamKey").isEmpty()) << "the key leaves the keyring with its account";
+    again->close();
+    again.reset();
+    for (const QString& line : log)
+        EXPECT_FALSE(line.contains(key)) << line.toStdString();
+    EXPECT_FALSE(KivTestEngine::logText().contains(key));
+}
+
+// The Twitch bandwidth test the user's way: the edit dialog of a stored Twitch account, whose
+// ingest list names a loopback nginx, streams the test pattern there for its 25 s and shows the rate.
+TEST_F(AccountsEndToEnd, TheTwitchBandwidthTestStreamsToTheIngestAndShowsAPositiveRate)
+{
+    const char* const key = "tw-Key-88";
+    const QString ingestUrl = QStringLiteral("rtmp://127.0.0.1:%1/live/").arg(nginx.port);
+    KivoFakeService ingest;
+    ASSERT_TRUE(ingest.isListening());
+    QJsonArray list;
+    list.append(QJsonObject{{"name", "Loopback"}, {"url_template", ingestUrl + "{stream_key}"}, {"default", true}});
+    ingest.route("GET", "/ingests", 200, QJsonDocument(QJsonObject{{"ingests", list}}).toJson());
+    // The same loopback server lists the ingests and answers the reachability probe of the site.
+    ingest.route("GET", "/", 200, "<html></html>");
+    QSettings common(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    common.setValue(QLatin1String(KIVCdnSettings::TwitchIngestHost.key), ingest.baseUrl());
+    common.setValue(QLatin1String(KIVCdnSettings::TwitchSite.key), ingest.baseUrl());
+    common.sync();
+    select(store->createTwitchLoginInfo("tw", ingestUrl, key, "tt-9"));
+
+    auto window = std::make_unique<MainWindow>();
+    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
+    window->resize(1300, 950);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
+    MainPage& page = window->getMainPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
+
+    QString shownRate;
+    bool progressDown = false;
+    bool done = false;
+    whenShown<DialogCdnTwitchEdit>([&](DialogCdnTwitchEdit* edit) {
+        edit->findChild<QPushButton*>("btnTwitchBandwidthMeasure")->click();
+        auto* checkEnd = new QTimer(edit);
+        QObject::connect(checkEnd, &QTimer::timeout, edit, [&, edit, checkEnd] {
+            if (!edit->findChild<QCheckBox*>("cboxApplyProfile")->isEnabled())
+                return;
+            checkEnd->stop();
+            shownRate = edit->findChild<QLabel*>("labelBandwidth")->text();
+            progressDown = true;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                progressDown &= !(widget->objectName() == "WidgetTestPhase3" && widget->isVisible());
+            edit->findChild<QCheckBox*>("cboxApplyProfile")->setChecked(true);
+            edit->findChild<QPushButton*>("btnTwitchConfirm")->click();
+            done = true;
+        });
+        checkEnd->start(200);
+    });
+    auto* editButton = window->findChild<QPushButton*>("btnEditCdn");
+    ASSERT_NE(editButton, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editButton->isEnabled(); }, 10000));
+    // A measurement that never ends must not hold the test in the dialog's modal run.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* edit = qobject_cast<DialogCdnTwitchEdit*>(widget); edit && edit->isVisible())
+                edit->close();
+    });
+    guard.start(90000);
+    editButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 60000)) << KivTestEngine::logText().right(4000).toStdString();
+
+    ASSERT_FALSE(listener.bodies.isEmpty());
+    const QString publish = listener.bodies.first();
+    EXPECT_TRUE(publish.contains(QStringLiteral("name=") + key)) << publish.toStdString();
+    EXPECT_TRUE(publish.contains(QStringLiteral("bandwidthtest=true"))) << publish.toStdString();
+    EXPECT_TRUE(progressDown) << "the progress screen is gone when the rate shows";
+    const QStringList words = shownRate.split(QLatin1Char(' '));
+    ASSERT_EQ(words.size(), 2) << shownRate.toStdString();
+    EXPECT_GT(words.at(0).toDouble(), 0.0) << shownRate.toStdString();
+    EXPECT_EQ(store->getTwitchBandwidth(), shownRate);
+    // The ingest's template without its "/{stream_key}" is the server OK stores.
+    EXPECT_EQ(store->getCurrentCdnServerUrl().toStdString(), ingestUrl.chopped(1).toStdString()) << "OK stores the chosen server";
+    const int profile = words.at(1) != QLatin1String("Mbps") ? 2 : words.at(0).toDouble() >= 3.5 ? 0
+                                                                 : words.at(0).toDouble() >= 2.0 ? 1 : 2;
+    auto* quality = window->findChild<QComboBox*>("cbStreamQuality");
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->currentIndex(), profile) << shownRate.toStdString();
+    window->close();
+    window.reset();
+    for (const QString& line : log)
+        EXPECT_FALSE(line.contains(key)) << line.toStdString();
+    EXPECT_FALSE(KivTestEngine::logText().contains(key));
 }

@@ -3,6 +3,8 @@
 
 #include "capture/DialogAddDevice.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -189,6 +191,157 @@ TEST(DialogAddDevice, AChoiceMadeWhileASizeIsAppliedIsSetBackOrDropped)
     EXPECT_EQ(fake->edits.last().deviceSourceWidth, 1280);
     EXPECT_EQ(fake->edits.last().x, source.x) << "the record keeps the place the form shows";
     EXPECT_EQ(fake->edits.last().width, source.width);
+}
+
+} // namespace
+
+namespace {
+
+// A maker's camera on the canvas as source 6, placed, keyed off, with no face effect.
+struct EditedCamera {
+    EditedCamera(bool adding)
+    {
+        auto owned = std::make_unique<FakeDeviceServices>();
+        services = owned.get();
+        owned->addDevice("cam", KivGstDevice::PRODUCT_NONE, {VIDEO_FORMAT_YUY2}, {QSize(1280, 720)}, {k30});
+        source = deviceSource("cam", 6, VIDEO_FORMAT_YUY2, QSize(1280, 720), 30, 1);
+        source.title = QStringLiteral("Desk");
+        source.x = 100;
+        source.width = 640;
+        source.height = 360;
+        source.faceEffectPerformance = 30;
+        source.backgroundColor = QColor(0, 177, 64);
+        if (adding) {
+            source.srcId = -1;
+            source.deviceId.clear();
+        }
+        dialog.setAVSource(source, std::move(owned), adding, QSize(1920, 1080));
+    }
+    template <typename T>
+    T* find(const char* name)
+    {
+        return dialog.findChild<T*>(QLatin1String(name));
+    }
+
+    FakeDeviceServices* services = nullptr;
+    AVSource source;
+    DialogAddDevice dialog;
+};
+
+TEST(DialogAddDeviceCommit, CancelWhileEditingPutsTheSourceBackInOrder)
+{
+    EditedCamera camera(false);
+    camera.find<QSlider>("sliderX")->setValue(700);
+    camera.find<QComboBox>("cbKeyingType")->setCurrentIndex(1);
+    camera.find<QComboBox>("cbBackgroundColor")->setCurrentIndex(2);
+    camera.find<QPushButton>("btnFaceEffectCrown")->click();
+    camera.find<QCheckBox>("cbSkinFilterEnable")->click();
+    camera.find<QSlider>("sliderFlugency")->setValue(70);
+    const QStringList live = camera.services->liveCalls;
+    EXPECT_EQ(live, QStringList({"overlay", "keying", "keying", "effect", "filter", "performance 6 70"}))
+        << "each change reaches the canvas at once";
+    EXPECT_EQ(camera.services->liveSources.at(2).backgroundColor, QColor(0, 0, 255));
+    EXPECT_EQ(camera.services->liveSources.at(3).faceEffectType, 12);
+
+    camera.services->liveCalls.clear();
+    camera.services->liveSources.clear();
+    camera.find<QPushButton>("btnCancel")->click();
+    EXPECT_EQ(camera.dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(camera.services->edits.size(), 1);
+    const AVSource& restored = camera.services->edits.at(0);
+    EXPECT_EQ(restored.x, 100);
+    EXPECT_FALSE(restored.isKeyingEffects);
+    EXPECT_EQ(restored.backgroundColor, QColor(0, 177, 64));
+    EXPECT_EQ(camera.services->liveCalls, QStringList({"performance 6 30", "effect", "filter"}));
+    EXPECT_EQ(camera.services->liveSources.at(0).faceEffectType, 0);
+    EXPECT_FALSE(camera.services->liveSources.at(1).filterIsEnable);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+TEST(DialogAddDeviceCommit, AddingKeepsTheChoicesForOkAndCancelUndoesNothing)
+{
+    for (bool ok : {true, false}) {
+        EditedCamera camera(true);
+        camera.find<QComboBox>("cbKeyingType")->setCurrentIndex(1);
+        camera.find<QComboBox>("cbBackgroundColor")->setCurrentIndex(0);
+        camera.find<QPushButton>("btnFaceEffectCrown")->click();
+        camera.find<QLineEdit>("edX")->setText(QStringLiteral("321"));
+        EXPECT_EQ(camera.services->liveCalls, QStringList()) << "adding changes only the working copy";
+        EXPECT_EQ(camera.dialog.editedSource().faceEffectType, 12);
+        camera.find<QPushButton>(ok ? "btnOk" : "btnCancel")->click();
+        EXPECT_TRUE(camera.services->edits.isEmpty());
+        if (!ok) {
+            EXPECT_TRUE(camera.services->adds.isEmpty());
+            EXPECT_EQ(camera.dialog.result(), QDialog::Rejected);
+            continue;
+        }
+        ASSERT_EQ(camera.services->adds.size(), 1);
+        const AVSource& added = camera.services->adds.at(0);
+        EXPECT_EQ(added.type, AVSource::VIDEO_DEVICE);
+        EXPECT_EQ(added.deviceId, QStringLiteral("cam"));
+        EXPECT_EQ(added.masterDeviceId, QStringLiteral("master-cam"));
+        EXPECT_EQ(added.x, 321) << "a number typed without Return counts when adding";
+        EXPECT_TRUE(added.isKeyingEffects);
+        EXPECT_EQ(added.backgroundColor, QColor(255, 0, 0));
+        EXPECT_EQ(added.faceEffectType, 12);
+        EXPECT_EQ(added.faceEffectPerformance, 30);
+        EXPECT_EQ(added.deviceSourceWidth, 1280);
+        EXPECT_EQ(camera.dialog.result(), QDialog::Accepted);
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+TEST(DialogAddDeviceCommit, AddingWithNoDeviceHandsOverEmptyIds)
+{
+    auto services = std::make_unique<FakeDeviceServices>();
+    FakeDeviceServices* fake = services.get();
+    AVSource source;
+    source.type = AVSource::VIDEO_DEVICE;
+    source.deviceId = QStringLiteral("stale");
+    source.masterDeviceId = QStringLiteral("stale-master");
+    DialogAddDevice dialog;
+    dialog.setAVSource(source, std::move(services), true, QSize(1920, 1080));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("btnOk")->isEnabled());
+    // The button is off; the slot itself still hands over a record without a device.
+    dialog.on_btnOkClicked();
+    ASSERT_EQ(fake->adds.size(), 1);
+    EXPECT_TRUE(fake->adds.at(0).deviceId.isEmpty());
+    EXPECT_TRUE(fake->adds.at(0).masterDeviceId.isEmpty());
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+TEST(DialogAddDeviceCommit, ASampledKeyColourReachesTheCanvasAndCancelTakesItBack)
+{
+    EditedCamera camera(false);
+    QImage frame(64, 36, QImage::Format_RGB32);
+    frame.fill(QColor(200, 30, 120));
+    camera.services->frame = frame;
+    camera.find<QComboBox>("cbKeyingType")->setCurrentIndex(1);
+    camera.find<QComboBox>("cbBackgroundColor")->setCurrentIndex(3);
+    camera.find<QPushButton>("btnBackgroundColor")->click();
+    EXPECT_TRUE(camera.services->liveCalls.contains(QStringLiteral("capture 6")));
+    auto* sample = camera.find<QPushButton>("btnCaptureImage");
+    camera.dialog.show();
+    QCursor::setPos(sample->mapToGlobal(QPoint(sample->width() / 2, sample->height() / 2)));
+    if (!sample->rect().contains(sample->mapFromGlobal(QCursor::pos())))
+        GTEST_SKIP() << "this display does not move the pointer";
+    sample->click();
+    ASSERT_FALSE(camera.services->liveSources.isEmpty());
+    EXPECT_EQ(camera.services->liveCalls.last(), QStringLiteral("keying"));
+    EXPECT_EQ(camera.services->liveSources.last().backgroundColor, QColor(200, 30, 120));
+    EXPECT_EQ(camera.find<QLabel>("labelColor")->styleSheet(), QStringLiteral("background-color: rgb(200, 30, 120);"));
+    camera.find<QPushButton>("btnCancel")->click();
+    ASSERT_EQ(camera.services->edits.size(), 1);
+    EXPECT_EQ(camera.services->edits.at(0).backgroundColor, QColor(0, 177, 64));
+    EXPECT_FALSE(camera.services->edits.at(0).isKeyingEffects);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor) << "the eyedropper ends with the dialog";
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 } // namespace

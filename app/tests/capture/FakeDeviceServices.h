@@ -6,6 +6,7 @@
 #include "KivTestEngine.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -188,6 +189,24 @@ public:
             during();
     }
 
+    // The tabs' live calls, in order, each with what it was handed.
+    void setOverlay(AVSource& source) override { note(QStringLiteral("overlay"), source); }
+    void enableRemoveBackground(AVSource& source) override { note(QStringLiteral("keying"), source); }
+    void editFaceEffect(AVSource& source) override { note(QStringLiteral("effect"), source); }
+    void editSkinFilter(AVSource& source) override { note(QStringLiteral("filter"), source); }
+    void compareSkinFilter(AVSource& source) override { note(QStringLiteral("compare"), source); }
+    void setFaceDetectionPerformance(int sourceId, int performance) override
+    {
+        liveCalls << QStringLiteral("performance %1 %2").arg(sourceId).arg(performance);
+    }
+    QSize sourceSize(int) override { return pictureSize; }
+    QSize canvasSize() override { return canvas; }
+    bool captureVideoSource(int sourceId, const QString& path) override
+    {
+        liveCalls << QStringLiteral("capture %1").arg(sourceId);
+        return frame.isNull() ? false : frame.save(path, "PNG");
+    }
+
     void emitSignal(int sourceId, int product, bool locked, int width, int height, int frameRate)
     {
         Q_EMIT inputStatesUpdated(sourceId, product, locked, width, height, true, frameRate, 48000, 2, false);
@@ -206,8 +225,20 @@ public:
     QList<AVSource> edits;
     int signalReads = 0;
     std::function<void()> duringNextEdit;
+    QStringList liveCalls;
+    QList<AVSource> liveSources;
+    QSize pictureSize{0, 0};
+    QSize canvas{1920, 1080};
+    // The source's frame the sampler captures; none fails the capture.
+    QImage frame;
 
 private:
+    void note(const QString& call, const AVSource& source)
+    {
+        liveCalls << call;
+        liveSources << source;
+    }
+
     KivDeviceController mFacade;
     QList<QString> mOrder;
     QMap<QString, Device> mDevices;

@@ -1,5 +1,7 @@
 #include "SourcesTestPage.h"
 
+#include "capture/DialogAddDevice.h"
+
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
@@ -8,6 +10,9 @@
 #include "KivTestEngine.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
@@ -319,6 +324,37 @@ TEST_F(GraphSourcesTest, CancelCropKeepsTheRectangleOnTheCanvas)
     EXPECT_EQ(page->currentVideoSource().x, 1280);
     ASSERT_EQ(savedScene().size(), 1);
     EXPECT_EQ(savedScene().at(0).x, 1280);
+}
+
+// The device dialog's background tab reaches the engine's source while editing, and Cancel takes it back.
+TEST_F(GraphSourcesTest, AKeyColourChosenInTheDeviceDialogReachesTheEngineUntilCancel)
+{
+    ASSERT_FALSE(cameraId().isEmpty());
+    AVSource capture = captureSource(5);
+    page->setSources({capture});
+    page->selectRow(0);
+    DialogAddDevice dialog;
+    dialog.setAVSource(capture, page.get(), false, QSize(1920, 1080));
+    const auto lastKeying = [this] {
+        for (qsizetype i = graph->calls.size() - 1; i >= 0; --i)
+            if (graph->calls.at(i).contains(QLatin1String("RemoveBackground")))
+                return graph->calls.at(i);
+        return QString();
+    };
+
+    dialog.findChild<QComboBox*>("cbKeyingType")->setCurrentIndex(1);
+    dialog.findChild<QComboBox*>("cbBackgroundColor")->setCurrentIndex(2);
+    EXPECT_TRUE(lastKeying().startsWith(QLatin1String("enableRemoveBackground 5 #0000ff"))) << lastKeying().toStdString();
+    ASSERT_EQ(page->getAVSources().size(), 1);
+    EXPECT_TRUE(page->getAVSources().at(0).isKeyingEffects) << "the scene holds the keyed source";
+
+    dialog.findChild<QPushButton*>("btnCancel")->click();
+    EXPECT_EQ(lastKeying(), QStringLiteral("disableRemoveBackground 5"));
+    EXPECT_FALSE(page->getAVSources().at(0).isKeyingEffects);
+    ASSERT_EQ(savedScene().size(), 1);
+    EXPECT_FALSE(savedScene().at(0).isKeyingEffects);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 TEST_F(GraphSourcesTest, ResetOfADeviceThatStillHasItsSourceCreatesItOnce)
