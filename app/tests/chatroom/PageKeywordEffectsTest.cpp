@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 namespace {
@@ -103,7 +104,15 @@ TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoes
     page.showChatRoom(true);
     EXPECT_TRUE(page.chatKeywords().animations().rules().isEmpty()) << "no Restream account, no panel";
     TestAccounts::use({{"CdnType", 6}});
+    QWidget* window = child("widgetChatRoom")->window();
+    const int closedWidth = window->width();
     page.showChatRoom(true);
+    EXPECT_EQ(window->width(), closedWidth + 1);
+    EXPECT_TRUE(child("btnShowChatRoom")->styleSheet().contains("component_btn_chatroom_select_d.png"));
+    for (const char* look : {"select", "unselect"}) {
+        for (const char* state : {"n", "c", "m", "d"})
+            EXPECT_FALSE(QPixmap(QStringLiteral(":/images/chatroom/component_btn_chatroom_%1_%2.png").arg(look, state)).isNull());
+    }
     auto* box = child<QCheckBox>("checkBoxKeywards");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isChecked());
@@ -119,6 +128,9 @@ TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoes
     EXPECT_TRUE(graphs->last()->callsNamed("addAnimationEffect").first().endsWith("love/love_top_left.json"));
 
     page.showChatRoom(false);
+    page.showChatRoom(false);
+    EXPECT_EQ(window->width(), closedWidth) << "a closed panel gives its pixel back once";
+    EXPECT_TRUE(child("btnShowChatRoom")->styleSheet().contains("component_btn_chatroom_unselect_n.png"));
     Q_EMIT client->keywordDetected("gg", 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(graphs->last()->count("addAnimationEffect"), 1);
