@@ -121,6 +121,16 @@ protected:
 
     int writes() const { return rd47->count(kSetCur); }
 
+    // Turns the page dial with its button, as the user does, and waits until it stands still.
+    void turnDialTo(const char* button, QWidget* shown)
+    {
+        auto* dial = child<QPushButton>(button);
+        ASSERT_NE(dial, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dial->isEnabled(); }, 20000));
+        QTest::mouseClick(dial, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isVisible() && dial->isEnabled(); }, 20000)) << button;
+    }
+
     // The canvas's size as a snapshot of the capture page shows it.
     QSize snapshotSize()
     {
@@ -137,9 +147,9 @@ protected:
 
 TEST_F(SettingsEndToEnd, ACardsHdcpAndTheCanvasSizeAreSetOnTheSettingsPageAndTheSizeSurvivesARestart)
 {
-    window->setPageMode(2);
     auto* list = child<QListWidget>("listDevice");
     ASSERT_NE(list, nullptr);
+    turnDialTo("btn_setting", list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 10000));
     const int openingWrites = writes();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
@@ -156,7 +166,7 @@ TEST_F(SettingsEndToEnd, ACardsHdcpAndTheCanvasSizeAreSetOnTheSettingsPageAndThe
     const int wanted = resolution->findText("1280x720");
     ASSERT_GE(wanted, 0);
     resolution->setCurrentIndex(wanted);
-    window->setPageMode(0);
+    turnDialTo("btn_main", child("widgetCanvas"));
     EXPECT_EQ(QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).value("sense_resolution"),
               QVariant("1280x720"));
 
@@ -165,6 +175,6 @@ TEST_F(SettingsEndToEnd, ACardsHdcpAndTheCanvasSizeAreSetOnTheSettingsPageAndThe
     window.reset();
     start();
     EXPECT_EQ(snapshotSize(), QSize(1280, 720));
-    window->setPageMode(2);
+    turnDialTo("btn_setting", child<QListWidget>("listDevice"));
     EXPECT_EQ(child<QComboBox>("cbSenseResolution")->currentText(), "1280x720");
 }
