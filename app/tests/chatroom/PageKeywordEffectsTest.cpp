@@ -2,6 +2,7 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnRestream.h"
 #include "chatroom/ChatKeywordEffects.h"
+#include "core/KivSoftwareGl.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -135,6 +136,34 @@ TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoes
     QCoreApplication::processEvents();
     EXPECT_EQ(graphs->last()->count("addAnimationEffect"), 1);
     KIVCdnController::deleteInstance();
+}
+
+// Under software GL a running canvas sits in system memory and cannot take an animation stage:
+// the first rule with an animation starts the canvas again, built with one.
+TEST_F(PageKeywordEffects, ACanvasWithoutAnimationStageStartsAgainForTheFirstAnimatedRule)
+{
+    if (!KivSoftwareGl::active())
+        GTEST_SKIP() << "only a canvas in system memory needs the new start";
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    page.chatKeywords().replaceRules({});
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    const qsizetype built = graphs->graphs.size();
+    EXPECT_TRUE(graphs->last()->callsNamed("enableAnimationEffect").isEmpty());
+    storeRule("gg", KeywordEffectParam::EffectLove, 1);
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "keyword-editor=accept");
+    page.onBtnEditChatRoomClicked();
+    qunsetenv("BREVANT_NOVA_TEST_ANSWERS");
+    ASSERT_EQ(page.chatKeywords().list().rules().size(), 1);
+    ASSERT_TRUE(waitFor([&] { return graphs->graphs.size() > built; }));
+    EXPECT_EQ(graphs->last()->callsNamed("enableAnimationEffect"), QStringList({"enableAnimationEffect true"}));
+
+    // A second confirmation finds the canvas animating and leaves it running.
+    const qsizetype now = graphs->graphs.size();
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "keyword-editor=accept");
+    page.onBtnEditChatRoomClicked();
+    qunsetenv("BREVANT_NOVA_TEST_ANSWERS");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graphs->graphs.size(), now);
 }
 
 TEST_F(PageKeywordEffects, ConfirmingAnEmptyEditorStoresAnEmptyArray)
