@@ -26,6 +26,8 @@ ChatKeywordEffects& MainPage::chatKeywords()
     if (m_chatKeywords)
         return *m_chatKeywords;
     m_chatKeywords = std::make_unique<ChatKeywordEffects>(*this, MainWindow::getCommonSettingsFilePath());
+    // The stored rules are known before the first canvas is built, not only once the panel opens.
+    m_chatKeywords->load();
     // A canvas builds its animation stage only when it starts, so a new graph gets animations on
     // before it runs whenever a rule could play one.
     connect(this, &KivMediaController::graphReplaced, this, [this] {
