@@ -143,9 +143,9 @@ protected:
 
 } // namespace
 
-// Switched off: the chat message reaches the page and the animation is added to a canvas built
-// with its animation stage, but the canvas then delivers no frame to the snapshot ("no frame
-// arrived for the snapshot") and the animation never reports its end. That stall is still open.
+// Switched off: the canvas is built with its animation stage and the chat socket subscribes, but
+// once the chat panel has opened the canvas delivers no frame to the snapshot ("no frame arrived
+// for the snapshot"), before any animation is added. That stall is still open.
 TEST_F(KeywordAnimationEndToEnd, DISABLED_AKeywordInTheChatPlaysItsAnimationAtItsPlace)
 {
     const QRect topLeft(0, 0, 320, 240);
@@ -155,6 +155,7 @@ TEST_F(KeywordAnimationEndToEnd, DISABLED_AKeywordInTheChatPlaysItsAnimationAtIt
 
     page().showChatRoom(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !chat->frames.isEmpty(); }, 15000)) << "the chat socket subscribed";
+    ASSERT_EQ(snapshot().size(), QSize(1280, 720)) << "the canvas runs on with the chat panel open";
     chat->say("1700", "gg well played");
     KeywordAnimations& animations = page().chatKeywords().animations();
     ASSERT_TRUE(QTest::qWaitFor([&] { return animations.runningCount("gg") == 1; }, 5000));
