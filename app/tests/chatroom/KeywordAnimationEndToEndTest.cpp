@@ -143,9 +143,10 @@ protected:
 
 } // namespace
 
-// Switched off: the canvas is built with its animation stage and the chat socket subscribes, but
-// once the chat panel has opened the canvas delivers no frame to the snapshot ("no frame arrived
-// for the snapshot"), before any animation is added. That stall is still open.
+// Switched off: the canvas is built with its animation stage (GL memory) and two snapshots in a
+// row work, but once the main window is resized (the chat panel's width step and its layout do
+// that; a plain resize by one pixel does the same) the canvas delivers no frame to the snapshot
+// ("no frame arrived for the snapshot"), before any animation is added. That stall is still open.
 TEST_F(KeywordAnimationEndToEnd, DISABLED_AKeywordInTheChatPlaysItsAnimationAtItsPlace)
 {
     const QRect topLeft(0, 0, 320, 240);
