@@ -85,6 +85,14 @@ Q_SIGNALS:
     void taskQueueDidClean();
     void liveCodeDidGet();
 
+protected:
+    // What a sign-in found out, for clients that reach it another way.
+    void setSignedInUser(const QString& email, const QString& refreshToken)
+    {
+        m_email = email;
+        mRefreshToken = refreshToken;
+    }
+
 private:
     // How one request of the pattern ended.
     enum class Outcome { TimedOut, NetworkFailure, UnexpectedStatus, ErrorReply, Success };

@@ -32,6 +32,9 @@ public:
 
     KeywordList& list() { return mList; }
     KeywordAnimations& animations() { return mAnimations; }
+    // Whether the running canvas was built with its animation stage.
+    bool canvasAnimates() const { return mCanvasAnimates; }
+    void setCanvasAnimates(bool animates) { mCanvasAnimates = animates; }
 
     static KIVCdnRestream* restream();
 
@@ -41,4 +44,5 @@ private:
     KeywordList mList;
     KeywordAnimations mAnimations;
     QMetaObject::Connection mDetections;
+    bool mCanvasAnimates = false;
 };

@@ -8,6 +8,8 @@
 #include "foundation/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
+#include "core/KivSoftwareGl.h"
+
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnRestream.h"
 #include "ui/KivMessageDialog.h"
@@ -24,11 +26,15 @@ ChatKeywordEffects& MainPage::chatKeywords()
     if (m_chatKeywords)
         return *m_chatKeywords;
     m_chatKeywords = std::make_unique<ChatKeywordEffects>(*this, MainWindow::getCommonSettingsFilePath());
+    // The stored rules are known before the first canvas is built, not only once the panel opens.
+    m_chatKeywords->load();
     // A canvas builds its animation stage only when it starts, so a new graph gets animations on
     // before it runs whenever a rule could play one.
     connect(this, &KivMediaController::graphReplaced, this, [this] {
-        if (m_graph && m_chatKeywords->animations().hasEffects())
+        const bool animates = m_graph && m_chatKeywords->animations().hasEffects();
+        if (animates)
             m_graph->enableAnimationEffect(true);
+        m_chatKeywords->setCanvasAnimates(animates);
     });
     return *m_chatKeywords;
 }
@@ -108,19 +114,47 @@ static QWebEngineView* chatPanelView(QWidget* panel, bool create)
     return view;
 }
 
+// The window's width moves by a pixel so that its layout makes room for the panel, or takes it back.
+static void widenWindow(QWidget* panel, int pixels)
+{
+    QWidget* window = panel ? panel->window() : nullptr;
+    if (window)
+        window->resize(window->width() + pixels, window->height());
+}
+
+// The chat-room button's picture set for an open or a closed panel.
+static void refreshChatRoomBtn(QPushButton* button, bool shown)
+{
+    if (!button)
+        return;
+    const QString set = shown ? QStringLiteral("select") : QStringLiteral("unselect");
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{background-image:url(:/images/chatroom/component_btn_chatroom_%1_n.png);border:0px;}"
+                       "QPushButton:hover{background-image:url(:/images/chatroom/component_btn_chatroom_%1_c.png);}"
+                       "QPushButton:hover:!pressed{background-image:url(:/images/chatroom/component_btn_chatroom_%1_m.png);}"
+                       "QPushButton:disabled{background-image:url(:/images/chatroom/component_btn_chatroom_%1_d.png);}"
+                       "QToolTip{color:#575757;background-color:#ffffff;}")
+            .arg(set));
+}
+
 // The chat panel: while it is open, detected chat keywords play their animations.
 void MainPage::showChatRoom(bool show)
 {
     auto* box = m_widgetChatRoom ? m_widgetChatRoom->findChild<QCheckBox*>(QStringLiteral("checkBoxKeywards")) : nullptr;
     if (!show) {
         m_chatRoomShown = false;
-        if (m_widgetChatRoom)
+        // Only a panel that takes room gives its pixel back, so repeated closings never shrink the window.
+        if (m_widgetChatRoom && !m_widgetChatRoom->isHidden()) {
             m_widgetChatRoom->hide();
+            widenWindow(m_widgetChatRoom, -1);
+        }
         if (box)
             disconnect(box, &QCheckBox::clicked, this, nullptr);
         chatKeywords().listen(false);
+        // The view is made at the first opening, so that a page never opened starts no browser.
         if (QWebEngineView* view = chatPanelView(m_widgetChatRoom, false))
             view->hide();
+        refreshChatRoomBtn(m_btnShowChatRoom, false);
         return;
     }
     if (!hasRestreamAccount()) {
@@ -130,8 +164,10 @@ void MainPage::showChatRoom(bool show)
     m_chatRoomShown = true;
     loadFilteredKeyword();
     updateRestreamToken();
-    if (m_widgetChatRoom)
+    if (m_widgetChatRoom && m_widgetChatRoom->isHidden()) {
         m_widgetChatRoom->show();
+        widenWindow(m_widgetChatRoom, 1);
+    }
     const bool enabled = chatKeywords().filterEnabled();
     if (box) {
         box->setChecked(enabled);
@@ -151,6 +187,7 @@ void MainPage::showChatRoom(bool show)
     const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
     view->load(QUrl(settings.value(kChatPanelPageKey, kChatPanelPage).toString()));
     view->show();
+    refreshChatRoomBtn(m_btnShowChatRoom, true);
 }
 
 void MainPage::onBtnEnableFilterKeywordClicked(bool enable)
@@ -182,4 +219,14 @@ void MainPage::onBtnEditChatRoomClicked()
         return;
     const std::unique_ptr<QList<KeywordEffectParam>> rules(dialog.getKeywordList());
     chatKeywords().replaceRules(*rules);
+    // A canvas in system memory draws no animation it was not built for: it starts again with one.
+    if (!chatKeywords().animations().hasEffects() || chatKeywords().canvasAnimates() || !m_graph
+        || m_previewMode != PREVIEW_MODE_MULTIPLE || !KivSoftwareGl::active())
+        return;
+    if (isRecording() || isStreaming()) {
+        qWarning() << Q_FUNC_INFO << "the keyword animations start with the next canvas; a recording or stream runs";
+        return;
+    }
+    qInfo() << Q_FUNC_INFO << "the canvas starts again with its animation stage";
+    restartPreviewMode(PREVIEW_MODE_MULTIPLE);
 }

@@ -5,6 +5,7 @@
 #include "foundation/MainWindow.h"
 #include "settings/DialogRD47InfoDialogs.h"
 #include "settings/DialogRD47VideoSetting.h"
+#include "settings/DialogRd47AudioControl.h"
 #include "settings/SettingDeviceControllers.h"
 #include "settings/SettingFormLookup.h"
 #include "settings/SettingRt62LightTab.h"
@@ -492,6 +493,13 @@ void SettingDevicePanels::bindRd47()
             DialogRD47VideoSetting dialog(nullptr);
             dialog.initRD47VideoSource(&controllers.rd47);
             KivTestAnswers::exec(dialog, "colour");
+        });
+    }
+    if (auto* audio = findFormWidget<QPushButton>(window, "btnRD47AudioSetting")) {
+        connect(audio, &QPushButton::clicked, this, [this] {
+            DialogRd47AudioControl dialog(nullptr);
+            dialog.initDeviceByRD47Settings(mainPage, device.id, &controllers.rd47);
+            KivTestAnswers::exec(dialog, "rd47-audio");
         });
     }
     if (auto* info = findFormWidget<QPushButton>(window, "btnRD47RecordInfo"))

@@ -86,7 +86,12 @@ void SettingPage::bindPage(QWidget* root, MainWindow* window, MainPage* page)
     widgetSysTest = findFormWidget<QWidget>(root, "widgetSysTest");
     generalPanel.setDeviceNamesSource([this] { return deviceNames(); });
     generalPanel.bind(root, window, page);
-    updateCdnShareStatus();
+    SettingAccountsPanel::CapturePageList captureList;
+    if (page)
+        captureList.add = [page](const QString& entry) { page->addCdnItemCallback(entry); };
+    if (window)
+        captureList.remove = [window](int index) { window->removeMainPageCdnItem(index); };
+    accountsPanel.bind(root, std::move(captureList));
     if (auto* version = findFormWidget<QLabel>(root, "labelAppVersion"))
         version->setText(QStringLiteral("v%1.%2.%3").arg(1).arg(2).arg(80));
     labelKivoraCopyRight = findFormWidget<QLabel>(root, "labelKivoraCopyRight");
@@ -169,7 +174,12 @@ void SettingPage::updateAppUpgardeState()
 
 void SettingPage::updateCdnShareStatus()
 {
-    qDebug() << Q_FUNC_INFO << "entry";
+    accountsPanel.updateCdnShareStatus();
+}
+
+void SettingPage::logoutYoutube()
+{
+    accountsPanel.logoutYoutube();
 }
 
 QStringList SettingPage::deviceNames() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/KivGstVideoDevice.h"
+#include "settings/SettingAccountsPanel.h"
 #include "settings/SettingDeviceControllers.h"
 #include "settings/SettingDevicePanels.h"
 #include "settings/SettingGeneralPanel.h"
@@ -34,6 +35,8 @@ public:
     void bindPage(QWidget* root, MainWindow* window, MainPage* mainPage);
     void closeCurrentDevice();
     void updateCdnShareStatus();
+    // Removes the first stored YouTube account, as the sign-out dialog confirms it.
+    void logoutYoutube();
     void deviceUpdate();
     void setDevicesList(const QList<KivGstVideoDevice>& devices);
     void reSizeTo(int windowHeight);
@@ -49,6 +52,7 @@ public:
     QStringList deviceNames() const;
     SettingGeneralPanel& general() { return generalPanel; }
     SettingDevicePanels& devicePanels() { return panels; }
+    SettingAccountsPanel& accounts() { return accountsPanel; }
     int currentRow() const { return currentDeviceRow; }
 
 public Q_SLOTS:
@@ -83,4 +87,5 @@ private:
     SettingDevicePanels panels{controllers};
     SettingGeneralPanel generalPanel;
     SettingSystemTestTab systemTestTab;
+    SettingAccountsPanel accountsPanel;
 };

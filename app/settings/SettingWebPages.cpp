@@ -1,39 +1,41 @@
 #include "settings/SettingWebPages.h"
 
+#include "foundation/SettingFiles.h"
+
 #include <QDebug>
 #include <QDesktopServices>
 #include <QLocale>
+#include <QSettings>
 
 #include <array>
 #include <utility>
 
 namespace {
 
-const char* const kGlobalHost = "https://www.brevant-nova.invalid";
-const char* const kJapaneseHost = "https://jp.brevant-nova.invalid";
-const char* const kApiHost = "https://api.brevant-nova.invalid";
-
+// Each page's address is a setting in the common settings file, read when the page opens, so a
+// moved page needs no new build.
 struct PageAddress {
     SettingWebPages::Page page;
-    const char* host;
-    const char* path;
+    const char* key;
+    const char* fallback;
 };
 
 using WebPage = SettingWebPages::Page;
 const std::array<PageAddress, 13> kPages{{
-    {WebPage::Faq, kGlobalHost, "/gaming/support_faq/main"},
-    {WebPage::JapaneseFaq, kJapaneseHost, "/faq/index.html"},
-    {WebPage::Privacy, kApiHost, "/app_privacy/privacy_policy.html"},
-    {WebPage::JapaneseDownloadIndex, kJapaneseHost, "/download/index.html"},
-    {WebPage::GamingDownload, kGlobalHost, "/gaming/download"},
-    {WebPage::CaptureCardDownloadIndex, kGlobalHost, "/gaming/download/capture-cards"},
-    {WebPage::RD47Download, kGlobalHost, "/gaming/download/rd47"},
-    {WebPage::RD48Download, kGlobalHost, "/gaming/download/rd48"},
-    {WebPage::LB24Download, kGlobalHost, "/gaming/download/lb24"},
-    {WebPage::LB25Download, kGlobalHost, "/gaming/download/lb25"},
-    {WebPage::RT61Download, kGlobalHost, "/gaming/download/rt61"},
-    {WebPage::RT62Download, kGlobalHost, "/gaming/download/rt62"},
-    {WebPage::AudioSupportFaq, kGlobalHost, "/gaming/support_faq/rd47_audio"},
+    {WebPage::Faq, "web_page_faq", "https://www.brevantnova.com/gaming/support_faq/main"},
+    {WebPage::JapaneseFaq, "web_page_faq_ja", "https://jp.brevantnova.com/faq/index.html"},
+    {WebPage::Privacy, "web_page_privacy", "https://api.brevantnova.com/app_privacy/privacy_policy.html"},
+    {WebPage::JapaneseDownloadIndex, "web_page_download_ja", "https://jp.brevantnova.com/download/index.html"},
+    {WebPage::GamingDownload, "web_page_download", "https://www.brevantnova.com/gaming/download"},
+    {WebPage::CaptureCardDownloadIndex, "web_page_download_capture_cards",
+     "https://www.brevantnova.com/gaming/download/capture-cards"},
+    {WebPage::RD47Download, "web_page_download_rd47", "https://www.brevantnova.com/gaming/download/rd47"},
+    {WebPage::RD48Download, "web_page_download_rd48", "https://www.brevantnova.com/gaming/download/rd48"},
+    {WebPage::LB24Download, "web_page_download_lb24", "https://www.brevantnova.com/gaming/download/lb24"},
+    {WebPage::LB25Download, "web_page_download_lb25", "https://www.brevantnova.com/gaming/download/lb25"},
+    {WebPage::RT61Download, "web_page_download_rt61", "https://www.brevantnova.com/gaming/download/rt61#tab3"},
+    {WebPage::RT62Download, "web_page_download_rt62", "https://www.brevantnova.com/gaming/download/rt62"},
+    {WebPage::AudioSupportFaq, "web_page_audio_faq", "https://www.brevantnova.com/gaming/support_faq/rd47_audio"},
 }};
 
 } // namespace
@@ -43,8 +45,10 @@ namespace SettingWebPages {
 QUrl address(Page page)
 {
     for (const PageAddress& entry : kPages) {
-        if (entry.page == page)
-            return QUrl(QString::fromLatin1(entry.host) + QString::fromLatin1(entry.path));
+        if (entry.page != page)
+            continue;
+        const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+        return QUrl(settings.value(QLatin1String(entry.key), QString::fromLatin1(entry.fallback)).toString());
     }
     return {};
 }

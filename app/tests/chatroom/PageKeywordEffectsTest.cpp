@@ -2,10 +2,12 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnRestream.h"
 #include "chatroom/ChatKeywordEffects.h"
+#include "core/KivSoftwareGl.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 namespace {
@@ -103,7 +105,15 @@ TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoes
     page.showChatRoom(true);
     EXPECT_TRUE(page.chatKeywords().animations().rules().isEmpty()) << "no Restream account, no panel";
     TestAccounts::use({{"CdnType", 6}});
+    QWidget* window = child("widgetChatRoom")->window();
+    const int closedWidth = window->width();
     page.showChatRoom(true);
+    EXPECT_EQ(window->width(), closedWidth + 1);
+    EXPECT_TRUE(child("btnShowChatRoom")->styleSheet().contains("component_btn_chatroom_select_d.png"));
+    for (const char* look : {"select", "unselect"}) {
+        for (const char* state : {"n", "c", "m", "d"})
+            EXPECT_FALSE(QPixmap(QStringLiteral(":/images/chatroom/component_btn_chatroom_%1_%2.png").arg(look, state)).isNull());
+    }
     auto* box = child<QCheckBox>("checkBoxKeywards");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isChecked());
@@ -119,10 +129,41 @@ TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoes
     EXPECT_TRUE(graphs->last()->callsNamed("addAnimationEffect").first().endsWith("love/love_top_left.json"));
 
     page.showChatRoom(false);
+    page.showChatRoom(false);
+    EXPECT_EQ(window->width(), closedWidth) << "a closed panel gives its pixel back once";
+    EXPECT_TRUE(child("btnShowChatRoom")->styleSheet().contains("component_btn_chatroom_unselect_n.png"));
     Q_EMIT client->keywordDetected("gg", 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(graphs->last()->count("addAnimationEffect"), 1);
     KIVCdnController::deleteInstance();
+}
+
+// Under software GL a running canvas sits in system memory and cannot take an animation stage:
+// the first rule with an animation starts the canvas again, built with one.
+TEST_F(PageKeywordEffects, ACanvasWithoutAnimationStageStartsAgainForTheFirstAnimatedRule)
+{
+    if (!KivSoftwareGl::active())
+        GTEST_SKIP() << "only a canvas in system memory needs the new start";
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    page.chatKeywords().replaceRules({});
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    const qsizetype built = graphs->graphs.size();
+    EXPECT_TRUE(graphs->last()->callsNamed("enableAnimationEffect").isEmpty());
+    storeRule("gg", KeywordEffectParam::EffectLove, 1);
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "keyword-editor=accept");
+    page.onBtnEditChatRoomClicked();
+    qunsetenv("BREVANT_NOVA_TEST_ANSWERS");
+    ASSERT_EQ(page.chatKeywords().list().rules().size(), 1);
+    ASSERT_TRUE(waitFor([&] { return graphs->graphs.size() > built; }));
+    EXPECT_EQ(graphs->last()->callsNamed("enableAnimationEffect"), QStringList({"enableAnimationEffect true"}));
+
+    // A second confirmation finds the canvas animating and leaves it running.
+    const qsizetype now = graphs->graphs.size();
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "keyword-editor=accept");
+    page.onBtnEditChatRoomClicked();
+    qunsetenv("BREVANT_NOVA_TEST_ANSWERS");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graphs->graphs.size(), now);
 }
 
 TEST_F(PageKeywordEffects, ConfirmingAnEmptyEditorStoresAnEmptyArray)

@@ -5,6 +5,7 @@
 #include "KivTestDeviceProvider.h"
 
 #include "device/KivGstDeviceMonitor.h"
+#include "devices/KivDeviceController.h"
 #include "foundation/SettingsGroupName.h"
 
 #include <QLabel>
@@ -15,7 +16,11 @@
 #include <QSlider>
 #include <QTest>
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -183,6 +188,52 @@ TEST(SettingPageDevices, HdcpLoadWritesOnlyAChangeAndNothingAfterAFailedRead)
     EXPECT_FALSE(on->isChecked());
     EXPECT_FALSE(off->isChecked());
     EXPECT_EQ(writes(rm22), 0) << "a value that was not read is never written";
+}
+
+TEST(SettingPageDevices, ThePanelAndInputDetectionNeverTalkToOneCardAtOnce)
+{
+    ListedDevices devices;
+    auto rm22 = devices.add(QStringLiteral("RM22"), kMaker, 0x7B2E, 0x01100000);
+    devices.start();
+    SettingPageFixture f;
+    f.host.show();
+    f.page->deviceUpdate();
+    rm22->hold(3, 11, blockOf(16, {{9, 1}}));
+    rm22->delayMs = 3;
+
+    QString path;
+    for (const QString& id : KivGstDeviceMonitor::instance()->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
+        KivGstVideoDevice device;
+        KivGstDeviceMonitor::instance()->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
+        if (device.name == QLatin1String("RM22"))
+            path = device.getPath();
+    }
+    ASSERT_FALSE(path.isEmpty());
+    // The capture page's input detection reaches the card through the device facade on its thread.
+    KivDeviceController facade(nullptr);
+    std::atomic<bool> done{false};
+    std::atomic<int> polls{0};
+    QThread* detection = QThread::create([&] {
+        while (!done.load()) {
+            bool locked = false, progressive = false, hdcp = false;
+            int width = 0, height = 0, rate = 0, sampleRate = 0, channels = 0;
+            KivGstDeviceStates::VRR_TYPE vrr{};
+            facade.getInputSignal(path, KivGstDevice::PRODUCT_RM22, locked, width, height, progressive, rate,
+                                  sampleRate, channels, hdcp, vrr);
+            ++polls;
+        }
+    });
+    detection->start();
+    for (int i = 0; i < 6; ++i) {
+        choose(f, "RM22");
+        QTest::mouseClick(f.find<QRadioButton>(i % 2 ? "rbRM22HdcpEnable" : "rbRM22HdcpDisable"), Qt::LeftButton);
+    }
+    done = true;
+    detection->wait();
+    delete detection;
+    EXPECT_GT(polls.load(), 0);
+    EXPECT_GE(writes(rm22), 3);
+    EXPECT_EQ(rm22->maxInFlight.load(), 1);
 }
 
 TEST(SettingPageDevices, RestoreButtonsWriteTheirDefaults)

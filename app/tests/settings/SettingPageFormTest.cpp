@@ -256,6 +256,12 @@ TEST(SettingPageGeneral, HelpLinksAndConsentGoWhereTheyShould)
     ASSERT_EQ(recorder.urls.size(), 2);
     EXPECT_TRUE(recorder.urls[0].toString().endsWith(QStringLiteral("/gaming/support_faq/main")));
     EXPECT_TRUE(recorder.urls[1].toString().endsWith(QStringLiteral("/app_privacy/privacy_policy.html")));
+    // A page that moved is a setting away, read when the link is clicked.
+    QSettings(SettingPage::getCommonSettingsFilePath(), QSettings::NativeFormat)
+        .setValue("web_page_faq", "https://127.0.0.1:9/faq");
+    QTest::mouseClick(f.find<QPushButton>("btnAboutProblem"), Qt::LeftButton);
+    ASSERT_EQ(recorder.urls.size(), 3);
+    EXPECT_EQ(recorder.urls[2], QUrl("https://127.0.0.1:9/faq"));
 
     auto* consent = f.find<QCheckBox>("cbUserExperience");
     EXPECT_TRUE(consent->isChecked()) << "no answer stored reads as consent";

@@ -10,6 +10,8 @@
 namespace {
 KivoTransportFactory* gFactory = nullptr;
 QByteArray gDeviceNode = KivoDeviceNodeTransport::kDefaultNode;
+// Shared by every connection to the driver.
+QMutex gDriverCallMutex;
 } // namespace
 
 KivoTransport::~KivoTransport() = default;
@@ -17,19 +19,19 @@ KivoTransport::~KivoTransport() = default;
 bool KivoTransport::callScalar(uint32_t selector, const uint64_t* input, uint32_t inputCount, uint64_t* output,
                                uint32_t outputCount)
 {
-    QMutexLocker lock(&mMutex);
+    QMutexLocker lock(&gDriverCallMutex);
     return scalarMethod(selector, input, inputCount, output, outputCount);
 }
 
 bool KivoTransport::callStruct(uint32_t selector, const void* input, size_t inputSize, void* output, size_t outputSize)
 {
-    QMutexLocker lock(&mMutex);
+    QMutexLocker lock(&gDriverCallMutex);
     return structMethod(selector, input, inputSize, output, outputSize);
 }
 
 bool KivoTransport::mapMemory(uint32_t type, uint64_t& address, uint64_t& size)
 {
-    QMutexLocker lock(&mMutex);
+    QMutexLocker lock(&gDriverCallMutex);
     return map(type, address, size);
 }
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // The user-client connection to the capture-card driver: numbered methods with scalar or block
-// arguments, and driver memory mapped into the process. Calls on one connection never overlap.
+// arguments, and driver memory mapped into the process. Calls to the driver never overlap, from
+// any connection: the settings page and the capture page each open their own to the same card.
 class KivoTransport {
 public:
     virtual ~KivoTransport();
@@ -23,9 +24,6 @@ protected:
     virtual bool structMethod(uint32_t selector, const void* input, size_t inputSize, void* output,
                               size_t outputSize) = 0;
     virtual bool map(uint32_t type, uint64_t& address, uint64_t& size) = 0;
-
-private:
-    QMutex mMutex;
 };
 
 // Finds and opens the driver. The system's factory uses the driver's device node; tests install

@@ -104,13 +104,19 @@ std::unique_ptr<UVCCameraControl> wrap(std::unique_ptr<UvcTransport> transport)
 
 std::unique_ptr<UVCCameraControl> UVCCameraControl::initWithLocationID(unsigned int locationId)
 {
-    return wrap(UvcTransportFactory::instance().openLocation(locationId));
+    std::unique_ptr<UvcTransport> transport = UvcTransportFactory::instance().openLocation(locationId);
+    if (transport)
+        transport->shareDeviceLock(QStringLiteral("location:%1").arg(locationId, 8, 16, QLatin1Char('0')));
+    return wrap(std::move(transport));
 }
 
 std::unique_ptr<UVCCameraControl> UVCCameraControl::initWithVendorID(long vendorId, long productId)
 {
-    return wrap(UvcTransportFactory::instance().openVendorProduct(static_cast<int>(vendorId),
-                                                                  static_cast<int>(productId)));
+    std::unique_ptr<UvcTransport> transport =
+        UvcTransportFactory::instance().openVendorProduct(static_cast<int>(vendorId), static_cast<int>(productId));
+    if (transport)
+        transport->shareDeviceLock(QStringLiteral("usb:%1:%2").arg(vendorId, 4, 16, QLatin1Char('0')).arg(productId, 4, 16, QLatin1Char('0')));
+    return wrap(std::move(transport));
 }
 
 UVCCameraControl::UVCCameraControl(std::unique_ptr<UvcTransport> transport)

@@ -348,3 +348,40 @@ TEST_F(UvcControlTest, ACallerGivesUpOnADeviceStuckInAnotherRequest)
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("did not finish its previous request in time")));
     stuck.join();
 }
+
+TEST_F(UvcControlTest, TwoOpeningsOfOneDeviceTakeTurnsAndOtherDevicesDoNotWait)
+{
+    open();
+    void* second = nullptr;
+    ASSERT_TRUE(KivUvcControl::open(kLocation, &second));
+    std::shared_ptr<FakeUvcDevice> other = factory.addLocation(kLocation + 1);
+    other->videoControl = device->videoControl;
+    void* elsewhere = nullptr;
+    ASSERT_TRUE(KivUvcControl::open(kLocation + 1, &elsewhere));
+    device->hold(5, 0x02, bytes({1, 0}));
+    other->hold(5, 0x02, bytes({1, 0}));
+    device->delayMs = 5;
+    other->delayMs = 400;
+
+    std::thread slow([&] {
+        int ignored = 0;
+        KivUvcControl::getBrightness(elsewhere, ignored);
+    });
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return other->inFlight == 1; }));
+    int value = 0;
+    EXPECT_TRUE(KivUvcControl::getBrightness(second, value));
+    EXPECT_EQ(other->inFlight, 1) << "a request to one device waited for another device";
+    std::thread first([&] {
+        int ignored = 0;
+        for (int i = 0; i < 20; ++i)
+            KivUvcControl::getBrightness(handle, ignored);
+    });
+    for (int i = 0; i < 19; ++i)
+        EXPECT_TRUE(KivUvcControl::getBrightness(second, value));
+    first.join();
+    slow.join();
+    KivUvcControl::close(second);
+    KivUvcControl::close(elsewhere);
+    EXPECT_EQ(device->count(0x81), 40);
+    EXPECT_EQ(device->maxInFlight, 1) << "two openings of one device talked to it at once";
+}

@@ -1,0 +1,180 @@
+// The settings page the user's way: the real main window under Xvfb on the real engine, a maker
+// card of the test device provider on the fake transport, and what survives a restart.
+#include "capture/MainPage.h"
+#include "foundation/MainWindow.h"
+#include "library/PlaybackListManager.h"
+#include "support/AppTestEnvironment.h"
+#include "support/TestAccounts.h"
+
+#include "FakeUvcDevice.h"
+#include "KivTestDeviceProvider.h"
+#include "KivTestEngine.h"
+
+#include "device/KivGstDeviceMonitor.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMaker = 0x0D5B;
+constexpr int kRd47 = 0x68C2;
+constexpr unsigned int kLocation = 0x01600000;
+constexpr int kSetCur = 0x01;
+
+QByteArray blockOf(int length, std::initializer_list<std::pair<int, int>> values)
+{
+    QByteArray out(length, '\0');
+    for (const auto& [index, value] : values)
+        out[index] = static_cast<char>(value);
+    return out;
+}
+
+class SettingsEndToEnd : public testing::Test {
+protected:
+    AppTestEnvironment env;
+    const QString engineLog = KivTestEngine::start();
+    FakeUvcTransportFactory factory;
+    std::shared_ptr<FakeUvcDevice> rd47;
+    std::unique_ptr<MainWindow> window;
+    QString snapshots;
+
+    void SetUp() override
+    {
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        common.setValue("is_first_run", false);
+        common.setValue("sense_resolution", "1920x1080");
+        common.setValue("sense_framerate", "30");
+        common.sync();
+        TestAccounts::use({});
+        snapshots = env.root() + "/pictures/";
+        PlaybackListManager* list = PlaybackListManager::getInstance();
+        list->createPlaybckListFile();
+        list->updateCurrentSnapshotPath(snapshots);
+        addCard();
+        start();
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            page().stopPreview();
+        window.reset();
+        KivTestDeviceProvider::clear();
+        KivGstDeviceMonitor::destroyInstance();
+        qunsetenv("BREVANT_NOVA_TEST_ANSWERS");
+    }
+
+    // An RD47 with its HDCP on: the settings, volume and state blocks of its extension unit.
+    void addCard()
+    {
+        rd47 = factory.addLocation(kLocation);
+        rd47->videoControl = VideoControlBuilder()
+                                 .cameraTerminal(1, bytes({0xFF, 0xFF, 0x03}))
+                                 .processingUnit(2, bytes({0xFF, 0xFF}))
+                                 .extensionUnit(3)
+                                 .extensionUnit(4)
+                                 .build();
+        rd47->hold(3, 11, blockOf(13, {{9, 1}}));
+        rd47->hold(3, 13, bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6}));
+        rd47->hold(3, 10, blockOf(4, {}));
+        KivTestDeviceProvider::prepare();
+        KivTestDeviceProvider::clear();
+        KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
+            QStringLiteral("RD47"), QStringLiteral("Video/Source"),
+            QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"),
+            QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.locationId=(string)%3, "
+                           "device.device-index=(int)0, device.uid=(string)RD47")
+                .arg(kMaker, 4, 16, QLatin1Char('0'))
+                .arg(kRd47, 4, 16, QLatin1Char('0'))
+                .arg(kLocation, 8, 16, QLatin1Char('0'))));
+        KivTestDeviceProvider::start();
+        KivGstDeviceMonitor::destroyInstance();
+    }
+
+    void start()
+    {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 30000));
+        if (page().getPreviewMode() != PREVIEW_MODE_MULTIPLE)
+            page().changePreviewMode(PREVIEW_MODE_MULTIPLE);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page().getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 30000));
+    }
+
+    MainPage& page() { return window->getMainPage(); }
+
+    template <typename T = QWidget>
+    T* child(const char* name)
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    int writes() const { return rd47->count(kSetCur); }
+
+    // Turns the page dial with its button, as the user does, and waits until it stands still.
+    void turnDialTo(const char* button, QWidget* shown)
+    {
+        auto* dial = child<QPushButton>(button);
+        ASSERT_NE(dial, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dial->isEnabled(); }, 20000));
+        QTest::mouseClick(dial, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isVisible() && dial->isEnabled(); }, 20000)) << button;
+    }
+
+    // The canvas's size as a snapshot of the capture page shows it.
+    QSize snapshotSize()
+    {
+        const int before = QDir(snapshots).entryList({"*.png"}, QDir::Files).size();
+        child<QPushButton>("btnSnapshot")->click();
+        if (!QTest::qWaitFor([&] { return QDir(snapshots).entryList({"*.png"}, QDir::Files).size() > before; }, 15000))
+            return {};
+        const QStringList shots = QDir(snapshots).entryList({"*.png"}, QDir::Files, QDir::Time);
+        return QImage(snapshots + shots.first()).size();
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsEndToEnd, ACardsHdcpAndTheCanvasSizeAreSetOnTheSettingsPageAndTheSizeSurvivesARestart)
+{
+    auto* list = child<QListWidget>("listDevice");
+    ASSERT_NE(list, nullptr);
+    turnDialTo("btn_setting", list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 10000));
+    const int openingWrites = writes();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    auto* off = child<QRadioButton>("rbRD47HdcpDisable");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child<QRadioButton>("rbRD47HdcpEnable")->isChecked(); }, 5000))
+        << "the card's HDCP state is shown";
+    EXPECT_EQ(writes(), openingWrites) << "showing the card writes nothing";
+    QTest::mouseClick(off, Qt::LeftButton);
+    EXPECT_EQ(writes(), openingWrites + 1);
+    EXPECT_EQ(rd47->current(3, 11).at(9), 0) << "the card holds HDCP off";
+
+    auto* resolution = child<QComboBox>("cbSenseResolution");
+    ASSERT_NE(resolution, nullptr);
+    const int wanted = resolution->findText("1280x720");
+    ASSERT_GE(wanted, 0);
+    resolution->setCurrentIndex(wanted);
+    turnDialTo("btn_main", child("widgetCanvas"));
+    EXPECT_EQ(QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).value("sense_resolution"),
+              QVariant("1280x720"));
+
+    // The next start takes the canvas size the user chose.
+    page().stopPreview();
+    window.reset();
+    start();
+    EXPECT_EQ(snapshotSize(), QSize(1280, 720));
+    turnDialTo("btn_setting", child<QListWidget>("listDevice"));
+    EXPECT_EQ(child<QComboBox>("cbSenseResolution")->currentText(), "1280x720");
+}
