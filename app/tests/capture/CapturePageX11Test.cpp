@@ -263,7 +263,7 @@ protected:
 
 // The pointer over the running preview: select, move, resize, the source menu, the picture kept
 // around the selection frame, the place recorded, then the same in full window and Escape.
-TEST_F(CapturePageX11Test, DISABLED_ThePointerSelectsMovesAndResizesATextOverTheRunningPreview)
+TEST_F(CapturePageX11Test, ThePointerSelectsMovesAndResizesATextOverTheRunningPreview)
 {
     startCanvas();
     addText(QRect(100, 100, 400, 200));
