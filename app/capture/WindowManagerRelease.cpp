@@ -35,10 +35,13 @@ bool hideAndWait(QWidget* window, int timeoutMs)
         return true;
     const WId id = window->internalWinId();
     window->hide();
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !id)
+    // Other platforms (offscreen among them) have no window manager to wait for.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !id)
         return true;
-    xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return true;
     xcb_flush(connection);
     const QDeadlineTimer deadline(timeoutMs);
     while (!isChildOfRoot(connection, xcb_window_t(id))) {
