@@ -494,6 +494,7 @@ public:
     // ---- Full window and screen choice
 public:
     void setFullWindowMode(bool enable);
+    void restoreMainWindowAfterFullWindow();
     int getCurrentScreenIndex();
     QRect getScreenRect(int index, bool available);
     void resizeVideoWidget(int width, int height);
@@ -784,6 +785,8 @@ private:
     QTimer* m_ledBreathingTimer = nullptr;
     QTimer* m_snapshotAnimationTimer = nullptr;
     bool m_fullWindowMode = false;
+    // The main window's own place and size while the preview has the screen.
+    QRect m_windowGeometryBeforeFullWindow;
     int m_ledBreathingPhase = 1;
     int m_snapshotAnimationStep = 0;
     int m_snapshotAnimating = 0;

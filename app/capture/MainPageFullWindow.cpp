@@ -1,6 +1,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/WidgetVideo.h"
+#include "capture/WindowManagerRelease.h"
 #include "foundation/MainWindow.h"
 
 #include <QApplication>
@@ -14,10 +15,14 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
 constexpr int kCursorHideDelayMs = 3500;
+constexpr int kWindowManagerReleaseMs = 2000;
 const QSize kPreviewAspect(16, 9);
 const char* const kMultipleModeDeviceId = "DeviceMulti";
 
@@ -41,6 +46,8 @@ void MainPage::setFullWindowMode(bool enable)
     if (enable) {
         qDebug() << Q_FUNC_INFO << "change to fullscreen mode";
         changeState(m_previewMode, m_uiState.current(), true);
+        if (m_mainWindow && !(m_mainWindow->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            m_windowGeometryBeforeFullWindow = m_mainWindow->geometry();
         m_videoWidget->setParent(nullptr);
         QScreen* primary = QGuiApplication::primaryScreen();
         const QRect screen = primary ? primary->geometry() : QRect();
@@ -57,12 +64,14 @@ void MainPage::setFullWindowMode(bool enable)
         return;
     }
     qDebug() << Q_FUNC_INFO << "change to normal mode";
+    // The surface goes back into the page only once the window manager has let go of it.
+    WindowManagerRelease::hideAndWait(m_videoWidget, kWindowManagerReleaseMs);
     if (auto* box = qobject_cast<QBoxLayout*>(m_canvasLayout))
         box->insertWidget(0, m_videoWidget);
     m_videoWidget->setParent(m_widgetCanvas);
     m_videoWidget->showNormal();
     if (m_mainWindow) {
-        m_mainWindow->show();
+        restoreMainWindowAfterFullWindow();
         resizeVideoWidget(m_mainWindow->width(), m_mainWindow->height());
     }
     if (m_cursorHideTimer) {
@@ -72,6 +81,19 @@ void MainPage::setFullWindowMode(bool enable)
     }
     QApplication::restoreOverrideCursor();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+// A window shown again without a place of its own is placed anew by the window manager, wherever
+// it finds room: the native window is given its old place explicitly before it is mapped again.
+void MainPage::restoreMainWindowAfterFullWindow()
+{
+    const QRect saved = std::exchange(m_windowGeometryBeforeFullWindow, QRect());
+    if (saved.isValid()) {
+        m_mainWindow->setGeometry(saved);
+        if (QWindow* handle = m_mainWindow->windowHandle())
+            handle->setGeometry(saved);
+    }
+    m_mainWindow->show();
 }
 
 void MainPage::restartCursorHideTimer()

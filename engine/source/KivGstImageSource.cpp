@@ -7,6 +7,7 @@
 #include "source/MediaTypeParser.h"
 #include "core/MediaFileGuard.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <utility>
@@ -33,6 +34,25 @@ const char* decoderFor(MEDIA_FORMAT format)
             return entry.factory;
     }
     return nullptr;
+}
+
+// Whether a PNG's header gives sixteen bits a channel. The PNG decoder puts the channels of such
+// an RGB picture out of their places, so these go to the pixbuf decoder, which gives eight bits.
+bool isSixteenBitPng(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Signature (8), the first chunk's length (4) and type "IHDR" (4), width, height, bit depth.
+    const QByteArray header = file.read(25);
+    return header.size() == 25 && header.mid(12, 4) == "IHDR" && quint8(header.at(24)) == 16;
+}
+
+const char* decoderFor(MEDIA_FORMAT format, const QString& path)
+{
+    if (format == MEDIA_FORMAT_PNG && isSixteenBitPng(path))
+        return "gdkpixbufdec";
+    return decoderFor(format);
 }
 
 } // namespace
@@ -269,14 +289,32 @@ void KivGstImageSource::finishResolution(bool failed)
     report(failed ? SOURCE_STATUS_FAILURE : SOURCE_STATUS_SUCCESS);
 }
 
-QList<ElementDescriptor> KivGstImageSource::imageBinElements(const char* decoder) const
+// The size a picture is drawn from: a large one is made small enough for the canvas to place it
+// at every frame without falling behind.
+QSize KivGstImageSource::drawnSize(const QSize& picture)
+{
+    if (picture.isEmpty() || (picture.width() <= kLargestDrawnSide && picture.height() <= kLargestDrawnSide))
+        return picture;
+    return picture.scaled(kLargestDrawnSide, kLargestDrawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+// The picture is scaled and converted (any depth the decoder gives) once, on the bin's own
+// streaming thread, before it is frozen: the repeated frames cost nothing more. Scaling first
+// leaves the conversion the small picture only.
+QList<ElementDescriptor> KivGstImageSource::imageBinElements(const char* decoder, const QSize& drawn) const
 {
     ElementDescriptor file(QStringLiteral("filesrc"));
     file.addProperty(QStringLiteral("location"), mImagePath.toUtf8().constData());
+    ElementDescriptor size(QStringLiteral("capsfilter"));
+    QString sizeCaps = QStringLiteral("video/x-raw, pixel-aspect-ratio=1/1");
+    if (!drawn.isEmpty())
+        sizeCaps += QStringLiteral(", width=%1, height=%2").arg(drawn.width()).arg(drawn.height());
+    size.addProperty(QStringLiteral("caps"), sizeCaps.toUtf8().constData());
+    ElementDescriptor format(QStringLiteral("capsfilter"));
+    const QString formatCaps = QStringLiteral("video/x-raw, format=%1").arg(GraphHelper::getVideoFormatName(VIDEO_FORMAT_RGBA));
+    format.addProperty(QStringLiteral("caps"), formatCaps.toUtf8().constData());
     ElementDescriptor stillRate(QStringLiteral("capsfilter"));
-    const QString still = QStringLiteral("video/x-raw, format=%1,framerate=1/1")
-                              .arg(GraphHelper::getVideoFormatName(VIDEO_FORMAT_RGBA));
-    stillRate.addProperty(QStringLiteral("caps"), still.toUtf8().constData());
+    stillRate.addProperty(QStringLiteral("caps"), "video/x-raw, framerate=1/1");
     ElementDescriptor outputRate(QStringLiteral("capsfilter"));
     const QString output = QStringLiteral("video/x-raw, framerate=%1/%2")
                                .arg(mFrameRate.getFrameRateN())
@@ -284,8 +322,11 @@ QList<ElementDescriptor> KivGstImageSource::imageBinElements(const char* decoder
     outputRate.addProperty(QStringLiteral("caps"), output.toUtf8().constData());
     return {file,
             ElementDescriptor(QString::fromLatin1(decoder)),
-            ElementDescriptor(QStringLiteral("imagefreeze")),
+            ElementDescriptor(QStringLiteral("videoscale")),
+            size,
             ElementDescriptor(QStringLiteral("videoconvert")),
+            format,
+            ElementDescriptor(QStringLiteral("imagefreeze")),
             stillRate,
             ElementDescriptor(QStringLiteral("videorate")),
             outputRate};
@@ -293,12 +334,23 @@ QList<ElementDescriptor> KivGstImageSource::imageBinElements(const char* decoder
 
 bool KivGstImageSource::onCreateGraph(GstElement** out)
 {
-    const char* decoder = decoderFor(mMediaFormat);
+    const char* decoder = decoderFor(mMediaFormat, mImagePath);
     if (!decoder) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown image format %d", mMediaFormat);
         return false;
     }
-    QList<ElementDescriptor> list = imageBinElements(decoder);
+    QSize drawn;
+    {
+        QMutexLocker lock(&mOverlayLock);
+        drawn = drawnSize(mSourceInfo.getSize());
+        if (drawn != mSourceInfo.getSize()) {
+            KIVLOG(LOG_LEVEL_INFO, "picture of %dx%d is drawn at %dx%d", mSourceInfo.getSize().width(),
+                   mSourceInfo.getSize().height(), drawn.width(), drawn.height());
+            // The frames the graph gets are this size: placing and cropping go by them.
+            mSourceInfo.setSize(drawn);
+        }
+    }
+    QList<ElementDescriptor> list = imageBinElements(decoder, drawn);
     GstElement* bin = nullptr;
     if (!GraphHelper::createSourceBin(&bin, list)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create image source bin");

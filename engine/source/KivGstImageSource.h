@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -72,7 +73,8 @@ private:
     void finishResolution(bool failed);
     void releaseResolutionPipeline();
     void scheduleResolutionResult(bool failed);
-    QList<ElementDescriptor> imageBinElements(const char* decoder) const;
+    static QSize drawnSize(const QSize& picture);
+    QList<ElementDescriptor> imageBinElements(const char* decoder, const QSize& drawn) const;
 
     static void resolutionCb(GstElement* decodebin, GstPad* pad, gpointer source);
     static gboolean decodesFurther(GstElement* decodebin, GstPad* pad, GstCaps* caps, gpointer);
@@ -83,6 +85,8 @@ private:
 
     QString mImagePath;
     KivGstFrameRate mFrameRate{1, 1};
+    // A picture with a longer side is scaled down once when it is loaded.
+    static constexpr int kLargestDrawnSide = 2048;
     std::atomic<bool> mParsingResult{false};
     std::unique_ptr<MediaTypeParser> mParser;
     std::unique_ptr<KivThread> mWorkerThread;

@@ -263,7 +263,7 @@ protected:
 
 // The pointer over the running preview: select, move, resize, the source menu, the picture kept
 // around the selection frame, the place recorded, then the same in full window and Escape.
-TEST_F(CapturePageX11Test, DISABLED_ThePointerSelectsMovesAndResizesATextOverTheRunningPreview)
+TEST_F(CapturePageX11Test, ThePointerSelectsMovesAndResizesATextOverTheRunningPreview)
 {
     startCanvas();
     addText(QRect(100, 100, 400, 200));
@@ -408,18 +408,23 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
     hello.first()->setSelected(true);
     QImage shownBefore;
     QImage shownAfter;
+    const QRect preview(video->mapToGlobal(QPoint(0, 0)), video->size());
+    auto widened = [&] {
+        shownAfter = screenImage();
+        return whiteBox(shownAfter.copy(preview)).width() > whiteBox(shownBefore.copy(preview)).width() + 20;
+    };
     whenModal([&](QWidget* dialog) {
         shownBefore = screenImage();
         auto* content = dialog->findChild<QLineEdit*>(QStringLiteral("edOverlayText"));
         content->setFocus();
         QTest::keyClicks(content, QStringLiteral("WWWWWW"));
-        QTest::qWait(1000);
-        shownAfter = screenImage();
+        // One second on an idle machine; a loaded one gets a little more.
+        if (!QTest::qWaitFor(widened, 3000))
+            qWarning() << "the typed text did not show on the preview";
         dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     page->editCurrentVideoSource();
     ASSERT_FALSE(shownAfter.isNull());
-    const QRect preview(video->mapToGlobal(QPoint(0, 0)), video->size());
     EXPECT_GT(whiteBox(shownAfter.copy(preview)).width(), whiteBox(shownBefore.copy(preview)).width() + 20);
     EXPECT_EQ(storedText(*access).text, QStringLiteral("HelloWWWWWW"));
 

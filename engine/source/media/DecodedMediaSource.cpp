@@ -95,8 +95,12 @@ bool DecodedMediaSource::onNewAudioType(GstCaps* caps, std::atomic<bool>* needDa
     if (!mAudioAppSrc)
         return false;
     GstPad* output = nullptr;
-    if (!connectAudioChain(mAudioAppSrc, caps, &output))
-        return false;
+    if (!connectAudioChain(mAudioAppSrc, caps, &output)) {
+        // The picture does not depend on the sound: the media plays on without it.
+        KIVLOG(LOG_LEVEL_ERROR, "the sound cannot be played: the media plays without sound [source id: %d]", getId());
+        dropAudioChain(needData);
+        return true;
+    }
     KivGst::Handle<GstPad> chainOutput = KivGst::adopt(output);
     mAudioTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
     if (!mAudioTee || !GraphHelper::connect(chainOutput.get(), mAudioTee)) {
@@ -113,6 +117,18 @@ bool DecodedMediaSource::onNewAudioType(GstCaps* caps, std::atomic<bool>* needDa
         return false;
     }
     return true;
+}
+
+// Takes out what was built of the sound's chain; no sound is pushed from then on.
+void DecodedMediaSource::dropAudioChain(std::atomic<bool>* needData)
+{
+    if (needData)
+        g_signal_handlers_disconnect_by_data(mAudioAppSrc, needData);
+    for (GstElement** element : {&mAudioAppSrc, &mInterleaveBin, &mDelayElement, &mVolumeElement, &mLevelElement,
+                                 &mEffectBin})
+        GraphHelper::removeElement(mPipeline, element);
+    if (needData)
+        *needData = false;
 }
 
 // appsrc → [interleave] → delay → volume → level → [effect]; the last src pad goes to output.

@@ -63,6 +63,7 @@ protected:
 
 private:
     GstElement* addAppSrc(GstCaps* caps, std::atomic<bool>* needData);
+    void dropAudioChain(std::atomic<bool>* needData);
     bool connectAudioChain(GstElement* appsrc, GstCaps* caps, GstPad** output);
     bool handOver(KIV_MEDIA_TYPE type, GstPad* pad);
 

@@ -2,6 +2,7 @@
 #include "KivTestEngine.h"
 #include "KivTestMediaGraphs.h"
 #include "media/TestFilms.h"
+#include "HiddenFactory.h"
 
 #include "source/media/FilmSource.h"
 
@@ -214,6 +215,30 @@ TEST_F(FilmGraphTest, ControlsOfAnUnknownFilmFail)
     EXPECT_FALSE(graph.setFilmPlayMode(9, FILM_PLAY_MODE_REPEAT));
     EXPECT_TRUE(KivTestEngine::logText().contains("source id 9 not found"));
     graph.stopGraph();
+}
+
+// A film whose sound chain cannot be built (here: no delay element) plays its picture without
+// sound, at once with auto-play and after Play without it, instead of staying black or still.
+TEST_F(FilmGraphTest, AFilmWhoseSoundCannotBePlayedStillPlaysItsPicture)
+{
+    HiddenFactory hidden("kivaudiodelay");
+    for (const bool autoPlay : {true, false}) {
+        SCOPED_TRACE(autoPlay ? "auto-play" : "Play");
+        KivTestCaptureGraph graph;
+        ASSERT_TRUE(graph.runGraph());
+        const int id = graph.createFilmSourceSync(sFilm, FILM_PLAY_MODE_REPEAT, autoPlay, kSpeakers, false);
+        ASSERT_GE(id, 0);
+        ASSERT_TRUE(graph.addSourceToGraphSync(id)) << KivTestEngine::logText().right(3000).toStdString();
+        if (!autoPlay) {
+            ASSERT_TRUE(graph.playFilm(id));
+        }
+        FILM_STATE state = FILM_STATE_STOPPED;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.getFilmState(id, state) && state == FILM_STATE_PLAYING; }));
+        EXPECT_TRUE(framesFlow(graph.mediaVideoFrames));
+        EXPECT_TRUE(KivTestEngine::logText().contains("the sound cannot be played: the media plays without sound"));
+        ASSERT_TRUE(graph.removeSourceFromGraphSync(id));
+        graph.stopGraph();
+    }
 }
 
 // Without a sound server a film still plays its video; its audio monitor is simply absent.

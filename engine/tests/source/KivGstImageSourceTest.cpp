@@ -11,11 +11,14 @@
 #include <QThread>
 
 #include <gst/gst.h>
+#include <gst/video/video.h>
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QColor>
 #include <QFile>
+#include <QProcess>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -148,6 +151,55 @@ TEST_F(KivGstImageSourceTest, PngIsProbedThenPlaysAtTheOutputRate)
     EXPECT_EQ(childCount(mPipeline), 1); // only the test's sink is left
     EXPECT_EQ(source.getSourceElement(), nullptr);
     EXPECT_EQ(source.getDecodeOutputElement(), nullptr);
+}
+
+// Pictures of sixteen bits a channel come out as the graph's RGBA; a picture larger than the canvas
+// ever needs comes out scaled once to a drawable size, with its shape kept, and the source says so.
+TEST_F(KivGstImageSourceTest, DeepAndHugePicturesComeOutAsDrawableRgba)
+{
+    const struct {
+        const char* name;
+        const char* size;
+        const char* pixels;
+        QColor colour;
+        QSize drawn;
+    } table[] = {
+        {"rgb16.png", "320x240", "rgb48be", QColor(0x30, 0x60, 0xc0), {320, 240}},
+        {"rgba16.png", "320x240", "rgba64be", QColor(0x30, 0x60, 0xc0), {320, 240}},
+        {"gray16.png", "320x240", "gray16be", QColor(0x80, 0x80, 0x80), {320, 240}},
+        {"wide.png", "6000x3000", "rgb24", QColor(0x30, 0x60, 0xc0), {2048, 1024}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        const QString path = mFiles.missing(row.name);
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", QString("color=c=%1:s=%2").arg(row.colour.name(), row.size),
+                                "-frames:v", "1", "-pix_fmt", row.pixels, path});
+        ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        KivGstImageSource source(1, false, true);
+        source.setProperty(KivGstFrameRate(30, 1));
+        ASSERT_EQ(parseBySignal(source, path), SOURCE_STATUS_SUCCESS);
+        ASSERT_TRUE(play(source));
+        EXPECT_EQ(source.getSourceInfo().getSize(), row.drawn);
+        GstSample* sample = nullptr;
+        g_signal_emit_by_name(mSink, "try-pull-sample", GstClockTime(20 * GST_SECOND), &sample);
+        ASSERT_NE(sample, nullptr);
+        GstVideoInfo info;
+        ASSERT_TRUE(gst_video_info_from_caps(&info, gst_sample_get_caps(sample)));
+        EXPECT_EQ(QSize(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info)), row.drawn);
+        EXPECT_EQ(GST_VIDEO_INFO_FORMAT(&info), GST_VIDEO_FORMAT_RGBA);
+        GstMapInfo map;
+        ASSERT_TRUE(gst_buffer_map(gst_sample_get_buffer(sample), &map, GST_MAP_READ));
+        const QColor pixel(map.data[0], map.data[1], map.data[2]);
+        gst_buffer_unmap(gst_sample_get_buffer(sample), &map);
+        gst_sample_unref(sample);
+        EXPECT_LE(qAbs(pixel.red() - row.colour.red()) + qAbs(pixel.green() - row.colour.green())
+                      + qAbs(pixel.blue() - row.colour.blue()), 30)
+            << pixel.name().toStdString();
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        source.removeGraph(mPipeline);
+        gst_bin_remove(GST_BIN(mPipeline), mSink);
+    }
 }
 
 TEST_F(KivGstImageSourceTest, EachImageFormatHasItsDecoder)
