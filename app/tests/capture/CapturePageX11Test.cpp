@@ -11,6 +11,7 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 
 #include "KivTestEngine.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,40 +134,11 @@ QImage frameOf(const QString& file, const QString& picture)
     return QImage(picture);
 }
 
-// Acts on the next modal dialog once it shows; gives up after ten seconds.
-void whenModal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer;
-    auto rounds = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog && ++*rounds < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog)
-            act(dialog);
-    });
-    poll->start(20);
-}
+void whenModal(std::function<void(QWidget*)> act) { WhenShown::modal(std::move(act)); }
 
 // Acts on the next pop-up menu once it shows. Menus and dialogs run loops of their own, so what
 // the test does there must be set up before the click that opens them.
-void whenPopup(std::function<void(QMenu*)> act)
-{
-    auto* poll = new QTimer;
-    auto rounds = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu && ++*rounds < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (menu)
-            act(menu);
-    });
-    poll->start(50);
-}
+void whenPopup(std::function<void(QMenu*)> act) { WhenShown::popup(std::move(act)); }
 
 class CapturePageX11Test : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/MainPage.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QList>
@@ -51,20 +52,9 @@ private:
 // A record of a kind with an engine id and a z-order.
 AVSource makeSource(int type, int id, int zOrder, const QString& title);
 
-// Acts on the next modal dialog of class T once it is shown; gives up after ten seconds.
 template <typename T>
 void whenModal(std::function<void(T*)> act)
 {
-    auto* poll = new QTimer;
-    auto rounds = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog && ++*rounds < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog)
-            act(dialog);
-    });
-    poll->start(20);
+    WhenShown::modal<T>(std::move(act));
 }
+

@@ -8,6 +8,7 @@
 #include "support/AppTestEnvironment.h"
 
 #include "KivTestEngine.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,21 +28,9 @@
 
 namespace {
 
-// Acts on the next widget that find() gives once it shows; gives up after ten seconds.
 void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act)
 {
-    auto* poll = new QTimer;
-    auto rounds = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, rounds, find, act] {
-        QWidget* widget = find();
-        if (!widget && ++*rounds < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (widget)
-            act(widget);
-    });
-    poll->start(20);
+    WhenShown::widget(std::move(find), std::move(act));
 }
 
 QWidget* modal() { return QApplication::activeModalWidget(); }

@@ -27,22 +27,10 @@ namespace {
 
 const QDateTime kPageNow(QDate(2026, 5, 1), QTime(9, 8, 7));
 
-// Acts on the next modal dialog of class T once it is shown; gives up after ten seconds.
 template <typename T>
 void whenModal(std::function<void(T*)> act)
 {
-    auto* poll = new QTimer;
-    auto rounds = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog && ++*rounds < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog)
-            act(dialog);
-    });
-    poll->start(20);
+    WhenShown::modal<T>(std::move(act));
 }
 
 // Stands for post-editing: it reports the files of an output run as the real controller does.
@@ -385,3 +373,4 @@ TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
 }
 
 #include "LibraryPageTest.moc"
+#include "support/WhenShown.h"

@@ -7,6 +7,7 @@
 #include "support/AppTestEnvironment.h"
 
 #include "KivTestEngine.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,22 +23,10 @@
 
 namespace {
 
-// Acts on the next modal dialog of class T once it shows; gives up after ten seconds.
 template <typename T>
 void whenModal(std::function<void(T*)> act)
 {
-    auto* poll = new QTimer;
-    auto rounds = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, rounds, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if ((!dialog || !dialog->isVisible()) && ++*rounds < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog)
-            act(dialog);
-    });
-    poll->start(20);
+    WhenShown::modal<T>(std::move(act));
 }
 
 QStringList comboEntries(const QComboBox* combo)
