@@ -1,8 +1,16 @@
 #include "platform/KivCanvasOverlay.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
+struct QRectBounds {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
 
 GST_DEBUG_CATEGORY_STATIC(kiv_canvas_overlay_debug);
 #define GST_CAT_DEFAULT kiv_canvas_overlay_debug
@@ -40,6 +48,54 @@ bool samePixels(GstBuffer* a, GstBuffer* b)
     gst_buffer_unmap(b, &mapB);
     gst_buffer_unmap(a, &mapA);
     return same;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent, in a frame of the
+// overlay format (alpha in byte 3 on little-endian machines, byte 0 otherwise).
+QRectBounds visibleBounds(const GstVideoFrame* frame)
+{
+    const int width = GST_VIDEO_FRAME_WIDTH(frame);
+    const int height = GST_VIDEO_FRAME_HEIGHT(frame);
+    const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(frame, 0);
+    const auto* pixels = static_cast<const guint8*>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0));
+    const int alpha = G_BYTE_ORDER == G_LITTLE_ENDIAN ? 3 : 0;
+    QRectBounds bounds{width, height, -1, -1};
+    for (int y = 0; y < height; ++y) {
+        const guint8* line = pixels + gsize(y) * gsize(stride);
+        for (int x = 0; x < width; ++x) {
+            if (!line[x * 4 + alpha])
+                continue;
+            bounds.left = std::min(bounds.left, x);
+            bounds.right = std::max(bounds.right, x);
+            bounds.top = std::min(bounds.top, y);
+            bounds.bottom = y;
+        }
+    }
+    return bounds;
+}
+
+// A copy of part of a frame of the overlay format, with its video meta.
+GstBuffer* copyPart(const GstVideoFrame* frame, const QRectBounds& part)
+{
+    const int width = part.right - part.left + 1;
+    const int height = part.bottom - part.top + 1;
+    GstVideoInfo info;
+    gst_video_info_set_format(&info, GST_VIDEO_OVERLAY_COMPOSITION_FORMAT_RGB, guint(width), guint(height));
+    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&info), nullptr);
+    gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_INFO_FORMAT(&info), guint(width),
+                                   guint(height), GST_VIDEO_INFO_N_PLANES(&info), info.offset, info.stride);
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_WRITE)) {
+        gst_buffer_unref(buffer);
+        return nullptr;
+    }
+    const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(frame, 0);
+    const auto* pixels = static_cast<const guint8*>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(map.data + gsize(y) * gsize(GST_VIDEO_INFO_PLANE_STRIDE(&info, 0)),
+                    pixels + gsize(part.top + y) * gsize(stride) + gsize(part.left) * 4, gsize(width) * 4);
+    gst_buffer_unmap(buffer, &map);
+    return buffer;
 }
 
 } // namespace
@@ -103,8 +159,9 @@ void KivCanvasOverlay::place(int x, int y, int width, int height, double alpha)
 
 GstVideoOverlayRectangle* KivCanvasOverlay::rectangle()
 {
-    if (!mRectangle)
+    if (!mBuilt)
         mRectangle = build();
+    mBuilt = true;
     return mRectangle ? gst_video_overlay_rectangle_ref(mRectangle) : nullptr;
 }
 
@@ -113,6 +170,7 @@ void KivCanvasOverlay::dropRectangle()
     if (mRectangle)
         gst_video_overlay_rectangle_unref(mRectangle);
     mRectangle = nullptr;
+    mBuilt = false;
 }
 
 // The input converted into the overlay format at the size of its place.
@@ -149,18 +207,23 @@ GstVideoOverlayRectangle* KivCanvasOverlay::build()
         gst_video_converter_frame(converter, &in, &out);
         gst_video_converter_free(converter);
     }
-    gst_video_frame_unmap(&out);
     gst_video_frame_unmap(&in);
-    if (!converter) {
-        GST_WARNING("no conversion from the overlay's format");
-        gst_buffer_unref(pixels);
-        return nullptr;
-    }
-    GstVideoOverlayRectangle* rectangle = gst_video_overlay_rectangle_new_raw(
-        pixels, mX, mY, guint(width), guint(height), GST_VIDEO_OVERLAY_FORMAT_FLAG_NONE);
+    // Only the visible part is blended into each canvas frame: a text is mostly transparent.
+    const QRectBounds visible = visibleBounds(&out);
+    GstBuffer* part = converter && visible.right >= 0 ? copyPart(&out, visible) : nullptr;
+    gst_video_frame_unmap(&out);
     gst_buffer_unref(pixels);
+    if (!converter)
+        GST_WARNING("no conversion from the overlay's format");
+    if (!part)
+        return nullptr;
+    GstVideoOverlayRectangle* rectangle = gst_video_overlay_rectangle_new_raw(
+        part, mX + visible.left, mY + visible.top, guint(visible.right - visible.left + 1),
+        guint(visible.bottom - visible.top + 1), GST_VIDEO_OVERLAY_FORMAT_FLAG_NONE);
+    gst_buffer_unref(part);
     if (mAlpha < 1.0)
         gst_video_overlay_rectangle_set_global_alpha(rectangle, float(mAlpha));
-    GST_DEBUG("overlay built at %d,%d %dx%d", mX, mY, width, height);
+    GST_DEBUG("overlay built at %d,%d, %dx%d visible of %dx%d", mX + visible.left, mY + visible.top,
+              visible.right - visible.left + 1, visible.bottom - visible.top + 1, width, height);
     return rectangle;
 }

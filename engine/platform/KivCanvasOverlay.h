@@ -36,7 +36,8 @@ private:
     bool mHasInput = false;
     GstBuffer* mFrame = nullptr;     // the content to show, shared with the blending thread
     GstBuffer* mSeen = nullptr;      // the input thread's last frame, to tell new content
-    GstVideoOverlayRectangle* mRectangle = nullptr;
+    GstVideoOverlayRectangle* mRectangle = nullptr; // null where nothing shows
+    bool mBuilt = false;
     int mX = 0;
     int mY = 0;
     int mWidth = 0;
