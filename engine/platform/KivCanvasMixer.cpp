@@ -83,6 +83,7 @@ struct KivCanvasMixerPad {
     KivCanvasOverlay* overlay; // set while the input is laid over the canvas instead of mixed
     guint routeSeen;           // the mixer's route generation this input was routed at
     gulong routeProbe;
+    GstSegment segment;        // the input's, to pace an overlay's frames by the clock
 };
 
 struct KivCanvasMixerPadClass {
@@ -288,6 +289,7 @@ void kiv_canvas_mixer_pad_init(KivCanvasMixerPad* pad)
     pad->overlay = nullptr;
     pad->routeSeen = 0;
     pad->routeProbe = 0;
+    gst_segment_init(&pad->segment, GST_FORMAT_TIME);
 }
 
 // ---- The mixer
@@ -396,6 +398,7 @@ bool wantsOverlay(KivCanvasMixerBin* self, KivCanvasMixerPad* pad)
         onTop = other->zorder < pad->zorder || (other->zorder == pad->zorder && other->serial < pad->serial);
     }
     GST_OBJECT_UNLOCK(self);
+    GST_DEBUG_OBJECT(pad, "z-order %u: %s", pad->zorder, onTop ? "on top" : "under a mixed input");
     return onTop;
 }
 
@@ -440,9 +443,31 @@ GstPadProbeReturn swallow(GstPadProbeInfo* info)
     return GST_PAD_PROBE_HANDLED;
 }
 
+// Longest single wait of an overlay's input, so that a pad going flushing is seen soon.
+constexpr GstClockTime kPaceStep = 50 * GST_MSECOND;
+
+// An overlay takes its input's frames at their time, as the compositor would: an input that is not
+// live (a picture) would otherwise run as fast as it can.
+void paceOverlayFrame(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstBuffer* buffer)
+{
+    const guint64 running = gst_segment_to_running_time(&pad->segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+    g_autoptr(GstClock) clock = gst_element_get_clock(GST_ELEMENT(self));
+    if (!clock || !GST_CLOCK_TIME_IS_VALID(running) || GST_STATE(self) != GST_STATE_PLAYING)
+        return;
+    const GstClockTime due = gst_element_get_base_time(GST_ELEMENT(self)) + running;
+    for (GstClockTime now = gst_clock_get_time(clock); now < due && !GST_PAD_IS_FLUSHING(flipSrc);
+         now = gst_clock_get_time(clock)) {
+        GstClockID until = gst_clock_new_single_shot_id(clock, std::min(due, now + kPaceStep));
+        gst_clock_id_wait(until, nullptr);
+        gst_clock_id_unref(until);
+    }
+}
+
 GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
 {
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT)
+        gst_event_copy_segment(event, &pad->segment);
     if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
         GstCaps* caps = nullptr;
         gst_event_parse_caps(event, &caps);
@@ -489,6 +514,9 @@ GstPadProbeReturn routeBuffer(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, G
         pad->overlay->setFrame(buffer);
         g_mutex_unlock(&self->lock);
     }
+    // Paced after it is taken: a frame that came early stays on show while the input waits.
+    if (buffer)
+        paceOverlayFrame(self, pad, flipSrc, buffer);
     return swallow(info);
 }
 

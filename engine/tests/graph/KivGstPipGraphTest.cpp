@@ -52,6 +52,8 @@ public:
     {
     }
     bool broken = false;
+    // The format of its frames: RGBA carries alpha, I420 does not.
+    const char* format = "RGBA";
     // The size the source describes, when its frames are smaller, to keep a loaded machine fast.
     QSize described;
 
@@ -77,8 +79,8 @@ protected:
             g_object_set(mSourceElement, "is-live", TRUE, "pattern", 17, "foreground-color", mArgb, nullptr);
         else
             g_object_set(mSourceElement, "is-live", TRUE, "format", GST_FORMAT_TIME, nullptr);
-        const QString text = QStringLiteral("video/x-raw,format=RGBA,width=%1,height=%2,framerate=30/1")
-                                 .arg(mSize.width()).arg(mSize.height());
+        const QString text = QStringLiteral("video/x-raw,format=%1,width=%2,height=%3,framerate=30/1")
+                                 .arg(QLatin1String(format)).arg(mSize.width()).arg(mSize.height());
         GstCaps* format = gst_caps_from_string(text.toUtf8().constData());
         g_object_set(caps, "caps", format, nullptr);
         gst_caps_unref(format);
@@ -504,6 +506,54 @@ TEST_F(PipGraphTest, TextAndPictureLeaveASystemCanvasInItsOwnFormat)
             EXPECT_GT(white, all / 100) << picture << " blue of " << all;
         else
             EXPECT_EQ(white, 0);
+    }
+}
+
+KivGstOverlayParam placeAt(QRect area, int zOrder)
+{
+    KivGstOverlayParam param = place(area.x(), area.y(), area.width(), area.height());
+    param.zOrder = zOrder;
+    return param;
+}
+
+// A picture over an input without alpha is laid over the mixed canvas; once that input is raised
+// above it, the picture goes back into the compositor under it, and comes out again when lowered.
+TEST_F(PipGraphTest, PictureUnderAnOpaqueInputOfASystemCanvasIsMixedUnderIt)
+{
+    ScopedRoad systemMemory("1");
+    const QString picture = dir.filePath("blue.png");
+    QImage blue(64, 36, QImage::Format_ARGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    const QSize canvas(640, 360);
+    CanvasGraph graph(canvas, false);
+    ColourSource* red = graph.addColour({320, 180}, kRed);
+    red->format = "I420";
+    ASSERT_TRUE(graph.setOverlayInfo(red->getId(), placeAt({0, 0, 640, 360}, 1)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    GstElement* compositor = compositorOf(graph.videoMixer);
+    ASSERT_NE(compositor, nullptr);
+    const int pictureId = graph.createImageSourceSync(picture);
+    ASSERT_GE(pictureId, 0);
+    ASSERT_TRUE(graph.setOverlayInfo(pictureId, placeAt({0, 0, 320, 180}, 2)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(pictureId));
+    const struct {
+        int redOrder;
+        bool pictureShown;
+    } steps[] = {{1, true}, {3, false}, {1, true}};
+    int step = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(graph.setOverlayInfo(red->getId(), placeAt({0, 0, 640, 360}, s.redOrder)));
+        Recording recording(graph, dir.filePath(QStringLiteral("order%1.mp4").arg(step++)), canvas);
+        let(2500);
+        // The black input and the red one, and the picture where it is mixed under the red one.
+        EXPECT_EQ(compositor->numsinkpads, s.pictureShown ? 2 : 3);
+        EXPECT_NE(capsFormat(compositor), s.pictureShown ? "RGBA" : "");
+        ASSERT_TRUE(recording.stop());
+        const QColor colour = pixelAt(recording.path, canvas, {160, 90});
+        EXPECT_TRUE(near(colour, s.pictureShown ? Qt::blue : Qt::red)) << describe(colour);
     }
 }
 
