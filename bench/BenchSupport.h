@@ -50,4 +50,19 @@ inline double gstLaunchCpuSeconds(const std::string& description)
     return cpu;
 }
 
+// The video frames a recording holds (its packets, counted by ffprobe), or -1.
+inline int recordedFrames(const std::string& path)
+{
+    const std::string command = "ffprobe -v error -select_streams v -count_packets -show_entries"
+                                " stream=nb_read_packets -of csv=p=0 '" + path + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    int frames = -1;
+    if (std::fscanf(pipe, "%d", &frames) != 1)
+        frames = -1;
+    pclose(pipe);
+    return frames;
+}
+
 } // namespace BenchSupport

@@ -1,17 +1,20 @@
-// Four 1920x1080 30 fps test sources placed as a 2x2 grid on a 1920x1080 30 fps canvas, recorded
-// to MP4 with the software H.264 encoder for N seconds, once through the engine's canvas graph and
-// once through the equivalent gst-launch-1.0 pipeline (compositor, same inputs and encoder
-// settings). Prints both CPU times (user + system), their ratio engine/bare and the frames the
-// engine's canvas dropped. Needs a display (xvfb-run) for OpenGL; KIV_SOFTWARE_GL=0 or 1 chooses
-// the canvas's memory instead of the renderer probe.
+// Test sources of 1920x1080 at 30 fps laid out as a grid on a 1920x1080 30 fps canvas, optionally
+// with a static text over it, recorded to MP4 with the software H.264 encoder for N seconds, once
+// through the engine's canvas graph and once through the equivalent gst-launch-1.0 pipeline
+// (compositor, textoverlay for the text, same inputs and encoder settings). Each side runs as a
+// whole process of its own, start-up and stop included, and is charged its whole CPU time (user +
+// system); both count the frames their recording holds. Rows: 1, 2, 4 and 8 sources, and one
+// source with a text. Needs a display (xvfb-run) for OpenGL; KIV_SOFTWARE_GL=0 or 1 chooses the
+// canvas's memory instead of the renderer probe.
 //
-//   kiv_canvas_bench [seconds]      (default 10)
+//   kiv_canvas_bench [seconds [pairs [rows]]]   (10 s, 1 pair, rows "1,2,4,8,text")
 
 #include "BenchSupport.h"
 
 #include "graph/KivGstStreamCore.h"
 #include "core/KivSoftwareGl.h"
 #include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "graph/KivGstPipGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
@@ -19,6 +22,8 @@
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QRect>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -26,6 +31,7 @@
 #include <QThread>
 
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +44,6 @@ const int kFps = 30;
 const unsigned kKbps = 6000;
 const unsigned kKeyFrameInterval = 60;
 
-using BenchSupport::selfCpuSeconds;
 
 KivGstEncodingProfile h264Aac()
 {
@@ -94,7 +99,7 @@ FrameCount videoFrames(const QString& path)
     return count;
 }
 
-// Frames the canvas's mixer put out; counted while `counting` holds.
+// Frames the canvas's mixer put out while `counting` holds.
 struct CanvasFrames {
     std::atomic<bool> counting{false};
     std::atomic<int> frames{0};
@@ -129,27 +134,63 @@ bool watchCanvas(GstElement* pipeline, CanvasFrames* canvas)
     return false;
 }
 
-// The engine's road: the canvas graph with four test sources and a recording of it. The CPU
-// time counts from the recording's start to its end, as gst-launch-1.0 runs only while it records;
-// the canvas's start and stop are printed apart.
-double recordThroughEngine(int seconds, const QString& path, CanvasFrames* canvas)
+// One row of the benchmark: how many sources, and whether a text lies over them.
+struct Row {
+    int sources = 4;
+    bool text = false;
+    QString name() const { return text ? QString("%1 + text").arg(sources) : QString::number(sources); }
+};
+
+// The place of source i of n: a grid of ceil(sqrt(n)) columns.
+QRect cell(int i, int n)
+{
+    const int columns = int(std::ceil(std::sqrt(double(n))));
+    const int rows = (n + columns - 1) / columns;
+    const int width = kWidth / columns;
+    const int height = kHeight / rows;
+    return QRect((i % columns) * width, (i / columns) * height, width, height);
+}
+
+// The text of the text row, over the canvas's bottom sixth, and its size in pixels (points at
+// 96 dpi for textoverlay).
+const char* const kText = "Brevant Nova canvas text";
+const int kTextPixels = 96;
+const QRect kTextPlace(0, kHeight * 5 / 6, kWidth, kHeight / 6);
+
+// The engine's side, run in a child process of its own: the canvas graph with the row's sources,
+// recorded for the given seconds. Prints the frames its mixer made.
+int recordThroughEngine(const Row& row, int seconds, const QString& path)
 {
     using ZuririVEV::Graph::KivGstPipGraph;
-    const double setupStart = selfCpuSeconds();
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, path + ".log");
     KivGstPipGraph graph(QSize(kWidth, kHeight), false);
     graph.setVideoOutput(VIDEO_OUTPUT_OPENGL);
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
     mixer.frameRate = KivGstFrameRate(kFps, 1);
     graph.setVideoMixerOutputProperty(mixer);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < row.sources; ++i) {
         const int id = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kWidth, kHeight),
                                                        KivGstFrameRate(kFps, 1));
-        KivGstOverlayParam place;
-        place.x = (i % 2) * kWidth / 2;
-        place.y = (i / 2) * kHeight / 2;
-        place.width = kWidth / 2;
-        place.height = kHeight / 2;
-        graph.setOverlayInfo(id, place);
+        const QRect place = cell(i, row.sources);
+        KivGstOverlayParam param;
+        param.x = place.x();
+        param.y = place.y();
+        param.width = place.width();
+        param.height = place.height();
+        graph.setOverlayInfo(id, param);
+        graph.addSourceToGraphSync(id);
+    }
+    if (row.text) {
+        KivGstTextParam text;
+        text.text = QString::fromLatin1(kText);
+        text.size = kTextPixels;
+        const int id = graph.createTextSourceSync(text);
+        KivGstOverlayParam param;
+        param.x = kTextPlace.x();
+        param.y = kTextPlace.y();
+        param.width = kTextPlace.width();
+        param.height = kTextPlace.height();
+        graph.setOverlayInfo(id, param);
         graph.addSourceToGraphSync(id);
     }
     // The start reports its outcome by signal: a canvas that failed to reach playing records nothing.
@@ -159,7 +200,7 @@ double recordThroughEngine(int seconds, const QString& path, CanvasFrames* canva
     if (!graph.runGraph() || !spinUntil([&] { return runStatus >= 0; }, 30000)
         || runStatus != RUN_GRAPH_STATUS_SUCCESS) {
         std::fprintf(stderr, "the canvas did not start (status %d)\n", runStatus.load());
-        return -1;
+        return 1;
     }
     std::atomic<bool> deleted{false};
     QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
@@ -170,55 +211,126 @@ double recordThroughEngine(int seconds, const QString& path, CanvasFrames* canva
                      Qt::DirectConnection);
     KivGstRecordParam param(FILE_FORMAT_MP4, path);
     const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
-    // The recording joins the running canvas with a frame of its own; it counts from there.
     if (sinkId < 0 || !spinUntil([&] { return bool(added); }, 30000)) {
         std::fprintf(stderr, "the recording did not start\n");
-        return -1;
+        return 1;
     }
-    if (!watchCanvas(graph.getPipeline(), canvas))
+    CanvasFrames canvas;
+    if (!watchCanvas(graph.getPipeline(), &canvas))
         std::fprintf(stderr, "no canvas mixer to count the frames of\n");
-    const double start = selfCpuSeconds();
-    canvas->counting = true;
+    canvas.counting = true;
     spin(seconds * 1000);
-    canvas->counting = false;
+    canvas.counting = false;
     graph.deleteSink(sinkId);
     if (!spinUntil([&] { return bool(deleted); }, 60000))
         std::fprintf(stderr, "the recording did not end within 60 s\n");
-    const double recording = selfCpuSeconds() - start;
     graph.stopGraph();
-    std::printf("CPU time, canvas start and stop outside the recording: %.2f s\n",
-                selfCpuSeconds() - setupStart - recording);
-    return recording;
+    std::printf("%d\n", canvas.frames.load());
+    KivGstStreamCore::uninit();
+    return 0;
 }
 
-// The same inputs, mixer layout and encoder settings through gst-launch-1.0.
-double recordThroughGstLaunch(int seconds, const QString& path)
+// The same inputs, mixer layout, text and encoder settings through gst-launch-1.0.
+QString bareDescription(const Row& row, int seconds, const QString& path)
 {
-    QString description = QString("compositor name=mix background=black"
-                                  " sink_0::xpos=0 sink_0::ypos=0 sink_0::width=%1 sink_0::height=%2"
-                                  " sink_1::xpos=%1 sink_1::ypos=0 sink_1::width=%1 sink_1::height=%2"
-                                  " sink_2::xpos=0 sink_2::ypos=%2 sink_2::width=%1 sink_2::height=%2"
-                                  " sink_3::xpos=%1 sink_3::ypos=%2 sink_3::width=%1 sink_3::height=%2"
-                                  " ! video/x-raw,width=%3,height=%4,framerate=%5/1 ! videoconvert"
-                                  " ! video/x-raw,format=NV12 ! queue"
-                                  " ! x264enc tune=zerolatency bframes=0 speed-preset=superfast cabac=true"
-                                  " dct8x8=true bitrate=%6 key-int-max=%7 ! video/x-h264,profile=high"
-                                  " ! mp4mux name=mux ! filesink location=%8"
-                                  " audiotestsrc is-live=true wave=silence num-buffers=%9 ! audioconvert"
-                                  " ! avenc_aac ! queue ! mux.")
-                              .arg(kWidth / 2).arg(kHeight / 2).arg(kWidth).arg(kHeight).arg(kFps)
-                              .arg(kKbps).arg(kKeyFrameInterval).arg(path).arg(seconds * 44100 / 1024);
-    // The engine's test sources show snow whatever pattern is asked for.
-    for (int i = 0; i < 4; ++i)
-        description += QString(" videotestsrc is-live=true pattern=snow num-buffers=%1 ! video/x-raw,format=I420,"
-                               "width=%2,height=%3,framerate=%4/1 ! queue ! mix.sink_%5")
-                           .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(i);
+    QString mixer = "compositor name=mix background=black";
+    QString inputs;
+    for (int i = 0; i < row.sources; ++i) {
+        const QRect place = cell(i, row.sources);
+        mixer += QString(" sink_%1::xpos=%2 sink_%1::ypos=%3 sink_%1::width=%4 sink_%1::height=%5")
+                     .arg(i).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        // The engine's test sources show snow whatever pattern is asked for.
+        inputs += QString(" videotestsrc is-live=true pattern=snow num-buffers=%1 ! video/x-raw,format=I420,"
+                          "width=%2,height=%3,framerate=%4/1 ! queue ! mix.sink_%5")
+                      .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps).arg(i);
+    }
+    const QString text = row.text ? QString(" ! textoverlay text=\"%1\" font-desc=\"Sans %2\" auto-resize=false valignment=bottom"
+                                            " halignment=left draw-shadow=false draw-outline=false")
+                                        .arg(kText).arg(kTextPixels * 3 / 4)
+                                  : QString();
+    return mixer
+           + QString(" ! video/x-raw,width=%1,height=%2,framerate=%3/1%4 ! videoconvert"
+                     " ! video/x-raw,format=NV12 ! queue"
+                     " ! x264enc tune=zerolatency bframes=0 speed-preset=superfast cabac=true"
+                     " dct8x8=true bitrate=%5 key-int-max=%6 ! video/x-h264,profile=high"
+                     " ! mp4mux name=mux ! filesink location=%7"
+                     " audiotestsrc is-live=true wave=silence num-buffers=%8 ! audioconvert"
+                     " ! avenc_aac ! queue ! mux.")
+                 .arg(kWidth).arg(kHeight).arg(kFps).arg(text).arg(kKbps).arg(kKeyFrameInterval).arg(path)
+                 .arg(seconds * 44100 / 1024)
+           + inputs;
+}
+
+struct Side {
+    double cpu = -1;  // whole process, user + system
+    double wall = 0;  // seconds
+    FrameCount frames;
+};
+
+Side runSide(const std::string& commandLine, const QString& path)
+{
+    Side side;
     QElapsedTimer wall;
     wall.start();
-    const double cpu = BenchSupport::gstLaunchCpuSeconds(description.toStdString());
-    // Longer than the video means the bare pipeline itself could not keep the frame rate.
-    std::printf("gst-launch-1.0 took %.2f s for %d s of video\n", double(wall.elapsed()) / 1000.0, seconds);
-    return cpu;
+    side.cpu = BenchSupport::childCpuSeconds(commandLine);
+    side.wall = double(wall.elapsed()) / 1000.0;
+    if (side.cpu >= 0)
+        side.frames = videoFrames(path);
+    return side;
+}
+
+QString quoted(const QString& text)
+{
+    return "'" + QString(text).replace("'", "'\\''") + "'";
+}
+
+// One pair, bare first: both whole processes, both recordings counted the same way.
+bool runPair(const Row& row, int seconds, const QDir& dir, int pair, QList<double>* ratios)
+{
+    const QString barePath = dir.filePath(QString("bare-%1-%2.mp4").arg(row.name()).arg(pair).replace(' ', '_'));
+    const QString enginePath = dir.filePath(QString("engine-%1-%2.mp4").arg(row.name()).arg(pair).replace(' ', '_'));
+    const Side bare = runSide("exec gst-launch-1.0 -q -e " + bareDescription(row, seconds, barePath).toStdString()
+                                  + " >/dev/null",
+                              barePath);
+    const QString self = QCoreApplication::applicationFilePath();
+    const Side engine = runSide(QString("exec %1 --engine %2 %3 %4 %5 >/dev/null")
+                                    .arg(quoted(self)).arg(row.sources).arg(row.text ? 1 : 0).arg(seconds)
+                                    .arg(quoted(enginePath)).toStdString(),
+                                enginePath);
+    if (bare.cpu < 0 || engine.cpu < 0) {
+        std::fprintf(stderr, "row %s: a side failed (bare %.2f, engine %.2f)\n", qPrintable(row.name()), bare.cpu,
+                     engine.cpu);
+        return false;
+    }
+    const double ratio = engine.cpu / bare.cpu;
+    // Per frame recorded: a side that could not keep the rate made fewer frames.
+    const double perFrame = engine.frames.frames > 0 && bare.frames.frames > 0
+                                ? (engine.cpu / engine.frames.frames) / (bare.cpu / bare.frames.frames)
+                                : 0.0;
+    std::printf("%-9s %5.2f s (%4.1f s wall, %3d frames)  %5.2f s (%4.1f s wall, %3d frames)  %6.3f  %6.3f\n",
+                qPrintable(row.name()), bare.cpu, bare.wall, bare.frames.frames, engine.cpu, engine.wall,
+                engine.frames.frames, ratio, perFrame);
+    std::fflush(stdout);
+    ratios->append(ratio);
+    return true;
+}
+
+QList<Row> rowsOf(const QString& list)
+{
+    QList<Row> rows;
+    for (const QString& item : list.split(',', Qt::SkipEmptyParts)) {
+        Row row;
+        row.text = item == "text";
+        row.sources = row.text ? 1 : std::max(1, item.toInt());
+        rows.append(row);
+    }
+    return rows;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
 }
 
 } // namespace
@@ -226,38 +338,36 @@ double recordThroughGstLaunch(int seconds, const QString& path)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 6 && QByteArray(argv[1]) == "--engine") {
+        Row row;
+        row.sources = std::max(1, atoi(argv[2]));
+        row.text = atoi(argv[3]) != 0;
+        return recordThroughEngine(row, std::max(1, atoi(argv[4])), QString::fromLocal8Bit(argv[5]));
+    }
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
+    const QList<Row> rows = rowsOf(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString("1,2,4,8,text"));
     QTemporaryDir dir;
-    // KIV_KEEP_BENCH_FILES keeps both recordings for a look at their frames.
+    // KIV_KEEP_BENCH_FILES keeps the recordings for a look at their frames.
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_BENCH_FILES"));
     if (!dir.autoRemove())
         std::printf("recordings kept in %s\n", qPrintable(dir.path()));
-    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, dir.filePath("engine.log"));
-
-    std::printf("Canvas of four %dx%d %d fps sources for %d s to MP4, software H.264 at %u kbit/s\n",
-                kWidth, kHeight, kFps, seconds, kKbps);
-    std::printf("canvas memory:            %s\n",
-                KivSoftwareGl::active() ? "system (OpenGL runs on the CPU)" : "OpenGL");
-    const double bare = recordThroughGstLaunch(seconds, dir.filePath("bare.mp4"));
-    const QString enginePath = dir.filePath("engine.mp4");
-    CanvasFrames canvas;
-    const double engine = recordThroughEngine(seconds, enginePath, &canvas);
-    if (bare < 0 || engine < 0) {
-        KivGstStreamCore::uninit();
-        return 1;
+    std::printf("Canvas of %dx%d %d fps sources for %d s to MP4, software H.264 at %u kbit/s, %d pair(s) per row\n",
+                kWidth, kHeight, kFps, seconds, kKbps, pairs);
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, dir.filePath("bench.log"));
+    std::printf("canvas memory: %s\n", KivSoftwareGl::active() ? "system (OpenGL runs on the CPU)" : "OpenGL");
+    std::printf("whole processes, CPU = user + system; frames = frames in each recording (%d asked)\n",
+                seconds * kFps);
+    std::printf("%-9s %-38s %-38s %-7s %s\n", "row", "gst-launch-1.0", "engine", "ratio", "per frame");
+    bool failed = false;
+    for (const Row& row : rows) {
+        QList<double> ratios;
+        for (int pair = 0; pair < pairs; ++pair)
+            failed = !runPair(row, seconds, QDir(dir.path()), pair, &ratios) || failed;
+        if (pairs > 1 && !ratios.isEmpty())
+            std::printf("%-9s median ratio %.3f over %lld pairs\n", qPrintable(row.name()), median(ratios),
+                        static_cast<long long>(ratios.size()));
     }
-    const FrameCount frames = videoFrames(enginePath);
-    std::printf("CPU time, engine:         %.2f s\n", engine);
-    std::printf("CPU time, gst-launch-1.0: %.2f s\n", bare);
-    std::printf("ratio engine/bare:        %.3f (target at most 1.15)\n", bare > 0 ? engine / bare : 0.0);
-    std::printf("canvas frames in %d s:    %d of %d; dropped by the canvas: %d (target 0)\n", seconds,
-                canvas.frames.load(), seconds * kFps, std::max(0, seconds * kFps - canvas.frames.load()));
-    // Where the machine cannot keep the rate, compare the work per frame made.
-    if (canvas.frames > 0 && bare > 0)
-        std::printf("ratio per frame made:     %.3f\n",
-                    (engine / canvas.frames.load()) / (bare / (seconds * kFps)));
-    std::printf("recording:                %d frames over %.2f s, %d missing between them\n",
-                frames.frames, frames.span, frames.missing);
     KivGstStreamCore::uninit();
-    return 0;
+    return failed ? 1 : 0;
 }

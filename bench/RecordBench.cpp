@@ -1,6 +1,7 @@
 // Records N seconds of a 1920x1080 30 fps test pattern to MP4 with the software H.264 encoder,
 // once through the engine's encoder and record sink and once through the equivalent
-// gst-launch-1.0 pipeline, and prints the ratio of their CPU times (user + system).
+// gst-launch-1.0 pipeline, each a whole process of its own with its start-up, and prints both CPU
+// times (user + system), their ratio and the frames each recording holds.
 //
 //   kiv_record_bench [seconds]      (default 10)
 
@@ -29,8 +30,6 @@ const int kHeight = 1080;
 const int kFps = 30;
 const unsigned kKbps = 6000;
 const unsigned kKeyFrameInterval = 60;
-
-using BenchSupport::selfCpuSeconds;
 
 KivGstEncodingProfile h264Profile()
 {
@@ -71,9 +70,11 @@ bool waitForRecordEnd(GstElement* pipeline, int timeoutMs)
     return ended;
 }
 
-// The engine's road: a live test pattern into an encoder bin and an MP4 record sink.
-double recordThroughEngine(int seconds, const QString& path)
+// The engine's road, run as a child process: a live test pattern into an encoder bin and an MP4
+// record sink.
+int recordThroughEngine(int seconds, const QString& path)
 {
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, path + ".log");
     // As many frames as the bare pipeline encodes; their end of stream ends the recording.
     const QString source = QString("videotestsrc is-live=true num-buffers=%1 ! video/x-raw,"
                                    "format=I420,width=%2,height=%3,framerate=%4/1"
@@ -81,7 +82,6 @@ double recordThroughEngine(int seconds, const QString& path)
                                .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps);
     GstElement* pipeline = gst_parse_launch(source.toUtf8().constData(), nullptr);
     GstElement* tee = gst_bin_get_by_name(GST_BIN(pipeline), "vtee");
-    const double start = selfCpuSeconds();
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
 
     KivGstEncoder encoder(0, h264Profile());
@@ -101,14 +101,15 @@ double recordThroughEngine(int seconds, const QString& path)
     sink.connectGraph(encoder.getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO), nullptr);
     encoder.addSink(1);
 
-    if (!waitForRecordEnd(pipeline, (seconds + 20) * 1000))
+    const bool ended = waitForRecordEnd(pipeline, (seconds + 20) * 1000);
+    if (!ended)
         std::fprintf(stderr, "the engine's recording did not end\n");
-    const double cpu = selfCpuSeconds() - start;
     gst_element_set_state(pipeline, GST_STATE_NULL);
     sink.onStopGraph();
     gst_object_unref(tee);
     gst_object_unref(pipeline);
-    return cpu;
+    KivGstStreamCore::uninit();
+    return ended ? 0 : 1;
 }
 
 // The same elements with the same settings through gst-launch-1.0.
@@ -134,17 +135,28 @@ int main(int argc, char** argv)
 {
     setenv("QT_NO_GLIB", "1", 1);
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--engine")
+        return recordThroughEngine(std::max(1, atoi(argv[2])), QString::fromLocal8Bit(argv[3]));
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir dir;
-    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, dir.filePath("engine.log"));
 
     std::printf("Recording %d s of %dx%d at %d fps to MP4, software H.264 at %u kbit/s\n", seconds,
                 kWidth, kHeight, kFps, kKbps);
-    const double bare = recordThroughGstLaunch(seconds, dir.filePath("bare.mp4"));
-    const double engine = recordThroughEngine(seconds, dir.filePath("engine.mp4"));
-    std::printf("CPU time, engine:         %.2f s\n", engine);
-    std::printf("CPU time, gst-launch-1.0: %.2f s\n", bare);
+    std::printf("each side a whole process, start-up included\n");
+    const QString barePath = dir.filePath("bare.mp4");
+    const QString enginePath = dir.filePath("engine.mp4");
+    const double bare = recordThroughGstLaunch(seconds, barePath);
+    const double engine = BenchSupport::childCpuSeconds(
+        QString("exec '%1' --engine %2 '%3' >/dev/null").arg(QCoreApplication::applicationFilePath())
+            .arg(seconds).arg(enginePath).toStdString());
+    if (bare < 0 || engine < 0) {
+        std::fprintf(stderr, "a side failed (bare %.2f, engine %.2f)\n", bare, engine);
+        return 1;
+    }
+    std::printf("CPU time, engine:         %.2f s, %d frames\n", engine,
+                BenchSupport::recordedFrames(enginePath.toStdString()));
+    std::printf("CPU time, gst-launch-1.0: %.2f s, %d frames\n", bare,
+                BenchSupport::recordedFrames(barePath.toStdString()));
     std::printf("ratio engine/bare:        %.3f (target at most 1.10)\n", engine / bare);
-    KivGstStreamCore::uninit();
     return 0;
 }

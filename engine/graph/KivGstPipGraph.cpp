@@ -84,8 +84,8 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
     g_object_set(blackSource, "pattern", 2, "is-live", TRUE, nullptr);
     // The live 1x1 input keeps the mixer producing; it enters through the mixer's upload.
     ElementDescriptor blackCaps("capsfilter");
-    // Without alpha on a system canvas, so that the mixer may mix in the sources' own format.
-    const char* format = mSystemCanvas ? "I420" : mVideoOutput == VIDEO_OUTPUT_VULKAN ? "BGRA" : "RGBA";
+    // In the canvas format on a system canvas: without alpha, and mixed without a conversion when alone.
+    const char* format = mSystemCanvas ? "NV12" : mVideoOutput == VIDEO_OUTPUT_VULKAN ? "BGRA" : "RGBA";
     blackCaps.addProperty("caps", QStringLiteral("video/x-raw, format=%1, width=1, height=1, framerate=%2/%3%4")
                                       .arg(format).arg(rate.getFrameRateN()).arg(rate.getFrameRateD())
                                       .arg(mSystemCanvas ? kSystemCanvasColours : "")

@@ -4,11 +4,14 @@
 
 #include "core/KivVulkanFrameHold.h"
 #include "platform/KivCanvasGrid.h"
+#include "platform/KivCanvasOverlay.h"
 
 #include <gst/video/video.h>
 
 #include <QColor>
 #include <QImageReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,10 +67,23 @@ struct KivCanvasMixerPad {
     GstElement* download;
     GstElement* crop;
     GstElement* flip;
-    GstPad* placement; // the compositor's pad, owned
+    GstPad* placement; // the compositor's pad, owned; null while the input is an overlay
     int flipMethod;
     double alpha;
     gboolean ignore;
+    // The placement as set, kept for an input that leaves or rejoins the compositor.
+    int xpos;
+    int ypos;
+    int width;
+    int height;
+    guint zorder;
+    guint serial;              // order of creation: among equal z-orders the later is on top
+    gboolean negotiated;       // its caps are known
+    gboolean hasAlpha;         // its caps carry alpha
+    KivCanvasOverlay* overlay; // set while the input is laid over the canvas instead of mixed
+    guint routeSeen;           // the mixer's route generation this input was routed at
+    gulong routeProbe;
+    GstSegment segment;        // the input's, to pace an overlay's frames by the clock
 };
 
 struct KivCanvasMixerPadClass {
@@ -112,35 +128,69 @@ const char* padCropName(guint id)
     }
 }
 
+void keepPlacement(KivCanvasMixerPad* pad, guint id, const GValue* value);
+GstPad* placementOf(KivCanvasMixerPad* pad);
+
 // An ignored input stays linked but is never drawn.
 void applyAlpha(KivCanvasMixerPad* pad)
 {
-    g_object_set(pad->placement, "alpha", pad->ignore ? 0.0 : pad->alpha, nullptr);
+    g_autoptr(GstPad) placement = placementOf(pad);
+    if (placement)
+        g_object_set(placement, "alpha", pad->ignore ? 0.0 : pad->alpha, nullptr);
 }
+
+void mirrorPlacement(KivCanvasMixerPad* pad, guint id, const GValue* value)
+{
+    switch (id) {
+    case PAD_PROP_XPOS:
+        pad->xpos = g_value_get_int(value);
+        break;
+    case PAD_PROP_YPOS:
+        pad->ypos = g_value_get_int(value);
+        break;
+    case PAD_PROP_WIDTH:
+        pad->width = g_value_get_int(value);
+        break;
+    case PAD_PROP_HEIGHT:
+        pad->height = g_value_get_int(value);
+        break;
+    case PAD_PROP_ZORDER:
+        pad->zorder = g_value_get_uint(value);
+        break;
+    case PAD_PROP_ALPHA:
+        pad->alpha = g_value_get_double(value);
+        break;
+    case PAD_PROP_IGNORE:
+        pad->ignore = g_value_get_boolean(value);
+        break;
+    default:
+        break;
+    }
+}
+
 
 void setPadProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec)
 {
     KivCanvasMixerPad* pad = KIV_CANVAS_MIXER_PAD(object);
-    if (!pad->placement) {
+    if (!pad->crop) {
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
         return;
     }
     if (const char* name = padPlacementName(id)) {
-        if (id == PAD_PROP_ZORDER)
-            g_object_set(pad->placement, name, g_value_get_uint(value), nullptr);
-        else
-            g_object_set(pad->placement, name, g_value_get_int(value), nullptr);
+        keepPlacement(pad, id, value);
+        g_autoptr(GstPad) placement = placementOf(pad);
+        if (placement && id == PAD_PROP_ZORDER)
+            g_object_set(placement, name, g_value_get_uint(value), nullptr);
+        else if (placement)
+            g_object_set(placement, name, g_value_get_int(value), nullptr);
     } else if (const char* edge = padCropName(id)) {
         g_object_set(pad->crop, edge, g_value_get_int(value), nullptr);
     } else if (id == PAD_PROP_FLIP_METHOD) {
         pad->flipMethod = g_value_get_int(value);
         g_object_set(pad->flip, "method", kiv_vulkan_transformation_flip_method(pad->flipMethod),
                      nullptr);
-    } else if (id == PAD_PROP_ALPHA) {
-        pad->alpha = g_value_get_double(value);
-        applyAlpha(pad);
-    } else if (id == PAD_PROP_IGNORE) {
-        pad->ignore = g_value_get_boolean(value);
+    } else if (id == PAD_PROP_ALPHA || id == PAD_PROP_IGNORE) {
+        keepPlacement(pad, id, value);
         applyAlpha(pad);
     } else {
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
@@ -150,18 +200,16 @@ void setPadProperty(GObject* object, guint id, const GValue* value, GParamSpec* 
 void getPadProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
 {
     KivCanvasMixerPad* pad = KIV_CANVAS_MIXER_PAD(object);
-    if (!pad->placement) {
+    if (!pad->crop) {
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
         return;
     }
     int number = 0;
-    guint order = 0;
     if (id == PAD_PROP_ZORDER) {
-        g_object_get(pad->placement, "zorder", &order, nullptr);
-        g_value_set_uint(value, order);
-    } else if (const char* name = padPlacementName(id)) {
-        g_object_get(pad->placement, name, &number, nullptr);
-        g_value_set_int(value, number);
+        g_value_set_uint(value, pad->zorder);
+    } else if (id == PAD_PROP_XPOS || id == PAD_PROP_YPOS || id == PAD_PROP_WIDTH || id == PAD_PROP_HEIGHT) {
+        const int* kept[] = {&pad->xpos, &pad->ypos, &pad->width, &pad->height};
+        g_value_set_int(value, *kept[id - PAD_PROP_XPOS]);
     } else if (const char* edge = padCropName(id)) {
         g_object_get(pad->crop, edge, &number, nullptr);
         g_value_set_int(value, number);
@@ -185,6 +233,7 @@ void finalizePad(GObject* object)
     }
     if (pad->placement)
         gst_object_unref(pad->placement);
+    delete pad->overlay;
     G_OBJECT_CLASS(kiv_canvas_mixer_pad_parent_class)->finalize(object);
 }
 
@@ -232,6 +281,15 @@ void kiv_canvas_mixer_pad_init(KivCanvasMixerPad* pad)
     pad->flipMethod = 0;
     pad->alpha = 1.0;
     pad->ignore = FALSE;
+    pad->xpos = pad->ypos = pad->width = pad->height = 0;
+    pad->zorder = 0;
+    pad->serial = 0;
+    pad->negotiated = FALSE;
+    pad->hasAlpha = FALSE;
+    pad->overlay = nullptr;
+    pad->routeSeen = 0;
+    pad->routeProbe = 0;
+    gst_segment_init(&pad->segment, GST_FORMAT_TIME);
 }
 
 // ---- The mixer
@@ -259,6 +317,7 @@ struct KivCanvasMixerBin {
     int canvasWidth;
     int canvasHeight;
     guint nextPad;
+    guint routeGeneration; // changes whenever an input's route may have to change
 };
 
 struct KivCanvasMixerBinClass {
@@ -275,6 +334,260 @@ const MemoryNames* memoryOf(gpointer mixer)
     return reinterpret_cast<KivCanvasMixerBinClass*>(G_OBJECT_GET_CLASS(mixer))->memory;
 }
 
+// ---- Inputs with alpha on a system canvas
+//
+// The compositor would mix the whole canvas in an alpha format and convert it back every frame
+// for one such input, so an input with alpha that no mixed input covers leaves the compositor and
+// is laid over the canvas in the canvas's own format, touching only its rectangle.
+
+bool isSystemMixer(gpointer mixer)
+{
+    return memoryOf(mixer)->upload == nullptr;
+}
+
+// The mixer a pad belongs to, or null before it is added.
+KivCanvasMixerBin* mixerOf(KivCanvasMixerPad* pad)
+{
+    GstObject* parent = GST_OBJECT_PARENT(pad);
+    return parent ? KIV_CANVAS_MIXER_BIN(parent) : nullptr;
+}
+
+// Called with the mixer's lock held.
+void placeOverlay(KivCanvasMixerPad* pad)
+{
+    if (pad->overlay)
+        pad->overlay->place(pad->xpos, pad->ypos, pad->width, pad->height, pad->ignore ? 0.0 : pad->alpha);
+}
+
+GstPad* placementOf(KivCanvasMixerPad* pad)
+{
+    KivCanvasMixerBin* self = mixerOf(pad);
+    if (self)
+        g_mutex_lock(&self->lock);
+    GstPad* placement = pad->placement ? GST_PAD(gst_object_ref(pad->placement)) : nullptr;
+    if (self)
+        g_mutex_unlock(&self->lock);
+    return placement;
+}
+
+void keepPlacement(KivCanvasMixerPad* pad, guint id, const GValue* value)
+{
+    KivCanvasMixerBin* self = mixerOf(pad);
+    if (self)
+        g_mutex_lock(&self->lock);
+    mirrorPlacement(pad, id, value);
+    placeOverlay(pad);
+    if (self && (id == PAD_PROP_ZORDER || id == PAD_PROP_IGNORE))
+        ++self->routeGeneration;
+    if (self)
+        g_mutex_unlock(&self->lock);
+}
+
+// An input with alpha is laid over the canvas when no mixed input is drawn above it. Called with
+// the mixer's lock held.
+bool wantsOverlay(KivCanvasMixerBin* self, KivCanvasMixerPad* pad)
+{
+    if (!pad->hasAlpha)
+        return false;
+    bool onTop = true;
+    GST_OBJECT_LOCK(self);
+    for (GList* item = GST_ELEMENT(self)->sinkpads; item && onTop; item = item->next) {
+        auto* other = KIV_CANVAS_MIXER_PAD(item->data);
+        if (other == pad || !other->negotiated || other->hasAlpha || other->ignore)
+            continue;
+        onTop = other->zorder < pad->zorder || (other->zorder == pad->zorder && other->serial < pad->serial);
+    }
+    GST_OBJECT_UNLOCK(self);
+    GST_DEBUG_OBJECT(pad, "z-order %u: %s", pad->zorder, onTop ? "on top" : "under a mixed input");
+    return onTop;
+}
+
+// On the input's streaming thread: out of the compositor into an overlay, or back.
+void route(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, bool overlay)
+{
+    if (overlay == (pad->overlay != nullptr))
+        return;
+    if (overlay) {
+        g_mutex_lock(&self->lock);
+        GstPad* placement = pad->placement;
+        pad->placement = nullptr;
+        pad->overlay = new KivCanvasOverlay();
+        placeOverlay(pad);
+        g_mutex_unlock(&self->lock);
+        if (placement) {
+            gst_pad_unlink(flipSrc, placement);
+            gst_element_release_request_pad(self->compositor, placement);
+            gst_object_unref(placement);
+        }
+        GST_INFO_OBJECT(pad, "laid over the canvas");
+        return;
+    }
+    GstPad* placement = gst_element_request_pad_simple(self->compositor, "sink_%u");
+    g_mutex_lock(&self->lock);
+    g_object_set(placement, "xpos", pad->xpos, "ypos", pad->ypos, "width", pad->width, "height", pad->height,
+                 "zorder", pad->zorder, "alpha", pad->ignore ? 0.0 : pad->alpha, nullptr);
+    KivCanvasOverlay* old = pad->overlay;
+    pad->overlay = nullptr;
+    pad->placement = placement;
+    g_mutex_unlock(&self->lock);
+    delete old;
+    if (gst_pad_link(flipSrc, placement) != GST_PAD_LINK_OK)
+        GST_ERROR_OBJECT(pad, "the input cannot rejoin the compositor");
+    GST_INFO_OBJECT(pad, "mixed by the compositor");
+}
+
+GstPadProbeReturn swallow(GstPadProbeInfo* info)
+{
+    gst_mini_object_unref(GST_MINI_OBJECT(GST_PAD_PROBE_INFO_DATA(info)));
+    GST_PAD_PROBE_INFO_DATA(info) = nullptr;
+    return GST_PAD_PROBE_HANDLED;
+}
+
+// Longest single wait of an overlay's input, so that a pad going flushing is seen soon.
+constexpr GstClockTime kPaceStep = 50 * GST_MSECOND;
+
+// An overlay takes its input's frames at their time, as the compositor would: an input that is not
+// live (a picture) would otherwise run as fast as it can.
+void paceOverlayFrame(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstBuffer* buffer)
+{
+    const guint64 running = gst_segment_to_running_time(&pad->segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+    g_autoptr(GstClock) clock = gst_element_get_clock(GST_ELEMENT(self));
+    if (!clock || !GST_CLOCK_TIME_IS_VALID(running) || GST_STATE(self) != GST_STATE_PLAYING)
+        return;
+    const GstClockTime due = gst_element_get_base_time(GST_ELEMENT(self)) + running;
+    for (GstClockTime now = gst_clock_get_time(clock); now < due && !GST_PAD_IS_FLUSHING(flipSrc);
+         now = gst_clock_get_time(clock)) {
+        GstClockID until = gst_clock_new_single_shot_id(clock, std::min(due, now + kPaceStep));
+        gst_clock_id_wait(until, nullptr);
+        gst_clock_id_unref(until);
+    }
+}
+
+GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
+{
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT)
+        gst_event_copy_segment(event, &pad->segment);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+        GstCaps* caps = nullptr;
+        gst_event_parse_caps(event, &caps);
+        GstVideoInfo video;
+        const bool alpha = gst_video_info_from_caps(&video, caps) && GST_VIDEO_INFO_HAS_ALPHA(&video);
+        g_mutex_lock(&self->lock);
+        if (!pad->negotiated || bool(pad->hasAlpha) != alpha)
+            ++self->routeGeneration;
+        pad->negotiated = TRUE;
+        pad->hasAlpha = alpha;
+        pad->routeSeen = self->routeGeneration;
+        const bool overlay = wantsOverlay(self, pad);
+        g_mutex_unlock(&self->lock);
+        route(self, pad, flipSrc, overlay);
+        if (overlay) {
+            g_mutex_lock(&self->lock);
+            pad->overlay->setCaps(caps);
+            g_mutex_unlock(&self->lock);
+        }
+    }
+    return pad->overlay ? swallow(info) : GST_PAD_PROBE_OK;
+}
+
+GstPadProbeReturn routeBuffer(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
+{
+    g_mutex_lock(&self->lock);
+    const bool reroute = pad->negotiated && pad->routeSeen != self->routeGeneration;
+    pad->routeSeen = self->routeGeneration;
+    const bool overlay = reroute ? wantsOverlay(self, pad) : pad->overlay != nullptr;
+    g_mutex_unlock(&self->lock);
+    if (reroute && overlay != (pad->overlay != nullptr)) {
+        route(self, pad, flipSrc, overlay);
+        g_autoptr(GstCaps) caps = overlay ? gst_pad_get_current_caps(flipSrc) : nullptr;
+        g_mutex_lock(&self->lock);
+        if (caps)
+            pad->overlay->setCaps(caps);
+        g_mutex_unlock(&self->lock);
+    }
+    if (!pad->overlay)
+        return GST_PAD_PROBE_OK;
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (buffer && pad->overlay->isNewContent(buffer)) {
+        g_mutex_lock(&self->lock);
+        pad->overlay->setFrame(buffer);
+        g_mutex_unlock(&self->lock);
+    }
+    // Paced after it is taken: a frame that came early stays on show while the input waits.
+    if (buffer)
+        paceOverlayFrame(self, pad, flipSrc, buffer);
+    return swallow(info);
+}
+
+GstPadProbeReturn routeInput(GstPad* flipSrc, GstPadProbeInfo* info, gpointer data)
+{
+    auto* pad = KIV_CANVAS_MIXER_PAD(data);
+    KivCanvasMixerBin* self = mixerOf(pad);
+    if (!self)
+        return GST_PAD_PROBE_OK;
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM)
+        return routeEvent(self, pad, flipSrc, info);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER)
+        return routeBuffer(self, pad, flipSrc, info);
+    return pad->overlay ? swallow(info) : GST_PAD_PROBE_OK;
+}
+
+bool beforeInZorder(KivCanvasMixerPad* a, KivCanvasMixerPad* b)
+{
+    return a->zorder != b->zorder ? a->zorder < b->zorder : a->serial < b->serial;
+}
+
+// The overlays' rectangles bottom first; null when there are none. Takes the mixer's lock.
+GstVideoOverlayComposition* overlayComposition(KivCanvasMixerBin* self)
+{
+    KivCanvasMixerPad* pads[64];
+    int count = 0;
+    g_mutex_lock(&self->lock);
+    GST_OBJECT_LOCK(self);
+    for (GList* item = GST_ELEMENT(self)->sinkpads; item && count < 64; item = item->next) {
+        auto* pad = KIV_CANVAS_MIXER_PAD(item->data);
+        if (pad->overlay)
+            pads[count++] = pad;
+    }
+    GST_OBJECT_UNLOCK(self);
+    std::sort(pads, pads + count, beforeInZorder);
+    GstVideoOverlayComposition* composition = nullptr;
+    for (int i = 0; i < count; ++i) {
+        GstVideoOverlayRectangle* rectangle = pads[i]->overlay->rectangle();
+        if (!rectangle)
+            continue;
+        if (composition)
+            gst_video_overlay_composition_add_rectangle(composition, rectangle);
+        else
+            composition = gst_video_overlay_composition_new(rectangle);
+        gst_video_overlay_rectangle_unref(rectangle);
+    }
+    g_mutex_unlock(&self->lock);
+    return composition;
+}
+
+// The overlays go into each mixed frame in the canvas's format.
+void blendOverlays(KivCanvasMixerBin* self, GstPad* pad, GstPadProbeInfo* info)
+{
+    GstVideoOverlayComposition* composition = overlayComposition(self);
+    if (!composition)
+        return;
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
+    GstVideoInfo video;
+    if (caps && gst_video_info_from_caps(&video, caps)) {
+        GstBuffer* buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        GstVideoFrame frame;
+        if (gst_video_frame_map(&frame, &video, buffer, GST_MAP_READWRITE)) {
+            if (!gst_video_overlay_composition_blend(composition, &frame))
+                GST_WARNING_OBJECT(self, "the overlays cannot be blended into %s", GST_VIDEO_INFO_NAME(&video));
+            gst_video_frame_unmap(&frame);
+        }
+    }
+    gst_video_overlay_composition_unref(composition);
+}
+
 void sizeLayer(KivCanvasMixerBin* self)
 {
     if (self->layerPad && self->canvasWidth > 0)
@@ -286,6 +599,8 @@ void sizeLayer(KivCanvasMixerBin* self)
 GstPadProbeReturn drawGrid(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* self = KIV_CANVAS_MIXER_BIN(data);
+    if (isSystemMixer(self))
+        blendOverlays(self, pad, info);
     KivCanvasGrid::Settings grid;
     g_mutex_lock(&self->lock);
     const bool shown = KivCanvasGrid::read(self->grid, grid);
@@ -336,8 +651,8 @@ void removeLayer(KivCanvasMixerBin* self)
     self->layerPad = nullptr;
 }
 
-// The custom colour as the test source's ARGB word.
-guint colourWord(const GstStructure* colours)
+// The custom colour as the test source's ARGB word; over black where the layer has no alpha.
+guint colourWord(const GstStructure* colours, bool opaque)
 {
     double red = 0, green = 0, blue = 0, alpha = 1;
     if (colours) {
@@ -346,6 +661,8 @@ guint colourWord(const GstStructure* colours)
         gst_structure_get_double(colours, "blue", &blue);
         gst_structure_get_double(colours, "alpha", &alpha);
     }
+    if (opaque)
+        return QColor::fromRgbF(float(red * alpha), float(green * alpha), float(blue * alpha)).rgba();
     return QColor::fromRgbF(float(red), float(green), float(blue), float(alpha)).rgba();
 }
 
@@ -367,8 +684,10 @@ void addLayer(KivCanvasMixerBin* self)
                               ? gst_element_factory_make("gdkpixbufoverlay", nullptr)
                               : nullptr;
     g_object_set(source, "is-live", TRUE, "pattern", self->background == kImageBackground ? 2 : 17,
-                 "foreground-color", colourWord(self->colours), nullptr);
-    g_autoptr(GstCaps) caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width",
+                 "foreground-color", colourWord(self->colours, isSystemMixer(self)), nullptr);
+    // On a system canvas the layer comes in the canvas's format, so that the canvas never mixes in RGBA.
+    const char* format = isSystemMixer(self) ? "NV12" : "RGBA";
+    g_autoptr(GstCaps) caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, format, "width",
                                                   G_TYPE_INT, size.width(), "height", G_TYPE_INT, size.height(), nullptr);
     g_object_set(filter, "caps", caps, nullptr);
     if (overlay)
@@ -502,6 +821,10 @@ GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* n
     pad->crop = GST_ELEMENT(gst_object_ref(crop));
     pad->flip = GST_ELEMENT(gst_object_ref(flip));
     pad->placement = placement;
+    pad->serial = self->nextPad;
+    if (isSystemMixer(self))
+        pad->routeProbe = gst_pad_add_probe(flipSrc, GstPadProbeType(GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM),
+                                            routeInput, pad, nullptr);
     g_autoptr(GstPad) target = gst_element_get_static_pad(download ? download : crop, "sink");
     gst_ghost_pad_set_target(GST_GHOST_PAD(pad), target);
     for (GstElement* child : {flip, crop, download}) {
@@ -527,8 +850,23 @@ void releasePad(GstElement* element, GstPad* ghost)
         gst_element_set_state(child, GST_STATE_NULL);
         gst_bin_remove(GST_BIN(self), child);
     }
-    if (pad->placement && GST_OBJECT_PARENT(pad->placement))
-        gst_element_release_request_pad(GST_ELEMENT(GST_OBJECT_PARENT(pad->placement)), pad->placement);
+    if (pad->routeProbe) {
+        g_autoptr(GstPad) flipSrc = gst_element_get_static_pad(pad->flip, "src");
+        gst_pad_remove_probe(flipSrc, pad->routeProbe);
+        pad->routeProbe = 0;
+    }
+    g_mutex_lock(&self->lock);
+    GstPad* placement = pad->placement;
+    pad->placement = nullptr;
+    KivCanvasOverlay* overlay = pad->overlay;
+    pad->overlay = nullptr;
+    ++self->routeGeneration;
+    g_mutex_unlock(&self->lock);
+    delete overlay;
+    if (placement && GST_OBJECT_PARENT(placement))
+        gst_element_release_request_pad(GST_ELEMENT(GST_OBJECT_PARENT(placement)), placement);
+    if (placement)
+        gst_object_unref(placement);
     gst_element_remove_pad(element, ghost);
 }
 
@@ -619,6 +957,7 @@ void kiv_canvas_mixer_bin_init(KivCanvasMixerBin* self)
     self->canvasWidth = 0;
     self->canvasHeight = 0;
     self->nextPad = 0;
+    self->routeGeneration = 1;
 }
 
 void memoryClassInit(gpointer klass, gpointer data)

@@ -52,6 +52,8 @@ public:
     {
     }
     bool broken = false;
+    // The format of its frames: RGBA carries alpha, I420 does not.
+    const char* format = "RGBA";
     // The size the source describes, when its frames are smaller, to keep a loaded machine fast.
     QSize described;
 
@@ -77,8 +79,8 @@ protected:
             g_object_set(mSourceElement, "is-live", TRUE, "pattern", 17, "foreground-color", mArgb, nullptr);
         else
             g_object_set(mSourceElement, "is-live", TRUE, "format", GST_FORMAT_TIME, nullptr);
-        const QString text = QStringLiteral("video/x-raw,format=RGBA,width=%1,height=%2,framerate=30/1")
-                                 .arg(mSize.width()).arg(mSize.height());
+        const QString text = QStringLiteral("video/x-raw,format=%1,width=%2,height=%3,framerate=30/1")
+                                 .arg(QLatin1String(format)).arg(mSize.width()).arg(mSize.height());
         GstCaps* format = gst_caps_from_string(text.toUtf8().constData());
         g_object_set(caps, "caps", format, nullptr);
         gst_caps_unref(format);
@@ -411,6 +413,148 @@ TEST_F(PipGraphTest, InputJoiningASystemCanvasLeavesTheCanvasCapsAsTheyWere)
     g_autofree gchar* afterText = gst_caps_to_string(after);
     EXPECT_TRUE(before && after && gst_caps_is_equal(before, after)) << beforeText << " / " << afterText;
     gst_pad_remove_probe(src, probe);
+}
+
+// The compositor inside a canvas mixer.
+GstElement* compositorOf(GstElement* mixer)
+{
+    GstElement* found = nullptr;
+    g_autoptr(GstIterator) children = gst_bin_iterate_elements(GST_BIN(mixer));
+    GValue item = G_VALUE_INIT;
+    while (!found && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        if (factoryOf(element) == "compositor")
+            found = element;
+        g_value_unset(&item);
+    }
+    return found;
+}
+
+QString capsFormat(GstElement* element)
+{
+    g_autoptr(GstPad) src = gst_element_get_static_pad(element, "src");
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(src);
+    const char* format = caps ? gst_structure_get_string(gst_caps_get_structure(caps, 0), "format") : nullptr;
+    return QString::fromUtf8(format ? format : "");
+}
+
+// One decoded frame of a recording at a share of its length.
+QImage frameAtShare(const QString& path, double share, QSize size)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(probeMedia(path).duration * share), "-i", path,
+                            "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!ffmpeg.waitForFinished(20000))
+        return QImage();
+    const QByteArray frame = ffmpeg.readAllStandardOutput();
+    if (frame.size() < qsizetype(size.width()) * size.height() * 3)
+        return QImage();
+    return QImage(reinterpret_cast<const uchar*>(frame.constData()), size.width(), size.height(),
+                  size.width() * 3, QImage::Format_RGB888).copy();
+}
+
+// A text and a picture (inputs with alpha) join a running system canvas: the compositor keeps
+// mixing in the canvas's format, and the recording shows the picture with the text's letters over
+// it, the picture showing through around them.
+TEST_F(PipGraphTest, TextAndPictureLeaveASystemCanvasInItsOwnFormat)
+{
+    ScopedRoad systemMemory("1");
+    const QSize canvas(640, 360);
+    const QString picture = dir.filePath("blue.png");
+    QImage blue(64, 36, QImage::Format_ARGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    CanvasGraph graph(canvas, false);
+    ASSERT_TRUE(graph.runGraph());
+    GstElement* compositor = compositorOf(graph.videoMixer);
+    ASSERT_NE(compositor, nullptr);
+    const int pictureId = graph.createImageSourceSync(picture);
+    ASSERT_GE(pictureId, 0);
+    ASSERT_TRUE(graph.setOverlayInfo(pictureId, place(0, 0, 640, 360)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(pictureId));
+    KivGstTextParam text = textParam("HELLO", 96);
+    text.textColor = 0xffffffff;
+    const int textId = graph.createTextSourceSync(text);
+    ASSERT_GE(textId, 0);
+    ASSERT_TRUE(graph.setOverlayInfo(textId, place(160, 90, 320, 180)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(textId));
+
+    Recording recording(graph, dir.filePath("text.mp4"), canvas);
+    let(3000);
+    EXPECT_EQ(capsFormat(compositor), "NV12");
+    EXPECT_EQ(capsFormat(graph.videoMixer), "NV12");
+    ASSERT_TRUE(recording.stop());
+    const QImage frame = frameAtShare(recording.path, 0.7, canvas);
+    ASSERT_FALSE(frame.isNull());
+    const struct {
+        QRect area;
+        bool letters;
+    } areas[] = {{{160, 90, 320, 180}, true}, {{0, 0, 640, 80}, false}, {{0, 280, 640, 80}, false}};
+    for (const auto& a : areas) {
+        int white = 0, picture = 0;
+        for (int y = a.area.top(); y <= a.area.bottom(); ++y) {
+            for (int x = a.area.left(); x <= a.area.right(); ++x) {
+                const QColor colour = frame.pixelColor(x, y);
+                white += near(colour, Qt::white);
+                picture += near(colour, Qt::blue);
+            }
+        }
+        const int all = a.area.width() * a.area.height();
+        SCOPED_TRACE(a.area.y());
+        EXPECT_GT(picture, all / 3) << white << " white, " << picture << " blue of " << all;
+        if (a.letters)
+            EXPECT_GT(white, all / 100) << picture << " blue of " << all;
+        else
+            EXPECT_EQ(white, 0);
+    }
+}
+
+KivGstOverlayParam placeAt(QRect area, int zOrder)
+{
+    KivGstOverlayParam param = place(area.x(), area.y(), area.width(), area.height());
+    param.zOrder = zOrder;
+    return param;
+}
+
+// A picture over an input without alpha is laid over the mixed canvas; once that input is raised
+// above it, the picture goes back into the compositor under it, and comes out again when lowered.
+TEST_F(PipGraphTest, PictureUnderAnOpaqueInputOfASystemCanvasIsMixedUnderIt)
+{
+    ScopedRoad systemMemory("1");
+    const QString picture = dir.filePath("blue.png");
+    QImage blue(64, 36, QImage::Format_ARGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    const QSize canvas(640, 360);
+    CanvasGraph graph(canvas, false);
+    ColourSource* red = graph.addColour({320, 180}, kRed);
+    red->format = "I420";
+    ASSERT_TRUE(graph.setOverlayInfo(red->getId(), placeAt({0, 0, 640, 360}, 1)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    GstElement* compositor = compositorOf(graph.videoMixer);
+    ASSERT_NE(compositor, nullptr);
+    const int pictureId = graph.createImageSourceSync(picture);
+    ASSERT_GE(pictureId, 0);
+    ASSERT_TRUE(graph.setOverlayInfo(pictureId, placeAt({0, 0, 320, 180}, 2)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(pictureId));
+    const struct {
+        int redOrder;
+        bool pictureShown;
+    } steps[] = {{1, true}, {3, false}, {1, true}};
+    int step = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(graph.setOverlayInfo(red->getId(), placeAt({0, 0, 640, 360}, s.redOrder)));
+        Recording recording(graph, dir.filePath(QStringLiteral("order%1.mp4").arg(step++)), canvas);
+        let(2500);
+        // The black input and the red one, and the picture where it is mixed under the red one.
+        EXPECT_EQ(compositor->numsinkpads, s.pictureShown ? 2 : 3);
+        EXPECT_NE(capsFormat(compositor), s.pictureShown ? "RGBA" : "");
+        ASSERT_TRUE(recording.stop());
+        const QColor colour = pixelAt(recording.path, canvas, {160, 90});
+        EXPECT_TRUE(near(colour, s.pictureShown ? Qt::blue : Qt::red)) << describe(colour);
+    }
 }
 
 // A recording of the Vulkan canvas ends within the bound when its sink is deleted, and holds the
