@@ -1,6 +1,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/MainPageDevicePorts.h"
+#include "capture/PreviewModeSwitch.h"
 #include "capture/WidgetVideo.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/RestreamBillboard.h"
@@ -45,6 +46,7 @@ MainPage::MainPage()
     m_centralWidget = nullptr;
     m_avSourceController = new AVSourceController(MainWindow::getCommonSettingsFilePath());
     m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
+    m_modeSwitch = std::make_unique<PreviewModeSwitch>(*this);
     m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);
