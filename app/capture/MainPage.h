@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+class CaptureControlStates;
 class ChatKeywordEffects;
 class ColorRangeMemory;
 class DeviceChangeIntake;
@@ -629,14 +630,10 @@ private:
     void settleVideoWidget();
     // ---- State machine
     QList<CaptureStateMachine::Row> controlRows();
-    void applyModePanel(PREVIEW_MODE mode, int counts[8]);
-    void applyAddButtons(bool countRule, const int counts[8]);
-    void explainSingleModeButton();
-    void applyRecordPanelRule();
     void applyPassThroughRecordPanel();
     int getVideoCategorySelectedIndex();
-    void applyStreamPanelRule();
-    void applyOutputLed(KIV_UI_STATE state);
+    friend class CaptureControlStates;
+    std::unique_ptr<CaptureControlStates> m_controlStates;
     void stopDetection();
     // ---- Engine status handlers
     bool hasGraph(const char* signature);
