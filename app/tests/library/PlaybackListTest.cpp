@@ -123,9 +123,11 @@ TEST_F(PlaybackList, ARecordingsEntryTakesTheFactsHandedInAndNothingWithoutThem)
     EXPECT_EQ(list->entry(list->insertNewSnapshotInfo("1280x720", records + "a.png")).value("Category").toString(), "");
     EXPECT_EQ(list->getPlaybackListKey().size(), 2);
 
-    facts.encoder = [this] { return settings->getSelectedVideoEncoderType(); };
-    facts.preset = [this] { return settings->selectedPreset(); };
-    facts.category = [this] { return settings->selectedCategoryName(); };
+    // The record settings' own facts again, for the tests that follow in this process.
+    RecordSettingManager* store = settings;
+    facts.encoder = [store] { return store->getSelectedVideoEncoderType(); };
+    facts.preset = [store] { return store->selectedPreset(); };
+    facts.category = [store] { return store->selectedCategoryName(); };
     list->setRecordingFacts(facts);
 }
 
