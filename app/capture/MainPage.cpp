@@ -1,6 +1,9 @@
 #include "capture/MainPage.h"
 
+#include "capture/CaptureControlStates.h"
 #include "capture/MainPageDevicePorts.h"
+#include "capture/PreviewModeSwitch.h"
+#include "capture/SourceEditing.h"
 #include "capture/WidgetVideo.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/RestreamBillboard.h"
@@ -45,6 +48,9 @@ MainPage::MainPage()
     m_centralWidget = nullptr;
     m_avSourceController = new AVSourceController(MainWindow::getCommonSettingsFilePath());
     m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
+    m_modeSwitch = std::make_unique<PreviewModeSwitch>(*this);
+    m_controlStates = std::make_unique<CaptureControlStates>(*this);
+    m_sourceEditing = std::make_unique<SourceEditing>(*this);
     m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+class CaptureControlStates;
 class ChatKeywordEffects;
 class ColorRangeMemory;
 class DeviceChangeIntake;
@@ -37,6 +38,7 @@ class DeviceLedControl;
 class InputSignalPoll;
 class MainPageDevicePorts;
 class MainWindow;
+class PreviewModeSwitch;
 class QCloseEvent;
 class QCheckBox;
 class QSettings;
@@ -52,6 +54,7 @@ class QSlider;
 class QThread;
 class QTimer;
 class QWidget;
+class SourceEditing;
 class KivGstEncodingProfile;
 class QJsonObject;
 struct CdnStreamingQualityParam;
@@ -423,34 +426,10 @@ public Q_SLOTS:
     // The graph's statuses after the controller's own handling: the creation chain and the run.
 
 private:
-    enum class SwitchEnd { Finish, Leave };
-    // Waits, bounded, for the scene's creation chain to end in a running graph.
-    SwitchEnd waitForSwitchGraphRun();
-    void hideSelectionAndMessage();
-    SwitchEnd switchToMultipleMode(bool firstRun);
-    SwitchEnd buildDefaultScene();
-    SwitchEnd restoreSavedScene();
-    // The first run is over once the default scene was tried, or a saved scene was found instead.
-    void endFirstRun();
+    friend class PreviewModeSwitch;
+    std::unique_ptr<PreviewModeSwitch> m_modeSwitch;
     // Tells the user that the stored scene was too large to load and is kept as it is.
     void showSceneTooLarge();
-    // The source that starts the creation chain; the others stay pending or are set aside.
-    int takeFirstSourceIndex();
-    void runEmptyCanvas();
-    SwitchEnd waitForFilmReady();
-    void finishMultipleRun();
-    void finishPreviewModeSwitch(PREVIEW_MODE mode);
-    void appendAudioSource(const KivGstAudioDevice& device, bool automatic);
-    SwitchEnd switchToSingleMode(QSettings& settings);
-    SwitchEnd restoreSingleDevice(QSettings& settings, const QList<AVSource>& loadedScene);
-    bool findSavedSingleSource(const QString& rememberedId);
-    bool searchDefaultSingleDevice(bool& busy, int& row);
-    void addCompanionAudioSources(const QString& masterId, bool onlyMissing);
-    void leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene);
-    void dropOtherCaptureDevices(const QString& shownId);
-    void applyVrrSignal(const KivGstVideoDevice& device);
-    SwitchEnd startSingleGraph(const KivGstVideoDevice& device, int row);
-    void completeSingleStart(const KivGstVideoDevice& device);
     int deviceRowOf(const QString& id) const;
 
     // ---- Scene, device and audio services that the mode switch uses
@@ -622,13 +601,9 @@ protected:
     void rebuildAVSourceListWidget(bool logRows);
     void refreshAddButtons();
     bool isBusyForMenu(const char* signature, const char* firstLine);
-    bool recreateMediaSource(int index, int oldId, AVSource& source);
-    bool recreateDeviceSource(int index, int oldId, AVSource& source);
     bool replaceDeviceEngineSource(int oldId, AVSource& source);
-    void applyInPlace(AVSource& source, const AVSource& old);
-    void refreshChatRoomPage(const AVSource& source);
-    void selectEditedSource(AVSource& source, bool restoreAudio);
-    bool startEmptyCanvas();
+    friend class SourceEditing;
+    std::unique_ptr<SourceEditing> m_sourceEditing;
     void addDeviceAudioInputs(const QString& masterId);
     bool detachSourceForRemoval(int index);
     bool recreateReturnedDevice(AVSource& source);
@@ -653,14 +628,10 @@ private:
     void settleVideoWidget();
     // ---- State machine
     QList<CaptureStateMachine::Row> controlRows();
-    void applyModePanel(PREVIEW_MODE mode, int counts[8]);
-    void applyAddButtons(bool countRule, const int counts[8]);
-    void explainSingleModeButton();
-    void applyRecordPanelRule();
     void applyPassThroughRecordPanel();
     int getVideoCategorySelectedIndex();
-    void applyStreamPanelRule();
-    void applyOutputLed(KIV_UI_STATE state);
+    friend class CaptureControlStates;
+    std::unique_ptr<CaptureControlStates> m_controlStates;
     void stopDetection();
     // ---- Engine status handlers
     bool hasGraph(const char* signature);
@@ -677,12 +648,6 @@ private:
     void removeMeasurementFiles();
     // ---- Single-device preview
     bool waitForGraphRun(int deadlineMs);
-    void prepareSingleScene(const QString& deviceId, const KivGstVideoDevice& device);
-    void addDeviceAudio(const KivGstVideoDevice& device);
-    void followVrrSignal(const KivGstVideoDevice& device, int& width, int& height, int& fpsN, int& fpsD,
-                         VIDEO_FORMAT& format);
-    void fillSingleVideoSource(const QString& deviceId, const QString& title, int width, int height, int fpsN,
-                               int fpsD, VIDEO_FORMAT format);
     void reapplyColorRange(const QString& deviceId, bool logFailure);
     bool waitOutput(const bool& flag);
     // ---- Adding sources

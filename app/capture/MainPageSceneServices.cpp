@@ -1,5 +1,6 @@
 #include "capture/MainPage.h"
 
+#include "capture/PreviewModeSwitch.h"
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
@@ -45,4 +46,20 @@ void MainPage::updateCurrentRecordDeviceId(const QString& id)
 {
     QSettings recordSettings(MainWindow::getRecordSettingsFilePath(), QSettings::NativeFormat);
     recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
+}
+
+void MainPage::changePreviewMode(PREVIEW_MODE mode)
+{
+    m_modeSwitch->changePreviewMode(mode);
+}
+
+void MainPage::showDeviceOccupiedMessage()
+{
+    m_modeSwitch->showDeviceOccupiedMessage();
+}
+
+bool MainPage::startSinglePreviewByDeviceId(QString deviceId, int width, int height, int fpsN, int fpsD,
+                                            VIDEO_FORMAT format, VIDEO_DECODER decoder)
+{
+    return m_modeSwitch->startSinglePreviewByDeviceId(deviceId, width, height, fpsN, fpsD, format, decoder);
 }

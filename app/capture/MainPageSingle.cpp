@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kPreviewRunWaitMs = 10000;
 constexpr int kStopLockWaitMs = 5000;
 constexpr int kOutputStopWaitMs = 5000;
 constexpr int kSingleEventRoundMs = 100;
@@ -28,51 +27,6 @@ void writeCommon(const char* key, const QVariant& value)
 }
 
 } // namespace
-
-bool MainPage::startSinglePreviewByDeviceId(QString deviceId, int width, int height, int fpsN, int fpsD,
-                                            VIDEO_FORMAT format, VIDEO_DECODER decoder)
-{
-    qDebug("%s, entry, devicid:%s, width:%d, height:%d, fpsN:%d, fpsD:%d, video format:%d, video decoder:%d",
-           Q_FUNC_INFO, qPrintable(deviceId), width, height, fpsN, fpsD, int(format), int(decoder));
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-        qCritical() << Q_FUNC_INFO << "current is multiple preview mode.";
-        return false;
-    }
-    changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_CHANGING, true);
-    QListWidgetItem* row = nullptr;
-    for (int i = 0; m_listDevice1 && i < m_listDevice1->count() && !row; ++i) {
-        if (m_listDevice1->item(i)->data(Qt::UserRole).toString() == deviceId)
-            row = m_listDevice1->item(i);
-    }
-    if (!row) {
-        qCritical() << Q_FUNC_INFO << "item of list is not found!";
-        changeState(PREVIEW_MODE_SINGLE, m_uiState.last(), true);
-        return false;
-    }
-    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
-    prepareSingleScene(deviceId, device);
-    if (isUsingVrrRecord())
-        followVrrSignal(device, width, height, fpsN, fpsD, format);
-    startPreview(deviceId, width, height, fpsN, fpsD, format, decoder);
-    qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-    if (!waitForGraphRun(kPreviewRunWaitMs)) {
-        changeState(PREVIEW_MODE_SINGLE, getLastUiState(), true);
-        return false;
-    }
-    changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_PREVIEW, true);
-    m_listDevice1->setCurrentItem(row);
-    fillSingleVideoSource(deviceId, row->text(), width, height, fpsN, fpsD, format);
-    reapplyColorRange(deviceId, true);
-    if (hasDeviceSourceSaved(m_videoSource) >= 0)
-        updateVideoSourceToList(m_videoSource);
-    else
-        m_scene->records().append(m_videoSource);
-    saveAVSources();
-    writeCommon("single_mode_device_id", deviceId);
-    restoreAllAudioSettings();
-    qDebug() << Q_FUNC_INFO << "leave";
-    return true;
-}
 
 // Waits, handling events, until the graph runs with no run pending. A graph that is gone or a
 // run that does not come within the time is a failure.
@@ -91,111 +45,6 @@ bool MainPage::waitForGraphRun(int deadlineMs)
         return false;
     }
     return true;
-}
-
-// The saved single scene, minus video devices and other devices' automatic audio, waits to be
-// created after the capture source; a device new to the scene brings its own audio.
-void MainPage::prepareSingleScene(const QString& deviceId, const KivGstVideoDevice& device)
-{
-    loadAVSources();
-    AVSource probe;
-    probe.type = AVSource::VIDEO_DEVICE;
-    probe.deviceId = deviceId;
-    probe.masterDeviceId = device.masterId;
-    const bool saved = hasDeviceSourceSaved(probe) >= 0;
-    m_pendingAvSources = m_scene->records();
-    m_scene->records().clear();
-    qDebug() << Q_FUNC_INFO << "remove all video device before start preview";
-    for (int i = m_pendingAvSources.size() - 1; i >= 0; --i) {
-        if (m_pendingAvSources[i].type != AVSource::VIDEO_DEVICE)
-            continue;
-        qDebug() << Q_FUNC_INFO << "remove video device:" << m_pendingAvSources[i].title;
-        m_pendingAvSources.removeAt(i);
-    }
-    qDebug() << Q_FUNC_INFO << "try to find audio device that is added automatically.";
-    for (int i = m_pendingAvSources.size() - 1; i >= 0; --i) {
-        const AVSource& source = m_pendingAvSources[i];
-        const bool otherDevice = getAudioDeviceById(source.deviceId).masterId != device.masterId;
-        if (otherDevice && source.type == AVSource::AUDIO_DEVICE && source.isAutomaticAdd) {
-            qDebug() << Q_FUNC_INFO << "remove audio device:" << source.title;
-            m_pendingAvSources.removeAt(i);
-        }
-    }
-    if (!saved)
-        addDeviceAudio(device);
-}
-
-void MainPage::addDeviceAudio(const KivGstVideoDevice& device)
-{
-    for (const KivGstAudioDevice& audio : getAudioDeviceByMasterId(device.masterId)) {
-        const bool listed = std::any_of(m_pendingAvSources.cbegin(), m_pendingAvSources.cend(), [&](const AVSource& s) {
-            return s.type == AVSource::AUDIO_DEVICE && s.deviceId == audio.id;
-        });
-        if (listed) {
-            qDebug() << Q_FUNC_INFO << "audio device has in avsource list";
-            continue;
-        }
-        const AVSource source = audioDeviceSource(audio, true);
-        const bool external = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
-        qDebug() << Q_FUNC_INFO << audio.id << (external ? "is external device!" : "is internal device!");
-        m_pendingAvSources.append(source);
-        qDebug() << Q_FUNC_INFO << "will be added source count:" << m_pendingAvSources.size();
-    }
-}
-
-// With the variable refresh rate record profile the preview takes the live signal's format.
-void MainPage::followVrrSignal(const KivGstVideoDevice& device, int& width, int& height, int& fpsN, int& fpsD,
-                               VIDEO_FORMAT& format)
-{
-    bool locked = false;
-    bool progressive = false;
-    bool hdcp = false;
-    int signalWidth = 0, signalHeight = 0, framerate = 0, sampleRate = 0, channels = 0;
-    KivGstDeviceStates::VRR_TYPE vrr{};
-    if (!getInputSignal(device.getPath(), device.product, locked, signalWidth, signalHeight, progressive, framerate,
-                        sampleRate, channels, hdcp, vrr) ||
-        !locked)
-        return;
-    qDebug() << Q_FUNC_INFO << "check signal state: width:" << signalWidth << "height:" << signalHeight
-             << "frmerate:" << framerate;
-    const QList<QSize> sizes = getSupportResolution(device.id, VIDEO_FORMAT_NV12);
-    if (sizes.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << "device offers no NV12 size; the requested format stays";
-        return;
-    }
-    const QSize size = sizes.contains(QSize(signalWidth, signalHeight)) ? QSize(signalWidth, signalHeight) : sizes.first();
-    KivGstFrameRate rate = convertFrameRate(device.id, VIDEO_FORMAT_NV12, size, framerate);
-    if (rate.getFrameRateN() == 0 && rate.getFrameRateD() == 0) {
-        qDebug() << Q_FUNC_INFO << "specific framerate not exist!";
-        const QList<KivGstFrameRate> rates = getSupportFrameRate(device.id, size, VIDEO_FORMAT_NV12);
-        if (rates.isEmpty()) {
-            qWarning() << Q_FUNC_INFO << "device offers no frame rate at" << size << "; the requested format stays";
-            return;
-        }
-        rate = rates.first();
-    }
-    format = VIDEO_FORMAT_NV12;
-    width = size.width();
-    height = size.height();
-    fpsN = rate.getFrameRateN();
-    fpsD = rate.getFrameRateD();
-    qDebug() << Q_FUNC_INFO << "modified state: format:" << format << "width:" << width << "height:" << height
-             << "fpsN:" << fpsN << "fpsD:" << fpsD;
-}
-
-void MainPage::fillSingleVideoSource(const QString& deviceId, const QString& title, int width, int height, int fpsN,
-                                     int fpsD, VIDEO_FORMAT format)
-{
-    m_videoSource.type = AVSource::VIDEO_DEVICE;
-    m_videoSource.deviceId = deviceId;
-    m_videoSource.masterDeviceId = getVideoDeviceById(deviceId).masterId;
-    m_videoSource.srcId = m_captureSourceId;
-    m_videoSource.title = title;
-    m_videoSource.deviceSourceWidth = width;
-    m_videoSource.deviceSourceHeight = height;
-    m_videoSource.deviceSourceFpsN = fpsN;
-    m_videoSource.deviceSourceFpsD = fpsD;
-    m_videoSource.deviceSourceFormat = format;
 }
 
 // The two models that keep a colour range apply the stored one again.

@@ -3,7 +3,6 @@
 #include "foundation/SettingsGroupName.h"
 #include "library/PlaybackListKeys.h"
 #include "library/PostEditingVideoInfo.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -14,17 +13,6 @@ using namespace PlaybackListKeys;
 namespace {
 
 const QString kNameFormat = QStringLiteral("yyyyMMdd-HHmmss");
-
-// The name of the selected video category, empty when the index is outside the list.
-QString selectedCategory()
-{
-    RecordSettingManager* store = RecordSettingManager::getInstance();
-    const QList<QStringList> categories = store->getVideoCategoryKeyAndValue();
-    if (categories.size() != 2)
-        return QString();
-    const int index = store->getVideoCategorySelectedIndex();
-    return index >= 0 && index < categories.at(1).size() ? categories.at(1).at(index) : QString();
-}
 
 // The encoder types a recording entry is written for: the two with presets and pass-through.
 bool isRecordableEncoder(VIDEO_ENCODER encoder)
@@ -45,6 +33,27 @@ QString folderOf(const QString& path)
 }
 
 } // namespace
+
+void PlaybackListManager::setRecordingFacts(RecordingFacts facts)
+{
+    mFacts = std::move(facts);
+}
+
+// The name of the selected video category, empty when the record settings gave none.
+QString PlaybackListManager::selectedCategory() const
+{
+    return mFacts.category ? mFacts.category() : QString();
+}
+
+VIDEO_ENCODER PlaybackListManager::selectedEncoder() const
+{
+    if (!mFacts.encoder) {
+        // The software encoder is one that no entry is written for.
+        qCritical() << "PlaybackListManager" << "no record settings to describe the recording";
+        return VIDEO_ENCODER_SOFTWARE_H264;
+    }
+    return mFacts.encoder();
+}
 
 QString PlaybackListManager::getInsertTime(unsigned int offset)
 {
@@ -121,13 +130,13 @@ QString PlaybackListManager::recordingEntry(const QString& outputPath, const QSt
 
 QString PlaybackListManager::insertNewVideoInfo(const QString& outputPath, const QString& reservedKey)
 {
-    RecordSettingManager* store = RecordSettingManager::getInstance();
-    const VIDEO_ENCODER encoder = store->getSelectedVideoEncoderType();
+    const VIDEO_ENCODER encoder = selectedEncoder();
     if (!isRecordableEncoder(encoder)) {
         qCritical() << "QString PlaybackListManager::insertNewVideoInfo()" << "video encoder type is unkonwn!";
         return QString();
     }
-    const RecordQualityInfo preset = encoder == VIDEO_ENCODER_PASS_THROUGH ? RecordQualityInfo() : store->selectedPreset();
+    const bool hasPreset = encoder != VIDEO_ENCODER_PASS_THROUGH && mFacts.preset;
+    const RecordQualityInfo preset = hasPreset ? mFacts.preset() : RecordQualityInfo();
     return recordingEntry(outputPath, preset.fileFormat, preset.resolution, preset.videoBitrate, preset.fps, false,
                           encoder == VIDEO_ENCODER_PASS_THROUGH ? QString() : codecOf(encoder), reservedKey);
 }
@@ -135,7 +144,7 @@ QString PlaybackListManager::insertNewVideoInfo(const QString& outputPath, const
 QString PlaybackListManager::insertNewVideoInfoForRd4x(RecordQualityRd4xInfo info, const QString& outputPath,
                                                        const QString& reservedKey)
 {
-    const VIDEO_ENCODER encoder = RecordSettingManager::getInstance()->getSelectedVideoEncoderType();
+    const VIDEO_ENCODER encoder = selectedEncoder();
     if (!isRecordableEncoder(encoder)) {
         qCritical() << "QString PlaybackListManager::insertNewVideoInfoForRd4x(RecordQualityRd4xInfo)"
                     << "video encoder type is unkonwn!";
@@ -148,7 +157,7 @@ QString PlaybackListManager::insertNewVideoInfoForRd4x(RecordQualityRd4xInfo inf
 QString PlaybackListManager::insertNewVideoInfoForRm22(RecordQualityRm22Info info, const QString& outputPath,
                                                        const QString& reservedKey)
 {
-    const VIDEO_ENCODER encoder = RecordSettingManager::getInstance()->getSelectedVideoEncoderType();
+    const VIDEO_ENCODER encoder = selectedEncoder();
     if (!isRecordableEncoder(encoder)) {
         qCritical() << "QString PlaybackListManager::insertNewVideoInfoForRm22(RecordQualityRm22Info)"
                     << "video encoder type is unkonwn!";

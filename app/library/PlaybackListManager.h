@@ -3,6 +3,8 @@
 #include "library/VideoInfoParam.h"
 #include "models/QualityInfo.h"
 
+#include "core/KivGstTypes.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -28,6 +30,14 @@ public:
     ~PlaybackListManager();
 
     static QString filePath();
+    // What a new entry takes of the current record settings; the record settings hand it in, so
+    // that the list, which owns the record folder, never asks them itself.
+    struct RecordingFacts {
+        std::function<VIDEO_ENCODER()> encoder;
+        std::function<RecordQualityInfo()> preset;
+        std::function<QString()> category;
+    };
+    void setRecordingFacts(RecordingFacts facts);
     // The clock of entry keys and entry dates; tests inject one.
     void setClock(std::function<QDateTime()> clock);
     QDateTime now() const;
@@ -105,7 +115,11 @@ private:
                            const QString& reservedKey);
     void setEntryValue(const QString& groupKey, const char* key, const QVariant& value);
 
+    QString selectedCategory() const;
+    VIDEO_ENCODER selectedEncoder() const;
+
     std::function<QDateTime()> mClock;
+    RecordingFacts mFacts;
     QStringList mReservedKeys;
     std::unique_ptr<QList<VideoInfoParam>> allVideoInfo;
 };

@@ -4,6 +4,7 @@
 
 #include "foundation/SettingFiles.h"
 #include "media/DeleteGraphDelegate.h"
+#include "perftest/RecordPerformanceMeasurement.h"
 #include "accounts/KIVCdnController.h"
 #include "media/KivMediaGraphFactory.h"
 #include "foundation/SoftwareInfoParserUtility.h"
@@ -68,6 +69,7 @@ KivMediaController::KivMediaController(QObject* parent)
 {
     // The cards' own encoder quality goes through this facade's lock, as input detection does.
     RecordSettingManager::getInstance()->setDeviceFacade(this);
+    m_measurement = std::make_unique<RecordPerformanceMeasurement>(*this);
     m_outputs = std::make_unique<CaptureOutputs>(
         [this](KivGstEncodingProfile& profile, KivGstRecordParam& param, int& encoderId, int& sinkId) {
             return addRecord(profile, encoderId, param, sinkId, false);

@@ -34,6 +34,7 @@ class KivMediaGraph;
 class KivMediaGraphFactory;
 class QNetworkReply;
 class QTimer;
+class RecordPerformanceMeasurement;
 class QWidget;
 class UserExperienceCollection;
 
@@ -380,35 +381,12 @@ protected:
     virtual double measuredDisplayFps();
     virtual double measuredSourceFps(int sourceId);
 
-    QTimer* m_measurementTimer = nullptr;
-    int m_measurementTime = 0;
-    int m_measurementCounter = 0;
-    int m_totalCpuUsage = 0;
-    int m_totalMemoryPressure = 0;
-    double m_totalDisplayFramerate = 0.0;
-    double m_totalSourceFramerate = 0.0;
-    double m_settingFramerate = 0.0;
-    QString m_measurementDeviceIdforSingleMode;
-    int m_measurementSourceId = -1;
+    // The recording runs of the performance test and their sampling.
+    RecordPerformanceMeasurement& measurement() { return *m_measurement; }
+    std::unique_ptr<RecordPerformanceMeasurement> m_measurement;
 
 private:
-    bool canStartMeasurement(QWidget* videoWidget, const KivGstEncodingProfile& profile, int measurementTime);
-    bool waitForMeasurementGraph();
-    bool startMeasurementRecording(KivGstEncodingProfile& profile, KivGstRecordParam& recordParam);
-    void findMeasurementSource();
-    int takeCpuSample();
-    void takeMeasurementSample();
-    void finishMeasurement();
-    bool stopMeasurementRecording();
-    void releaseMeasurementTimer();
-    void chooseReportedFramerates(double& framerate, double& settingFramerate, double averageDisplay,
-                                  double averageSource);
-
-    // Failed readings (-1) are left out of the averages, so each sum has its own count.
-    int m_cpuSampleCount = 0;
-    int m_memorySampleCount = 0;
-    // Held while the final step waits for the recording and the graph, so a tick then does nothing.
-    bool m_measurementFinishing = false;
+    friend class RecordPerformanceMeasurement;
 
 protected:
     // The source record of an audio input; its subtype follows whether the input is external.

@@ -1,5 +1,7 @@
 #include "settings/RecordSettingManager.h"
 
+#include "library/PlaybackListManager.h"
+
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsGroupName.h"
 #include "settings/HardwareEncoderQuality.h"
@@ -31,9 +33,27 @@ RecordSettingManager::RecordSettingManager()
 {
     qDebug() << "RecordSettingManager::RecordSettingManager()";
     checkVersion();
+    // The recordings list owns the record folder and asks these settings for nothing itself.
+    PlaybackListManager::RecordingFacts facts;
+    facts.encoder = [this] { return getSelectedVideoEncoderType(); };
+    facts.preset = [this] { return selectedPreset(); };
+    facts.category = [this] { return selectedCategoryName(); };
+    PlaybackListManager::getInstance()->setRecordingFacts(std::move(facts));
 }
 
-RecordSettingManager::~RecordSettingManager() = default;
+RecordSettingManager::~RecordSettingManager()
+{
+    PlaybackListManager::getInstance()->setRecordingFacts({});
+}
+
+QString RecordSettingManager::selectedCategoryName()
+{
+    const QList<QStringList> categories = getVideoCategoryKeyAndValue();
+    if (categories.size() != 2)
+        return QString();
+    const int index = getVideoCategorySelectedIndex();
+    return index >= 0 && index < categories.at(1).size() ? categories.at(1).at(index) : QString();
+}
 
 QString RecordSettingManager::filePath()
 {

@@ -57,6 +57,8 @@ public:
     void updateRecordQualitySelectedIndex(int index);
 
     int getVideoCategorySelectedIndex();
+    // The selected category's name, empty when the index is outside the list.
+    QString selectedCategoryName();
     void updateVideoCategorySelectedIndex(int index);
     QString insertCustomVideoCategory(QString name);
     void deleteCustomVideoCategory(QString key);

@@ -98,6 +98,39 @@ TEST_F(PlaybackList, ARecordingsEntryHoldsTheSelectedPresetAndCategory)
     EXPECT_EQ(list->getPlaybackListKey().size(), 3);
 }
 
+// The list owns the record folder and never asks the record settings: an entry describes the
+// recording with what it was handed, and without anything handed in no recording entry is written.
+TEST_F(PlaybackList, ARecordingsEntryTakesTheFactsHandedInAndNothingWithoutThem)
+{
+    RecordQualityInfo preset;
+    preset.fileFormat = "mov";
+    preset.resolution = "3840x2160";
+    preset.videoBitrate = "40 Mbps";
+    preset.fps = "60";
+    PlaybackListManager::RecordingFacts facts;
+    facts.encoder = [] { return VIDEO_ENCODER_VTENC_H265; };
+    facts.preset = [preset] { return preset; };
+    facts.category = [] { return QString("Handed"); };
+    list->setRecordingFacts(facts);
+    const QVariantMap entry = list->entry(list->insertNewVideoInfo(records + "20260501-090807.mov"));
+    EXPECT_EQ(entry.value("Format").toString(), "mov");
+    EXPECT_EQ(entry.value("Resolution").toString(), "3840x2160");
+    EXPECT_EQ(entry.value("Category").toString(), "Handed");
+    EXPECT_EQ(entry.value("VideoCodec").toString(), "H.265");
+
+    list->setRecordingFacts({});
+    EXPECT_TRUE(list->insertNewVideoInfo(records + "20260501-090808.mp4").isEmpty());
+    EXPECT_EQ(list->entry(list->insertNewSnapshotInfo("1280x720", records + "a.png")).value("Category").toString(), "");
+    EXPECT_EQ(list->getPlaybackListKey().size(), 2);
+
+    // The record settings' own facts again, for the tests that follow in this process.
+    RecordSettingManager* store = settings;
+    facts.encoder = [store] { return store->getSelectedVideoEncoderType(); };
+    facts.preset = [store] { return store->selectedPreset(); };
+    facts.category = [store] { return store->selectedCategoryName(); };
+    list->setRecordingFacts(facts);
+}
+
 TEST_F(PlaybackList, EntriesOfOneSecondGetTheirOwnKeysAndTheirFilesName)
 {
     const QString first = list->insertNewVideoInfo(records + "20260501-090807.mp4");

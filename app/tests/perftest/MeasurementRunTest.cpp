@@ -1,5 +1,6 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
+#include "perftest/RecordPerformanceMeasurement.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "media/KivMediaGraphFactory.h"
@@ -31,7 +32,7 @@ namespace {
 class PatternPage : public MainPage {
 public:
     using KivMediaController::m_graph;
-    using KivMediaController::m_measurementTimer;
+    QTimer* measurementTimer() { return measurement().timer(); }
 
 protected:
     bool createMeasurementSource(AVSource* source) override
@@ -105,7 +106,7 @@ TEST_F(MeasurementRunTest, ARunOfNineSecondsRecordsTheTestPictureAndReportsOnce)
     EXPECT_GT(results.first().at(2).toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(results.first().at(3).toDouble(), 30.0);
     EXPECT_EQ(page->m_graph, nullptr);
-    EXPECT_EQ(page->m_measurementTimer, nullptr);
+    EXPECT_EQ(page->measurementTimer(), nullptr);
 
     const QString facts = discover(path);
     EXPECT_TRUE(facts.contains(QLatin1String("H.264"))) << facts.toStdString();

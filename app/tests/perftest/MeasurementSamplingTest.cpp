@@ -1,4 +1,5 @@
 #include "media/KivMediaController.h"
+#include "perftest/RecordPerformanceMeasurement.h"
 
 #include "devices/QtLogCapture.h"
 #include "support/AppTestEnvironment.h"
@@ -21,10 +22,10 @@ class SampledController : public KivMediaController {
 public:
     using KivMediaController::m_avSources;
     using KivMediaController::m_addedSinkId;
-    using KivMediaController::m_measurementCounter;
-    using KivMediaController::m_measurementTime;
-    using KivMediaController::m_measurementTimer;
-    using KivMediaController::m_totalCpuUsage;
+    QTimer* measurementTimer() { return measurement().timer(); }
+    int measurementCounter() { return measurement().ticks(); }
+    int measurementTime() { return measurement().runLength(); }
+    int totalCpuUsage() { return measurement().cpuTotal(); }
     using KivMediaController::startMeasurementTimer;
 
     QList<double> cpuReadings;
@@ -108,10 +109,10 @@ TEST_F(MeasurementSamplingTest, WarmUpTicksAreLeftOutAndFailedReadingsSkipped)
     EXPECT_EQ(r.memory, 60); // the failed reading counts neither in the sum nor in the number
     EXPECT_DOUBLE_EQ(r.framerate, 29.0);
     EXPECT_DOUBLE_EQ(r.settingFramerate, 30.0);
-    EXPECT_EQ(controller->m_measurementTimer, nullptr);
-    EXPECT_EQ(controller->m_measurementCounter, 0);
-    EXPECT_EQ(controller->m_measurementTime, 0);
-    EXPECT_EQ(controller->m_totalCpuUsage, 0);
+    EXPECT_EQ(controller->measurementTimer(), nullptr);
+    EXPECT_EQ(controller->measurementCounter(), 0);
+    EXPECT_EQ(controller->measurementTime(), 0);
+    EXPECT_EQ(controller->totalCpuUsage(), 0);
     tick(1);
     EXPECT_EQ(results.count(), 1);
 }
@@ -200,6 +201,6 @@ TEST_F(MeasurementSamplingTest, ARecordingThatNeverStopsFailsOnceAndReleasesTheT
     EXPECT_EQ(r.memory, -1);
     EXPECT_DOUBLE_EQ(r.framerate, -1.0);
     EXPECT_DOUBLE_EQ(r.settingFramerate, -1.0);
-    EXPECT_EQ(controller->m_measurementTimer, nullptr);
+    EXPECT_EQ(controller->measurementTimer(), nullptr);
     EXPECT_TRUE(log.has(QtCriticalMsg, QStringLiteral("stop recording failed!!!")));
 }

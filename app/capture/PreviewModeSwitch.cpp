@@ -1,3 +1,5 @@
+#include "capture/PreviewModeSwitch.h"
+
 #include "capture/MainPage.h"
 
 #include "capture/WidgetVideo.h"
@@ -44,24 +46,29 @@ bool hasFilm(const QList<AVSource>& sources)
 
 } // namespace
 
-void MainPage::changePreviewMode(PREVIEW_MODE mode)
+PreviewModeSwitch::PreviewModeSwitch(MainPage& page)
+    : m_page(page)
 {
-    qDebug() << kSwitch << "entry, change mode form " << m_previewMode << "to" << mode;
-    if (mode == m_previewMode && m_uiState.current() >= KIV_UI_STATE_PREVIEW)
+}
+
+void PreviewModeSwitch::changePreviewMode(PREVIEW_MODE mode)
+{
+    qDebug() << kSwitch << "entry, change mode form " << m_page.m_previewMode << "to" << mode;
+    if (mode == m_page.m_previewMode && m_page.m_uiState.current() >= KIV_UI_STATE_PREVIEW)
         return;
     // The page's state change records the new mode; the scene saved below is that of the mode left.
-    const PREVIEW_MODE leaving = m_previewMode;
+    const PREVIEW_MODE leaving = m_page.m_previewMode;
     hideSelectionAndMessage();
-    changeState(mode, KIV_UI_STATE_CHANGING, true);
+    m_page.changeState(mode, KIV_UI_STATE_CHANGING, true);
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QLatin1String(kDisplayModeKey), int(mode));
     settings.sync();
-    if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_videoSource.deviceId.isEmpty())) {
-        m_previewMode = leaving;
-        saveAVSources();
+    if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_page.m_videoSource.deviceId.isEmpty())) {
+        m_page.m_previewMode = leaving;
+        m_page.saveAVSources();
     }
-    m_videoSource = AVSource();
-    m_previewMode = mode;
+    m_page.m_videoSource = AVSource();
+    m_page.m_previewMode = mode;
     const bool firstRun = settings.value(QLatin1String(kFirstRunKey), true).toBool();
     SwitchEnd end = SwitchEnd::Finish;
     if (mode == PREVIEW_MODE_SINGLE && !firstRun)
@@ -73,32 +80,32 @@ void MainPage::changePreviewMode(PREVIEW_MODE mode)
         return;
     }
     // A switch that gives up never leaves the page locked with its controls disabled.
-    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
+    if (m_page.m_uiState.current() == KIV_UI_STATE_CHANGING) {
         qDebug() << kSwitch << "leave the changing state";
-        changeState(m_previewMode, KIV_UI_STATE_IDLE, true);
+        m_page.changeState(m_page.m_previewMode, KIV_UI_STATE_IDLE, true);
     }
 }
 
-void MainPage::hideSelectionAndMessage()
+void PreviewModeSwitch::hideSelectionAndMessage()
 {
-    if (m_videoWidget)
-        m_videoWidget->update();
-    hideSourceMessage();
+    if (m_page.m_videoWidget)
+        m_page.m_videoWidget->update();
+    m_page.hideSourceMessage();
 }
 
-MainPage::SwitchEnd MainPage::switchToMultipleMode(bool firstRun)
+PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToMultipleMode(bool firstRun)
 {
-    if (m_graph && isPreviewing()) {
-        stopPreview();
+    if (m_page.m_graph && m_page.isPreviewing()) {
+        m_page.stopPreview();
         hideSelectionAndMessage();
     }
-    m_scene->records().clear();
-    m_videoSource = AVSource();
+    m_page.m_scene->records().clear();
+    m_page.m_videoSource = AVSource();
     qDebug() << kSwitch << "try to restore pip source";
-    loadAVSources();
+    m_page.loadAVSources();
     if (!firstRun)
         return restoreSavedScene();
-    if (!m_scene->records().isEmpty()) {
+    if (!m_page.m_scene->records().isEmpty()) {
         // A scene the user made is never replaced by the default one.
         qDebug() << kSwitch << "a saved scene exists; the default scene is not built";
         endFirstRun();
@@ -107,34 +114,34 @@ MainPage::SwitchEnd MainPage::switchToMultipleMode(bool firstRun)
     return buildDefaultScene();
 }
 
-void MainPage::endFirstRun()
+void PreviewModeSwitch::endFirstRun()
 {
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QLatin1String(kFirstRunKey), false);
     settings.sync();
 }
 
-void MainPage::appendAudioSource(const KivGstAudioDevice& device, bool automatic)
+void PreviewModeSwitch::appendAudioSource(const KivGstAudioDevice& device, bool automatic)
 {
-    const AVSource audio = audioDeviceSource(device, automatic);
+    const AVSource audio = m_page.audioDeviceSource(device, automatic);
     const bool external = audio.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
     qDebug() << kSwitch << audio.title << (external ? "is external device!" : "is internal device!");
-    m_pendingAvSources.append(audio);
-    qDebug() << kSwitch << "will be added source count:" << m_pendingAvSources.size();
+    m_page.m_pendingAvSources.append(audio);
+    qDebug() << kSwitch << "will be added source count:" << m_page.m_pendingAvSources.size();
 }
 
-MainPage::SwitchEnd MainPage::buildDefaultScene()
+PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
 {
-    updateCurrentRecordDeviceId(QLatin1String(kMultipleRecordDevice));
-    if (!startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate())) {
+    m_page.updateCurrentRecordDeviceId(QLatin1String(kMultipleRecordDevice));
+    if (!m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate())) {
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
-    m_pendingAvSources.clear();
-    m_scene->records().clear();
+    m_page.m_pendingAvSources.clear();
+    m_page.m_scene->records().clear();
     QString chosen;
-    for (const QString& id : getVideoDeviceIdList()) {
-        if (isKivDevice(id) && isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
+    for (const QString& id : m_page.getVideoDeviceIdList()) {
+        if (m_page.isKivDevice(id) && m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
             chosen = id;
             break;
         }
@@ -147,9 +154,9 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
         finishMultipleRun();
         return SwitchEnd::Finish;
     }
-    KivGstVideoDevice device = getVideoDeviceById(chosen);
-    const QSize canvas = getMiltiplePreviewResolution();
-    AVSource video = getDefaultParameterOfVideoDevice(chosen);
+    KivGstVideoDevice device = m_page.getVideoDeviceById(chosen);
+    const QSize canvas = m_page.getMiltiplePreviewResolution();
+    AVSource video = m_page.getDefaultParameterOfVideoDevice(chosen);
     video.x = 0;
     video.y = 0;
     video.width = canvas.width();
@@ -158,20 +165,20 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
     video.type = AVSource::VIDEO_DEVICE;
     video.deviceId = device.id;
     video.masterDeviceId = device.masterId;
-    video.title = getDeviceProductName(device);
-    for (const KivGstAudioDevice& audio : getAudioDeviceByMasterId(device.masterId))
+    video.title = m_page.getDeviceProductName(device);
+    for (const KivGstAudioDevice& audio : m_page.getAudioDeviceByMasterId(device.masterId))
         appendAudioSource(audio, false);
-    for (const QString& id : getAudioDeviceIdList()) {
-        const KivGstAudioDevice audio = getAudioDeviceById(id);
+    for (const QString& id : m_page.getAudioDeviceIdList()) {
+        const KivGstAudioDevice audio = m_page.getAudioDeviceById(id);
         if (audio.builtIn)
             appendAudioSource(audio, false);
     }
-    m_waitingForSource = true;
-    createAVSource(&video);
-    m_scene->records().append(video);
+    m_page.m_waitingForSource = true;
+    m_page.createAVSource(&video);
+    m_page.m_scene->records().append(video);
     qDebug() << kSwitch << "default video device:" << video.title << "source id:" << video.srcId;
-    m_videoSource = video;
-    saveAVSources();
+    m_page.m_videoSource = video;
+    m_page.saveAVSources();
     if (waitForSwitchGraphRun() == SwitchEnd::Leave)
         return SwitchEnd::Leave;
     endFirstRun();
@@ -179,30 +186,30 @@ MainPage::SwitchEnd MainPage::buildDefaultScene()
     return SwitchEnd::Finish;
 }
 
-MainPage::SwitchEnd MainPage::restoreSavedScene()
+PreviewModeSwitch::SwitchEnd PreviewModeSwitch::restoreSavedScene()
 {
-    m_pendingAvSources = m_scene->records();
-    m_scene->records().clear();
-    qDebug() << kSwitch << "m_scene->records() count:" << m_pendingAvSources.size();
+    m_page.m_pendingAvSources = m_page.m_scene->records();
+    m_page.m_scene->records().clear();
+    qDebug() << kSwitch << "m_scene->records() count:" << m_page.m_pendingAvSources.size();
     qDebug() << kSwitch << "create multiple graph!";
-    if (!startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate())) {
+    if (!m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate())) {
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
     const int first = takeFirstSourceIndex();
-    if (m_mainWindow && m_mainWindow->isClosing()) {
+    if (m_page.m_mainWindow && m_page.m_mainWindow->isClosing()) {
         qCritical() << kSwitch << "main window is closed!";
         return SwitchEnd::Leave;
     }
     qDebug() << kSwitch << "min z order of pip source is " << first;
-    if (first < 0 && m_pendingAvSources.isEmpty()) {
+    if (first < 0 && m_page.m_pendingAvSources.isEmpty()) {
         runEmptyCanvas();
         finishMultipleRun();
         return SwitchEnd::Finish;
     }
-    AVSource source = m_pendingAvSources.takeAt(first < 0 ? 0 : first);
+    AVSource source = m_page.m_pendingAvSources.takeAt(first < 0 ? 0 : first);
     qDebug() << kSwitch << "add source(" << source.title << ") to graph";
-    if (!startSceneSource(source) && !createNextWaitingSource()) {
+    if (!m_page.startSceneSource(source) && !m_page.createNextWaitingSource()) {
         // Nothing of the scene could be made: the canvas runs, and each source keeps its warning.
         runEmptyCanvas();
         finishMultipleRun();
@@ -214,29 +221,29 @@ MainPage::SwitchEnd MainPage::restoreSavedScene()
     return SwitchEnd::Finish;
 }
 
-int MainPage::takeFirstSourceIndex()
+int PreviewModeSwitch::takeFirstSourceIndex()
 {
     int candidate = -1;
     int i = 0;
-    while (i < m_pendingAvSources.size()) {
-        AVSource& source = m_pendingAvSources[i];
+    while (i < m_page.m_pendingAvSources.size()) {
+        AVSource& source = m_page.m_pendingAvSources[i];
         qDebug() << kSwitch << "get type" << source.type << "by index" << i << "name:" << source.title;
         const bool deviceSource = source.type == AVSource::VIDEO_DEVICE || source.type == AVSource::AUDIO_DEVICE;
         const KivGstDevice::TYPE kind = source.type == AVSource::VIDEO_DEVICE ? KivGstDevice::TYPE_VIDEO_SOURCE
                                                                                 : KivGstDevice::TYPE_AUDIO_SOURCE;
-        if (!isAVSourceExist(source)) {
+        if (!m_page.isAVSourceExist(source)) {
             qDebug() << kSwitch << "source not exist!";
-            m_scene->records().append(m_pendingAvSources.takeAt(i));
+            m_page.m_scene->records().append(m_page.m_pendingAvSources.takeAt(i));
             continue;
         }
-        if (deviceSource && !isDeviceAvailable(kind, source.deviceId, true)) {
+        if (deviceSource && !m_page.isDeviceAvailable(kind, source.deviceId, true)) {
             qDebug() << kSwitch << "device not available!";
-            m_scene->records().append(m_pendingAvSources.takeAt(i));
+            m_page.m_scene->records().append(m_page.m_pendingAvSources.takeAt(i));
             continue;
         }
         if (source.type == AVSource::VIDEO_DEVICE) {
             qDebug() << kSwitch << "get z order" << source.zOrder << "by index" << i;
-            const int candidateZ = candidate < 0 ? -1 : m_pendingAvSources[candidate].zOrder;
+            const int candidateZ = candidate < 0 ? -1 : m_page.m_pendingAvSources[candidate].zOrder;
             if (candidateZ == -1 || (source.zOrder != -1 && source.zOrder < candidateZ)) {
                 qDebug() << kSwitch << "change min z order to index:" << i;
                 candidate = i;
@@ -247,95 +254,95 @@ int MainPage::takeFirstSourceIndex()
     return candidate;
 }
 
-void MainPage::runEmptyCanvas()
+void PreviewModeSwitch::runEmptyCanvas()
 {
     qDebug() << kSwitch << "create empty graph!!!!";
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
-    mixer.frameRate = getMiltiplePreviewFrameRate();
-    if (m_graph)
-        m_graph->setVideoMixerOutputProperty(mixer);
-    KivGstQWidgetRenderer renderer(m_videoWidget);
+    mixer.frameRate = m_page.getMiltiplePreviewFrameRate();
+    if (m_page.m_graph)
+        m_page.m_graph->setVideoMixerOutputProperty(mixer);
+    KivGstQWidgetRenderer renderer(m_page.m_videoWidget);
     qDebug() << kSwitch << "run graph!!!!";
-    runGraph(&renderer);
+    m_page.runGraph(&renderer);
 }
 
-MainPage::SwitchEnd MainPage::waitForSwitchGraphRun()
+PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForSwitchGraphRun()
 {
     qDebug() << kSwitch << "Waiting for adding sources finished";
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kGraphRunWaitMs) {
-        if (!m_graph)
+        if (!m_page.m_graph)
             break;
-        if (isPreviewing() && !m_graphStarting)
+        if (m_page.isPreviewing() && !m_page.m_graphStarting)
             break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
     }
-    if (!m_graph) {
+    if (!m_page.m_graph) {
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
     // A deadline reached without a run is a failure too, also when no run was ever asked for.
-    if (m_graphStarting || !isPreviewing()) {
+    if (m_page.m_graphStarting || !m_page.isPreviewing()) {
         qCritical() << kSwitch << "timeout, run graph failed!!";
-        displayFaqMsgBoxAndCloseAP();
+        m_page.displayFaqMsgBoxAndCloseAP();
         return SwitchEnd::Leave;
     }
     qDebug() << kSwitch << "run graph finished!!";
     return SwitchEnd::Finish;
 }
 
-MainPage::SwitchEnd MainPage::waitForFilmReady()
+PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForFilmReady()
 {
     qDebug() << kSwitch << "Waiting for film ready";
-    if (!hasFilm(m_scene->records())) {
+    if (!hasFilm(m_page.m_scene->records())) {
         qDebug() << kSwitch << "film not exist!";
     } else {
         QElapsedTimer waited;
         waited.start();
-        while (!hasReadyFilm(m_scene->records()) && waited.elapsed() < kFilmReadyWaitMs)
+        while (!hasReadyFilm(m_page.m_scene->records()) && waited.elapsed() < kFilmReadyWaitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
-        if (hasReadyFilm(m_scene->records()))
+        if (hasReadyFilm(m_page.m_scene->records()))
             qDebug() << kSwitch << "film is ready!";
         else
             qCritical() << kSwitch << "waiting for  ready is timeout!";
     }
-    if (!m_graph) {
+    if (!m_page.m_graph) {
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
     return SwitchEnd::Finish;
 }
 
-void MainPage::finishMultipleRun()
+void PreviewModeSwitch::finishMultipleRun()
 {
-    if (m_videoSource.type == AVSource::VIDEO_DEVICE) {
-        const KivGstVideoDevice device = getVideoDeviceById(m_videoSource.deviceId);
-        COLOR_RANGE_FORMULA formula{};
+    if (m_page.m_videoSource.type == AVSource::VIDEO_DEVICE) {
+        const KivGstVideoDevice device = m_page.getVideoDeviceById(m_page.m_videoSource.deviceId);
+        KivDeviceController::COLOR_RANGE_FORMULA formula{};
         const bool colorRanged = device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61;
-        if (colorRanged && getColorRange(device.getPath(), device.product, formula)
-            && !setColorRange(device.getPath(), device.product, formula))
+        if (colorRanged && m_page.getColorRange(device.getPath(), device.product, formula)
+            && !m_page.setColorRange(device.getPath(), device.product, formula))
             qWarning() << kSwitch << "set color range failed!";
     }
-    updateListWidgetOfPipSrc();
-    restoreAllAudioSettings();
-    initVideoEffect();
-    if (m_chatRoomShown) {
-        if (m_btnEditChatRoom)
-            m_btnEditChatRoom->show();
-        if (m_widgetChatroomEnable)
-            m_widgetChatroomEnable->show();
-        onBtnEnableFilterKeywordClicked(m_keywordEffectsEnabled);
+    m_page.updateListWidgetOfPipSrc();
+    m_page.restoreAllAudioSettings();
+    m_page.initVideoEffect();
+    if (m_page.m_chatRoomShown) {
+        if (m_page.m_btnEditChatRoom)
+            m_page.m_btnEditChatRoom->show();
+        if (m_page.m_widgetChatroomEnable)
+            m_page.m_widgetChatroomEnable->show();
+        m_page.onBtnEnableFilterKeywordClicked(m_page.m_keywordEffectsEnabled);
     }
 }
 
-void MainPage::finishPreviewModeSwitch(PREVIEW_MODE mode)
+void PreviewModeSwitch::finishPreviewModeSwitch(PREVIEW_MODE mode)
 {
-    if (m_mainWindow)
-        reSizeTo(m_mainWindow->width(), m_mainWindow->height());
-    changeState(mode, KIV_UI_STATE_PREVIEW, true);
-    changeDeviceLed(1);
+    if (m_page.m_mainWindow)
+        m_page.reSizeTo(m_page.m_mainWindow->width(), m_page.m_mainWindow->height());
+    m_page.changeState(mode, KIV_UI_STATE_PREVIEW, true);
+    m_page.changeDeviceLed(1);
     if (mode == PREVIEW_MODE_MULTIPLE)
-        resizeMiltipleAVSourceBySetting();
+        m_page.resizeMiltipleAVSourceBySetting();
     qDebug() << kSwitch << "Leave";
 }

@@ -1,3 +1,5 @@
+#include "perftest/RecordPerformanceMeasurement.h"
+
 #include "media/KivMediaController.h"
 
 #include "foundation/SystemInfo4Macos.h"
@@ -24,27 +26,7 @@ constexpr int kFrameRateModeVariable = 2;
 
 } // namespace
 
-double KivMediaController::getCpuUsage()
-{
-    return getCpuUsage4Macos();
-}
-
-int KivMediaController::getMemoryPressure()
-{
-    return int(getAvailableMemory4Macos());
-}
-
-double KivMediaController::measuredDisplayFps()
-{
-    return getDisplayFps();
-}
-
-double KivMediaController::measuredSourceFps(int sourceId)
-{
-    return getSourceFps(sourceId);
-}
-
-void KivMediaController::startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
+void RecordPerformanceMeasurement::startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
                                                int sourceId)
 {
     releaseMeasurementTimer();
@@ -61,11 +43,11 @@ void KivMediaController::startMeasurementTimer(int runLength, double settingFram
     m_measurementDeviceIdforSingleMode = singleDeviceId;
     m_measurementSourceId = sourceId;
     m_measurementTimer = new QTimer(this);
-    connect(m_measurementTimer, &QTimer::timeout, this, &KivMediaController::onTimerEmitMeasurementResult);
+    connect(m_measurementTimer, &QTimer::timeout, this, &RecordPerformanceMeasurement::onTimerEmitMeasurementResult);
     m_measurementTimer->start(kMeasurementPeriodMs);
 }
 
-void KivMediaController::releaseMeasurementTimer()
+void RecordPerformanceMeasurement::releaseMeasurementTimer()
 {
     if (!m_measurementTimer)
         return;
@@ -75,7 +57,7 @@ void KivMediaController::releaseMeasurementTimer()
     m_measurementTimer = nullptr;
 }
 
-void KivMediaController::onTimerEmitMeasurementResult()
+void RecordPerformanceMeasurement::onTimerEmitMeasurementResult()
 {
     qDebug() << Q_FUNC_INFO << "entry, counter:" << m_measurementCounter << "time:" << m_measurementTime;
     if (m_measurementFinishing || !m_measurementTimer) {
@@ -91,22 +73,22 @@ void KivMediaController::onTimerEmitMeasurementResult()
     m_measurementFinishing = false;
 }
 
-int KivMediaController::takeCpuSample()
+int RecordPerformanceMeasurement::takeCpuSample()
 {
-    int usage = int(getCpuUsage());
+    int usage = int(m_controller.getCpuUsage());
     if (usage >= 0 && usage <= 100)
         return usage;
     for (int repeat = 0; repeat < kCpuRepeats; ++repeat) {
         QThread::msleep(kCpuRepeatPauseMs);
         qWarning() << Q_FUNC_INFO << "incorrect cpu usage:" << usage;
-        usage = int(getCpuUsage());
+        usage = int(m_controller.getCpuUsage());
         if (usage >= 1 && usage <= 100)
             break;
     }
     return usage;
 }
 
-void KivMediaController::takeMeasurementSample()
+void RecordPerformanceMeasurement::takeMeasurementSample()
 {
     const int usage = takeCpuSample();
     qDebug() << Q_FUNC_INFO << "cpu usage:" << usage;
@@ -114,45 +96,45 @@ void KivMediaController::takeMeasurementSample()
         m_totalCpuUsage += usage;
         ++m_cpuSampleCount;
     }
-    const int pressure = getMemoryPressure();
+    const int pressure = m_controller.getMemoryPressure();
     qDebug() << Q_FUNC_INFO << "memory pressure:" << pressure;
     if (pressure >= 0) {
         m_totalMemoryPressure += pressure;
         ++m_memorySampleCount;
     }
-    const double display = measuredDisplayFps();
+    const double display = m_controller.measuredDisplayFps();
     qDebug() << Q_FUNC_INFO << "display fps:" << display;
     m_totalDisplayFramerate += display;
-    const double source = measuredSourceFps(m_measurementSourceId);
+    const double source = m_controller.measuredSourceFps(m_measurementSourceId);
     qDebug() << Q_FUNC_INFO << "source fps:" << source;
     m_totalSourceFramerate += source;
 }
 
-bool KivMediaController::stopMeasurementRecording()
+bool RecordPerformanceMeasurement::stopMeasurementRecording()
 {
-    if (m_addedSinkId < 0)
+    if (m_controller.m_addedSinkId < 0)
         return true;
-    qDebug() << Q_FUNC_INFO << "stop recording, id:" << m_addedSinkId;
-    if (m_graph)
-        m_graph->deleteSink(m_addedSinkId);
+    qDebug() << Q_FUNC_INFO << "stop recording, id:" << m_controller.m_addedSinkId;
+    if (m_controller.m_graph)
+        m_controller.m_graph->deleteSink(m_controller.m_addedSinkId);
     QElapsedTimer waited;
     waited.start();
-    while (m_addedSinkId >= 0 && waited.elapsed() < kStopRecordingWaitMs)
+    while (m_controller.m_addedSinkId >= 0 && waited.elapsed() < kStopRecordingWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, kSamplingWaitPassMs);
-    return m_addedSinkId < 0;
+    return m_controller.m_addedSinkId < 0;
 }
 
-void KivMediaController::finishMeasurement()
+void RecordPerformanceMeasurement::finishMeasurement()
 {
     if (!stopMeasurementRecording()) {
         qCritical() << Q_FUNC_INFO << "stop recording failed!!!";
         releaseMeasurementTimer();
-        deleteGraph();
-        Q_EMIT recordPerformanceMeasurementResult(-1, -1, -1.0, -1.0);
+        m_controller.deleteGraph();
+        Q_EMIT m_controller.recordPerformanceMeasurementResult(-1, -1, -1.0, -1.0);
         return;
     }
-    if (m_graph)
-        deleteGraph();
+    if (m_controller.m_graph)
+        m_controller.deleteGraph();
     const int samples = m_measurementCounter - kWarmUpTicks;
     // A quantity without a single good reading reports -1, as a failed run does.
     const int averageCpu = m_cpuSampleCount > 0 ? m_totalCpuUsage / m_cpuSampleCount : -1;
@@ -172,15 +154,15 @@ void KivMediaController::finishMeasurement()
     double framerate = averageDisplay;
     double settingFramerate = m_settingFramerate;
     chooseReportedFramerates(framerate, settingFramerate, averageDisplay, averageSource);
-    Q_EMIT recordPerformanceMeasurementResult(averageCpu, averageMemory, framerate, settingFramerate);
+    Q_EMIT m_controller.recordPerformanceMeasurementResult(averageCpu, averageMemory, framerate, settingFramerate);
 }
 
-void KivMediaController::chooseReportedFramerates(double& framerate, double& settingFramerate,
+void RecordPerformanceMeasurement::chooseReportedFramerates(double& framerate, double& settingFramerate,
                                                   double averageDisplay, double averageSource)
 {
     if (!m_measurementDeviceIdforSingleMode.isEmpty()) {
-        KivGstVideoDevice device = getVideoDeviceById(m_measurementDeviceIdforSingleMode);
-        qDebug().noquote() << Q_FUNC_INFO << "\nVideo device display name: " << getDeviceProductName(device)
+        KivGstVideoDevice device = m_controller.getVideoDeviceById(m_measurementDeviceIdforSingleMode);
+        qDebug().noquote() << Q_FUNC_INFO << "\nVideo device display name: " << m_controller.getDeviceProductName(device)
                            << "\nVideo device id: " << device.id;
         const int mode = device.getFrameRateMode();
         if (mode == kFrameRateModeVariable) {
@@ -195,10 +177,10 @@ void KivMediaController::chooseReportedFramerates(double& framerate, double& set
     }
     qDebug() << Q_FUNC_INFO << "m_measurementDeviceIdforSingleMode.isEmpty == true !!";
     qDebug() << Q_FUNC_INFO << "try to find measurement device";
-    qDebug() << Q_FUNC_INFO << "m_avSources count:" << m_avSources.size();
-    if (m_measurementSourceId == 0 || m_avSources.isEmpty())
+    qDebug() << Q_FUNC_INFO << "m_avSources count:" << m_controller.m_avSources.size();
+    if (m_measurementSourceId == 0 || m_controller.m_avSources.isEmpty())
         return;
-    for (const AVSource& source : m_avSources) {
+    for (const AVSource& source : m_controller.m_avSources) {
         if (source.srcId != m_measurementSourceId)
             continue;
         // The saved rate as its two-decimal text reads back: 30000/1001 gives 29.97.
@@ -214,7 +196,7 @@ void KivMediaController::chooseReportedFramerates(double& framerate, double& set
     }
 }
 
-void KivMediaController::cancelMeasurement()
+void RecordPerformanceMeasurement::cancelMeasurement()
 {
     qDebug() << Q_FUNC_INFO << "measurement timer:" << m_measurementTimer;
     releaseMeasurementTimer();

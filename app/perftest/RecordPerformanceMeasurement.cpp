@@ -1,3 +1,5 @@
+#include "perftest/RecordPerformanceMeasurement.h"
+
 #include "media/KivMediaController.h"
 
 #include "core/param/KivGstRecordParam.h"
@@ -15,8 +17,6 @@ constexpr int kSinkWaitMs = 3000;
 constexpr int kWaitPassMs = 100;
 // The first ticks are left out of the averages, so a shorter run has nothing to report.
 constexpr int kShortestRun = 8;
-const QSize kSnowSize(1920, 1080);
-const KivGstFrameRate kSnowRate(60, 1);
 
 // A frame rate as its two-decimal text reads back: 30000/1001 gives 29.97.
 double twoDecimalRate(const KivGstFrameRate& rate)
@@ -39,14 +39,19 @@ void logProfile(const char* signature, const ZuririVEV::Encoder::VideoEncodingPr
 
 } // namespace
 
-bool KivMediaController::canStartMeasurement(QWidget* videoWidget, const KivGstEncodingProfile& profile,
+RecordPerformanceMeasurement::RecordPerformanceMeasurement(KivMediaController& controller)
+    : m_controller(controller)
+{
+}
+
+bool RecordPerformanceMeasurement::canStartMeasurement(QWidget* videoWidget, const KivGstEncodingProfile& profile,
                                              int measurementTime)
 {
     qDebug() << Q_FUNC_INFO << "video widget:" << videoWidget;
     if (profile.getVideoProfile(0))
         logProfile(Q_FUNC_INFO, *profile.getVideoProfile(0));
     qDebug() << Q_FUNC_INFO << "measurement time" << measurementTime;
-    if (m_graph) {
+    if (m_controller.m_graph) {
         qCritical() << Q_FUNC_INFO << "graph exist!!";
         return false;
     }
@@ -61,7 +66,7 @@ bool KivMediaController::canStartMeasurement(QWidget* videoWidget, const KivGstE
     return true;
 }
 
-bool KivMediaController::measureRecordPerformanceAtSingle(QString deviceId, int width, int height, int fpsN,
+bool RecordPerformanceMeasurement::measureRecordPerformanceAtSingle(QString deviceId, int width, int height, int fpsN,
                                                           int fpsD, VIDEO_FORMAT format, VIDEO_DECODER decoder,
                                                           QWidget* videoWidget, KivGstEncodingProfile& profile,
                                                           KivGstRecordParam& recordParam, int measurementTime)
@@ -72,25 +77,25 @@ bool KivMediaController::measureRecordPerformanceAtSingle(QString deviceId, int 
     if (!canStartMeasurement(videoWidget, profile, measurementTime))
         return false;
     qDebug() << Q_FUNC_INFO << "start building single graph";
-    m_pendingAvSources.clear();
-    for (const QString& id : getAudioDeviceIdList()) {
-        const KivGstAudioDevice audio = getAudioDeviceById(id);
+    m_controller.m_pendingAvSources.clear();
+    for (const QString& id : m_controller.getAudioDeviceIdList()) {
+        const KivGstAudioDevice audio = m_controller.getAudioDeviceById(id);
         if (audio.id != deviceId)
             continue;
-        const AVSource source = audioDeviceSource(audio, true);
+        const AVSource source = m_controller.audioDeviceSource(audio, true);
         const bool external = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
         qDebug() << Q_FUNC_INFO << source.title << (external ? "is external device!" : "is internal device!");
-        m_pendingAvSources.append(source);
-        qDebug() << Q_FUNC_INFO << "will be added source count:" << m_pendingAvSources.size();
+        m_controller.m_pendingAvSources.append(source);
+        qDebug() << Q_FUNC_INFO << "will be added source count:" << m_controller.m_pendingAvSources.size();
     }
-    startPreview(deviceId, width, height, fpsN, fpsD, format, decoder);
+    m_controller.startPreview(deviceId, width, height, fpsN, fpsD, format, decoder);
     if (!waitForMeasurementGraph() || !startMeasurementRecording(profile, recordParam))
         return false;
-    startMeasurementTimer(measurementTime, twoDecimalRate(KivGstFrameRate(fpsN, fpsD)), deviceId, m_captureSourceId);
+    startMeasurementTimer(measurementTime, twoDecimalRate(KivGstFrameRate(fpsN, fpsD)), deviceId, m_controller.m_captureSourceId);
     return true;
 }
 
-bool KivMediaController::measureRecordPerformanceAtMultiple(QList<AVSource> sources, QWidget* videoWidget,
+bool RecordPerformanceMeasurement::measureRecordPerformanceAtMultiple(QList<AVSource> sources, QWidget* videoWidget,
                                                             KivGstEncodingProfile& profile,
                                                             KivGstRecordParam& recordParam, int measurementTime)
 {
@@ -101,19 +106,19 @@ bool KivMediaController::measureRecordPerformanceAtMultiple(QList<AVSource> sour
         qCritical() << Q_FUNC_INFO << "no source to measure with";
         return false;
     }
-    m_avSources.clear();
-    m_pendingAvSources = sources;
-    AVSource first = m_pendingAvSources.takeFirst();
+    m_controller.m_avSources.clear();
+    m_controller.m_pendingAvSources = sources;
+    AVSource first = m_controller.m_pendingAvSources.takeFirst();
     const ZuririVEV::Encoder::VideoEncodingProfile* video = profile.getVideoProfile(0);
-    if (!startPreviewEmpty(video->getResolution(), video->getFrameRate())) {
+    if (!m_controller.startPreviewEmpty(video->getResolution(), video->getFrameRate())) {
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
         return false;
     }
-    if (!createMeasurementSource(&first)) {
+    if (!m_controller.createMeasurementSource(&first)) {
         qCritical() << Q_FUNC_INFO << "create source:" << first.title << "failed!";
         return false;
     }
-    m_avSources.append(first);
+    m_controller.m_avSources.append(first);
     if (!waitForMeasurementGraph() || !startMeasurementRecording(profile, recordParam))
         return false;
     findMeasurementSource();
@@ -121,57 +126,52 @@ bool KivMediaController::measureRecordPerformanceAtMultiple(QList<AVSource> sour
     return true;
 }
 
-bool KivMediaController::createMeasurementSource(AVSource* source)
-{
-    return createSource(source);
-}
-
 // The capture page's source-created handler creates the pending sources and runs the graph meanwhile.
-bool KivMediaController::waitForMeasurementGraph()
+bool RecordPerformanceMeasurement::waitForMeasurementGraph()
 {
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
     QElapsedTimer waited;
     waited.start();
-    while (m_graph && waited.elapsed() < kGraphWaitMs) {
-        if (isPreviewing() && !m_graphStarting)
+    while (m_controller.m_graph && waited.elapsed() < kGraphWaitMs) {
+        if (m_controller.isPreviewing() && !m_controller.m_graphStarting)
             break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
     }
-    if (!m_graph) {
+    if (!m_controller.m_graph) {
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
         return false;
     }
     return true;
 }
 
-bool KivMediaController::startMeasurementRecording(KivGstEncodingProfile& profile, KivGstRecordParam& recordParam)
+bool RecordPerformanceMeasurement::startMeasurementRecording(KivGstEncodingProfile& profile, KivGstRecordParam& recordParam)
 {
     qDebug() << Q_FUNC_INFO << "record path:" << recordParam.getOutputPath();
     qDebug() << Q_FUNC_INFO << "start recording";
-    const int encoderId = m_graph->addEncoder(profile);
-    const int sinkId = encoderId >= 0 ? m_graph->addRecord(recordParam, encoderId) : -1;
+    const int encoderId = m_controller.m_graph->addEncoder(profile);
+    const int sinkId = encoderId >= 0 ? m_controller.m_graph->addRecord(recordParam, encoderId) : -1;
     qDebug() << Q_FUNC_INFO << "encoder id:" << encoderId << "sink id:" << sinkId;
     // The sink's addition is reported later, during the wait below.
-    m_addedSinkId = -1;
+    m_controller.m_addedSinkId = -1;
     QElapsedTimer waited;
     waited.start();
-    while (m_addedSinkId < 0 && waited.elapsed() < kSinkWaitMs)
+    while (m_controller.m_addedSinkId < 0 && waited.elapsed() < kSinkWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
-    if (m_addedSinkId < 0) {
+    if (m_controller.m_addedSinkId < 0) {
         qCritical() << Q_FUNC_INFO << "start recording failed!!!";
         return false;
     }
     return true;
 }
 
-void KivMediaController::findMeasurementSource()
+void RecordPerformanceMeasurement::findMeasurementSource()
 {
     qDebug() << Q_FUNC_INFO << "try to find measurement device";
-    qDebug() << Q_FUNC_INFO << "m_avSources count:" << m_avSources.size();
-    for (int i = 0; i < m_avSources.size(); ++i) {
-        const AVSource& source = m_avSources[i];
+    qDebug() << Q_FUNC_INFO << "m_avSources count:" << m_controller.m_avSources.size();
+    for (int i = 0; i < m_controller.m_avSources.size(); ++i) {
+        const AVSource& source = m_controller.m_avSources[i];
         qDebug() << Q_FUNC_INFO << "m_avSources[" << i << "] title:" << source.title;
-        if (source.type == AVSource::VIDEO_DEVICE && isKivDevice(source.deviceId)) {
+        if (source.type == AVSource::VIDEO_DEVICE && m_controller.isKivDevice(source.deviceId)) {
             m_measurementSourceId = source.srcId;
             qDebug() << Q_FUNC_INFO << "find measurement device:" << source.title;
             return;
@@ -179,29 +179,3 @@ void KivMediaController::findMeasurementSource()
     }
 }
 
-int KivMediaController::addSnowVideoTestSource(QSize size)
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return -1;
-    }
-    const int id = m_graph->createVideoTestSourceAsync(VIDEO_PATTERN(0), kSnowSize, kSnowRate);
-    KivGstOverlayParam overlay = m_graph->getOverlayInfo(id);
-    overlay.x = 0;
-    overlay.y = 0;
-    overlay.width = size.width();
-    overlay.height = size.height();
-    overlay.alpha = 1.0;
-    overlay.zOrder = 0;
-    m_graph->setOverlayInfo(id, overlay);
-    return id;
-}
-
-void KivMediaController::removeSnowVideoTestSource(int sourceId)
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return;
-    }
-    m_graph->removeSourceFromGraphAsync(sourceId);
-}

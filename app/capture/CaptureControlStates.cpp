@@ -1,0 +1,292 @@
+#include "capture/CaptureControlStates.h"
+
+#include "capture/MainPage.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "capture/WidgetVideo.h"
+#include "models/AVSourceController.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using Machine = CaptureStateMachine;
+using Machine::D;
+using Machine::E;
+using Machine::Rule;
+using Machine::Same;
+using Machine::kChanging;
+using Machine::kIdle;
+using Machine::kMissing;
+using Machine::kOutput;
+using Machine::kPreview;
+
+constexpr int kMaxVideoDevices = 2;
+constexpr int kMaxAudioDevices = 256;
+constexpr int kMaxImages = 2;
+constexpr int kMaxTexts = 2;
+constexpr int kMaxFilms = 1;
+constexpr int kMaxCaptures = 2;
+constexpr int kEditableQualityIndex = 3;
+
+// A mode button's look: its normal and disabled picture ends in _n, its hover picture in _m.
+QString modeButtonLook(const char* mode, bool selected)
+{
+    const QString base = QStringLiteral(":/images/mainpage_btn_%1_%2_")
+                             .arg(QLatin1String(mode), selected ? QStringLiteral("selected") : QStringLiteral("unselect"));
+    return QStringLiteral("QPushButton{background-image:url(%1n.png);border:0px;}"
+                          "QPushButton:hover{background-image:url(%1m.png);border:0px;}"
+                          "QPushButton:hover:!pressed{background-image:url(%1m.png);border:0px;}"
+                          "QPushButton:disabled{background-image:url(%1n.png);border:0px;}"
+                          "QToolTip{color:#575757;background-color:#ffffff;}")
+        .arg(base);
+}
+
+void setEnabledAll(const QList<QWidget*>& widgets, bool enabled)
+{
+    for (QWidget* widget : widgets) {
+        if (widget)
+            widget->setEnabled(enabled);
+    }
+}
+
+// The tool tip of a disabled control is its reason; enabled, it has its own tip back.
+void explainDisabled(QWidget* control, const QString& reason)
+{
+    const char* const ownTip = "kivOwnToolTip";
+    if (!control->property(ownTip).isValid())
+        control->setProperty(ownTip, control->toolTip());
+    control->setToolTip(reason.isEmpty() ? control->property(ownTip).toString() : reason);
+}
+
+} // namespace
+
+CaptureControlStates::CaptureControlStates(MainPage& page)
+    : m_page(page)
+{
+}
+
+// The control table of the page's widgets, by group.
+QList<CaptureStateMachine::Row> CaptureControlStates::controlRows()
+{
+    const auto missingMulti = [this] { return m_page.m_previewMode == PREVIEW_MODE_SINGLE && m_page.isKivWebCamDeviceExist(); };
+    auto recordPanel = QList<QWidget*>{m_page.m_cbVideoEncoder, m_page.m_cbRecordQuality, m_page.m_btnAddRecordQuality,
+                                       m_page.m_btnEditRecordQuality, m_page.m_btnRemoveRecordQuality, m_page.m_cbVideoCategory,
+                                       m_page.m_btnAddVideoCategory, m_page.m_btnRemoveVideoCategory};
+    auto streamPanel = QList<QWidget*>{m_page.m_cbCdnSelect, m_page.m_btnAddCdn, m_page.m_btnEditCdn, m_page.m_btnRemoveCdn,
+                                       m_page.m_cbStremingVideoEncoder, m_page.m_cbStreamQuality, m_page.m_btnAddStreamQuality,
+                                       m_page.m_btnEditStreamQuality, m_page.m_btnRemoveStreamQuality,
+                                       m_page.m_checkBoxStreamWithRecord, m_page.m_cbSameAsStream};
+    return {
+        {{m_page.m_btn_multi}, {E, Rule, E, D, D}, missingMulti},
+        {{m_page.m_btn_single}, {Rule, D, Rule, D, D}, [this] { return m_page.canChange2SinglePreviewMode(); }},
+        {{m_page.m_listDevice1}, {E, D, E, D, D}, {}},
+        {{m_page.m_btnRecord},
+         {D, D, Rule, Rule, D},
+         [this] { return m_page.m_checkBoxStreamWithRecord && !m_page.m_checkBoxStreamWithRecord->isChecked(); }},
+        {{m_page.m_btnStream}, {D, D, Rule, Rule, D}, [this] { return m_page.m_cbCdnSelect && m_page.m_cbCdnSelect->currentIndex() >= 0; }},
+        {{m_page.m_btnSnapshot, m_page.m_btnVoiceMixer, m_page.m_btnMainMonitor}, {D, D, E, E, D}, {}},
+        {{m_page.m_btnMainMute, m_page.m_sliderVolume},
+         {D, D, Rule, Rule, D},
+         [this] { return AVSourceController::hasInternalAudioSource(m_page.m_scene->records()); }},
+        {{m_page.m_btnExternalMute, m_page.m_sliderMic},
+         {D, D, Rule, Rule, D},
+         [this] { return AVSourceController::hasExternalAudioSource(m_page.m_scene->records()); }},
+        {{m_page.m_btnAddChatRoom}, {D, D, D, D, D}, {}},
+        {{m_page.m_listWidgetAVSource}, {E, D, E, Same, D}, {}},
+        {{m_page.m_btnEditVideoSrouce}, {E, D, E, E, D}, {}},
+        {recordPanel, {D, D, Same, D, D}, {}},
+        {streamPanel, {D, D, Same, D, D}, {}},
+        {{m_page.m_btnEffectPipSBar, m_page.m_btnEditPipSBar, m_page.m_btnDeletePipSBar}, {D, Same, Same, Same, Same}, {}},
+        {{m_page.m_btnFullscreen}, {E, D, E, E, E}, {}},
+    };
+}
+
+void CaptureControlStates::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor)
+{
+    qDebug() << "void MainPage::changeState(PREVIEW_MODE, KIV_UI_STATE, bool)"
+             << "Entry, preview mode" << mode << "ui state" << state;
+    int counts[8] = {};
+    applyModePanel(mode, counts);
+    if (setCursor) {
+        const QCursor cursor(state == KIV_UI_STATE_CHANGING ? Qt::BusyCursor : Qt::ArrowCursor);
+        if (QApplication::overrideCursor())
+            QApplication::changeOverrideCursor(cursor);
+        else
+            QApplication::setOverrideCursor(cursor);
+    }
+    const int column = Machine::columnOf(state);
+    if (!m_page.m_uiState.applyTable(state) && m_page.m_btnFullscreen)
+        m_page.m_btnFullscreen->setEnabled(true);
+    explainSingleModeButton();
+    if (m_page.m_widgetNoDeviceDesc && state != KIV_UI_STATE_DEVICE_MISSING)
+        m_page.m_widgetNoDeviceDesc->hide();
+    if (column >= 0) {
+        applyAddButtons(column == kIdle || column == kPreview || column == kOutput, counts);
+        const bool output = column == kOutput;
+        m_page.refreshRecordBtn(output && (state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM_AND_RECORD));
+        m_page.refreshStreamBtn(output && (state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD));
+    }
+    if (column == kPreview || column == kOutput) {
+        m_page.refreshMainMuteBtn(m_page.getMainMuteFromSetting());
+        m_page.refreshExternalMuteBtn(m_page.getExternalMuteFormSetting());
+        m_page.refreshMainMonitorBtn(m_page.getMainMonitorFromSetting());
+    }
+    if (column == kPreview) {
+        applyRecordPanelRule();
+        applyStreamPanelRule();
+    }
+    if (column == kMissing) {
+        if (m_page.m_btnFullscreen)
+            m_page.m_btnFullscreen->setEnabled(false);
+        m_page.showFullscreenMessage(QCoreApplication::translate("MainPage", "LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE"),
+                              QCoreApplication::translate("MainPage", "LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT"));
+    }
+    if (column == kOutput)
+        applyOutputLed(state);
+    qDebug() << "void MainPage::changeState(PREVIEW_MODE, KIV_UI_STATE, bool)" << "m_currentUiState"
+             << m_page.m_uiState.current() << "m_lastUiState" << m_page.m_uiState.last() << "state" << state;
+    m_page.m_uiState.enter(state);
+}
+
+// Shows the panel of the mode and counts the canvas sources by kind; other modes count nothing.
+void CaptureControlStates::applyModePanel(PREVIEW_MODE mode, int counts[8])
+{
+    if (mode == PREVIEW_MODE_NONE || mode == PREVIEW_MODE_MULTIPLE) {
+        if (m_page.m_widgetMultiple)
+            m_page.m_widgetMultiple->show();
+        if (m_page.m_widgetSingle)
+            m_page.m_widgetSingle->hide();
+        qDebug() << Q_FUNC_INFO << "hide m_page.m_widgetSingle";
+        if (m_page.m_btn_multi)
+            m_page.m_btn_multi->setStyleSheet(modeButtonLook("multi", true));
+        if (m_page.m_btn_single)
+            m_page.m_btn_single->setStyleSheet(modeButtonLook("single", false));
+        for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+            if (source.type > 0 && source.type < 8)
+                ++counts[source.type];
+        }
+        return;
+    }
+    if (mode != PREVIEW_MODE_SINGLE)
+        return;
+    if (m_page.m_videoWidget)
+        m_page.m_videoWidget->hideBorder();
+    m_page.hideSourceMessage();
+    if (m_page.m_widgetSingle)
+        m_page.m_widgetSingle->show();
+    if (m_page.m_widgetMultiple)
+        m_page.m_widgetMultiple->hide();
+    qDebug() << Q_FUNC_INFO << "show m_page.m_widgetSingle";
+    if (m_page.m_btn_multi)
+        m_page.m_btn_multi->setStyleSheet(modeButtonLook("multi", false));
+    if (m_page.m_btn_single)
+        m_page.m_btn_single->setStyleSheet(modeButtonLook("single", true));
+}
+
+// The count rule of the add buttons; without it (device missing, changing) they are all disabled.
+void CaptureControlStates::applyAddButtons(bool countRule, const int counts[8])
+{
+    // A disabled add button tells why in its tool tip: the page is busy, the kind is at its
+    // limit, or no device of the kind is left to add.
+    auto allow = [countRule, counts](QPushButton* button, int kind, int limit, bool free = true) {
+        if (!button)
+            return;
+        const bool underLimit = counts[kind] < limit;
+        button->setEnabled(countRule && underLimit && free);
+        QString reason;
+        if (!countRule)
+            reason = QCoreApplication::translate("MainPage", "Not available until the preview runs.");
+        else if (!underLimit)
+            reason = QCoreApplication::translate("MainPage", "The canvas holds at most %1 sources of this kind.").arg(limit);
+        else if (!free)
+            reason = QCoreApplication::translate("MainPage", "Every connected device of this kind is already in use.");
+        explainDisabled(button, reason);
+    };
+    allow(m_page.m_btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices, !m_page.isAllVideoDevicesUsing());
+    allow(m_page.m_btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices, !m_page.isAllAudioDevicesUsing());
+    allow(m_page.m_btnIAddmage, AVSource::IMAGE, kMaxImages);
+    allow(m_page.m_btnAddText, AVSource::TEXT, kMaxTexts);
+    allow(m_page.m_btnAddFilm, AVSource::FILM, kMaxFilms);
+    allow(m_page.m_btnAddCapture, AVSource::SCREEN_CAPTURE, kMaxCaptures);
+}
+
+// Single mode needs a capture card: without one the button looks disabled and says so.
+void CaptureControlStates::explainSingleModeButton()
+{
+    if (!m_page.m_btn_single)
+        return;
+    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(m_page.m_btn_single->graphicsEffect());
+    if (!dim) {
+        dim = new QGraphicsOpacityEffect(m_page.m_btn_single);
+        dim->setOpacity(0.35);
+        m_page.m_btn_single->setGraphicsEffect(dim);
+    }
+    const bool enabled = m_page.m_btn_single->isEnabled();
+    dim->setEnabled(!enabled);
+    explainDisabled(m_page.m_btn_single, enabled ? QString()
+                                          : QCoreApplication::translate(
+                                                "MainPage", "Single mode needs a connected capture device."));
+}
+
+void CaptureControlStates::applyRecordPanelRule()
+{
+    setEnabledAll({m_page.m_cbVideoEncoder, m_page.m_cbRecordQuality, m_page.m_btnAddRecordQuality}, true);
+    const bool custom = m_page.m_cbRecordQuality && m_page.m_cbRecordQuality->currentIndex() >= kEditableQualityIndex;
+    setEnabledAll({m_page.m_btnEditRecordQuality, m_page.m_btnRemoveRecordQuality}, custom);
+    m_page.applyPassThroughRecordPanel();
+    setEnabledAll({m_page.m_cbVideoCategory, m_page.m_btnAddVideoCategory}, true);
+    if (m_page.m_btnRemoveVideoCategory)
+        m_page.m_btnRemoveVideoCategory->setEnabled(m_page.getVideoCategorySelectedIndex() > 0);
+}
+
+void CaptureControlStates::applyStreamPanelRule()
+{
+    setEnabledAll({m_page.m_cbCdnSelect, m_page.m_btnAddCdn}, true);
+    const QList<QWidget*> accountBound = {m_page.m_cbStreamQuality, m_page.m_btnAddStreamQuality, m_page.m_btnEditStreamQuality,
+                                          m_page.m_btnRemoveStreamQuality, m_page.m_checkBoxStreamWithRecord, m_page.m_cbSameAsStream};
+    const bool hasAccount = m_page.m_cbCdnSelect && m_page.m_cbCdnSelect->count() > 0;
+    const QList<QString> encoders = hasAccount ? m_page.getVideoEncoderListTrForStream(false) : QList<QString>();
+    if (m_page.m_cbStremingVideoEncoder) {
+        for (int i = 0; i < m_page.m_cbStremingVideoEncoder->count(); ++i)
+            m_page.m_cbStremingVideoEncoder->setItemText(i, i < encoders.size() ? encoders[i] : QString());
+    }
+    if (!hasAccount) {
+        setEnabledAll({m_page.m_btnEditCdn, m_page.m_btnRemoveCdn, m_page.m_cbStremingVideoEncoder}, false);
+        setEnabledAll(accountBound, false);
+        return;
+    }
+    CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
+    const int type = accounts->getCurrentCdnType();
+    if (m_page.m_btnEditCdn)
+        m_page.m_btnEditCdn->setEnabled(type != CdnStreamingManager::CDN_TYPE_RESTREAM &&
+                                 type != CdnStreamingManager::CDN_TYPE_YOUTUBE);
+    setEnabledAll({m_page.m_btnRemoveCdn, m_page.m_cbStremingVideoEncoder, m_page.m_cbStreamQuality, m_page.m_btnAddStreamQuality,
+                   m_page.m_checkBoxStreamWithRecord},
+                  true);
+    setEnabledAll({m_page.m_btnEditStreamQuality, m_page.m_btnRemoveStreamQuality},
+                  accounts->getCurrentCdnSQIndex() >= kEditableQualityIndex);
+    if (m_page.m_cbSameAsStream)
+        m_page.m_cbSameAsStream->setEnabled(m_page.m_checkBoxStreamWithRecord && m_page.m_checkBoxStreamWithRecord->isChecked());
+}
+
+void CaptureControlStates::applyOutputLed(KIV_UI_STATE state)
+{
+    if (state == KIV_UI_STATE_RECORD)
+        m_page.changeDeviceLed(KIV_DEVICE_LED_RECORDING);
+    else if (state == KIV_UI_STATE_STREAM_AND_RECORD)
+        m_page.changeDeviceLed(KIV_DEVICE_LED_STREAMING_RECORDING);
+    else if (state == KIV_UI_STATE_STREAM && m_page.getRecordReaminMin() > 0)
+        m_page.changeDeviceLed(KIV_DEVICE_LED_STREAMING);
+}
+

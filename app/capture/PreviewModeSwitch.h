@@ -1,0 +1,64 @@
+#pragma once
+
+#include "capture/PreviewTypes.h"
+#include "core/KivGstTypes.h"
+#include "models/AVSource.h"
+
+#include <QList>
+#include <QString>
+
+class MainPage;
+class QSettings;
+class KivGstAudioDevice;
+class KivGstVideoDevice;
+
+// The capture page's switch between the single-device and the multiple-source preview: it saves
+// the scene of the mode left, builds the new mode's graph (the default scene on a first run, the
+// stored scene otherwise, or the remembered card) and leaves the page in its preview or idle state.
+class PreviewModeSwitch {
+public:
+    explicit PreviewModeSwitch(MainPage& page);
+
+    // Builds or rebuilds the preview; a switch to the mode already previewing is refused.
+    void changePreviewMode(PREVIEW_MODE mode);
+    void showDeviceOccupiedMessage();
+    // The single-mode preview of one card at the given capture settings; false leaves the state as it was.
+    bool startSinglePreviewByDeviceId(QString deviceId, int width, int height, int fpsN, int fpsD, VIDEO_FORMAT format,
+                                      VIDEO_DECODER decoder);
+
+private:
+    enum class SwitchEnd { Finish, Leave };
+    // Waits, bounded, for the scene's creation chain to end in a running graph.
+    SwitchEnd waitForSwitchGraphRun();
+    void hideSelectionAndMessage();
+    SwitchEnd switchToMultipleMode(bool firstRun);
+    SwitchEnd buildDefaultScene();
+    SwitchEnd restoreSavedScene();
+    // The first run is over once the default scene was tried, or a saved scene was found instead.
+    void endFirstRun();
+    // The source that starts the creation chain; the others stay pending or are set aside.
+    int takeFirstSourceIndex();
+    void runEmptyCanvas();
+    SwitchEnd waitForFilmReady();
+    void finishMultipleRun();
+    void finishPreviewModeSwitch(PREVIEW_MODE mode);
+    void appendAudioSource(const KivGstAudioDevice& device, bool automatic);
+    SwitchEnd switchToSingleMode(QSettings& settings);
+    SwitchEnd restoreSingleDevice(QSettings& settings, const QList<AVSource>& loadedScene);
+    bool findSavedSingleSource(const QString& rememberedId);
+    bool searchDefaultSingleDevice(bool& busy, int& row);
+    void addCompanionAudioSources(const QString& masterId, bool onlyMissing);
+    void leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene);
+    void dropOtherCaptureDevices(const QString& shownId);
+    void applyVrrSignal(const KivGstVideoDevice& device);
+    SwitchEnd startSingleGraph(const KivGstVideoDevice& device, int row);
+    void completeSingleStart(const KivGstVideoDevice& device);
+    void prepareSingleScene(const QString& deviceId, const KivGstVideoDevice& device);
+    void addDeviceAudio(const KivGstVideoDevice& device);
+    void followVrrSignal(const KivGstVideoDevice& device, int& width, int& height, int& fpsN, int& fpsD,
+                         VIDEO_FORMAT& format);
+    void fillSingleVideoSource(const QString& deviceId, const QString& title, int width, int height, int fpsN,
+                               int fpsD, VIDEO_FORMAT format);
+
+    MainPage& m_page;
+};

@@ -1,0 +1,174 @@
+#include "capture/PreviewModeSwitch.h"
+
+#include "capture/MainPage.h"
+#include "foundation/MainWindow.h"
+#include "media/KivMediaGraph.h"
+
+#include <QDebug>
+#include <QListWidget>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSinglePreviewRunWaitMs = 10000;
+
+void writeSingleDeviceId(const QString& deviceId)
+{
+    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    settings.setValue(QStringLiteral("single_mode_device_id"), deviceId);
+}
+
+} // namespace
+
+bool PreviewModeSwitch::startSinglePreviewByDeviceId(QString deviceId, int width, int height, int fpsN, int fpsD,
+                                                     VIDEO_FORMAT format, VIDEO_DECODER decoder)
+{
+    qDebug("%s, entry, devicid:%s, width:%d, height:%d, fpsN:%d, fpsD:%d, video format:%d, video decoder:%d",
+           Q_FUNC_INFO, qPrintable(deviceId), width, height, fpsN, fpsD, int(format), int(decoder));
+    if (m_page.m_previewMode == PREVIEW_MODE_MULTIPLE) {
+        qCritical() << Q_FUNC_INFO << "current is multiple preview mode.";
+        return false;
+    }
+    m_page.changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_CHANGING, true);
+    QListWidgetItem* row = nullptr;
+    for (int i = 0; m_page.m_listDevice1 && i < m_page.m_listDevice1->count() && !row; ++i) {
+        if (m_page.m_listDevice1->item(i)->data(Qt::UserRole).toString() == deviceId)
+            row = m_page.m_listDevice1->item(i);
+    }
+    if (!row) {
+        qCritical() << Q_FUNC_INFO << "item of list is not found!";
+        m_page.changeState(PREVIEW_MODE_SINGLE, m_page.m_uiState.last(), true);
+        return false;
+    }
+    const KivGstVideoDevice device = m_page.getVideoDeviceById(deviceId);
+    prepareSingleScene(deviceId, device);
+    if (m_page.isUsingVrrRecord())
+        followVrrSignal(device, width, height, fpsN, fpsD, format);
+    m_page.startPreview(deviceId, width, height, fpsN, fpsD, format, decoder);
+    qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
+    if (!m_page.waitForGraphRun(kSinglePreviewRunWaitMs)) {
+        m_page.changeState(PREVIEW_MODE_SINGLE, m_page.getLastUiState(), true);
+        return false;
+    }
+    m_page.changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_PREVIEW, true);
+    m_page.m_listDevice1->setCurrentItem(row);
+    fillSingleVideoSource(deviceId, row->text(), width, height, fpsN, fpsD, format);
+    m_page.reapplyColorRange(deviceId, true);
+    if (m_page.hasDeviceSourceSaved(m_page.m_videoSource) >= 0)
+        m_page.updateVideoSourceToList(m_page.m_videoSource);
+    else
+        m_page.m_scene->records().append(m_page.m_videoSource);
+    m_page.saveAVSources();
+    writeSingleDeviceId(deviceId);
+    m_page.restoreAllAudioSettings();
+    qDebug() << Q_FUNC_INFO << "leave";
+    return true;
+}
+
+// The saved single scene, minus video devices and other devices' automatic audio, waits to be
+// created after the capture source; a device new to the scene brings its own audio.
+void PreviewModeSwitch::prepareSingleScene(const QString& deviceId, const KivGstVideoDevice& device)
+{
+    m_page.loadAVSources();
+    AVSource probe;
+    probe.type = AVSource::VIDEO_DEVICE;
+    probe.deviceId = deviceId;
+    probe.masterDeviceId = device.masterId;
+    const bool saved = m_page.hasDeviceSourceSaved(probe) >= 0;
+    m_page.m_pendingAvSources = m_page.m_scene->records();
+    m_page.m_scene->records().clear();
+    qDebug() << Q_FUNC_INFO << "remove all video device before start preview";
+    for (int i = m_page.m_pendingAvSources.size() - 1; i >= 0; --i) {
+        if (m_page.m_pendingAvSources[i].type != AVSource::VIDEO_DEVICE)
+            continue;
+        qDebug() << Q_FUNC_INFO << "remove video device:" << m_page.m_pendingAvSources[i].title;
+        m_page.m_pendingAvSources.removeAt(i);
+    }
+    qDebug() << Q_FUNC_INFO << "try to find audio device that is added automatically.";
+    for (int i = m_page.m_pendingAvSources.size() - 1; i >= 0; --i) {
+        const AVSource& source = m_page.m_pendingAvSources[i];
+        const bool otherDevice = m_page.getAudioDeviceById(source.deviceId).masterId != device.masterId;
+        if (otherDevice && source.type == AVSource::AUDIO_DEVICE && source.isAutomaticAdd) {
+            qDebug() << Q_FUNC_INFO << "remove audio device:" << source.title;
+            m_page.m_pendingAvSources.removeAt(i);
+        }
+    }
+    if (!saved)
+        addDeviceAudio(device);
+}
+
+void PreviewModeSwitch::addDeviceAudio(const KivGstVideoDevice& device)
+{
+    for (const KivGstAudioDevice& audio : m_page.getAudioDeviceByMasterId(device.masterId)) {
+        const bool listed = std::any_of(m_page.m_pendingAvSources.cbegin(), m_page.m_pendingAvSources.cend(), [&](const AVSource& s) {
+            return s.type == AVSource::AUDIO_DEVICE && s.deviceId == audio.id;
+        });
+        if (listed) {
+            qDebug() << Q_FUNC_INFO << "audio device has in avsource list";
+            continue;
+        }
+        const AVSource source = m_page.audioDeviceSource(audio, true);
+        const bool external = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
+        qDebug() << Q_FUNC_INFO << audio.id << (external ? "is external device!" : "is internal device!");
+        m_page.m_pendingAvSources.append(source);
+        qDebug() << Q_FUNC_INFO << "will be added source count:" << m_page.m_pendingAvSources.size();
+    }
+}
+
+// With the variable refresh rate record profile the preview takes the live signal's format.
+void PreviewModeSwitch::followVrrSignal(const KivGstVideoDevice& device, int& width, int& height, int& fpsN,
+                                        int& fpsD, VIDEO_FORMAT& format)
+{
+    bool locked = false;
+    bool progressive = false;
+    bool hdcp = false;
+    int signalWidth = 0, signalHeight = 0, framerate = 0, sampleRate = 0, channels = 0;
+    KivGstDeviceStates::VRR_TYPE vrr{};
+    if (!m_page.getInputSignal(device.getPath(), device.product, locked, signalWidth, signalHeight, progressive, framerate,
+                        sampleRate, channels, hdcp, vrr) ||
+        !locked)
+        return;
+    qDebug() << Q_FUNC_INFO << "check signal state: width:" << signalWidth << "height:" << signalHeight
+             << "frmerate:" << framerate;
+    const QList<QSize> sizes = m_page.getSupportResolution(device.id, VIDEO_FORMAT_NV12);
+    if (sizes.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "device offers no NV12 size; the requested format stays";
+        return;
+    }
+    const QSize size = sizes.contains(QSize(signalWidth, signalHeight)) ? QSize(signalWidth, signalHeight) : sizes.first();
+    KivGstFrameRate rate = m_page.convertFrameRate(device.id, VIDEO_FORMAT_NV12, size, framerate);
+    if (rate.getFrameRateN() == 0 && rate.getFrameRateD() == 0) {
+        qDebug() << Q_FUNC_INFO << "specific framerate not exist!";
+        const QList<KivGstFrameRate> rates = m_page.getSupportFrameRate(device.id, size, VIDEO_FORMAT_NV12);
+        if (rates.isEmpty()) {
+            qWarning() << Q_FUNC_INFO << "device offers no frame rate at" << size << "; the requested format stays";
+            return;
+        }
+        rate = rates.first();
+    }
+    format = VIDEO_FORMAT_NV12;
+    width = size.width();
+    height = size.height();
+    fpsN = rate.getFrameRateN();
+    fpsD = rate.getFrameRateD();
+    qDebug() << Q_FUNC_INFO << "modified state: format:" << format << "width:" << width << "height:" << height
+             << "fpsN:" << fpsN << "fpsD:" << fpsD;
+}
+
+void PreviewModeSwitch::fillSingleVideoSource(const QString& deviceId, const QString& title, int width, int height,
+                                              int fpsN, int fpsD, VIDEO_FORMAT format)
+{
+    m_page.m_videoSource.type = AVSource::VIDEO_DEVICE;
+    m_page.m_videoSource.deviceId = deviceId;
+    m_page.m_videoSource.masterDeviceId = m_page.getVideoDeviceById(deviceId).masterId;
+    m_page.m_videoSource.srcId = m_page.m_captureSourceId;
+    m_page.m_videoSource.title = title;
+    m_page.m_videoSource.deviceSourceWidth = width;
+    m_page.m_videoSource.deviceSourceHeight = height;
+    m_page.m_videoSource.deviceSourceFpsN = fpsN;
+    m_page.m_videoSource.deviceSourceFpsD = fpsD;
+    m_page.m_videoSource.deviceSourceFormat = format;
+}
+

@@ -1,0 +1,223 @@
+// Applying an edited canvas source: in place, or by deleting and creating its engine source again.
+#include "capture/SourceEditing.h"
+
+#include "capture/MainPage.h"
+
+#include "capture/ChangingStateScope.h"
+#include "foundation/MainWindow.h"
+#include "models/AVSourceController.h"
+
+#include <QDebug>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSourceWaitMs = 10000;
+
+bool sameDeviceFormat(const AVSource& a, const AVSource& b)
+{
+    return a.deviceId == b.deviceId && a.deviceSourceFormat == b.deviceSourceFormat &&
+           a.deviceSourceWidth == b.deviceSourceWidth && a.deviceSourceHeight == b.deviceSourceHeight &&
+           KivGstFrameRate(a.deviceSourceFpsN, a.deviceSourceFpsD).getFrameRate() ==
+               KivGstFrameRate(b.deviceSourceFpsN, b.deviceSourceFpsD).getFrameRate();
+}
+
+bool sameCaptureTarget(const AVSource& a, const AVSource& b)
+{
+    return a.screenCaptureOwner == b.screenCaptureOwner && a.screenCaptureName == b.screenCaptureName &&
+           a.screenCaptureFullId == b.screenCaptureFullId && a.screenCaptureFullName == b.screenCaptureFullName &&
+           a.screenCaptureMode == b.screenCaptureMode;
+}
+
+} // namespace
+
+SourceEditing::SourceEditing(MainPage& page)
+    : m_page(page)
+{
+}
+
+void SourceEditing::editAVSource(AVSource& source)
+{
+    qDebug() << Q_FUNC_INFO << "entry, id:" << source.srcId << "title:" << source.title;
+    const bool restoreAudio = source.type == AVSource::VIDEO_DEVICE && source.srcId == -1;
+    if (!m_page.m_graph && !startEmptyCanvas())
+        return;
+    if (m_page.m_mainWindow && m_page.m_mainWindow->isClosing()) {
+        qCritical() << Q_FUNC_INFO << "main window is closed!";
+        return;
+    }
+    // A record without engine source is told apart by its creation time, never by the shared -1.
+    const int oldIndex = AVSourceController::findIndexbySrcId(m_page.m_scene->records(), source.srcId, source.createdTime);
+    const AVSource old = oldIndex >= 0 ? m_page.m_scene->records().at(oldIndex) : AVSource();
+    switch (source.type) {
+    case AVSource::IMAGE:
+    case AVSource::FILM:
+        if (source.filePath != old.filePath && !recreateMediaSource(oldIndex, old.srcId, source))
+            return;
+        applyInPlace(source, old);
+        break;
+    case AVSource::VIDEO_DEVICE:
+        if (sameDeviceFormat(source, old))
+            applyInPlace(source, old);
+        else if (!recreateDeviceSource(oldIndex, old.srcId, source))
+            return;
+        break;
+    case AVSource::SCREEN_CAPTURE:
+        if (sameCaptureTarget(source, old))
+            applyInPlace(source, old);
+        else if (!recreateMediaSource(oldIndex, old.srcId, source))
+            return;
+        break;
+    default:
+        applyInPlace(source, old);
+        break;
+    }
+    refreshChatRoomPage(source);
+    m_page.rebuildAVSourceListWidget(true);
+    selectEditedSource(source, restoreAudio);
+}
+
+void SourceEditing::applyInPlace(AVSource& source, const AVSource& old)
+{
+    const int index = AVSourceController::findIndexbySrcId(m_page.m_scene->records(), old.srcId, old.createdTime);
+    if (source.srcId != -1)
+        m_page.editLiveSource(source);
+    if (index >= 0)
+        m_page.m_scene->records()[index] = source;
+}
+
+// Forms A and C: an image, film or screen capture with a new file or target. The page leaves the
+// changing state on every path, also when the graph went away during a wait.
+bool SourceEditing::recreateMediaSource(int index, int oldId, AVSource& source)
+{
+    ChangingStateScope changing(&m_page);
+    m_page.m_pendingAvSources.clear();
+    qDebug() << Q_FUNC_INFO << "edit source id:" << index << oldId;
+    m_page.m_waitingForSource = true;
+    bool checkGraph = true;
+    if (oldId != -1) {
+        m_page.deleteSource(oldId);
+        qDebug() << Q_FUNC_INFO << "Waiting for deleting sources finished";
+        if (!m_page.waitForSourceStatus(true))
+            return false;
+        if (m_page.m_waitingForSource)
+            qDebug() << Q_FUNC_INFO << "time out!!!";
+        m_page.m_waitingForSource = true;
+        checkGraph = false;
+    }
+    m_page.createAVSource(&source);
+    qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
+    if (!m_page.waitForSourceStatus(checkGraph))
+        return false;
+    if (m_page.m_waitingForSource && oldId != -1)
+        qDebug() << Q_FUNC_INFO << "time out!!!";
+    if (index >= 0)
+        m_page.m_scene->records()[index] = source;
+    return true;
+}
+
+// Form B: a capture device with another device, format, size or frame rate.
+bool SourceEditing::recreateDeviceSource(int index, int oldId, AVSource& source)
+{
+    qDebug() << Q_FUNC_INFO << "Source States:" << source.deviceId << source.deviceSourceFormat
+             << source.deviceSourceWidth << source.deviceSourceHeight << source.deviceSourceFpsD
+             << source.deviceSourceFpsN;
+    ChangingStateScope changing(&m_page);
+    m_page.m_pendingAvSources.clear();
+    qDebug() << Q_FUNC_INFO << "find current index" << index << "of current source" << oldId;
+    if (index == -1)
+        return false;
+    m_page.m_waitingForSource = true;
+    if (oldId == -1) {
+        if (m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, source.deviceId, false)) {
+            if (m_page.m_mainWindow && m_page.m_mainWindow->isClosing()) {
+                qCritical() << Q_FUNC_INFO << "main window is closed!";
+                return false;
+            }
+            m_page.createAVSource(&source);
+            qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
+            if (!m_page.waitForSourceStatus(true))
+                return false;
+        }
+    } else if (!m_page.replaceDeviceEngineSource(oldId, source)) {
+        return false;
+    }
+    qDebug() << Q_FUNC_INFO << "replace current index of current source" << index << "origin source id:"
+             << m_page.m_scene->records().at(index).srcId << "new source id:" << source.srcId;
+    m_page.m_scene->records()[index] = source;
+    return true;
+}
+
+// The chat-room page follows its record once the chat room's page is part of the capture page.
+void SourceEditing::refreshChatRoomPage(const AVSource& source)
+{
+    if (!m_page.m_chatRoomBillboard || source.type != AVSource::CHAT_ROOM)
+        return;
+    if (!m_page.updateRestreamToken())
+        qWarning() << Q_FUNC_INFO << "restream token refresh failed";
+}
+
+// Steps after the engine work: the current source, its row and border follow the record, and the
+// scene is saved; an audio device has no row and is not saved here.
+void SourceEditing::selectEditedSource(AVSource& source, bool restoreAudio)
+{
+    qDebug() << Q_FUNC_INFO << "update current pip source";
+    const int row = m_page.findListIdxBySrcId(source.srcId, source.createdTime);
+    if (row < 0)
+        return;
+    const int index = AVSourceController::findIndexbySrcId(m_page.m_scene->records(), source.srcId, source.createdTime);
+    m_page.m_videoSource = index >= 0 ? m_page.m_scene->records().at(index) : AVSource();
+    if (m_page.m_listWidgetAVSource)
+        m_page.m_listWidgetAVSource->setCurrentRow(row);
+    qDebug() << Q_FUNC_INFO << "current source list Index" << m_page.getSeletectedIndexOfSourceListWidget();
+    if (restoreAudio) {
+        qDebug() << Q_FUNC_INFO << "if origin source not exist, restore audio setting";
+        m_page.restoreAllAudioSettings();
+    }
+    m_page.showBorderOf(m_page.m_videoSource);
+    m_page.saveAVSources();
+}
+
+// A canvas graph for an edit that arrives before any: the audio devices become its first sources.
+bool SourceEditing::startEmptyCanvas()
+{
+    qDebug() << Q_FUNC_INFO << "new graph!";
+    m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate());
+    for (const QString& id : m_page.getAudioDeviceIdList()) {
+        const KivGstAudioDevice device = m_page.getAudioDeviceById(id);
+        const auto found = std::find_if(m_page.m_scene->records().cbegin(), m_page.m_scene->records().cend(),
+                                        [&device](const AVSource& s) { return s.deviceId == device.id; });
+        const int index = found == m_page.m_scene->records().cend() ? -1 : int(found - m_page.m_scene->records().cbegin());
+        if (index >= 0) {
+            qDebug() << Q_FUNC_INFO << "add audio source" << m_page.m_scene->records().at(index).title << "to will_add_list";
+            m_page.m_pendingAvSources.append(m_page.m_scene->records().takeAt(index));
+            continue;
+        }
+        qDebug() << Q_FUNC_INFO << "create new audio pip source";
+        AVSource audio;
+        audio.type = AVSource::AUDIO_DEVICE;
+        audio.deviceId = device.id;
+        audio.title = m_page.getDeviceProductName(device);
+        qDebug() << Q_FUNC_INFO << "add audio source to will_add_list";
+        m_page.m_pendingAvSources.append(audio);
+    }
+    if (m_page.m_pendingAvSources.isEmpty()) {
+        qCritical() << Q_FUNC_INFO << "not have any audio device";
+        return true;
+    }
+    // The first record is created here and belongs to the scene like the ones created after it.
+    AVSource first = m_page.m_pendingAvSources.takeFirst();
+    m_page.createAVSource(&first);
+    m_page.m_scene->records().append(first);
+    qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
+    if (m_page.waitForGraphRun(kSourceWaitMs)) {
+        qDebug() << Q_FUNC_INFO << "run graph finished!!";
+        return true;
+    }
+    if (!m_page.m_graph)
+        return false;
+    m_page.displayFaqMsgBoxAndCloseAP();
+    return true;
+}
