@@ -100,7 +100,7 @@ bool KivGstBaseGraph::removeSourceFromGraph(bool async, int id)
     bool removed = false;
     {
         QMutexLocker graphLocker(&mGraphChangeLock);
-        QMutexLocker sourceLocker(&mSourceLock);
+        QMutexLocker sourceLocker(&mSources.lock());
         removed = detachFromRunningGraph(async, id);
     }
     // A synchronous call ends here when nothing was detached; else the detachment ends it.

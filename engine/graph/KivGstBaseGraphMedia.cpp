@@ -58,7 +58,7 @@ int KivGstBaseGraph::onDeferredFilmStart(void* data)
         return 0;
     Source* first = nullptr;
     {
-        QMutexLocker locker(&graph->mSourceLock);
+        QMutexLocker locker(&graph->mSources.lock());
         first = graph->mSources.attachedSources().value(0);
     }
     if (first)
@@ -82,9 +82,7 @@ void KivGstBaseGraph::reconnectAudioEffect(Source* source)
         audio->setEffectBin(nullptr);
         audio->setPitchElement(nullptr);
         audio->setEchoElement(nullptr);
-        // The change takes the turn over and gives it back when it completes.
-        turn.detach();
-        replaceElement(bin, nullptr, mPipeline, nullptr, nullptr);
+        replaceElement(std::move(turn), bin, nullptr, mPipeline);
         return;
     }
     GstElement* bin = nullptr;
@@ -95,8 +93,7 @@ void KivGstBaseGraph::reconnectAudioEffect(Source* source)
     audio->setEffectBin(bin);
     audio->setPitchElement(pitch);
     audio->setEchoElement(echo);
-    turn.detach();
-    insertElement(audio->getLevelElement(), bin, mPipeline, nullptr, nullptr);
+    insertElement(std::move(turn), audio->getLevelElement(), bin, mPipeline);
 }
 
 // Sources that carry audio: combined video-and-audio captures, audio captures, media files,

@@ -191,11 +191,7 @@ void KivGstPipGraph::disconnectSizeSignals(Source* source)
 
 bool KivGstPipGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)
 {
-    Source* source = nullptr;
-    {
-        QMutexLocker locker(&mSourceLock);
-        source = getSourceFromGraph(id);
-    }
+    Source* source = getSourceFromGraph(id);
     if (!source)
         return false;
     disconnectSizeSignals(source);

@@ -327,10 +327,7 @@ KeystoneSeen keystoneOf(OverlayGraph& graph, Source* card)
 // A perspective keystone set before the start is built into the branch when the graph starts,
 // one set while it runs goes in live; either sits right behind the upload and leaves again when
 // disabled, and the status always tells what the branch holds.
-// Switched off while a live keystone change on the GPU branch can still crash the graph: the
-// change runs from an idle probe while the upload elements renegotiate caps and allocation across
-// the links being changed, and a stop that follows can meet a streaming thread still doing so.
-TEST_F(SingleGraphTest, DISABLED_OverlayGraphKeystoneTable)
+TEST_F(SingleGraphTest, OverlayGraphKeystoneTable)
 {
     TestDevice device(Stream::Raw);
     const struct {
@@ -355,12 +352,14 @@ TEST_F(SingleGraphTest, DISABLED_OverlayGraphKeystoneTable)
             ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
         }
         ASSERT_TRUE(graph.runGraph()) << qPrintable(KivTestEngine::logText().right(3000));
+        // A start that failed still answers true; the change below then never reaches a pipeline.
+        ASSERT_TRUE(graph.mRunning) << qPrintable(KivTestEngine::logText().right(3000));
         if (!row.beforeStart) {
             ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
         }
 
         const KeystoneSeen on = keystoneOf(graph, card);
-        ASSERT_NE(on.element, nullptr);
+        ASSERT_NE(on.element, nullptr) << qPrintable(KivTestEngine::logText().right(3000));
         EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(on.element)), row.factory);
         EXPECT_EQ(on.upstream, graph.gpuUpload);
         EXPECT_TRUE(on.enabled);

@@ -56,9 +56,11 @@ public:
     using Graph::mAudioMixer;
     using Graph::mAudioTee;
     using Graph::removeDynamicSource;
-    using Graph::mElementChangeLock;
+    // The element-change turn, counted and held by hand.
+    QSemaphore& mElementChangeLock = this->elementChanges().lock();
     using Graph::outputs;
     using Graph::mGraphChangeLock;
+    using Graph::mRunning;
     using Graph::mOutputTee;
     using Graph::sources;
     using Graph::preview;
