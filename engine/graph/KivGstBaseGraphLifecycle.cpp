@@ -1,57 +1,18 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
+#include "core/KivGstPipelineStop.h"
 #include "core/KivGstQWidgetRenderer.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QThread>
 
-#include <vector>
-
 #define KIV_LOG_MODULE "BaseGraph"
 
 namespace {
 constexpr unsigned long kAsyncStartTimeoutMs = 4000;
-
-// The pipeline's children, from the sinks up to the sources.
-std::vector<KivGst::Handle<GstElement>> childrenSinksFirst(GstElement* pipeline)
-{
-    std::vector<KivGst::Handle<GstElement>> children;
-    GstIterator* iterator = gst_bin_iterate_sorted(GST_BIN(pipeline));
-    GValue item = G_VALUE_INIT;
-    for (bool more = true; more;) {
-        switch (gst_iterator_next(iterator, &item)) {
-        case GST_ITERATOR_OK:
-            children.push_back(KivGst::share(GST_ELEMENT(g_value_get_object(&item))));
-            g_value_reset(&item);
-            break;
-        case GST_ITERATOR_RESYNC:
-            children.clear();
-            gst_iterator_resync(iterator);
-            break;
-        default:
-            more = false;
-            break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(iterator);
-    return children;
-}
-
-// Stops the sources before the elements they feed: a streaming thread still renegotiating after
-// a live change would otherwise query a GL or Vulkan element that has already let go of its
-// context or device, and GStreamer aborts.
-void stopSourcesFirst(GstElement* pipeline)
-{
-    const std::vector<KivGst::Handle<GstElement>> children = childrenSinksFirst(pipeline);
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        gst_element_set_state(child->get(), GST_STATE_NULL);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-}
 } // namespace
 
 bool KivGstBaseGraph::runGraph(KivGstRenderer* renderer)
@@ -136,7 +97,7 @@ void KivGstBaseGraph::playGraph()
         mRunning = true;
         updateSourceInfo();
     } else {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        KivGst::stopPipeline(mPipeline);
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run graph.");
     }
     KIVLOG(LOG_LEVEL_DEBUG, "Run graph procedure completed. Status: %d", status);
@@ -229,8 +190,7 @@ void KivGstBaseGraph::stopGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     mPreview.disconnectSinkSignals();
-    if (mPipeline)
-        stopSourcesFirst(mPipeline);
+    KivGst::stopPipeline(mPipeline);
     mPreview.releaseTap();
     detachBusWatch();
 
