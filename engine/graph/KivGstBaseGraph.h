@@ -96,7 +96,7 @@ struct LiveElementChange;
 //
 // Lock order, outermost first: the graph-change lock (mGraphChangeLock), the source table's lock
 // (taken by the front, or by a variant through mSources.whileHeld), the removal turn
-// (mSourceRemovalLock, handed to the removal worker), then the element-change turn (taken from
+// (mSourceRemovalLock, private, handed to the removal worker), then the element-change turn (taken from
 // mElementChanges and handed by move to the change, or to its completion's data). The
 // bus-callback lock is taken alone; the audio mixer's monitor lock is taken inside the source
 // table's lock.
@@ -846,6 +846,10 @@ protected:
     static int onRemoveSource(void* job);
     GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
     void startRemovalJob(QList<GstPad*> pads, DetachRequest* request, KivPermit removal);
+    // Takes the removal turn, then hands the unlinked mixer pads and the request to the worker.
+    void handToRemovalWorker(QList<GstPad*> pads, DetachRequest* request);
+    // Removes the elements of a source that reached no mixer, while no removal worker runs.
+    bool removeUnlinkedSourceGraph(Source* source);
     // Whether the capture device of an audio capture source is still known to the device monitor.
     bool isAudioDevicePresent(Source* source);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
@@ -870,7 +874,6 @@ protected:
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     // Live element changes and their turn, the element-change lock.
     KivGstGraphElementChanges mElementChanges;
-    QSemaphore mSourceRemovalLock{1};
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
     KivGstFrameRate mImageFrameRate{1, 1};
@@ -951,4 +954,8 @@ protected:
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;
+
+private:
+    // One source removal at a time; the removal worker holds it until it is done.
+    QSemaphore mSourceRemovalLock{1};
 };

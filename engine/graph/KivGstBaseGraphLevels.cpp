@@ -211,30 +211,37 @@ void KivGstBaseGraph::onSystemAudioChanged()
 // answers with reconnectAudioMonitorCompleted(id). False for any other kind.
 bool KivGstBaseGraph::startAudioMonitorRebuild(Source* source)
 {
-    auto* object = dynamic_cast<QObject*>(source);
     auto* capture = dynamic_cast<AudioCaptureSource*>(source);
     auto* decoded = dynamic_cast<DecodedMediaSource*>(source);
     MediaSource* media = mediaSourceOf(source);
-    if (!object || (!capture && !decoded && !media)) {
+    if (!capture && !decoded && !media) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
         return false;
     }
     // Queued: the source may report at once, and the completion takes the queue's lock.
-    connect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this,
-            SLOT(onReconnectAudioMonitorCompleted(int)), Qt::QueuedConnection);
-    if (capture)
+    const auto done = &KivGstBaseGraph::onReconnectAudioMonitorCompleted;
+    if (capture) {
+        connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         capture->reconnectAudioMonitor();
-    else if (decoded)
+    } else if (decoded) {
+        connect(decoded, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         decoded->reconnectAudioMonitor();
-    else
+    } else {
+        connect(media, &MediaSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         media->reconnectAudioMonitor();
+    }
     return true;
 }
 
 void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
 {
-    if (auto* object = dynamic_cast<QObject*>(findCreatedSource(sourceId)))
-        disconnect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this, nullptr);
+    Source* source = findCreatedSource(sourceId);
+    if (auto* capture = dynamic_cast<AudioCaptureSource*>(source))
+        disconnect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, nullptr);
+    else if (auto* decoded = dynamic_cast<DecodedMediaSource*>(source))
+        disconnect(decoded, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, nullptr);
+    else if (MediaSource* media = mediaSourceOf(source))
+        disconnect(media, &MediaSource::reconnectAudioMonitorCompleted, this, nullptr);
     mAudioMixer.monitorRebuilt([this] { return mElementChanges.takeTurn(); },
                                [this](int id) { return startAudioMonitorRebuild(findCreatedSource(id)); });
 }

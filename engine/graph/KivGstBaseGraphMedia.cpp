@@ -7,22 +7,21 @@
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioControl.h"
+#include "source/media/FilmSource.h"
 #include "source/media/MediaSource.h"
 
 #include <QMutexLocker>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// Media files speak through these signals; they are connected by name so that any film source
-// class that has them serves.
+// A film reports its readiness and its end through its signals.
 void KivGstBaseGraph::connectFilmSignals(Source* film)
 {
-    auto* object = dynamic_cast<QObject*>(film);
+    auto* object = dynamic_cast<FilmSource*>(film);
     if (!object)
         return;
-    connect(object, SIGNAL(filmReady(int,ADD_FILM_SOURCE_STATUS)), this,
-            SLOT(onFilmStart(int,ADD_FILM_SOURCE_STATUS)));
-    connect(object, SIGNAL(filmEnd(int)), this, SIGNAL(filmEnd(int)));
+    connect(object, &FilmSource::filmReady, this, &KivGstBaseGraph::onFilmStart);
+    connect(object, &FilmSource::filmEnd, this, &KivGstBaseGraph::filmEnd);
 }
 
 void KivGstBaseGraph::onFilmStart(int id, ADD_FILM_SOURCE_STATUS status)

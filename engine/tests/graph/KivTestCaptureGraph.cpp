@@ -1,5 +1,7 @@
 #include "KivTestCaptureGraph.h"
 
+#include "KivTestSources.h"
+
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
 #include "source/Source.h"
@@ -73,6 +75,12 @@ bool KivTestCaptureGraph::buildVideo(GstElement* pipeline, GstElement** video)
     }
     *video = withOutputTee ? nullptr : after;
     return true;
+}
+
+void KivTestCaptureGraph::connectFilmSignals(Source* film)
+{
+    if (!KivTestFilmSource::connectTo(this, film))
+        KivGstBaseGraph::connectFilmSignals(film);
 }
 
 void KivTestCaptureGraph::onStreamSinkStopped(int sinkId)

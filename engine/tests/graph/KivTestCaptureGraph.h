@@ -100,6 +100,7 @@ public:
     std::atomic<int> mediaAudioBranches{0};
 
 protected:
+    void connectFilmSignals(Source* film) override;
     void setFilmMediaFoundCallback(Source* film) override;
     void setNetworkSourceMediaFoundCallback(Source* stream) override;
     bool getGraphVideoSourceInfo(KivGstSourceInfo** info) override;

@@ -2,6 +2,7 @@
 
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
+#include "KivTestSources.h"
 
 #include "graph/KivGstSingleGraph.h"
 #include "core/param/KivGstRecordParam.h"
@@ -43,6 +44,11 @@ public:
     template <typename... Args>
     explicit KivTestOpenGraph(Args... args) : Graph(args...)
     {
+    }
+    void connectFilmSignals(Source* film) override
+    {
+        if (!KivTestFilmSource::connectTo(this, film))
+            Graph::connectFilmSignals(film);
     }
     using Graph::checkFilmSourceParam;
     using Graph::doPerfectTime;
