@@ -95,8 +95,11 @@ struct LiveElementChange;
 // into one video and one audio stream and how a source enters or leaves a running pipeline.
 //
 // Lock order, outermost first: the graph-change lock (mGraphChangeLock), the source table's lock
-// (mSourceLock), the removal turn (mSourceRemovalLock, handed to the removal worker), then the
-// element-change turn (handed to the change's completion). The bus-callback lock is taken alone.
+// (taken by the front, or by a variant through mSources.whileHeld), the removal turn
+// (mSourceRemovalLock, private, handed to the removal worker), then the element-change turn (taken from
+// mElementChanges and handed by move to the change, or to its completion's data). The
+// bus-callback lock is taken alone; the audio mixer's monitor lock is taken inside the source
+// table's lock.
 class KivGstBaseGraph : public KivGstGraph {
     Q_OBJECT
 
@@ -115,9 +118,14 @@ public:
     bool setPreviewResolution(QSize size);
     bool setPreviewLatency(qint64 ms);
     virtual void stopGraph();
-    static int stopPreviewThread(void* graph);
 
     // ---- Live element changes in a playing pipeline
+    // The change holds the turn until it has completed.
+    void insertElement(KivElementChangeTurn turn, GstElement* upstream, GstElement* element,
+                       GstElement* bin);
+    void replaceElement(KivElementChangeTurn turn, GstElement* element, GstElement* replacement,
+                        GstElement* bin);
+    // The callback's data holds the turn, if the completion has more to do with it.
     void insertElement(GstElement* upstream, GstElement* element, GstElement* bin,
                        ElementChangeCallback callback, void* data);
     void replaceElement(GstElement* element, GstElement* replacement, GstElement* bin,
@@ -525,6 +533,15 @@ Q_SIGNALS:
     void avatarMotionRecordStatus(int sourceId, MOTION_RECORD_STATUS status);
 
 protected:
+    // Runs the work as one change of the graph's structure: changes of the canvas, its sources'
+    // rebuilds and the outputs' teardown take turns.
+    template <class Work>
+    auto whileGraphChanges(Work&& work)
+    {
+        QMutexLocker locker(&mGraphChangeLock);
+        return work();
+    }
+
     KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
 
     // ---- Owned parts, as the variants reach them
@@ -717,7 +734,6 @@ protected:
     bool createVideoFakeSinkBin();
     bool connectVideoFakeSinkBin(GstElement* upstream);
     void startDrawQuad();
-    static GstPadProbeReturn onPreviewTeePadBlocked(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
     static gboolean onGlWindowResize(GstElement* sink, void* context, unsigned width,
                                      unsigned height, void* graph);
     static gboolean onVulkanWindowResize(GstElement* sink, void* graph);
@@ -794,7 +810,6 @@ protected:
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
     bool startAudioMonitorRebuild(Source* source);
     AudioControl* effectControlOf(int sourceId);
-    void reconnectNextAudioMonitor();
     Source* freezableSource(int sourceId);
     void reconnectFreeze(Source* source);
     static void replaceFreezeCb(bool done, void* data);
@@ -831,6 +846,10 @@ protected:
     static int onRemoveSource(void* job);
     GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
     void startRemovalJob(QList<GstPad*> pads, DetachRequest* request, KivPermit removal);
+    // Takes the removal turn, then hands the unlinked mixer pads and the request to the worker.
+    void handToRemovalWorker(QList<GstPad*> pads, DetachRequest* request);
+    // Removes the elements of a source that reached no mixer, while no removal worker runs.
+    bool removeUnlinkedSourceGraph(Source* source);
     // Whether the capture device of an audio capture source is still known to the device monitor.
     bool isAudioDevicePresent(Source* source);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
@@ -848,7 +867,6 @@ protected:
     // Created sources by kind, owned by the graph (WebRTC sources excepted), with the attached
     // ones in attachment order.
     KivGstSourceTable mSources;
-    QRecursiveMutex& mSourceLock = mSources.lock();
     QRecursiveMutex mGraphChangeLock;
     // The turn of the synchronous calls, handed to the completion of the call in progress.
     KivGstGraphSyncCalls mSyncCalls;
@@ -856,10 +874,6 @@ protected:
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     // Live element changes and their turn, the element-change lock.
     KivGstGraphElementChanges mElementChanges;
-    QSemaphore& mElementChangeLock = mElementChanges.lock();
-    QSemaphore mSourceRemovalLock{1};
-    // The element-change turn of a preview removal, held until its probe has taken the branch off.
-    KivPermitHandOff mPreviewRemovalTurn;
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
     KivGstFrameRate mImageFrameRate{1, 1};
@@ -940,4 +954,8 @@ protected:
 
     // Lets pending probe and timer callbacks find out whether the graph still exists.
     std::shared_ptr<KivGstGraphGuard> mGuard;
+
+private:
+    // One source removal at a time; the removal worker holds it until it is done.
+    QSemaphore mSourceRemovalLock{1};
 };

@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivPermit.h"
 #include "source/Source.h"
+#include "source/VideoCaptureSource.h"
 #include "source/media/FilmSource.h"
 
 #include <QMutexLocker>
@@ -100,7 +101,7 @@ bool KivGstBaseGraph::removeSourceFromGraph(bool async, int id)
     bool removed = false;
     {
         QMutexLocker graphLocker(&mGraphChangeLock);
-        QMutexLocker sourceLocker(&mSourceLock);
+        QMutexLocker sourceLocker(&mSources.lock());
         removed = detachFromRunningGraph(async, id);
     }
     // A synchronous call ends here when nothing was detached; else the detachment ends it.
@@ -126,8 +127,8 @@ bool KivGstBaseGraph::detachFromRunningGraph(bool async, int id)
         return true;
     }
     if (source->getType() == SOURCE_TYPE_VIDEO_CAPTURE) {
-        if (auto* object = dynamic_cast<QObject*>(source))
-            QObject::disconnect(object, SIGNAL(deviceStopped(int)), nullptr, nullptr);
+        if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
+            QObject::disconnect(capture, &VideoCaptureSource::deviceStopped, nullptr, nullptr);
     }
     const RemoveSourceCallback done = async ? removeDynamicSourceCb : removeDynamicSourceSyncCb;
     if (!removeDynamicSource(id, done, this)) {

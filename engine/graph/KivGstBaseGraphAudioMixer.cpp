@@ -56,7 +56,7 @@ bool KivGstBaseGraph::connectSourceToAudioMixer(Source* source, GstElement* last
 // Every audio capture source, then the audio of combined video-and-audio captures.
 bool KivGstBaseGraph::connectAudioSourcesToMixer(GstElement* pipeline)
 {
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     for (Source* source : mSources.ofKind(SOURCE_TYPE_AUDIO_CAPTURE)) {
         auto* audio = dynamic_cast<AudioCaptureSource*>(source);
         if (audio && !connectAudioCaptureToMixer(pipeline, audio))

@@ -95,8 +95,7 @@ void KivGstBaseGraph::startDrawQuad()
     // The quad keeps a reference of its own first: a failed insertion frees the element's others.
     mPreview.setDrawQuad(
         std::make_unique<ZuririVEV::DrawQuad>(mSourceInfo ? mSourceInfo->getSize() : QSize(), element));
-    turn.detach();
-    insertElement(upstream.get(), element, mPreview.previewBin(), nullptr, nullptr);
+    insertElement(std::move(turn), upstream.get(), element, mPreview.previewBin());
 }
 
 void KivGstBaseGraph::stopDrawQuad()
@@ -108,9 +107,7 @@ void KivGstBaseGraph::stopDrawQuad()
     // Another caller took it out while this one waited for the turn.
     if (!element)
         return;
-    // The removal holds the turn until it completes.
-    turn.detach();
-    replaceElement(element.get(), nullptr, mPreview.previewBin(), nullptr, nullptr);
+    replaceElement(std::move(turn), element.get(), nullptr, mPreview.previewBin());
     element.reset();
     mPreview.dropDrawQuad();
     waitForElementChange();
@@ -139,9 +136,7 @@ void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double a
             KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory.constData());
             return;
         }
-        // The insertion holds the turn until it completes.
-        turn.detach();
-        insertElement(mPreview.overlayAnchor(), mImageOverlay, mPreview.previewBin(), nullptr, nullptr);
+        insertElement(std::move(turn), mPreview.overlayAnchor(), mImageOverlay, mPreview.previewBin());
         waitForElementChange();
     }
     g_object_set(mImageOverlay, "location", path.toUtf8().constData(), nullptr);
@@ -180,9 +175,7 @@ void KivGstBaseGraph::stopDrawImage()
     // Another caller took it out while this one waited for the turn.
     if (!overlay)
         return;
-    // The removal holds the turn until it completes.
-    turn.detach();
-    replaceElement(overlay, nullptr, mPreview.previewBin(), nullptr, nullptr);
+    replaceElement(std::move(turn), overlay, nullptr, mPreview.previewBin());
     waitForElementChange();
 }
 

@@ -13,16 +13,28 @@ GstElement* KivGstBaseGraph::getNextElementBySrcPad(GstPad* pad)
     return KivGstGraphElementChanges::nextElementBySrcPad(pad);
 }
 
+void KivGstBaseGraph::insertElement(KivElementChangeTurn turn, GstElement* upstream,
+                                    GstElement* element, GstElement* bin)
+{
+    mElementChanges.insert(std::move(turn), upstream, element, bin);
+}
+
+void KivGstBaseGraph::replaceElement(KivElementChangeTurn turn, GstElement* element,
+                                     GstElement* replacement, GstElement* bin)
+{
+    mElementChanges.replace(std::move(turn), element, replacement, bin);
+}
+
 void KivGstBaseGraph::insertElement(GstElement* upstream, GstElement* element, GstElement* bin,
                                     ElementChangeCallback callback, void* data)
 {
-    mElementChanges.insert(upstream, element, bin, callback, data);
+    mElementChanges.insert(KivElementChangeTurn(), upstream, element, bin, callback, data);
 }
 
 void KivGstBaseGraph::replaceElement(GstElement* element, GstElement* replacement, GstElement* bin,
                                      ElementChangeCallback callback, void* data)
 {
-    mElementChanges.replace(element, replacement, bin, callback, data);
+    mElementChanges.replace(KivElementChangeTurn(), element, replacement, bin, callback, data);
 }
 
 void KivGstBaseGraph::insertElementDirectly(GstElement* upstream, GstElement* element,

@@ -148,7 +148,7 @@ bool KivGstBaseGraph::deleteEncoder(int id)
 
 int KivGstBaseGraph::getVideoAudioCaptureSourceSize()
 {
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     int count = 0;
     for (Source* source : mSources.ofKind(SOURCE_TYPE_VIDEO_CAPTURE)) {
         auto* capture = dynamic_cast<VideoCaptureSource*>(source);

@@ -51,7 +51,7 @@ int KivGstBaseGraph::onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE
         connect(film, &FilmSource::finishParsingMediaType, this,
                 &KivGstBaseGraph::onFinishParsingMediaType);
         {
-            QMutexLocker locker(&mSourceLock);
+            QMutexLocker locker(&mSources.lock());
             mSources.add(SOURCE_TYPE_FILM, film);
         }
         film->setFilmPath(path);
@@ -66,7 +66,7 @@ int KivGstBaseGraph::onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE
         return -1;
     }
     // A probing that never ended keeps its callback target: the graph frees it with the rest.
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     mSources.add(SOURCE_TYPE_FILM, film);
     if (!probed)
         return -1;

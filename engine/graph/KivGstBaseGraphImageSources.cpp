@@ -19,7 +19,7 @@ int KivGstBaseGraph::createImageSourceAsync(QString path)
     source->setImage(path);
     source->setProperty(mImageFrameRate);
     {
-        QMutexLocker locker(&mSourceLock);
+        QMutexLocker locker(&mSources.lock());
         mSources.add(SOURCE_TYPE_IMAGE, source);
     }
     KIVLOG(LOG_LEVEL_INFO, "image source is created [source id: %d]", id);
@@ -45,7 +45,7 @@ int KivGstBaseGraph::createImageSourceSync(QString path)
     }
     // A probing that never ended keeps its callback target: the graph frees it with the rest.
     {
-        QMutexLocker locker(&mSourceLock);
+        QMutexLocker locker(&mSources.lock());
         mSources.add(SOURCE_TYPE_IMAGE, source);
     }
     if (!probed)

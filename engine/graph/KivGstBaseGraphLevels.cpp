@@ -194,8 +194,7 @@ bool KivGstBaseGraph::getSourceInfo(int sourceId, KivGstSourceInfo& info)
 
 void KivGstBaseGraph::onSystemAudioChanged()
 {
-    QMutexLocker sources(&mSourceLock);
-    QMutexLocker locker(&mAudioMixer.monitorLock());
+    QMutexLocker sources(&mSources.lock());
     QList<int> ids;
     for (Source* source : mSources.attachedSources()) {
         const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
@@ -204,55 +203,45 @@ void KivGstBaseGraph::onSystemAudioChanged()
         if ((kind && control && control->isSystemAudioOutput()) || (media && media->isSystemAudioOutput()))
             ids << source->getId();
     }
-    mAudioMixer.queueMonitorRebuilds(ids);
-    // A reconnection under way finishes first; its completion goes on with the new queue.
-    if (!mAudioMixer.isRebuildingMonitor())
-        reconnectNextAudioMonitor();
-}
-
-// Starts the next queued source's rebuild; the element-change turn is held until it completes.
-void KivGstBaseGraph::reconnectNextAudioMonitor()
-{
-    int id = 0;
-    while (mAudioMixer.takeNextMonitor(id)) {
-        Source* source = findCreatedSource(id);
-        KivElementChangeTurn turn = mElementChanges.takeTurn();
-        if (startAudioMonitorRebuild(source)) {
-            mAudioMixer.holdMonitorTurn(std::move(turn));
-            return;
-        }
-        KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
-    }
+    mAudioMixer.rebuildMonitors(ids, [this] { return mElementChanges.takeTurn(); },
+                                [this](int id) { return startAudioMonitorRebuild(findCreatedSource(id)); });
 }
 
 // Audio captures, films, network streams and server sources rebuild their monitors; every one
 // answers with reconnectAudioMonitorCompleted(id). False for any other kind.
 bool KivGstBaseGraph::startAudioMonitorRebuild(Source* source)
 {
-    auto* object = dynamic_cast<QObject*>(source);
     auto* capture = dynamic_cast<AudioCaptureSource*>(source);
     auto* decoded = dynamic_cast<DecodedMediaSource*>(source);
     MediaSource* media = mediaSourceOf(source);
-    if (!object || (!capture && !decoded && !media))
+    if (!capture && !decoded && !media) {
+        KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
         return false;
+    }
     // Queued: the source may report at once, and the completion takes the queue's lock.
-    connect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this,
-            SLOT(onReconnectAudioMonitorCompleted(int)), Qt::QueuedConnection);
-    if (capture)
+    const auto done = &KivGstBaseGraph::onReconnectAudioMonitorCompleted;
+    if (capture) {
+        connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         capture->reconnectAudioMonitor();
-    else if (decoded)
+    } else if (decoded) {
+        connect(decoded, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         decoded->reconnectAudioMonitor();
-    else
+    } else {
+        connect(media, &MediaSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         media->reconnectAudioMonitor();
+    }
     return true;
 }
 
 void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
 {
-    if (auto* object = dynamic_cast<QObject*>(findCreatedSource(sourceId)))
-        disconnect(object, SIGNAL(reconnectAudioMonitorCompleted(int)), this, nullptr);
-    QMutexLocker locker(&mAudioMixer.monitorLock());
-    if (!mAudioMixer.endMonitorRebuild())
-        return;
-    reconnectNextAudioMonitor();
+    Source* source = findCreatedSource(sourceId);
+    if (auto* capture = dynamic_cast<AudioCaptureSource*>(source))
+        disconnect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, nullptr);
+    else if (auto* decoded = dynamic_cast<DecodedMediaSource*>(source))
+        disconnect(decoded, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, nullptr);
+    else if (MediaSource* media = mediaSourceOf(source))
+        disconnect(media, &MediaSource::reconnectAudioMonitorCompleted, this, nullptr);
+    mAudioMixer.monitorRebuilt([this] { return mElementChanges.takeTurn(); },
+                               [this](int id) { return startAudioMonitorRebuild(findCreatedSource(id)); });
 }

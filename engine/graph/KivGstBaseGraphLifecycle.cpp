@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "core/KivGstPipelineStop.h"
 #include "core/KivGstQWidgetRenderer.h"
 
 #include <QDeadlineTimer>
@@ -12,7 +13,7 @@
 
 namespace {
 constexpr unsigned long kAsyncStartTimeoutMs = 4000;
-}
+} // namespace
 
 bool KivGstBaseGraph::runGraph(KivGstRenderer* renderer)
 {
@@ -96,7 +97,7 @@ void KivGstBaseGraph::playGraph()
         mRunning = true;
         updateSourceInfo();
     } else {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        KivGst::stopPipeline(mPipeline);
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run graph.");
     }
     KIVLOG(LOG_LEVEL_DEBUG, "Run graph procedure completed. Status: %d", status);
@@ -108,17 +109,16 @@ void KivGstBaseGraph::playGraph()
 bool KivGstBaseGraph::waitForAsyncStart(GstStateChangeReturn)
 {
     QDeadlineTimer deadline(kAsyncStartTimeoutMs);
-    bool doneWhileWaiting = false;
+    bool done = false;
     {
         QMutexLocker locker(&mAsyncDoneMutex);
-        const bool doneBeforeWaiting = mAsyncDone;
-        while (!doneBeforeWaiting && !mAsyncDone && !deadline.hasExpired())
+        while (!mAsyncDone && !deadline.hasExpired())
             mAsyncDoneCondition.wait(&mAsyncDoneMutex, deadline);
-        doneWhileWaiting = !doneBeforeWaiting && mAsyncDone;
+        done = mAsyncDone;
     }
-    // After async-done the pipeline still moves its children on to playing; let it finish.
-    const GstClockTime settle =
-        doneWhileWaiting ? GstClockTime(deadline.remainingTime()) * GST_MSECOND : 0;
+    // After async-done the pipeline still moves its children on to playing, also when it was done
+    // before the wait began; let it finish.
+    const GstClockTime settle = done ? GstClockTime(deadline.remainingTime()) * GST_MSECOND : 0;
     GstState current = GST_STATE_NULL;
     const GstStateChangeReturn query = gst_element_get_state(mPipeline, &current, nullptr, settle);
     return query == GST_STATE_CHANGE_SUCCESS && current == GST_STATE_PLAYING;
@@ -190,8 +190,7 @@ void KivGstBaseGraph::stopGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     mPreview.disconnectSinkSignals();
-    if (mPipeline)
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
+    KivGst::stopPipeline(mPipeline);
     mPreview.releaseTap();
     detachBusWatch();
 

@@ -7,22 +7,21 @@
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioControl.h"
+#include "source/media/FilmSource.h"
 #include "source/media/MediaSource.h"
 
 #include <QMutexLocker>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// Media files speak through these signals; they are connected by name so that any film source
-// class that has them serves.
+// A film reports its readiness and its end through its signals.
 void KivGstBaseGraph::connectFilmSignals(Source* film)
 {
-    auto* object = dynamic_cast<QObject*>(film);
+    auto* object = dynamic_cast<FilmSource*>(film);
     if (!object)
         return;
-    connect(object, SIGNAL(filmReady(int,ADD_FILM_SOURCE_STATUS)), this,
-            SLOT(onFilmStart(int,ADD_FILM_SOURCE_STATUS)));
-    connect(object, SIGNAL(filmEnd(int)), this, SIGNAL(filmEnd(int)));
+    connect(object, &FilmSource::filmReady, this, &KivGstBaseGraph::onFilmStart);
+    connect(object, &FilmSource::filmEnd, this, &KivGstBaseGraph::filmEnd);
 }
 
 void KivGstBaseGraph::onFilmStart(int id, ADD_FILM_SOURCE_STATUS status)
@@ -58,7 +57,7 @@ int KivGstBaseGraph::onDeferredFilmStart(void* data)
         return 0;
     Source* first = nullptr;
     {
-        QMutexLocker locker(&graph->mSourceLock);
+        QMutexLocker locker(&graph->mSources.lock());
         first = graph->mSources.attachedSources().value(0);
     }
     if (first)
@@ -82,9 +81,7 @@ void KivGstBaseGraph::reconnectAudioEffect(Source* source)
         audio->setEffectBin(nullptr);
         audio->setPitchElement(nullptr);
         audio->setEchoElement(nullptr);
-        // The change takes the turn over and gives it back when it completes.
-        turn.detach();
-        replaceElement(bin, nullptr, mPipeline, nullptr, nullptr);
+        replaceElement(std::move(turn), bin, nullptr, mPipeline);
         return;
     }
     GstElement* bin = nullptr;
@@ -95,8 +92,7 @@ void KivGstBaseGraph::reconnectAudioEffect(Source* source)
     audio->setEffectBin(bin);
     audio->setPitchElement(pitch);
     audio->setEchoElement(echo);
-    turn.detach();
-    insertElement(audio->getLevelElement(), bin, mPipeline, nullptr, nullptr);
+    insertElement(std::move(turn), audio->getLevelElement(), bin, mPipeline);
 }
 
 // Sources that carry audio: combined video-and-audio captures, audio captures, media files,

@@ -66,7 +66,7 @@ bool KivGstBaseGraph::deleteSource(int id)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     Source* source = nullptr;
     {
-        QMutexLocker locker(&mSourceLock);
+        QMutexLocker locker(&mSources.lock());
         if (getSourceFromGraph(id)) {
             KIVLOG(LOG_LEVEL_ERROR, "source id %d is still in graph", id);
             return false;

@@ -53,24 +53,3 @@ void KivGstBaseGraph::onWindownResize()
     mPreview.onWindowResize();
 }
 
-// Takes the preview branch off its tee at a blocked pad; the requester holds the element-change
-// lock, whose turn the probe ends when the branch is gone.
-int KivGstBaseGraph::stopPreviewThread(void* data)
-{
-    auto* graph = static_cast<KivGstBaseGraph*>(data);
-    KivElementChangeTurn turn = KivElementChangeTurn::adopt(graph->mElementChangeLock);
-    GstPad* teePad = graph->mPreview.teePad();
-    if (!teePad)
-        return 0;
-    graph->mPreviewRemovalTurn.hand(std::move(turn));
-    gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, onPreviewTeePadBlocked, graph, nullptr);
-    return 0;
-}
-
-GstPadProbeReturn KivGstBaseGraph::onPreviewTeePadBlocked(GstPad* pad, GstPadProbeInfo*, gpointer data)
-{
-    auto* graph = static_cast<KivGstBaseGraph*>(data);
-    graph->mPreview.removeFromTee(pad, graph->mPipeline);
-    graph->mPreviewRemovalTurn.takeBack().release();
-    return GST_PAD_PROBE_REMOVE;
-}

@@ -49,7 +49,7 @@ int KivGstBaseGraph::onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, i
     connect(source, &ServerSource::clientStatus, this, &KivGstBaseGraph::onClientStatus);
     connect(source, &ServerSource::ready, this, &KivGstBaseGraph::onMediaSourceReady);
     {
-        QMutexLocker locker(&mSourceLock);
+        QMutexLocker locker(&mSources.lock());
         mSources.add(SOURCE_TYPE_SERVER, source);
     }
     const int id = source->getId();

@@ -45,7 +45,7 @@ void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoM
     KIVLOG(LOG_LEVEL_DEBUG, "framerate: %s background: %d",
            qUtf8Printable(param.frameRate.getFrameRate()), param.background.color);
     // Marquee texts read the frame rate under the source lock with every preview frame.
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     mVideoMixerParam = param;
     mImageFrameRate = param.frameRate;
 }

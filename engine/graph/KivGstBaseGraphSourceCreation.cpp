@@ -131,7 +131,7 @@ int KivGstBaseGraph::onCreateVideoCaptureDevice(bool async, QString path, QSize 
     source->setDecoder(decoder);
     source->enableDeviceExclusivity(exclusivity);
     {
-        QMutexLocker locker(&mSourceLock);
+        QMutexLocker locker(&mSources.lock());
         mSources.add(SOURCE_TYPE_VIDEO_CAPTURE, source);
     }
     if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source)) {

@@ -121,6 +121,17 @@ void KivGstBaseGraph::startRemovalJob(QList<GstPad*> pads, DetachRequest* reques
     mRemoveSourceThread->startThread(0, onRemoveSource, new RemovalJob{std::move(pads), request, std::move(removal)});
 }
 
+void KivGstBaseGraph::handToRemovalWorker(QList<GstPad*> pads, DetachRequest* request)
+{
+    startRemovalJob(std::move(pads), request, KivPermit::take(mSourceRemovalLock));
+}
+
+bool KivGstBaseGraph::removeUnlinkedSourceGraph(Source* source)
+{
+    KivPermit removal = KivPermit::take(mSourceRemovalLock);
+    return source->removeGraph(mPipeline);
+}
+
 int KivGstBaseGraph::onRemoveSource(void* data)
 {
     std::unique_ptr<RemovalJob> job(static_cast<RemovalJob*>(data));

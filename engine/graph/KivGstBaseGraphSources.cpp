@@ -121,7 +121,7 @@ void KivGstBaseGraph::attachSource(Source* source)
 // that no late signalling message reaches an element that is gone.
 void KivGstBaseGraph::deleteSources()
 {
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     for (Source* source : mSources.ofKind(SOURCE_TYPE_WEBRTC))
         source->removeGraph(mPipeline);
     for (const KivGstSourceKind& row : KivGstSourceTable::kinds()) {
@@ -135,7 +135,7 @@ void KivGstBaseGraph::deleteSources()
 
 void KivGstBaseGraph::deleteWebrtcSources()
 {
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     qDeleteAll(mSources.takeAll(SOURCE_TYPE_WEBRTC));
 }
 

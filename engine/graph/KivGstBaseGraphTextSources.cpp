@@ -52,7 +52,7 @@ int KivGstBaseGraph::onCreateTextSource(bool async, const KivGstTextParam& param
     source->setGraphParam(mGraphSize, mVideoOutput);
     source->setTextParam(param);
     {
-        QMutexLocker locker(&mSourceLock);
+        QMutexLocker locker(&mSources.lock());
         mSources.add(SOURCE_TYPE_TEXT2, source);
     }
     const int id = source->getId();
@@ -95,7 +95,7 @@ int KivGstBaseGraph::onCreateMarqueeSource(bool async, const KivGstTextParam& te
 // Scrolling texts advance once per preview frame, at the mixer's frame rate.
 void KivGstBaseGraph::updateMarqueePosition()
 {
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     for (Source* source : mSources.attachedSources()) {
         if (source->getType() != SOURCE_TYPE_TEXT)
             continue;

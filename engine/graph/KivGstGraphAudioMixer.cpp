@@ -212,18 +212,39 @@ QList<ElementDescriptor> KivGstGraphAudioMixer::convertChain(int rate, int chann
     return list;
 }
 
-bool KivGstGraphAudioMixer::takeNextMonitor(int& id)
+void KivGstGraphAudioMixer::rebuildMonitors(const QList<int>& ids, const TurnSource& takeTurn,
+                                            const MonitorRebuild& start)
 {
-    if (mMonitorIds.isEmpty())
-        return false;
-    id = mMonitorIds.takeFirst();
-    return true;
+    QMutexLocker locker(&mMonitorLock);
+    mMonitorIds = ids;
+    if (!mMonitorTurn.held())
+        startNextMonitor(takeTurn, start);
 }
 
-bool KivGstGraphAudioMixer::endMonitorRebuild()
+bool KivGstGraphAudioMixer::monitorRebuilt(const TurnSource& takeTurn, const MonitorRebuild& start)
 {
+    QMutexLocker locker(&mMonitorLock);
     if (!mMonitorTurn.held())
         return false;
     mMonitorTurn.release();
+    startNextMonitor(takeTurn, start);
     return true;
+}
+
+bool KivGstGraphAudioMixer::isRebuildingMonitor() const
+{
+    QMutexLocker locker(&mMonitorLock);
+    return mMonitorTurn.held();
+}
+
+void KivGstGraphAudioMixer::startNextMonitor(const TurnSource& takeTurn, const MonitorRebuild& start)
+{
+    while (!mMonitorIds.isEmpty()) {
+        const int id = mMonitorIds.takeFirst();
+        KivElementChangeTurn turn = takeTurn();
+        if (start(id)) {
+            mMonitorTurn = std::move(turn);
+            return;
+        }
+    }
 }

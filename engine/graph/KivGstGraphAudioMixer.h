@@ -71,20 +71,22 @@ public:
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
 
     // ---- Audio monitors that follow a new default output, rebuilt one source at a time
-    // Held across a change of the queue and the start of the next rebuild.
-    QMutex& monitorLock() { return mMonitorLock; }
-    void queueMonitorRebuilds(const QList<int>& ids) { mMonitorIds = ids; }
-    bool takeNextMonitor(int& id);
-    bool isRebuildingMonitor() const { return mMonitorTurn.held(); }
-    // The rebuild under way keeps the element-change turn until it completes.
-    void holdMonitorTurn(KivElementChangeTurn turn) { mMonitorTurn = std::move(turn); }
-    // Gives the turn back; false when no rebuild was under way.
-    bool endMonitorRebuild();
+    // Starts the rebuild of one source's monitor; false for a source without one.
+    using MonitorRebuild = std::function<bool(int)>;
+    // The turn a rebuild holds until it completes.
+    using TurnSource = std::function<KivElementChangeTurn()>;
+    // Replaces the queue; a rebuild under way finishes first and its completion goes on with it.
+    void rebuildMonitors(const QList<int>& ids, const TurnSource& takeTurn, const MonitorRebuild& start);
+    // One rebuild has completed: gives its turn back and starts the next. False when none was under way.
+    bool monitorRebuilt(const TurnSource& takeTurn, const MonitorRebuild& start);
+    bool isRebuildingMonitor() const;
 
 private:
     bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
                       ZuririVEV::Source2::MediaSource*& media);
     bool addSilentInput(GstElement* pipeline);
+    // Under mMonitorLock.
+    void startNextMonitor(const TurnSource& takeTurn, const MonitorRebuild& start);
 
     mutable QMutex mLock;
     AudioSourceLookup mAudioSourceOf;
@@ -92,7 +94,8 @@ private:
     int mRate = 44100;
     int mChannels = 2;
 
-    QMutex mMonitorLock;
+    // Held across a change of the queue and the start of the next rebuild.
+    mutable QMutex mMonitorLock;
     QList<int> mMonitorIds;
     KivElementChangeTurn mMonitorTurn;
 };

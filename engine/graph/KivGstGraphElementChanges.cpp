@@ -118,25 +118,24 @@ GstElement* KivGstGraphElementChanges::nextElementBySrcPad(GstPad* pad)
     return parentOf(peer.get()).release();
 }
 
-LiveElementChange* KivGstGraphElementChanges::newChange(GstElement* bin, Callback callback,
-                                                        void* data)
+LiveElementChange* KivGstGraphElementChanges::newChange(KivElementChangeTurn turn, GstElement* bin,
+                                                        Callback callback, void* data)
 {
     auto* change = new LiveElementChange;
     change->guard = mGuard;
     change->bin = KivGst::share(bin);
     change->callback = callback;
     change->callbackData = data;
-    // Without a callback the requester took the turn by hand and waits for it to come back.
-    if (!callback)
-        change->turn = KivElementChangeTurn::adopt(mLock);
+    change->turn = std::move(turn);
     return change;
 }
 
-void KivGstGraphElementChanges::insert(GstElement* upstream, GstElement* element, GstElement* bin,
-                                       Callback callback, void* data)
+void KivGstGraphElementChanges::insert(KivElementChangeTurn turn, GstElement* upstream,
+                                       GstElement* element, GstElement* bin, Callback callback,
+                                       void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    LiveElementChange* change = newChange(bin, callback, data);
+    LiveElementChange* change = newChange(std::move(turn), bin, callback, data);
     change->upstream = KivGst::share(upstream);
     change->entering = sinkRef(element);
     change->upstreamPad = KivGst::adopt(gst_element_get_static_pad(upstream, "src"));
@@ -146,11 +145,12 @@ void KivGstGraphElementChanges::insert(GstElement* upstream, GstElement* element
     start(change, upstreamPad, insertProbe);
 }
 
-void KivGstGraphElementChanges::replace(GstElement* element, GstElement* replacement,
-                                        GstElement* bin, Callback callback, void* data)
+void KivGstGraphElementChanges::replace(KivElementChangeTurn turn, GstElement* element,
+                                        GstElement* replacement, GstElement* bin,
+                                        Callback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    LiveElementChange* change = newChange(bin, callback, data);
+    LiveElementChange* change = newChange(std::move(turn), bin, callback, data);
     change->leaving = KivGst::share(element);
     change->entering = sinkRef(replacement);
     change->upstreamPad = peerOf(element, "sink");
@@ -317,8 +317,7 @@ void KivGstGraphElementChanges::finish(LiveElementChange* change, bool done)
         g_source_destroy(change->timer.get());
     if (change->callback)
         change->callback(done, change->callbackData);
-    else
-        change->turn.release();
+    change->turn.release();
 }
 
 void KivGstGraphElementChanges::insertDirectly(GstElement* upstream, GstElement* element,

@@ -13,8 +13,8 @@ struct LiveElementChange;
 
 // The graph's live element changes: inserting, replacing and removing one element of a playing
 // branch when the branch is idle, bounded by a timeout. Changes that touch the same branches take
-// turns through this part's lock, the element-change lock; a request without a callback hands its
-// turn to the change, which gives it back when it completes.
+// turns through this part's lock, the element-change lock; a request hands its turn to the change
+// by move (or in its callback's data), and the change gives it back when it completes.
 class KivGstGraphElementChanges {
 public:
     // Whether the change was made, and the caller's data.
@@ -25,18 +25,19 @@ public:
     KivGstGraphElementChanges(const KivGstGraphElementChanges&) = delete;
     KivGstGraphElementChanges& operator=(const KivGstGraphElementChanges&) = delete;
 
-    void insert(GstElement* upstream, GstElement* element, GstElement* bin, Callback callback,
-                void* data);
+    // The change holds the turn until it has completed and its callback, if any, has run.
+    void insert(KivElementChangeTurn turn, GstElement* upstream, GstElement* element, GstElement* bin,
+                Callback callback = nullptr, void* data = nullptr);
     // With no replacement the element is removed and its neighbours joined.
-    void replace(GstElement* element, GstElement* replacement, GstElement* bin,
-                 Callback callback, void* data);
+    void replace(KivElementChangeTurn turn, GstElement* element, GstElement* replacement,
+                 GstElement* bin, Callback callback = nullptr, void* data = nullptr);
     static void insertDirectly(GstElement* upstream, GstElement* element, GstElement* bin,
                                Callback callback, void* data);
     static void removeDirectly(GstElement* element, GstElement* bin, Callback callback, void* data);
     // The element that the pad feeds, with a reference of its own, or null.
     static GstElement* nextElementBySrcPad(GstPad* pad);
 
-    // The turn of the changes; the semaphore itself is for callers that still take it by hand.
+    // The semaphore itself, for tests that hold or count the turn by hand.
     QSemaphore& lock() { return mLock; }
     KivElementChangeTurn takeTurn() { return KivElementChangeTurn::take(mLock); }
     // Returns once the change under way, if any, has completed.
@@ -57,7 +58,8 @@ public:
     static gboolean onTimeout(gpointer data);
 
 private:
-    LiveElementChange* newChange(GstElement* bin, Callback callback, void* data);
+    LiveElementChange* newChange(KivElementChangeTurn turn, GstElement* bin, Callback callback,
+                                 void* data);
 
     QSemaphore mLock{1};
     int mTimeoutMs = 3000;

@@ -195,19 +195,20 @@ bool KivGstPipGraph::linkCanvasChain()
 
 bool KivGstPipGraph::attachListedSources()
 {
-    QMutexLocker locker(&mSourceLock);
-    for (Source* source : mSources.attachedSources()) {
-        if (!KivGstSourceTable::rowOf(source->getType()).attachedAtStart())
-            continue;
-        connectSizeSignals(source);
-        if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
-            capture->setReferenceClock(blackSource);
-        if (!connectSourceToMixer(source)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to connect the source %d element", int(source->getType()));
-            return false;
+    return mSources.whileHeld([&]() -> bool {
+        for (Source* source : mSources.attachedSources()) {
+            if (!KivGstSourceTable::rowOf(source->getType()).attachedAtStart())
+                continue;
+            connectSizeSignals(source);
+            if (auto* capture = dynamic_cast<VideoCaptureSource*>(source))
+                capture->setReferenceClock(blackSource);
+            if (!connectSourceToMixer(source)) {
+                KIVLOG(LOG_LEVEL_ERROR, "failed to connect the source %d element", int(source->getType()));
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 GstElement* KivGstPipGraph::createBeautyfaceElement()

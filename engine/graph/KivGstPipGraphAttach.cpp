@@ -191,11 +191,7 @@ void KivGstPipGraph::disconnectSizeSignals(Source* source)
 
 bool KivGstPipGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)
 {
-    Source* source = nullptr;
-    {
-        QMutexLocker locker(&mSourceLock);
-        source = getSourceFromGraph(id);
-    }
+    Source* source = getSourceFromGraph(id);
     if (!source)
         return false;
     disconnectSizeSignals(source);
@@ -262,11 +258,7 @@ void KivGstPipGraph::disconnectMediaSource(Source* source, RemoveSourceCallback 
     const QList<GstPad*> feeds = mixerFeedsOf(source);
     if (feeds.isEmpty()) {
         // Nothing reached a mixer: the source leaves at once, and its removal is reported once.
-        bool removed = false;
-        {
-            KivPermit removal = KivPermit::take(mSourceRemovalLock);
-            removed = source->removeGraph(mPipeline);
-        }
+        const bool removed = removeUnlinkedSourceGraph(source);
         if (callback)
             callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, source->getId(), data);
         return;
@@ -300,8 +292,7 @@ GstPadProbeReturn KivGstPipGraph::mediaFeedBlockedCb(GstPad* pad, GstPadProbeInf
     if (!last)
         return GST_PAD_PROBE_REMOVE;
     std::unique_ptr<MediaDetach> done(detach);
-    KivPermit removal = KivPermit::take(done->graph->mSourceRemovalLock);
-    done->graph->startRemovalJob(done->mixerPads, done->request, std::move(removal));
+    done->graph->handToRemovalWorker(done->mixerPads, done->request);
     return GST_PAD_PROBE_REMOVE;
 }
 
@@ -343,11 +334,7 @@ void KivGstPipGraph::disconnectServerSource(Source* source, RemoveSourceCallback
     if (media)
         media->stopMedia();
     if (!isMixerConnected(source->getId())) {
-        bool removed = false;
-        {
-            KivPermit removal = KivPermit::take(mSourceRemovalLock);
-            removed = source->removeGraph(mPipeline);
-        }
+        const bool removed = removeUnlinkedSourceGraph(source);
         if (callback)
             callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, source->getId(), data);
         return;

@@ -381,9 +381,10 @@ bool KivGstPipGraph::addFaceEffect(int sourceId, int effectId)
     if (!KivGstBaseGraph::addFaceEffect(sourceId, effectId))
         return false;
     if (!hadFeature && mRunning) {
-        QMutexLocker locker(&mGraphChangeLock);
-        capture->enableBeautyFaceFeature(true);
-        return removeDynamicSource(sourceId, reconnectSourceCb, this);
+        return whileGraphChanges([&] {
+            capture->enableBeautyFaceFeature(true);
+            return removeDynamicSource(sourceId, reconnectSourceCb, this);
+        });
     }
     return true;
 }

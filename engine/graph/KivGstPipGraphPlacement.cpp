@@ -52,35 +52,36 @@ bool KivGstPipGraph::setOverlayInfo(int sourceId, const KivGstOverlayParam& para
         KIVLOG(LOG_LEVEL_ERROR, "invalid source ID %d", sourceId);
         return false;
     }
-    QMutexLocker locker(&mGraphChangeLock);
-    if (needToRebuild(source, param)) {
-        if (rebuild.busy()) {
-            rebuild.holdResize(sourceId, param);
+    return whileGraphChanges([&]() -> bool {
+        if (needToRebuild(source, param)) {
+            if (rebuild.busy()) {
+                rebuild.holdResize(sourceId, param);
+                return true;
+            }
+            source->setOverlayParam(param);
+            if (mRunning)
+                startRebuild(sourceId);
             return true;
         }
-        source->setOverlayParam(param);
-        if (mRunning)
-            startRebuild(sourceId);
-        return true;
-    }
-    if (needToReconnectVideoPreprocessor(source, param)) {
-        source->setOverlayParam(param);
-        if (mixerPadOf(source)) {
-            reconnectVideoPreprocessor(source);
-            waitForElementChange();
+        if (needToReconnectVideoPreprocessor(source, param)) {
+            source->setOverlayParam(param);
+            if (mixerPadOf(source)) {
+                reconnectVideoPreprocessor(source);
+                waitForElementChange();
+            }
+            return true;
+        }
+        if (rebuild.busy()) {
+            // Applied when the rebuild ends, so that the caller's change is never lost.
+            rebuild.holdMove(sourceId, param);
+            return true;
+        }
+        if (!setOverlayInfoDirectly(source, param, false)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to apply overlay information");
+            return false;
         }
         return true;
-    }
-    if (rebuild.busy()) {
-        // Applied when the rebuild ends, so that the caller's change is never lost.
-        rebuild.holdMove(sourceId, param);
-        return true;
-    }
-    if (!setOverlayInfoDirectly(source, param, false)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to apply overlay information");
-        return false;
-    }
-    return true;
+    });
 }
 
 KivGstOverlayParam KivGstPipGraph::getOverlayInfo(int sourceId)
@@ -234,25 +235,27 @@ void KivGstPipGraph::reconnectSourceCb(REMOVE_SOURCE_STATUS status, int sourceId
 
 void KivGstPipGraph::onResizeSource(REMOVE_SOURCE_STATUS status, int sourceId)
 {
-    QMutexLocker graphLock(&mGraphChangeLock);
-    if (status != REMOVE_SOURCE_STATUS_SUCCESS) {
-        KIVLOG(LOG_LEVEL_ERROR, "source %d was not detached for its rebuild", sourceId);
-        finishRebuild();
-        return;
-    }
-    QMutexLocker sourceLock(&mSourceLock);
-    Source* source = getSourceFromGraph(sourceId);
-    if (source) {
-        rebuild.enter(KivGstCanvasRebuild::State::Reattaching);
-        addDynamicSource(sourceId, true);
-    }
-    if (source && KivGstSourceTable::rowOf(source->getType()).rebuiltAgain && prepareNextSourceResizing(source)) {
-        // The removal worker still holds the removal lock: the next detach starts from the loop.
-        rebuild.enter(KivGstCanvasRebuild::State::NextQueued);
-        g_idle_add(startNextRebuild, new NextRebuild{mGuard, sourceId});
-        return;
-    }
-    finishRebuild();
+    whileGraphChanges([&] {
+        if (status != REMOVE_SOURCE_STATUS_SUCCESS) {
+            KIVLOG(LOG_LEVEL_ERROR, "source %d was not detached for its rebuild", sourceId);
+            finishRebuild();
+            return;
+        }
+        mSources.whileHeld([&] {
+            Source* source = getSourceFromGraph(sourceId);
+            if (source) {
+                rebuild.enter(KivGstCanvasRebuild::State::Reattaching);
+                addDynamicSource(sourceId, true);
+            }
+            if (source && KivGstSourceTable::rowOf(source->getType()).rebuiltAgain && prepareNextSourceResizing(source)) {
+                // The removal worker still holds the removal lock: the next detach starts from the loop.
+                rebuild.enter(KivGstCanvasRebuild::State::NextQueued);
+                g_idle_add(startNextRebuild, new NextRebuild{mGuard, sourceId});
+                return;
+            }
+            finishRebuild();
+        });
+    });
 }
 
 gboolean KivGstPipGraph::startNextRebuild(gpointer data)
@@ -262,11 +265,12 @@ gboolean KivGstPipGraph::startNextRebuild(gpointer data)
     auto* graph = static_cast<KivGstPipGraph*>(next->guard->graph);
     if (!graph)
         return G_SOURCE_REMOVE;
-    QMutexLocker locker(&graph->mGraphChangeLock);
-    graph->rebuild.enter(KivGstCanvasRebuild::State::Detaching);
-    if (!graph->mRunning || !graph->removeDynamicSource(next->sourceId, reconnectSourceCb, graph))
-        graph->finishRebuild();
-    return G_SOURCE_REMOVE;
+    return graph->whileGraphChanges([&]() -> gboolean {
+        graph->rebuild.enter(KivGstCanvasRebuild::State::Detaching);
+        if (!graph->mRunning || !graph->removeDynamicSource(next->sourceId, reconnectSourceCb, graph))
+            graph->finishRebuild();
+        return G_SOURCE_REMOVE;
+    });
 }
 
 bool KivGstPipGraph::prepareNextSourceResizing(Source* source)
@@ -291,13 +295,14 @@ void KivGstPipGraph::finishRebuild()
 
 void KivGstPipGraph::onWindowOrScreenSizeChanged(Source* source)
 {
-    QMutexLocker locker(&mGraphChangeLock);
-    if (rebuild.busy()) {
-        rebuild.holdResize(source->getId(), source->getOverlayParam());
-        return;
-    }
-    if (mRunning)
-        startRebuild(source->getId());
+    whileGraphChanges([&] {
+        if (rebuild.busy()) {
+            rebuild.holdResize(source->getId(), source->getOverlayParam());
+            return;
+        }
+        if (mRunning)
+            startRebuild(source->getId());
+    });
 }
 
 KivGstTextParam KivGstPipGraph::getTextParam(int sourceId)

@@ -44,11 +44,7 @@ bool KivGstSimpleGraph::addDynamicSource(int id, bool async)
 
 bool KivGstSimpleGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)
 {
-    Source* source = nullptr;
-    {
-        QMutexLocker locker(&mSourceLock);
-        source = getSourceFromGraph(id);
-    }
+    Source* source = getSourceFromGraph(id);
     if (!source)
         return false;
     disconnectSourceToAudioMixer(mPipeline, source, callback, data);

@@ -33,12 +33,12 @@ KivGstSingleGraph::~KivGstSingleGraph() = default;
 bool KivGstSingleGraph::getCaptureElement(GstElement* pipeline, GstElement** video,
                                           GstElement** audio)
 {
-    {
-        QMutexLocker locker(&mSourceLock);
+    const bool built = mSources.whileHeld([&] {
         Source* source = firstVideoCaptureSource(true);
-        if (source && !buildVideoBranch(pipeline, source, video))
-            return false;
-    }
+        return !source || buildVideoBranch(pipeline, source, video);
+    });
+    if (!built)
+        return false;
     if (!getAudioCaptureElement(pipeline, audio)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create audio source graph");
         return false;
@@ -48,17 +48,18 @@ bool KivGstSingleGraph::getCaptureElement(GstElement* pipeline, GstElement** vid
 
 Source* KivGstSingleGraph::firstVideoCaptureSource(bool logAvatar)
 {
-    QMutexLocker locker(&mSourceLock);
-    for (Source* source : mSources.attachedSources()) {
-        if (source->getType() == SOURCE_TYPE_AVATAR) {
-            if (logAvatar)
-                KIVLOG(LOG_LEVEL_ERROR, "Avatar source is not supported.");
-            return nullptr;
+    return mSources.whileHeld([&]() -> Source* {
+        for (Source* source : mSources.attachedSources()) {
+            if (source->getType() == SOURCE_TYPE_AVATAR) {
+                if (logAvatar)
+                    KIVLOG(LOG_LEVEL_ERROR, "Avatar source is not supported.");
+                return nullptr;
+            }
+            if (source->getType() == SOURCE_TYPE_VIDEO_CAPTURE)
+                return source;
         }
-        if (source->getType() == SOURCE_TYPE_VIDEO_CAPTURE)
-            return source;
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 // Decode output, [freeze], then with a preview: face landmarks, [preprocessor bin], canvas tee
@@ -220,40 +221,41 @@ bool KivGstSingleGraph::createHdrSourceGraph(GstElement* input, GstElement** out
 // At most one audio input, straight into the audio tee; no mixer.
 bool KivGstSingleGraph::getAudioCaptureElement(GstElement* pipeline, GstElement** audio)
 {
-    QMutexLocker locker(&mSourceLock);
-    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) > 1) {
-        KIVLOG(LOG_LEVEL_ERROR, "audio source size more than one");
-        return false;
-    }
-    if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 0) {
-        KIVLOG(LOG_LEVEL_DEBUG, "There is no audio source");
+    return mSources.whileHeld([&]() -> bool {
+        if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) > 1) {
+            KIVLOG(LOG_LEVEL_ERROR, "audio source size more than one");
+            return false;
+        }
+        if (mSources.count(SOURCE_TYPE_AUDIO_CAPTURE) == 0) {
+            KIVLOG(LOG_LEVEL_DEBUG, "There is no audio source");
+            return true;
+        }
+        Source* source = mSources.first(SOURCE_TYPE_AUDIO_CAPTURE);
+        if (!source->createGraph(pipeline)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to create audio graph");
+            return false;
+        }
+        if (!source->isDecodeSource())
+            return true;
+        *audio = source->getDecodeOutputElement();
+        if (!*audio) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
+            return false;
+        }
+        KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(*audio, "src"));
+        if (!pad) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
+            return false;
+        }
+        GstElement* convertBin = nullptr;
+        if (!connectConvertAudioBin(source, pipeline, pad.get(), &convertBin)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to connect convert audio bin element");
+            return false;
+        }
+        if (convertBin)
+            *audio = convertBin;
         return true;
-    }
-    Source* source = mSources.first(SOURCE_TYPE_AUDIO_CAPTURE);
-    if (!source->createGraph(pipeline)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create audio graph");
-        return false;
-    }
-    if (!source->isDecodeSource())
-        return true;
-    *audio = source->getDecodeOutputElement();
-    if (!*audio) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to get decode output element");
-        return false;
-    }
-    KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(*audio, "src"));
-    if (!pad) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to get src pad");
-        return false;
-    }
-    GstElement* convertBin = nullptr;
-    if (!connectConvertAudioBin(source, pipeline, pad.get(), &convertBin)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to connect convert audio bin element");
-        return false;
-    }
-    if (convertBin)
-        *audio = convertBin;
-    return true;
+    });
 }
 
 // HDR encoders take the picture before it is tone-mapped.
@@ -270,19 +272,20 @@ GstPad* KivGstSingleGraph::getVideoTeeSrcPad(VIDEO_FORMAT format, bool hdr)
 
 bool KivGstSingleGraph::doPerfectTime()
 {
-    QMutexLocker locker(&mSourceLock);
-    for (Source* source : mSources.attachedSources()) {
-        if (source->getType() == SOURCE_TYPE_FILM)
-            return true;
-        if (source->getType() != SOURCE_TYPE_VIDEO_CAPTURE)
-            continue;
-        auto* capture = dynamic_cast<CaptureSource*>(source);
-        const int product = capture ? int(capture->getProduct()) : 0;
-        if (product >= kFirstRegularisedProduct)
-            return true;
-        return product >= 0 && (kRegularisedProducts >> product) & 1U;
-    }
-    return false;
+    return mSources.whileHeld([&]() -> bool {
+        for (Source* source : mSources.attachedSources()) {
+            if (source->getType() == SOURCE_TYPE_FILM)
+                return true;
+            if (source->getType() != SOURCE_TYPE_VIDEO_CAPTURE)
+                continue;
+            auto* capture = dynamic_cast<CaptureSource*>(source);
+            const int product = capture ? int(capture->getProduct()) : 0;
+            if (product >= kFirstRegularisedProduct)
+                return true;
+            return product >= 0 && (kRegularisedProducts >> product) & 1U;
+        }
+        return false;
+    });
 }
 
 bool KivGstSingleGraph::getGraphVideoSourceInfo(KivGstSourceInfo** info)
@@ -304,13 +307,14 @@ void KivGstSingleGraph::updateSourceInfo()
 KivGstSourceInfo* KivGstSingleGraph::getSourceInfo()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    QMutexLocker locker(&mSourceLock);
-    for (Source* source : mSources.attachedSources()) {
-        const SOURCE_TYPE type = source->getType();
-        if (type == SOURCE_TYPE_VIDEO_CAPTURE || type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK)
-            return new KivGstSourceInfo(source->getSourceInfo());
-    }
-    return nullptr;
+    return mSources.whileHeld([&]() -> KivGstSourceInfo* {
+        for (Source* source : mSources.attachedSources()) {
+            const SOURCE_TYPE type = source->getType();
+            if (type == SOURCE_TYPE_VIDEO_CAPTURE || type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK)
+                return new KivGstSourceInfo(source->getSourceInfo());
+        }
+        return nullptr;
+    });
 }
 
 void KivGstSingleGraph::checkFilmSourceParam(bool& autoPlay)

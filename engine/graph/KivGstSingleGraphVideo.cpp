@@ -175,9 +175,10 @@ void KivGstSingleGraph::reconnectBeautyface(Source* source)
 
 void KivGstSingleGraph::reconnectAnimation()
 {
-    QMutexLocker locker(&mSourceLock);
-    if (Source* source = firstVideoCaptureSource(false))
-        reconnectPreprocessorBin(source);
+    mSources.whileHeld([&] {
+        if (Source* source = firstVideoCaptureSource(false))
+            reconnectPreprocessorBin(source);
+    });
 }
 
 // RTX and VaDedIra removal live in the single-overlay graph; chroma keying rides in the
@@ -222,7 +223,7 @@ void KivGstSingleGraph::reconnectVaDedIraAutoFramingBin(Source*)
 // Holds the element-replacement gate until the change's completion releases it.
 void KivGstSingleGraph::reconnectPreprocessorBin(Source* source)
 {
-    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     if (source->getBeautyfaceElement())
         removePreprocessorBin(source, std::move(turn));
     else
@@ -242,9 +243,7 @@ void KivGstSingleGraph::removePreprocessorBin(Source* source, KivElementChangeTu
     mBeautyfaceElement = nullptr;
     if (!bin)
         return;
-    // Without a callback the change itself hands the turn back when it is done.
-    turn.detach();
-    replaceElement(bin.get(), nullptr, mPipeline, nullptr, nullptr);
+    replaceElement(std::move(turn), bin.get(), nullptr, mPipeline);
 }
 
 void KivGstSingleGraph::insertPreprocessorBin(Source* source, KivElementChangeTurn turn)

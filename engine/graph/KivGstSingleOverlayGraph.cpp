@@ -48,12 +48,12 @@ void KivGstSingleOverlayGraph::updateSourceInfo()
 bool KivGstSingleOverlayGraph::getCaptureElement(GstElement* pipeline, GstElement** video,
                                                  GstElement** audio)
 {
-    {
-        QMutexLocker locker(&mSourceLock);
+    const bool built = mSources.whileHeld([&] {
         Source* source = firstVideoCaptureSource(true);
-        if (source && !buildOverlayBranch(pipeline, source, video))
-            return false;
-    }
+        return !source || buildOverlayBranch(pipeline, source, video);
+    });
+    if (!built)
+        return false;
     if (!getAudioCaptureElement(pipeline, audio)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create audio source graph.");
         return false;
@@ -351,7 +351,7 @@ bool KivGstSingleOverlayGraph::setShowGrid(bool show)
 // Live: the beauty face goes behind the GPU upload, or leaves the branch.
 void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
 {
-    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     if (GstElement* beauty = source->getBeautyfaceElement()) {
         if (GstElement* landmark = source->getFaceLandmarkElement())
             g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
@@ -360,9 +360,7 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
         mCompleteEffectHandlerId = 0;
         source->setBeautyfaceElement(nullptr);
         mBeautyfaceElement = nullptr;
-        // Without a callback the change itself hands the turn back when it is done.
-        turn.detach();
-        replaceElement(beauty, nullptr, mPipeline, nullptr, nullptr);
+        replaceElement(std::move(turn), beauty, nullptr, mPipeline);
         return;
     }
     GstElement* beauty = nullptr;
@@ -375,9 +373,10 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
 
 void KivGstSingleOverlayGraph::reconnectAnimation()
 {
-    QMutexLocker locker(&mSourceLock);
-    if (Source* source = firstVideoCaptureSource(false))
-        reconnectBeautyface(source);
+    mSources.whileHeld([&] {
+        if (Source* source = firstVideoCaptureSource(false))
+            reconnectBeautyface(source);
+    });
 }
 
 } // namespace ZuririVEV::Graph

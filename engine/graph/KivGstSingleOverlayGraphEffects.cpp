@@ -40,7 +40,7 @@ GstElement* KivGstSingleOverlayGraph::keystoneAnchor(Source* source) const
 
 bool KivGstSingleOverlayGraph::reconnectKeystoneCorrection(Source* source, KivGstKeystoneCorrectionBaseParam* param)
 {
-    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     if (GstElement* keystone = source->getKeystone()) {
         source->setKeystone(nullptr);
         source->setKeystoneCorrection(nullptr);
@@ -88,12 +88,11 @@ void KivGstSingleOverlayGraph::reconnectRemovalElement(Source* source, bool vaDe
     auto* capture = dynamic_cast<VideoCaptureSource*>(source);
     if (!capture)
         return;
-    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     if (GstElement* current = capture->getRemoveBgElement()) {
         // The element outlives the removal object until it is out of the branch.
         KivGst::Handle<GstElement> removal = KivGst::share(current);
-        turn.detach();
-        replaceElement(removal.get(), nullptr, mPipeline, nullptr, nullptr);
+        replaceElement(std::move(turn), removal.get(), nullptr, mPipeline);
         capture->destroyRemoveBg();
         return;
     }
@@ -123,11 +122,10 @@ void KivGstSingleOverlayGraph::reconnectAutoFramingElement(Source* source)
     auto* capture = dynamic_cast<VideoCaptureSource*>(source);
     if (!capture)
         return;
-    KivElementChangeTurn turn = KivPermit::take(mElementChangeLock);
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     if (GstElement* current = capture->getAutoFramingElement()) {
         KivGst::Handle<GstElement> framing = KivGst::share(current);
-        turn.detach();
-        replaceElement(framing.get(), nullptr, mPipeline, nullptr, nullptr);
+        replaceElement(std::move(turn), framing.get(), nullptr, mPipeline);
         capture->destroyAutoFraming();
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/KivGstTypes.h"
 
 #include <QList>
+#include <QMutexLocker>
 #include <QRecursiveMutex>
 
 class Source;
@@ -73,7 +74,15 @@ public:
     bool hasPendingMedia() const;
     void clearPendingMedia();
 
-    // Held across a look-up and the use of what it found; recursive, as callers nest.
+    // Runs the work with the table held, so that what it looks up stays as it is until the work
+    // returns; the table's lock is recursive, as the work may look up again.
+    template <class Work>
+    auto whileHeld(Work&& work) const
+    {
+        QMutexLocker locker(&mLock);
+        return work();
+    }
+    // Held across a look-up and the use of what it found, by the front only.
     QRecursiveMutex& lock() const { return mLock; }
 
 private:

@@ -870,6 +870,17 @@ void releasePad(GstElement* element, GstPad* ghost)
     gst_element_remove_pad(element, ghost);
 }
 
+// Links the compositor to the output. Left open before its inputs have caps, a compositor picks
+// its richest format (ABGR64) from the Vulkan upload's raw caps, and the upload's image pool
+// aborts on it: the canvas is held to a format Vulkan images hold.
+bool linkToOutput(GstElement* compositor, GstElement* output)
+{
+    if (g_strcmp0(GST_OBJECT_NAME(gst_element_get_factory(output)), "vulkanupload") != 0)
+        return gst_element_link(compositor, output);
+    g_autoptr(GstCaps) caps = gst_caps_from_string("video/x-raw, format=(string){ BGRA, RGBA }");
+    return gst_element_link_filtered(compositor, output, caps);
+}
+
 void constructedMixer(GObject* object)
 {
     G_OBJECT_CLASS(kiv_canvas_mixer_bin_parent_class)->constructed(object);
@@ -886,7 +897,8 @@ void constructedMixer(GObject* object)
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
     g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
     gst_bin_add_many(GST_BIN(self), self->compositor, output, nullptr);
-    gst_element_link(self->compositor, output);
+    if (!linkToOutput(self->compositor, output))
+        GST_ERROR_OBJECT(self, "failed to link the compositor to %s", outputName);
     g_autoptr(GstPad) canvas = gst_element_get_static_pad(self->compositor, "src");
     g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
     g_autoptr(GstPad) src = gst_element_get_static_pad(output, "src");

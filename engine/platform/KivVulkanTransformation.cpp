@@ -7,6 +7,10 @@
 #include <array>
 
 namespace {
+// What the compositor may hand the upload: a format Vulkan images hold. Left open, a compositor
+// that aggregates before its input has caps picks its richest format (ABGR64) from the upload's
+// raw caps, and the upload's image pool aborts on it.
+constexpr const char* kCompositedCaps = "video/x-raw, format=(string){ BGRA, RGBA }";
 
 enum {
     PROP_0,
@@ -216,22 +220,25 @@ static void kiv_vulkan_transformation_init(KivVulkanTransformation* self)
     self->flip = gst_element_factory_make("videoflip", nullptr);
     self->crop = gst_element_factory_make("videocrop", nullptr);
     self->compositor = gst_element_factory_make("compositor", nullptr);
+    GstElement* composited = gst_element_factory_make("capsfilter", nullptr);
     GstElement* upload = gst_element_factory_make("vulkanupload", nullptr);
     self->flipMethod = 0;
     self->alpha = 1.0;
     self->placement = nullptr;
-    if (!download || !convert || !self->flip || !self->crop || !self->compositor || !upload)
+    if (!download || !convert || !self->flip || !self->crop || !self->compositor || !composited || !upload)
         return;
     KivVulkanFrameHold::attach(upload);
+    g_autoptr(GstCaps) compositedCaps = gst_caps_from_string(kCompositedCaps);
+    g_object_set(composited, "caps", compositedCaps, nullptr);
     gst_bin_add_many(GST_BIN(self), download, convert, self->flip, self->crop, self->compositor,
-                     upload, nullptr);
+                     composited, upload, nullptr);
     // A black canvas behind the placed source.
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
     gst_element_link_many(download, convert, self->flip, self->crop, nullptr);
     self->placement = gst_element_request_pad_simple(self->compositor, "sink_%u");
     g_autoptr(GstPad) cropSrc = gst_element_get_static_pad(self->crop, "src");
     gst_pad_link(cropSrc, self->placement);
-    gst_element_link(self->compositor, upload);
+    gst_element_link_many(self->compositor, composited, upload, nullptr);
     g_autoptr(GstPad) sink = gst_element_get_static_pad(download, "sink");
     g_autoptr(GstPad) src = gst_element_get_static_pad(upload, "src");
     gst_element_add_pad(GST_ELEMENT(self), gst_ghost_pad_new("sink", sink));

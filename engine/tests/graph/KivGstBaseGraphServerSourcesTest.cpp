@@ -20,7 +20,8 @@ class TrackMixingGraph : public KivTestCaptureGraph {
 public:
     using KivGstBaseGraph::attachSource;
     using KivGstBaseGraph::findServerSource;
-    using KivGstBaseGraph::mElementChangeLock;
+    // The element-change turn, counted and held by hand.
+    QSemaphore& mElementChangeLock = elementChanges().lock();
     using KivGstBaseGraph::removeTrack;
 
 protected:

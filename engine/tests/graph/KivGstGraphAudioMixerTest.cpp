@@ -158,22 +158,38 @@ TEST_F(GraphAudioMixerTest, SettingsOfAnUnknownSourceAreRefused)
     EXPECT_TRUE(KivTestEngine::logText().contains("invalid source id 41"));
 }
 
-// Monitors are rebuilt in queue order, each holding the turn until its completion gives it back.
+// Monitors are rebuilt in queue order, each holding the turn until its completion gives it back;
+// a source without a monitor is passed over, and a new queue waits for the rebuild under way.
 TEST_F(GraphAudioMixerTest, MonitorRebuildHoldsTheTurnUntilItEnds)
 {
     QSemaphore turns(1);
-    mixer.queueMonitorRebuilds({7, 3});
-    int id = -1;
-    ASSERT_TRUE(mixer.takeNextMonitor(id));
-    EXPECT_EQ(id, 7);
-    mixer.holdMonitorTurn(KivElementChangeTurn::take(turns));
+    QList<int> started;
+    const auto takeTurn = [&] { return KivElementChangeTurn::take(turns); };
+    const auto start = [&](int id) {
+        started << id;
+        return id != 5;
+    };
+    mixer.rebuildMonitors({7, 5, 3}, takeTurn, start);
+    EXPECT_EQ(started, QList<int>({7}));
     EXPECT_TRUE(mixer.isRebuildingMonitor());
     EXPECT_EQ(turns.available(), 0);
 
-    EXPECT_TRUE(mixer.endMonitorRebuild());
-    EXPECT_FALSE(mixer.endMonitorRebuild());
+    mixer.rebuildMonitors({9}, takeTurn, start);
+    EXPECT_EQ(started, QList<int>({7}));
+
+    EXPECT_TRUE(mixer.monitorRebuilt(takeTurn, start));
+    EXPECT_EQ(started, QList<int>({7, 9}));
+    EXPECT_TRUE(mixer.monitorRebuilt(takeTurn, start));
+    EXPECT_FALSE(mixer.isRebuildingMonitor());
+    EXPECT_FALSE(mixer.monitorRebuilt(takeTurn, start));
     EXPECT_EQ(turns.available(), 1);
-    ASSERT_TRUE(mixer.takeNextMonitor(id));
-    EXPECT_EQ(id, 3);
-    EXPECT_FALSE(mixer.takeNextMonitor(id));
+}
+
+// A queue of sources without monitors starts nothing and keeps no turn.
+TEST_F(GraphAudioMixerTest, MonitorRebuildOfNoMonitorKeepsNoTurn)
+{
+    QSemaphore turns(1);
+    mixer.rebuildMonitors({5, 6}, [&] { return KivElementChangeTurn::take(turns); }, [](int) { return false; });
+    EXPECT_FALSE(mixer.isRebuildingMonitor());
+    EXPECT_EQ(turns.available(), 1);
 }

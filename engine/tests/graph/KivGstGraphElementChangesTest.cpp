@@ -61,8 +61,7 @@ TEST_F(ElementChangesTest, TurnHandedToTheChangeComesBackOnce)
 
     KivElementChangeTurn turn = changes.takeTurn();
     ASSERT_TRUE(turn.held());
-    turn.detach();
-    changes.insert(up, gst_element_factory_make("identity", "effect"), pipeline, nullptr, nullptr);
+    changes.insert(std::move(turn), up, gst_element_factory_make("identity", "effect"), pipeline);
 
     KivElementChangeTurn next = KivElementChangeTurn::tryTake(changes.lock(), 5000);
     ASSERT_TRUE(next.held());
@@ -100,12 +99,12 @@ TEST_F(ElementChangesTest, ChangesOnAStillBranch)
                                    : nullptr;
         Completion completion;
         if (!c.replacing && c.live)
-            changes.insert(middle, entering, pipeline, Completion::record, &completion);
+            changes.insert(KivElementChangeTurn(), middle, entering, pipeline, Completion::record, &completion);
         else if (!c.replacing)
             KivGstGraphElementChanges::insertDirectly(up, entering, pipeline, Completion::record,
                                                       &completion);
         else if (c.live)
-            changes.replace(middle, entering, pipeline, Completion::record, &completion);
+            changes.replace(KivElementChangeTurn(), middle, entering, pipeline, Completion::record, &completion);
         else
             KivGstGraphElementChanges::removeDirectly(middle, pipeline, Completion::record,
                                                       &completion);
@@ -132,14 +131,13 @@ TEST_F(ElementChangesTest, BlockedBranchTimesOutAndGivesTheTurnBack)
     changes.setTimeout(200);
 
     Completion failed;
-    changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline, Completion::record,
+    changes.insert(KivElementChangeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline, Completion::record,
                    &failed);
     ASSERT_TRUE(failed.waitForCall());
     EXPECT_FALSE(failed.done);
     EXPECT_TRUE(KivTestEngine::logText().contains("the branch did not become idle in 200 ms"));
 
-    changes.takeTurn().detach();
-    changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline, nullptr, nullptr);
+    changes.insert(changes.takeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline);
     KivElementChangeTurn turn = KivElementChangeTurn::tryTake(changes.lock(), 5000);
     EXPECT_TRUE(turn.held());
 }
@@ -152,10 +150,9 @@ TEST_F(ElementChangesTest, PendingChangeOutlivesItsPart)
     {
         KivGstGraphElementChanges changes;
         changes.setTimeout(100);
-        changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline,
+        changes.insert(KivElementChangeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline,
                        Completion::record, &completion);
-        changes.takeTurn().detach();
-        changes.insert(up, gst_element_factory_make("identity", nullptr), pipeline, nullptr, nullptr);
+        changes.insert(changes.takeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline);
     }
     // The timer fires after the part is gone.
     EXPECT_FALSE(KivTestEngine::waitFor([&] { return completion.calls > 0; }, 600));

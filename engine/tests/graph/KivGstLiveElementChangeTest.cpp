@@ -117,9 +117,10 @@ TEST_F(FlowingBranch, InsertReplaceAndRemoveWithoutStoppingTheBranch)
 
 TEST_F(FlowingBranch, RequestWithoutCallbackReleasesTheLockOnce)
 {
-    ASSERT_TRUE(graph->mElementChangeLock.tryAcquire());
-    graph->insertElement(before, gst_element_factory_make("identity", nullptr), graph->getPipeline(),
-                        nullptr, nullptr);
+    KivElementChangeTurn turn = KivElementChangeTurn::tryTake(graph->mElementChangeLock);
+    ASSERT_TRUE(turn.held());
+    graph->insertElement(std::move(turn), before, gst_element_factory_make("identity", nullptr),
+                         graph->getPipeline());
     // The second take waits for the change to complete.
     EXPECT_TRUE(graph->mElementChangeLock.tryAcquire(1, 5000));
     EXPECT_EQ(graph->mElementChangeLock.available(), 0);
@@ -178,8 +179,9 @@ TEST(KivGstLiveElementChangeTest, BlockedBranchGivesUpInsteadOfHoldingTheLock)
     gst_element_get_state(pipeline, nullptr, nullptr, 5 * GST_SECOND);
     GstElement* up = gst_bin_get_by_name(GST_BIN(pipeline), "up");
 
-    ASSERT_TRUE(graph.mElementChangeLock.tryAcquire());
-    graph.insertElement(up, gst_element_factory_make("identity", nullptr), pipeline, nullptr, nullptr);
+    KivElementChangeTurn turn = KivElementChangeTurn::tryTake(graph.mElementChangeLock);
+    ASSERT_TRUE(turn.held());
+    graph.insertElement(std::move(turn), up, gst_element_factory_make("identity", nullptr), pipeline);
     EXPECT_TRUE(graph.mElementChangeLock.tryAcquire(1, 3000));
     graph.mElementChangeLock.release();
     EXPECT_TRUE(KivTestEngine::logText().contains("the branch did not become idle in 300 ms"));

@@ -3,6 +3,7 @@
 #include "FakeKivoDriver.h"
 #include "KivTestSources.h"
 #include "OutputTestGraph.h"
+#include "core/KivGstPipelineStop.h"
 #include "core/KivGstSourceInfo.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
@@ -243,7 +244,7 @@ TEST_F(SingleGraphTest, ChromaKeyBringsThePreprocessorBinAndLeavesItToTheBeautyF
     graph.switchBeautyFace(card);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
-    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+    KivGst::stopPipeline(graph.getPipeline());
 }
 
 // Animation effects stored before the start reach the beauty-face element built with the branch.
@@ -445,7 +446,7 @@ TEST_F(SingleGraphTest, HdrCardIsToneMappedAndLendsItsTeeToHdrEncoders)
     ASSERT_TRUE(gst_element_link(video, sink));
     gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return frames > 5; }, 5000));
-    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+    KivGst::stopPipeline(graph.getPipeline());
 }
 
 TEST_F(SingleGraphTest, TimestampRegularisationByModelAndSource)

@@ -2,6 +2,7 @@
 
 #include "KivTestSources.h"
 #include "core/GraphHelper.h"
+#include "core/KivGstPipelineStop.h"
 #include "core/KivGstSourceInfo.h"
 #include "graph/KivGstSingleOverlayGraph.h"
 #include "effects/KivGstBgRemovalRtxParam.h"
@@ -109,7 +110,7 @@ TEST_F(SingleGraphTest, OverlayGraphPlacesItsSourceOnTheVulkanCanvasAndPlays)
     gst_structure_get_int(structure, "height", &height);
     EXPECT_EQ(QSize(width, height), kCanvas);
     gst_caps_unref(caps);
-    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+    KivGst::stopPipeline(graph.getPipeline());
 }
 
 // OpenGL moves and scales in shares of the canvas; the canvas settings reach the element.
@@ -196,7 +197,7 @@ TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunnin
     graph.switchBeautyFace(card);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
-    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+    KivGst::stopPipeline(graph.getPipeline());
 }
 
 // A perspective keystone goes in behind the upload of the running branch and out again; an RTX
@@ -241,7 +242,7 @@ TEST_F(SingleGraphTest, OverlayGraphTakesThePerspectiveKeystoneLiveAndReportsRtx
     EXPECT_TRUE(KivTestEngine::logText().contains("failed to create background removal bin"));
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
     EXPECT_EQ(nextAfterUpload(), before);
-    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+    KivGst::stopPipeline(graph.getPipeline());
 }
 
 // A branch that never becomes idle (here: held in preroll while the audio goes nowhere) gives up
@@ -269,7 +270,7 @@ TEST_F(SingleGraphTest, BeautyFaceThatCouldNotBeInsertedIsForgotten)
         EXPECT_EQ(card->getBeautyfaceElement(), nullptr) << "attempt " << attempt;
     }
     EXPECT_TRUE(KivTestEngine::logText().contains("failed to reconnect beautyface"));
-    gst_element_set_state(graph.getPipeline(), GST_STATE_NULL);
+    KivGst::stopPipeline(graph.getPipeline());
 }
 
 // A capture already in the mixer format is only uploaded; any other is converted on the GPU too.
@@ -327,10 +328,7 @@ KeystoneSeen keystoneOf(OverlayGraph& graph, Source* card)
 // A perspective keystone set before the start is built into the branch when the graph starts,
 // one set while it runs goes in live; either sits right behind the upload and leaves again when
 // disabled, and the status always tells what the branch holds.
-// Switched off while a live keystone change on the GPU branch can still crash the graph: the
-// change runs from an idle probe while the upload elements renegotiate caps and allocation across
-// the links being changed, and a stop that follows can meet a streaming thread still doing so.
-TEST_F(SingleGraphTest, DISABLED_OverlayGraphKeystoneTable)
+TEST_F(SingleGraphTest, OverlayGraphKeystoneTable)
 {
     TestDevice device(Stream::Raw);
     const struct {
@@ -355,12 +353,14 @@ TEST_F(SingleGraphTest, DISABLED_OverlayGraphKeystoneTable)
             ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
         }
         ASSERT_TRUE(graph.runGraph()) << qPrintable(KivTestEngine::logText().right(3000));
+        // A start that failed still answers true; the change below then never reaches a pipeline.
+        ASSERT_TRUE(graph.mRunning) << qPrintable(KivTestEngine::logText().right(3000));
         if (!row.beforeStart) {
             ASSERT_TRUE(graph.enableKeystoneCorrection(card->getId(), &perspective));
         }
 
         const KeystoneSeen on = keystoneOf(graph, card);
-        ASSERT_NE(on.element, nullptr);
+        ASSERT_NE(on.element, nullptr) << qPrintable(KivTestEngine::logText().right(3000));
         EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(on.element)), row.factory);
         EXPECT_EQ(on.upstream, graph.gpuUpload);
         EXPECT_TRUE(on.enabled);

@@ -1,5 +1,7 @@
 #include "KivTestCaptureGraph.h"
 
+#include "KivTestSources.h"
+
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
 #include "source/Source.h"
@@ -75,6 +77,12 @@ bool KivTestCaptureGraph::buildVideo(GstElement* pipeline, GstElement** video)
     return true;
 }
 
+void KivTestCaptureGraph::connectFilmSignals(Source* film)
+{
+    if (!KivTestFilmSource::connectTo(this, film))
+        KivGstBaseGraph::connectFilmSignals(film);
+}
+
 void KivTestCaptureGraph::onStreamSinkStopped(int sinkId)
 {
     handlingSinkStop = true;
@@ -132,7 +140,7 @@ bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
     source->syncSourceWithGraph();
     if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE)
         return true; // the base graph attaches the other kinds itself
-    QMutexLocker locker(&mSourceLock);
+    QMutexLocker locker(&mSources.lock());
     sources().attach(source);
     if (async)
         Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);

@@ -51,7 +51,8 @@ public:
     using KivGstBaseGraph::mAudioMixer;
     using KivGstBaseGraph::mAudioTee;
     using KivGstBaseGraph::mBus;
-    using KivGstBaseGraph::mElementChangeLock;
+    // The element-change turn, counted and held by hand.
+    QSemaphore& mElementChangeLock = elementChanges().lock();
     using KivGstBaseGraph::mEncoderConvert;
     using KivGstBaseGraph::mEncoderQueue;
     using KivGstBaseGraph::mOutputTee;
@@ -99,6 +100,7 @@ public:
     std::atomic<int> mediaAudioBranches{0};
 
 protected:
+    void connectFilmSignals(Source* film) override;
     void setFilmMediaFoundCallback(Source* film) override;
     void setNetworkSourceMediaFoundCallback(Source* stream) override;
     bool getGraphVideoSourceInfo(KivGstSourceInfo** info) override;

@@ -61,6 +61,16 @@ KivTestFilmSource::KivTestFilmSource(int id, QList<int>* started)
 {
 }
 
+bool KivTestFilmSource::connectTo(KivGstBaseGraph* graph, Source* source)
+{
+    auto* film = dynamic_cast<KivTestFilmSource*>(source);
+    if (!film)
+        return false;
+    QObject::connect(film, &KivTestFilmSource::filmReady, graph, &KivGstBaseGraph::onFilmStart);
+    QObject::connect(film, &KivTestFilmSource::filmEnd, graph, &KivGstBaseGraph::filmEnd);
+    return true;
+}
+
 bool KivTestFilmSource::onCreateGraph(GstElement**)
 {
     *mStarted << getId();

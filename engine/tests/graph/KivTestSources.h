@@ -3,6 +3,8 @@
 #include "source/Source.h"
 #include "source/media/MultipleOutputSource.h"
 
+#include "graph/KivGstBaseGraph.h"
+
 #include <QList>
 #include <QObject>
 
@@ -42,6 +44,8 @@ class KivTestFilmSource : public QObject, public MultipleOutputSource {
     Q_OBJECT
 public:
     explicit KivTestFilmSource(int id, QList<int>* started);
+    // Connects a test film to the graph as the graph connects a film; false for other sources.
+    static bool connectTo(KivGstBaseGraph* graph, Source* source);
 
 Q_SIGNALS:
     void filmReady(int id, ADD_FILM_SOURCE_STATUS status);

@@ -2,6 +2,7 @@
 
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
+#include "KivTestSources.h"
 
 #include "graph/KivGstSingleGraph.h"
 #include "core/param/KivGstRecordParam.h"
@@ -44,6 +45,11 @@ public:
     explicit KivTestOpenGraph(Args... args) : Graph(args...)
     {
     }
+    void connectFilmSignals(Source* film) override
+    {
+        if (!KivTestFilmSource::connectTo(this, film))
+            Graph::connectFilmSignals(film);
+    }
     using Graph::checkFilmSourceParam;
     using Graph::doPerfectTime;
     using Graph::isBeautyFaceEnabled;
@@ -56,9 +62,11 @@ public:
     using Graph::mAudioMixer;
     using Graph::mAudioTee;
     using Graph::removeDynamicSource;
-    using Graph::mElementChangeLock;
+    // The element-change turn, counted and held by hand.
+    QSemaphore& mElementChangeLock = this->elementChanges().lock();
     using Graph::outputs;
     using Graph::mGraphChangeLock;
+    using Graph::mRunning;
     using Graph::mOutputTee;
     using Graph::sources;
     using Graph::preview;

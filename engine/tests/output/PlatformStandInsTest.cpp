@@ -247,3 +247,34 @@ TEST(PlatformStandInsTest, VulkanTransformationPlacesTheSource)
         GTEST_SKIP() << "Vulkan cannot run here";
     EXPECT_EQ(end, GST_MESSAGE_EOS);
 }
+
+// The compositor inside may only offer the upload formats a Vulkan image holds: with its input
+// still without caps it would otherwise take the richest raw format the upload accepts.
+TEST(PlatformStandInsTest, VulkanTransformationCompositesOnlyImageFormats)
+{
+    KivTestEngine::start();
+    if (!gst_element_factory_find("vulkanupload"))
+        GTEST_SKIP() << "no Vulkan elements";
+    GstElement* transformation = make("kivvulkantransformation");
+    ASSERT_NE(transformation, nullptr);
+    GstElement* compositor = nullptr;
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(transformation));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* child = GST_ELEMENT(g_value_get_object(&item));
+        if (g_str_equal(GST_OBJECT_NAME(gst_element_get_factory(child)), "compositor"))
+            compositor = child;
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    ASSERT_NE(compositor, nullptr);
+
+    g_autoptr(GstPad) src = gst_element_get_static_pad(compositor, "src");
+    g_autoptr(GstCaps) offered = gst_pad_peer_query_caps(src, nullptr);
+    ASSERT_FALSE(gst_caps_is_empty(offered));
+    g_autoptr(GstCaps) imageFormats = gst_caps_from_string("video/x-raw, format=(string){ BGRA, RGBA }");
+    g_autofree gchar* shown = gst_caps_to_string(offered);
+    EXPECT_TRUE(gst_caps_is_subset(offered, imageFormats)) << shown;
+    gst_object_unref(transformation);
+}
