@@ -1476,7 +1476,7 @@ Geringe Softwarekompatibilität</translation>
     <name>SharePage</name>
     <message>
         <source>LAB_AV_FILE</source>
-        <translation>s Mediendateien</translation>
+        <translation> – Mediendateien</translation>
     </message>
     <message>
         <source>LAB_ALL_GAMES</source>

@@ -3,7 +3,8 @@
 
 The table texts/<lang>.tsv holds one text a line: "KEY<TAB>text" applies in every context,
 "Context/KEY<TAB>text" in that context only (it wins over the plain key). In a text, "\\n" is
-a line break and "\\\\" a backslash. Finished translations already in the .ts file are kept.
+a line break and "\\\\" a backslash. A finished translation already in the .ts file that the
+table would change is first added to the table under its context, so it is kept.
 
   merge_translations.py <lang>            write brevant_<lang>.ts
   merge_translations.py <lang> --pending  list the English texts the table still lacks
@@ -61,11 +62,26 @@ def english_text(key, text):
     return text or key
 
 
-def choose(context, key, english, existing, table):
+def choose(context, key, table):
     """The translation for one message, or None where the table lacks it."""
-    if (context, key) in existing:
-        return existing[(context, key)]
     return table.get(f"{context}/{key}", table.get(key))
+
+
+def escape_cell(text):
+    return text.replace("\\", "\\\\").replace("\n", "\\n")
+
+
+def adopt(existing, table, path):
+    """Adds the finished translations the table does not give to the table, under their context."""
+    adopted = [(f"{context}/{key}", text) for (context, key), text in existing.items()
+               if choose(context, key, table) != text]
+    if not adopted:
+        return
+    path.parent.mkdir(exist_ok=True)
+    with path.open("a", encoding="utf-8") as out:
+        for key, text in adopted:
+            out.write(f"{key}\t{escape_cell(text)}\n")
+            table[key] = text
 
 
 def merge(lang, pending_only):
@@ -75,7 +91,10 @@ def merge(lang, pending_only):
     if target.exists():
         for context, messages in read_contexts(target):
             existing.update({(context, key): text for key, text, finished in messages if finished})
-    table = read_table(HERE / "texts" / f"{lang}.tsv")
+    table_path = HERE / "texts" / f"{lang}.tsv"
+    table = read_table(table_path)
+    if not pending_only:
+        adopt(existing, table, table_path)
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
            f'<TS version="2.1" language="{LOCALES[lang]}" sourcelanguage="en_US">']
     missing, mismatched = [], []
@@ -83,7 +102,9 @@ def merge(lang, pending_only):
         out += ["<context>", f"    <name>{escape(context)}</name>"]
         for key, text, _ in messages:
             source = english_text(key, text)
-            translation = choose(context, key, source, existing, table)
+            translation = choose(context, key, table)
+            if translation is None:
+                translation = existing.get((context, key))
             if translation is None:
                 missing.append((context, key, source))
                 continue
