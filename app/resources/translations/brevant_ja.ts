@@ -1476,7 +1476,7 @@
     <name>SharePage</name>
     <message>
         <source>LAB_AV_FILE</source>
-        <translation> のメディアファイル</translation>
+        <translation>のメディアファイル</translation>
     </message>
     <message>
         <source>LAB_ALL_GAMES</source>

@@ -1476,7 +1476,7 @@
     <name>SharePage</name>
     <message>
         <source>LAB_AV_FILE</source>
-        <translation> 의 미디어 파일</translation>
+        <translation>의 미디어 파일</translation>
     </message>
     <message>
         <source>LAB_ALL_GAMES</source>
