@@ -1137,6 +1137,10 @@ Nízká kompatibilita se softwarem</translation>
         <translation>Zařízení odpojeno</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Pozastavit</translation>
     </message>

@@ -1137,6 +1137,10 @@ Geringe Softwarekompatibilität</translation>
         <translation>Gerät getrennt</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Pause</translation>
     </message>

@@ -1137,6 +1137,10 @@ Baja compatibilidad con el software</translation>
         <translation>Dispositivo desconectado</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Pausa</translation>
     </message>

@@ -1137,6 +1137,10 @@ Faible compatibilité logicielle</translation>
         <translation>Appareil débranché</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Pause</translation>
     </message>

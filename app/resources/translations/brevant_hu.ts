@@ -1137,6 +1137,10 @@ Alacsony szoftverkompatibilitás</translation>
         <translation>Eszköz leválasztva</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Szünet</translation>
     </message>

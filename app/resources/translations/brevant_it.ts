@@ -1137,6 +1137,10 @@ Bassa compatibilità software</translation>
         <translation>Dispositivo scollegato</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Pausa</translation>
     </message>

@@ -1137,6 +1137,10 @@
         <translation>デバイスが取り外されました</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>編集</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>一時停止</translation>
     </message>

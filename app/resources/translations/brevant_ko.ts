@@ -1137,6 +1137,10 @@
         <translation>장치 연결 해제됨</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>편집</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>일시 정지</translation>
     </message>

@@ -1137,6 +1137,10 @@ Lage softwarecompatibiliteit</translation>
         <translation>Apparaat losgekoppeld</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Pauzeren</translation>
     </message>

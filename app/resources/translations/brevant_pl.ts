@@ -1137,6 +1137,10 @@ Niska zgodność z oprogramowaniem</translation>
         <translation>Urządzenie odłączone</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Wstrzymaj</translation>
     </message>

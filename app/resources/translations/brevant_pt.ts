@@ -1137,6 +1137,10 @@ Baixa compatibilidade de software</translation>
         <translation>Dispositivo desconectado</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Pausar</translation>
     </message>

@@ -1137,6 +1137,10 @@
         <translation>Устройство отключено</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>Пауза</translation>
     </message>

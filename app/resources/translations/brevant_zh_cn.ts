@@ -1137,6 +1137,10 @@
         <translation>设备已拔出</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>暂停</translation>
     </message>

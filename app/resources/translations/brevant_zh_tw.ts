@@ -1137,6 +1137,10 @@
         <translation>裝置已拔除</translation>
     </message>
     <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
         <source>LAB_TIP_PAUSE_PLAYBACK</source>
         <translation>暫停</translation>
     </message>

@@ -28,6 +28,8 @@ def read_contexts(path):
     for context in ET.parse(path).getroot().findall("context"):
         messages = []
         for message in context.findall("message"):
+            if len(message.findall("source")) != 1 or len(message.findall("translation")) != 1:
+                sys.exit(f"{path}: a message in {context.findtext('name')} holds other than one source and translation")
             translation = message.find("translation")
             text = translation.text or ""
             messages.append((message.findtext("source"), text, translation.get("type") is None and text != ""))

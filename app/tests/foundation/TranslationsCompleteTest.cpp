@@ -13,15 +13,15 @@
 
 namespace {
 
-struct Label {
+struct TranslatedLabel {
     QString context;
     QString key;
 };
 
 // The (context, key) pairs of English's source file, read back so the test follows it as it grows.
-std::vector<Label> englishLabels()
+std::vector<TranslatedLabel> englishLabels()
 {
-    std::vector<Label> labels;
+    std::vector<TranslatedLabel> labels;
     QFile file(QStringLiteral(KIV_TRANSLATIONS_DIR "/brevant_en.ts"));
     if (!file.open(QIODevice::ReadOnly))
         return labels;
@@ -38,7 +38,7 @@ std::vector<Label> englishLabels()
     return labels;
 }
 
-std::multiset<std::string> placeholders(const QString& text)
+std::multiset<std::string> labelPlaceholders(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("%L?\\d+|<[^>]+>|\\{[^}]*\\}|\\n"));
     std::multiset<std::string> found;
@@ -49,7 +49,7 @@ std::multiset<std::string> placeholders(const QString& text)
 
 TEST(TranslationsComplete, EveryLanguageTranslatesEveryEnglishLabelWithItsPlaceholders)
 {
-    const std::vector<Label> labels = englishLabels();
+    const std::vector<TranslatedLabel> labels = englishLabels();
     ASSERT_GT(labels.size(), 700u) << "English's source file was not read";
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
@@ -58,7 +58,7 @@ TEST(TranslationsComplete, EveryLanguageTranslatesEveryEnglishLabelWithItsPlaceh
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/brevant_%1.qm").arg(QLatin1String(language)))) << language;
         int missing = 0;
-        for (const Label& label : labels) {
+        for (const TranslatedLabel& label : labels) {
             const QByteArray context = label.context.toUtf8();
             const QByteArray key = label.key.toUtf8();
             const QString source = english.translate(context, key);
@@ -67,9 +67,10 @@ TEST(TranslationsComplete, EveryLanguageTranslatesEveryEnglishLabelWithItsPlaceh
             const QString text = translator.translate(context, key);
             missing += text.isEmpty() ? 1 : 0;
             EXPECT_FALSE(text.isEmpty()) << language << " " << context.constData() << "/" << key.constData();
-            if (!text.isEmpty())
-                EXPECT_EQ(placeholders(text), placeholders(source))
+            if (!text.isEmpty()) {
+                EXPECT_EQ(labelPlaceholders(text), labelPlaceholders(source))
                     << language << " " << context.constData() << "/" << key.constData() << ": " << text.toStdString();
+            }
         }
         EXPECT_EQ(missing, 0) << language;
     }
