@@ -1126,7 +1126,7 @@ Geringe Softwarekompatibilität</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
-        <translation>Das Gerät wird von einer anderen Anwendung verwendet. Bitte schließen Sie es zuerst.</translation>
+        <translation>Das Gerät wird von einer anderen Anwendung verwendet. Bitte schließen Sie diese zuerst.</translation>
     </message>
     <message>
         <source>LAB_FILEEXIST_FAILURE</source>

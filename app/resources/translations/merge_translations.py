@@ -3,10 +3,12 @@
 
 The table texts/<lang>.tsv holds one text a line: "KEY<TAB>text" applies in every context,
 "Context/KEY<TAB>text" in that context only (it wins over the plain key). In a text, "\\n" is
-a line break and "\\\\" a backslash. A finished translation already in the .ts file that the
-table would change is first added to the table under its context, so it is kept.
+a line break and "\\\\" a backslash. The table wins over the .ts file; a finished translation the
+table lacks is kept as it is.
 
   merge_translations.py <lang>            write brevant_<lang>.ts
+  merge_translations.py <lang> --adopt    first add the .ts file's finished translations that the
+                                          table would change to the table, under their context
   merge_translations.py <lang> --pending  list the English texts the table still lacks
 """
 import re
@@ -86,7 +88,7 @@ def adopt(existing, table, path):
             table[key] = text
 
 
-def merge(lang, pending_only):
+def merge(lang, pending_only, adopt_existing):
     english = read_contexts(HERE / "brevant_en.ts")
     target = HERE / f"brevant_{lang}.ts"
     existing = {}
@@ -95,7 +97,7 @@ def merge(lang, pending_only):
             existing.update({(context, key): text for key, text, finished in messages if finished})
     table_path = HERE / "texts" / f"{lang}.tsv"
     table = read_table(table_path)
-    if not pending_only:
+    if adopt_existing:
         adopt(existing, table, table_path)
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
            f'<TS version="2.1" language="{LOCALES[lang]}" sourcelanguage="en_US">']
@@ -132,8 +134,8 @@ def merge(lang, pending_only):
 
 def main(argv):
     if len(argv) < 2 or argv[1] not in LOCALES:
-        sys.exit(f"usage: {argv[0]} <{'|'.join(LOCALES)}> [--pending]")
-    return merge(argv[1], "--pending" in argv[2:])
+        sys.exit(f"usage: {argv[0]} <{'|'.join(LOCALES)}> [--adopt | --pending]")
+    return merge(argv[1], "--pending" in argv[2:], "--adopt" in argv[2:])
 
 
 if __name__ == "__main__":
