@@ -5,501 +5,1794 @@
     <name>QObject</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SAVE_SETTINGS</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden. Geben Sie Speicherplatz auf dem Datenträger mit Ihrem Benutzerordner frei; Ihre bisherigen Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SCENE_TOO_LARGE</source>
+        <translation>Die gespeicherte Szene enthält mehr Quellen, als angezeigt werden können. Sie wurde nicht geladen und bleibt unverändert auf dem Datenträger.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DETECT_APPLICATION</source>
-        <translation type="unfinished">Brevant Nova is already running.
-Multiple instances of the application are not allowed.</translation>
+        <translation>Brevant Nova wird bereits ausgeführt.
+Mehrere Instanzen der Anwendung sind nicht zulässig.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DEVICE_MIC_CAMERA</source>
-        <translation type="unfinished">Brevant Nova has no access to the microphone, camera and screen recording.</translation>
+        <translation>Brevant Nova hat keinen Zugriff auf Mikrofon, Kamera und Bildschirmaufnahme.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES01</source>
-        <translation type="unfinished">You must authorize access to the microphone , camera and screen recording in order to run Brevant Nova.</translation>
+        <translation>Sie müssen den Zugriff auf Mikrofon, Kamera und Bildschirmaufnahme erlauben, um Brevant Nova auszuführen.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES02</source>
-        <translation type="unfinished">Refer to our {FAQ} for troubleshooting steps</translation>
+        <translation>Hinweise zur Fehlerbehebung finden Sie in unseren {FAQ}</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_TITLE</source>
-        <translation type="unfinished">Restore to Previous Normal State</translation>
+        <translation>Vorherigen normalen Zustand wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_CONTENT</source>
-        <translation type="unfinished">The last unexpected crash may cause further issues. Do you want to restore the previous normal state? If so, unplug the USB cable, reconnect it to the device and then click OK.</translation>
+        <translation>Der letzte unerwartete Absturz kann weitere Probleme verursachen. Möchten Sie den vorherigen normalen Zustand wiederherstellen? Ziehen Sie in diesem Fall das USB-Kabel ab, schließen Sie es wieder an das Gerät an und klicken Sie dann auf OK.</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
-        <translation type="unfinished">Good</translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>LAB_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_DUALCAM_LIMIT_REMINDER01</source>
+        <translation>Bei gleichzeitiger Verwendung beider Kameras ist die Bandbreite begrenzt. Bitte stellen Sie das andere Objektiv niedriger ein, bevor Sie eine hohe Auflösung wählen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_NOT_FOUND_FAQ</source>
+        <translation>Einzelheiten finden Sie unter {FAQ}.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditVideoDeviceSetting</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Videoeingang bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Bildwiederholrate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Dekodierung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Videoquelle</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Farbbereich</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Standard (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Erweitert (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>Kein Signal erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Höchste Qualität, geringste Latenz, geringste CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Niedrige Qualität, geringe Latenz, höchste CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Niedrige Qualität, geringe Latenz, hohe CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Höchste Qualität, höchste Latenz, geringe CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR_SETTING</source>
+        <translation>Farbe der Videoquelle</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddDevice</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Videoeingang bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Bildwiederholrate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Dekodierung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Videoquelle</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Farbbereich</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Standard (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Erweitert (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>Kein Signal erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Höchste Qualität, geringste Latenz, geringste CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Niedrige Qualität, geringe Latenz, höchste CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Niedrige Qualität, geringe Latenz, hohe CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Höchste Qualität, höchste Latenz, geringe CPU-Auslastung.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_DEVICE</source>
+        <translation>Signalquelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FILTER</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_EFFECTS</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Drehen und Spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MASK01</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BEARDED01</source>
+        <translation>Bart</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_HAT</source>
+        <translation>Hut</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BHEAD</source>
+        <translation>Afro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BOW</source>
+        <translation>Fliege</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CROWN</source>
+        <translation>Krone</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_WREATH</source>
+        <translation>Kranz</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_VAMPIRE</source>
+        <translation>Vampir</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIPE</source>
+        <translation>Pfeife</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_ANIMAL</source>
+        <translation>Tier</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_CUTE</source>
+        <translation>Niedlich</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CAT01</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_RABBIT01</source>
+        <translation>Hase</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BCAT</source>
+        <translation>Schwarze Katze</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIGGY</source>
+        <translation>Schweinchen</translation>
+    </message>
+    <message>
+        <source>LAB_NONE</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_SHY01</source>
+        <translation>Schüchtern</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MICKEY</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_DEMON</source>
+        <translation>Dämon</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_OTHER</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY</source>
+        <translation>Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY01</source>
+        <translation> - Je höher die Flüssigkeit, desto höher die Systemlast.</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_SMOOTH</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_WHITE</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_COMPARE</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>LAB_RED</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>LAB_GREEN</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>LAB_BLUE</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_TYPE</source>
+        <translation>Entfernungsoption</translation>
+    </message>
+    <message>
+        <source>LAB_CHROMAKEY</source>
+        <translation>Chroma Key</translation>
+    </message>
+    <message>
+        <source>LAB_BACKGROUND</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EYEDROPPER</source>
+        <translation>Farbpipette</translation>
+    </message>
+    <message>
+        <source>LAB_SMOOTH_RANGE</source>
+        <translation>Glättungsbereich</translation>
+    </message>
+    <message>
+        <source>LAB_SIMILARITY</source>
+        <translation>Ähnlichkeit</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SPILL</source>
+        <translation>Farbüberstrahlung verringern</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_USED</source>
+        <translation>Das Gerät wird bereits in der Szene verwendet</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>Das Gerät wird von einer anderen
+Anwendung verwendet. Bitte schließen Sie
+zuerst die andere Anwendung.</translation>
     </message>
 </context>
 <context>
     <name>KivMessageDialog</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation type="unfinished">Learn more</translation>
+        <translation>Weitere Informationen</translation>
     </message>
     <message>
         <source>LAB_LICENSE</source>
-        <translation type="unfinished">License Agreement</translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>LAB_REVIEW_LICENSE</source>
-        <translation type="unfinished">Please read and accept the following License Agreement before installing Brevant Nova.</translation>
+        <translation>Bitte lesen und akzeptieren Sie die folgende Lizenzvereinbarung, bevor Sie Brevant Nova installieren.</translation>
     </message>
     <message>
         <source>LAB_ACCEPT_LICENSE</source>
-        <translation type="unfinished">I accept the terms in the license agreement.</translation>
+        <translation>Ich akzeptiere die Bedingungen der Lizenzvereinbarung.</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation type="unfinished">I agree to share anonymous usage data to help improve Brevant.</translation>
+        <translation>Ich bin damit einverstanden, anonyme Nutzungsdaten zur Verbesserung von Brevant zu teilen.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>LAB_TITLE_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Aufnahme / Stream</translation>
     </message>
     <message>
         <source>LAB_TIP_FILE_MANAGEMENT</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Medien teilen</translation>
     </message>
     <message>
         <source>LAB_TIP_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Aufnahme / Stream</translation>
     </message>
     <message>
         <source>LAB_TIP_SETTING_PAGE</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>LAB_TIP_UPLOAD_ITEM</source>
-        <translation type="unfinished">Upload Items</translation>
+        <translation>Elemente hochladen</translation>
     </message>
     <message>
         <source>LAB_TIP_HOME_PAGE</source>
-        <translation type="unfinished">Homepage</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_MODE</source>
-        <translation type="unfinished">Capture Mode</translation>
+        <translation>Aufnahmemodus</translation>
     </message>
     <message>
         <source>LAB_TIP_INFORMATION</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>LAB_TIP_MULTI_MODE</source>
-        <translation type="unfinished">Multi Mode</translation>
+        <translation>Multi-Modus</translation>
     </message>
     <message>
         <source>LAB_TIP_SINGLE_MODE</source>
-        <translation type="unfinished">Single Mode</translation>
+        <translation>Einzelmodus</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>LAB_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_IMAGE</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>LAB_PHOTO</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>LAB_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>LAB_SOURCE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Aufnahmegerät</translation>
     </message>
     <message>
         <source>LAB_SOURCE_AUDIO</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>LAB_SOURCE_SCREEN</source>
-        <translation type="unfinished">Screen Capture</translation>
+        <translation>Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>LAB_ADD_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Chatroom</translation>
     </message>
     <message>
         <source>LAB_TIP_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_EFFECT</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <source>LAB_TIP_EDIT</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
-        <translation type="unfinished">No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+        <translation>Kein Gerät mit Hardwarekomprimierung erkannt. Prüfen Sie, ob das Gerät richtig angeschlossen ist.</translation>
     </message>
     <message>
         <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
-        <translation type="unfinished">* Only supports the hardware compression devices provided by Kivora</translation>
+        <translation>* Unterstützt nur die Geräte mit Hardwarekomprimierung von Kivora</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Aufnahmegerät</translation>
     </message>
     <message>
         <source>LAB_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Chatroom</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
-        <translation type="unfinished">Enable keyword effects</translation>
+        <translation>Stichwort-Effekte aktivieren</translation>
     </message>
     <message>
         <source>LAB_TIP_RECORD_SETTING</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>Aufnahmeeinstellungen</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM_SETTING</source>
-        <translation type="unfinished">Streaming Settings</translation>
+        <translation>Streaming-Einstellungen</translation>
     </message>
     <message>
         <source>LAB_STREAM_PLATFORM</source>
-        <translation type="unfinished">Streaming Platform</translation>
+        <translation>Streaming-Plattform</translation>
     </message>
     <message>
         <source>LAB_TIP_ADD</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>LAB_RECORD_QUALITY_CODEC</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>LAB_STREAM_QUALITY</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>LAB_STREAM_BACKUP</source>
-        <translation type="unfinished">Enable Streaming Backup</translation>
+        <translation>Streaming-Sicherung aktivieren</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
-        <translation type="unfinished">Same as Streaming Quality</translation>
+        <translation>Wie Streaming-Qualität</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
-        <translation type="unfinished">Same as Recording Quality</translation>
+        <translation>Wie Aufnahmequalität</translation>
     </message>
     <message>
         <source>LAB_SOURCE_QUALITY</source>
-        <translation type="unfinished">Recording Quality</translation>
+        <translation>Aufnahmequalität</translation>
     </message>
     <message>
         <source>LAB_TIP_VIDEO_CATEGORY</source>
-        <translation type="unfinished">Video Category</translation>
+        <translation>Videokategorie</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTERNAL</source>
-        <translation type="unfinished">External Audio Volume</translation>
+        <translation>Lautstärke externes Audio</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM</source>
-        <translation type="unfinished">Stream</translation>
+        <translation>Streamen</translation>
     </message>
     <message>
         <source>LAB_STREAMING_TIME_TEXT</source>
-        <translation type="unfinished">Streamed</translation>
+        <translation>Gestreamt</translation>
     </message>
     <message>
         <source>LAB_TIP_SNAPSHOT</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
-        <translation type="unfinished">Mute External Audio</translation>
+        <translation>Externes Audio stummschalten</translation>
     </message>
     <message>
         <source>LAB_RECORD</source>
-        <translation type="unfinished">Recorded</translation>
+        <translation>Aufgenommen</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIOMIXER</source>
-        <translation type="unfinished">Audio Mixing Control</translation>
+        <translation>Audio-Mischpult</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
-        <translation type="unfinished">Mute Audio</translation>
+        <translation>Audio stummschalten</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_VOLUME </source>
-        <translation type="unfinished">Audio Volume</translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>LAB_SETTING</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>LAB_TITLE_MGMT_PAGE</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Medien teilen</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
-        <translation type="unfinished">Quit Brevant</translation>
+        <translation>Brevant beenden</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
-        <translation type="unfinished">This will end all
-recording operations,
-are you sure?</translation>
+        <translation>Dadurch werden alle
+Aufnahmen beendet.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
-        <translation type="unfinished">Confirm Mode Switch</translation>
+        <translation>Moduswechsel bestätigen</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
-        <translation type="unfinished">This will end all recording/streaming 
-operations, are you sure?</translation>
+        <translation>Dadurch werden alle Aufnahmen und Streams 
+beendet. Sind Sie sicher?</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>Wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload-Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Upload-Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>Beschreibung der Aufnahmemodi</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>Unterstützt mehrere Quellen wie Aufnahmegerät, Webcam, Bild und Video für ein reichhaltigeres Seherlebnis.</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>Senkt die CPU-Last deutlich durch den Hardware-Encoder. Es kann jeweils nur eine Videoquelle aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* Unterstützt nur die Geräte mit Hardwarekomprimierung von Kivora</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR (variable Bildwiederholrate):
+1. Ist die Quelle VRR, richten sich Aufnahme und Streaming nach der VRR
+2. Video im VRR-Format läuft sehr flüssig, unterstützt aber die Videowiedergabe
+Geringe Softwarekompatibilität</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>Text links ausrichten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>Text zentrieren</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>Text rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>Text oben ausrichten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>Text mittig ausrichten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>Text unten ausrichten</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_FAIL_SOURCE_FILE</source>
+        <translation>Diese Quelle kann nicht angezeigt werden: Ihre Datei ist beschädigt oder enthält kein Bild. Sie bleibt in Ihrer Szene.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>Streaming starten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>Streaming beenden</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>Das Gerät wird von einer anderen Anwendung verwendet. Bitte schließen Sie diese zuerst.</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>Zuschneiden abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>Eine Ebene nach oben</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>Eine Ebene nach unten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>Lautstärke anpassen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>Seitenverhältnis sperren</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>Die Chatroom-Quelle kann nur hinzugefügt werden, wenn Restream CDN aktiv ist.</translation>
     </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
     <message>
         <source>LAB_TITLE_SUGGESTION</source>
-        <translation type="unfinished">Brevant Feature Suggestions</translation>
+        <translation>Brevant-Funktionsvorschläge</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_TYPE</source>
-        <translation type="unfinished">Problem Type:</translation>
+        <translation>Art des Problems:</translation>
     </message>
     <message>
         <source>LAB_PRODUCT_NAME</source>
-        <translation type="unfinished">Product Name:</translation>
+        <translation>Produktname:</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_DESCRIPTION</source>
-        <translation type="unfinished">Description:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_REPORT</source>
-        <translation type="unfinished">Report errors</translation>
+        <translation>Fehler melden</translation>
     </message>
     <message>
         <source>LAB_FEATURE_SUGGESTION</source>
-        <translation type="unfinished">Feature Suggestion</translation>
+        <translation>Funktionsvorschlag</translation>
     </message>
     <message>
         <source>LAB_REPORTER</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>LAB_EMAIL</source>
-        <translation type="unfinished">Email:</translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>LAB_SEND</source>
-        <translation type="unfinished">Submit</translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>LAB_NETWORK_UNRESPONSIVE</source>
-        <translation type="unfinished">Network Unresponsive</translation>
+        <translation>Netzwerk reagiert nicht</translation>
     </message>
     <message>
         <source>LAB_CHECK_NETWORK_CONNECTION</source>
-        <translation type="unfinished">Check network status.</translation>
+        <translation>Prüfen Sie den Netzwerkstatus.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED</source>
-        <translation type="unfinished">Submitted Successfully</translation>
+        <translation>Erfolgreich gesendet</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED_MSG</source>
-        <translation type="unfinished">Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+        <translation>Vielen Dank für Ihre wertvollen Hinweise. Unser F&amp;E-Team wird Ihre Vorschläge prüfen und weiterverfolgen.</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>
-        <translation type="unfinished">Submission Failed</translation>
+        <translation>Senden fehlgeschlagen</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
-        <translation type="unfinished">Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+        <translation>Aufgrund eines unbekannten Fehlers senden Sie bitte einen Fehlerbericht über unsere Startseite. Wir entschuldigen uns für die Unannehmlichkeiten.</translation>
     </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>
     <message>
         <source>LAB_REAMIN</source>
-        <translation type="unfinished">Remaining:</translation>
+        <translation>Verbleibend:</translation>
     </message>
     <message>
         <source>LAB_UNIT_HOUR</source>
-        <translation type="unfinished">hr</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>LAB_UNIT_MIMUTE</source>
-        <translation type="unfinished">minutes</translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>LAB_UNIT_SECOND</source>
-        <translation type="unfinished">sec</translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>LAB_UPLOAD_COMPLETE</source>
-        <translation type="unfinished">Completed</translation>
+        <translation>Abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>DialogDownloadMessageBox</name>
     <message>
         <source>LAB_INFO</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_UPDATE</source>
-        <translation type="unfinished">Download Updates</translation>
+        <translation>Updates herunterladen</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_FAILED</source>
-        <translation type="unfinished">Download Failed</translation>
+        <translation>Download fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceUpgradeDetect</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Update bestätigen</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Neue Version verfügbar</translation>
     </message>
     <message>
         <source>LAB_UPDATE_ITEMS</source>
-        <translation type="unfinished">Brevant has detected the following updates:</translation>
+        <translation>Brevant hat die folgenden Updates gefunden:</translation>
     </message>
     <message>
         <source>LAB_UPDATE_LATER</source>
-        <translation type="unfinished">Update Later</translation>
+        <translation>Später aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>WidgtDeviceUpgradeCell</name>
     <message>
         <source>LAB_TXT_VERSION</source>
-        <translation type="unfinished">Version :</translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>LAB_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download Now</translation>
+        <translation>Jetzt herunterladen</translation>
     </message>
 </context>
 <context>
     <name>DialogImportantInfo</name>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Update bestätigen</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Neue Version verfügbar</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>DialogCdnLogin</name>
     <message>
         <source>LAB_STREAM_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PageShare</name>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_DATE</source>
+        <translation>Nach Hinzufügedatum</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_NAME</source>
+        <translation>Nach Dateiname</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_TYPE</source>
+        <translation>Nach Dateityp</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_SIZE</source>
+        <translation>Nach Dateigröße</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_LENGTH</source>
+        <translation>Nach Dauer</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_INCREASE</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_DECREASE</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_NAME_GROUP</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DATE_GROUP</source>
+        <translation>Hinzugefügt am</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_TYPE_GROUP</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_SIZE_GROUP</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DURATION_GROUP</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>LAB_GAME_GROUP</source>
+        <translation>Spielkategorie: </translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_TYPE_VIDEO</source>
+        <translation>Video: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_FORMAT</source>
+        <translation>Format: </translation>
+    </message>
+    <message>
+        <source>LAB_CREATE_DATE</source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>LAB_SIZE</source>
+        <translation>Dateigröße: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_SHARED</source>
+        <translation>Geteilt auf: </translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Videobearbeitung</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RENAME</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Videokategorie</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SHARE</source>
+        <translation>Hochladen / Teilen</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarShare</name>
+    <message>
+        <source>LAB_GAME_CATEGORY</source>
+        <translation>Spielkategorie</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>LAB_17_VIDEO_EDIT_CENTER</source>
+        <translation>Videobearbeitungszentrum</translation>
+    </message>
+</context>
+<context>
+    <name>SharePage</name>
+    <message>
+        <source>LAB_AV_FILE</source>
+        <translation> – Mediendateien</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_PLAYBACK</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Spielkategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Möchten Sie diese Datei wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Dateityp: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Dateigröße: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Videobearbeitung</translation>
+    </message>
+    <message>
+        <source>LAB_WARNING</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideoCategory</name>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Videokategorie</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRenameAndCategory</name>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Spielkategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRemove</name>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Möchten Sie diese Datei wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Dateityp: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Dateigröße: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditRecordQuality</name>
+    <message>
+        <source>LAB_RECORD_QUALITY_SETTING</source>
+        <translation>Einstellungen der Aufnahmequalität</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>Aufnahmequalität</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RECORD_QUALITY</source>
+        <translation>Aufnahmequalität hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_RECORD_QUALITY</source>
+        <translation>Aufnahmequalität bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_H265_CONFIG</source>
+        <translation>H.265-Profil</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Videobitrate</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Bildwiederholrate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Audiobitrate</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264-Profil</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Keyframe</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditStreamingQuality</name>
+    <message>
+        <source>LAB_ADD_STREAM_QUALITY</source>
+        <translation>Streaming-Qualität hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_STREAM_QUALITY</source>
+        <translation>Streaming-Qualität bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Videobitrate</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Bildwiederholrate (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Audiobitrate</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264-Profil</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Keyframe</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProfileDelete</name>
+    <message>
+        <source>LAB_DELETE_PROFILE</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>LAB_SURETO_DELETE_PROFILE</source>
+        <translation>Möchten Sie das Videoprofil „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_CONFIRM</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEncodeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_FORMAT</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO_BITRATE</source>
+        <translation>Videobitrate</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_AUDIO_BITRATE</source>
+        <translation>Audiobitrate</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>Codec</translation>
+    </message>
+</context>
+<context>
+    <name>KivBaseWebWidget</name>
+    <message>
+        <source>LAB_WEB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_WEB_STATUS</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -972,6 +2265,887 @@ operations, are you sure?</translation>
     <message>
         <source>LAB_NICONICO_CREATE_PATH</source>
         <translation>Anmelden &gt; Live &gt; Schaltfläche [Go Live] &gt; Neues Programm erstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase3</name>
+    <message>
+        <source>LAB_19_P3_01</source>
+        <translation>Wird analysiert…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P3_02</source>
+        <translation>Lassen Sie Ihre Aufnahme auf allen Geräten streamen und schnell laden.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>Speicherpfad für Videos</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>Speicherpfad für Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>Szenenauflösung</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>Szenen-Bildrate</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>Die automatische Einstellung wird empfohlen. Wenn die selbst eingestellte Auflösung und Bildrate der Szene niedriger als die Ausgabeeinstellung sind, verschlechtert sich die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>Systemstandard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>Außer den CDN-Konten und den Streaming-Einstellungen werden alle anderen Einstellungen auf den Systemstandard zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software:</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn bei der Nutzung der Software Probleme auftreten, erhalten Sie über die folgenden Links Hilfe.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>Wenn Sie Ideen oder Vorschläge für Funktionsverbesserungen haben, senden Sie sie uns gerne.</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>Probleme und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzerfreundlichkeit</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Ich bin damit einverstanden, anonyme Nutzungsdaten zur Verbesserung von Brevant zu teilen.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Weitere Informationen</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>PC-frei</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>Mit der Hot-Taste erreichen Sie direkt:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>Einmal drücken:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>Gedrückt halten: Brevant beenden</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>Beschreibung der Einstellung:</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>Legen Sie die Funktion der Hot-Taste nach Ihren Wünschen fest.</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>Einstellungen für die Aufnahme im PC-frei-Modus:</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Einstellungen der Videoquelle</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>Sie können Farbe und Dekodierformat der Videoquelle nach Ihren Wünschen einstellen.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>Videoqualität</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>Lassen Sie Ihr Gerät ständig im PC-Modus, damit die Verbindung nicht getrennt wird.</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>Video-Ein-/Ausgabemodus</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>Skalierer</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>Die gewählte Qualität gilt für Aufnahmen auf dem Gerät.</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>Nach dem Ausschalten zeigt das Gerät keine Lichteffekte und keinen Status an.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>Nach dem Ausschalten wird der Nutzungsstatus des Geräts angezeigt.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>Am hellsten</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>Am schnellsten</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>Treiber:</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Konten sozialer Netzwerke</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Systemleistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Konten sozialer Netzwerke</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Systemleistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>Automatische Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>Systemstandard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>Möchten Sie das System wirklich auf den Standard zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>Bitte starten Sie dieses Programm neu.</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>Der Systemstandard wurde erfolgreich wiederhergestellt. Klicken Sie auf OK, um die Anwendung zu schließen, und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Update bestätigen</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>Ihre Software ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>Updates herunterladen</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>Wiedergabe, aber keine Aufnahme von iOS-Geräten.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>Wiedergabe und Aufnahme freier Inhalte von iOS-Geräten.</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>Aufnahme starten/beenden</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>Streaming starten/beenden</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>Schnappschuss aufnehmen</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>Dauerlicht</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>Pulsieren</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>Pulsieren RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>Blinken RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>Laufendes RGB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>Die Videobitrate hängt von Ihrer Auflösung ab:</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>Videobitrate : Aufnahmezeit pro GB</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6,8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9,1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13,7 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11,4 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17,1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22,8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34,1 min / GB</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>Erkennung EIN</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>Erkennung AUS</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>Quellinhalt </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>Geschützt</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>Nicht geschützt</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>Vorschau: X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>Vorschau: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>Durchleitung: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>Durchleitung: X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* Hinweis 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* Hinweis 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* Hinweis 1: Beide Funktionen gelten für iOS-Inhalte.</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* Hinweis 2: Urheberrechtlich geschützte iOS-Inhalte können nicht in der Vorschau angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Einstellungen der Videoquelle</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>Die Einstellungen gelten für den PC- und den PC-frei-Modus.</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTestStart</name>
+    <message>
+        <source>LAB_19_START_02</source>
+        <translation>Systemleistungstest Ihres Computers prüfen</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_03</source>
+        <translation>Systemleistungstest sofort ausführen</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_04</source>
+        <translation>Verlassen; Sie können den Systemleistungstest beim Start später in den Einstellungen ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTest</name>
+    <message>
+        <source>LAB_19_P0_01</source>
+        <translation>Systemleistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase1</name>
+    <message>
+        <source>LAB_19_P1_01</source>
+        <translation>Wird analysiert…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P1_02</source>
+        <translation>Bitte warten Sie bis zu 1 Minute, bis die Systemleistungsprüfung abgeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase7</name>
+    <message>
+        <source>LAB_19_P7_01</source>
+        <translation>Systemleistungstest</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase8</name>
+    <message>
+        <source>LAB_19_P8_01</source>
+        <translation>Systemleistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_02</source>
+        <translation>Systemleistungstest Ihres Computers prüfen</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_03</source>
+        <translation>Die aktuelle Analyse der Systemleistung wird als Voreinstellung übernommen, damit Sie die beste Erfahrung erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestTerminated</name>
+    <message>
+        <source>Test Aborted</source>
+        <translation>Test abgebrochen</translation>
+    </message>
+    <message>
+        <source>The test had been terminated because something goes wrong !!</source>
+        <translation>Der Test wurde beendet, weil ein Fehler aufgetreten ist!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestNoticeScreen</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultIntro</name>
+    <message>
+        <source>LAB_19_P0_02</source>
+        <translation>Systemleistungstest Ihres Computers prüfen</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_03</source>
+        <translation>Die Geschwindigkeitswertung wird aus den von Brevant Nova ausgewerteten Forschungsdaten berechnet.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Analysezeit: </translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_05</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_06</source>
+        <translation>Kein Problem</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_07</source>
+        <translation>Akzeptabel</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_08</source>
+        <translation>Schlecht</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultContent</name>
+    <message>
+        <source>LAB_19_P0_03</source>
+        <translation>Aufnahmemodus</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_04</source>
+        <translation>Einzelmodus</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_05</source>
+        <translation>Multi-Modus</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_06</source>
+        <translation>Streaming-Qualität</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_07</source>
+        <translation>Streaming-Qualität</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_08</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_1</source>
+        <translation>Kein Problem</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_2</source>
+        <translation>Akzeptabel</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_3</source>
+        <translation>Schlecht</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestReport</name>
+    <message>
+        <source>LAB_19_P7_03</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_09</source>
+        <translation>Modustyp</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_10</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_11</source>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_04</source>
+        <translation>720p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_05</source>
+        <translation>1080p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_06</source>
+        <translation>1080p/60</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_07</source>
+        <translation>4Kp/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_08</source>
+        <translation>4Kp/60</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTested</name>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Systemleistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_03</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_05</source>
+        <translation>Systemleistungstest starten</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_06</source>
+        <translation>Protokoll des Systemleistungstests</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_07</source>
+        <translation>Weitere Informationen zu Ihrem Systemleistungstest.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_1</source>
+        <translation>Kein Problem</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_2</source>
+        <translation>Akzeptabel</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_3</source>
+        <translation>Schlecht</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_24</source>
+        <translation>Optimierungsvorschlag</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_25</source>
+        <translation>Diese Optimierungsvorschläge erhöhen die Ladegeschwindigkeit Ihrer Seite.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Analysezeit: </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemUntested</name>
+    <message>
+        <source>LAB_19_S2_02</source>
+        <translation>Systemleistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_05</source>
+        <translation>Systemleistungstest starten</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_06</source>
+        <translation>Protokoll des Systemleistungstests</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_07</source>
+        <translation>Weitere Informationen zu Ihrem Systemleistungstest.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_08</source>
+        <translation>Nicht getestet, kein Testprotokoll verfügbar</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_09</source>
+        <translation>Optimierungsvorschlag</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_10</source>
+        <translation>Diese Optimierungsvorschläge erhöhen die Ladegeschwindigkeit Ihrer Seite.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_11</source>
+        <translation>Nicht getestet, keine Optimierungsvorschläge verfügbar</translation>
     </message>
 </context>
 </TS>

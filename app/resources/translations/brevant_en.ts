@@ -1135,6 +1135,8 @@ Low software compatibility</translation>
     <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Device Unplugged</translation>
+    </message>
+    <message>
         <source>LAB_TIP_EDIT</source>
         <translation>Edit</translation>
     </message>

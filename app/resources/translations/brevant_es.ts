@@ -5,501 +5,1794 @@
     <name>QObject</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SAVE_SETTINGS</source>
+        <translation>No se pudo guardar la configuración. Libere espacio en el disco que contiene su carpeta personal; se conserva la configuración anterior.</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SCENE_TOO_LARGE</source>
+        <translation>La escena guardada contiene más fuentes de las que se pueden mostrar. No se cargó y se conserva tal cual en el disco.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DETECT_APPLICATION</source>
-        <translation type="unfinished">Brevant Nova is already running.
-Multiple instances of the application are not allowed.</translation>
+        <translation>Brevant Nova ya se está ejecutando.
+No se permiten varias instancias de la aplicación.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DEVICE_MIC_CAMERA</source>
-        <translation type="unfinished">Brevant Nova has no access to the microphone, camera and screen recording.</translation>
+        <translation>Brevant Nova no tiene acceso al micrófono, la cámara ni la grabación de pantalla.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES01</source>
-        <translation type="unfinished">You must authorize access to the microphone , camera and screen recording in order to run Brevant Nova.</translation>
+        <translation>Debe autorizar el acceso al micrófono, la cámara y la grabación de pantalla para ejecutar Brevant Nova.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES02</source>
-        <translation type="unfinished">Refer to our {FAQ} for troubleshooting steps</translation>
+        <translation>Consulte nuestras {FAQ} para ver los pasos de solución de problemas</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_TITLE</source>
-        <translation type="unfinished">Restore to Previous Normal State</translation>
+        <translation>Restaurar el estado normal anterior</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_CONTENT</source>
-        <translation type="unfinished">The last unexpected crash may cause further issues. Do you want to restore the previous normal state? If so, unplug the USB cable, reconnect it to the device and then click OK.</translation>
+        <translation>El último cierre inesperado puede causar más problemas. ¿Desea restaurar el estado normal anterior? Si es así, desconecte el cable USB, vuelva a conectarlo al dispositivo y haga clic en Aceptar.</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
-        <translation type="unfinished">Good</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>LAB_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_DUALCAM_LIMIT_REMINDER01</source>
+        <translation>Al usar las dos cámaras a la vez, el ancho de banda es limitado. Reduzca la otra lente antes de elegir una resolución alta</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_NOT_FOUND_FAQ</source>
+        <translation>Consulte las {FAQ} para más detalles.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditVideoDeviceSetting</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Editar entrada de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Frecuencia de actualización (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Decodificación</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Fuente de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de color</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Rango de color</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Estándar (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Ampliado (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>No se detecta señal</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Máxima calidad, mínima latencia, mínimo uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Baja calidad, baja latencia, máximo uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Baja calidad, baja latencia, alto uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Máxima calidad, máxima latencia, bajo uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR_SETTING</source>
+        <translation>Color de la fuente de vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddDevice</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Editar entrada de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Frecuencia de actualización (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Decodificación</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Fuente de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de color</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Rango de color</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Estándar (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Ampliado (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>No se detecta señal</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Máxima calidad, mínima latencia, mínimo uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Baja calidad, baja latencia, máximo uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Baja calidad, baja latencia, alto uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Máxima calidad, máxima latencia, bajo uso de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_DEVICE</source>
+        <translation>Añadir fuente de señal</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FILTER</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_EFFECTS</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Girar y voltear</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MASK01</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BEARDED01</source>
+        <translation>Barbudo</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_HAT</source>
+        <translation>Sombrero</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BHEAD</source>
+        <translation>Afro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BOW</source>
+        <translation>Pajarita</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CROWN</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_WREATH</source>
+        <translation>Guirnalda</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_VAMPIRE</source>
+        <translation>Vampiro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIPE</source>
+        <translation>Pipa</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_ANIMAL</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_CUTE</source>
+        <translation>Tierno</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CAT01</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_RABBIT01</source>
+        <translation>Conejo</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BCAT</source>
+        <translation>Gato negro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIGGY</source>
+        <translation>Cerdito</translation>
+    </message>
+    <message>
+        <source>LAB_NONE</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_SHY01</source>
+        <translation>Tímido</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MICKEY</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_DEMON</source>
+        <translation>Demonio</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_OTHER</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY</source>
+        <translation>Fluidez</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY01</source>
+        <translation> - Cuanto mayor es la fluidez, mayor es la carga del sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_SMOOTH</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_WHITE</source>
+        <translation>Blanqueado</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_COMPARE</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>LAB_RED</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>LAB_GREEN</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>LAB_BLUE</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_TYPE</source>
+        <translation>Opción de eliminación</translation>
+    </message>
+    <message>
+        <source>LAB_CHROMAKEY</source>
+        <translation>Croma</translation>
+    </message>
+    <message>
+        <source>LAB_BACKGROUND</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EYEDROPPER</source>
+        <translation>Selector de color</translation>
+    </message>
+    <message>
+        <source>LAB_SMOOTH_RANGE</source>
+        <translation>Rango de suavizado</translation>
+    </message>
+    <message>
+        <source>LAB_SIMILARITY</source>
+        <translation>Similitud</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SPILL</source>
+        <translation>Reducir derrame de color</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_USED</source>
+        <translation>El dispositivo ya se está usando en la escena</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>Otra aplicación está usando
+el dispositivo. Cierre primero la 
+aplicación en conflicto.</translation>
     </message>
 </context>
 <context>
     <name>KivMessageDialog</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation type="unfinished">Learn more</translation>
+        <translation>Más información</translation>
     </message>
     <message>
         <source>LAB_LICENSE</source>
-        <translation type="unfinished">License Agreement</translation>
+        <translation>Acuerdo de licencia</translation>
     </message>
     <message>
         <source>LAB_REVIEW_LICENSE</source>
-        <translation type="unfinished">Please read and accept the following License Agreement before installing Brevant Nova.</translation>
+        <translation>Lea y acepte el siguiente acuerdo de licencia antes de instalar Brevant Nova.</translation>
     </message>
     <message>
         <source>LAB_ACCEPT_LICENSE</source>
-        <translation type="unfinished">I accept the terms in the license agreement.</translation>
+        <translation>Acepto los términos del acuerdo de licencia.</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation type="unfinished">I agree to share anonymous usage data to help improve Brevant.</translation>
+        <translation>Acepto compartir datos de uso anónimos para ayudar a mejorar Brevant.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>LAB_TITLE_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Captura / Transmisión</translation>
     </message>
     <message>
         <source>LAB_TIP_FILE_MANAGEMENT</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Compartir multimedia</translation>
     </message>
     <message>
         <source>LAB_TIP_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Captura / Transmisión</translation>
     </message>
     <message>
         <source>LAB_TIP_SETTING_PAGE</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_TIP_UPLOAD_ITEM</source>
-        <translation type="unfinished">Upload Items</translation>
+        <translation>Elementos para subir</translation>
     </message>
     <message>
         <source>LAB_TIP_HOME_PAGE</source>
-        <translation type="unfinished">Homepage</translation>
+        <translation>Página de inicio</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_MODE</source>
-        <translation type="unfinished">Capture Mode</translation>
+        <translation>Modo de captura</translation>
     </message>
     <message>
         <source>LAB_TIP_INFORMATION</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>LAB_TIP_MULTI_MODE</source>
-        <translation type="unfinished">Multi Mode</translation>
+        <translation>Modo múltiple</translation>
     </message>
     <message>
         <source>LAB_TIP_SINGLE_MODE</source>
-        <translation type="unfinished">Single Mode</translation>
+        <translation>Modo único</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>LAB_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_IMAGE</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>LAB_PHOTO</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>LAB_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>LAB_SOURCE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Dispositivo de captura</translation>
     </message>
     <message>
         <source>LAB_SOURCE_AUDIO</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>LAB_SOURCE_SCREEN</source>
-        <translation type="unfinished">Screen Capture</translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>LAB_ADD_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Sala de chat</translation>
     </message>
     <message>
         <source>LAB_TIP_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_EFFECT</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Efecto</translation>
     </message>
     <message>
         <source>LAB_TIP_EDIT</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
-        <translation type="unfinished">No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+        <translation>No se detectó ningún dispositivo con compresión por hardware. Compruebe que el dispositivo esté bien conectado.</translation>
     </message>
     <message>
         <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
-        <translation type="unfinished">* Only supports the hardware compression devices provided by Kivora</translation>
+        <translation>* Solo admite los dispositivos con compresión por hardware de Kivora</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Dispositivo de captura</translation>
     </message>
     <message>
         <source>LAB_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Sala de chat</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
-        <translation type="unfinished">Enable keyword effects</translation>
+        <translation>Activar efectos por palabra clave</translation>
     </message>
     <message>
         <source>LAB_TIP_RECORD_SETTING</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>Configuración de grabación</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM_SETTING</source>
-        <translation type="unfinished">Streaming Settings</translation>
+        <translation>Configuración de transmisión</translation>
     </message>
     <message>
         <source>LAB_STREAM_PLATFORM</source>
-        <translation type="unfinished">Streaming Platform</translation>
+        <translation>Plataforma de transmisión</translation>
     </message>
     <message>
         <source>LAB_TIP_ADD</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>LAB_RECORD_QUALITY_CODEC</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>Códec</translation>
     </message>
     <message>
         <source>LAB_STREAM_QUALITY</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>LAB_STREAM_BACKUP</source>
-        <translation type="unfinished">Enable Streaming Backup</translation>
+        <translation>Activar transmisión de respaldo</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
-        <translation type="unfinished">Same as Streaming Quality</translation>
+        <translation>Igual que la calidad de transmisión</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
-        <translation type="unfinished">Same as Recording Quality</translation>
+        <translation>Igual que la calidad de grabación</translation>
     </message>
     <message>
         <source>LAB_SOURCE_QUALITY</source>
-        <translation type="unfinished">Recording Quality</translation>
+        <translation>Calidad de grabación</translation>
     </message>
     <message>
         <source>LAB_TIP_VIDEO_CATEGORY</source>
-        <translation type="unfinished">Video Category</translation>
+        <translation>Categoría de vídeo</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTERNAL</source>
-        <translation type="unfinished">External Audio Volume</translation>
+        <translation>Volumen de audio externo</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM</source>
-        <translation type="unfinished">Stream</translation>
+        <translation>Transmitir</translation>
     </message>
     <message>
         <source>LAB_STREAMING_TIME_TEXT</source>
-        <translation type="unfinished">Streamed</translation>
+        <translation>Transmitido</translation>
     </message>
     <message>
         <source>LAB_TIP_SNAPSHOT</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
-        <translation type="unfinished">Mute External Audio</translation>
+        <translation>Silenciar audio externo</translation>
     </message>
     <message>
         <source>LAB_RECORD</source>
-        <translation type="unfinished">Recorded</translation>
+        <translation>Grabado</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIOMIXER</source>
-        <translation type="unfinished">Audio Mixing Control</translation>
+        <translation>Control de mezcla de audio</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
-        <translation type="unfinished">Mute Audio</translation>
+        <translation>Silenciar audio</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_VOLUME </source>
-        <translation type="unfinished">Audio Volume</translation>
+        <translation>Volumen de audio</translation>
     </message>
     <message>
         <source>LAB_SETTING</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_TITLE_MGMT_PAGE</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Compartir multimedia</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
-        <translation type="unfinished">Quit Brevant</translation>
+        <translation>Salir de Brevant</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
-        <translation type="unfinished">This will end all
-recording operations,
-are you sure?</translation>
+        <translation>Esto finalizará todas
+las grabaciones.
+¿Está seguro?</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
-        <translation type="unfinished">Confirm Mode Switch</translation>
+        <translation>Confirmar cambio de modo</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
-        <translation type="unfinished">This will end all recording/streaming 
-operations, are you sure?</translation>
+        <translation>Esto finalizará todas las grabaciones y 
+transmisiones. ¿Está seguro?</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>Cambiar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Velocidad de subida:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Velocidad de subida:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>Descripción de los modos de captura</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>Admite varias fuentes, como dispositivo de captura, cámara web, imagen y vídeo, para enriquecer la experiencia visual.</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>Reduce notablemente la carga de CPU mediante el codificador por hardware. Solo se puede grabar una fuente de vídeo a la vez.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* Solo admite los dispositivos con compresión por hardware de Kivora</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR (frecuencia de actualización variable):
+1. Si la fuente es VRR, la grabación o la transmisión seguirán la VRR
+2. El vídeo en formato VRR es muy fluido, pero admite la reproducción de vídeo
+Baja compatibilidad con el software</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>Alinear texto a la izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>Centrar texto</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>Alinear texto a la derecha</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>Alinear texto arriba</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>Alinear texto en el medio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>Alinear texto abajo</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>Color de fuente</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>Color del marco</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>Alinear</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_FAIL_SOURCE_FILE</source>
+        <translation>No se puede mostrar esta fuente: su archivo está dañado o no contiene ninguna imagen. Permanece en la escena.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>Iniciar transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>Detener transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>Instantánea</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>Otra aplicación está usando el dispositivo. Ciérrela primero.</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>Dispositivo desconectado</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>Cancelar recorte</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>Subir un nivel</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>Bajar un nivel</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>Ajustar volumen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>Bloquear relación de aspecto</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>Solo puede añadir la fuente de sala de chat cuando el CDN de Restream está activo.</translation>
     </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
     <message>
         <source>LAB_TITLE_SUGGESTION</source>
-        <translation type="unfinished">Brevant Feature Suggestions</translation>
+        <translation>Sugerencias de funciones de Brevant</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_TYPE</source>
-        <translation type="unfinished">Problem Type:</translation>
+        <translation>Tipo de problema:</translation>
     </message>
     <message>
         <source>LAB_PRODUCT_NAME</source>
-        <translation type="unfinished">Product Name:</translation>
+        <translation>Nombre del producto:</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_DESCRIPTION</source>
-        <translation type="unfinished">Description:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_REPORT</source>
-        <translation type="unfinished">Report errors</translation>
+        <translation>Informar de errores</translation>
     </message>
     <message>
         <source>LAB_FEATURE_SUGGESTION</source>
-        <translation type="unfinished">Feature Suggestion</translation>
+        <translation>Sugerencia de función</translation>
     </message>
     <message>
         <source>LAB_REPORTER</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>LAB_EMAIL</source>
-        <translation type="unfinished">Email:</translation>
+        <translation>Correo electrónico:</translation>
     </message>
     <message>
         <source>LAB_SEND</source>
-        <translation type="unfinished">Submit</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>LAB_NETWORK_UNRESPONSIVE</source>
-        <translation type="unfinished">Network Unresponsive</translation>
+        <translation>La red no responde</translation>
     </message>
     <message>
         <source>LAB_CHECK_NETWORK_CONNECTION</source>
-        <translation type="unfinished">Check network status.</translation>
+        <translation>Compruebe el estado de la red.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED</source>
-        <translation type="unfinished">Submitted Successfully</translation>
+        <translation>Enviado correctamente</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED_MSG</source>
-        <translation type="unfinished">Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+        <translation>Gracias por sus valiosas aportaciones. Nuestro equipo de I+D estudiará sus sugerencias.</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>
-        <translation type="unfinished">Submission Failed</translation>
+        <translation>Error al enviar</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
-        <translation type="unfinished">Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+        <translation>Debido a un error inesperado, envíe un informe de errores desde nuestra página de inicio. Disculpe las molestias.</translation>
     </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>
     <message>
         <source>LAB_REAMIN</source>
-        <translation type="unfinished">Remaining:</translation>
+        <translation>Restante:</translation>
     </message>
     <message>
         <source>LAB_UNIT_HOUR</source>
-        <translation type="unfinished">hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>LAB_UNIT_MIMUTE</source>
-        <translation type="unfinished">minutes</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>LAB_UNIT_SECOND</source>
-        <translation type="unfinished">sec</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LAB_UPLOAD_COMPLETE</source>
-        <translation type="unfinished">Completed</translation>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>
     <name>DialogDownloadMessageBox</name>
     <message>
         <source>LAB_INFO</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_UPDATE</source>
-        <translation type="unfinished">Download Updates</translation>
+        <translation>Descargar actualizaciones</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_FAILED</source>
-        <translation type="unfinished">Download Failed</translation>
+        <translation>Error en la descarga</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceUpgradeDetect</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Confirmación de actualización</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Nueva versión disponible</translation>
     </message>
     <message>
         <source>LAB_UPDATE_ITEMS</source>
-        <translation type="unfinished">Brevant has detected the following updates:</translation>
+        <translation>Brevant ha detectado las siguientes actualizaciones:</translation>
     </message>
     <message>
         <source>LAB_UPDATE_LATER</source>
-        <translation type="unfinished">Update Later</translation>
+        <translation>Actualizar más tarde</translation>
     </message>
 </context>
 <context>
     <name>WidgtDeviceUpgradeCell</name>
     <message>
         <source>LAB_TXT_VERSION</source>
-        <translation type="unfinished">Version :</translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>LAB_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download Now</translation>
+        <translation>Descargar ahora</translation>
     </message>
 </context>
 <context>
     <name>DialogImportantInfo</name>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Confirmación de actualización</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Nueva versión disponible</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>DialogCdnLogin</name>
     <message>
         <source>LAB_STREAM_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PageShare</name>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Todos los juegos</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_DATE</source>
+        <translation>Por fecha de adición</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_NAME</source>
+        <translation>Por nombre de archivo</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_TYPE</source>
+        <translation>Por tipo de archivo</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_SIZE</source>
+        <translation>Por tamaño de archivo</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_LENGTH</source>
+        <translation>Por duración</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_INCREASE</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_DECREASE</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_NAME_GROUP</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DATE_GROUP</source>
+        <translation>Fecha de adición</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_TYPE_GROUP</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_SIZE_GROUP</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DURATION_GROUP</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>LAB_GAME_GROUP</source>
+        <translation>Categoría de juego: </translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_TYPE_VIDEO</source>
+        <translation>Vídeo: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_FORMAT</source>
+        <translation>Formato: </translation>
+    </message>
+    <message>
+        <source>LAB_CREATE_DATE</source>
+        <translation>Fecha: </translation>
+    </message>
+    <message>
+        <source>LAB_SIZE</source>
+        <translation>Tamaño de archivo: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duración: </translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_SHARED</source>
+        <translation>Compartido en: </translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Edición de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RENAME</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Categoría de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SHARE</source>
+        <translation>Subir / Compartir</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarShare</name>
+    <message>
+        <source>LAB_GAME_CATEGORY</source>
+        <translation>Categoría de juego</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Todos los juegos</translation>
+    </message>
+    <message>
+        <source>LAB_17_VIDEO_EDIT_CENTER</source>
+        <translation>Centro de edición de vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>SharePage</name>
+    <message>
+        <source>LAB_AV_FILE</source>
+        <translation> – Archivos multimedia</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Todos los juegos</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_PLAYBACK</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Editar categoría de juego</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Eliminar archivo</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>¿Seguro que desea eliminar este archivo?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Tipo de archivo: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Tamaño de archivo: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duración: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Edición de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_WARNING</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideoCategory</name>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Categoría de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRenameAndCategory</name>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Editar categoría de juego</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRemove</name>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Eliminar archivo</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>¿Seguro que desea eliminar este archivo?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Tipo de archivo: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Tamaño de archivo: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duración: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditRecordQuality</name>
+    <message>
+        <source>LAB_RECORD_QUALITY_SETTING</source>
+        <translation>Configuración de calidad de grabación</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>Calidad de grabación</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RECORD_QUALITY</source>
+        <translation>Añadir calidad de grabación</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_RECORD_QUALITY</source>
+        <translation>Editar calidad de grabación</translation>
+    </message>
+    <message>
+        <source>LAB_H265_CONFIG</source>
+        <translation>Perfil H.265</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Tasa de bits de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Frecuencia de actualización (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Tasa de bits de audio</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>Perfil H.264</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Fotograma clave</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditStreamingQuality</name>
+    <message>
+        <source>LAB_ADD_STREAM_QUALITY</source>
+        <translation>Añadir calidad de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_STREAM_QUALITY</source>
+        <translation>Editar calidad de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Tasa de bits de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Frecuencia de actualización (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Tasa de bits de audio</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>Perfil H.264</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Fotograma clave</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProfileDelete</name>
+    <message>
+        <source>LAB_DELETE_PROFILE</source>
+        <translation>Eliminar perfil</translation>
+    </message>
+    <message>
+        <source>LAB_SURETO_DELETE_PROFILE</source>
+        <translation>¿Seguro que desea eliminar el perfil de vídeo «%1»?</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_CONFIRM</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEncodeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_FORMAT</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO_BITRATE</source>
+        <translation>Tasa de bits de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_AUDIO_BITRATE</source>
+        <translation>Tasa de bits de audio</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>Códec</translation>
+    </message>
+</context>
+<context>
+    <name>KivBaseWebWidget</name>
+    <message>
+        <source>LAB_WEB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_WEB_STATUS</source>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -972,6 +2265,887 @@ operations, are you sure?</translation>
     <message>
         <source>LAB_NICONICO_CREATE_PATH</source>
         <translation>Iniciar sesión &gt; Live &gt; botón [Go Live] &gt; Crear programa nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase3</name>
+    <message>
+        <source>LAB_19_P3_01</source>
+        <translation>Analizando…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P3_02</source>
+        <translation>Transmita su captura en todos los dispositivos y cárguela rápidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>Ruta para guardar vídeos</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>Ruta para guardar instantáneas</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>Resolución de la escena</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>Velocidad de fotogramas de la escena</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>Se recomienda usar el ajuste automático. Si la resolución y la frecuencia de la escena que defina son inferiores a las de salida, la calidad de imagen empeorará.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>Restaurar valores predeterminados del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>Salvo las cuentas de CDN y la configuración de transmisión, todos los demás ajustes se restaurarán a los valores predeterminados del sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Versión del software</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software:</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Ayuda y sugerencias</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Si tiene algún problema al usar el software, puede obtener ayuda en los siguientes enlaces.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>Si tiene ideas o sugerencias para mejorar las funciones, no dude en enviárnoslas.</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>Problemas y sugerencias</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programa de mejora de la experiencia del usuario</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Acepto compartir datos de uso anónimos para ayudar a mejorar Brevant.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>Sin PC</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>El botón rápido le da acceso directo a:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>Pulsar una vez:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>Mantener pulsado: salir de Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>Descripción del ajuste:</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>Para mayor comodidad, configure la función del botón rápido a su gusto.</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>Ajuste la grabación en modo sin PC:</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Configuración de la fuente de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Estado del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>Puede ajustar el color y el formato de decodificación de la fuente de vídeo a su gusto.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>Calidad de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>Mantenga el dispositivo en modo PC en todo momento para evitar que se desconecte.</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>Modo de entrada y salida de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>Escalador</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>Volver a conectar</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>La calidad elegida se aplica a las grabaciones realizadas en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de color</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>Al desactivarla, el dispositivo no muestra ningún efecto de luz ni estado.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>Al desactivarlos, se muestra el estado de uso del dispositivo.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>Máximo brillo</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>Máxima velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>Controlador:</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Cuentas de redes sociales</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Cuentas de redes sociales</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>Restaurar valores predeterminados del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>¿Seguro que desea restaurar los valores predeterminados del sistema?</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>Reinicie este programa.</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>¡Se han restaurado los valores predeterminados del sistema! Haga clic en Aceptar para cerrar la aplicación y vuelva a abrirla.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Confirmación de actualización</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>Su software está actualizado.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>Descargar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>Se puede ver pero no grabar desde dispositivos iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>Se puede ver y grabar contenido libre desde dispositivos iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>Iniciar/detener grabación</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>Iniciar/detener transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>Tomar una instantánea</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>Pulsante RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>Parpadeo RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>Desplazamiento RGB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>La tasa de bits de vídeo depende de la resolución:</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>Tasa de bits de vídeo : tiempo de grabación por GB</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6,8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9,1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13,7 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11,4 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17,1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22,8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34,1 min / GB</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>Detección ACTIVADA</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>Detección DESACTIVADA</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>Contenido de origen </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>Protegido</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>No protegido</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>Vista previa: X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>Vista previa: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>Paso directo: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>Paso directo: X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* Nota 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* Nota 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* Nota 1: Ambas funciones se aplican al contenido de iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* Nota 2: El contenido de iOS protegido por derechos de autor no se puede previsualizar.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Configuración de la fuente de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de color</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>La configuración se aplica a los modos PC y sin PC.</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTestStart</name>
+    <message>
+        <source>LAB_19_START_02</source>
+        <translation>Comprobar el rendimiento del sistema de su equipo</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_03</source>
+        <translation>Ejecutar ahora la prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_04</source>
+        <translation>Salir; puede ejecutar la prueba de rendimiento al inicio más tarde desde la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTest</name>
+    <message>
+        <source>LAB_19_P0_01</source>
+        <translation>Prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase1</name>
+    <message>
+        <source>LAB_19_P1_01</source>
+        <translation>Analizando…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P1_02</source>
+        <translation>Espere hasta 1 minuto a que termine la comprobación del rendimiento del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase7</name>
+    <message>
+        <source>LAB_19_P7_01</source>
+        <translation>Prueba de rendimiento del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase8</name>
+    <message>
+        <source>LAB_19_P8_01</source>
+        <translation>Prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_02</source>
+        <translation>Comprobar el rendimiento del sistema de su equipo</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_03</source>
+        <translation>El análisis actual del rendimiento del sistema se aplicará como valor predeterminado para ofrecerle la mejor experiencia.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestTerminated</name>
+    <message>
+        <source>Test Aborted</source>
+        <translation>Prueba cancelada</translation>
+    </message>
+    <message>
+        <source>The test had been terminated because something goes wrong !!</source>
+        <translation>¡La prueba se ha detenido porque se produjo un error!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestNoticeScreen</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultIntro</name>
+    <message>
+        <source>LAB_19_P0_02</source>
+        <translation>Comprobar el rendimiento del sistema de su equipo</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_03</source>
+        <translation>La puntuación de velocidad se calcula a partir de los datos de investigación analizados por Brevant Nova.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Tiempo de análisis: </translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_05</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_06</source>
+        <translation>Sin problemas</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_07</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_08</source>
+        <translation>Deficiente</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultContent</name>
+    <message>
+        <source>LAB_19_P0_03</source>
+        <translation>Modo de captura</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_04</source>
+        <translation>Modo único</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_05</source>
+        <translation>Modo múltiple</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_06</source>
+        <translation>Calidad de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_07</source>
+        <translation>Calidad de transmisión</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_08</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_1</source>
+        <translation>Sin problemas</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_2</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_3</source>
+        <translation>Deficiente</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestReport</name>
+    <message>
+        <source>LAB_19_P7_03</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_09</source>
+        <translation>Tipo de modo</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_10</source>
+        <translation>Único</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_11</source>
+        <translation>Múltiple</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_04</source>
+        <translation>720p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_05</source>
+        <translation>1080p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_06</source>
+        <translation>1080p/60</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_07</source>
+        <translation>4Kp/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_08</source>
+        <translation>4Kp/60</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTested</name>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_03</source>
+        <translation>Eficacia</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_05</source>
+        <translation>Iniciar prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_06</source>
+        <translation>Registro de pruebas de rendimiento</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_07</source>
+        <translation>Más información sobre su prueba de rendimiento del sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_1</source>
+        <translation>Sin problemas</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_2</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_3</source>
+        <translation>Deficiente</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_24</source>
+        <translation>Sugerencia de optimización</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_25</source>
+        <translation>Estas sugerencias de optimización aumentarán la velocidad de carga de la página.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Tiempo de análisis: </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemUntested</name>
+    <message>
+        <source>LAB_19_S2_02</source>
+        <translation>Prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_05</source>
+        <translation>Iniciar prueba de rendimiento del sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_06</source>
+        <translation>Registro de pruebas de rendimiento</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_07</source>
+        <translation>Más información sobre su prueba de rendimiento del sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_08</source>
+        <translation>Sin probar, no hay registros de pruebas</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_09</source>
+        <translation>Sugerencia de optimización</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_10</source>
+        <translation>Estas sugerencias de optimización aumentarán la velocidad de carga de la página.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_11</source>
+        <translation>Sin probar, no hay sugerencias de optimización</translation>
     </message>
 </context>
 </TS>

@@ -5,501 +5,1794 @@
     <name>QObject</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SAVE_SETTINGS</source>
+        <translation>Vos paramètres n'ont pas pu être enregistrés. Libérez de l'espace sur le disque qui contient votre dossier personnel ; vos paramètres précédents sont conservés.</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SCENE_TOO_LARGE</source>
+        <translation>La scène enregistrée contient plus de sources qu'il n'est possible d'afficher. Elle n'a pas été chargée et reste telle quelle sur le disque.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DETECT_APPLICATION</source>
-        <translation type="unfinished">Brevant Nova is already running.
-Multiple instances of the application are not allowed.</translation>
+        <translation>Brevant Nova est déjà en cours d'exécution.
+L'exécution de plusieurs instances de l'application n'est pas autorisée.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DEVICE_MIC_CAMERA</source>
-        <translation type="unfinished">Brevant Nova has no access to the microphone, camera and screen recording.</translation>
+        <translation>Brevant Nova n'a pas accès au microphone, à la caméra ni à l'enregistrement d'écran.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES01</source>
-        <translation type="unfinished">You must authorize access to the microphone , camera and screen recording in order to run Brevant Nova.</translation>
+        <translation>Vous devez autoriser l'accès au microphone, à la caméra et à l'enregistrement d'écran pour utiliser Brevant Nova.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES02</source>
-        <translation type="unfinished">Refer to our {FAQ} for troubleshooting steps</translation>
+        <translation>Consultez notre {FAQ} pour les étapes de dépannage</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_TITLE</source>
-        <translation type="unfinished">Restore to Previous Normal State</translation>
+        <translation>Restaurer l'état normal précédent</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_CONTENT</source>
-        <translation type="unfinished">The last unexpected crash may cause further issues. Do you want to restore the previous normal state? If so, unplug the USB cable, reconnect it to the device and then click OK.</translation>
+        <translation>Le dernier plantage inattendu peut causer d'autres problèmes. Voulez-vous restaurer l'état normal précédent ? Si oui, débranchez le câble USB, rebranchez-le à l'appareil, puis cliquez sur OK.</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
-        <translation type="unfinished">Good</translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <source>LAB_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_DUALCAM_LIMIT_REMINDER01</source>
+        <translation>Lorsque les deux caméras sont utilisées en même temps, la bande passante est limitée. Réduisez l'autre objectif avant de choisir une haute résolution</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_NOT_FOUND_FAQ</source>
+        <translation>Consultez la {FAQ} pour plus de détails.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditVideoDeviceSetting</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Modifier l'entrée vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Périphérique de capture</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Fréquence d'images (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Décodage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Source vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Plage de couleurs</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Standard (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Étendue (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>Aucun signal détecté</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Qualité maximale, latence minimale, utilisation du processeur minimale.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Qualité faible, latence faible, utilisation du processeur maximale.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Qualité faible, latence faible, utilisation du processeur élevée.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Qualité maximale, latence maximale, utilisation du processeur faible.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR_SETTING</source>
+        <translation>Couleur de la source vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddDevice</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Modifier l'entrée vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Périphérique de capture</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Fréquence d'images (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Décodage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Source vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Plage de couleurs</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Standard (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Étendue (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>Aucun signal détecté</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Qualité maximale, latence minimale, utilisation du processeur minimale.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Qualité faible, latence faible, utilisation du processeur maximale.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Qualité faible, latence faible, utilisation du processeur élevée.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Qualité maximale, latence maximale, utilisation du processeur faible.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_DEVICE</source>
+        <translation>Ajouter une source de signal</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FILTER</source>
+        <translation>Filtres</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_EFFECTS</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Rotation et retournement</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Rotation à droite</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MASK01</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BEARDED01</source>
+        <translation>Barbu</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_HAT</source>
+        <translation>Chapeau</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BHEAD</source>
+        <translation>Afro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BOW</source>
+        <translation>Nœud papillon</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CROWN</source>
+        <translation>Couronne</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_WREATH</source>
+        <translation>Guirlande</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_VAMPIRE</source>
+        <translation>Vampire</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIPE</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_ANIMAL</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_CUTE</source>
+        <translation>Mignon</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CAT01</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_RABBIT01</source>
+        <translation>Lapin</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BCAT</source>
+        <translation>Chat noir</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIGGY</source>
+        <translation>Cochon</translation>
+    </message>
+    <message>
+        <source>LAB_NONE</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_SHY01</source>
+        <translation>Timide</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MICKEY</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_DEMON</source>
+        <translation>Démon</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_OTHER</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY</source>
+        <translation>Fluidité</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY01</source>
+        <translation> - Plus la fluidité est élevée, plus la charge du système est élevée.</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_SMOOTH</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_WHITE</source>
+        <translation>Éclaircissement</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_COMPARE</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>LAB_RED</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>LAB_GREEN</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>LAB_BLUE</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_TYPE</source>
+        <translation>Option de suppression</translation>
+    </message>
+    <message>
+        <source>LAB_CHROMAKEY</source>
+        <translation>Incrustation chromatique</translation>
+    </message>
+    <message>
+        <source>LAB_BACKGROUND</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EYEDROPPER</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>LAB_SMOOTH_RANGE</source>
+        <translation>Plage de lissage</translation>
+    </message>
+    <message>
+        <source>LAB_SIMILARITY</source>
+        <translation>Similarité</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SPILL</source>
+        <translation>Réduction du débordement de couleur</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_USED</source>
+        <translation>L'appareil est déjà utilisé dans la scène</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>L'appareil est utilisé par une autre
+application. Fermez d'abord 
+l'application en conflit.</translation>
     </message>
 </context>
 <context>
     <name>KivMessageDialog</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation type="unfinished">Learn more</translation>
+        <translation>En savoir plus</translation>
     </message>
     <message>
         <source>LAB_LICENSE</source>
-        <translation type="unfinished">License Agreement</translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>LAB_REVIEW_LICENSE</source>
-        <translation type="unfinished">Please read and accept the following License Agreement before installing Brevant Nova.</translation>
+        <translation>Veuillez lire et accepter le contrat de licence suivant avant d'installer Brevant Nova.</translation>
     </message>
     <message>
         <source>LAB_ACCEPT_LICENSE</source>
-        <translation type="unfinished">I accept the terms in the license agreement.</translation>
+        <translation>J'accepte les termes du contrat de licence.</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation type="unfinished">I agree to share anonymous usage data to help improve Brevant.</translation>
+        <translation>J'accepte de partager des données d'utilisation anonymes pour aider à améliorer Brevant.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>LAB_TITLE_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Capture / Diffusion</translation>
     </message>
     <message>
         <source>LAB_TIP_FILE_MANAGEMENT</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Partage de médias</translation>
     </message>
     <message>
         <source>LAB_TIP_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Capture / Diffusion</translation>
     </message>
     <message>
         <source>LAB_TIP_SETTING_PAGE</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>LAB_TIP_UPLOAD_ITEM</source>
-        <translation type="unfinished">Upload Items</translation>
+        <translation>Éléments à téléverser</translation>
     </message>
     <message>
         <source>LAB_TIP_HOME_PAGE</source>
-        <translation type="unfinished">Homepage</translation>
+        <translation>Page d'accueil</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_MODE</source>
-        <translation type="unfinished">Capture Mode</translation>
+        <translation>Mode de capture</translation>
     </message>
     <message>
         <source>LAB_TIP_INFORMATION</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>LAB_TIP_MULTI_MODE</source>
-        <translation type="unfinished">Multi Mode</translation>
+        <translation>Mode multiple</translation>
     </message>
     <message>
         <source>LAB_TIP_SINGLE_MODE</source>
-        <translation type="unfinished">Single Mode</translation>
+        <translation>Mode unique</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>LAB_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_IMAGE</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>LAB_PHOTO</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>LAB_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>LAB_SOURCE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Périphérique de capture</translation>
     </message>
     <message>
         <source>LAB_SOURCE_AUDIO</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>LAB_SOURCE_SCREEN</source>
-        <translation type="unfinished">Screen Capture</translation>
+        <translation>Capture d'écran</translation>
     </message>
     <message>
         <source>LAB_ADD_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Salon de discussion</translation>
     </message>
     <message>
         <source>LAB_TIP_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_EFFECT</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Effet</translation>
     </message>
     <message>
         <source>LAB_TIP_EDIT</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
-        <translation type="unfinished">No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+        <translation>Aucun appareil avec compression matérielle détecté. Vérifiez que l'appareil est correctement connecté.</translation>
     </message>
     <message>
         <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
-        <translation type="unfinished">* Only supports the hardware compression devices provided by Kivora</translation>
+        <translation>* Prend en charge uniquement les appareils à compression matérielle fournis par Kivora</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Périphérique de capture</translation>
     </message>
     <message>
         <source>LAB_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Salon de discussion</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
-        <translation type="unfinished">Enable keyword effects</translation>
+        <translation>Activer les effets par mot-clé</translation>
     </message>
     <message>
         <source>LAB_TIP_RECORD_SETTING</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>Paramètres d'enregistrement</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM_SETTING</source>
-        <translation type="unfinished">Streaming Settings</translation>
+        <translation>Paramètres de diffusion</translation>
     </message>
     <message>
         <source>LAB_STREAM_PLATFORM</source>
-        <translation type="unfinished">Streaming Platform</translation>
+        <translation>Plateforme de diffusion</translation>
     </message>
     <message>
         <source>LAB_TIP_ADD</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>LAB_RECORD_QUALITY_CODEC</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>LAB_STREAM_QUALITY</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>LAB_STREAM_BACKUP</source>
-        <translation type="unfinished">Enable Streaming Backup</translation>
+        <translation>Activer la diffusion de secours</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
-        <translation type="unfinished">Same as Streaming Quality</translation>
+        <translation>Identique à la qualité de diffusion</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
-        <translation type="unfinished">Same as Recording Quality</translation>
+        <translation>Identique à la qualité d'enregistrement</translation>
     </message>
     <message>
         <source>LAB_SOURCE_QUALITY</source>
-        <translation type="unfinished">Recording Quality</translation>
+        <translation>Qualité d'enregistrement</translation>
     </message>
     <message>
         <source>LAB_TIP_VIDEO_CATEGORY</source>
-        <translation type="unfinished">Video Category</translation>
+        <translation>Catégorie vidéo</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTERNAL</source>
-        <translation type="unfinished">External Audio Volume</translation>
+        <translation>Volume audio externe</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM</source>
-        <translation type="unfinished">Stream</translation>
+        <translation>Diffuser</translation>
     </message>
     <message>
         <source>LAB_STREAMING_TIME_TEXT</source>
-        <translation type="unfinished">Streamed</translation>
+        <translation>Diffusé</translation>
     </message>
     <message>
         <source>LAB_TIP_SNAPSHOT</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
-        <translation type="unfinished">Mute External Audio</translation>
+        <translation>Couper l'audio externe</translation>
     </message>
     <message>
         <source>LAB_RECORD</source>
-        <translation type="unfinished">Recorded</translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIOMIXER</source>
-        <translation type="unfinished">Audio Mixing Control</translation>
+        <translation>Contrôle du mixage audio</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
-        <translation type="unfinished">Mute Audio</translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_VOLUME </source>
-        <translation type="unfinished">Audio Volume</translation>
+        <translation>Volume audio</translation>
     </message>
     <message>
         <source>LAB_SETTING</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>LAB_TITLE_MGMT_PAGE</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Partage de médias</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
-        <translation type="unfinished">Quit Brevant</translation>
+        <translation>Quitter Brevant</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
-        <translation type="unfinished">This will end all
-recording operations,
-are you sure?</translation>
+        <translation>Cela arrêtera tous
+les enregistrements.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
-        <translation type="unfinished">Confirm Mode Switch</translation>
+        <translation>Confirmer le changement de mode</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
-        <translation type="unfinished">This will end all recording/streaming 
-operations, are you sure?</translation>
+        <translation>Cela arrêtera tous les enregistrements et 
+diffusions. Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>Changer</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Vitesse d'envoi :</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Vitesse d'envoi :</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>Description des modes de capture</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>Prend en charge plusieurs sources (périphérique de capture, webcam, image, vidéo) pour enrichir l'expérience de visionnage.</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>Réduit nettement la charge du processeur grâce à l'encodeur matériel. Une seule source vidéo peut être enregistrée à la fois.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* Prend en charge uniquement les appareils à compression matérielle fournis par Kivora</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR (fréquence de rafraîchissement variable) :
+1. Si la source est en VRR, l'enregistrement ou la diffusion suit la VRR
+2. La vidéo au format VRR est très fluide, mais prend en charge la lecture vidéo
+Faible compatibilité logicielle</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>Aligner le texte à gauche</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>Centrer le texte</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>Aligner le texte à droite</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>Aligner le texte en haut</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>Aligner le texte au milieu</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>Aligner le texte en bas</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>Couleur de police</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_FAIL_SOURCE_FILE</source>
+        <translation>Cette source ne peut pas être affichée : son fichier est endommagé ou ne contient aucune image. Elle reste dans votre scène.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>Démarrer la diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>Arrêter la diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>Démarrer l'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>L'appareil est utilisé par une autre application. Fermez-la d'abord.</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>Le fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>Appareil débranché</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>Annuler le rognage</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>Monter d'un niveau</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>Descendre d'un niveau</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>Régler le volume</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>Verrouiller le rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>Vous ne pouvez ajouter la source du salon de discussion que lorsque le CDN Restream est actif.</translation>
     </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
     <message>
         <source>LAB_TITLE_SUGGESTION</source>
-        <translation type="unfinished">Brevant Feature Suggestions</translation>
+        <translation>Suggestions de fonctionnalités Brevant</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_TYPE</source>
-        <translation type="unfinished">Problem Type:</translation>
+        <translation>Type de problème :</translation>
     </message>
     <message>
         <source>LAB_PRODUCT_NAME</source>
-        <translation type="unfinished">Product Name:</translation>
+        <translation>Nom du produit :</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_DESCRIPTION</source>
-        <translation type="unfinished">Description:</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_REPORT</source>
-        <translation type="unfinished">Report errors</translation>
+        <translation>Signaler des erreurs</translation>
     </message>
     <message>
         <source>LAB_FEATURE_SUGGESTION</source>
-        <translation type="unfinished">Feature Suggestion</translation>
+        <translation>Suggestion de fonctionnalité</translation>
     </message>
     <message>
         <source>LAB_REPORTER</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>LAB_EMAIL</source>
-        <translation type="unfinished">Email:</translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>LAB_SEND</source>
-        <translation type="unfinished">Submit</translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>LAB_NETWORK_UNRESPONSIVE</source>
-        <translation type="unfinished">Network Unresponsive</translation>
+        <translation>Le réseau ne répond pas</translation>
     </message>
     <message>
         <source>LAB_CHECK_NETWORK_CONNECTION</source>
-        <translation type="unfinished">Check network status.</translation>
+        <translation>Vérifiez l'état du réseau.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED</source>
-        <translation type="unfinished">Submitted Successfully</translation>
+        <translation>Envoi réussi</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED_MSG</source>
-        <translation type="unfinished">Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+        <translation>Merci pour vos précieuses remarques. Notre équipe R&amp;D étudiera vos suggestions.</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>
-        <translation type="unfinished">Submission Failed</translation>
+        <translation>Échec de l'envoi</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
-        <translation type="unfinished">Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+        <translation>En raison d'une erreur inexpliquée, veuillez envoyer un rapport d'erreur depuis notre page d'accueil. Nous vous prions de nous excuser pour la gêne occasionnée.</translation>
     </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>
     <message>
         <source>LAB_REAMIN</source>
-        <translation type="unfinished">Remaining:</translation>
+        <translation>Restant :</translation>
     </message>
     <message>
         <source>LAB_UNIT_HOUR</source>
-        <translation type="unfinished">hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>LAB_UNIT_MIMUTE</source>
-        <translation type="unfinished">minutes</translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>LAB_UNIT_SECOND</source>
-        <translation type="unfinished">sec</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LAB_UPLOAD_COMPLETE</source>
-        <translation type="unfinished">Completed</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>DialogDownloadMessageBox</name>
     <message>
         <source>LAB_INFO</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_UPDATE</source>
-        <translation type="unfinished">Download Updates</translation>
+        <translation>Télécharger les mises à jour</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_FAILED</source>
-        <translation type="unfinished">Download Failed</translation>
+        <translation>Échec du téléchargement</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceUpgradeDetect</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Confirmation de mise à jour</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Nouvelle version disponible</translation>
     </message>
     <message>
         <source>LAB_UPDATE_ITEMS</source>
-        <translation type="unfinished">Brevant has detected the following updates:</translation>
+        <translation>Brevant a détecté les mises à jour suivantes :</translation>
     </message>
     <message>
         <source>LAB_UPDATE_LATER</source>
-        <translation type="unfinished">Update Later</translation>
+        <translation>Mettre à jour plus tard</translation>
     </message>
 </context>
 <context>
     <name>WidgtDeviceUpgradeCell</name>
     <message>
         <source>LAB_TXT_VERSION</source>
-        <translation type="unfinished">Version :</translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>LAB_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download Now</translation>
+        <translation>Télécharger maintenant</translation>
     </message>
 </context>
 <context>
     <name>DialogImportantInfo</name>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Confirmation de mise à jour</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Nouvelle version disponible</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>DialogCdnLogin</name>
     <message>
         <source>LAB_STREAM_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PageShare</name>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_DATE</source>
+        <translation>Par date d'ajout</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_NAME</source>
+        <translation>Par nom de fichier</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_TYPE</source>
+        <translation>Par type de fichier</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_SIZE</source>
+        <translation>Par taille de fichier</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_LENGTH</source>
+        <translation>Par durée</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_INCREASE</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_DECREASE</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_NAME_GROUP</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DATE_GROUP</source>
+        <translation>Date d'ajout</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_TYPE_GROUP</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_SIZE_GROUP</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DURATION_GROUP</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>LAB_GAME_GROUP</source>
+        <translation>Catégorie de jeu : </translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_TYPE_VIDEO</source>
+        <translation>Vidéo : </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_FORMAT</source>
+        <translation>Format : </translation>
+    </message>
+    <message>
+        <source>LAB_CREATE_DATE</source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>LAB_SIZE</source>
+        <translation>Taille du fichier : </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_SHARED</source>
+        <translation>Partagé sur : </translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Montage vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RENAME</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Catégorie vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SHARE</source>
+        <translation>Téléverser / Partager</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarShare</name>
+    <message>
+        <source>LAB_GAME_CATEGORY</source>
+        <translation>Catégorie de jeu</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>LAB_17_VIDEO_EDIT_CENTER</source>
+        <translation>Centre de montage vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>SharePage</name>
+    <message>
+        <source>LAB_AV_FILE</source>
+        <translation> – Fichiers multimédias</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_PLAYBACK</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Modifier la catégorie de jeu</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Supprimer le fichier</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Type de fichier : </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Taille du fichier : </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Montage vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_WARNING</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideoCategory</name>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Catégorie vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRenameAndCategory</name>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Modifier la catégorie de jeu</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRemove</name>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Supprimer le fichier</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Type de fichier : </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Taille du fichier : </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditRecordQuality</name>
+    <message>
+        <source>LAB_RECORD_QUALITY_SETTING</source>
+        <translation>Paramètres de qualité d'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>Qualité d'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RECORD_QUALITY</source>
+        <translation>Ajouter une qualité d'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_RECORD_QUALITY</source>
+        <translation>Modifier la qualité d'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_H265_CONFIG</source>
+        <translation>Profil H.265</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Débit vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Fréquence d'images (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Débit audio</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>Profil H.264</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Image clé</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditStreamingQuality</name>
+    <message>
+        <source>LAB_ADD_STREAM_QUALITY</source>
+        <translation>Ajouter une qualité de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_STREAM_QUALITY</source>
+        <translation>Modifier la qualité de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Débit vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Fréquence d'images (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Débit audio</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>Profil H.264</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Image clé</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProfileDelete</name>
+    <message>
+        <source>LAB_DELETE_PROFILE</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>LAB_SURETO_DELETE_PROFILE</source>
+        <translation>Voulez-vous vraiment supprimer le profil vidéo « %1 » ?</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_CONFIRM</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEncodeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_FORMAT</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO_BITRATE</source>
+        <translation>Débit vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_AUDIO_BITRATE</source>
+        <translation>Débit audio</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>Codec</translation>
+    </message>
+</context>
+<context>
+    <name>KivBaseWebWidget</name>
+    <message>
+        <source>LAB_WEB_TITLE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>LAB_WEB_STATUS</source>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -972,6 +2265,887 @@ operations, are you sure?</translation>
     <message>
         <source>LAB_NICONICO_CREATE_PATH</source>
         <translation>Connexion &gt; Live &gt; bouton [Go Live] &gt; Créer un programme.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase3</name>
+    <message>
+        <source>LAB_19_P3_01</source>
+        <translation>Analyse en cours…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P3_02</source>
+        <translation>Diffusez votre capture sur tous les appareils et chargez-la rapidement.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>Dossier d'enregistrement des vidéos</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>Dossier d'enregistrement des captures</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>Résolution de la scène</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>Fréquence d'images de la scène</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>Le réglage automatique est recommandé. Si la résolution et la fréquence de la scène que vous définissez sont inférieures à celles de sortie, la qualité d'image se dégradera.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>Rétablir les valeurs système par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>À l'exception des comptes CDN et des paramètres de diffusion, tous les autres paramètres seront rétablis aux valeurs système par défaut.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Logiciel :</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Aide et suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Si vous rencontrez des problèmes en utilisant le logiciel, vous pouvez obtenir de l'aide via les liens suivants.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>Si vous avez des idées ou des suggestions d'amélioration, n'hésitez pas à nous les envoyer.</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>Problèmes et suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programme d'amélioration de l'expérience utilisateur</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>J'accepte de partager des données d'utilisation anonymes pour aider à améliorer Brevant.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>Sans PC</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>Le bouton rapide vous donne un accès direct à :</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>Appui court :</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>Appui long : quitter Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>Description du réglage :</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>Pour plus de commodité, réglez la fonction du bouton rapide selon vos préférences.</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>Réglez l'enregistrement en mode sans PC :</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Paramètres de la source vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>État audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>Vous pouvez régler la couleur et le format de décodage de la source vidéo selon vos préférences.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>Laissez votre appareil en mode PC en permanence pour éviter qu'il ne soit déconnecté.</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>Micrologiciel :</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>Mode d'entrée-sortie vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>Scaler</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>La qualité choisie s'applique aux enregistrements effectués sur l'appareil.</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>Une fois désactivé, l'appareil n'affiche plus aucun effet lumineux ni état.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>Une fois désactivé, l'état d'utilisation de l'appareil est affiché.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>Le plus lumineux</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>Le plus rapide</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>Pilote :</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Comptes de réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Test de performance du système</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Périphérique de capture</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Comptes de réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Test de performance du système</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Périphérique de capture</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>Rétablir les valeurs système par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>Voulez-vous vraiment rétablir les valeurs système par défaut ?</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>Veuillez redémarrer ce programme.</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>Les valeurs système par défaut ont été rétablies ! Cliquez sur OK pour fermer l'application, puis rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Confirmation de mise à jour</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>Votre logiciel est à jour.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>Télécharger les mises à jour</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>Visionnage possible mais pas d'enregistrement depuis les appareils iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>Visionnage et enregistrement des contenus libres depuis les appareils iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>Démarrer/arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>Démarrer/arrêter la diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>Prendre une capture</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>Pulsation RVB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>Clignotement</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>Clignotement RVB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>Défilement RVB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>Le débit vidéo dépend de votre résolution :</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>Débit vidéo : durée d'enregistrement par Go</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6,8 min / Go</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9,1 min / Go</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13,7 min / Go</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11,4 min / Go</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17,1 min / Go</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22,8 min / Go</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34,1 min / Go</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>Détection activée</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>Détection désactivée</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>Contenu source </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>Protégé</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>Non protégé</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>Aperçu : X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>Aperçu : O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>Relais : O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>Relais : X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* Remarque 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* Remarque 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* Remarque 1 : les deux fonctions s'appliquent au contenu iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* Remarque 2 : le contenu iOS protégé par des droits d'auteur ne peut pas être prévisualisé.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Paramètres de la source vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>Les paramètres s'appliquent aux modes PC et sans PC.</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTestStart</name>
+    <message>
+        <source>LAB_19_START_02</source>
+        <translation>Vérifier les performances système de votre ordinateur</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_03</source>
+        <translation>Lancer le test de performance maintenant</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_04</source>
+        <translation>Quitter ; vous pourrez lancer le test de performance au démarrage plus tard dans les paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTest</name>
+    <message>
+        <source>LAB_19_P0_01</source>
+        <translation>Test de performance du système</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase1</name>
+    <message>
+        <source>LAB_19_P1_01</source>
+        <translation>Analyse en cours…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P1_02</source>
+        <translation>Veuillez patienter jusqu'à 1 minute, le temps que la vérification des performances se termine.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase7</name>
+    <message>
+        <source>LAB_19_P7_01</source>
+        <translation>Test de performance du système</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase8</name>
+    <message>
+        <source>LAB_19_P8_01</source>
+        <translation>Test de performance du système</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_02</source>
+        <translation>Vérifier les performances système de votre ordinateur</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_03</source>
+        <translation>L'analyse actuelle des performances sera appliquée comme préréglage pour vous offrir la meilleure expérience.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestTerminated</name>
+    <message>
+        <source>Test Aborted</source>
+        <translation>Test interrompu</translation>
+    </message>
+    <message>
+        <source>The test had been terminated because something goes wrong !!</source>
+        <translation>Le test a été arrêté car une erreur s'est produite !</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestNoticeScreen</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultIntro</name>
+    <message>
+        <source>LAB_19_P0_02</source>
+        <translation>Vérifier les performances système de votre ordinateur</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_03</source>
+        <translation>Le score de vitesse est calculé à partir des données de recherche analysées par Brevant Nova.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Durée de l'analyse : </translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_05</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_06</source>
+        <translation>Aucun problème</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_07</source>
+        <translation>Acceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_08</source>
+        <translation>Faible</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultContent</name>
+    <message>
+        <source>LAB_19_P0_03</source>
+        <translation>Mode de capture</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_04</source>
+        <translation>Mode unique</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_05</source>
+        <translation>Mode multiple</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_06</source>
+        <translation>Qualité de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_07</source>
+        <translation>Qualité de diffusion</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_08</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_1</source>
+        <translation>Aucun problème</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_2</source>
+        <translation>Acceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_3</source>
+        <translation>Faible</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestReport</name>
+    <message>
+        <source>LAB_19_P7_03</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_09</source>
+        <translation>Type de mode</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_10</source>
+        <translation>Unique</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_11</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_04</source>
+        <translation>720p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_05</source>
+        <translation>1080p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_06</source>
+        <translation>1080p/60</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_07</source>
+        <translation>4Kp/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_08</source>
+        <translation>4Kp/60</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTested</name>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Test de performance du système</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_03</source>
+        <translation>Efficacité</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_05</source>
+        <translation>Lancer le test de performance</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_06</source>
+        <translation>Historique des tests de performance</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_07</source>
+        <translation>Plus d'informations sur votre test de performance du système.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_1</source>
+        <translation>Aucun problème</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_2</source>
+        <translation>Acceptable</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_3</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_24</source>
+        <translation>Suggestion d'optimisation</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_25</source>
+        <translation>Ces suggestions d'optimisation augmenteront la vitesse de chargement de votre page.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Durée de l'analyse : </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemUntested</name>
+    <message>
+        <source>LAB_19_S2_02</source>
+        <translation>Test de performance du système</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_05</source>
+        <translation>Lancer le test de performance</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_06</source>
+        <translation>Historique des tests de performance</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_07</source>
+        <translation>Plus d'informations sur votre test de performance du système.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_08</source>
+        <translation>Non testé, aucun historique disponible</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_09</source>
+        <translation>Suggestion d'optimisation</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_10</source>
+        <translation>Ces suggestions d'optimisation augmenteront la vitesse de chargement de votre page.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_11</source>
+        <translation>Non testé, aucune suggestion d'optimisation disponible</translation>
     </message>
 </context>
 </TS>

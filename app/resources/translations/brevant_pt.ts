@@ -5,501 +5,1794 @@
     <name>QObject</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SAVE_SETTINGS</source>
+        <translation>Não foi possível salvar suas configurações. Libere espaço no disco que contém sua pasta pessoal; suas configurações anteriores foram mantidas.</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SCENE_TOO_LARGE</source>
+        <translation>A cena salva contém mais fontes do que é possível exibir. Ela não foi carregada e continua no disco como está.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DETECT_APPLICATION</source>
-        <translation type="unfinished">Brevant Nova is already running.
-Multiple instances of the application are not allowed.</translation>
+        <translation>O Brevant Nova já está em execução.
+Não é permitido executar várias instâncias do aplicativo.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DEVICE_MIC_CAMERA</source>
-        <translation type="unfinished">Brevant Nova has no access to the microphone, camera and screen recording.</translation>
+        <translation>O Brevant Nova não tem acesso ao microfone, à câmera e à gravação de tela.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES01</source>
-        <translation type="unfinished">You must authorize access to the microphone , camera and screen recording in order to run Brevant Nova.</translation>
+        <translation>Você precisa autorizar o acesso ao microfone, à câmera e à gravação de tela para executar o Brevant Nova.</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES02</source>
-        <translation type="unfinished">Refer to our {FAQ} for troubleshooting steps</translation>
+        <translation>Consulte nossas {FAQ} para ver as etapas de solução de problemas</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_TITLE</source>
-        <translation type="unfinished">Restore to Previous Normal State</translation>
+        <translation>Restaurar o estado normal anterior</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_CONTENT</source>
-        <translation type="unfinished">The last unexpected crash may cause further issues. Do you want to restore the previous normal state? If so, unplug the USB cable, reconnect it to the device and then click OK.</translation>
+        <translation>A última falha inesperada pode causar outros problemas. Deseja restaurar o estado normal anterior? Se sim, desconecte o cabo USB, conecte-o novamente ao dispositivo e clique em OK.</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Ótima</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
-        <translation type="unfinished">Good</translation>
+        <translation>Boa</translation>
     </message>
     <message>
         <source>LAB_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_DUALCAM_LIMIT_REMINDER01</source>
+        <translation>Ao usar as duas câmeras ao mesmo tempo, a largura de banda fica limitada. Reduza a outra lente antes de definir uma resolução alta</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_NOT_FOUND_FAQ</source>
+        <translation>Veja as {FAQ} para mais detalhes.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditVideoDeviceSetting</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Editar entrada de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Taxa de atualização (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Decodificação</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Fonte de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de cor</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Faixa de cores</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Padrão (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Expandida (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>Nenhum sinal detectado</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Qualidade máxima, latência mínima, uso mínimo de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Qualidade baixa, latência baixa, uso máximo de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Qualidade baixa, latência baixa, uso alto de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Qualidade máxima, latência máxima, uso baixo de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR_SETTING</source>
+        <translation>Cor da fonte de vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddDevice</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>Editar entrada de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Taxa de atualização (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>Decodificação</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>Fonte de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de cor</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>Faixa de cores</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>Padrão (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>Expandida (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>Nenhum sinal detectado</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>Qualidade máxima, latência mínima, uso mínimo de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>Qualidade baixa, latência baixa, uso máximo de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>Qualidade baixa, latência baixa, uso alto de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>Qualidade máxima, latência máxima, uso baixo de CPU.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_DEVICE</source>
+        <translation>Adicionar fonte de sinal</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FILTER</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_EFFECTS</source>
+        <translation>Plano de fundo</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Girar e espelhar</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Espelhar verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Espelhar horizontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MASK01</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BEARDED01</source>
+        <translation>Barbudo</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_HAT</source>
+        <translation>Chapéu</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BHEAD</source>
+        <translation>Afro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BOW</source>
+        <translation>Gravata-borboleta</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CROWN</source>
+        <translation>Coroa</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_WREATH</source>
+        <translation>Guirlanda</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_VAMPIRE</source>
+        <translation>Vampiro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIPE</source>
+        <translation>Cachimbo</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_ANIMAL</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_CUTE</source>
+        <translation>Fofo</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CAT01</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_RABBIT01</source>
+        <translation>Coelho</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BCAT</source>
+        <translation>Gato preto</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIGGY</source>
+        <translation>Porquinho</translation>
+    </message>
+    <message>
+        <source>LAB_NONE</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_SHY01</source>
+        <translation>Tímido</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MICKEY</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_DEMON</source>
+        <translation>Demônio</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_OTHER</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY</source>
+        <translation>Fluidez</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY01</source>
+        <translation> - Quanto maior a fluidez, maior a carga do sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_ENABLE</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_SMOOTH</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_WHITE</source>
+        <translation>Clareamento</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_COMPARE</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>LAB_RED</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>LAB_GREEN</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>LAB_BLUE</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_TYPE</source>
+        <translation>Opção de remoção</translation>
+    </message>
+    <message>
+        <source>LAB_CHROMAKEY</source>
+        <translation>Chroma key</translation>
+    </message>
+    <message>
+        <source>LAB_BACKGROUND</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EYEDROPPER</source>
+        <translation>Seletor de cor</translation>
+    </message>
+    <message>
+        <source>LAB_SMOOTH_RANGE</source>
+        <translation>Faixa de suavização</translation>
+    </message>
+    <message>
+        <source>LAB_SIMILARITY</source>
+        <translation>Semelhança</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SPILL</source>
+        <translation>Reduzir vazamento de cor</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_USED</source>
+        <translation>O dispositivo já está sendo usado na cena</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>O dispositivo está sendo usado por outro
+aplicativo. Feche primeiro o 
+aplicativo em conflito.</translation>
     </message>
 </context>
 <context>
     <name>KivMessageDialog</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation type="unfinished">Learn more</translation>
+        <translation>Saiba mais</translation>
     </message>
     <message>
         <source>LAB_LICENSE</source>
-        <translation type="unfinished">License Agreement</translation>
+        <translation>Contrato de licença</translation>
     </message>
     <message>
         <source>LAB_REVIEW_LICENSE</source>
-        <translation type="unfinished">Please read and accept the following License Agreement before installing Brevant Nova.</translation>
+        <translation>Leia e aceite o contrato de licença a seguir antes de instalar o Brevant Nova.</translation>
     </message>
     <message>
         <source>LAB_ACCEPT_LICENSE</source>
-        <translation type="unfinished">I accept the terms in the license agreement.</translation>
+        <translation>Aceito os termos do contrato de licença.</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation type="unfinished">I agree to share anonymous usage data to help improve Brevant.</translation>
+        <translation>Concordo em compartilhar dados de uso anônimos para ajudar a melhorar o Brevant.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>LAB_TITLE_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Captura / Transmissão</translation>
     </message>
     <message>
         <source>LAB_TIP_FILE_MANAGEMENT</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Compartilhar mídia</translation>
     </message>
     <message>
         <source>LAB_TIP_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>Captura / Transmissão</translation>
     </message>
     <message>
         <source>LAB_TIP_SETTING_PAGE</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>LAB_TIP_UPLOAD_ITEM</source>
-        <translation type="unfinished">Upload Items</translation>
+        <translation>Itens para enviar</translation>
     </message>
     <message>
         <source>LAB_TIP_HOME_PAGE</source>
-        <translation type="unfinished">Homepage</translation>
+        <translation>Página inicial</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_MODE</source>
-        <translation type="unfinished">Capture Mode</translation>
+        <translation>Modo de captura</translation>
     </message>
     <message>
         <source>LAB_TIP_INFORMATION</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>LAB_TIP_MULTI_MODE</source>
-        <translation type="unfinished">Multi Mode</translation>
+        <translation>Modo múltiplo</translation>
     </message>
     <message>
         <source>LAB_TIP_SINGLE_MODE</source>
-        <translation type="unfinished">Single Mode</translation>
+        <translation>Modo único</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>LAB_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_IMAGE</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>LAB_PHOTO</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>LAB_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>LAB_SOURCE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Dispositivo de captura</translation>
     </message>
     <message>
         <source>LAB_SOURCE_AUDIO</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>LAB_SOURCE_SCREEN</source>
-        <translation type="unfinished">Screen Capture</translation>
+        <translation>Captura de tela</translation>
     </message>
     <message>
         <source>LAB_ADD_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Sala de bate-papo</translation>
     </message>
     <message>
         <source>LAB_TIP_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_EFFECT</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Efeito</translation>
     </message>
     <message>
         <source>LAB_TIP_EDIT</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
-        <translation type="unfinished">No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+        <translation>Nenhum dispositivo com compressão por hardware detectado. Verifique se o dispositivo está conectado corretamente.</translation>
     </message>
     <message>
         <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
-        <translation type="unfinished">* Only supports the hardware compression devices provided by Kivora</translation>
+        <translation>* Compatível apenas com os dispositivos de compressão por hardware fornecidos pela Kivora</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>Dispositivo de captura</translation>
     </message>
     <message>
         <source>LAB_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>Sala de bate-papo</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
-        <translation type="unfinished">Enable keyword effects</translation>
+        <translation>Ativar efeitos por palavra-chave</translation>
     </message>
     <message>
         <source>LAB_TIP_RECORD_SETTING</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>Configurações de gravação</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM_SETTING</source>
-        <translation type="unfinished">Streaming Settings</translation>
+        <translation>Configurações de transmissão</translation>
     </message>
     <message>
         <source>LAB_STREAM_PLATFORM</source>
-        <translation type="unfinished">Streaming Platform</translation>
+        <translation>Plataforma de transmissão</translation>
     </message>
     <message>
         <source>LAB_TIP_ADD</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>LAB_RECORD_QUALITY_CODEC</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>LAB_STREAM_QUALITY</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>LAB_STREAM_BACKUP</source>
-        <translation type="unfinished">Enable Streaming Backup</translation>
+        <translation>Ativar transmissão de backup</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
-        <translation type="unfinished">Same as Streaming Quality</translation>
+        <translation>Igual à qualidade de transmissão</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
-        <translation type="unfinished">Same as Recording Quality</translation>
+        <translation>Igual à qualidade de gravação</translation>
     </message>
     <message>
         <source>LAB_SOURCE_QUALITY</source>
-        <translation type="unfinished">Recording Quality</translation>
+        <translation>Qualidade de gravação</translation>
     </message>
     <message>
         <source>LAB_TIP_VIDEO_CATEGORY</source>
-        <translation type="unfinished">Video Category</translation>
+        <translation>Categoria de vídeo</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTERNAL</source>
-        <translation type="unfinished">External Audio Volume</translation>
+        <translation>Volume do áudio externo</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM</source>
-        <translation type="unfinished">Stream</translation>
+        <translation>Transmitir</translation>
     </message>
     <message>
         <source>LAB_STREAMING_TIME_TEXT</source>
-        <translation type="unfinished">Streamed</translation>
+        <translation>Transmitido</translation>
     </message>
     <message>
         <source>LAB_TIP_SNAPSHOT</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>Captura instantânea</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
-        <translation type="unfinished">Mute External Audio</translation>
+        <translation>Silenciar áudio externo</translation>
     </message>
     <message>
         <source>LAB_RECORD</source>
-        <translation type="unfinished">Recorded</translation>
+        <translation>Gravado</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIOMIXER</source>
-        <translation type="unfinished">Audio Mixing Control</translation>
+        <translation>Controle de mixagem de áudio</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
-        <translation type="unfinished">Mute Audio</translation>
+        <translation>Silenciar áudio</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_VOLUME </source>
-        <translation type="unfinished">Audio Volume</translation>
+        <translation>Volume do áudio</translation>
     </message>
     <message>
         <source>LAB_SETTING</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>LAB_TITLE_MGMT_PAGE</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>Compartilhar mídia</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
-        <translation type="unfinished">Quit Brevant</translation>
+        <translation>Sair do Brevant</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
-        <translation type="unfinished">This will end all
-recording operations,
-are you sure?</translation>
+        <translation>Isso encerrará todas
+as gravações.
+Tem certeza?</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
-        <translation type="unfinished">Confirm Mode Switch</translation>
+        <translation>Confirmar troca de modo</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
-        <translation type="unfinished">This will end all recording/streaming 
-operations, are you sure?</translation>
+        <translation>Isso encerrará todas as gravações e 
+transmissões. Tem certeza?</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>Trocar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Velocidade de upload:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>Velocidade de upload:</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>Descrição dos modos de captura</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>Aceita várias fontes, como dispositivo de captura, webcam, imagem e vídeo, para enriquecer a experiência de visualização.</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>Reduz bastante o uso de CPU com o codificador por hardware. Só é possível gravar uma fonte de vídeo por vez.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* Compatível apenas com os dispositivos de compressão por hardware fornecidos pela Kivora</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR (taxa de atualização variável):
+1. Quando a fonte é VRR, a gravação ou transmissão segue a VRR
+2. O vídeo em formato VRR é muito fluido, mas aceita a reprodução de vídeo
+Baixa compatibilidade de software</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>Adicionar texto</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>Alinhar texto à esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>Centralizar texto</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>Alinhar texto à direita</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>Alinhar texto ao topo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>Alinhar texto ao meio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>Alinhar texto à base</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>Tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>Cor da fonte</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>Cor da moldura</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>Alinhamento</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_FAIL_SOURCE_FILE</source>
+        <translation>Esta fonte não pode ser exibida: o arquivo está danificado ou não contém imagem. Ela continua na sua cena.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>Iniciar transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>Parar transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>Iniciar gravação</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>Captura instantânea</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>O dispositivo está sendo usado por outro aplicativo. Feche-o primeiro.</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>Dispositivo desconectado</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>Cancelar corte</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>Subir um nível</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>Descer um nível</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>Ajustar volume</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>Bloquear proporção</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>Só é possível adicionar a fonte de sala de bate-papo quando o CDN do Restream está ativo.</translation>
     </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
     <message>
         <source>LAB_TITLE_SUGGESTION</source>
-        <translation type="unfinished">Brevant Feature Suggestions</translation>
+        <translation>Sugestões de recursos do Brevant</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_TYPE</source>
-        <translation type="unfinished">Problem Type:</translation>
+        <translation>Tipo de problema:</translation>
     </message>
     <message>
         <source>LAB_PRODUCT_NAME</source>
-        <translation type="unfinished">Product Name:</translation>
+        <translation>Nome do produto:</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_DESCRIPTION</source>
-        <translation type="unfinished">Description:</translation>
+        <translation>Descrição:</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_REPORT</source>
-        <translation type="unfinished">Report errors</translation>
+        <translation>Relatar erros</translation>
     </message>
     <message>
         <source>LAB_FEATURE_SUGGESTION</source>
-        <translation type="unfinished">Feature Suggestion</translation>
+        <translation>Sugestão de recurso</translation>
     </message>
     <message>
         <source>LAB_REPORTER</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>LAB_EMAIL</source>
-        <translation type="unfinished">Email:</translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>LAB_SEND</source>
-        <translation type="unfinished">Submit</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>LAB_NETWORK_UNRESPONSIVE</source>
-        <translation type="unfinished">Network Unresponsive</translation>
+        <translation>A rede não responde</translation>
     </message>
     <message>
         <source>LAB_CHECK_NETWORK_CONNECTION</source>
-        <translation type="unfinished">Check network status.</translation>
+        <translation>Verifique o status da rede.</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED</source>
-        <translation type="unfinished">Submitted Successfully</translation>
+        <translation>Enviado com sucesso</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED_MSG</source>
-        <translation type="unfinished">Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+        <translation>Obrigado pelas suas valiosas contribuições. Nossa equipe de P&amp;D analisará suas sugestões.</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>
-        <translation type="unfinished">Submission Failed</translation>
+        <translation>Falha no envio</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
-        <translation type="unfinished">Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+        <translation>Devido a uma falha inesperada, envie um relatório de erro pela nossa página inicial. Pedimos desculpas pelo transtorno.</translation>
     </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>
     <message>
         <source>LAB_REAMIN</source>
-        <translation type="unfinished">Remaining:</translation>
+        <translation>Restante:</translation>
     </message>
     <message>
         <source>LAB_UNIT_HOUR</source>
-        <translation type="unfinished">hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>LAB_UNIT_MIMUTE</source>
-        <translation type="unfinished">minutes</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>LAB_UNIT_SECOND</source>
-        <translation type="unfinished">sec</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LAB_UPLOAD_COMPLETE</source>
-        <translation type="unfinished">Completed</translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>DialogDownloadMessageBox</name>
     <message>
         <source>LAB_INFO</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_UPDATE</source>
-        <translation type="unfinished">Download Updates</translation>
+        <translation>Baixar atualizações</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_FAILED</source>
-        <translation type="unfinished">Download Failed</translation>
+        <translation>Falha no download</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceUpgradeDetect</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Confirmação de atualização</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Nova versão disponível</translation>
     </message>
     <message>
         <source>LAB_UPDATE_ITEMS</source>
-        <translation type="unfinished">Brevant has detected the following updates:</translation>
+        <translation>O Brevant detectou as seguintes atualizações:</translation>
     </message>
     <message>
         <source>LAB_UPDATE_LATER</source>
-        <translation type="unfinished">Update Later</translation>
+        <translation>Atualizar depois</translation>
     </message>
 </context>
 <context>
     <name>WidgtDeviceUpgradeCell</name>
     <message>
         <source>LAB_TXT_VERSION</source>
-        <translation type="unfinished">Version :</translation>
+        <translation>Versão:</translation>
     </message>
     <message>
         <source>LAB_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download Now</translation>
+        <translation>Baixar agora</translation>
     </message>
 </context>
 <context>
     <name>DialogImportantInfo</name>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>Confirmação de atualização</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>Nova versão disponível</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>DialogCdnLogin</name>
     <message>
         <source>LAB_STREAM_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PageShare</name>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Todos os jogos</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_DATE</source>
+        <translation>Por data de inclusão</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_NAME</source>
+        <translation>Por nome do arquivo</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_TYPE</source>
+        <translation>Por tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_SIZE</source>
+        <translation>Por tamanho do arquivo</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_LENGTH</source>
+        <translation>Por duração</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_INCREASE</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_DECREASE</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_NAME_GROUP</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DATE_GROUP</source>
+        <translation>Data de inclusão</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_TYPE_GROUP</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_SIZE_GROUP</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DURATION_GROUP</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>LAB_GAME_GROUP</source>
+        <translation>Categoria do jogo: </translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_TYPE_VIDEO</source>
+        <translation>Vídeo: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_FORMAT</source>
+        <translation>Formato: </translation>
+    </message>
+    <message>
+        <source>LAB_CREATE_DATE</source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>LAB_SIZE</source>
+        <translation>Tamanho do arquivo: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duração: </translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_SHARED</source>
+        <translation>Compartilhado em: </translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Edição de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RENAME</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Categoria de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SHARE</source>
+        <translation>Enviar / Compartilhar</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarShare</name>
+    <message>
+        <source>LAB_GAME_CATEGORY</source>
+        <translation>Categoria do jogo</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Todos os jogos</translation>
+    </message>
+    <message>
+        <source>LAB_17_VIDEO_EDIT_CENTER</source>
+        <translation>Central de edição de vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>SharePage</name>
+    <message>
+        <source>LAB_AV_FILE</source>
+        <translation> – Arquivos de mídia</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>Todos os jogos</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_PLAYBACK</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Editar categoria do jogo</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Excluir arquivo</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Tem certeza de que deseja excluir este arquivo?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Tipo de arquivo: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Tamanho do arquivo: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duração: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>Edição de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_WARNING</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideoCategory</name>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>Categoria de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRenameAndCategory</name>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>Editar categoria do jogo</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRemove</name>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>Excluir arquivo</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>Tem certeza de que deseja excluir este arquivo?</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>Tipo de arquivo: </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>Tamanho do arquivo: </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>Duração: </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditRecordQuality</name>
+    <message>
+        <source>LAB_RECORD_QUALITY_SETTING</source>
+        <translation>Configurações de qualidade de gravação</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>Qualidade de gravação</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RECORD_QUALITY</source>
+        <translation>Adicionar qualidade de gravação</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_RECORD_QUALITY</source>
+        <translation>Editar qualidade de gravação</translation>
+    </message>
+    <message>
+        <source>LAB_H265_CONFIG</source>
+        <translation>Perfil H.265</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Taxa de bits de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Taxa de atualização (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Taxa de bits de áudio</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>Perfil H.264</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Quadro-chave</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditStreamingQuality</name>
+    <message>
+        <source>LAB_ADD_STREAM_QUALITY</source>
+        <translation>Adicionar qualidade de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_STREAM_QUALITY</source>
+        <translation>Editar qualidade de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>Tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>Taxa de bits de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>Taxa de atualização (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>Taxa de bits de áudio</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>Perfil H.264</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>Quadro-chave</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProfileDelete</name>
+    <message>
+        <source>LAB_DELETE_PROFILE</source>
+        <translation>Excluir perfil</translation>
+    </message>
+    <message>
+        <source>LAB_SURETO_DELETE_PROFILE</source>
+        <translation>Tem certeza de que deseja excluir o perfil de vídeo "%1"?</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_CONFIRM</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEncodeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_FORMAT</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO_BITRATE</source>
+        <translation>Taxa de bits de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_AUDIO_BITRATE</source>
+        <translation>Taxa de bits de áudio</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>Codec</translation>
+    </message>
+</context>
+<context>
+    <name>KivBaseWebWidget</name>
+    <message>
+        <source>LAB_WEB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_WEB_STATUS</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -972,6 +2265,887 @@ operations, are you sure?</translation>
     <message>
         <source>LAB_NICONICO_CREATE_PATH</source>
         <translation>Iniciar sessão &gt; Live &gt; botão [Go Live] &gt; Criar novo programa.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase3</name>
+    <message>
+        <source>LAB_19_P3_01</source>
+        <translation>Analisando…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P3_02</source>
+        <translation>Transmita sua captura em todos os dispositivos e carregue-a rapidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>Pasta para salvar vídeos</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>Pasta para salvar capturas instantâneas</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>Resolução da cena</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>Taxa de quadros da cena</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>Recomendamos usar a configuração automática. Se a resolução e a frequência da cena definidas por você forem menores que as de saída, a qualidade da imagem piorará.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>Restaurar padrões do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>Exceto as contas de CDN e as configurações de transmissão, todas as outras configurações serão restauradas aos padrões do sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Versão do software</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software:</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Ajuda e sugestões</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Se tiver problemas ao usar o software, você pode obter ajuda nos links a seguir.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>Perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>Se tiver ideias ou sugestões de melhorias, fique à vontade para enviá-las para nós.</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>Problemas e sugestões</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programa de aprimoramento da experiência do usuário</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Concordo em compartilhar dados de uso anônimos para ajudar a melhorar o Brevant.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Saiba mais</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>Sem PC</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>O botão rápido dá acesso direto a:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>Pressionar uma vez:</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>Manter pressionado: sair do Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>Detecção de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>Descrição da configuração:</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>Para facilitar o uso, defina a função do botão rápido como preferir.</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>Ajuste a gravação no modo sem PC:</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Configurações da fonte de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Status do áudio do dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>Você pode definir a cor e o formato de decodificação da fonte de vídeo como preferir.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>Qualidade de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Ótima</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>Mantenha o dispositivo no modo PC o tempo todo para evitar que ele seja desconectado.</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>Modo de entrada e saída de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>Escalonador</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>A qualidade selecionada se aplica às gravações feitas no dispositivo.</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de cor</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>Iluminação</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>Quando desligada, o dispositivo não exibe nenhum efeito de luz nem status.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>Quando desligados, o status de uso do dispositivo é exibido.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>Mais brilhante</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Contas de redes sociais</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>Contas de redes sociais</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>Detecção automática</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>Restaurar padrões do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>Tem certeza de que deseja restaurar os padrões do sistema?</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>Reinicie este programa.</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>Os padrões do sistema foram restaurados com sucesso! Clique em OK para fechar o aplicativo e abra-o novamente.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>Confirmação de atualização</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>Seu software está atualizado.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>Baixar atualizações</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>É possível assistir, mas não gravar, a partir de dispositivos iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>É possível assistir e gravar conteúdo livre a partir de dispositivos iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>Iniciar/parar gravação</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>Iniciar/parar transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>Fazer uma captura instantânea</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>Fixo</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>Pulsante RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>Piscando</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>Piscando RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>Rolagem RGB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>A taxa de bits de vídeo depende da resolução:</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>Taxa de bits de vídeo : tempo de gravação por GB</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Ótima</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6,8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9,1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13,7 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11,4 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17,1 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22,8 min / GB</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34,1 min / GB</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detecção de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>Detecção LIGADA</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>Detecção DESLIGADA</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>Conteúdo da fonte </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>Protegido</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>Não protegido</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>Visualização: X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>Visualização: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>Passagem direta: O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>Passagem direta: X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* Nota 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* Nota 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* Nota 1: As duas funções se aplicam a conteúdo do iOS.</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* Nota 2: Conteúdo do iOS protegido por direitos autorais não pode ser visualizado.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>Configurações da fonte de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>Ajuste de cor</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>As configurações se aplicam aos modos PC e sem PC.</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTestStart</name>
+    <message>
+        <source>LAB_19_START_02</source>
+        <translation>Verificar o desempenho do sistema do seu computador</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_03</source>
+        <translation>Executar agora o teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_04</source>
+        <translation>Sair; você pode executar o teste de desempenho na inicialização depois, pelas configurações</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTest</name>
+    <message>
+        <source>LAB_19_P0_01</source>
+        <translation>Teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase1</name>
+    <message>
+        <source>LAB_19_P1_01</source>
+        <translation>Analisando…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P1_02</source>
+        <translation>Aguarde até 1 minuto para que a verificação de desempenho do sistema seja concluída.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase7</name>
+    <message>
+        <source>LAB_19_P7_01</source>
+        <translation>Teste de desempenho do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase8</name>
+    <message>
+        <source>LAB_19_P8_01</source>
+        <translation>Teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_02</source>
+        <translation>Verificar o desempenho do sistema do seu computador</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_03</source>
+        <translation>A análise atual de desempenho do sistema será definida como predefinição para oferecer a melhor experiência.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestTerminated</name>
+    <message>
+        <source>Test Aborted</source>
+        <translation>Teste interrompido</translation>
+    </message>
+    <message>
+        <source>The test had been terminated because something goes wrong !!</source>
+        <translation>O teste foi encerrado porque ocorreu um erro!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestNoticeScreen</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultIntro</name>
+    <message>
+        <source>LAB_19_P0_02</source>
+        <translation>Verificar o desempenho do sistema do seu computador</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_03</source>
+        <translation>A pontuação de velocidade é calculada a partir dos dados de pesquisa analisados pelo Brevant Nova.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Tempo de análise: </translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_05</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_06</source>
+        <translation>Sem problemas</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_07</source>
+        <translation>Aceitável</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_08</source>
+        <translation>Ruim</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultContent</name>
+    <message>
+        <source>LAB_19_P0_03</source>
+        <translation>Modo de captura</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_04</source>
+        <translation>Modo único</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_05</source>
+        <translation>Modo múltiplo</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_06</source>
+        <translation>Qualidade de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_07</source>
+        <translation>Qualidade de transmissão</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_08</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_1</source>
+        <translation>Sem problemas</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_2</source>
+        <translation>Aceitável</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_3</source>
+        <translation>Ruim</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestReport</name>
+    <message>
+        <source>LAB_19_P7_03</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_09</source>
+        <translation>Tipo de modo</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_10</source>
+        <translation>Único</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_11</source>
+        <translation>Múltiplo</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_04</source>
+        <translation>720p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_05</source>
+        <translation>1080p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_06</source>
+        <translation>1080p/60</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_07</source>
+        <translation>4Kp/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_08</source>
+        <translation>4Kp/60</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTested</name>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>Teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_03</source>
+        <translation>Eficácia</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_05</source>
+        <translation>Iniciar teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_06</source>
+        <translation>Histórico de testes de desempenho</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_07</source>
+        <translation>Mais informações sobre o teste de desempenho do sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_1</source>
+        <translation>Sem problemas</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_2</source>
+        <translation>Aceitável</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_3</source>
+        <translation>Ruim</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_24</source>
+        <translation>Sugestão de otimização</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_25</source>
+        <translation>Estas sugestões de otimização aumentarão a velocidade de carregamento da página.</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>Tempo de análise: </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemUntested</name>
+    <message>
+        <source>LAB_19_S2_02</source>
+        <translation>Teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_05</source>
+        <translation>Iniciar teste de desempenho do sistema</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_06</source>
+        <translation>Histórico de testes de desempenho</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_07</source>
+        <translation>Mais informações sobre o teste de desempenho do sistema.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_08</source>
+        <translation>Não testado, sem histórico de testes</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_09</source>
+        <translation>Sugestão de otimização</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_10</source>
+        <translation>Estas sugestões de otimização aumentarão a velocidade de carregamento da página.</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_11</source>
+        <translation>Não testado, sem sugestões de otimização</translation>
     </message>
 </context>
 </TS>

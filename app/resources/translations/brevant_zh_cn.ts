@@ -5,501 +5,1794 @@
     <name>QObject</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SAVE_SETTINGS</source>
+        <translation>无法保存您的设置。请释放主文件夹所在磁盘的空间；之前的设置已保留。</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SCENE_TOO_LARGE</source>
+        <translation>保存的场景包含的来源超出了可显示的数量。该场景未加载，并按原样保留在磁盘上。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DETECT_APPLICATION</source>
-        <translation type="unfinished">Brevant Nova is already running.
-Multiple instances of the application are not allowed.</translation>
+        <translation>Brevant Nova 已在运行。
+不允许运行多个应用程序实例。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DEVICE_MIC_CAMERA</source>
-        <translation type="unfinished">Brevant Nova has no access to the microphone, camera and screen recording.</translation>
+        <translation>Brevant Nova 无权访问麦克风、摄像头和屏幕录制。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES01</source>
-        <translation type="unfinished">You must authorize access to the microphone , camera and screen recording in order to run Brevant Nova.</translation>
+        <translation>您必须授权访问麦克风、摄像头和屏幕录制才能运行 Brevant Nova。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES02</source>
-        <translation type="unfinished">Refer to our {FAQ} for troubleshooting steps</translation>
+        <translation>请参阅我们的 {FAQ} 了解故障排除步骤</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_TITLE</source>
-        <translation type="unfinished">Restore to Previous Normal State</translation>
+        <translation>恢复到之前的正常状态</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_CONTENT</source>
-        <translation type="unfinished">The last unexpected crash may cause further issues. Do you want to restore the previous normal state? If so, unplug the USB cable, reconnect it to the device and then click OK.</translation>
+        <translation>上次意外崩溃可能会导致更多问题。是否要恢复到之前的正常状态？如果是，请拔下 USB 线，重新连接到设备，然后单击“确定”。</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>最佳</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
-        <translation type="unfinished">Good</translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>LAB_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_DUALCAM_LIMIT_REMINDER01</source>
+        <translation>同时使用双摄像头时，带宽会受到限制。设置高分辨率之前，请先调低另一个镜头的设置</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_NOT_FOUND_FAQ</source>
+        <translation>详情请参阅 {FAQ}。</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditVideoDeviceSetting</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>编辑视频输入</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>采集设备</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>刷新率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>解码</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>视频来源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>色彩范围</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>标准 (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>扩展 (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>未检测到信号</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>最高画质，最低延迟，最低 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>低画质，低延迟，最高 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>低画质，低延迟，高 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>最高画质，最高延迟，低 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR_SETTING</source>
+        <translation>视频来源颜色</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddDevice</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>编辑视频输入</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>采集设备</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>刷新率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>解码</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>视频来源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>色彩范围</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>标准 (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>扩展 (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>未检测到信号</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>最高画质，最低延迟，最低 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>低画质，低延迟，最高 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>低画质，低延迟，高 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>最高画质，最高延迟，低 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_DEVICE</source>
+        <translation>添加信号来源</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>特效</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FILTER</source>
+        <translation>滤镜</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_EFFECTS</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>旋转和翻转</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MASK01</source>
+        <translation>面具</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BEARDED01</source>
+        <translation>胡子</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_HAT</source>
+        <translation>帽子</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BHEAD</source>
+        <translation>爆炸头</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BOW</source>
+        <translation>领结</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CROWN</source>
+        <translation>皇冠</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_WREATH</source>
+        <translation>花环</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_VAMPIRE</source>
+        <translation>吸血鬼</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIPE</source>
+        <translation>烟斗</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_ANIMAL</source>
+        <translation>动物</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_CUTE</source>
+        <translation>可爱</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CAT01</source>
+        <translation>猫</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_RABBIT01</source>
+        <translation>兔子</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BCAT</source>
+        <translation>黑猫</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIGGY</source>
+        <translation>小猪</translation>
+    </message>
+    <message>
+        <source>LAB_NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_SHY01</source>
+        <translation>害羞</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MICKEY</source>
+        <translation>老鼠</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_DEMON</source>
+        <translation>恶魔</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY</source>
+        <translation>流畅度</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY01</source>
+        <translation> - 流畅度越高，系统负载越高。</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_ENABLE</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_SMOOTH</source>
+        <translation>磨皮</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_WHITE</source>
+        <translation>美白</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_COMPARE</source>
+        <translation>对比</translation>
+    </message>
+    <message>
+        <source>LAB_RED</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>LAB_GREEN</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>LAB_BLUE</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_TYPE</source>
+        <translation>去除选项</translation>
+    </message>
+    <message>
+        <source>LAB_CHROMAKEY</source>
+        <translation>色度键</translation>
+    </message>
+    <message>
+        <source>LAB_BACKGROUND</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EYEDROPPER</source>
+        <translation>取色器</translation>
+    </message>
+    <message>
+        <source>LAB_SMOOTH_RANGE</source>
+        <translation>平滑范围</translation>
+    </message>
+    <message>
+        <source>LAB_SIMILARITY</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SPILL</source>
+        <translation>减少溢色</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_USED</source>
+        <translation>该设备已在场景中使用</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>设备正被其他应用程序
+使用，请先关闭
+冲突的应用程序。</translation>
     </message>
 </context>
 <context>
     <name>KivMessageDialog</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation type="unfinished">Learn more</translation>
+        <translation>了解更多</translation>
     </message>
     <message>
         <source>LAB_LICENSE</source>
-        <translation type="unfinished">License Agreement</translation>
+        <translation>许可协议</translation>
     </message>
     <message>
         <source>LAB_REVIEW_LICENSE</source>
-        <translation type="unfinished">Please read and accept the following License Agreement before installing Brevant Nova.</translation>
+        <translation>安装 Brevant Nova 之前，请阅读并接受以下许可协议。</translation>
     </message>
     <message>
         <source>LAB_ACCEPT_LICENSE</source>
-        <translation type="unfinished">I accept the terms in the license agreement.</translation>
+        <translation>我接受许可协议中的条款。</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation type="unfinished">I agree to share anonymous usage data to help improve Brevant.</translation>
+        <translation>我同意分享匿名使用数据以帮助改进 Brevant。</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>LAB_TITLE_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>采集 / 直播</translation>
     </message>
     <message>
         <source>LAB_TIP_FILE_MANAGEMENT</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>媒体分享</translation>
     </message>
     <message>
         <source>LAB_TIP_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>采集 / 直播</translation>
     </message>
     <message>
         <source>LAB_TIP_SETTING_PAGE</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>LAB_TIP_UPLOAD_ITEM</source>
-        <translation type="unfinished">Upload Items</translation>
+        <translation>上传项目</translation>
     </message>
     <message>
         <source>LAB_TIP_HOME_PAGE</source>
-        <translation type="unfinished">Homepage</translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_MODE</source>
-        <translation type="unfinished">Capture Mode</translation>
+        <translation>采集模式</translation>
     </message>
     <message>
         <source>LAB_TIP_INFORMATION</source>
-        <translation type="unfinished">Information</translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>LAB_TIP_MULTI_MODE</source>
-        <translation type="unfinished">Multi Mode</translation>
+        <translation>多重模式</translation>
     </message>
     <message>
         <source>LAB_TIP_SINGLE_MODE</source>
-        <translation type="unfinished">Single Mode</translation>
+        <translation>单一模式</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
-        <translation type="unfinished">Source</translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>LAB_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_IMAGE</source>
-        <translation type="unfinished">Image</translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>LAB_PHOTO</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>LAB_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>LAB_SOURCE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>采集设备</translation>
     </message>
     <message>
         <source>LAB_SOURCE_AUDIO</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>LAB_SOURCE_SCREEN</source>
-        <translation type="unfinished">Screen Capture</translation>
+        <translation>屏幕采集</translation>
     </message>
     <message>
         <source>LAB_ADD_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>聊天室</translation>
     </message>
     <message>
         <source>LAB_TIP_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_EFFECT</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>特效</translation>
     </message>
     <message>
         <source>LAB_TIP_EDIT</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
-        <translation type="unfinished">No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+        <translation>未检测到支持硬件压缩的设备，请检查设备是否已正确连接。</translation>
     </message>
     <message>
         <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
-        <translation type="unfinished">* Only supports the hardware compression devices provided by Kivora</translation>
+        <translation>* 仅支持 Kivora 提供的硬件压缩设备</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>采集设备</translation>
     </message>
     <message>
         <source>LAB_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>聊天室</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
-        <translation type="unfinished">Enable keyword effects</translation>
+        <translation>启用关键词特效</translation>
     </message>
     <message>
         <source>LAB_TIP_RECORD_SETTING</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>录制设置</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM_SETTING</source>
-        <translation type="unfinished">Streaming Settings</translation>
+        <translation>直播设置</translation>
     </message>
     <message>
         <source>LAB_STREAM_PLATFORM</source>
-        <translation type="unfinished">Streaming Platform</translation>
+        <translation>直播平台</translation>
     </message>
     <message>
         <source>LAB_TIP_ADD</source>
-        <translation type="unfinished">Add</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>LAB_RECORD_QUALITY_CODEC</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>编解码器</translation>
     </message>
     <message>
         <source>LAB_STREAM_QUALITY</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>画质</translation>
     </message>
     <message>
         <source>LAB_STREAM_BACKUP</source>
-        <translation type="unfinished">Enable Streaming Backup</translation>
+        <translation>启用备用直播</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
-        <translation type="unfinished">Same as Streaming Quality</translation>
+        <translation>与直播画质相同</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
-        <translation type="unfinished">Same as Recording Quality</translation>
+        <translation>与录制画质相同</translation>
     </message>
     <message>
         <source>LAB_SOURCE_QUALITY</source>
-        <translation type="unfinished">Recording Quality</translation>
+        <translation>录制画质</translation>
     </message>
     <message>
         <source>LAB_TIP_VIDEO_CATEGORY</source>
-        <translation type="unfinished">Video Category</translation>
+        <translation>视频类别</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTERNAL</source>
-        <translation type="unfinished">External Audio Volume</translation>
+        <translation>外部音频音量</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM</source>
-        <translation type="unfinished">Stream</translation>
+        <translation>直播</translation>
     </message>
     <message>
         <source>LAB_STREAMING_TIME_TEXT</source>
-        <translation type="unfinished">Streamed</translation>
+        <translation>已直播</translation>
     </message>
     <message>
         <source>LAB_TIP_SNAPSHOT</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>快照</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
-        <translation type="unfinished">Mute External Audio</translation>
+        <translation>外部音频静音</translation>
     </message>
     <message>
         <source>LAB_RECORD</source>
-        <translation type="unfinished">Recorded</translation>
+        <translation>已录制</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIOMIXER</source>
-        <translation type="unfinished">Audio Mixing Control</translation>
+        <translation>混音控制</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
-        <translation type="unfinished">Mute Audio</translation>
+        <translation>音频静音</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_VOLUME </source>
-        <translation type="unfinished">Audio Volume</translation>
+        <translation>音频音量</translation>
     </message>
     <message>
         <source>LAB_SETTING</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>LAB_TITLE_MGMT_PAGE</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>媒体分享</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
-        <translation type="unfinished">Quit Brevant</translation>
+        <translation>退出 Brevant</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
-        <translation type="unfinished">This will end all
-recording operations,
-are you sure?</translation>
+        <translation>这将结束所有
+录制操作，
+确定吗？</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
-        <translation type="unfinished">Confirm Mode Switch</translation>
+        <translation>确认切换模式</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
-        <translation type="unfinished">This will end all recording/streaming 
-operations, are you sure?</translation>
+        <translation>这将结束所有录制/直播
+操作，确定吗？</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>切换</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>上传速度：</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>内存</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>上传速度：</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>内存</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>采集模式说明</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>支持采集设备、网络摄像头、图片、视频等多种来源，丰富观看体验。</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>使用硬件编码器有效降低 CPU 负载。一次只能录制一个视频来源。</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* 仅支持 Kivora 提供的硬件压缩设备</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR（可变刷新率）：
+1. 当来源为 VRR 时，录制或直播将随 VRR 变化
+2. VRR 格式的视频流畅度高，但支持视频播放
+软件兼容性低</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>编辑文字</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>添加文字</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>文字左对齐</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>文字居中</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>文字右对齐</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>文字顶端对齐</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>文字垂直居中</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>文字底端对齐</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>边框颜色</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_FAIL_SOURCE_FILE</source>
+        <translation>无法显示此来源：其文件已损坏或不含图像。它仍保留在场景中。</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>开始直播</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>停止直播</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>该设备正被其他应用程序使用，请先将其关闭。</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>设备已拔出</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>取消裁剪</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>上移一层</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>下移一层</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>调整音量</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>锁定宽高比</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>特效</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>只有在 Restream CDN 启用时才能添加聊天室来源。</translation>
     </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
     <message>
         <source>LAB_TITLE_SUGGESTION</source>
-        <translation type="unfinished">Brevant Feature Suggestions</translation>
+        <translation>Brevant 功能建议</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_TYPE</source>
-        <translation type="unfinished">Problem Type:</translation>
+        <translation>问题类型：</translation>
     </message>
     <message>
         <source>LAB_PRODUCT_NAME</source>
-        <translation type="unfinished">Product Name:</translation>
+        <translation>产品名称：</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_DESCRIPTION</source>
-        <translation type="unfinished">Description:</translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_REPORT</source>
-        <translation type="unfinished">Report errors</translation>
+        <translation>报告错误</translation>
     </message>
     <message>
         <source>LAB_FEATURE_SUGGESTION</source>
-        <translation type="unfinished">Feature Suggestion</translation>
+        <translation>功能建议</translation>
     </message>
     <message>
         <source>LAB_REPORTER</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>LAB_EMAIL</source>
-        <translation type="unfinished">Email:</translation>
+        <translation>电子邮件：</translation>
     </message>
     <message>
         <source>LAB_SEND</source>
-        <translation type="unfinished">Submit</translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>LAB_NETWORK_UNRESPONSIVE</source>
-        <translation type="unfinished">Network Unresponsive</translation>
+        <translation>网络无响应</translation>
     </message>
     <message>
         <source>LAB_CHECK_NETWORK_CONNECTION</source>
-        <translation type="unfinished">Check network status.</translation>
+        <translation>请检查网络状态。</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED</source>
-        <translation type="unfinished">Submitted Successfully</translation>
+        <translation>提交成功</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED_MSG</source>
-        <translation type="unfinished">Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+        <translation>感谢您的宝贵意见。我们的研发团队将根据您的建议进行后续研究。</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>
-        <translation type="unfinished">Submission Failed</translation>
+        <translation>提交失败</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
-        <translation type="unfinished">Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+        <translation>由于未知故障，请从我们的主页发送错误报告。给您带来不便，敬请谅解。</translation>
     </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>
     <message>
         <source>LAB_REAMIN</source>
-        <translation type="unfinished">Remaining:</translation>
+        <translation>剩余：</translation>
     </message>
     <message>
         <source>LAB_UNIT_HOUR</source>
-        <translation type="unfinished">hr</translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>LAB_UNIT_MIMUTE</source>
-        <translation type="unfinished">minutes</translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>LAB_UNIT_SECOND</source>
-        <translation type="unfinished">sec</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>LAB_UPLOAD_COMPLETE</source>
-        <translation type="unfinished">Completed</translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
     <name>DialogDownloadMessageBox</name>
     <message>
         <source>LAB_INFO</source>
-        <translation type="unfinished">Information</translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_UPDATE</source>
-        <translation type="unfinished">Download Updates</translation>
+        <translation>下载更新</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_FAILED</source>
-        <translation type="unfinished">Download Failed</translation>
+        <translation>下载失败</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceUpgradeDetect</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>更新确认</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>有新版本可用</translation>
     </message>
     <message>
         <source>LAB_UPDATE_ITEMS</source>
-        <translation type="unfinished">Brevant has detected the following updates:</translation>
+        <translation>Brevant 检测到以下更新：</translation>
     </message>
     <message>
         <source>LAB_UPDATE_LATER</source>
-        <translation type="unfinished">Update Later</translation>
+        <translation>稍后更新</translation>
     </message>
 </context>
 <context>
     <name>WidgtDeviceUpgradeCell</name>
     <message>
         <source>LAB_TXT_VERSION</source>
-        <translation type="unfinished">Version :</translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>LAB_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download Now</translation>
+        <translation>立即下载</translation>
     </message>
 </context>
 <context>
     <name>DialogImportantInfo</name>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>更新确认</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>有新版本可用</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
-        <translation type="unfinished">Close</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>DialogCdnLogin</name>
     <message>
         <source>LAB_STREAM_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PageShare</name>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>所有游戏</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_DATE</source>
+        <translation>按添加日期</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_NAME</source>
+        <translation>按文件名</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_TYPE</source>
+        <translation>按文件类型</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_SIZE</source>
+        <translation>按文件大小</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_LENGTH</source>
+        <translation>按时长</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_INCREASE</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_DECREASE</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_NAME_GROUP</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DATE_GROUP</source>
+        <translation>添加日期</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_TYPE_GROUP</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_SIZE_GROUP</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DURATION_GROUP</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>LAB_GAME_GROUP</source>
+        <translation>游戏类别： </translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_TYPE_VIDEO</source>
+        <translation>视频： </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_FORMAT</source>
+        <translation>格式： </translation>
+    </message>
+    <message>
+        <source>LAB_CREATE_DATE</source>
+        <translation>日期： </translation>
+    </message>
+    <message>
+        <source>LAB_SIZE</source>
+        <translation>文件大小： </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>时长： </translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_SHARED</source>
+        <translation>分享至： </translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>视频编辑</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RENAME</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>视频类别</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SHARE</source>
+        <translation>上传 / 分享</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarShare</name>
+    <message>
+        <source>LAB_GAME_CATEGORY</source>
+        <translation>游戏类别</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>所有游戏</translation>
+    </message>
+    <message>
+        <source>LAB_17_VIDEO_EDIT_CENTER</source>
+        <translation>视频编辑中心</translation>
+    </message>
+</context>
+<context>
+    <name>SharePage</name>
+    <message>
+        <source>LAB_AV_FILE</source>
+        <translation>的媒体文件</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>所有游戏</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_PLAYBACK</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>编辑游戏类别</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>删除文件</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>确定要删除此文件吗？</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>文件类型： </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>文件大小： </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>时长： </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>视频编辑</translation>
+    </message>
+    <message>
+        <source>LAB_WARNING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideoCategory</name>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>视频类别</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRenameAndCategory</name>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>编辑游戏类别</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRemove</name>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>删除文件</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>确定要删除此文件吗？</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>文件类型： </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>文件大小： </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>时长： </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditRecordQuality</name>
+    <message>
+        <source>LAB_RECORD_QUALITY_SETTING</source>
+        <translation>录制画质设置</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>录制画质</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RECORD_QUALITY</source>
+        <translation>添加录制画质</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_RECORD_QUALITY</source>
+        <translation>编辑录制画质</translation>
+    </message>
+    <message>
+        <source>LAB_H265_CONFIG</source>
+        <translation>H.265 配置文件</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>视频码率</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>刷新率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>音频码率</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264 配置文件</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>关键帧</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditStreamingQuality</name>
+    <message>
+        <source>LAB_ADD_STREAM_QUALITY</source>
+        <translation>添加直播画质</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_STREAM_QUALITY</source>
+        <translation>编辑直播画质</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>视频码率</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>刷新率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>音频码率</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264 配置文件</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>关键帧</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProfileDelete</name>
+    <message>
+        <source>LAB_DELETE_PROFILE</source>
+        <translation>删除配置文件</translation>
+    </message>
+    <message>
+        <source>LAB_SURETO_DELETE_PROFILE</source>
+        <translation>确定要删除视频配置文件“%1”吗？</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_CONFIRM</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEncodeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_FORMAT</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO_BITRATE</source>
+        <translation>视频码率</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_AUDIO_BITRATE</source>
+        <translation>音频码率</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>编解码器</translation>
+    </message>
+</context>
+<context>
+    <name>KivBaseWebWidget</name>
+    <message>
+        <source>LAB_WEB_TITLE</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>LAB_WEB_STATUS</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -972,6 +2265,887 @@ operations, are you sure?</translation>
     <message>
         <source>LAB_NICONICO_CREATE_PATH</source>
         <translation>登录 &gt; 直播 &gt; [开始直播] 按钮 &gt; 创建新节目。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase3</name>
+    <message>
+        <source>LAB_19_P3_01</source>
+        <translation>正在分析…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P3_02</source>
+        <translation>让您的采集内容在所有设备上直播并快速加载。</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>视频保存路径</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>快照保存路径</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>场景分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>场景帧率</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>建议使用自动设置。如果您自行设置的场景分辨率和频率低于输出设置值，画质会下降。</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>恢复系统默认值</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>除 CDN 账户和直播设置外，其他所有设置都将恢复为系统默认值。</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>软件：</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>帮助和建议</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>如果您在使用软件时遇到任何问题，可以通过以下链接获取帮助。</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>如果您对功能改进有任何想法或建议，欢迎随时发送给我们。</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>问题和建议</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>用户体验改进计划</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>我同意分享匿名使用数据以帮助改进 Brevant。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. 保留所有权利。</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>免电脑</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>快捷按钮可让您直接使用：</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>按一下：</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>长按：退出 Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>设置说明：</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>为方便操作，请按您的喜好设置快捷按钮功能。</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>调整免电脑模式录制的设置：</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>视频来源设置</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>设备音频状态</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>您可以按喜好设置视频来源的颜色和解码格式。</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>视频画质</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>请让设备始终处于电脑模式，以防断开连接。</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>固件：</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>视频输入输出模式</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>缩放器</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>所选画质适用于在设备上进行的录制。</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>关闭后，设备不显示任何灯光效果或状态。</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>特效</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>关闭后，显示设备的使用状态。</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>最亮</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>驱动程序：</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>社交网络账户</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>采集设备</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>社交网络账户</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>采集设备</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>恢复系统默认值</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>确定要将系统恢复为默认值吗？</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>请重新启动此程序。</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>已成功恢复系统默认值！单击“确定”关闭应用程序，然后重新打开。</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>更新确认</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>您的软件已是最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>下载更新</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开目录</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>可观看但无法录制 iOS 设备的内容。</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>可观看并录制 iOS 设备的免费内容。</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>开始/停止录制</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>开始/停止直播</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>拍摄快照</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>呼吸 RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>闪烁 RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>滚动 RGB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>视频码率取决于您的分辨率：</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>视频码率：每 GB 录制时长</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6.8 分钟 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9.1 分钟 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13.7 分钟 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11.4 分钟 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17.1 分钟 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22.8 分钟 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34.1 分钟 / GB</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>检测开启</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>检测关闭</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>来源内容 </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>受保护</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>不受保护</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>预览：X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>预览：O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>直通：O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>直通：X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* 注 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* 注 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* 注 1：两项功能均适用于 iOS 内容。</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* 注 2：受版权保护的 iOS 内容无法预览。</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>视频来源设置</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>设置将同时应用于电脑模式和免电脑模式。</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTestStart</name>
+    <message>
+        <source>LAB_19_START_02</source>
+        <translation>检查您电脑的系统性能</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_03</source>
+        <translation>立即执行系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_04</source>
+        <translation>离开，您可以稍后在设置中执行启动时系统性能测试</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTest</name>
+    <message>
+        <source>LAB_19_P0_01</source>
+        <translation>系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase1</name>
+    <message>
+        <source>LAB_19_P1_01</source>
+        <translation>正在分析…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P1_02</source>
+        <translation>请稍候，系统性能检查将在 1 分钟内完成。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase7</name>
+    <message>
+        <source>LAB_19_P7_01</source>
+        <translation>系统性能测试</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase8</name>
+    <message>
+        <source>LAB_19_P8_01</source>
+        <translation>系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_02</source>
+        <translation>检查您电脑的系统性能</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_03</source>
+        <translation>当前的系统性能检测分析将设为预设值，为您带来最佳体验。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestTerminated</name>
+    <message>
+        <source>Test Aborted</source>
+        <translation>测试已中止</translation>
+    </message>
+    <message>
+        <source>The test had been terminated because something goes wrong !!</source>
+        <translation>由于出现错误，测试已终止！</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestNoticeScreen</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultIntro</name>
+    <message>
+        <source>LAB_19_P0_02</source>
+        <translation>检查您电脑的系统性能</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_03</source>
+        <translation>速度分数根据 Brevant Nova 分析的研究数据计算得出。</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>分析时间： </translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_05</source>
+        <translation>等级</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_06</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_07</source>
+        <translation>可接受</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_08</source>
+        <translation>较差</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultContent</name>
+    <message>
+        <source>LAB_19_P0_03</source>
+        <translation>采集模式</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_04</source>
+        <translation>单一模式</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_05</source>
+        <translation>多重模式</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_06</source>
+        <translation>直播画质</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_07</source>
+        <translation>直播画质</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_08</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_1</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_2</source>
+        <translation>可接受</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_3</source>
+        <translation>较差</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestReport</name>
+    <message>
+        <source>LAB_19_P7_03</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_09</source>
+        <translation>模式类型</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_10</source>
+        <translation>单一</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_11</source>
+        <translation>多重</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_04</source>
+        <translation>720p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_05</source>
+        <translation>1080p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_06</source>
+        <translation>1080p/60</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_07</source>
+        <translation>4Kp/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_08</source>
+        <translation>4Kp/60</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTested</name>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_03</source>
+        <translation>效能</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_05</source>
+        <translation>开始系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_06</source>
+        <translation>系统性能测试记录</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_07</source>
+        <translation>有关系统性能测试的更多信息。</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_1</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_2</source>
+        <translation>可接受</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_3</source>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_24</source>
+        <translation>优化建议</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_25</source>
+        <translation>这些优化建议将提高页面加载速度。</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>分析时间： </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemUntested</name>
+    <message>
+        <source>LAB_19_S2_02</source>
+        <translation>系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_05</source>
+        <translation>开始系统性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_06</source>
+        <translation>系统性能测试记录</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_07</source>
+        <translation>有关系统性能测试的更多信息。</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_08</source>
+        <translation>未测试，无法提供测试记录</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_09</source>
+        <translation>优化建议</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_10</source>
+        <translation>这些优化建议将提高页面加载速度。</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_11</source>
+        <translation>未测试，无法提供优化建议</translation>
     </message>
 </context>
 </TS>

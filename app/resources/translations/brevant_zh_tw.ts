@@ -5,501 +5,1794 @@
     <name>QObject</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SAVE_SETTINGS</source>
+        <translation>無法儲存您的設定。請釋放主資料夾所在磁碟的空間；先前的設定已保留。</translation>
+    </message>
+    <message>
+        <source>LAB_FAIL_SCENE_TOO_LARGE</source>
+        <translation>儲存的場景包含的來源超出可顯示的數量。該場景未載入，並原樣保留在磁碟上。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DETECT_APPLICATION</source>
-        <translation type="unfinished">Brevant Nova is already running.
-Multiple instances of the application are not allowed.</translation>
+        <translation>Brevant Nova 已在執行中。
+不允許執行多個應用程式執行個體。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DEVICE_MIC_CAMERA</source>
-        <translation type="unfinished">Brevant Nova has no access to the microphone, camera and screen recording.</translation>
+        <translation>Brevant Nova 無權存取麥克風、攝影機和螢幕錄製。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES01</source>
-        <translation type="unfinished">You must authorize access to the microphone , camera and screen recording in order to run Brevant Nova.</translation>
+        <translation>您必須授權存取麥克風、攝影機和螢幕錄製，才能執行 Brevant Nova。</translation>
     </message>
     <message>
         <source>LAB_FAIL_DES02</source>
-        <translation type="unfinished">Refer to our {FAQ} for troubleshooting steps</translation>
+        <translation>請參閱我們的 {FAQ} 了解疑難排解步驟</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_TITLE</source>
-        <translation type="unfinished">Restore to Previous Normal State</translation>
+        <translation>還原至先前的正常狀態</translation>
     </message>
     <message>
         <source>LAB_RESET_TO_NORMAL_SETTING_CONTENT</source>
-        <translation type="unfinished">The last unexpected crash may cause further issues. Do you want to restore the previous normal state? If so, unplug the USB cable, reconnect it to the device and then click OK.</translation>
+        <translation>上次意外當機可能導致更多問題。是否要還原至先前的正常狀態？若是，請拔除 USB 線，重新連接至裝置，然後按一下「確定」。</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>最佳</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
-        <translation type="unfinished">Good</translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>LAB_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_DUALCAM_LIMIT_REMINDER01</source>
+        <translation>同時使用雙鏡頭時，頻寬會受到限制。設定高解析度之前，請先調低另一個鏡頭的設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_NOT_FOUND_FAQ</source>
+        <translation>詳情請參閱 {FAQ}。</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditVideoDeviceSetting</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>編輯視訊輸入</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>擷取裝置</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>更新頻率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>解碼</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>視訊來源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>色彩調整</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>色彩範圍</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>標準 (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>延伸 (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>未偵測到訊號</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>最高畫質、最低延遲、最低 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>低畫質、低延遲、最高 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>低畫質、低延遲、高 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>最高畫質、最高延遲、低 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR_SETTING</source>
+        <translation>視訊來源色彩</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddDevice</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_DEVICE</source>
+        <translation>編輯視訊輸入</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE</source>
+        <translation>擷取裝置</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>更新頻率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_DECODER</source>
+        <translation>解碼</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE</source>
+        <translation>視訊來源</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>色彩調整</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_RANGE</source>
+        <translation>色彩範圍</translation>
+    </message>
+    <message>
+        <source>LAB_STANDARD</source>
+        <translation>標準 (16-235)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPANDED</source>
+        <translation>延伸 (0-255)</translation>
+    </message>
+    <message>
+        <source>LAB_AUTOMATIC_ADJUST</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>LAB_NO_SIGNAL</source>
+        <translation>未偵測到訊號</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YUY2</source>
+        <translation>YUY2</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_UYVY</source>
+        <translation>UYVY</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_I420</source>
+        <translation>I420</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_YV12</source>
+        <translation>YV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_NV12</source>
+        <translation>NV12</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_JPEG</source>
+        <translation>Motion JPEG</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_FORMAT_H.265</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_YUY2_MSG</source>
+        <translation>最高畫質、最低延遲、最低 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_MJPG_MSG</source>
+        <translation>低畫質、低延遲、最高 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_NV12_MSG</source>
+        <translation>低畫質、低延遲、高 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_DEC_H264_MSG</source>
+        <translation>最高畫質、最高延遲、低 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_DEVICE</source>
+        <translation>新增訊號來源</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>特效</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FILTER</source>
+        <translation>濾鏡</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_EFFECTS</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>旋轉與翻轉</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MASK01</source>
+        <translation>面具</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BEARDED01</source>
+        <translation>鬍子</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_HAT</source>
+        <translation>帽子</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BHEAD</source>
+        <translation>爆炸頭</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BOW</source>
+        <translation>領結</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CROWN</source>
+        <translation>皇冠</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_WREATH</source>
+        <translation>花圈</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_VAMPIRE</source>
+        <translation>吸血鬼</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIPE</source>
+        <translation>菸斗</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_ANIMAL</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_CUTE</source>
+        <translation>可愛</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CAT01</source>
+        <translation>貓</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_RABBIT01</source>
+        <translation>兔子</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_BCAT</source>
+        <translation>黑貓</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_PIGGY</source>
+        <translation>小豬</translation>
+    </message>
+    <message>
+        <source>LAB_NONE</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_SHY01</source>
+        <translation>害羞</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_MICKEY</source>
+        <translation>老鼠</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_DEMON</source>
+        <translation>惡魔</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_CLASS_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY</source>
+        <translation>流暢度</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECT_MODEL_FLUGENCY01</source>
+        <translation> - 流暢度越高，系統負載越高。</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_SMOOTH</source>
+        <translation>柔膚</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_WHITE</source>
+        <translation>美白</translation>
+    </message>
+    <message>
+        <source>LAB_FILTER_COMPARE</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>LAB_RED</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>LAB_GREEN</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>LAB_BLUE</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>LAB_KEYING_TYPE</source>
+        <translation>去除選項</translation>
+    </message>
+    <message>
+        <source>LAB_CHROMAKEY</source>
+        <translation>色度鍵</translation>
+    </message>
+    <message>
+        <source>LAB_BACKGROUND</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EYEDROPPER</source>
+        <translation>取色器</translation>
+    </message>
+    <message>
+        <source>LAB_SMOOTH_RANGE</source>
+        <translation>平滑範圍</translation>
+    </message>
+    <message>
+        <source>LAB_SIMILARITY</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SPILL</source>
+        <translation>減少溢色</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_USED</source>
+        <translation>此裝置已在場景中使用</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>裝置正被其他應用程式
+使用，請先關閉
+衝突的應用程式。</translation>
     </message>
 </context>
 <context>
     <name>KivMessageDialog</name>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>DialogEndUserLicenseAgreement</name>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation type="unfinished">Learn more</translation>
+        <translation>深入了解</translation>
     </message>
     <message>
         <source>LAB_LICENSE</source>
-        <translation type="unfinished">License Agreement</translation>
+        <translation>授權合約</translation>
     </message>
     <message>
         <source>LAB_REVIEW_LICENSE</source>
-        <translation type="unfinished">Please read and accept the following License Agreement before installing Brevant Nova.</translation>
+        <translation>安裝 Brevant Nova 之前，請閱讀並接受以下授權合約。</translation>
     </message>
     <message>
         <source>LAB_ACCEPT_LICENSE</source>
-        <translation type="unfinished">I accept the terms in the license agreement.</translation>
+        <translation>我接受授權合約中的條款。</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation type="unfinished">I agree to share anonymous usage data to help improve Brevant.</translation>
+        <translation>我同意分享匿名使用資料以協助改善 Brevant。</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>LAB_TITLE_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>擷取 / 直播</translation>
     </message>
     <message>
         <source>LAB_TIP_FILE_MANAGEMENT</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>媒體分享</translation>
     </message>
     <message>
         <source>LAB_TIP_CAPTURE_PAGE</source>
-        <translation type="unfinished">Capture / Stream</translation>
+        <translation>擷取 / 直播</translation>
     </message>
     <message>
         <source>LAB_TIP_SETTING_PAGE</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>LAB_TIP_UPLOAD_ITEM</source>
-        <translation type="unfinished">Upload Items</translation>
+        <translation>上傳項目</translation>
     </message>
     <message>
         <source>LAB_TIP_HOME_PAGE</source>
-        <translation type="unfinished">Homepage</translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_MODE</source>
-        <translation type="unfinished">Capture Mode</translation>
+        <translation>擷取模式</translation>
     </message>
     <message>
         <source>LAB_TIP_INFORMATION</source>
-        <translation type="unfinished">Information</translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>LAB_TIP_MULTI_MODE</source>
-        <translation type="unfinished">Multi Mode</translation>
+        <translation>多重模式</translation>
     </message>
     <message>
         <source>LAB_TIP_SINGLE_MODE</source>
-        <translation type="unfinished">Single Mode</translation>
+        <translation>單一模式</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
-        <translation type="unfinished">Source</translation>
+        <translation>來源</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>LAB_VIDEO</source>
-        <translation type="unfinished">Video</translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_IMAGE</source>
-        <translation type="unfinished">Image</translation>
+        <translation>影像</translation>
     </message>
     <message>
         <source>LAB_PHOTO</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>LAB_TEXT</source>
-        <translation type="unfinished">Text</translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>LAB_TIP_MDI_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>LAB_SOURCE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>擷取裝置</translation>
     </message>
     <message>
         <source>LAB_SOURCE_AUDIO</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <source>LAB_SOURCE_SCREEN</source>
-        <translation type="unfinished">Screen Capture</translation>
+        <translation>螢幕擷取</translation>
     </message>
     <message>
         <source>LAB_ADD_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>聊天室</translation>
     </message>
     <message>
         <source>LAB_TIP_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_EFFECT</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>特效</translation>
     </message>
     <message>
         <source>LAB_TIP_EDIT</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>LAB_MSG_HWDEVICE_NOT_EXIST</source>
-        <translation type="unfinished">No hardware-compression-supported device detected, check if the device is connected properly.</translation>
+        <translation>未偵測到支援硬體壓縮的裝置，請檢查裝置是否已正確連接。</translation>
     </message>
     <message>
         <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
-        <translation type="unfinished">* Only supports the hardware compression devices provided by Kivora</translation>
+        <translation>* 僅支援 Kivora 提供的硬體壓縮裝置</translation>
     </message>
     <message>
         <source>LAB_CAPTURE_DEVICE</source>
-        <translation type="unfinished">Capture Device</translation>
+        <translation>擷取裝置</translation>
     </message>
     <message>
         <source>LAB_CHATROOM</source>
-        <translation type="unfinished">Chat Room</translation>
+        <translation>聊天室</translation>
     </message>
     <message>
         <source>LAB_CHATROOM_ENABLE_KEYWORD</source>
-        <translation type="unfinished">Enable keyword effects</translation>
+        <translation>啟用關鍵字特效</translation>
     </message>
     <message>
         <source>LAB_TIP_RECORD_SETTING</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>錄影設定</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM_SETTING</source>
-        <translation type="unfinished">Streaming Settings</translation>
+        <translation>直播設定</translation>
     </message>
     <message>
         <source>LAB_STREAM_PLATFORM</source>
-        <translation type="unfinished">Streaming Platform</translation>
+        <translation>直播平台</translation>
     </message>
     <message>
         <source>LAB_TIP_ADD</source>
-        <translation type="unfinished">Add</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>LAB_RECORD_QUALITY_CODEC</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>編解碼器</translation>
     </message>
     <message>
         <source>LAB_STREAM_QUALITY</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>畫質</translation>
     </message>
     <message>
         <source>LAB_STREAM_BACKUP</source>
-        <translation type="unfinished">Enable Streaming Backup</translation>
+        <translation>啟用備援直播</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_STREAM</source>
-        <translation type="unfinished">Same as Streaming Quality</translation>
+        <translation>與直播畫質相同</translation>
     </message>
     <message>
         <source>LAB_BACKUP_QUALITY_AS_RECORD</source>
-        <translation type="unfinished">Same as Recording Quality</translation>
+        <translation>與錄影畫質相同</translation>
     </message>
     <message>
         <source>LAB_SOURCE_QUALITY</source>
-        <translation type="unfinished">Recording Quality</translation>
+        <translation>錄影畫質</translation>
     </message>
     <message>
         <source>LAB_TIP_VIDEO_CATEGORY</source>
-        <translation type="unfinished">Video Category</translation>
+        <translation>影片類別</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTERNAL</source>
-        <translation type="unfinished">External Audio Volume</translation>
+        <translation>外部音訊音量</translation>
     </message>
     <message>
         <source>LAB_TIP_STREAM</source>
-        <translation type="unfinished">Stream</translation>
+        <translation>直播</translation>
     </message>
     <message>
         <source>LAB_STREAMING_TIME_TEXT</source>
-        <translation type="unfinished">Streamed</translation>
+        <translation>已直播</translation>
     </message>
     <message>
         <source>LAB_TIP_SNAPSHOT</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>快照</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
-        <translation type="unfinished">Mute External Audio</translation>
+        <translation>外部音訊靜音</translation>
     </message>
     <message>
         <source>LAB_RECORD</source>
-        <translation type="unfinished">Recorded</translation>
+        <translation>已錄影</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIOMIXER</source>
-        <translation type="unfinished">Audio Mixing Control</translation>
+        <translation>混音控制</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
-        <translation type="unfinished">Mute Audio</translation>
+        <translation>音訊靜音</translation>
     </message>
     <message>
         <source>LAB_TIP_AUDIO_VOLUME </source>
-        <translation type="unfinished">Audio Volume</translation>
+        <translation>音訊音量</translation>
     </message>
     <message>
         <source>LAB_SETTING</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>LAB_TITLE_MGMT_PAGE</source>
-        <translation type="unfinished">Media Share</translation>
+        <translation>媒體分享</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_TITLE</source>
-        <translation type="unfinished">Quit Brevant</translation>
+        <translation>結束 Brevant</translation>
     </message>
     <message>
         <source>LAB_MESSAGE_RECORD_STOP_CONTENT</source>
-        <translation type="unfinished">This will end all
-recording operations,
-are you sure?</translation>
+        <translation>這將結束所有
+錄影作業，
+確定嗎？</translation>
     </message>
     <message>
         <source>LAB_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_TITLE</source>
-        <translation type="unfinished">Confirm Mode Switch</translation>
+        <translation>確認切換模式</translation>
     </message>
     <message>
         <source>LAB_CONFIRM_CHANGE_MODE_CONTENT</source>
-        <translation type="unfinished">This will end all recording/streaming 
-operations, are you sure?</translation>
+        <translation>這將結束所有錄影/直播
+作業，確定嗎？</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>切換</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo_macOS1013</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>上傳速度：</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>記憶體</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatusbarInfo</name>
+    <message>
+        <source>LAB_STATUS_UPLOAD_SPEED</source>
+        <translation>上傳速度：</translation>
+    </message>
+    <message>
+        <source>LAB_REMAININGTIME</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>記憶體</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCaptureModeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_DESCRIPTION</source>
+        <translation>擷取模式說明</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_MULTI_DESCRIPTION</source>
+        <translation>支援擷取裝置、網路攝影機、圖片、影片等多種來源，豐富觀看體驗。</translation>
+    </message>
+    <message>
+        <source>LAB_CAPMODE_SINGLE_DESCRIPTION</source>
+        <translation>使用硬體編碼器有效降低 CPU 負載。一次只能錄製一個視訊來源。</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SUPPORT_HWDEVICE_ONLY</source>
+        <translation>* 僅支援 Kivora 提供的硬體壓縮裝置</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVrrInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_FPS_INFO</source>
+        <translation>VRR（可變更新頻率）：
+1. 當來源為 VRR 時，錄影或直播將隨 VRR 變化
+2. VRR 格式的影片流暢度高，但支援影片播放
+軟體相容性低</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSourceBorder</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddText</name>
+    <message>
+        <source>LAB_EDIT_TEXT</source>
+        <translation>編輯文字</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_TEXT</source>
+        <translation>新增文字</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>LAB_TEXT_SETTING</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_LEFT</source>
+        <translation>文字靠左對齊</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_CENTER</source>
+        <translation>文字置中</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_RIGHT</source>
+        <translation>文字靠右對齊</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_TOP</source>
+        <translation>文字靠上對齊</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_MIDDLE</source>
+        <translation>文字垂直置中</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOTTOM</source>
+        <translation>文字靠下對齊</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_FAMILY</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_SIZE</source>
+        <translation>字型大小</translation>
+    </message>
+    <message>
+        <source>LAB_FONT_COLOR</source>
+        <translation>字型色彩</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER</source>
+        <translation>邊框</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_DISABLE</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_FORMAT</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>LAB_BORDER_COLOR</source>
+        <translation>邊框色彩</translation>
+    </message>
+    <message>
+        <source>LAB_STYLE</source>
+        <translation>樣式</translation>
+    </message>
+    <message>
+        <source>LAB_ALIGNMENT</source>
+        <translation>對齊</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_BOLD</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_TEXT_ITALIC</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>LAB_FAIL_SOURCE_FILE</source>
+        <translation>無法顯示此來源：其檔案已損毀或不含影像。它仍保留在場景中。</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_STREAM</source>
+        <translation>開始直播</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_STREAM</source>
+        <translation>停止直播</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_RECORD</source>
+        <translation>開始錄影</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_RECORD</source>
+        <translation>停止錄影</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SNAPSHOT</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EXIT</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT</source>
+        <translation>此裝置正被其他應用程式使用，請先將其關閉。</translation>
+    </message>
+    <message>
+        <source>LAB_FILEEXIST_FAILURE</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>LAB_DEV_UNPLUGGED</source>
+        <translation>裝置已拔除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_EDIT</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_PAUSE_PLAYBACK</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_START_PLAYBACK</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_STOP_PLAYBACK</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CLIP</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_CANCEL_CROP</source>
+        <translation>取消裁切</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_UP</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ORDER_DOWN</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_ADJUSTMENT</source>
+        <translation>調整音量</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_KEEP_ASPECTRATIO</source>
+        <translation>鎖定長寬比</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_EFFECT</source>
+        <translation>特效</translation>
+    </message>
+    <message>
+        <source>You can add the chat room source only under Restream CDN is actived.</source>
+        <translation>只有在 Restream CDN 啟用時才能新增聊天室來源。</translation>
     </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
     <message>
         <source>LAB_TITLE_SUGGESTION</source>
-        <translation type="unfinished">Brevant Feature Suggestions</translation>
+        <translation>Brevant 功能建議</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_TYPE</source>
-        <translation type="unfinished">Problem Type:</translation>
+        <translation>問題類型：</translation>
     </message>
     <message>
         <source>LAB_PRODUCT_NAME</source>
-        <translation type="unfinished">Product Name:</translation>
+        <translation>產品名稱：</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_DESCRIPTION</source>
-        <translation type="unfinished">Description:</translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>LAB_PROBLEM_REPORT</source>
-        <translation type="unfinished">Report errors</translation>
+        <translation>回報錯誤</translation>
     </message>
     <message>
         <source>LAB_FEATURE_SUGGESTION</source>
-        <translation type="unfinished">Feature Suggestion</translation>
+        <translation>功能建議</translation>
     </message>
     <message>
         <source>LAB_REPORTER</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>LAB_EMAIL</source>
-        <translation type="unfinished">Email:</translation>
+        <translation>電子郵件：</translation>
     </message>
     <message>
         <source>LAB_SEND</source>
-        <translation type="unfinished">Submit</translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>LAB_NETWORK_UNRESPONSIVE</source>
-        <translation type="unfinished">Network Unresponsive</translation>
+        <translation>網路無回應</translation>
     </message>
     <message>
         <source>LAB_CHECK_NETWORK_CONNECTION</source>
-        <translation type="unfinished">Check network status.</translation>
+        <translation>請檢查網路狀態。</translation>
     </message>
     <message>
         <source>LAB_OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED</source>
-        <translation type="unfinished">Submitted Successfully</translation>
+        <translation>提交成功</translation>
     </message>
     <message>
         <source>LAB_SEND_SUCCEED_MSG</source>
-        <translation type="unfinished">Thank you for your valuable inputs. Our R&amp;D team will do follow-up studies based on your suggestions.</translation>
+        <translation>感謝您的寶貴意見。我們的研發團隊將根據您的建議進行後續研究。</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>
-        <translation type="unfinished">Submission Failed</translation>
+        <translation>提交失敗</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
-        <translation type="unfinished">Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
+        <translation>由於不明錯誤，請從我們的首頁傳送錯誤報告。造成您的不便，敬請見諒。</translation>
     </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>
     <message>
         <source>LAB_REAMIN</source>
-        <translation type="unfinished">Remaining:</translation>
+        <translation>剩餘：</translation>
     </message>
     <message>
         <source>LAB_UNIT_HOUR</source>
-        <translation type="unfinished">hr</translation>
+        <translation>小時</translation>
     </message>
     <message>
         <source>LAB_UNIT_MIMUTE</source>
-        <translation type="unfinished">minutes</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>LAB_UNIT_SECOND</source>
-        <translation type="unfinished">sec</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>LAB_UPLOAD_COMPLETE</source>
-        <translation type="unfinished">Completed</translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
     <name>DialogDownloadMessageBox</name>
     <message>
         <source>LAB_INFO</source>
-        <translation type="unfinished">Information</translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_UPDATE</source>
-        <translation type="unfinished">Download Updates</translation>
+        <translation>下載更新</translation>
     </message>
     <message>
         <source>LAB_DOWNLOAD_FAILED</source>
-        <translation type="unfinished">Download Failed</translation>
+        <translation>下載失敗</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceUpgradeDetect</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>更新確認</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>有新版本可用</translation>
     </message>
     <message>
         <source>LAB_UPDATE_ITEMS</source>
-        <translation type="unfinished">Brevant has detected the following updates:</translation>
+        <translation>Brevant 偵測到以下更新：</translation>
     </message>
     <message>
         <source>LAB_UPDATE_LATER</source>
-        <translation type="unfinished">Update Later</translation>
+        <translation>稍後更新</translation>
     </message>
 </context>
 <context>
     <name>WidgtDeviceUpgradeCell</name>
     <message>
         <source>LAB_TXT_VERSION</source>
-        <translation type="unfinished">Version :</translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>LAB_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download Now</translation>
+        <translation>立即下載</translation>
     </message>
 </context>
 <context>
     <name>DialogImportantInfo</name>
     <message>
         <source>LAB_UPDATE_CONFIRM</source>
-        <translation type="unfinished">Update Confirmation</translation>
+        <translation>更新確認</translation>
     </message>
     <message>
         <source>LAB_UPDATE_AVAILABLE</source>
-        <translation type="unfinished">New Version Available</translation>
+        <translation>有新版本可用</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
-        <translation type="unfinished">Close</translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>DialogCdnLogin</name>
     <message>
         <source>LAB_STREAM_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>LAB_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PageShare</name>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>所有遊戲</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_DATE</source>
+        <translation>依新增日期</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_NAME</source>
+        <translation>依檔案名稱</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_TYPE</source>
+        <translation>依檔案類型</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_SIZE</source>
+        <translation>依檔案大小</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_BY_LENGTH</source>
+        <translation>依長度</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_INCREASE</source>
+        <translation>遞增</translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_DECREASE</source>
+        <translation>遞減</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_NAME_GROUP</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DATE_GROUP</source>
+        <translation>新增日期</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_TYPE_GROUP</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_SIZE_GROUP</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>LAB_LIST_DURATION_GROUP</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>LAB_GAME_GROUP</source>
+        <translation>遊戲類別： </translation>
+    </message>
+    <message>
+        <source>LAB_GROUP_TYPE_VIDEO</source>
+        <translation>影片： </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_FORMAT</source>
+        <translation>格式： </translation>
+    </message>
+    <message>
+        <source>LAB_CREATE_DATE</source>
+        <translation>日期： </translation>
+    </message>
+    <message>
+        <source>LAB_SIZE</source>
+        <translation>檔案大小： </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>長度： </translation>
+    </message>
+    <message>
+        <source>LAB_STATUS_SHARED</source>
+        <translation>分享至： </translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>影片編輯</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_RENAME</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>影片類別</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_SHARE</source>
+        <translation>上傳 / 分享</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarShare</name>
+    <message>
+        <source>LAB_GAME_CATEGORY</source>
+        <translation>遊戲類別</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>所有遊戲</translation>
+    </message>
+    <message>
+        <source>LAB_17_VIDEO_EDIT_CENTER</source>
+        <translation>影片編輯中心</translation>
+    </message>
+</context>
+<context>
+    <name>SharePage</name>
+    <message>
+        <source>LAB_AV_FILE</source>
+        <translation>的媒體檔案</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_GAMES</source>
+        <translation>所有遊戲</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_PLAYBACK</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>編輯遊戲類別</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>刪除檔案</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>確定要刪除此檔案嗎？</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>檔案類型： </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>檔案大小： </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>長度： </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_17_TIP_VIDEO_EDITING</source>
+        <translation>影片編輯</translation>
+    </message>
+    <message>
+        <source>LAB_WARNING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideoCategory</name>
+    <message>
+        <source>LAB_TIP_VIDEO_CATEGORY</source>
+        <translation>影片類別</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRenameAndCategory</name>
+    <message>
+        <source>LAB_POPUP_RENAME</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_EDITGAMEGROUP</source>
+        <translation>編輯遊戲類別</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileRemove</name>
+    <message>
+        <source>LAB_POPUP_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_TITLE</source>
+        <translation>刪除檔案</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_FILE_CONFIRM_MSG</source>
+        <translation>確定要刪除此檔案嗎？</translation>
+    </message>
+    <message>
+        <source>LAB_CONTENT_TYPE</source>
+        <translation>檔案類型： </translation>
+    </message>
+    <message>
+        <source>LAB_FILE_SIZE</source>
+        <translation>檔案大小： </translation>
+    </message>
+    <message>
+        <source>LAB_TIME_DURATION</source>
+        <translation>長度： </translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditRecordQuality</name>
+    <message>
+        <source>LAB_RECORD_QUALITY_SETTING</source>
+        <translation>錄影畫質設定</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_QUALITY</source>
+        <translation>錄影畫質</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RECORD_QUALITY</source>
+        <translation>新增錄影畫質</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_RECORD_QUALITY</source>
+        <translation>編輯錄影畫質</translation>
+    </message>
+    <message>
+        <source>LAB_H265_CONFIG</source>
+        <translation>H.265 設定檔</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>檔案類型</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>視訊位元速率</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>更新頻率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>音訊位元速率</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264 設定檔</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>關鍵影格</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditStreamingQuality</name>
+    <message>
+        <source>LAB_ADD_STREAM_QUALITY</source>
+        <translation>新增直播畫質</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_STREAM_QUALITY</source>
+        <translation>編輯直播畫質</translation>
+    </message>
+    <message>
+        <source>LAB_STREAM_QUALITY</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>LAB_PROFILE_FORMAT</source>
+        <translation>檔案類型</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_BITRATE_SETTING</source>
+        <translation>視訊位元速率</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_RATE</source>
+        <translation>更新頻率 (FPS)</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_BITRATE_SETTING</source>
+        <translation>音訊位元速率</translation>
+    </message>
+    <message>
+        <source>LAB_H264_CONFIG</source>
+        <translation>H.264 設定檔</translation>
+    </message>
+    <message>
+        <source>LAB_GOP</source>
+        <translation>關鍵影格</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProfileDelete</name>
+    <message>
+        <source>LAB_DELETE_PROFILE</source>
+        <translation>刪除設定檔</translation>
+    </message>
+    <message>
+        <source>LAB_SURETO_DELETE_PROFILE</source>
+        <translation>確定要刪除視訊設定檔「%1」嗎？</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_CONFIRM</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEncodeInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_FORMAT</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_VIDEO_BITRATE</source>
+        <translation>視訊位元速率</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_AUDIO_BITRATE</source>
+        <translation>音訊位元速率</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_QUALITY_CODEC</source>
+        <translation>編解碼器</translation>
+    </message>
+</context>
+<context>
+    <name>KivBaseWebWidget</name>
+    <message>
+        <source>LAB_WEB_TITLE</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>LAB_WEB_STATUS</source>
+        <translation>狀態</translation>
     </message>
 </context>
 <context>
@@ -972,6 +2265,887 @@ operations, are you sure?</translation>
     <message>
         <source>LAB_NICONICO_CREATE_PATH</source>
         <translation>登入 &gt; 直播 &gt; [開始直播] 按鈕 &gt; 建立新節目。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase3</name>
+    <message>
+        <source>LAB_19_P3_01</source>
+        <translation>正在分析…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P3_02</source>
+        <translation>讓您的擷取內容在所有裝置上直播並快速載入。</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetting</name>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_VIDEO_PATH</source>
+        <translation>影片儲存路徑</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SNAPSHOT_PATH</source>
+        <translation>快照儲存路徑</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_RESOLUTION</source>
+        <translation>場景解析度</translation>
+    </message>
+    <message>
+        <source>LAB_SENSE_FRAMERATE</source>
+        <translation>場景影格率</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_SENSE_FRAMERATE</source>
+        <translation>建議使用自動設定。如果您自行設定的場景解析度和頻率低於輸出設定值，畫質會下降。</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM</source>
+        <translation>還原系統預設值</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORE_SYSTEM_MSG</source>
+        <translation>除 CDN 帳戶和直播設定外，其他所有設定都將還原為系統預設值。</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>LAB_YOUTUBE</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>LAB_ADD</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>LAB_FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>軟體版本</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>軟體：</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>說明與建議</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>如果您在使用軟體時遇到任何問題，可以透過以下連結取得協助。</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>LAB_CONTACT_US</source>
+        <translation>如果您對功能改善有任何想法或建議，歡迎隨時傳送給我們。</translation>
+    </message>
+    <message>
+        <source>LAB_REPORT</source>
+        <translation>問題與建議</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>使用者體驗改善計畫</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>我同意分享匿名使用資料以協助改善 Brevant。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>深入了解</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Brevant Nova. 保留所有權利。</translation>
+    </message>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_MODE</source>
+        <translation>免電腦</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEV_HOTKEY</source>
+        <translation>快捷按鈕可讓您直接使用：</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_ONCE</source>
+        <translation>按一下：</translation>
+    </message>
+    <message>
+        <source>LAB_PRESS_TO_QUIT_AP</source>
+        <translation>長按：結束 Brevant</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_DETECT</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION</source>
+        <translation>設定說明：</translation>
+    </message>
+    <message>
+        <source>LAB_RD47_SETTING_DESCRIPTION_MSG</source>
+        <translation>為方便操作，請依您的喜好設定快捷按鈕功能。</translation>
+    </message>
+    <message>
+        <source>LAB_PC_FREE_SETTING</source>
+        <translation>調整免電腦模式錄影的設定：</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>視訊來源設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_SOURCE_DECODING_SETTING</source>
+        <translation>您可以依喜好設定視訊來源的色彩和解碼格式。</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_QUALITY</source>
+        <translation>視訊畫質</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_PC_FREE_SETTING</source>
+        <translation>請讓裝置始終保持在電腦模式，以免中斷連線。</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE</source>
+        <translation>韌體：</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_TITLE</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT</source>
+        <translation>視訊輸入輸出模式</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_SCALER</source>
+        <translation>縮放器</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_CONVERT_RELINK</source>
+        <translation>重新連線</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTING_DES01</source>
+        <translation>所選畫質適用於在裝置上進行的錄影。</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>色彩調整</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LED_IFO</source>
+        <translation>關閉後，裝置不會顯示任何燈光效果或狀態。</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT</source>
+        <translation>特效</translation>
+    </message>
+    <message>
+        <source>LAB_SET_EFFECT_IFO</source>
+        <translation>關閉後，會顯示裝置的使用狀態。</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>LAB_SET_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTEST</source>
+        <translation>最亮</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FREQUENCY</source>
+        <translation>頻率</translation>
+    </message>
+    <message>
+        <source>LAB_FASTEST</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>LAB_SET_COLOR</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_LED_DEFAULT</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER</source>
+        <translation>驅動程式：</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>社群網路帳戶</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>擷取裝置</translation>
+    </message>
+</context>
+<context>
+    <name>LeftbarSetting</name>
+    <message>
+        <source>LAB_GENERAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_SHARING_ACCOUNT</source>
+        <translation>社群網路帳戶</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_ABOUT</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>LAB_CAPTURE_DEVICE</source>
+        <translation>擷取裝置</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>LAB_AUTO_DETECTION</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_TITLE</source>
+        <translation>還原系統預設值</translation>
+    </message>
+    <message>
+        <source>LAB_COMFIRM_RESET_TO_DEFAULT_SETTING_DESCRIPTION</source>
+        <translation>確定要將系統還原為預設值嗎？</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_TITLE</source>
+        <translation>請重新啟動此程式。</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP_DESCRIPTION</source>
+        <translation>已成功還原系統預設值！按一下「確定」關閉應用程式，然後重新開啟。</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRM</source>
+        <translation>更新確認</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_IS_LATEST</source>
+        <translation>您的軟體已是最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_UPDATE</source>
+        <translation>下載更新</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟目錄</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_ON</source>
+        <translation>可觀看但無法錄製 iOS 裝置的內容。</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_HDCP_OFF</source>
+        <translation>可觀看並錄製 iOS 裝置的免費內容。</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_RECORD</source>
+        <translation>開始/停止錄影</translation>
+    </message>
+    <message>
+        <source>LAB_START_OR_STOP_STREAM</source>
+        <translation>開始/停止直播</translation>
+    </message>
+    <message>
+        <source>LAB_TAKE_SNAPSHOT</source>
+        <translation>拍攝快照</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_CONSTANT</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BREATHE</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BREATHE</source>
+        <translation>呼吸 RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_BLINK</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_RAINBOW_BLINK</source>
+        <translation>閃爍 RGB</translation>
+    </message>
+    <message>
+        <source>LAB_SET_MODE_WAVE</source>
+        <translation>捲動 RGB</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47RecordInfo</name>
+    <message>
+        <source>LAB_BITRATE_MAPPING_DESCRIPTION</source>
+        <translation>視訊位元速率取決於您的解析度：</translation>
+    </message>
+    <message>
+        <source>LAB_RESOLUTION</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE_BITRATE_MAPPING</source>
+        <translation>視訊位元速率：每 GB 錄影時間</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>LAB_6_8_MINUTE_GB</source>
+        <translation>6.8 分鐘 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_9_1_MINUTE_GB</source>
+        <translation>9.1 分鐘 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_13_7_MINUTE_GB</source>
+        <translation>13.7 分鐘 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_11_4_MINUTE_GB</source>
+        <translation>11.4 分鐘 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_17_1_MINUTE_GB</source>
+        <translation>17.1 分鐘 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_22_8_MINUTE_GB</source>
+        <translation>22.8 分鐘 / GB</translation>
+    </message>
+    <message>
+        <source>LAB_34_1_MINUTE_GB</source>
+        <translation>34.1 分鐘 / GB</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47HdcpInfo</name>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_ON</source>
+        <translation>偵測開啟</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_OFF</source>
+        <translation>偵測關閉</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CONTENT</source>
+        <translation>來源內容 </translation>
+    </message>
+    <message>
+        <source>LAB_PROTECTED</source>
+        <translation>受保護</translation>
+    </message>
+    <message>
+        <source>LAB_UNPROTECTED</source>
+        <translation>未受保護</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_X</source>
+        <translation>預覽：X</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIEW_O</source>
+        <translation>預覽：O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_O</source>
+        <translation>直通：O</translation>
+    </message>
+    <message>
+        <source>LAB_PASSTHROUGHT_X</source>
+        <translation>直通：X</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_1</source>
+        <translation>* 註 1</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_2</source>
+        <translation>* 註 2</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_1</source>
+        <translation>* 註 1：兩項功能皆適用於 iOS 內容。</translation>
+    </message>
+    <message>
+        <source>LAB_NOTE_DESCRIPTION_2</source>
+        <translation>* 註 2：受版權保護的 iOS 內容無法預覽。</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRD47VideoSetting</name>
+    <message>
+        <source>LAB_SOURCE_COLOR</source>
+        <translation>視訊來源設定</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ADJUSTMENT</source>
+        <translation>色彩調整</translation>
+    </message>
+    <message>
+        <source>LAB_SETTING_SYNC_PC_AND_PCFREE</source>
+        <translation>設定將同時套用於電腦模式和免電腦模式。</translation>
+    </message>
+    <message>
+        <source>LAB_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_CONTRAST</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>LAB_SATURATION</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>LAB_HUE</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTestStart</name>
+    <message>
+        <source>LAB_19_START_02</source>
+        <translation>檢查您電腦的系統效能</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_03</source>
+        <translation>立即執行系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_19_START_04</source>
+        <translation>離開，您可以稍後在設定中執行啟動時系統效能測試</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTest</name>
+    <message>
+        <source>LAB_19_P0_01</source>
+        <translation>系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase1</name>
+    <message>
+        <source>LAB_19_P1_01</source>
+        <translation>正在分析…</translation>
+    </message>
+    <message>
+        <source>LAB_19_P1_02</source>
+        <translation>請稍候，系統效能檢查將在 1 分鐘內完成。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase7</name>
+    <message>
+        <source>LAB_19_P7_01</source>
+        <translation>系統效能測試</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestPhase8</name>
+    <message>
+        <source>LAB_19_P8_01</source>
+        <translation>系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_02</source>
+        <translation>檢查您電腦的系統效能</translation>
+    </message>
+    <message>
+        <source>LAB_19_P8_03</source>
+        <translation>目前的系統效能偵測分析將設為預設值，為您帶來最佳體驗。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestTerminated</name>
+    <message>
+        <source>Test Aborted</source>
+        <translation>測試已中止</translation>
+    </message>
+    <message>
+        <source>The test had been terminated because something goes wrong !!</source>
+        <translation>由於發生錯誤，測試已終止！</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestNoticeScreen</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultIntro</name>
+    <message>
+        <source>LAB_19_P0_02</source>
+        <translation>檢查您電腦的系統效能</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_03</source>
+        <translation>速度分數根據 Brevant Nova 分析的研究資料計算得出。</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>分析時間： </translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_05</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_06</source>
+        <translation>沒有問題</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_07</source>
+        <translation>可接受</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_08</source>
+        <translation>不佳</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestResultContent</name>
+    <message>
+        <source>LAB_19_P0_03</source>
+        <translation>擷取模式</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_04</source>
+        <translation>單一模式</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_05</source>
+        <translation>多重模式</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_06</source>
+        <translation>直播畫質</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_07</source>
+        <translation>直播畫質</translation>
+    </message>
+    <message>
+        <source>LAB_19_P0_08</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_1</source>
+        <translation>沒有問題</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_2</source>
+        <translation>可接受</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_14_3</source>
+        <translation>不佳</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestReport</name>
+    <message>
+        <source>LAB_19_P7_03</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_09</source>
+        <translation>模式類型</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_10</source>
+        <translation>單一</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_11</source>
+        <translation>多重</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_04</source>
+        <translation>720p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_05</source>
+        <translation>1080p/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_06</source>
+        <translation>1080p/60</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_07</source>
+        <translation>4Kp/30</translation>
+    </message>
+    <message>
+        <source>LAB_19_P7_08</source>
+        <translation>4Kp/60</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTested</name>
+    <message>
+        <source>LAB_19_S1_01</source>
+        <translation>系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_03</source>
+        <translation>效能</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_05</source>
+        <translation>開始系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_06</source>
+        <translation>系統效能測試記錄</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_07</source>
+        <translation>有關系統效能測試的更多資訊。</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_1</source>
+        <translation>沒有問題</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_2</source>
+        <translation>可接受</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_14_3</source>
+        <translation>不佳</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_24</source>
+        <translation>最佳化建議</translation>
+    </message>
+    <message>
+        <source>LAB_19_S1_25</source>
+        <translation>這些最佳化建議將提高頁面載入速度。</translation>
+    </message>
+    <message>
+        <source>LAB_19_P6_04</source>
+        <translation>分析時間： </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemUntested</name>
+    <message>
+        <source>LAB_19_S2_02</source>
+        <translation>系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_05</source>
+        <translation>開始系統效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_06</source>
+        <translation>系統效能測試記錄</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_07</source>
+        <translation>有關系統效能測試的更多資訊。</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_08</source>
+        <translation>未測試，無法提供測試記錄</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_09</source>
+        <translation>最佳化建議</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_10</source>
+        <translation>這些最佳化建議將提高頁面載入速度。</translation>
+    </message>
+    <message>
+        <source>LAB_19_S2_11</source>
+        <translation>未測試，無法提供最佳化建議</translation>
     </message>
 </context>
 </TS>

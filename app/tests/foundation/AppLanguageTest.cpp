@@ -74,11 +74,11 @@ TEST(AppLanguageTest, SettingsPageListsFourteenLanguagesAndTagsComeInTheirOwnOrd
 TEST(AppLanguageTest, ATextTheChosenLanguageLacksShowsInEnglishNotAsItsKey)
 {
     QTranslator german;
-    ASSERT_TRUE(german.load(QStringLiteral(":/brevant_de.qm")));
+    ASSERT_TRUE(german.load(QStringLiteral(":/test/partial_de.qm")));
     ASSERT_TRUE(german.translate("SettingPage", "LAB_RESTART_APP_TITLE").isEmpty()) << "pick a key German lacks";
     {
         AppTranslators translators;
-        EXPECT_TRUE(translators.install(QStringLiteral(":/brevant_de.qm")));
+        EXPECT_TRUE(translators.install(QStringLiteral(":/test/partial_de.qm")));
         EXPECT_EQ(QCoreApplication::translate("SettingPage", "LAB_RESTART_APP_TITLE"),
                   QStringLiteral("Please restart this program."));
         EXPECT_EQ(QCoreApplication::translate("QObject", "LAB_OK"), german.translate("QObject", "LAB_OK"));
