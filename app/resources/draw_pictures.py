@@ -5,6 +5,7 @@ The pictures are simple shapes, so they are drawn here from their geometry, four
 pixel, rather than kept only as binaries: run it again after a change of colour or size.
 """
 
+import math
 import os
 import struct
 import zlib
@@ -55,6 +56,21 @@ def triangle(a, b, c):
     return inside
 
 
+def arc(cx, cy, radius, width, start, end):
+    """A ring's part from start to end degrees, counter-clockwise with y pointing down."""
+    def inside(x, y):
+        d = math.hypot(x - cx, y - cy)
+        if abs(d - radius) > width / 2:
+            return False
+        angle = math.degrees(math.atan2(cy - y, x - cx)) % 360
+        return (angle - start) % 360 <= (end - start) % 360
+    return inside
+
+
+def circle(cx, cy, radius):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+
+
 def any_of(*shapes):
     return lambda x, y: any(shape(x, y) for shape in shapes)
 
@@ -102,6 +118,48 @@ def video_frame():
     return draw(width, height, layers)
 
 
+def panel_tab(selected):
+    """A device panel's tab on the black page: a dark face, and an orange bar under the chosen one."""
+    width, height = 195, 33
+    layers = [
+        (rounded_rect(1, 1, width - 1, height, 3), (58, 58, 58, 255) if selected else (36, 36, 36, 255)),
+        (rounded_rect(0, height - 1, width, height, 0), (74, 74, 74, 255)),
+    ]
+    if selected:
+        layers.append((rounded_rect(1, height - 3, width - 1, height, 0), (255, 153, 0, 255)))
+    return draw(width, height, layers)
+
+
+def rotate_button(kind, colour):
+    """The source dialog's rotate and flip buttons: a turning arrow, or two heads across a mirror line."""
+    if kind == "left":
+        shape = any_of(arc(25, 21, 10, 2.5, 100, 360), triangle((18, 11), (26, 16), (26, 6)))
+    elif kind == "right":
+        shape = any_of(arc(25, 21, 10, 2.5, 180, 80), triangle((32, 11), (24, 16), (24, 6)))
+    elif kind == "horizontal":
+        shape = any_of(triangle((12, 20), (22, 12), (22, 28)), triangle((38, 20), (28, 12), (28, 28)),
+                       segment(25, 8, 25, 32, 1.5))
+    else:
+        shape = any_of(triangle((25, 7), (17, 17), (33, 17)), triangle((25, 33), (17, 23), (33, 23)),
+                       segment(13, 20, 37, 20, 1.5))
+    return draw(50, 40, [(shape, colour)])
+
+
+def tab_arrow(direction, colour):
+    tip, back = (5, 13) if direction == "left" else (13, 5)
+    return draw(18, 18, [(triangle((tip, 9), (back, 4), (back, 14)), colour)])
+
+
+def refresh_button(colour):
+    return draw(24, 24, [(any_of(arc(12, 12, 8, 2.5, 40, 340), triangle((20, 3), (21, 12), (13, 9))), colour)])
+
+
+def info_icon():
+    layers = [(circle(10, 10, 9), (255, 153, 0, 255)),
+              (any_of(circle(10, 5.5, 1.5), rounded_rect(8.8, 8, 11.2, 15.5, 0.8)), (30, 30, 30, 255))]
+    return draw(20, 20, layers)
+
+
 def main():
     images = os.path.join(HERE, "images")
     states = {"n": (161, 161, 161, 255), "m": (255, 255, 255, 255), "c": (255, 153, 0, 255),
@@ -109,6 +167,19 @@ def main():
     for state, colour in states.items():
         write_png(os.path.join(images, "component_btn_window_close_%s.png" % state), 22, 22, close_button(colour))
     write_png(os.path.join(images, "fm_image_videoframe_n.png"), 48, 60, video_frame())
+    for state, selected in (("select", True), ("unselect", False)):
+        write_png(os.path.join(images, "component_btn_tab_%s.png" % state), 195, 33, panel_tab(selected))
+    for kind in ("left", "right", "horizontal", "vertical"):
+        for state, colour in states.items():
+            write_png(os.path.join(images, "component_btn_rotate_%s_%s.png" % (kind, state)), 50, 40,
+                      rotate_button(kind, colour))
+    for direction in ("left", "right"):
+        for state, colour in (("c", states["n"]), ("n", states["d"])):
+            write_png(os.path.join(images, "component_icon_tab_arrow_%s_%s.png" % (direction, state)), 18, 18,
+                      tab_arrow(direction, colour))
+    for state in ("n", "m"):
+        write_png(os.path.join(images, "component_btn_refresh_%s.png" % state), 24, 24, refresh_button(states[state]))
+    write_png(os.path.join(images, "component_ic_info.png"), 20, 20, info_icon())
 
 
 if __name__ == "__main__":
