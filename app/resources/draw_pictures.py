@@ -71,6 +71,25 @@ def circle(cx, cy, radius):
     return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
 
 
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+    return inside
+
+
+def star(cx, cy, radius):
+    points = []
+    for i in range(10):
+        r = radius if i % 2 == 0 else radius * 0.45
+        angle = math.radians(-90 + i * 36)
+        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return polygon(points)
+
+
 def any_of(*shapes):
     return lambda x, y: any(shape(x, y) for shape in shapes)
 
@@ -160,6 +179,19 @@ def info_icon():
     return draw(20, 20, layers)
 
 
+def quality_button(stars, selected):
+    """A record-quality choice: a framed face with its stars above the button's text."""
+    frame, face, mark = ((255, 153, 0, 255), (41, 41, 41, 255), (255, 153, 0, 255)) if selected else \
+        ((74, 74, 74, 255), (29, 29, 29, 255), (161, 161, 161, 255))
+    first = 47.5 - (stars - 1) * 7
+    layers = [
+        (rounded_rect(0.5, 0.5, 94.5, 49.5, 4), frame),
+        (rounded_rect(1.5, 1.5, 93.5, 48.5, 3), face),
+        (any_of(*[star(first + i * 14, 10, 5.5) for i in range(stars)]), mark),
+    ]
+    return draw(95, 50, layers)
+
+
 def main():
     images = os.path.join(HERE, "images")
     states = {"n": (161, 161, 161, 255), "m": (255, 255, 255, 255), "c": (255, 153, 0, 255),
@@ -180,6 +212,9 @@ def main():
     for state in ("n", "m"):
         write_png(os.path.join(images, "component_btn_refresh_%s.png" % state), 24, 24, refresh_button(states[state]))
     write_png(os.path.join(images, "component_ic_info.png"), 20, 20, info_icon())
+    for stars in (1, 2, 3):
+        write_png(os.path.join(images, "btn_videobit_%dstar_n.png" % stars), 95, 50, quality_button(stars, False))
+        write_png(os.path.join(images, "btn_videobit_rate_%dstar_m.png" % stars), 95, 50, quality_button(stars, True))
 
 
 if __name__ == "__main__":

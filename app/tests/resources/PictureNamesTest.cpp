@@ -12,12 +12,6 @@ namespace {
 // Pictures the application names that are not drawn for it yet; each shows as an empty picture.
 // Draw one (app/resources/draw_pictures.py), add it to the resources, and take it off this list.
 const QSet<QString> kNotDrawnYet = {
-    ":/images/btn_videobit_1star_n.png",
-    ":/images/btn_videobit_2star_n.png",
-    ":/images/btn_videobit_3star_n.png",
-    ":/images/btn_videobit_rate_1star_m.png",
-    ":/images/btn_videobit_rate_2star_m.png",
-    ":/images/btn_videobit_rate_3star_m.png",
     ":/images/component_btn_afro_select.png",
     ":/images/component_btn_black_cat_select.png",
     ":/images/component_btn_bow_select.png",
