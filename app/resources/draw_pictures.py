@@ -192,6 +192,16 @@ def quality_button(stars, selected):
     return draw(95, 50, layers)
 
 
+def effect_frame(frame, face):
+    """The face-effect buttons' background: a framed face under the effect's picture and name."""
+    return draw(81, 61, [(rounded_rect(0.5, 0.5, 80.5, 60.5, 4), frame), (rounded_rect(1.5, 1.5, 79.5, 59.5, 3), face)])
+
+
+def no_effect(colour):
+    """The "no effect" choice: a crossed-out ring above the button's name."""
+    return draw(81, 61, [(any_of(arc(40.5, 22, 11, 2.5, 0, 359.9), segment(33, 15, 48, 29, 2.5)), colour)])
+
+
 def main():
     images = os.path.join(HERE, "images")
     states = {"n": (161, 161, 161, 255), "m": (255, 255, 255, 255), "c": (255, 153, 0, 255),
@@ -212,6 +222,12 @@ def main():
     for state in ("n", "m"):
         write_png(os.path.join(images, "component_btn_refresh_%s.png" % state), 24, 24, refresh_button(states[state]))
     write_png(os.path.join(images, "component_ic_info.png"), 20, 20, info_icon())
+    frames = {"select_n": ((58, 58, 58, 255), (29, 29, 29, 255)), "unselect_m": ((161, 161, 161, 255), (41, 41, 41, 255)),
+              "unselect_c": ((255, 153, 0, 255), (41, 41, 41, 255)), "unselect_d": ((41, 41, 41, 255), (20, 20, 20, 255))}
+    for name, (frame, face) in frames.items():
+        write_png(os.path.join(images, "component_btn_filter_original_%s.png" % name), 81, 61, effect_frame(frame, face))
+    write_png(os.path.join(images, "component_btn_pic_none_unselect.png"), 81, 61, no_effect(states["n"]))
+    write_png(os.path.join(images, "component_btn_pic_none_select.png"), 81, 61, no_effect(states["c"]))
     for stars in (1, 2, 3):
         write_png(os.path.join(images, "btn_videobit_%dstar_n.png" % stars), 95, 50, quality_button(stars, False))
         write_png(os.path.join(images, "btn_videobit_rate_%dstar_m.png" % stars), 95, 50, quality_button(stars, True))
