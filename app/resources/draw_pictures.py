@@ -228,6 +228,9 @@ def main():
         write_png(os.path.join(images, "component_btn_filter_original_%s.png" % name), 81, 61, effect_frame(frame, face))
     write_png(os.path.join(images, "component_btn_pic_none_unselect.png"), 81, 61, no_effect(states["n"]))
     write_png(os.path.join(images, "component_btn_pic_none_select.png"), 81, 61, no_effect(states["c"]))
+    # The value badge beside the skin-filter sliders, under a white number.
+    write_png(os.path.join(images, "component_btn_m_n.png"), 50, 22,
+              draw(50, 22, [(rounded_rect(0.5, 0.5, 49.5, 21.5, 3), (58, 58, 58, 255))]))
     for stars in (1, 2, 3):
         write_png(os.path.join(images, "btn_videobit_%dstar_n.png" % stars), 95, 50, quality_button(stars, False))
         write_png(os.path.join(images, "btn_videobit_rate_%dstar_m.png" % stars), 95, 50, quality_button(stars, True))

@@ -16,7 +16,6 @@ const QSet<QString> kNotDrawnYet = {
     ":/images/component_btn_black_cat_select.png",
     ":/images/component_btn_bow_select.png",
     ":/images/component_btn_crown_select.png",
-    ":/images/component_btn_m_n.png",
     ":/images/component_btn_pic_cat_nose_select.png",
     ":/images/component_btn_pic_little_devil_select.png",
     ":/images/component_btn_pic_mask_select.png",
