@@ -5,6 +5,7 @@ The pictures are simple shapes, so they are drawn here from their geometry, four
 pixel, rather than kept only as binaries: run it again after a change of colour or size.
 """
 
+import math
 import os
 import struct
 import zlib
@@ -55,6 +56,40 @@ def triangle(a, b, c):
     return inside
 
 
+def arc(cx, cy, radius, width, start, end):
+    """A ring's part from start to end degrees, counter-clockwise with y pointing down."""
+    def inside(x, y):
+        d = math.hypot(x - cx, y - cy)
+        if abs(d - radius) > width / 2:
+            return False
+        angle = math.degrees(math.atan2(cy - y, x - cx)) % 360
+        return (angle - start) % 360 <= (end - start) % 360
+    return inside
+
+
+def circle(cx, cy, radius):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+
+
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+    return inside
+
+
+def star(cx, cy, radius):
+    points = []
+    for i in range(10):
+        r = radius if i % 2 == 0 else radius * 0.45
+        angle = math.radians(-90 + i * 36)
+        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return polygon(points)
+
+
 def any_of(*shapes):
     return lambda x, y: any(shape(x, y) for shape in shapes)
 
@@ -102,6 +137,71 @@ def video_frame():
     return draw(width, height, layers)
 
 
+def panel_tab(selected):
+    """A device panel's tab on the black page: a dark face, and an orange bar under the chosen one."""
+    width, height = 195, 33
+    layers = [
+        (rounded_rect(1, 1, width - 1, height, 3), (58, 58, 58, 255) if selected else (36, 36, 36, 255)),
+        (rounded_rect(0, height - 1, width, height, 0), (74, 74, 74, 255)),
+    ]
+    if selected:
+        layers.append((rounded_rect(1, height - 3, width - 1, height, 0), (255, 153, 0, 255)))
+    return draw(width, height, layers)
+
+
+def rotate_button(kind, colour):
+    """The source dialog's rotate and flip buttons: a turning arrow, or two heads across a mirror line."""
+    if kind == "left":
+        shape = any_of(arc(25, 21, 10, 2.5, 100, 360), triangle((18, 11), (26, 16), (26, 6)))
+    elif kind == "right":
+        shape = any_of(arc(25, 21, 10, 2.5, 180, 80), triangle((32, 11), (24, 16), (24, 6)))
+    elif kind == "horizontal":
+        shape = any_of(triangle((12, 20), (22, 12), (22, 28)), triangle((38, 20), (28, 12), (28, 28)),
+                       segment(25, 8, 25, 32, 1.5))
+    else:
+        shape = any_of(triangle((25, 7), (17, 17), (33, 17)), triangle((25, 33), (17, 23), (33, 23)),
+                       segment(13, 20, 37, 20, 1.5))
+    return draw(50, 40, [(shape, colour)])
+
+
+def tab_arrow(direction, colour):
+    tip, back = (5, 13) if direction == "left" else (13, 5)
+    return draw(18, 18, [(triangle((tip, 9), (back, 4), (back, 14)), colour)])
+
+
+def refresh_button(colour):
+    return draw(24, 24, [(any_of(arc(12, 12, 8, 2.5, 40, 340), triangle((20, 3), (21, 12), (13, 9))), colour)])
+
+
+def info_icon():
+    layers = [(circle(10, 10, 9), (255, 153, 0, 255)),
+              (any_of(circle(10, 5.5, 1.5), rounded_rect(8.8, 8, 11.2, 15.5, 0.8)), (30, 30, 30, 255))]
+    return draw(20, 20, layers)
+
+
+def quality_button(stars, selected):
+    """A record-quality choice: a framed face with its stars above the button's text."""
+    frame, face, mark = ((255, 153, 0, 255), (41, 41, 41, 255), (255, 153, 0, 255)) if selected else \
+        ((74, 74, 74, 255), (29, 29, 29, 255), (161, 161, 161, 255))
+    first = 47.5 - (stars - 1) * 7
+    layers = [
+        (rounded_rect(0.5, 0.5, 94.5, 49.5, 4), frame),
+        (rounded_rect(1.5, 1.5, 93.5, 48.5, 3), face),
+        (any_of(*[star(first + i * 14, 10, 5.5) for i in range(stars)]), mark),
+    ]
+    return draw(95, 50, layers)
+
+
+def effect_frame(frame, face):
+    """The face-effect buttons' background: a framed face under the effect's picture and name."""
+    return draw(81, 61, [(rounded_rect(0.5, 0.5, 80.5, 60.5, 4), frame), (rounded_rect(1.5, 1.5, 79.5, 59.5, 3), face)])
+
+
+def no_effect(colour):
+    """The "no effect" choice: a crossed-out ring above the button's name."""
+    return draw(81, 61, [(any_of(arc(40.5, 22, 11, 2.5, 0, 359.9), segment(33, 15, 48, 29, 2.5)), colour)])
+
+
 def main():
     images = os.path.join(HERE, "images")
     states = {"n": (161, 161, 161, 255), "m": (255, 255, 255, 255), "c": (255, 153, 0, 255),
@@ -109,6 +209,31 @@ def main():
     for state, colour in states.items():
         write_png(os.path.join(images, "component_btn_window_close_%s.png" % state), 22, 22, close_button(colour))
     write_png(os.path.join(images, "fm_image_videoframe_n.png"), 48, 60, video_frame())
+    for state, selected in (("select", True), ("unselect", False)):
+        write_png(os.path.join(images, "component_btn_tab_%s.png" % state), 195, 33, panel_tab(selected))
+    for kind in ("left", "right", "horizontal", "vertical"):
+        for state, colour in states.items():
+            write_png(os.path.join(images, "component_btn_rotate_%s_%s.png" % (kind, state)), 50, 40,
+                      rotate_button(kind, colour))
+    for direction in ("left", "right"):
+        for state, colour in (("c", states["n"]), ("n", states["d"])):
+            write_png(os.path.join(images, "component_icon_tab_arrow_%s_%s.png" % (direction, state)), 18, 18,
+                      tab_arrow(direction, colour))
+    for state in ("n", "m"):
+        write_png(os.path.join(images, "component_btn_refresh_%s.png" % state), 24, 24, refresh_button(states[state]))
+    write_png(os.path.join(images, "component_ic_info.png"), 20, 20, info_icon())
+    frames = {"select_n": ((58, 58, 58, 255), (29, 29, 29, 255)), "unselect_m": ((161, 161, 161, 255), (41, 41, 41, 255)),
+              "unselect_c": ((255, 153, 0, 255), (41, 41, 41, 255)), "unselect_d": ((41, 41, 41, 255), (20, 20, 20, 255))}
+    for name, (frame, face) in frames.items():
+        write_png(os.path.join(images, "component_btn_filter_original_%s.png" % name), 81, 61, effect_frame(frame, face))
+    write_png(os.path.join(images, "component_btn_pic_none_unselect.png"), 81, 61, no_effect(states["n"]))
+    write_png(os.path.join(images, "component_btn_pic_none_select.png"), 81, 61, no_effect(states["c"]))
+    # The value badge beside the skin-filter sliders, under a white number.
+    write_png(os.path.join(images, "component_btn_m_n.png"), 50, 22,
+              draw(50, 22, [(rounded_rect(0.5, 0.5, 49.5, 21.5, 3), (58, 58, 58, 255))]))
+    for stars in (1, 2, 3):
+        write_png(os.path.join(images, "btn_videobit_%dstar_n.png" % stars), 95, 50, quality_button(stars, False))
+        write_png(os.path.join(images, "btn_videobit_rate_%dstar_m.png" % stars), 95, 50, quality_button(stars, True))
 
 
 if __name__ == "__main__":

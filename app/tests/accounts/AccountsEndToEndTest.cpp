@@ -3,6 +3,8 @@
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/DialogCdn.h"
 #include "accounts/DialogCdnCustomEdit.h"
+#include "accounts/DialogCdnLogin.h"
+#include "accounts/KIVCdnClient.h"
 #include "accounts/DialogCdnTwitchEdit.h"
 #include "accounts/KIVCdnSettings.h"
 #include "foundation/SettingFiles.h"
@@ -301,6 +303,84 @@ TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemoval
     for (const QString& line : log)
         EXPECT_FALSE(line.contains(key)) << line.toStdString();
     EXPECT_FALSE(KivTestEngine::logText().contains(key));
+}
+
+// The user picks YouTube while its site answers 503: the network message shows and nothing is
+// stored. At 200 the page goes on to the YouTube sign-in, which the user abandons in its wait.
+TEST_F(AccountsEndToEnd, YoutubePickedWhileItsSiteFailsShowsTheNetworkMessageThenSignsInWhenItAnswers)
+{
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept;cdn-network-error=accept");
+    KivoFakeService site;
+    ASSERT_TRUE(site.isListening());
+    site.route("GET", "/", 503, "<html></html>");
+    QSettings common(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    common.setValue(QLatin1String(KIVCdnSettings::YoutubeAccountsHost.key), site.baseUrl());
+    common.sync();
+    // Stands for the user's browser: the sign-in page is recorded, never opened.
+    struct RecordingBrowser {
+        QList<QUrl> opened;
+        RecordingBrowser()
+        {
+            KIVCdnClient::setBrowserOpener([this](const QUrl& url) {
+                opened.append(url);
+                return true;
+            });
+        }
+        ~RecordingBrowser() { KIVCdnClient::setBrowserOpener({}); }
+    } browser;
+    const QList<QUrl>& opened = browser.opened;
+
+    auto window = std::make_unique<MainWindow>();
+    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
+    window->resize(1300, 950);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
+    auto* add = window->findChild<QPushButton*>("btnAddCdn");
+    ASSERT_NE(add, nullptr);
+    const auto pickYoutube = [&] {
+        whenShown<DialogCdn>([](DialogCdn* picker) {
+            picker->findChild<QPushButton*>("btnYoutube")->click();
+            picker->findChild<QPushButton*>("btnCdnLogin")->click();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000));
+        add->click();
+    };
+    const auto storedGroups = [&] {
+        QStringList groups;
+        for (const QString& group : QSettings(env.settingsFile("cdn_streaming"), QSettings::NativeFormat).childGroups())
+            if (group.startsWith(QLatin1String("CdnGroup_")))
+                groups << group;
+        return groups;
+    };
+
+    pickYoutube();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.filter("test answers: cdn-network-error shown").size() == 1; }, 20000))
+        << "the network message shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000)) << "the add button comes back";
+    EXPECT_TRUE(log.filter("Next is Youtube").isEmpty());
+    ASSERT_EQ(site.requests().size(), 1);
+    EXPECT_EQ(site.requests().first().header("User-Agent"), "ZoVevOrevavi 1.0");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    EXPECT_TRUE(storedGroups().isEmpty());
+
+    site.route("GET", "/", 200, "<html></html>");
+    bool waitSeen = false;
+    whenShown<DialogCdnLogin>([&](DialogCdnLogin* wait) {
+        waitSeen = true;
+        wait->findChild<QPushButton*>("btnCancel")->click();
+    });
+    pickYoutube();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waitSeen; }, 20000)) << "the sign-in wait shows";
+    EXPECT_EQ(log.filter("Next is Youtube").size(), 1) << "the page got result 1";
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toString(QUrl::RemoveQuery), site.baseUrl() + "/o/oauth2/auth");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000)) << "an abandoned sign-in gives the button back";
+    EXPECT_EQ(log.filter("test answers: cdn-network-error shown").size(), 1);
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    EXPECT_TRUE(storedGroups().isEmpty());
+    window->close();
+    window.reset();
 }
 
 // The Twitch bandwidth test the user's way: the edit dialog of a stored Twitch account, whose

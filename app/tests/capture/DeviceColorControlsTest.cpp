@@ -8,6 +8,7 @@
 #include "KivTestEngine.h"
 #include "support/TestCaptureDevices.h"
 
+#include "capture/ColorRangeMemory.h"
 #include "capture/DialogEditVideoDeviceSetting.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/analog/KivAnalogDevice.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,11 +69,11 @@ QByteArray le16(int value)
     return bytes({value & 0xFF, (value >> 8) & 0xFF});
 }
 
-// An RM22 capture box as the engine's monitor lists it, its UVC controls answered by a fake device
-// at its USB location: brightness 0..255 (default 128) at 100, contrast 0..100 (default 50) at 60.
-class ListedRm22 {
+// A maker card as the engine's monitor lists it, its UVC requests answered by a fake device at its
+// USB location, with the extension unit 3 of the maker's settings.
+class ListedCard {
 public:
-    ListedRm22()
+    ListedCard(const QString& name, int productId)
     {
         KivTestEngine::start();
         uvc = factory.addLocation(0x01100000);
@@ -80,26 +82,40 @@ public:
                                 .processingUnit(kProcessingUnit, bytes({0xFF, 0xFF}))
                                 .extensionUnit(3)
                                 .build();
-        offer(kBrightness, 0, 255, 128, 100);
-        offer(kContrast, 0, 100, 50, 60);
         KivTestDeviceProvider::prepare();
         KivTestDeviceProvider::clear();
         KivTestDeviceProvider::add(TestCaptureDevices::camera(
-            QStringLiteral("RM22"), 0x0D5B, 0x7B2E, 1,
+            name, 0x0D5B, productId, 1,
             QStringLiteral("video/x-raw, format=YUY2, width=1920, height=1080, framerate=60/1")));
         KivTestDeviceProvider::start();
         KivGstDeviceMonitor::destroyInstance();
         KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
         monitor->scan();
         for (int i = 0; i < monitor->videoDeviceSize(); ++i) {
-            if (monitor->videoDevice(i).name == QLatin1String("RM22"))
+            if (monitor->videoDevice(i).name == name)
                 record = monitor->videoDevice(i);
         }
     }
-    ~ListedRm22()
+    ~ListedCard()
     {
         KivTestDeviceProvider::clear();
         KivGstDeviceMonitor::destroyInstance();
+    }
+
+    FakeUvcTransportFactory factory;
+    std::shared_ptr<FakeUvcDevice> uvc;
+    KivGstVideoDevice record;
+};
+
+// An RM22 capture box whose processing unit offers brightness 0..255 (default 128) at 100 and
+// contrast 0..100 (default 50) at 60.
+class ListedRm22 : public ListedCard {
+public:
+    ListedRm22()
+        : ListedCard(QStringLiteral("RM22"), 0x7B2E)
+    {
+        offer(kBrightness, 0, 255, 128, 100);
+        offer(kContrast, 0, 100, 50, 60);
     }
 
     std::unique_ptr<FakeDeviceServices> services() const
@@ -119,10 +135,6 @@ public:
         }
         return writes;
     }
-
-    FakeUvcTransportFactory factory;
-    std::shared_ptr<FakeUvcDevice> uvc;
-    KivGstVideoDevice record;
 
 private:
     void offer(int selector, int minimum, int maximum, int defaultValue, int value)
@@ -212,27 +224,74 @@ TEST(DeviceColorControls, CancelPutsBackOnlyWhatWasRead)
     KivAnalogDevice::setFinder(nullptr);
 }
 
-TEST(DeviceColorControls, ResetGivesEachModelItsDefaultRange)
+// The capture page's colour-range road for the dialog: the card's range through the real facade,
+// the RT61's and RT62's remembered in a settings file of their own.
+class CardRangeServices : public FakeDeviceServices, private ColorRangePort {
+public:
+    explicit CardRangeServices(const QString& settingsFile)
+        : mMemory(*this, settingsFile)
+    {
+    }
+    bool getColorRange(const KivGstVideoDevice& device, COLOR_RANGE_FORMULA& formula) override
+    {
+        return mMemory.getColorRange(device.getPath(), device.product, formula);
+    }
+    bool setColorRange(const KivGstVideoDevice& device, COLOR_RANGE_FORMULA formula) override
+    {
+        return mMemory.setColorRange(device.getPath(), device.product, formula);
+    }
+
+private:
+    QString videoDeviceIdOfPath(const QString& path) override
+    {
+        for (const QString& id : videoDeviceIdList())
+            if (videoDevice(id).getPath() == path)
+                return id;
+        return QString();
+    }
+    bool readColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula& formula) override
+    {
+        return facade().getColorRange(path, product, formula);
+    }
+    bool writeColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula formula) override
+    {
+        return facade().setColorRange(path, product, formula);
+    }
+
+    ColorRangeMemory mMemory;
+};
+
+TEST(DeviceColorControls, ResetSendsEachModelItsDefaultRange)
 {
+    constexpr int kRangeSelector = 16;
     struct Case {
-        KivGstDevice::PRODUCT product;
-        int written;
+        const char* name;
+        int productId;
+        int sent;
         const char* checked;
     };
-    for (const Case& c : {Case{KivGstDevice::PRODUCT_RT61, 2, "radioButtonAutoRange"},
-                          Case{KivGstDevice::PRODUCT_RD48, 1, "radioButtonStandardRange"}}) {
-        auto services = std::make_unique<FakeDeviceServices>();
-        auto& card = services->addDevice("card", c.product, {VIDEO_FORMAT_NV12}, {QSize(1920, 1080)},
-                                          {KivGstFrameRate(60, 1)});
-        card.hasColorRange = true;
-        card.colorRange = 0;
-        services->current = deviceSource("card", 2, VIDEO_FORMAT_NV12, QSize(1920, 1080), 60, 1);
-        FakeDeviceServices* fake = services.get();
+    for (const Case& c : {Case{"RT61", 0x4E27, 2, "radioButtonAutoRange"}, Case{"RD48", 0x68C9, 1, "radioButtonStandardRange"}}) {
+        SCOPED_TRACE(c.name);
+        ListedCard card(QString::fromLatin1(c.name), c.productId);
+        ASSERT_FALSE(card.record.id.isEmpty()) << "the monitor lists the card";
+        // The card holds the full range; an RD4X is opened only with its volume block read.
+        card.uvc->hold(3, kRangeSelector, bytes({0}));
+        card.uvc->hold(3, 13, bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6}));
+        QTemporaryDir home;
+        auto services = std::make_unique<CardRangeServices>(home.filePath(QStringLiteral("common_setting")));
+        services->addListedDevice(card.record, {VIDEO_FORMAT_NV12}, {QSize(1920, 1080)}, {k60});
+        services->current = deviceSource(card.record.id, 2, VIDEO_FORMAT_NV12, QSize(1920, 1080), 60, 1);
         DialogEditVideoDeviceSetting dialog(std::move(services), nullptr);
         EXPECT_TRUE(dialog.findChild<QRadioButton*>("radioButtonFullRange")->isChecked());
+        card.uvc->take();
+
         dialog.findChild<QPushButton*>("btnColorRangeReset")->click();
-        ASSERT_FALSE(fake->rangeWrites.isEmpty());
-        EXPECT_EQ(fake->rangeWrites.last().second, c.written);
+        QList<WireRequest> rangeWrites;
+        for (const WireRequest& r : card.uvc->take())
+            if (r.request == kSetCur && r.entity == 3 && r.selector == kRangeSelector)
+                rangeWrites.append(r);
+        EXPECT_EQ(rangeWrites, QList<WireRequest>{WireRequest::setCur(3, kRangeSelector, bytes({c.sent}))});
+        EXPECT_EQ(card.uvc->current(3, kRangeSelector), bytes({c.sent}));
         EXPECT_TRUE(dialog.findChild<QRadioButton*>(c.checked)->isChecked()) << c.checked;
         EXPECT_FALSE(dialog.findChild<QRadioButton*>("radioButtonFullRange")->isChecked());
     }

@@ -73,6 +73,33 @@ TEST_F(RD4XControllerTest, VolumeBurstsCoalesceIntoOneWrite)
     EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::setCur(3, 13, bytes({0xA0, 10, 11, 3, 0xA4, 17, 0xA6}))});
 }
 
+// The audio mix dialog's sliders as a user drags them: ten quick moves over the four volumes leave
+// the card one volume-block write holding the last value of each, and a later move its own write.
+TEST_F(RD4XControllerTest, TenQuickSliderMovesGiveOneMergedVolumeWrite)
+{
+    using Setter = bool (RD4X::*)(int);
+    const std::pair<Setter, int> moves[] = {
+        {&RD4X::setHeadphoneVolume, 4}, {&RD4X::setHeadphoneVolume, 5},  {&RD4X::setHeadphoneVolume, 6},
+        {&RD4X::setMicrophoneVolume, 0}, {&RD4X::setMicrophoneVolume, 1}, {&RD4X::setHdmiVolume, 19},
+        {&RD4X::setHdmiVolume, 18},     {&RD4X::setLineInVolume, 7},     {&RD4X::setHeadphoneVolume, 8},
+        {&RD4X::setLineInVolume, 6},
+    };
+    {
+        MainLoopGate gate;
+        for (const auto& [set, value] : moves)
+            EXPECT_TRUE((controller.get()->*set)(value));
+        EXPECT_TRUE(camera.device->requests.isEmpty()) << "nothing is sent while the moves come in";
+    }
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return camera.device->count(0x01) == 1; }));
+    QThread::msleep(100);
+    EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::setCur(3, 13, bytes({0xA0, 18, 6, 1, 0xA4, 8, 0xA6}))});
+
+    EXPECT_TRUE(controller->setHeadphoneVolume(9));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return camera.device->count(0x01) == 1; }));
+    QThread::msleep(50);
+    EXPECT_EQ(camera.takeRequests(), QList<WireRequest>{WireRequest::setCur(3, 13, bytes({0xA0, 18, 6, 1, 0xA4, 9, 0xA6}))});
+}
+
 TEST_F(RD4XControllerTest, VolumeRangesAreFixed)
 {
     struct Case {
