@@ -2,6 +2,8 @@
 
 #include "capture/MainPage.h"
 
+#include "core/KivGstSourceInfo.h"
+
 MainPageDeviceServices::MainPageDeviceServices(MainPage* page)
     : mPage(page)
 {

@@ -6,6 +6,7 @@
 #include "settings/DialogAddVideoCategory.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QApplication>
@@ -373,4 +374,3 @@ TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
 }
 
 #include "LibraryPageTest.moc"
-#include "support/WhenShown.h"
