@@ -89,3 +89,49 @@ TEST(PipGraphSnapshotWindowTest, SnapshotsInARowEachWriteTheCanvas)
         graph.stopGraph();
     }
 }
+
+// A canvas with its animation stage runs in GL memory up to the preview. Resizing the preview's
+// window (by a pixel, then by much) must leave frames flowing, so that each snapshot is written.
+TEST(PipGraphSnapshotWindowTest, AGlCanvasRunsOnAfterItsPreviewWindowIsResized)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display";
+    KivTestEngine::start();
+    QTemporaryDir folder;
+    const QString flash = folder.filePath("flash.png");
+    QImage picture(64, 36, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(flash));
+    QWidget window;
+    ASSERT_TRUE(showCanvasWindow(window));
+    const QSize canvas(640, 360);
+    KivGstPipGraph graph(canvas, true);
+    graph.setVideoOutput(VIDEO_OUTPUT_OPENGL);
+    graph.enableAnimationEffect(true);
+    QList<SNAPSHOT_STATUS> statuses;
+    QObject::connect(&graph, &KivGstBaseGraph::takeSnapshotStatus, &graph,
+                     [&](SNAPSHOT_STATUS status, int) { statuses << status; }, Qt::DirectConnection);
+    KivGstQWidgetRenderer renderer(&window);
+    ASSERT_TRUE(graph.runGraph(&renderer)) << KivTestEngine::logText().right(3000).toStdString();
+    graph.startPreview();
+
+    const QSize sizes[] = {{320, 180}, {321, 180}, {480, 300}, {200, 120}};
+    int shot = 0;
+    for (const QSize& size : sizes) {
+        window.resize(size);
+        KivTestEngine::waitFor([] { return false; }, 300);
+        ++shot;
+        const QString path = folder.filePath(QStringLiteral("shot-%1.png").arg(shot));
+        ASSERT_TRUE(graph.takeSnapshot(-1, IMAGE_FORMAT_PNG, path)) << shot;
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return statuses.size() >= shot; }, 10000))
+            << "snapshot at " << size.width() << "x" << size.height() << ": "
+            << KivTestEngine::logText().right(3000).toStdString();
+        EXPECT_EQ(statuses.last(), SNAPSHOT_STATUS_SUCCESS) << shot;
+        EXPECT_EQ(QImage(path).size(), canvas) << shot;
+        // The snapshot's flash: a picture laid over the preview and taken out again.
+        graph.drawImage(flash, QRect(QPoint(0, 0), canvas), 0.5);
+        KivTestEngine::waitFor([] { return false; }, 100);
+        graph.stopDrawImage();
+    }
+    graph.stopGraph();
+}
