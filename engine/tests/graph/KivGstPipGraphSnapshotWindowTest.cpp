@@ -28,6 +28,22 @@ bool showCanvasWindow(QWidget& window)
     return KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); });
 }
 
+// How many animation elements the pipeline holds.
+int animationElements(GstElement* pipeline)
+{
+    int count = 0;
+    GstIterator* it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+        count += factory && g_str_equal(GST_OBJECT_NAME(factory), "kivbeautyface") ? 1 : 0;
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    return count;
+}
+
 } // namespace
 
 // The capture page's snapshot on a running canvas with its preview shown: each snapshot is
@@ -133,5 +149,11 @@ TEST(PipGraphSnapshotWindowTest, AGlCanvasRunsOnAfterItsPreviewWindowIsResized)
         KivTestEngine::waitFor([] { return false; }, 100);
         graph.stopDrawImage();
     }
+    // The media controller turns the stage on before every add: the element already there stays.
+    ASSERT_EQ(animationElements(graph.getPipeline()), 1);
+    graph.enableAnimationEffect(true);
+    EXPECT_EQ(animationElements(graph.getPipeline()), 1);
+    graph.enableAnimationEffect(false);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return animationElements(graph.getPipeline()) == 0; }, 5000));
     graph.stopGraph();
 }
