@@ -15,7 +15,8 @@ void KivGstBaseGraph::enableAnimationEffect(bool on)
     mAnimationEnabled = on;
     if (!mRunning)
         return;
-    if ((on && !mBeautyfaceElement) || (mBeautyfaceElement && !needBeautyface(-1))) {
+    // Turning on keeps an element already there; only turning off may take it away.
+    if ((on && !mBeautyfaceElement) || (!on && mBeautyfaceElement && !needBeautyface(-1))) {
         reconnectAnimation();
         waitForElementChange();
     }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -143,16 +144,17 @@ protected:
 
 } // namespace
 
-// Switched off: the canvas is built with its animation stage (GL memory) and two snapshots in a
-// row work, but once the main window is resized (the chat panel's width step and its layout do
-// that; a plain resize by one pixel does the same) the canvas delivers no frame to the snapshot
-// ("no frame arrived for the snapshot"), before any animation is added. That stall is still open.
-TEST_F(KeywordAnimationEndToEnd, DISABLED_AKeywordInTheChatPlaysItsAnimationAtItsPlace)
+// The canvas runs in GL memory (it has its animation stage); resizing the main window, as the
+// chat panel's width step does, must leave it giving frames.
+TEST_F(KeywordAnimationEndToEnd, AKeywordInTheChatPlaysItsAnimationAtItsPlace)
 {
     const QRect topLeft(0, 0, 320, 240);
     const QImage before = snapshot();
     ASSERT_EQ(before.size(), QSize(1280, 720));
     const int litBefore = litPixels(before, topLeft);
+    window->resize(window->width() + 1, window->height());
+    QTest::qWait(300);
+    ASSERT_EQ(snapshot().size(), QSize(1280, 720)) << "the canvas runs on after a resize of the window";
 
     page().showChatRoom(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !chat->frames.isEmpty(); }, 15000)) << "the chat socket subscribed";
@@ -160,9 +162,14 @@ TEST_F(KeywordAnimationEndToEnd, DISABLED_AKeywordInTheChatPlaysItsAnimationAtIt
     chat->say("1700", "gg well played");
     KeywordAnimations& animations = page().chatKeywords().animations();
     ASSERT_TRUE(QTest::qWaitFor([&] { return animations.runningCount("gg") == 1; }, 5000));
-    QTest::qWait(300);
-    const QImage during = snapshot();
-    EXPECT_GT(litPixels(during, topLeft), litBefore + 50) << "the fireworks show in the top-left part";
+    // Snapshots within 2 s of the message: one of them shows the fireworks in the top-left part.
+    QElapsedTimer played;
+    played.start();
+    int litDuring = 0;
+    while (litDuring <= litBefore + 50 && played.elapsed() < 2000) {
+        litDuring = litPixels(snapshot(), topLeft);
+    }
+    EXPECT_GT(litDuring, litBefore + 50) << "the fireworks show in the top-left part";
 
     // Played to its end, the animation leaves the graph.
     ASSERT_TRUE(QTest::qWaitFor([&] { return animations.runningEffects().isEmpty(); }, 15000));

@@ -193,6 +193,11 @@ TEST_F(EffectControls, SwitchingAnimationsOffAndOnKeepsTheEffects)
     graph.enableAnimationEffect(true);
     EXPECT_EQ(graph.animationElement(), graph.animation);
     EXPECT_EQ(animationSets().filter("effect-cfg=").size(), 2);
+    // Turned on again before each add, the element that is there stays.
+    const int rebuilds = graph.animationRebuilds;
+    graph.enableAnimationEffect(true);
+    EXPECT_EQ(graph.animationElement(), graph.animation);
+    EXPECT_EQ(graph.animationRebuilds, rebuilds);
     EXPECT_TRUE(graph.removeAnimationEffect(0));
     EXPECT_TRUE(animationSets().endsWith("remove-effect=0"));
 }
