@@ -27,6 +27,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,8 +123,9 @@ protected:
 
     void TearDown() override
     {
-        if (HasFailure())
-            QFile::copy(engineLog, QStringLiteral("/tmp/i49b-engine-%1.log").arg(QCoreApplication::applicationPid()));
+        QFile log(engineLog);
+        if (HasFailure() && log.open(QIODevice::ReadOnly))
+            std::cerr << "the engine's last log lines:\n" << log.readAll().right(4000).toStdString() << '\n';
         if (window)
             page().stopPreview();
         window.reset();
