@@ -7,6 +7,7 @@
 
 #include "capture/MainPage.h"
 #include "capture/SourceKeyingEditor.h"
+#include "capture/SourcePlacementEditor.h"
 #include "devices/KivDeviceController.h"
 
 #include <QApplication>
