@@ -49,22 +49,22 @@ void MainPage::editAVSource(AVSource& source)
     case AVSource::FILM:
         if (source.filePath != old.filePath && !recreateMediaSource(oldIndex, old.srcId, source))
             return;
-        applyInPlace(source, old);
+        applyInPlace(source, oldIndex);
         break;
     case AVSource::VIDEO_DEVICE:
         if (sameDeviceFormat(source, old))
-            applyInPlace(source, old);
+            applyInPlace(source, oldIndex);
         else if (!recreateDeviceSource(oldIndex, old.srcId, source))
             return;
         break;
     case AVSource::SCREEN_CAPTURE:
         if (sameCaptureTarget(source, old))
-            applyInPlace(source, old);
+            applyInPlace(source, oldIndex);
         else if (!recreateMediaSource(oldIndex, old.srcId, source))
             return;
         break;
     default:
-        applyInPlace(source, old);
+        applyInPlace(source, oldIndex);
         break;
     }
     refreshChatRoomPage(source);
@@ -72,12 +72,13 @@ void MainPage::editAVSource(AVSource& source)
     selectEditedSource(source, restoreAudio);
 }
 
-void MainPage::applyInPlace(AVSource& source, const AVSource& old)
+// The record is the one found before the edit: searching again for a record the scene does not hold
+// would match any record made in the same millisecond as the empty stand-in.
+void MainPage::applyInPlace(AVSource& source, int index)
 {
-    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), old.srcId, old.createdTime);
     if (source.srcId != -1)
         editLiveSource(source);
-    if (index >= 0)
+    if (index >= 0 && index < m_scene->records().size())
         m_scene->records()[index] = source;
 }
 
