@@ -56,22 +56,22 @@ void SourceEditing::editAVSource(AVSource& source)
     case AVSource::FILM:
         if (source.filePath != old.filePath && !recreateMediaSource(oldIndex, old.srcId, source))
             return;
-        applyInPlace(source, old);
+        applyInPlace(source, oldIndex);
         break;
     case AVSource::VIDEO_DEVICE:
         if (sameDeviceFormat(source, old))
-            applyInPlace(source, old);
+            applyInPlace(source, oldIndex);
         else if (!recreateDeviceSource(oldIndex, old.srcId, source))
             return;
         break;
     case AVSource::SCREEN_CAPTURE:
         if (sameCaptureTarget(source, old))
-            applyInPlace(source, old);
+            applyInPlace(source, oldIndex);
         else if (!recreateMediaSource(oldIndex, old.srcId, source))
             return;
         break;
     default:
-        applyInPlace(source, old);
+        applyInPlace(source, oldIndex);
         break;
     }
     refreshChatRoomPage(source);
@@ -79,12 +79,13 @@ void SourceEditing::editAVSource(AVSource& source)
     selectEditedSource(source, restoreAudio);
 }
 
-void SourceEditing::applyInPlace(AVSource& source, const AVSource& old)
+// The record is the one found before the edit: searching again for a record the scene does not hold
+// would match any record made in the same millisecond as the empty stand-in.
+void SourceEditing::applyInPlace(AVSource& source, int index)
 {
-    const int index = AVSourceController::findIndexbySrcId(m_page.m_scene->records(), old.srcId, old.createdTime);
     if (source.srcId != -1)
         m_page.editLiveSource(source);
-    if (index >= 0)
+    if (index >= 0 && index < m_page.m_scene->records().size())
         m_page.m_scene->records()[index] = source;
 }
 

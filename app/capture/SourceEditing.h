@@ -16,7 +16,7 @@ public:
 private:
     bool recreateMediaSource(int index, int oldId, AVSource& source);
     bool recreateDeviceSource(int index, int oldId, AVSource& source);
-    void applyInPlace(AVSource& source, const AVSource& old);
+    void applyInPlace(AVSource& source, int index);
     void refreshChatRoomPage(const AVSource& source);
     void selectEditedSource(AVSource& source, bool restoreAudio);
     bool startEmptyCanvas();

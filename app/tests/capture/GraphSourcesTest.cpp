@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +142,28 @@ TEST_F(GraphSourcesTest, ATextChangeIsAppliedInPlace)
     ASSERT_EQ(savedScene().size(), 1);
     EXPECT_EQ(savedScene().at(0).text, QStringLiteral("changed"));
     EXPECT_EQ(page->currentVideoSource().srcId, 4);
+}
+
+TEST_F(GraphSourcesTest, AnEditOfASourceTheSceneDoesNotHoldReplacesNoRecord)
+{
+    // Records made in each of the coming milliseconds: an empty stand-in for the missing record
+    // would carry the creation time of one of them.
+    QList<AVSource> scene;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (int i = 0; i < 300; ++i) {
+        AVSource record = makeSource(AVSource::TEXT, i, 1, QStringLiteral("kept %1").arg(i));
+        record.createdTime = now + i;
+        scene.append(record);
+    }
+    page->setSources(scene);
+    AVSource stranger = makeSource(AVSource::TEXT, -1, 1, "stranger");
+
+    page->editAVSource(stranger);
+
+    const QList<AVSource> sources = page->getAVSources();
+    ASSERT_EQ(sources.size(), 300);
+    for (int i = 0; i < sources.size(); ++i)
+        EXPECT_EQ(sources.at(i).title, QStringLiteral("kept %1").arg(i));
 }
 
 TEST_F(GraphSourcesTest, ACaptureSourcesNewResolutionRecreatesItAtTheSameIndex)

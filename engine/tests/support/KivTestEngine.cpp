@@ -24,6 +24,11 @@ QString start(LOG_LEVEL level, LOG_TYPE type)
     return sLogPath;
 }
 
+bool isStarted()
+{
+    return !sLogPath.isEmpty();
+}
+
 QString logText()
 {
     QFile file(sLogPath);
