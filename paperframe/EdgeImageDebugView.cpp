@@ -1,7 +1,8 @@
 #include "EdgeImageDebugView.h"
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <png.h>
 
 namespace {
 
@@ -13,6 +14,22 @@ const cv::Scalar kYellow(0, 255, 255);
 void label(cv::Mat& view, const char* text)
 {
     cv::putText(view, text, cv::Point(5, 25), cv::FONT_HERSHEY_SIMPLEX, 1.0, kRed, 2, cv::LINE_8);
+}
+
+// Written with libpng: OpenCV's own file codecs would bring a geodata and a medical-imaging
+// library into every process that loads this one.
+void writePng(const char* path, const cv::Mat& view)
+{
+    cv::Mat bgr = view;
+    if (view.depth() != CV_8U)
+        view.convertTo(bgr, CV_8UC3);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bgr.cols);
+    image.height = static_cast<png_uint_32>(bgr.rows);
+    image.format = PNG_FORMAT_BGR;
+    png_image_write_to_file(&image, path, 0, bgr.data, static_cast<png_int_32>(bgr.step), nullptr);
+    png_image_free(&image);
 }
 
 void drawSegment(cv::Mat& canvas, const cv::Vec4i& s, const cv::Scalar& colour)
@@ -64,7 +81,7 @@ void EdgeImageDebugView::show(const cv::Mat& edgeMap, const cv::Mat& mask)
         return;
     cv::Mat hed, binary;
     cv::cvtColor(edgeMap, hed, cv::COLOR_GRAY2BGR);
-    cv::imwrite("test1.png", hed);
+    writePng("test1.png", hed);
     cv::cvtColor(mask, binary, cv::COLOR_GRAY2BGR);
     label(hed, "HED");
     label(binary, "Binary");

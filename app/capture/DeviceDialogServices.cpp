@@ -1,6 +1,7 @@
 #include "capture/DeviceDialogServices.h"
 
 #include "capture/MainPage.h"
+#include "core/KivGstSourceInfo.h"
 
 #include "core/KivGstSourceInfo.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
+#include "graph/KivGesRuntime.h"
 
 #define KIV_LOG_MODULE "EditingFilmInfo"
 
@@ -9,6 +10,7 @@ EditingFilmInfo::EditingFilmInfo(int filmId, const QString& path, MediaParser* p
     : mFilmId(filmId), mPath(path), mParser(parser)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    KivGesRuntime::ensureStarted();
     g_autofree gchar* uri = gst_filename_to_uri(path.toUtf8().constData(), nullptr);
     if (uri)
         mUri = QString::fromUtf8(uri);

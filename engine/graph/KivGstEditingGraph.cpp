@@ -4,6 +4,7 @@
 #include "core/KivGstRenderer.h"
 #include "core/KivThread.h"
 #include "graph/EditingFilmInfo.h"
+#include "graph/KivGesRuntime.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ const char* const kWaitForStop = "Wait for the graph to stop before performing t
 KivGstEditingGraph::KivGstEditingGraph() : KivGstGraph(GRAPH_TYPE_EDITING)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    KivGesRuntime::ensureStarted();
     qRegisterMetaType<LOAD_FILM_STATUS>("LOAD_FILM_STATUS");
     qRegisterMetaType<PREVIEW_TIMELINE_STATUS>("PREVIEW_TIMELINE_STATUS");
     qRegisterMetaType<SAVE_TIMELINE_STATUS>("SAVE_TIMELINE_STATUS");

@@ -5,12 +5,12 @@
 #include "core/KivGstVersion.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
+#include "graph/KivGesRuntime.h"
 #include "output/camengine/DeviceManager.h"
 #include "platform/KivPlatformElements.h"
 
 #include <QMetaType>
 
-#include <ges/ges.h>
 #include <gst/gst.h>
 
 #define KIV_LOG_MODULE "StreamCore"
@@ -51,7 +51,6 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     ZuririVEV::AppleUtility::OperatingSystemVersion::init();
 
     gst_init(nullptr, nullptr);
-    ges_init();
 
     pLogger = new KivGstLog();
     pLogger->start(QThread::InheritPriority);
@@ -80,7 +79,7 @@ void KivGstStreamCore::uninit()
         pLogger = nullptr;
     }
 
-    ges_deinit();
+    KivGesRuntime::stop();
     gst_deinit();
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <png.h>
+
 #include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
@@ -168,7 +170,14 @@ TEST(ProcessEdgeImage, TheDebugViewWritesTheEdgeMapAndChangesNothing)
     const EdgeImageResult shown = ProcessEdgeImage(rectangleOutline(), &picture, true);
     QDir::setCurrent(previous);
     EXPECT_EQ(shown.points, ProcessEdgeImage(rectangleOutline(), nullptr, false).points);
-    EXPECT_TRUE(QFile::exists(folder.filePath("test1.png")));
+    ASSERT_TRUE(QFile::exists(folder.filePath("test1.png")));
+    // A PNG of the edge map's three channels.
+    png_image written{};
+    written.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&written, QFile::encodeName(folder.filePath("test1.png")).constData()));
+    EXPECT_GT(written.width, 0u);
+    EXPECT_EQ(PNG_IMAGE_PIXEL_CHANNELS(written.format), 3u);
+    png_image_free(&written);
 }
 
 } // namespace

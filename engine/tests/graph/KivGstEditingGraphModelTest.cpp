@@ -3,6 +3,7 @@
 #include "core/CpuArchitectureDetector.h"
 #include "core/param/KivGstRecordParam.h"
 #include "graph/GesHelper.h"
+#include "graph/KivGesRuntime.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/Mp3EncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
@@ -131,6 +132,26 @@ TEST_F(EditingGraphModelTest, SaveWithoutClipsLeavesTheGraphIdle)
     EXPECT_TRUE(logHas("Failed to create timeline"));
     EXPECT_EQ(graph->getPosition(), 0);
     EXPECT_FALSE(graph->preview(false));
+}
+
+// The engine starts without the editing services (they bring up an interpreter); the first
+// editing graph starts them. In a child process of its own, so that no earlier test has started them.
+TEST(EditingServicesTest, StartWithTheFirstEditingGraphNotWithTheEngine)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            KivTestEngine::start();
+            if (KivGesRuntime::isStarted())
+                std::_Exit(1);
+            {
+                KivGstEditingGraph graph;
+                if (!KivGesRuntime::isStarted())
+                    std::_Exit(2);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(EditingGraphScaleTest, TurnedFilmsAreFittedAndCentred)
