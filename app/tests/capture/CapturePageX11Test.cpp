@@ -145,17 +145,8 @@ protected:
     void SetUp() override
     {
         KivTestEngine::start();
-        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
-        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
-        common.setValue("is_first_run", false);
-        common.setValue("sense_resolution", "1280x720");
-        common.setValue("sense_framerate", "30");
-        common.sync();
-        records = env.root() + "/records/";
-        QDir().mkpath(records);
-        PlaybackListManager* list = PlaybackListManager::getInstance();
-        list->createPlaybckListFile();
-        list->updateCurrentRecordPath(records);
+        env.useReturningUser();
+        records = env.useRecordsFolder();
     }
 
     // The main window up in multiple mode, with a red picture over the whole canvas.

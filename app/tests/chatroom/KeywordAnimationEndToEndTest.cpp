@@ -92,11 +92,8 @@ protected:
         api->route("GET", "/v2/user/profile", 200, R"({"id":1,"username":"streamer","email":"s@example.test"})");
         chat = std::make_unique<ChatServer>(ca);
         ASSERT_TRUE(chat->server.isListening());
-        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        env.useReturningUser();
         QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
-        common.setValue("is_first_run", false);
-        common.setValue("sense_resolution", "1280x720");
-        common.setValue("sense_framerate", "30");
         common.setValue("chat_room_page_url", "about:blank");
         common.setValue(QLatin1String(KIVCdnSettings::RestreamApiHost.key), api->baseUrl());
         common.setValue(QLatin1String(KIVCdnSettings::RestreamChatSocket.key), chat->address());

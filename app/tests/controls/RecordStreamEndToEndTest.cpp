@@ -110,20 +110,14 @@ protected:
     {
         if (!nginx.started())
             GTEST_SKIP() << "nginx with the RTMP module is not available: " << nginx.failure().toStdString();
-        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+        env.useReturningUser();
         QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
-        common.setValue("is_first_run", false);
-        common.setValue("sense_resolution", "1280x720");
-        common.setValue("sense_framerate", "30");
         common.setValue(QLatin1String(KIVCdnSettings::TwitchSite.key), platformSite.baseUrl());
         common.sync();
         platformSite.route("GET", "/", 200, "<html></html>");
-        records = env.root() + "/records/";
+        records = env.useRecordsFolder();
         snapshots = env.root() + "/pictures/";
-        PlaybackListManager* list = PlaybackListManager::getInstance();
-        list->createPlaybckListFile();
-        list->updateCurrentRecordPath(records);
-        list->updateCurrentSnapshotPath(snapshots);
+        PlaybackListManager::getInstance()->updateCurrentSnapshotPath(snapshots);
         TestAccounts::use({{"CdnType", 0},
                            {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
                            {"StreamKey", "k1"},

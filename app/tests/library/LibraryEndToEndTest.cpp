@@ -65,17 +65,8 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
 {
     AppTestEnvironment env;
     KivTestEngine::start();
-    qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
-    QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
-    common.setValue("is_first_run", false);
-    common.setValue("sense_resolution", "1280x720");
-    common.setValue("sense_framerate", "30");
-    common.sync();
-    const QString records = env.root() + "/records/";
-    QDir().mkpath(records);
-    PlaybackListManager* list = PlaybackListManager::getInstance();
-    list->createPlaybckListFile();
-    list->updateCurrentRecordPath(records);
+    env.useReturningUser();
+    const QString records = env.useRecordsFolder();
 
     MainWindow window;
     window.show();

@@ -69,12 +69,7 @@ TEST(QualityProfilesEndToEnd, ARecordPresetIsAddedEditedAndDeletedFromTheCapture
 {
     AppTestEnvironment env;
     KivTestEngine::start();
-    qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
-    QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
-    common.setValue("is_first_run", false);
-    common.setValue("sense_resolution", "1280x720");
-    common.setValue("sense_framerate", "30");
-    common.sync();
+    env.useReturningUser();
 
     MainWindow window;
     window.show();

@@ -49,12 +49,7 @@ protected:
 
     void SetUp() override
     {
-        qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
-        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
-        common.setValue("is_first_run", false);
-        common.setValue("sense_resolution", "1920x1080");
-        common.setValue("sense_framerate", "30");
-        common.sync();
+        env.useReturningUser(QStringLiteral("1920x1080"));
         TestAccounts::use({});
         snapshots = env.root() + "/pictures/";
         PlaybackListManager* list = PlaybackListManager::getInstance();

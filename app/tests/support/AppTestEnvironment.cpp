@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+
+#include "library/PlaybackListManager.h"
 
 AppTestEnvironment::AppTestEnvironment()
 {
@@ -25,6 +28,26 @@ QString AppTestEnvironment::dataFolder() const { return root() + "/data"; }
 QString AppTestEnvironment::tempFolder() const { return root() + "/tmp"; }
 QString AppTestEnvironment::settingsFolder() const { return configFolder() + "/Brevant Nova"; }
 QString AppTestEnvironment::settingsFile(const QString& name) const { return settingsFolder() + "/" + name; }
+
+void AppTestEnvironment::useReturningUser(const QString& canvasSize) const
+{
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+    QSettings common(settingsFile(QStringLiteral("common_setting")), QSettings::NativeFormat);
+    common.setValue("is_first_run", false);
+    common.setValue("sense_resolution", canvasSize);
+    common.setValue("sense_framerate", "30");
+    common.sync();
+}
+
+QString AppTestEnvironment::useRecordsFolder() const
+{
+    const QString records = root() + "/records/";
+    QDir().mkpath(records);
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    list->createPlaybckListFile();
+    list->updateCurrentRecordPath(records);
+    return records;
+}
 
 void AppTestEnvironment::writeFile(const QString& path, const QByteArray& content)
 {

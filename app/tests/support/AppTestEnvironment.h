@@ -17,6 +17,12 @@ public:
     QString settingsFolder() const;
     QString settingsFile(const QString& name) const;
 
+    // Settings of a user who has run the application before: no first-run questions, no test
+    // answers, the canvas at the given size and 30 frames a second.
+    void useReturningUser(const QString& canvasSize = QStringLiteral("1280x720")) const;
+    // A recordings folder inside this home, made the recordings list's current one; ends in "/".
+    QString useRecordsFolder() const;
+
     static void writeFile(const QString& path, const QByteArray& content);
     static QByteArray readFile(const QString& path);
 
