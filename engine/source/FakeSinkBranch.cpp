@@ -59,6 +59,8 @@ bool FakeSinkBranch::add(GstElement* pipeline)
         GraphHelper::removeElement(pipeline, &queue);
         return false;
     }
+    // A drain joins a running pipeline: it must not make the pipeline wait for it to preroll.
+    g_object_set(sink, "async", FALSE, nullptr);
     std::lock_guard lock(mState->mutex);
     mState->queue = queue;
     mState->sink = sink;
