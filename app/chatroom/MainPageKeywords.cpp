@@ -142,11 +142,14 @@ void MainPage::showChatRoom(bool show)
 {
     auto* box = m_widgetChatRoom ? m_widgetChatRoom->findChild<QCheckBox*>(QStringLiteral("checkBoxKeywards")) : nullptr;
     if (!show) {
+        const bool wasShown = m_chatRoomShown;
         m_chatRoomShown = false;
-        // Only a panel that takes room gives its pixel back, so repeated closings never shrink the window.
+        // Only a panel that was opened gives its pixel back: repeated closings, and the closing of
+        // the form's panel when the page is built, never shrink the window.
         if (m_widgetChatRoom && !m_widgetChatRoom->isHidden()) {
             m_widgetChatRoom->hide();
-            widenWindow(m_widgetChatRoom, -1);
+            if (wasShown)
+                widenWindow(m_widgetChatRoom, -1);
         }
         if (box)
             disconnect(box, &QCheckBox::clicked, this, nullptr);
