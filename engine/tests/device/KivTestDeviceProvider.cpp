@@ -3,10 +3,8 @@
 #include "KivTestEngine.h"
 #include "device/KivDevice.h"
 #include "device/KivDeviceProvider.h"
-#include "device/KivGstDeviceMonitor.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 
 namespace {
 
@@ -41,62 +39,6 @@ GstDevice* findDevice(const QString& name, GList* list)
 }
 
 gboolean registerPlugin(GstPlugin* plugin);
-
-// Puts a device into the started provider's list without a message, as if it had always been there.
-void insertSilently(GstDeviceProvider* provider, GstDevice* device)
-{
-    if (!gst_device_provider_is_started(provider) || GST_OBJECT_PARENT(device) != nullptr)
-        return;
-    // The parent's reference is the list's, as when the provider adds a device itself.
-    gst_object_set_parent(GST_OBJECT(device), GST_OBJECT(provider));
-    GST_OBJECT_LOCK(provider);
-    provider->devices = g_list_prepend(provider->devices, device);
-    GST_OBJECT_UNLOCK(provider);
-}
-
-// Takes a device out of the provider's list without a message.
-void takeSilently(GstDeviceProvider* provider, GstDevice* device)
-{
-    GST_OBJECT_LOCK(provider);
-    GList* item = g_list_find(provider->devices, device);
-    if (item)
-        provider->devices = g_list_delete_link(provider->devices, item);
-    GST_OBJECT_UNLOCK(provider);
-    if (item)
-        gst_object_unparent(GST_OBJECT(device));
-}
-
-void registerOnce()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    gst_init(nullptr, nullptr);
-    KivDeviceProvider::registerProvider();
-    gst_plugin_register_static(GST_VERSION_MAJOR, GST_VERSION_MINOR, "kivtestdevices", "Test devices",
-                               registerPlugin, "1.0", "LGPL", "tests", "brevant-nova", "local");
-    GList* factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_NONE);
-    for (GList* item = factories; item; item = item->next) {
-        GstPluginFeature* feature = GST_PLUGIN_FEATURE(item->data);
-        if (g_strcmp0(gst_plugin_feature_get_name(feature), kFactoryName) != 0)
-            gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
-    }
-    gst_plugin_feature_list_free(factories);
-}
-
-// The engine runs already (an earlier test of the process started it): the monitor and the
-// hot-plug observer are made again, so that they take this provider and nothing of an earlier
-// test (its connections, its pending notifications) reaches the new one.
-void restartMonitor()
-{
-    KivGstDeviceMonitor::destroyInstance();
-    QCoreApplication::processEvents();
-    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
-    for (GList* item = sProbed; item; item = item->next)
-        insertSilently(theProvider(), GST_DEVICE(item->data));
-    monitor->scan();
-}
 
 } // namespace
 
@@ -136,23 +78,22 @@ namespace KivTestDeviceProvider {
 
 void prepare()
 {
-    registerOnce();
-    // The devices of an earlier test in the same process go without a report.
-    sRunning = false;
-    while (sProbed) {
-        auto* device = GST_DEVICE(sProbed->data);
-        sProbed = g_list_delete_link(sProbed, sProbed);
-        takeSilently(theProvider(), device);
-        gst_object_unref(device);
+    gst_init(nullptr, nullptr);
+    KivDeviceProvider::registerProvider();
+    gst_plugin_register_static(GST_VERSION_MAJOR, GST_VERSION_MINOR, "kivtestdevices", "Test devices",
+                               registerPlugin, "1.0", "LGPL", "tests", "brevant-nova", "local");
+    GList* factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_NONE);
+    for (GList* item = factories; item; item = item->next) {
+        GstPluginFeature* feature = GST_PLUGIN_FEATURE(item->data);
+        if (g_strcmp0(gst_plugin_feature_get_name(feature), kFactoryName) != 0)
+            gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
     }
+    gst_plugin_feature_list_free(factories);
 }
 
 void start()
 {
-    if (KivTestEngine::isStarted())
-        restartMonitor();
-    else
-        KivTestEngine::start();
+    KivTestEngine::start();
     sRunning = true;
 }
 
@@ -192,16 +133,26 @@ void remove(const QString& name)
 
 void replaceSilently(const QString& name, GstDevice* replacement)
 {
+    GstDeviceProvider* provider = theProvider();
     gst_object_ref_sink(replacement);
     GstDevice* old = findDevice(name, sProbed);
     if (old) {
         sProbed = g_list_remove(sProbed, old);
-        takeSilently(theProvider(), old);
+        if (sRunning) {
+            GST_OBJECT_LOCK(provider);
+            provider->devices = g_list_remove(provider->devices, old);
+            GST_OBJECT_UNLOCK(provider);
+            gst_object_unparent(GST_OBJECT(old));
+        }
         gst_object_unref(old);
     }
     sProbed = g_list_append(sProbed, replacement);
-    if (sRunning)
-        insertSilently(theProvider(), replacement);
+    if (!sRunning)
+        return;
+    gst_object_set_parent(GST_OBJECT(replacement), GST_OBJECT(provider));
+    GST_OBJECT_LOCK(provider);
+    provider->devices = g_list_prepend(provider->devices, gst_object_ref(replacement));
+    GST_OBJECT_UNLOCK(provider);
 }
 
 void clear()

@@ -24,11 +24,6 @@ QString start(LOG_LEVEL level, LOG_TYPE type)
     return sLogPath;
 }
 
-bool isStarted()
-{
-    return !sLogPath.isEmpty();
-}
-
 QString logText()
 {
     QFile file(sLogPath);

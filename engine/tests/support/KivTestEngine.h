@@ -11,8 +11,6 @@ namespace KivTestEngine {
 
 // Starts the engine with its log in a fresh temporary file; later calls return the same path.
 QString start(LOG_LEVEL level = LOG_LEVEL_DEBUG2, LOG_TYPE type = LOG_TYPE_IMMEDIATE);
-// Whether start() ran in this process.
-bool isStarted();
 // The engine log written so far.
 QString logText();
 // Spins Qt's event loop until the condition holds or the time runs out.
