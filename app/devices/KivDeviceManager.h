@@ -11,6 +11,7 @@
 #include "device/KivGstVideoDevice.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 
@@ -97,7 +98,8 @@ private:
     int countNotFiltered(const QStringList& names, int size, const std::function<KivGstDevice(int)>& deviceAt);
     int audioInputIndexOf(const QString& id);
 
-    KivGstDeviceMonitor* deviceMonitor = nullptr;
+    // The monitor is the engine's one instance, which another owner may end: the pointer follows it.
+    QPointer<KivGstDeviceMonitor> deviceMonitor;
     DeviceAvailableMonitor* availableMonitor = nullptr;
     QStringList filteredVideoDeviceNames;
     QStringList filteredAudioDeviceNames;

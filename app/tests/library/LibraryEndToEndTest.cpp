@@ -67,6 +67,7 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
     KivTestEngine::start();
     env.useReturningUser();
     const QString records = env.useRecordsFolder();
+    PlaybackListManager* list = PlaybackListManager::getInstance();
 
     MainWindow window;
     window.show();
