@@ -1,14 +1,24 @@
 #include "source/webrtc/KivMqtt.h"
 
+#include "core/KivGstLog.h"
+
 #include <MQTTAsync.h>
 
 #include <QMutex>
+#include <QTimer>
+
+#define KIV_LOG_MODULE "KivMqtt"
 
 namespace {
 
 QMutex credentialsLock;
 QByteArray credentialUser = QByteArrayLiteral("radov");
 QByteArray credentialPassword = QByteArrayLiteral("radov");
+
+// While the library still closes a lost connection it ignores a new request; it is asked
+// again this often, and a failure is reported once the bound is spent.
+constexpr int kRequestRetryMs = 100;
+constexpr int kRequestRetries = 50;
 
 } // namespace
 
@@ -18,8 +28,9 @@ public:
 
     void connected(bool error) { Q_EMIT q->connected(error); }
     void messageArrived(const QString& message) { Q_EMIT q->messageArrived(message); }
-    void requestConnection();
+    void requestConnection(int attempt = 0);
     void requestConnectionSoon();
+    void requestAgainLater(int attempt);
 
     static void onMqttClientConnectSuccess(void* context, MQTTAsync_successData* response);
     static void onMqttClientConnectFailure(void* context, MQTTAsync_failureData* response);
@@ -37,7 +48,7 @@ public:
     QMutex lock;
 };
 
-void KivMqttPrivate::requestConnection()
+void KivMqttPrivate::requestConnection(int attempt)
 {
     QByteArray user;
     QByteArray password;
@@ -65,9 +76,29 @@ void KivMqttPrivate::requestConnection()
     options.onFailure = onMqttClientConnectFailure;
     options.context = this;
     // The library copies the options; the strings need only live through the call.
-    QMutexLocker guard(&lock);
-    if (client)
-        MQTTAsync_connect(client, &options);
+    int result = MQTTASYNC_SUCCESS;
+    {
+        QMutexLocker guard(&lock);
+        if (!client)
+            return;
+        result = MQTTAsync_connect(client, &options);
+    }
+    if (result == MQTTASYNC_COMMAND_IGNORED)
+        return requestAgainLater(attempt);
+    if (result != MQTTASYNC_SUCCESS) {
+        KIVLOG(LOG_LEVEL_ERROR, "connection request refused: %d", result);
+        connected(true);
+    }
+}
+
+void KivMqttPrivate::requestAgainLater(int attempt)
+{
+    if (attempt >= kRequestRetries) {
+        KIVLOG(LOG_LEVEL_ERROR, "the client stayed busy with its last connection; giving up");
+        connected(true);
+        return;
+    }
+    QTimer::singleShot(kRequestRetryMs, q, [this, attempt] { requestConnection(attempt + 1); });
 }
 
 void KivMqttPrivate::onMqttClientConnectSuccess(void* context, MQTTAsync_successData*)

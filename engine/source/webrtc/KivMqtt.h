@@ -7,7 +7,8 @@ class KivMqttPrivate;
 
 // The publish/subscribe client through which the WebRTC sink and source exchange their
 // signalling messages over an MQTT broker: one connection, one remembered subscription.
-// It reconnects once, at once, after a lost connection or a failed subscription.
+// It reconnects once, at once, after a lost connection or a failed subscription; a request the
+// library is still too busy to take (it is closing the lost socket) is asked again, for up to 5 s.
 class KivMqtt : public QObject {
     Q_OBJECT
 
