@@ -116,6 +116,123 @@ def draw(width, height, layers):
     return pixels
 
 
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
+def but_not(shape, *holes):
+    return lambda x, y: shape(x, y) and not any(hole(x, y) for hole in holes)
+
+
+# The face-effect pictures sit in the top 43 px of their 81 x 61 button, above the effect's name.
+FACE_X, FACE_Y = 40.5, 21.5
+SKIN, DARK, WHITE = (245, 214, 186, 255), (40, 40, 40, 255), (250, 250, 250, 255)
+GOLD, RED, PINK, GREEN, BROWN = (250, 196, 40, 255), (214, 48, 49, 255), (246, 160, 180, 255), \
+    (60, 160, 70, 255), (120, 80, 50, 255)
+# Hair, fur and capes in lighter shades than black, so they stand out on the dark button face.
+HAIR, FUR, CAPE = (110, 72, 44, 255), (92, 92, 96, 255), (120, 24, 36, 255)
+
+
+def face(extra_below=(), extra_above=()):
+    """A round face with two eyes, between the effect's own layers below and above it."""
+    head = (circle(FACE_X, FACE_Y + 2, 12), SKIN)
+    eyes = (any_of(circle(FACE_X - 4.5, FACE_Y, 1.6), circle(FACE_X + 4.5, FACE_Y, 1.6)), DARK)
+    return draw(81, 61, list(extra_below) + [head, eyes] + list(extra_above))
+
+
+def face_effects():
+    """Each face effect's picture, by the name its button's style sheet gives."""
+    x, y = FACE_X, FACE_Y
+    whiskers = any_of(*[segment(x + side * 4, y + 6, x + side * 15, y + 3 + k * 3, 1.0)
+                        for side in (-1, 1) for k in range(3)])
+    return {
+        "pic_shameful_face": face(extra_above=[(any_of(ellipse(x - 7, y + 6, 3, 1.6), ellipse(x + 7, y + 6, 3, 1.6)), PINK),
+                                           (arc(x, y + 10, 3, 1.2, 20, 160), DARK)]),
+        "pic_cat_nose": face(extra_above=[(triangle((x - 2.5, y + 4), (x + 2.5, y + 4), (x, y + 7)), PINK),
+                                          (whiskers, DARK)]),
+        "pic_rabbit_ear": face(extra_below=[(any_of(ellipse(x - 6, y - 13, 3.5, 9), ellipse(x + 6, y - 13, 3.5, 9)), WHITE),
+                                            (any_of(ellipse(x - 6, y - 13, 1.6, 6.5), ellipse(x + 6, y - 13, 1.6, 6.5)), PINK)]),
+        "pic_moustache": face(extra_above=[(any_of(ellipse(x - 4, y + 7, 4.5, 2), ellipse(x + 4, y + 7, 4.5, 2)), BROWN)]),
+        "pic_mask": face(extra_above=[(but_not(rounded_rect(x - 12, y - 3, x + 12, y + 3.5, 3),
+                                               circle(x - 4.5, y, 2.2), circle(x + 4.5, y, 2.2)), DARK)]),
+        "pic_little_devil": face(extra_below=[(any_of(triangle((x - 11, y - 4), (x - 5, y - 8), (x - 12, y - 16)),
+                                                      triangle((x + 11, y - 4), (x + 5, y - 8), (x + 12, y - 16))), RED)]),
+        "toon_ears": face(extra_below=[(any_of(circle(x - 11, y - 10, 6), circle(x + 11, y - 10, 6)), FUR)]),
+        "black_cat": face(extra_below=[(any_of(triangle((x - 12, y - 2), (x - 3, y - 9), (x - 11, y - 16)),
+                                               triangle((x + 12, y - 2), (x + 3, y - 9), (x + 11, y - 16))), FUR)],
+                          extra_above=[(whiskers, DARK)]),
+        "sunglasses_hat": face(extra_above=[(rounded_rect(x - 9, y - 19, x + 9, y - 9, 2), DARK),
+                                            (rounded_rect(x - 15, y - 10, x + 15, y - 7, 1.5), DARK),
+                                            (any_of(rounded_rect(x - 9, y - 2, x - 1, y + 3, 2),
+                                                    rounded_rect(x + 1, y - 2, x + 9, y + 3, 2),
+                                                    segment(x - 1, y, x + 1, y, 1)), DARK)]),
+        "afro": face(extra_below=[(any_of(*[circle(x + 14 * math.cos(math.radians(a)), y - 2 + 12 * math.sin(math.radians(a)), 6)
+                                            for a in range(150, 400, 30)]), HAIR)]),
+        "bow": face(extra_above=[(any_of(triangle((x, y + 13), (x - 9, y + 9), (x - 9, y + 17)),
+                                         triangle((x, y + 13), (x + 9, y + 9), (x + 9, y + 17)),
+                                         circle(x, y + 13, 2)), RED)]),
+        "crown": face(extra_above=[(polygon([(x - 11, y - 6), (x - 12, y - 17), (x - 6, y - 11), (x, y - 19),
+                                             (x + 6, y - 11), (x + 12, y - 17), (x + 11, y - 6)]), GOLD),
+                                   (circle(x, y - 10, 1.6), RED)]),
+        "wreath": face(extra_above=[(any_of(*[ellipse(x + 11 * math.cos(math.radians(a)), y - 7 + 4 * math.sin(math.radians(a)), 3, 1.8)
+                                              for a in range(0, 360, 30)]), GREEN)]),
+        "pic_pig": face(extra_above=[(ellipse(x, y + 6, 4.5, 3.2), PINK),
+                                     (any_of(circle(x - 1.6, y + 6, 0.9), circle(x + 1.6, y + 6, 0.9)), DARK)]),
+        "pic_vampire": face(extra_below=[(polygon([(x - 16, y + 14), (x, y + 2), (x + 16, y + 14), (x + 16, y + 20), (x - 16, y + 20)]), CAPE)],
+                            extra_above=[(rounded_rect(x - 4, y + 7, x + 4, y + 8, 0.5), RED),
+                                         (any_of(triangle((x - 3, y + 8), (x - 1.5, y + 8), (x - 2.3, y + 11)),
+                                                 triangle((x + 1.5, y + 8), (x + 3, y + 8), (x + 2.3, y + 11))), WHITE)]),
+        "pic_pipe": face(extra_above=[(segment(x + 2, y + 8, x + 12, y + 10, 1.8), BROWN),
+                                      (rounded_rect(x + 11, y + 4, x + 16, y + 12, 1.5), BROWN)]),
+    }
+
+
+# The device list draws its icons at 50 x 24: each model as a plain grey pictogram.
+BODY, EDGE, PORT, LED = (205, 205, 205, 255), (120, 120, 120, 255), (50, 50, 50, 255), (255, 153, 0, 255)
+
+
+def capture_box(left, top, right, bottom, ports, radius=3, led=True):
+    layers = [(rounded_rect(left, top, right, bottom, radius), EDGE),
+              (rounded_rect(left + 1, top + 1, right - 1, bottom - 1, radius - 1), BODY)]
+    step = (right - left) / (ports + 1)
+    layers.append((any_of(*[rounded_rect(left + step * (i + 1) - 2.5, bottom - 5, left + step * (i + 1) + 2.5, bottom - 2.5, 0.8)
+                            for i in range(ports)]), PORT))
+    if led:
+        layers.append((circle(right - 4, top + 4, 1.3), LED))
+    return layers
+
+
+def camera(body_width, lens, mount=False):
+    left, right = 25 - body_width / 2, 25 + body_width / 2
+    layers = [(rounded_rect(left, 5, right, 19, 3), EDGE), (rounded_rect(left + 1, 6, right - 1, 18, 2), BODY),
+              (circle(25, 12, lens), PORT), (circle(25, 12, lens * 0.45), EDGE)]
+    if mount:
+        layers.insert(0, (rounded_rect(22, 17, 28, 23, 1), EDGE))
+    return layers
+
+
+def device_icons():
+    """Each listed model's icon, by its file name."""
+    return {
+        "icon_device_rt62.png": capture_box(4, 5, 46, 19, 3),
+        "icon_device_rt61.png": capture_box(6, 4, 44, 20, 2),
+        "icon_device_rd47.png": capture_box(9, 6, 41, 18, 2, radius=4),
+        "rm22_device_icon.png": capture_box(13, 7, 37, 17, 1, radius=4),
+        "rt60b_device_icon.png": capture_box(5, 6, 45, 18, 4, led=False),
+        "lb24_device_icon.png": [(rounded_rect(6, 8, 38, 16, 3), EDGE), (rounded_rect(7, 9, 37, 15, 2), BODY),
+                                 (rounded_rect(38, 9.5, 45, 14.5, 1), PORT)],
+        "lb27_device_icon.png": [(rounded_rect(6, 7, 36, 17, 3), EDGE), (rounded_rect(7, 8, 35, 16, 2), BODY),
+                                 (rounded_rect(36, 9.5, 44, 14.5, 1), PORT), (circle(11, 12, 1.3), LED)],
+        "icon_device_sc52.png": camera(22, 4.5),
+        "sc54_device_icon.png": camera(26, 5.5, mount=True),
+        "sc54f_device_icon.png": camera(26, 5.5, mount=True) + [(circle(34, 8, 1.3), LED)],
+        "sc56_device_icon.png": camera(30, 5, mount=True),
+        "sc74_device_icon.png": camera(34, 6.5, mount=True),
+        "wc07_icon_n.png": [(rounded_rect(19, 17, 31, 22, 1.5), EDGE), (circle(25, 11, 8), EDGE), (circle(25, 11, 7), BODY),
+                            (circle(25, 11, 4), PORT), (circle(25, 11, 1.8), EDGE)],
+    }
+
+
 def close_button(colour):
     cross = any_of(segment(6, 6, 16, 16, 2.0), segment(16, 6, 6, 16, 2.0))
     return draw(22, 22, [(cross, colour)])
@@ -234,6 +351,10 @@ def main():
     for stars in (1, 2, 3):
         write_png(os.path.join(images, "btn_videobit_%dstar_n.png" % stars), 95, 50, quality_button(stars, False))
         write_png(os.path.join(images, "btn_videobit_rate_%dstar_m.png" % stars), 95, 50, quality_button(stars, True))
+    for name, pixels in face_effects().items():
+        write_png(os.path.join(images, "component_btn_%s_select.png" % name), 81, 61, pixels)
+    for name, layers in device_icons().items():
+        write_png(os.path.join(images, name), 50, 24, draw(50, 24, layers))
 
 
 if __name__ == "__main__":
