@@ -265,7 +265,10 @@ void DialogAddDevice::refreshOkButton()
 {
     const bool listed = !ui->cbDecodeFormat->currentText().isEmpty() && !ui->cbResolution->currentText().isEmpty()
         && !ui->cbFramerate->currentText().isEmpty();
-    ui->btnOk->setEnabled(listed && !ui->edTitle->text().isEmpty());
+    // A device on the canvas or held by another application cannot be added; an edited source keeps
+    // its own device whoever holds it.
+    const bool selectable = !m_isAddNewPip || isDeviceItemSelectable(ui->cbDevice->currentIndex());
+    ui->btnOk->setEnabled(listed && selectable && !ui->edTitle->text().isEmpty());
 }
 
 void DialogAddDevice::slTitleChange(QString title)
