@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTranslator>
 
 namespace {
 
@@ -61,6 +62,9 @@ TEST_F(SourceDialogsTest, RefusedAddTellsTheUserOnceAndStaysOpen)
         const char* file;
     } kinds[] = {{[] { return new DialogAddVideo; }, "btnOpenVideo", "/broken.mp4"},
                  {[] { return new DialogAddImage; }, "btnOpenImage", "/broken.png"}};
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
     for (const Kind& kind : kinds) {
         std::unique_ptr<FileSourceDialog> dialog(kind.make());
         page->adds.clear();
@@ -72,17 +76,23 @@ TEST_F(SourceDialogsTest, RefusedAddTellsTheUserOnceAndStaysOpen)
         chooseInNextFileDialog(file);
         child<QPushButton>(*dialog, kind.openButton)->click();
         int messages = 0;
-        whenModal<KivMessageDialog>([&messages](KivMessageDialog* message) {
+        QStringList shown;
+        whenModal<KivMessageDialog>([&messages, &shown](KivMessageDialog* message) {
             ++messages;
+            for (const QLabel* label : message->findChildren<QLabel*>())
+                shown << label->text();
             message->accept();
         });
         child<QPushButton>(*dialog, "btnOk")->click();
 
         EXPECT_EQ(page->adds.size(), 1);
         EXPECT_EQ(messages, 1);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Import Failed"))) << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Incorrect file format,\nunable to import.")));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_NE(dialog->result(), int(QDialog::Accepted));
     }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)
