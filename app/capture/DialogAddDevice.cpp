@@ -265,10 +265,9 @@ void DialogAddDevice::refreshOkButton()
 {
     const bool listed = !ui->cbDecodeFormat->currentText().isEmpty() && !ui->cbResolution->currentText().isEmpty()
         && !ui->cbFramerate->currentText().isEmpty();
-    // A device on the canvas or held by another application cannot be added; an edited source keeps
-    // its own device whoever holds it.
-    const bool selectable = !m_isAddNewPip || isDeviceItemSelectable(ui->cbDevice->currentIndex());
-    ui->btnOk->setEnabled(listed && selectable && !ui->edTitle->text().isEmpty());
+    // Without a chosen device there is nothing to add, whatever the lists still show.
+    const bool chosen = ui->cbDevice->currentIndex() >= 0;
+    ui->btnOk->setEnabled(listed && chosen && !ui->edTitle->text().isEmpty());
 }
 
 void DialogAddDevice::slTitleChange(QString title)

@@ -134,8 +134,8 @@ void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize canva
 {
     const int preselection = fillDeviceList(source, isAdd);
     if (isAdd) {
-        // The device the user picked stays chosen even when it cannot be added: it shows why, and OK
-        // waits for a free one.
+        // The device the user picked stays chosen even when marked: its tool tip says why it may not
+        // start, and the scene takes it up once the other application lets it go.
         int index = source.deviceId.isEmpty() ? -1 : ui->cbDevice->findData(source.deviceId);
         if (index < 0)
             index = preselection < ui->cbDevice->count() ? preselection : -1;

@@ -74,7 +74,8 @@ TEST(DialogAddDevice, AddingStartsOnTheFirstFreeDeviceAndOkWaitsForOne)
         {"the canvas uses the first, another application the second", {}, {"cam1"}, {"cam2"}, "cam3", true},
         {"a free device between used ones", {}, {"cam1", "cam3"}, {}, "cam2", true},
         {"none free", {}, {"cam1", "cam3"}, {"cam2"}, {}, false},
-        {"the picked device is held elsewhere: shown, not added", "cam2", {}, {"cam2"}, "cam2", false},
+        {"the picked device is held elsewhere: kept, marked", "cam2", {}, {"cam2"}, "cam2", true},
+        {"everything held elsewhere", {}, {}, {"cam1", "cam2", "cam3"}, {}, false},
         {"the picked device is free", "cam3", {}, {"cam1"}, "cam3", true},
     };
     for (const Case& c : cases) {
@@ -93,27 +94,11 @@ TEST(DialogAddDevice, AddingStartsOnTheFirstFreeDeviceAndOkWaitsForOne)
         EXPECT_EQ(dialog.editedSource().deviceId, c.selected) << c.name;
         EXPECT_EQ(dialog.findChild<QLineEdit*>("edTitle")->text(), c.selected) << c.name;
         EXPECT_EQ(ok->isEnabled(), c.ok) << c.name;
+        dialog.findChild<QLineEdit*>("edTitle")->setText(QStringLiteral("Typed"));
+        EXPECT_EQ(ok->isEnabled(), c.ok) << c.name << ": a typed title adds no device";
         ok->click();
         EXPECT_EQ(fake->adds.size(), c.ok ? 1 : 0) << c.name;
     }
-}
-
-TEST(DialogAddDevice, ChoosingAFreeDeviceAfterAHeldOneEnablesOk)
-{
-    auto services = threeCameras();
-    services->heldElsewhereIds = {"cam1"};
-    DialogAddDevice dialog;
-    AVSource source;
-    source.type = AVSource::VIDEO_DEVICE;
-    source.deviceId = QStringLiteral("cam1");
-    dialog.setAVSource(source, std::move(services), true, QSize(1920, 1080));
-    auto* devices = dialog.findChild<QComboBox*>("cbDevice");
-    auto* ok = dialog.findChild<QPushButton*>("btnOk");
-    EXPECT_FALSE(ok->isEnabled());
-    devices->setCurrentIndex(2);
-    EXPECT_TRUE(ok->isEnabled());
-    devices->setCurrentIndex(0);
-    EXPECT_FALSE(ok->isEnabled()) << "back on the held device";
 }
 
 TEST(DialogAddDevice, ADeviceHeldElsewhereTellsTheUserInThreeLines)
