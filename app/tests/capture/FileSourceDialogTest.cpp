@@ -95,6 +95,24 @@ TEST_F(SourceDialogsTest, RefusedAddTellsTheUserOnceAndStaysOpen)
     QCoreApplication::removeTranslator(&english);
 }
 
+TEST_F(SourceDialogsTest, PictureAddNamesAnUntouchedTitleAfterTheChosenFile)
+{
+    const QString picture = environment.root() + QStringLiteral("/logo.png");
+    AppTestEnvironment::writeFile(picture, "png");
+    DialogAddImage dialog;
+    dialog.setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+    EXPECT_FALSE(child<QPushButton>(dialog, "btnOk")->isEnabled());
+    chooseInNextFileDialog(picture);
+    child<QPushButton>(dialog, "btnOpenImage")->click();
+    EXPECT_EQ(child<QLineEdit>(dialog, "edTitle")->text(), QStringLiteral("logo.png"));
+    EXPECT_TRUE(child<QPushButton>(dialog, "btnOk")->isEnabled());
+    child<QPushButton>(dialog, "btnOk")->click();
+    ASSERT_EQ(page->adds.size(), 1);
+    EXPECT_EQ(page->adds.at(0).type, int(AVSource::IMAGE));
+    EXPECT_EQ(page->adds.at(0).filePath, picture);
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+}
+
 TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)
 {
     const QString picture = environment.root() + QStringLiteral("/logo.png");
