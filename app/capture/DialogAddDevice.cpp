@@ -265,7 +265,9 @@ void DialogAddDevice::refreshOkButton()
 {
     const bool listed = !ui->cbDecodeFormat->currentText().isEmpty() && !ui->cbResolution->currentText().isEmpty()
         && !ui->cbFramerate->currentText().isEmpty();
-    ui->btnOk->setEnabled(listed && !ui->edTitle->text().isEmpty());
+    // Without a chosen device there is nothing to add, whatever the lists still show.
+    const bool chosen = ui->cbDevice->currentIndex() >= 0;
+    ui->btnOk->setEnabled(listed && chosen && !ui->edTitle->text().isEmpty());
 }
 
 void DialogAddDevice::slTitleChange(QString title)

@@ -146,6 +146,8 @@ private:
     void showNoSignal();
     void refillRt61Lists(int width, int height, int frameRate);
     void refreshOkButton();
+    bool isDeviceItemSelectable(int index) const;
+    void showAddRefused();
     KivGstVideoDevice shownDevice();
     KivGstVideoDevice editedDevice();
 

@@ -1,11 +1,13 @@
 // The source dialog's tab handlers, which the shared editors carry out, and its OK and Cancel.
 #include "capture/DialogAddDevice.h"
+#include "capture/DeviceDialogRules.h"
 
 #include "ui_DialogAddDevice.h"
 
 #include "capture/SourceFaceEffectsEditor.h"
 #include "capture/SourceKeyingEditor.h"
 #include "capture/SourcePlacementEditor.h"
+#include "ui/KivMessageDialog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -110,13 +112,23 @@ void DialogAddDevice::on_btnOkClicked()
     qDebug() << Q_FUNC_INFO << "Entry";
     showArrowCursor();
     takeWidgetsIntoSource();
-    if (m_isAddNewPip && m_services) {
-        hide();
-        if (!m_services->addAVSourceToMultipleMode(m_editedSource))
-            qDebug() << Q_FUNC_INFO << "add pip source failed!";
+    // The dialog stays up while the canvas takes the device: a refusal leaves it open to try again.
+    if (m_isAddNewPip && m_services && !m_services->addAVSourceToMultipleMode(m_editedSource)) {
+        qWarning() << Q_FUNC_INFO << "add pip source failed!" << m_editedSource.deviceId;
+        showAddRefused();
+        return;
     }
     qDebug() << Q_FUNC_INFO << "leave";
     accept();
+}
+
+void DialogAddDevice::showAddRefused()
+{
+    using DeviceDialogRules::kSourceDialogContext;
+    KivMessageDialog message(KIV_MESSAGE_ERROR, QCoreApplication::translate(kSourceDialogContext, "LAB_IMPORT_FAILED"),
+                             QCoreApplication::translate(kSourceDialogContext, "LAB_MESSAGE_DEVICE_ADD_FAILED"),
+                             QCoreApplication::translate(kSourceDialogContext, "LAB_OK"), QString());
+    message.exec();
 }
 
 // The source as it was, with its face-detection performance, effect and filter, then the device's

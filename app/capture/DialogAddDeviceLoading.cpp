@@ -52,11 +52,12 @@ void DialogAddDevice::setAVSource(AVSource source, std::unique_ptr<DeviceDialogS
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
+// Returns the first device that can be chosen: neither on the canvas nor held by another
+// application; the item count when there is none.
 int DialogAddDevice::fillDeviceList(const AVSource& source, bool isAdd)
 {
     QFont font = QApplication::font();
     font.setPointSize(12);
-    int preselection = 0;
     const QList<QString> ids = m_services->videoDeviceIdList();
     for (int i = 0; i < ids.size(); ++i) {
         const QString& id = ids.at(i);
@@ -69,15 +70,24 @@ int DialogAddDevice::fillDeviceList(const AVSource& source, bool isAdd)
             qDebug() << Q_FUNC_INFO << name << "is using.";
             if (!isAdd && id == source.deviceId)
                 continue;
-            if (isAdd && i == preselection && source.deviceId.isEmpty())
-                ++preselection;
             markOccupied(i, "LAB_MESSAGE_DEVICE_OCCUPIED_USED");
         } else if (!m_services->isVideoDeviceAvailable(id)) {
             qDebug() << Q_FUNC_INFO << "disable " << name;
             markOccupied(i, "LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT");
         }
     }
-    return preselection;
+    for (int i = 0; i < ui->cbDevice->count(); ++i) {
+        if (isDeviceItemSelectable(i))
+            return i;
+    }
+    return ui->cbDevice->count();
+}
+
+bool DialogAddDevice::isDeviceItemSelectable(int index) const
+{
+    auto* model = qobject_cast<QStandardItemModel*>(ui->cbDevice->model());
+    const QStandardItem* item = model ? model->item(index) : nullptr;
+    return item && item->isEnabled();
 }
 
 // An item that cannot be chosen: greyed out, with a warning icon and the reason as its tool tip.
@@ -124,9 +134,13 @@ void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize canva
 {
     const int preselection = fillDeviceList(source, isAdd);
     if (isAdd) {
+        // The device the user picked stays chosen even when marked: its tool tip says why it may not
+        // start, and the scene takes it up once the other application lets it go.
         int index = source.deviceId.isEmpty() ? -1 : ui->cbDevice->findData(source.deviceId);
         if (index < 0)
             index = preselection < ui->cbDevice->count() ? preselection : -1;
+        if (index < 0)
+            qWarning() << Q_FUNC_INFO << "no free video device to add";
         ui->textTitlebar->setText(QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, "LAB_ADD_DEVICE"));
         ui->cbDevice->setCurrentIndex(index);
         ui->edTitle->setText(ui->cbDevice->currentText());

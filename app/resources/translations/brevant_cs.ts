@@ -612,6 +612,367 @@ Více instancí aplikace není povoleno.</translation>
 aplikace. Nejprve zavřete 
 konfliktní aplikaci.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Import se nezdařil</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Zařízení nelze přidat,
+zkontrolujte, zda je připojeno.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Přidat video</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozice</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Oříznout</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Upravit video</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>Po skončení videa</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Převrátit</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Výška</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Průhlednost</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Spustit přehrávání při načtení scény</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Režim přehrávání</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Přehrát znovu</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Přehrávání</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Otočení a převrácení</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Zdroj</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Zastavit na konci</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Zastavit na začátku</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Převrátit vodorovně</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Otočit doleva</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Otočit doprava</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Převrátit svisle</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Šířka</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Přidat obrázek</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozice</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Oříznout</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Upravit obrázek</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Převrátit</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Výška</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Průhlednost</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Otočení a převrácení</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Zdroj</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Převrátit vodorovně</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Otočit doleva</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Otočit doprava</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Převrátit svisle</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Šířka</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Import se nezdařil</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Nesprávný formát souboru,
+nelze importovat.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Upravit snímání obrazovky</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Způsob snímání</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Obnovit seznam</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Vybrat obrazovku</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Vybrat okno aplikace</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Záznam obrazovky</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozice</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Upravit snímání obrazovky</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Způsob snímání</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Obnovit seznam</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Výška</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Zamknout poměr stran</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Zamknout pozici</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Průhlednost</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Vybrat obrazovku</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Vybrat okno aplikace</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Pozice webkamery</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Šířka</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

@@ -612,6 +612,367 @@ Mehrere Instanzen der Anwendung sind nicht zulässig.</translation>
 Anwendung verwendet. Bitte schließen Sie
 zuerst die andere Anwendung.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Das Gerät konnte nicht hinzugefügt werden,
+bitte prüfen Sie, ob es angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Video hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Video bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>Am Ende des Videos</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Wiedergabe beim Laden der Szene starten</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Wiedergabemodus</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Erneut abspielen</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Drehen und Spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Am Ende anhalten</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Am Anfang anhalten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breite</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Drehen und Spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breite</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Falsches Dateiformat,
+Import nicht möglich.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Bildschirmaufnahme bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Aufnahmemethode</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Bildschirm wählen</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Programmfenster wählen</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Bildschirmaufnahme bearbeiten</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Aufnahmemethode</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Seitenverhältnis sperren</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Position sperren</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Bildschirm wählen</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Programmfenster wählen</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Webcam-Position</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breite</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

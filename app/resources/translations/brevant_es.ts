@@ -612,6 +612,367 @@ No se permiten varias instancias de la aplicación.</translation>
 el dispositivo. Cierre primero la 
 aplicación en conflicto.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>No se pudo añadir el dispositivo,
+compruebe que esté conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Añadir vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Editar vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>Al terminar el vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Iniciar la reproducción al cargar la escena</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Modo de reproducción</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Reproducir de nuevo</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Girar y voltear</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Detener al final</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Detener al principio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ancho</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Editar imagen</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Girar y voltear</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ancho</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Formato de archivo incorrecto,
+no se puede importar.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Editar captura de pantalla</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Método de captura</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Actualizar lista</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Seleccionar pantalla</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Seleccionar ventana de programa</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Editar captura de pantalla</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Método de captura</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Actualizar lista</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Bloquear relación de aspecto</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Bloquear posición</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Seleccionar pantalla</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Seleccionar ventana de programa</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Posición de la cámara web</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ancho</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

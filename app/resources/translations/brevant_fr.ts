@@ -612,6 +612,367 @@ L'exécution de plusieurs instances de l'application n'est pas autorisée.</tran
 application. Fermez d'abord 
 l'application en conflit.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Échec de l'importation</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Impossible d'ajouter le périphérique,
+vérifiez qu'il est bien connecté.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Ajouter une vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Modifier la vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>À la fin de la vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Lancer la lecture au chargement de la scène</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Mode de lecture</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Rotation et retournement</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Arrêter à la fin</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Arrêter au début</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Rotation à droite</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largeur</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Modifier l'image</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Rotation et retournement</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Rotation à droite</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largeur</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Échec de l'importation</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Format de fichier incorrect,
+importation impossible.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Modifier la capture d'écran</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Méthode de capture</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Actualiser la liste</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Choisir l'écran</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Choisir la fenêtre du logiciel</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Capture d'écran</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Modifier la capture d'écran</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Méthode de capture</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Actualiser la liste</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Verrouiller le rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Verrouiller la position</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Choisir l'écran</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Choisir la fenêtre du logiciel</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Position de la webcam</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largeur</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

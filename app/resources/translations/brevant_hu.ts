@@ -612,6 +612,367 @@ Az alkalmazás több példánya nem engedélyezett.</translation>
 használja. Először zárja be az 
 ütköző alkalmazást.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Sikertelen importálás</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Az eszköz nem adható hozzá,
+ellenőrizze, hogy csatlakoztatva van-e.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Videó hozzáadása</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozíció</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Vágás</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Videó szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>A videó végén</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Bal</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Átlátszóság</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Lejátszás indítása a jelenet betöltésekor</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Lejátszási mód</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Újrajátszás</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Lejátszás</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Forgatás</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Forgatás és tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Forrás</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Megállás a végén</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Megállás az elején</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Vízszintes tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Forgatás balra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Forgatás jobbra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Függőleges tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Felső</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Szélesség</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Kép hozzáadása</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozíció</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Vágás</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Kép szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Bal</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Átlátszóság</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Forgatás</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Forgatás és tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Forrás</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Vízszintes tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Forgatás balra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Forgatás jobbra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Függőleges tükrözés</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Felső</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Szélesség</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Sikertelen importálás</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Hibás fájlformátum,
+nem importálható.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Képernyőfelvétel szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Rögzítési mód</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Lista frissítése</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Képernyő kiválasztása</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Programablak kiválasztása</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Képernyőrögzítés</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozíció</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Képernyőfelvétel szerkesztése</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Rögzítési mód</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Lista frissítése</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Bal</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Méretarány rögzítése</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Pozíció rögzítése</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Átlátszóság</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Képernyő kiválasztása</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Programablak kiválasztása</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Webkamera pozíciója</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Felső</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Szélesség</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

@@ -612,6 +612,367 @@ Non sono consentite più istanze dell'applicazione.</translation>
 applicazione. Chiudi prima 
 l'applicazione in conflitto.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Importazione non riuscita</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Impossibile aggiungere il dispositivo,
+verificare che sia collegato.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Aggiungi video</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Modifica video</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>Alla fine del video</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Avvia la riproduzione al caricamento della scena</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Modalità di riproduzione</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Riproduci di nuovo</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Ruota e capovolgi</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Ferma alla fine</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Ferma all'inizio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>In alto</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Larghezza</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Ruota e capovolgi</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>In alto</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Larghezza</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Importazione non riuscita</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Formato di file non corretto,
+impossibile importare.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Modifica cattura schermo</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Metodo di cattura</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Aggiorna elenco</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Seleziona schermo</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Seleziona finestra del programma</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Acquisizione schermo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Modifica cattura schermo</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Metodo di cattura</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Aggiorna elenco</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Blocca proporzioni</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Blocca posizione</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Seleziona schermo</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Seleziona finestra del programma</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Posizione webcam</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>In alto</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Larghezza</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

@@ -612,6 +612,367 @@
 사용 중입니다. 먼저 충돌하는
 애플리케이션을 닫으세요.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>가져오기 실패</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>장치를 추가할 수 없습니다.
+연결되어 있는지 확인하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>비디오 추가</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>비디오 편집</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>비디오가 끝나면</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>투명도</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>장면을 불러올 때 재생 시작</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>재생 모드</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>다시 재생</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>회전 및 뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>끝에서 정지</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>처음에서 정지</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>좌우 뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>상하 뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>위쪽</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>너비</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>사진 추가</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>사진 편집</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>투명도</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>회전 및 뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>좌우 뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>상하 뒤집기</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>위쪽</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>너비</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>가져오기 실패</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>파일 형식이 올바르지 않아
+가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>화면 캡처 편집</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>캡처 방법</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>목록 새로 고침</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>화면 선택</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>프로그램 창 선택</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>화면 캡처</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>화면 캡처 편집</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>캡처 방법</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>목록 새로 고침</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>가로세로 비율 고정</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>위치 고정</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>투명도</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>화면 선택</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>프로그램 창 선택</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>웹캠 위치</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>위쪽</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>너비</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

@@ -612,6 +612,367 @@ Meerdere exemplaren van de toepassing zijn niet toegestaan.</translation>
 toepassing. Sluit eerst de 
 conflicterende toepassing.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Importeren mislukt</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Het apparaat kon niet worden toegevoegd,
+controleer of het is aangesloten.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Video toevoegen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Video bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>Als de video eindigt</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparantie</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Afspelen starten bij het laden van de scène</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Afspeelmodus</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Opnieuw afspelen</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Draaien en spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Stoppen aan het einde</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Stoppen aan het begin</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Linksom draaien</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Rechtsom draaien</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breedte</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Afbeelding toevoegen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Afbeelding bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparantie</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Draaien en spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Linksom draaien</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Rechtsom draaien</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breedte</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Importeren mislukt</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Onjuist bestandsformaat,
+importeren niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Schermopname bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Opnamemethode</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Lijst vernieuwen</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Scherm kiezen</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Programmavenster kiezen</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Schermopname</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Schermopname bewerken</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Opnamemethode</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Lijst vernieuwen</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Beeldverhouding vergrendelen</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Positie vergrendelen</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparantie</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Scherm kiezen</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Programmavenster kiezen</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Webcampositie</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Breedte</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

@@ -612,6 +612,367 @@ Uruchamianie wielu wystąpień aplikacji jest niedozwolone.</translation>
 aplikację. Najpierw zamknij 
 kolidującą aplikację.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Import nie powiódł się</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Nie można dodać urządzenia,
+sprawdź, czy jest podłączone.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Dodaj wideo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Przytnij</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Edytuj wideo</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>Po zakończeniu wideo</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Przezroczystość</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Rozpocznij odtwarzanie po wczytaniu sceny</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Tryb odtwarzania</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Odtwórz ponownie</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Obrót i odbicie</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Zatrzymaj na końcu</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Zatrzymaj na początku</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Szerokość</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Przytnij</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Edytuj obraz</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Przezroczystość</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Obrót i odbicie</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Szerokość</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Import nie powiódł się</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Nieprawidłowy format pliku,
+nie można zaimportować.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Edytuj przechwytywanie ekranu</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Metoda przechwytywania</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Odśwież listę</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Wybierz ekran</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Wybierz okno programu</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Przechwytywanie ekranu</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Edytuj przechwytywanie ekranu</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Metoda przechwytywania</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Odśwież listę</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Zablokuj proporcje</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Zablokuj położenie</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Przezroczystość</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Wybierz ekran</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Wybierz okno programu</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Położenie kamery</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Szerokość</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

@@ -612,6 +612,367 @@ Não é permitido executar várias instâncias do aplicativo.</translation>
 aplicativo. Feche primeiro o 
 aplicativo em conflito.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Falha na importação</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Não foi possível adicionar o dispositivo,
+verifique se ele está conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Adicionar vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Editar vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>Quando o vídeo terminar</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Iniciar a reprodução ao carregar a cena</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Modo de reprodução</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Reproduzir novamente</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Girar e espelhar</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Parar no fim</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Parar no início</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Espelhar horizontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Espelhar verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largura</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Editar imagem</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Girar e espelhar</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Espelhar horizontalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Espelhar verticalmente</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largura</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Falha na importação</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Formato de arquivo incorreto,
+não é possível importar.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Editar captura de tela</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Método de captura</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Selecionar tela</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Selecionar janela do programa</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Captura de tela</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Editar captura de tela</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Método de captura</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Bloquear proporção</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Bloquear posição</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Selecionar tela</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Selecionar janela do programa</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Posição da webcam</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Largura</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

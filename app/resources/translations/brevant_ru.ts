@@ -612,6 +612,367 @@
 приложением. Сначала закройте 
 конфликтующее приложение.</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_ADD_FAILED</source>
+        <translation>Не удалось добавить устройство,
+проверьте, что оно подключено.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddVideo</name>
+    <message>
+        <source>LAB_ADD_VIDEO</source>
+        <translation>Добавить видео</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_VIDEO</source>
+        <translation>Изменить видео</translation>
+    </message>
+    <message>
+        <source>LAB_END_MODE</source>
+        <translation>По окончании видео</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_AUTO</source>
+        <translation>Начинать воспроизведение при загрузке сцены</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_MODE</source>
+        <translation>Режим воспроизведения</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_REPEAT</source>
+        <translation>Воспроизвести снова</translation>
+    </message>
+    <message>
+        <source>LAB_PLAYBACK_SETTING</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Поворот и отражение</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_END</source>
+        <translation>Остановить в конце</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_AT_START</source>
+        <translation>Остановить в начале</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ширина</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddImage</name>
+    <message>
+        <source>LAB_ADD_PHOTO</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>LAB_BROWSER</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_CROPPING</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_PICTURE</source>
+        <translation>Изменить изображение</translation>
+    </message>
+    <message>
+        <source>LAB_FLIP</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>LAB_ROTATE_AND_FLIP</source>
+        <translation>Поворот и отражение</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_HORIZONTAL</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_LEFT</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_RIGHT</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_MIRROR_VERTICAL</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ширина</translation>
+    </message>
+</context>
+<context>
+    <name>FileSourceDialog</name>
+    <message>
+        <source>LAB_IMPORT_FAILED</source>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message>
+        <source>LAB_INCORRECT_FILE_FORMAT</source>
+        <translation>Неверный формат файла,
+импорт невозможен.</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddCapture</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Изменить захват экрана</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Способ захвата</translation>
+    </message>
+    <message>
+        <source>LAB_FULL_SCREEN</source>
+        <translation>Весь экран</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_REFRESH_LIST</source>
+        <translation>Обновить список</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Выбрать экран</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Выбрать окно программы</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_SCREEN</source>
+        <translation>Захват экрана</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditCapture</name>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SOURCE</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE</source>
+        <translation>Изменить захват экрана</translation>
+    </message>
+    <message>
+        <source>LAB_EDIT_WINDOW_CAPTURE_MODE</source>
+        <translation>Способ захвата</translation>
+    </message>
+    <message>
+        <source>LAB_FEFRESH_LIST</source>
+        <translation>Обновить список</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ASPECT_RATIO</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_POSITION</source>
+        <translation>Закрепить положение</translation>
+    </message>
+    <message>
+        <source>LAB_NAME</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_OPACITY</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_SCREEN_CAPTURE</source>
+        <translation>Выбрать экран</translation>
+    </message>
+    <message>
+        <source>LAB_SELECT_WINDOW_CAPTURE</source>
+        <translation>Выбрать окно программы</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_POSITION</source>
+        <translation>Положение веб-камеры</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ширина</translation>
+    </message>
 </context>
 <context>
     <name>KivMessageDialog</name>

@@ -2,6 +2,9 @@
 #include "FakeDeviceServices.h"
 
 #include "capture/DialogAddDevice.h"
+#include "devices/QtLogCapture.h"
+#include "support/WhenShown.h"
+#include "ui/KivMessageDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +17,7 @@
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,69 @@ TEST(DialogAddDevice, AddingPreselectsTheFirstDeviceTheCanvasDoesNotUse)
     const QString shots = qEnvironmentVariable("KIV_TEST_SHOT_DIR");
     if (!shots.isEmpty())
         dialog.grab().save(QDir(shots).filePath(QStringLiteral("add-device.png")));
+}
+
+// Adding: which device the dialog starts on, and whether OK can add it.
+TEST(DialogAddDevice, AddingStartsOnTheFirstFreeDeviceAndOkWaitsForOne)
+{
+    struct Case {
+        const char* name;
+        QString given;
+        QStringList usedIds;
+        QStringList heldIds;
+        QString selected; // empty: no item
+        bool ok;
+    };
+    const Case cases[] = {
+        {"another application holds the first", {}, {}, {"cam1"}, "cam2", true},
+        {"the canvas uses the first, another application the second", {}, {"cam1"}, {"cam2"}, "cam3", true},
+        {"a free device between used ones", {}, {"cam1", "cam3"}, {}, "cam2", true},
+        {"none free", {}, {"cam1", "cam3"}, {"cam2"}, {}, false},
+        {"the picked device is held elsewhere: kept, marked", "cam2", {}, {"cam2"}, "cam2", true},
+        {"everything held elsewhere", {}, {}, {"cam1", "cam2", "cam3"}, {}, false},
+        {"the picked device is free", "cam3", {}, {"cam1"}, "cam3", true},
+    };
+    for (const Case& c : cases) {
+        auto services = threeCameras();
+        services->usedDeviceIds = c.usedIds;
+        services->heldElsewhereIds = c.heldIds;
+        FakeDeviceServices* fake = services.get();
+        DialogAddDevice dialog;
+        AVSource source;
+        source.type = AVSource::VIDEO_DEVICE;
+        source.deviceId = c.given;
+        dialog.setAVSource(source, std::move(services), true, QSize(1920, 1080));
+        auto* devices = dialog.findChild<QComboBox*>("cbDevice");
+        auto* ok = dialog.findChild<QPushButton*>("btnOk");
+        EXPECT_EQ(devices->currentData().toString(), c.selected) << c.name;
+        EXPECT_EQ(dialog.editedSource().deviceId, c.selected) << c.name;
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edTitle")->text(), c.selected) << c.name;
+        EXPECT_EQ(ok->isEnabled(), c.ok) << c.name;
+        dialog.findChild<QLineEdit*>("edTitle")->setText(QStringLiteral("Typed"));
+        EXPECT_EQ(ok->isEnabled(), c.ok) << c.name << ": a typed title adds no device";
+        ok->click();
+        EXPECT_EQ(fake->adds.size(), c.ok ? 1 : 0) << c.name;
+    }
+}
+
+TEST(DialogAddDevice, ADeviceHeldElsewhereTellsTheUserInThreeLines)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto services = threeCameras();
+    services->heldElsewhereIds = {"cam2"};
+    DialogAddDevice dialog;
+    AVSource source;
+    source.type = AVSource::VIDEO_DEVICE;
+    dialog.setAVSource(source, std::move(services), true, QSize(1920, 1080));
+    QCoreApplication::removeTranslator(&english);
+    auto* model = qobject_cast<QStandardItemModel*>(dialog.findChild<QComboBox*>("cbDevice")->model());
+    const QStandardItem* held = model->item(1);
+    EXPECT_FALSE(held->isEnabled());
+    EXPECT_FALSE(held->icon().isNull());
+    EXPECT_EQ(held->toolTip(), QStringLiteral("Device is being used by another\napplication, please close the \n"
+                                              "conflicting application first."));
 }
 
 TEST(DialogAddDevice, DevicesTheSceneUsesOrAnotherApplicationHoldsAreGreyedOutWithTheReason)
@@ -140,6 +207,28 @@ TEST(DialogAddDevice, EditingASourceWhoseDeviceIsGoneKeepsCancel)
     EXPECT_EQ(fake->edits.at(0).deviceId, QStringLiteral("unplugged"));
 }
 
+TEST(DialogAddDevice, AnRt61EditedWithoutSignalGetsItsListsFromTheFirstLockedReport)
+{
+    auto services = std::make_unique<FakeDeviceServices>();
+    services->addDevice("rt61", KivGstDevice::PRODUCT_RT61, {VIDEO_FORMAT_NV12}, {QSize(1920, 1080)}, {k60});
+    FakeDeviceServices* fake = services.get();
+    AVSource source = deviceSource("rt61", 5, VIDEO_FORMAT_NV12, QSize(1920, 1080), 60, 1);
+    source.title = QStringLiteral("Capture card");
+    DialogAddDevice dialog;
+    dialog.setAVSource(source, std::move(services), false, QSize(1920, 1080));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cbDecodeFormat")->count(), 0);
+    EXPECT_EQ(dialog.findChild<QLabel*>("textInputSourceInfo")->text(), QStringLiteral("LAB_NO_SIGNAL"));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("btnOk")->isEnabled());
+    fake->emitSignal(9, KivGstDevice::PRODUCT_RT61, true, 1920, 1080, 6000);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cbDecodeFormat")->count(), 0) << "another source's report";
+    fake->device("rt61").signalRead = true;
+    fake->device("rt61").signal = {true, 1920, 1080, true, 6000};
+    fake->emitSignal(5, KivGstDevice::PRODUCT_RT61, true, 1920, 1080, 6000);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cbResolution")->currentText(), QStringLiteral("1920 X 1080"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cbFramerate")->currentText(), QStringLiteral("60.00"));
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("btnOk")->isEnabled());
+}
+
 TEST(DialogAddDevice, AnotherDeviceProposesItsNameUntilTheUserTypesATitle)
 {
     auto services = threeCameras();
@@ -181,9 +270,12 @@ TEST(DialogAddDevice, AChoiceMadeWhileASizeIsAppliedIsSetBackOrDropped)
         rates->setCurrentIndex(1);
         QCoreApplication::processEvents();
     };
+    QtLogCapture log;
     sizes->setCurrentIndex(1);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    EXPECT_EQ(log.count(QStringLiteral("Device resolution is changing! Skip index changing signal!")), 2)
+        << "once for the size set back, once for the rate dropped";
     EXPECT_EQ(sizes->currentIndex(), 1) << "the size chosen meanwhile is set back";
     EXPECT_EQ(dialog.editedSource().deviceSourceWidth, 1280);
     EXPECT_EQ(dialog.editedSource().deviceSourceFpsN, 60) << "the rate chosen meanwhile is dropped";
@@ -252,7 +344,8 @@ TEST(DialogAddDeviceCommit, CancelWhileEditingPutsTheSourceBackInOrder)
     EXPECT_EQ(restored.x, 100);
     EXPECT_FALSE(restored.isKeyingEffects);
     EXPECT_EQ(restored.backgroundColor, QColor(0, 177, 64));
-    EXPECT_EQ(camera.services->liveCalls, QStringList({"performance 6 30", "effect", "filter"}));
+    EXPECT_EQ(camera.services->liveCalls, QStringList({"edit", "performance 6 30", "effect", "filter"}))
+        << "the source first, then its performance, effect and filter";
     EXPECT_EQ(camera.services->liveSources.at(0).faceEffectType, 0);
     EXPECT_FALSE(camera.services->liveSources.at(1).filterIsEnable);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
@@ -290,7 +383,39 @@ TEST(DialogAddDeviceCommit, AddingKeepsTheChoicesForOkAndCancelUndoesNothing)
         EXPECT_EQ(added.faceEffectPerformance, 30);
         EXPECT_EQ(added.deviceSourceWidth, 1280);
         EXPECT_EQ(camera.dialog.result(), QDialog::Accepted);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor) << "after OK";
     }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+TEST(DialogAddDeviceCommit, ARefusedAddTellsTheUserOnceAndStaysOpen)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    EditedCamera camera(true);
+    camera.services->acceptAdds = false;
+    camera.dialog.show();
+    QStringList shown;
+    WhenShown::modal<KivMessageDialog>([&shown](KivMessageDialog* message) {
+        for (const QLabel* label : message->findChildren<QLabel*>())
+            shown << label->text();
+        message->accept();
+    });
+    camera.find<QPushButton>("btnOk")->click();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(camera.services->adds.size(), 1);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Import Failed"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(camera.dialog.isVisible()) << "the user can choose again or cancel";
+    EXPECT_NE(camera.dialog.result(), int(QDialog::Accepted));
+
+    camera.services->acceptAdds = true;
+    camera.find<QPushButton>("btnOk")->click();
+    EXPECT_EQ(camera.services->adds.size(), 2);
+    EXPECT_EQ(camera.dialog.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(camera.dialog.isVisible());
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

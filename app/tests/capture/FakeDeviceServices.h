@@ -179,17 +179,18 @@ public:
     bool addAVSourceToMultipleMode(const AVSource& source) override
     {
         adds.append(source);
-        return true;
+        return acceptAdds;
     }
     void editAVSource(AVSource& source) override
     {
         edits.append(source);
+        liveCalls << QStringLiteral("edit");
         // As the page does, events are handled while the engine applies the source.
         if (auto during = std::exchange(duringNextEdit, nullptr))
             during();
     }
 
-    // The tabs' live calls, in order, each with what it was handed.
+    // The tabs' live calls, in order, each with what it was handed; an edit is noted among them.
     void setOverlay(AVSource& source) override { note(QStringLiteral("overlay"), source); }
     void enableRemoveBackground(AVSource& source) override { note(QStringLiteral("keying"), source); }
     void editFaceEffect(AVSource& source) override { note(QStringLiteral("effect"), source); }
@@ -222,6 +223,8 @@ public:
     QStringList pageCalls;
     QList<AVSource> previews;
     QList<AVSource> adds;
+    // False: the canvas refuses every add.
+    bool acceptAdds = true;
     QList<AVSource> edits;
     int signalReads = 0;
     std::function<void()> duringNextEdit;

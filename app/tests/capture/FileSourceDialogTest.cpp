@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTranslator>
 
 namespace {
 
@@ -61,6 +62,9 @@ TEST_F(SourceDialogsTest, RefusedAddTellsTheUserOnceAndStaysOpen)
         const char* file;
     } kinds[] = {{[] { return new DialogAddVideo; }, "btnOpenVideo", "/broken.mp4"},
                  {[] { return new DialogAddImage; }, "btnOpenImage", "/broken.png"}};
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
     for (const Kind& kind : kinds) {
         std::unique_ptr<FileSourceDialog> dialog(kind.make());
         page->adds.clear();
@@ -72,17 +76,41 @@ TEST_F(SourceDialogsTest, RefusedAddTellsTheUserOnceAndStaysOpen)
         chooseInNextFileDialog(file);
         child<QPushButton>(*dialog, kind.openButton)->click();
         int messages = 0;
-        whenModal<KivMessageDialog>([&messages](KivMessageDialog* message) {
+        QStringList shown;
+        whenModal<KivMessageDialog>([&messages, &shown](KivMessageDialog* message) {
             ++messages;
+            for (const QLabel* label : message->findChildren<QLabel*>())
+                shown << label->text();
             message->accept();
         });
         child<QPushButton>(*dialog, "btnOk")->click();
 
         EXPECT_EQ(page->adds.size(), 1);
         EXPECT_EQ(messages, 1);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Import Failed"))) << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Incorrect file format,\nunable to import.")));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_NE(dialog->result(), int(QDialog::Accepted));
     }
+    QCoreApplication::removeTranslator(&english);
+}
+
+TEST_F(SourceDialogsTest, PictureAddNamesAnUntouchedTitleAfterTheChosenFile)
+{
+    const QString picture = environment.root() + QStringLiteral("/logo.png");
+    AppTestEnvironment::writeFile(picture, "png");
+    DialogAddImage dialog;
+    dialog.setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+    EXPECT_FALSE(child<QPushButton>(dialog, "btnOk")->isEnabled());
+    chooseInNextFileDialog(picture);
+    child<QPushButton>(dialog, "btnOpenImage")->click();
+    EXPECT_EQ(child<QLineEdit>(dialog, "edTitle")->text(), QStringLiteral("logo.png"));
+    EXPECT_TRUE(child<QPushButton>(dialog, "btnOk")->isEnabled());
+    child<QPushButton>(dialog, "btnOk")->click();
+    ASSERT_EQ(page->adds.size(), 1);
+    EXPECT_EQ(page->adds.at(0).type, int(AVSource::IMAGE));
+    EXPECT_EQ(page->adds.at(0).filePath, picture);
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
 
 TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)

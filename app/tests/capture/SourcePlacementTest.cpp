@@ -1,3 +1,4 @@
+#include "PlacementCases.h"
 #include "SourceDialogsFixture.h"
 
 #include "capture/DialogAddImage.h"
@@ -48,64 +49,16 @@ PlacementDialog captureDialog()
             [](QDialog* dialog) { return static_cast<DialogEditCapture*>(dialog)->workingSource(); }};
 }
 
-// A start, a user's action on the dialog, and the placement that results.
-struct PlacementCase {
-    const char* name;
-    QRect start;
-    QMargins crop;
-    QSize frame;
-    std::function<void(QDialog*)> act;
-    QRect result;
-    // Crop and rotation buttons are on the film and picture forms only.
-    bool imageTab = false;
-};
-
-QSlider* slider(QDialog* dialog, const char* name)
-{
-    return dialog->findChild<QSlider*>(QLatin1String(name));
-}
-
-QLineEdit* box(QDialog* dialog, const char* name)
-{
-    return dialog->findChild<QLineEdit*>(QLatin1String(name));
-}
-
-void click(QDialog* dialog, const char* name)
-{
-    dialog->findChild<QPushButton*>(QLatin1String(name))->click();
-}
-
-const PlacementCase kCases[] = {
-    {"x to the far edge shrinks the width", {100, 100, 640, 360}, {}, {},
-     [](QDialog* d) { slider(d, "sliderX")->setValue(1820); }, {1820, 100, 100, 360}},
-    {"a wider source moves left", {1000, 100, 640, 360}, {}, {},
-     [](QDialog* d) { slider(d, "sliderWidth")->setValue(1000); }, {920, 100, 1000, 360}},
-    {"typed values are bounded by the canvas", {100, 100, 640, 360}, {}, {},
-     [](QDialog* d) {
-         pressReturnIn(box(d, "edX"), QStringLiteral("5000"));
-         pressReturnIn(box(d, "edWidth"), QStringLiteral("50"));
-     },
-     {1820, 100, 100, 360}},
-    {"a full-canvas source turned shrinks to fit", {0, 0, 1920, 1080}, {}, {},
-     [](QDialog* d) { click(d, "btnRotateLeft"); }, {0, 0, 608, 1080}, true},
-    {"a turned source at the right edge moves left", {1500, 0, 800, 450}, {}, {},
-     [](QDialog* d) { click(d, "btnRotateRight"); }, {1470, 0, 450, 800}, true},
-    {"rotation reset gives the default size in place", {1500, 20, 450, 800}, {}, {},
-     [](QDialog* d) { click(d, "btnRotateReset"); }, {1500, 20, 640, 360}, true},
-    {"crop reset shows the cut part at the same scale", {300, 0, 910, 540}, {100, 0, 0, 0}, {1920, 1080},
-     [](QDialog* d) { click(d, "btnCropReset"); }, {250, 0, 960, 540}, true},
-    {"crop reset past the right edge fills the width", {200, 0, 1720, 1080}, {100, 0, 100, 0}, {1920, 1080},
-     [](QDialog* d) { click(d, "btnCropReset"); }, {0, 0, 1920, 1080}, true},
-    {"crop reset of a source of unknown size keeps it", {300, 0, 910, 540}, {100, 0, 0, 0}, {},
-     [](QDialog* d) { click(d, "btnCropReset"); }, {300, 0, 910, 540}, true},
-};
+using placement::box;
+using placement::click;
+using placement::slider;
 
 TEST_F(SourceDialogsTest, PlacementTableHoldsOnEveryDialogWithPlacement)
 {
     const PlacementDialog dialogs[] = {fileDialog<DialogAddVideo>("DialogAddVideo", AVSource::FILM),
                                        fileDialog<DialogAddImage>("DialogAddImage", AVSource::IMAGE), captureDialog()};
     for (const PlacementDialog& kind : dialogs) {
-        for (const PlacementCase& row : kCases) {
+        for (const placement::Case& row : placement::kCases) {
             SCOPED_TRACE(std::string(kind.name) + ": " + row.name);
             const bool hasImageTab = std::string(kind.name) != "DialogEditCapture";
             if (row.imageTab && !hasImageTab)
@@ -122,9 +75,7 @@ TEST_F(SourceDialogsTest, PlacementTableHoldsOnEveryDialogWithPlacement)
             row.act(dialog.get());
 
             const AVSource working = kind.working(dialog.get());
-            EXPECT_EQ(QRect(working.x, working.y, working.width, working.height), row.result);
-            EXPECT_EQ(slider(dialog.get(), "sliderX")->value(), qMin(row.result.x(), 1820));
-            EXPECT_EQ(box(dialog.get(), "edWidth")->text(), QString::number(row.result.width()));
+            placement::expectResult(row, dialog.get(), QRect(working.x, working.y, working.width, working.height));
         }
     }
 }
