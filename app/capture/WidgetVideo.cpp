@@ -1,12 +1,15 @@
 #include "capture/WidgetVideo.h"
 
 #include "capture/DialogSourceBorder.h"
+#include "capture/WindowStacking.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QWindow>
 
 WidgetVideo::WidgetVideo(QWidget* parent)
     : QWidget(parent)
@@ -17,6 +20,7 @@ WidgetVideo::WidgetVideo(QWidget* parent)
          {Qt::WA_PaintOnScreen, Qt::WA_StaticContents, Qt::WA_NoSystemBackground, Qt::WA_OpaquePaintEvent,
           Qt::WA_DontCreateNativeAncestors, Qt::WA_NativeWindow, Qt::WA_MouseTracking})
         setAttribute(attribute, true);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WidgetVideo::onFocusWindowChanged);
 }
 
 WidgetVideo::~WidgetVideo()
@@ -69,9 +73,25 @@ bool WidgetVideo::outline(QRect canvasRect, QSize canvasSize, int r, int g, int 
     m_border->setBorderColor(r, g, b);
     m_border->showBorder(QRect(QPoint(x, y), QPoint(x + outlineWidth - 1, y + outlineHeight - 1)));
     m_border->show();
-    // Outside the window manager's stacking: raised by hand over the preview it outlines.
-    m_border->raise();
+    stackBorder();
     return true;
+}
+
+// The border is outside the window manager's stacking, so it is stacked by hand: on top while the
+// preview's window is the active one, otherwise just above that window, under its dialogs and
+// under other applications' windows.
+void WidgetVideo::stackBorder()
+{
+    QWidget* holder = window();
+    const bool active = holder->windowHandle() && QGuiApplication::focusWindow() == holder->windowHandle();
+    if (active || !WindowStacking::placeJustAbove(m_border, holder))
+        m_border->raise();
+}
+
+void WidgetVideo::onFocusWindowChanged()
+{
+    if (m_border->isVisible())
+        stackBorder();
 }
 
 void WidgetVideo::showBorder(QRect canvasRect, QSize canvasSize)
