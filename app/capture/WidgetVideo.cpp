@@ -25,6 +25,8 @@ WidgetVideo::WidgetVideo(QWidget* parent)
 
 WidgetVideo::~WidgetVideo()
 {
+    // No focus change may reach the border while it goes.
+    disconnect(qGuiApp, nullptr, this, nullptr);
     delete m_border;
     delete m_cursor;
 }
@@ -77,9 +79,8 @@ bool WidgetVideo::outline(QRect canvasRect, QSize canvasSize, int r, int g, int 
     return true;
 }
 
-// The border is outside the window manager's stacking, so it is stacked by hand: on top while the
-// preview's window is the active one, otherwise just above that window, under its dialogs and
-// under other applications' windows.
+// Unmanaged, the border is stacked by hand: on top while the preview's window is active, else just
+// above that window, so its dialogs and other applications' windows stay over it.
 void WidgetVideo::stackBorder()
 {
     QWidget* holder = window();
