@@ -1,12 +1,15 @@
 #include "capture/WidgetVideo.h"
 
 #include "capture/DialogSourceBorder.h"
+#include "capture/WindowStacking.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QWindow>
 
 WidgetVideo::WidgetVideo(QWidget* parent)
     : QWidget(parent)
@@ -17,10 +20,13 @@ WidgetVideo::WidgetVideo(QWidget* parent)
          {Qt::WA_PaintOnScreen, Qt::WA_StaticContents, Qt::WA_NoSystemBackground, Qt::WA_OpaquePaintEvent,
           Qt::WA_DontCreateNativeAncestors, Qt::WA_NativeWindow, Qt::WA_MouseTracking})
         setAttribute(attribute, true);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WidgetVideo::onFocusWindowChanged);
 }
 
 WidgetVideo::~WidgetVideo()
 {
+    // No focus change may reach the border while it goes.
+    disconnect(qGuiApp, nullptr, this, nullptr);
     delete m_border;
     delete m_cursor;
 }
@@ -69,9 +75,24 @@ bool WidgetVideo::outline(QRect canvasRect, QSize canvasSize, int r, int g, int 
     m_border->setBorderColor(r, g, b);
     m_border->showBorder(QRect(QPoint(x, y), QPoint(x + outlineWidth - 1, y + outlineHeight - 1)));
     m_border->show();
-    // Outside the window manager's stacking: raised by hand over the preview it outlines.
-    m_border->raise();
+    stackBorder();
     return true;
+}
+
+// Unmanaged, the border is stacked by hand: on top while the preview's window is active, else just
+// above that window, so its dialogs and other applications' windows stay over it.
+void WidgetVideo::stackBorder()
+{
+    QWidget* holder = window();
+    const bool active = holder->windowHandle() && QGuiApplication::focusWindow() == holder->windowHandle();
+    if (active || !WindowStacking::placeJustAbove(m_border, holder))
+        m_border->raise();
+}
+
+void WidgetVideo::onFocusWindowChanged()
+{
+    if (m_border->isVisible())
+        stackBorder();
 }
 
 void WidgetVideo::showBorder(QRect canvasRect, QSize canvasSize)

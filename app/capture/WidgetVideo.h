@@ -66,6 +66,8 @@ protected:
 
 private:
     bool outline(QRect canvasRect, QSize canvasSize, int r, int g, int b);
+    void stackBorder();
+    void onFocusWindowChanged();
 
     QString m_tooltipText;
     QRect m_tooltipRect;

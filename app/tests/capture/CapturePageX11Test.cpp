@@ -320,11 +320,9 @@ TEST_F(CapturePageX11Test, ThePointerSelectsMovesAndResizesATextOverTheRunningPr
 
 // Without a mouse: the licence by Tab, Space and Return; on the page Tab reaches the text button
 // and the source list with a visible frame, Return adds a text through its dialog, Delete removes
-// it; the text dialog in editing mode shows typed changes on the preview at once.
-// Switched off: since the canvas lays texts over its mixed frame, an edit typed with the text dialog
-// open often leaves the white area over the preview narrower instead of wider. Whether the edited
-// text keeps its old rectangle or the dialog's own pixels are measured is not found yet.
-TEST_F(CapturePageX11Test, DISABLED_TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
+// it; the text dialog in editing mode shows typed changes on the preview at once, and the
+// selection frame stays under the dialog.
+TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
 {
     DialogEndUserLicenseAgreement licence;
     licence.show();
@@ -367,31 +365,63 @@ TEST_F(CapturePageX11Test, DISABLED_TheKeyboardAloneAcceptsTheLicenceAddsAndRemo
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kWaitMs));
     EXPECT_EQ(storedText(*access).text, QStringLiteral("Hello"));
 
-    // Editing: what is typed shows on the preview while the dialog is open.
+    // Editing: what is typed shows on the preview while the dialog is open. The dialog is moved
+    // beside the preview and only the text's own place is measured: the dialog's white fields
+    // over the preview would otherwise be taken for letters.
     const QList<QListWidgetItem*> hello = access->sourceList()->findItems(QStringLiteral("Hello"), Qt::MatchContains);
     ASSERT_EQ(hello.size(), 1);
     access->sourceList()->setCurrentItem(hello.first());
     hello.first()->setSelected(true);
-    QImage shownBefore;
-    QImage shownAfter;
+    const AVSource added = storedText(*access);
+    const QRect place(onScreen(video, QPoint(added.x, added.y)),
+                      onScreen(video, QPoint(added.x + added.width, added.y + added.height)) - QPoint(1, 1));
     const QRect preview(video->mapToGlobal(QPoint(0, 0)), video->size());
-    auto widened = [&] {
-        shownAfter = screenImage();
-        return whiteBox(shownAfter.copy(preview)).width() > whiteBox(shownBefore.copy(preview)).width() + 20;
-    };
+    auto lettersNow = [&] { return whiteBox(screenImage().copy(place)); };
+    QRect lettersBefore;
+    QRect lettersAfter;
+    bool besideThePreview = false;
+    int frameRowsUnderDialog = 0;
+    int redOverDialog = 0;
     whenModal([&](QWidget* dialog) {
-        shownBefore = screenImage();
+        const QPoint shownAt = dialog->pos();
+        dialog->move(qMax(0, preview.left() - dialog->frameGeometry().width() - 8), dialog->y());
+        besideThePreview = QTest::qWaitFor([&] { return !dialog->frameGeometry().intersects(preview); }, 5000);
+        // The preview shows "Hello" again where the dialog stood.
+        if (!QTest::qWaitFor([&] { return (lettersBefore = lettersNow()).width() > 20; }, 5000))
+            qWarning() << "no letters in the text's place beside the dialog";
+        QTest::qWait(500);
+        lettersBefore = lettersNow();
         auto* content = dialog->findChild<QLineEdit*>(QStringLiteral("edOverlayText"));
         content->setFocus();
         QTest::keyClicks(content, QStringLiteral("WWWWWW"));
         // One second on an idle machine; a loaded one gets a little more.
-        if (!QTest::qWaitFor(widened, 3000))
+        if (!QTest::qWaitFor([&] { return (lettersAfter = lettersNow()).width() > lettersBefore.width() + 20; }, 3000))
             qWarning() << "the typed text did not show on the preview";
+        // Back over the text's place, the dialog covers the selection frame: every live edit
+        // outlined the text again, and the frame stays under the window that is in front.
+        dialog->move(shownAt);
+        QTest::qWait(800);
+        const QImage shown = screenImage();
+        const QRect covered = dialog->frameGeometry().adjusted(2, 2, -2, -2);
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.right() - 3; x <= place.right() + 3; ++x) {
+                if (!covered.contains(x, y))
+                    continue;
+                frameRowsUnderDialog += x == place.right();
+                redOverDialog += isRed(shown.pixel(x, y));
+            }
+        }
         dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     page->editCurrentVideoSource();
-    ASSERT_FALSE(shownAfter.isNull());
-    EXPECT_GT(whiteBox(shownAfter.copy(preview)).width(), whiteBox(shownBefore.copy(preview)).width() + 20);
+    ASSERT_TRUE(besideThePreview);
+    EXPECT_GT(lettersBefore.width(), 20) << "no letters of \"Hello\" in the text's place";
+    EXPECT_GT(lettersAfter.width(), lettersBefore.width() + 20)
+        << "letters " << lettersBefore.width() << " px wide before, " << lettersAfter.width() << " px after";
+    EXPECT_NEAR(lettersAfter.left(), lettersBefore.left(), 3);
+    EXPECT_GT(frameRowsUnderDialog, 50) << "the dialog no longer covers the text's right edge";
+    EXPECT_EQ(redOverDialog, 0) << "the selection frame shows over the text dialog";
+    EXPECT_FALSE(video->getBorderRect().isNull());
     EXPECT_EQ(storedText(*access).text, QStringLiteral("HelloWWWWWW"));
 
     window->activateWindow();

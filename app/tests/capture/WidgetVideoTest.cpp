@@ -3,6 +3,7 @@
 #include "capture/PreviewTestSupport.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -11,9 +12,35 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace {
 
 const QSize kCanvas(1920, 1080);
+
+// Places of the X server's top-level windows, bottom first; -1 for a window not among them.
+QList<qint64> stackingPlaces(const QList<WId>& windows)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    QList<qint64> places(windows.size(), -1);
+    if (!connection)
+        return places;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (!tree)
+        return places;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        const qsizetype which = windows.indexOf(WId(children[i]));
+        if (which >= 0)
+            places[which] = i;
+    }
+    std::free(tree);
+    return places;
+}
 
 class WidgetVideoTest : public testing::Test {
 protected:
@@ -185,4 +212,34 @@ TEST_F(WidgetVideoTest, APressOnTheOutlinePassesThroughTheBorderWindow)
             break;
     }
     EXPECT_GE(pressed.count(), 1);
+}
+
+// Outlined again while another window of the program is in front (a live edit from a dialog), the
+// border stays under that window, just above the preview's own.
+TEST_F(WidgetVideoTest, TheBorderStaysUnderAWindowInFrontOfThePreview)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    const QRect source(QPoint(100, 50), QPoint(1099, 549));
+    video->showBorder(source, kCanvas);
+    QWidget dialog;
+    dialog.setGeometry(300, 200, 400, 300);
+    ASSERT_TRUE(showAndWait(dialog));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }, 5000));
+    // As an edit made in the dialog outlines the source again.
+    video->borderWindow()->raise();
+    video->showBorder(source, kCanvas);
+    const QList<qint64> places = stackingPlaces({window.winId(), video->borderWindow()->winId(), dialog.winId()});
+    EXPECT_GT(places[1], places[0]);
+    EXPECT_LT(places[1], places[2]) << "the border is over the window in front";
+    EXPECT_EQ(video->getBorderRect(), source);
+
+    // Back in front, the preview's window has the border on top again.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<qint64> now = stackingPlaces({dialog.winId(), video->borderWindow()->winId()});
+        return now[1] > now[0];
+    }, 3000));
 }

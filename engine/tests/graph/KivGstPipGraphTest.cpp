@@ -26,6 +26,8 @@
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 #include "source/Source.h"
 
+#include <gst/video/video.h>
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMutexLocker>
@@ -507,6 +509,111 @@ TEST_F(PipGraphTest, TextAndPictureLeaveASystemCanvasInItsOwnFormat)
         else
             EXPECT_EQ(white, 0);
     }
+}
+
+// The columns of the canvas's last frame whose luma is that of white letters, read on the
+// mixer's output while the canvas runs.
+class CanvasLetters {
+public:
+    explicit CanvasLetters(GstElement* mixer) : mSrc(gst_element_get_static_pad(mixer, "src"))
+    {
+        mProbe = gst_pad_add_probe(mSrc, GST_PAD_PROBE_TYPE_BUFFER, &CanvasLetters::onFrame, this, nullptr);
+    }
+    ~CanvasLetters()
+    {
+        gst_pad_remove_probe(mSrc, mProbe);
+        gst_object_unref(mSrc);
+    }
+    // Left and right column of the white pixels of the frames after this call, or an empty
+    // span when none came within the wait.
+    QPair<int, int> whiteSpan(int waitMs = 10000)
+    {
+        const int wanted = frames + 3;
+        if (!KivTestEngine::waitFor([&] { return frames >= wanted; }, waitMs))
+            return {0, -1};
+        QMutexLocker lock(&mLock);
+        return mSpan;
+    }
+    std::atomic<int> frames{0};
+
+private:
+    static GstPadProbeReturn onFrame(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* self = static_cast<CanvasLetters*>(data);
+        g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
+        GstVideoInfo video;
+        GstVideoFrame frame;
+        if (!caps || !gst_video_info_from_caps(&video, caps) || GST_VIDEO_INFO_FORMAT(&video) != GST_VIDEO_FORMAT_NV12
+            || !gst_video_frame_map(&frame, &video, GST_PAD_PROBE_INFO_BUFFER(info), GST_MAP_READ))
+            return GST_PAD_PROBE_OK;
+        QPair<int, int> span{GST_VIDEO_FRAME_WIDTH(&frame), -1};
+        const auto* luma = static_cast<const guint8*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
+        for (int y = 0; y < GST_VIDEO_FRAME_HEIGHT(&frame); ++y) {
+            const guint8* line = luma + y * GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0);
+            for (int x = 0; x < GST_VIDEO_FRAME_WIDTH(&frame); ++x) {
+                if (line[x] > 200) {
+                    span.first = std::min(span.first, x);
+                    span.second = std::max(span.second, x);
+                }
+            }
+        }
+        gst_video_frame_unmap(&frame);
+        {
+            QMutexLocker lock(&self->mLock);
+            self->mSpan = span;
+        }
+        ++self->frames;
+        return GST_PAD_PROBE_OK;
+    }
+
+    GstPad* mSrc;
+    gulong mProbe = 0;
+    QMutex mLock;
+    QPair<int, int> mSpan{0, -1};
+};
+
+int spanWidth(QPair<int, int> span)
+{
+    return span.second - span.first + 1;
+}
+
+// A text on a running system canvas edited letter by letter, as the text dialog does while it is
+// open (content, then the unchanged placement): the white letters on the canvas widen with each
+// longer text and start where they did.
+TEST_F(PipGraphTest, TextEditedOnARunningSystemCanvasWidensItsLetters)
+{
+    ScopedRoad systemMemory("1");
+    const QSize canvas(1280, 720);
+    CanvasGraph graph(canvas, false);
+    ColourSource* red = graph.addColour({320, 180}, kRed);
+    red->format = "I420";
+    ASSERT_TRUE(graph.setOverlayInfo(red->getId(), place(0, 0, 1280, 720)));
+    ASSERT_TRUE(graph.addSourceToGraphSync(red->getId()));
+    ASSERT_TRUE(graph.runGraph());
+    KivGstTextParam text = textParam("Hello", 48);
+    text.textColor = 0xffffffff;
+    const int textId = graph.createTextSourceSync(text);
+    ASSERT_GE(textId, 0);
+    const KivGstOverlayParam box = place(100, 100, 640, 360);
+    ASSERT_TRUE(graph.setOverlayInfo(textId, box));
+    ASSERT_TRUE(graph.addSourceToGraphSync(textId));
+    CanvasLetters letters(graph.videoMixer);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return spanWidth(letters.whiteSpan()) > 20; }, 20000));
+    const QPair<int, int> hello = letters.whiteSpan();
+    for (int typed = 1; typed <= 6; ++typed) {
+        text.text = QStringLiteral("Hello") + QString(typed, QLatin1Char('W'));
+        ASSERT_TRUE(graph.setTextParam(textId, text));
+        ASSERT_TRUE(graph.setOverlayInfo(textId, box));
+    }
+    QPair<int, int> edited;
+    EXPECT_TRUE(KivTestEngine::waitFor([&] {
+        edited = letters.whiteSpan();
+        return spanWidth(edited) > spanWidth(hello) + 100;
+    }, 5000)) << "white from " << hello.first << " to " << hello.second << ", then from " << edited.first << " to "
+              << edited.second;
+    EXPECT_NEAR(edited.first, hello.first, 4);
+    EXPECT_GE(hello.first, 100);
+    EXPECT_LE(edited.second, 100 + 640);
 }
 
 KivGstOverlayParam placeAt(QRect area, int zOrder)
