@@ -344,6 +344,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    // The web module, loaded after the application is made, shares its textures through this context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The bundle gave the application its name on macOS; the executable here is brevant-nova.
     QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
     QApplication app(argc, argv);

@@ -14,6 +14,7 @@
 #include "capture/MainPage.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/Ui_mainWindow.h"
+#include "CaptureTestElements.h"
 #include "KivTestDeviceProvider.h"
 #include "platform/KivVideoDeviceReader.h"
 #include "support/TestCaptureDevices.h"
@@ -296,6 +297,9 @@ int childRun(int argc, char** argv, const QString& mode, const QString& picture)
     QApplication app(argc, argv);
     const bool testCamera = installTestCamera();
     startEngine(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("engine.log")));
+    // A maker's card is read by the maker's own capture element: its stand-in reads the test camera.
+    if (testCamera)
+        CaptureTestElements::registerVendorCaptureElements();
     Times times;
     if (mode == QLatin1String("multiple")) {
         times = multipleModeRun(picture);

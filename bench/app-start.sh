@@ -5,8 +5,9 @@
 #   DISPLAY=:N bench/app-start.sh build/bin/brevant-nova [runs] [--fresh-registry]
 #
 # Each run gets a private home whose settings skip the agreement and the first-run test and open
-# the canvas (multiple mode). The plug-in registry is kept between runs in a cache folder of the
-# script's own; --fresh-registry removes it before each run (a first start). IDLE (seconds, 12 by
+# the canvas (multiple mode). The plug-in registry and the home folder are kept between runs in a
+# cache folder of the script's own; --fresh-registry removes the registry before each run (a first
+# start). IDLE (seconds, 12 by
 # default) sets how long the program sits before its memory is read. Runs on two cores
 # (taskset -c 0,1) like the other benchmarks.
 set -u
@@ -15,7 +16,9 @@ runs=${2:-3}
 fresh=${3:-}
 idle=${IDLE:-12}
 cache=${TMPDIR:-/tmp}/brevant-app-start-cache
-mkdir -p "$cache"
+# The home folder stays too: plug-ins that read paths under it (LADSPA, LV2, frei0r) are scanned
+# again whenever it changes, which a user's stable home never does.
+mkdir -p "$cache/home"
 for run in $(seq 1 "$runs"); do
   root=$(mktemp -d)
   mkdir -p "$root/config/Brevant Nova" "$root/data" "$root/home" "$root/runtime" "$root/tmp"
@@ -24,7 +27,7 @@ for run in $(seq 1 "$runs"); do
     > "$root/config/Brevant Nova/common_setting"
   [ "$fresh" = "--fresh-registry" ] && rm -rf "$cache/gstreamer-1.0"
   start=$(date +%s%N)
-  env -u DBUS_SESSION_BUS_ADDRESS HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
+  env -u DBUS_SESSION_BUS_ADDRESS HOME="$cache/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
     XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" XDG_CACHE_HOME="$cache" \
     taskset -c 0,1 "$program" >/dev/null 2>&1 &
   pid=$!

@@ -1,15 +1,14 @@
 #include "accounts/KivBaseWebWidget.h"
 
+#include "ui/KivWebContent.h"
+#include "ui/KivWebModule.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QWebEngineProfile>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace {
 
@@ -75,16 +74,24 @@ KivBaseWebWidget::KivBaseWebWidget(QWidget* parent)
 
 KivBaseWebWidget::~KivBaseWebWidget() = default;
 
-QWebEngineView* KivBaseWebWidget::view()
+QWidget* KivBaseWebWidget::webContentView() const
+{
+    return m_view ? m_view->widget() : nullptr;
+}
+
+KivWebContent* KivBaseWebWidget::view()
 {
     if (m_view)
         return m_view;
-    m_view = new QWebEngineView(this);
-    m_view->setObjectName(QStringLiteral("webContentView"));
-    connect(m_view, &QWebEngineView::loadProgress, this, &KivBaseWebWidget::setProgress);
-    connect(m_view, &QWebEngineView::urlChanged, this, &KivBaseWebWidget::urlChanged);
-    m_layout->replaceWidget(m_viewPlace, m_view);
-    m_layout->setStretchFactor(m_view, 1);
+    m_view = KivWebModule::createContent(this);
+    if (!m_view)
+        return nullptr;
+    QWidget* page = m_view->widget();
+    page->setObjectName(QStringLiteral("webContentView"));
+    m_view->onLoadProgress([this](int value) { setProgress(value); });
+    m_view->onUrlChanged([this](const QUrl& url) { Q_EMIT urlChanged(url); });
+    m_layout->replaceWidget(m_viewPlace, page);
+    m_layout->setStretchFactor(page, 1);
     delete m_viewPlace;
     m_viewPlace = nullptr;
     return m_view;
@@ -95,19 +102,16 @@ void KivBaseWebWidget::loadUrl(const QUrl& url)
     // A sign-in address can carry a code in its query.
     qInfo() << "void KivBaseWebWidget::loadUrl(const QUrl &)" << "Prepare to load url: "
             << url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
-    view()->load(url);
+    if (KivWebContent* page = view())
+        page->load(url);
 }
 
 // On a profile of this dialog's own: the default profile is shared with the application's other
 // web views, whose cookies must stay.
 void KivBaseWebWidget::setNoCookies()
 {
-    QWebEngineView* page = view();
-    auto* profile = new QWebEngineProfile(this);
-    profile->setHttpCacheType(QWebEngineProfile::NoCache);
-    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    page->setPage(new QWebEnginePage(profile, page));
-    page->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    if (KivWebContent* page = view())
+        page->usePrivateProfile();
 }
 
 void KivBaseWebWidget::setStatusBarText(const QString& text)

@@ -6,7 +6,7 @@
 class QFrame;
 class QLabel;
 class QVBoxLayout;
-class QWebEngineView;
+class KivWebContent;
 
 // A modal dialog showing one web page with a two-pixel load-progress strip above it. The web view
 // is made on the first load, so that a dialog that is never used starts no browser engine.
@@ -20,8 +20,8 @@ public:
     // No local storage, no HTTP cache and no persistent cookies for the page.
     void setNoCookies();
     int progress() const { return m_progress; }
-    // The view, null until the first load or setNoCookies().
-    QWebEngineView* webContentView() const { return m_view; }
+    // The view, null until the first load or setNoCookies(), and where the web module could not load.
+    QWidget* webContentView() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,7 +35,7 @@ Q_SIGNALS:
     void urlChanged(QUrl url);
 
 private:
-    QWebEngineView* view();
+    KivWebContent* view();
     void paintProgress(QWidget* strip);
 
     int m_progress = 0;
@@ -43,7 +43,7 @@ private:
     QLabel* m_labelTitle = nullptr;
     QFrame* m_lineTop = nullptr;
     QWidget* m_viewPlace = nullptr;
-    QWebEngineView* m_view = nullptr;
+    KivWebContent* m_view = nullptr;
     QLabel* m_labelStatusBar = nullptr;
     QWidget* m_widgetProgress = nullptr;
 };

@@ -13,12 +13,13 @@
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnRestream.h"
 #include "ui/KivMessageDialog.h"
+#include "ui/KivWebContent.h"
+#include "ui/KivWebModule.h"
 
 #include <QCheckBox>
 #include <QDebug>
 #include <QSettings>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 #include <QPushButton>
 
 ChatKeywordEffects& MainPage::chatKeywords()
@@ -95,20 +96,22 @@ void MainPage::onBtnShowChatRoomClicked()
 }
 
 // The panel's chat view, made at the first opening inside the panel's content holder.
-static QWebEngineView* chatPanelView(QWidget* panel, bool create)
+static KivWebContent* chatPanelView(QWidget* panel, bool create)
 {
     auto* holder = panel ? panel->findChild<QWidget*>(QStringLiteral("widgetChatRoomContent")) : nullptr;
     if (!holder)
         return nullptr;
-    auto* view = holder->findChild<QWebEngineView*>(QStringLiteral("chatRoomView"));
+    KivWebContent* view = KivWebModule::contentOf(holder->findChild<QWidget*>(QStringLiteral("chatRoomView")));
     if (view || !create)
         return view;
-    view = new QWebEngineView(holder);
-    view->setObjectName(QStringLiteral("chatRoomView"));
+    view = KivWebModule::createContent(holder);
+    if (!view)
+        return nullptr;
+    view->widget()->setObjectName(QStringLiteral("chatRoomView"));
     if (!holder->layout()) {
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(view);
+        layout->addWidget(view->widget());
         qDebug() << "Chat Room Content Size: " << holder->size();
     }
     return view;
@@ -155,8 +158,8 @@ void MainPage::showChatRoom(bool show)
             disconnect(box, &QCheckBox::clicked, this, nullptr);
         chatKeywords().listen(false);
         // The view is made at the first opening, so that a page never opened starts no browser.
-        if (QWebEngineView* view = chatPanelView(m_widgetChatRoom, false))
-            view->hide();
+        if (KivWebContent* view = chatPanelView(m_widgetChatRoom, false))
+            view->widget()->hide();
         refreshChatRoomBtn(m_btnShowChatRoom, false);
         return;
     }
@@ -182,14 +185,14 @@ void MainPage::showChatRoom(bool show)
     if (KIVCdnRestream* client = ChatKeywordEffects::restream())
         client->enableParseKeyword(enabled);
     chatKeywords().listen(true);
-    QWebEngineView* view = chatPanelView(m_widgetChatRoom, true);
+    KivWebContent* view = chatPanelView(m_widgetChatRoom, true);
     if (!view) {
         qCritical() << Q_FUNC_INFO << "chat toom Content Widget not exist!";
         return;
     }
     const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
     view->load(QUrl(settings.value(kChatPanelPageKey, kChatPanelPage).toString()));
-    view->show();
+    view->widget()->show();
     refreshChatRoomBtn(m_btnShowChatRoom, true);
 }
 

@@ -1,13 +1,13 @@
 #include "chatroom/RestreamBillboard.h"
 
+#include "ui/KivWebContent.h"
+#include "ui/KivWebModule.h"
+
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QResizeEvent>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
 
 namespace {
 
@@ -24,34 +24,46 @@ QString jsString(const QString& text)
 
 RestreamBillboard::RestreamBillboard(QWidget* parent)
     : QWidget(parent)
-    , mView(new QWebEngineView(this))
+    , mView(KivWebModule::createContent(this))
     , mMask(new QWidget(this))
 {
     setObjectName(QStringLiteral("RestreamBillboard"));
     resize(640, 480);
-    mView->setObjectName(QStringLiteral("webview"));
-    mView->setGeometry(0, 0, 640, 480);
+    if (QWidget* page = view()) {
+        page->setObjectName(QStringLiteral("webview"));
+        page->setGeometry(0, 0, 640, 480);
+        page->show();
+    }
     // Created after the view, the mask lies above it and keeps the mouse away from the page.
     mMask->setObjectName(QStringLiteral("mask"));
     mMask->setGeometry(0, 0, 640, 480);
     mMask->setStyleSheet(kTransparent);
-    mView->show();
     mMask->show();
+}
+
+QWidget* RestreamBillboard::view() const
+{
+    return mView ? mView->widget() : nullptr;
 }
 
 void RestreamBillboard::setBlankPage()
 {
-    mView->hide();
+    if (QWidget* page = view())
+        page->hide();
 }
 
 void RestreamBillboard::load(const QUrl& url)
 {
-    if (mView->isHidden())
-        mView->show();
-    mView->load(url);
     setStyleSheet(kTransparent);
-    mView->setStyleSheet(kTransparent);
-    mView->page()->setBackgroundColor(Qt::transparent);
+    if (!mView) {
+        qWarning() << "the chat room cannot show" << url.host() << "without the web module";
+        return;
+    }
+    if (view()->isHidden())
+        view()->show();
+    mView->load(url);
+    view()->setStyleSheet(kTransparent);
+    mView->setTransparentBackground();
 }
 
 QString RestreamBillboard::insertScript(const QString& name, const QString& source)
@@ -70,32 +82,27 @@ QString RestreamBillboard::removeScript(const QString& name)
 
 void RestreamBillboard::insertCSS(const QString& name, const QString& source, bool immediately)
 {
+    if (!mView)
+        return;
     const QString script = insertScript(name, source);
-    QWebEnginePage* page = mView->page();
     if (immediately)
-        page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
-    QWebEngineScript registered;
-    registered.setName(name);
-    registered.setSourceCode(script);
-    registered.setInjectionPoint(QWebEngineScript::DocumentReady);
-    registered.setRunsOnSubFrames(true);
-    registered.setWorldId(QWebEngineScript::ApplicationWorld);
-    page->scripts().insert(registered);
+        mView->runScript(script);
+    mView->addLoadScript(name, script);
 }
 
 void RestreamBillboard::removeCSS(const QString& name, bool immediately)
 {
-    QWebEnginePage* page = mView->page();
+    if (!mView)
+        return;
     if (immediately)
-        page->runJavaScript(removeScript(name), QWebEngineScript::ApplicationWorld);
-    const QList<QWebEngineScript> registered = page->scripts().find(name);
-    for (const QWebEngineScript& script : registered)
-        page->scripts().remove(script);
+        mView->runScript(removeScript(name));
+    mView->removeLoadScripts(name);
 }
 
 void RestreamBillboard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    mView->setGeometry(0, 0, event->size().width(), event->size().height());
+    if (QWidget* page = view())
+        page->setGeometry(0, 0, event->size().width(), event->size().height());
     mMask->setGeometry(0, 0, event->size().width(), event->size().height());
 }

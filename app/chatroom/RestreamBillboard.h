@@ -4,7 +4,7 @@
 
 class QResizeEvent;
 class QUrl;
-class QWebEngineView;
+class KivWebContent;
 
 // The chat-room page: a web view of the account's chat under a transparent mask, drawn over the
 // canvas and captured by the chat-room source.
@@ -23,7 +23,8 @@ public:
     // Takes the style element name away now (immediately) and from every later load.
     void removeCSS(const QString& name, bool immediately);
 
-    QWebEngineView* view() const { return mView; }
+    // The web view, null where the web module could not load.
+    QWidget* view() const;
     QWidget* mask() const { return mMask; }
 
     // The page scripts, with name and style text as JSON strings so that no quote changes them.
@@ -34,6 +35,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWebEngineView* mView;
+    KivWebContent* mView;
     QWidget* mMask;
 };

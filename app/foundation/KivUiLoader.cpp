@@ -6,6 +6,7 @@
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "ui/KivFontFit.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -28,11 +29,28 @@ const QHash<QString, Factory>& ownClasses()
     return classes;
 }
 
+// Qt's plug-in folders while a loader is made; forms are made on the GUI thread only.
+QStringList& hiddenLibraryPaths()
+{
+    static QStringList paths;
+    return paths;
+}
+
+// Qt's form loader loads every Designer widget plug-in it finds when it is made (the web view's
+// and the Qt Quick widget's, with their browser and QML engines); our forms use none of them.
+QObject* hideDesignerPlugins(QObject* parent)
+{
+    hiddenLibraryPaths() = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    return parent;
+}
+
 } // namespace
 
 KivUiLoader::KivUiLoader(QObject* parent)
-    : QUiLoader(parent)
+    : QUiLoader(hideDesignerPlugins(parent))
 {
+    QCoreApplication::setLibraryPaths(hiddenLibraryPaths());
 }
 
 QWidget* KivUiLoader::createWidget(const QString& className, QWidget* parent, const QString& name)

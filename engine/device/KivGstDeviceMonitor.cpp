@@ -70,10 +70,12 @@ KivGstDeviceMonitor::KivGstDeviceMonitor()
     qRegisterMetaType<KivGstDevice::TYPE>("KivGstDevice::TYPE");
     KivDeviceProvider::registerProvider();
     mMonitor.reset(gst_device_monitor_new());
-    // Every device of every provider. A GStreamer 1.22 provider reports changes only to the
+    // Every device of the three classes the monitor lists: no other provider is started (the
+    // Vulkan one opens every GPU driver). A GStreamer 1.22 provider reports changes only to the
     // device monitor that took it last, so this one takes its providers before the hot-plug
     // observer does.
-    gst_device_monitor_add_filter(mMonitor.get(), nullptr, nullptr);
+    for (const char* deviceClass : {"Video/Source", "Audio/Source", "Audio/Sink"})
+        gst_device_monitor_add_filter(mMonitor.get(), deviceClass, nullptr);
     KivDeviceDetector::initDeviceHotPlug(deviceAddedCallback, deviceRemovedCallback, this);
 }
 

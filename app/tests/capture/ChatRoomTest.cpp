@@ -5,7 +5,6 @@
 #include "support/TestAccounts.h"
 
 #include <QApplication>
-#include <QWebEngineView>
 
 namespace {
 
@@ -60,6 +59,7 @@ TEST_F(ChatRoom, TheChatPageLoadsTheAccountsChatAtTheRecordsPlaceAndIsCaptured)
     EXPECT_EQ(chat.widget, billboard);
     EXPECT_EQ(billboard->geometry(), QRect(40, 30, 400, 300));
     EXPECT_TRUE(billboard->testAttribute(Qt::WA_DeleteOnClose));
+    ASSERT_NE(billboard->view(), nullptr) << "the web module loads from beside the test";
     EXPECT_FALSE(billboard->view()->isHidden());
     // The event loop runs the web view meanwhile.
     ASSERT_TRUE(waitFor([&] { return !service.requests().isEmpty(); }, 30000))
@@ -82,6 +82,7 @@ TEST_F(ChatRoom, WithoutAChatAddressThePageStaysBlank)
     AVSource chat = record(AVSource::CHAT_ROOM);
     ASSERT_TRUE(page.createAVSource(&chat));
     ASSERT_NE(page.chatRoomPage(), nullptr);
+    ASSERT_NE(page.chatRoomPage()->view(), nullptr);
     EXPECT_TRUE(page.chatRoomPage()->view()->isHidden());
     EXPECT_TRUE(service.requests().isEmpty());
 }

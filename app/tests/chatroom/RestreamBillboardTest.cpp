@@ -24,23 +24,26 @@ protected:
 
     void SetUp() override
     {
+        ASSERT_NE(web(), nullptr) << "the web module loads from beside the test";
         ASSERT_TRUE(service.listen(0));
         service.route("GET", "/chat", 200,
                       "<html><head><title>chat</title></head><body><p id='m'>hello</p></body></html>");
         ASSERT_TRUE(load());
     }
 
+    QWebEngineView* web() const { return qobject_cast<QWebEngineView*>(billboard.view()); }
+
     bool load()
     {
-        QSignalSpy finished(billboard.view(), &QWebEngineView::loadFinished);
+        QSignalSpy finished(web(), &QWebEngineView::loadFinished);
         billboard.load(QUrl(service.baseUrl() + "/chat"));
         return finished.wait(30000) && finished.first().first().toBool();
     }
 
     bool reload()
     {
-        QSignalSpy finished(billboard.view(), &QWebEngineView::loadFinished);
-        billboard.view()->reload();
+        QSignalSpy finished(web(), &QWebEngineView::loadFinished);
+        web()->reload();
         return finished.wait(30000);
     }
 
@@ -49,7 +52,7 @@ protected:
     {
         QVariant answer;
         bool done = false;
-        billboard.view()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+        web()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
             answer = v;
             done = true;
         });
@@ -87,7 +90,7 @@ TEST_F(Billboard, InsertedStyleReachesEveryLaterLoadAndRemovalTakesItAway)
     billboard.removeCSS("n", true);
     settle();
     EXPECT_EQ(styleCount("n"), 0);
-    EXPECT_TRUE(billboard.view()->page()->scripts().find("n").isEmpty());
+    EXPECT_TRUE(web()->page()->scripts().find("n").isEmpty());
     ASSERT_TRUE(reload());
     EXPECT_EQ(styleCount("n"), 0);
 }
@@ -98,11 +101,11 @@ TEST_F(Billboard, ImmediateInsertSimplifiesTheStyleTextAndTwiceGivesTwoElements)
     settle();
     EXPECT_EQ(evaluate("document.getElementById('s').innerText").toString(), "p { color: blue; }");
     billboard.insertCSS("s", "p{}", false);
-    EXPECT_EQ(billboard.view()->page()->scripts().find("s").size(), 2);
+    EXPECT_EQ(web()->page()->scripts().find("s").size(), 2);
     ASSERT_TRUE(reload());
     EXPECT_EQ(styleCount("s"), 2);
     billboard.removeCSS("s", false);
-    EXPECT_TRUE(billboard.view()->page()->scripts().find("s").isEmpty());
+    EXPECT_TRUE(web()->page()->scripts().find("s").isEmpty());
 }
 
 // A quote in a name or a style cannot end the script's string and run code of its own.
@@ -129,7 +132,7 @@ TEST_F(Billboard, BlankPageHidesTheViewAndTheNextLoadShowsItAgain)
     EXPECT_TRUE(billboard.mask()->isVisible());
     ASSERT_TRUE(load());
     EXPECT_FALSE(billboard.view()->isHidden());
-    EXPECT_EQ(billboard.view()->page()->backgroundColor(), QColor(Qt::transparent));
+    EXPECT_EQ(web()->page()->backgroundColor(), QColor(Qt::transparent));
     EXPECT_EQ(service.requestsTo("/chat").size(), 2);
 }
 

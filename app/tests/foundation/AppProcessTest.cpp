@@ -287,8 +287,9 @@ TEST_F(AppProcessTest, UsageDataLeavesOnlyAfterConsent)
 }
 
 // Every connection of the window and its pages is made: none is refused by Qt for a missing
-// signal or slot, and the capture page makes all of its own.
-TEST_F(AppProcessTest, AStartMakesEveryConnection)
+// signal or slot, and the capture page makes all of its own. The browser engine, which no first
+// screen shows, is not mapped.
+TEST_F(AppProcessTest, AStartMakesEveryConnectionAndMapsNoBrowserEngine)
 {
     acceptAgreementBeforehand();
     mPlatform = QStringLiteral("xcb");
@@ -296,6 +297,9 @@ TEST_F(AppProcessTest, AStartMakesEveryConnection)
     startRunning(program, closedByTheTest());
     // The page's wiring and the first preview come after the window is up.
     QThread::msleep(3000);
+    const QByteArray maps = AppTestEnvironment::readFile(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    EXPECT_FALSE(maps.isEmpty());
+    EXPECT_FALSE(maps.contains("libQt6WebEngine")) << "the web module loads with the first web page";
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
     const QString everything = log() + mLastStderr;
     ASSERT_TRUE(everything.contains("Screen Size:"));
