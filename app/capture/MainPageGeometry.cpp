@@ -1,4 +1,5 @@
-// The capture page's layout for the window size, the on-preview messages and the full-screen menu.
+// The capture page's layout for the window size and the forwards of its on-preview messages and
+// full-screen menu.
 #include "capture/MainPage.h"
 
 #include "capture/FullWindowPreview.h"
@@ -8,22 +9,11 @@
 #include "foundation/MainWindow.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogCaptureModeInfo.h"
-#include "ui/WidgetAudioLevel.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDebug>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QMetaObject>
 #include <QPushButton>
-#include <QSlider>
-
-namespace {
-
-
-} // namespace
 
 void MainPage::reSizeTo(int width, int height)
 {

@@ -1,3 +1,4 @@
+// The capture page's form: its widgets found by name, its connections and its preview surface.
 #include "capture/MainPage.h"
 
 #include "accounts/CdnStreamingManager.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
