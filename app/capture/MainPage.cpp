@@ -1,8 +1,17 @@
 #include "capture/MainPage.h"
 
+#include "capture/CanvasSettings.h"
 #include "capture/CaptureControlStates.h"
+#include "capture/ChatRoomBillboardSource.h"
+#include "capture/FullWindowPreview.h"
+#include "capture/SceneSourceChanges.h"
+#include "capture/SceneStore.h"
+#include "capture/SourceListActions.h"
+#include "capture/SourceMenus.h"
 #include "capture/MainPageDevicePorts.h"
+#include "capture/PageLayout.h"
 #include "capture/PreviewModeSwitch.h"
+#include "capture/QualityProfileButtons.h"
 #include "capture/SourceEditing.h"
 #include "capture/WidgetVideo.h"
 #include "chatroom/ChatKeywordEffects.h"
@@ -51,6 +60,22 @@ MainPage::MainPage()
     m_modeSwitch = std::make_unique<PreviewModeSwitch>(*this);
     m_controlStates = std::make_unique<CaptureControlStates>(*this);
     m_sourceEditing = std::make_unique<SourceEditing>(*this);
+    m_fullWindowHost = makeFullWindowHost();
+    m_fullWindow = std::make_unique<FullWindowPreview>(*m_fullWindowHost, this);
+    m_menuHost = makeMenuHost();
+    m_sourceMenus = std::make_unique<SourceMenus>(*m_menuHost);
+    m_listHost = makeListHost();
+    m_sourceList = std::make_unique<SourceListActions>(*m_listHost);
+    m_sceneChangeHost = makeSceneChangeHost();
+    m_sceneChanges = std::make_unique<SceneSourceChanges>(*m_sceneChangeHost);
+    m_canvasSettingsHost = makeCanvasSettingsHost();
+    m_canvasSettings = std::make_unique<CanvasSettings>(*m_canvasSettingsHost);
+    m_qualityHost = makeQualityHost();
+    m_qualityButtons = std::make_unique<QualityProfileButtons>(*m_qualityHost);
+    m_chatRoom = std::make_unique<ChatRoomBillboardSource>([this] { return updateRestreamToken(); });
+    m_sceneStoreHost = makeSceneStoreHost();
+    m_sceneStore = std::make_unique<SceneStore>(*m_sceneStoreHost);
+    m_layout = std::make_unique<PageLayout>();
     m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);
@@ -71,14 +96,11 @@ MainPage::~MainPage()
     m_detection.stop();
     InputSignalDetection::disconnectResults(this, detectionResults());
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-    if (m_fullWindowMode)
-        setFullWindowMode(false);
-    if (m_chatRoomBillboard) {
+    if (m_fullWindow->isOn())
+        m_fullWindow->setOn(false);
+    if (m_chatRoom->billboard())
         qDebug() << Q_FUNC_INFO << "Delete Chat Room Source";
-        delete m_chatRoomBillboard;
-        m_chatRoomBillboard = nullptr;
-    }
-    dropTimer(m_cursorHideTimer);
+    m_chatRoom->destroy();
     dropTimer(m_ledBreathingTimer);
     dropTimer(m_snapshotAnimationTimer);
     dropTimer(m_timerAudioLevels);
@@ -104,8 +126,7 @@ void MainPage::onBtnFullscreenClicked()
 
 void MainPage::destroyChatRoomSource()
 {
-    delete m_chatRoomBillboard;
-    m_chatRoomBillboard = nullptr;
+    m_chatRoom->destroy();
 }
 
 QList<QWidget*> MainPage::pageWidgets() const

@@ -34,6 +34,22 @@ class CaptureControlStates;
 class ChatKeywordEffects;
 class ColorRangeMemory;
 class DeviceChangeIntake;
+class FullWindowHost;
+class FullWindowPreview;
+class SourceMenuHost;
+class SourceMenus;
+class SourceListHost;
+class SourceListActions;
+class SceneChangeHost;
+class SceneSourceChanges;
+class CanvasSettingsHost;
+class CanvasSettings;
+class QualityProfileHost;
+class QualityProfileButtons;
+class ChatRoomBillboardSource;
+class SceneStoreHost;
+class SceneStore;
+class PageLayout;
 class DeviceLedControl;
 class InputSignalPoll;
 class MainPageDevicePorts;
@@ -119,11 +135,6 @@ public:
     void setPreviousMiltiplePreviewFps(KivGstFrameRate fps);
     void resizeMiltipleAVSourceBySetting();
 
-private:
-    // The device model the record quality dialog offers lists for: 0 on the canvas.
-    int recordQualityDeviceModel();
-
-public:
 
     // ---- Canvas rescaling of the source list
     void resizeAVSourcebyCanvas(QSize storedCanvas);
@@ -156,7 +167,7 @@ public:
     // Virtual so that the source dialogs can be tested against a page that records the adds.
     virtual bool addAVSourceToMultipleMode(AVSource source);
     bool addAVSourceToSingleleMode(AVSource source);
-    RestreamBillboard* chatRoomPage() const { return m_chatRoomBillboard; }
+    RestreamBillboard* chatRoomPage() const;
     // The application's private folder for temporary recordings and pictures.
     static QString applicationTempFolder();
 
@@ -413,9 +424,6 @@ protected:
     int m_lastSourceStatus = 0;
     QTimer* m_timerAudioLevels = nullptr;
     InputSignalDetection m_detection;
-    // ---- Canvas settings of multiple mode
-    QSize m_previousMiltiplePreviewResolution{-1, -1};
-    KivGstFrameRate m_previousMiltiplePreviewFps;
     // ---- Preview mode switch and single-mode device restoration
 public:
     // Builds or rebuilds the preview; a switch to the mode already previewing is refused.
@@ -429,7 +437,6 @@ private:
     friend class PreviewModeSwitch;
     std::unique_ptr<PreviewModeSwitch> m_modeSwitch;
     // Tells the user that the stored scene was too large to load and is kept as it is.
-    void showSceneTooLarge();
     int deviceRowOf(const QString& id) const;
 
     // ---- Scene, device and audio services that the mode switch uses
@@ -477,7 +484,7 @@ public:
     int getCurrentScreenIndex();
     QRect getScreenRect(int index, bool available);
     void resizeVideoWidget(int width, int height);
-    bool isFullWindowMode() const { return m_fullWindowMode; }
+    bool isFullWindowMode() const;
     // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
     static QRect fitPreviewRect(QSize picture, const QRect& area);
     // A layout run of the canvas stretches the preview over it; the fit is made again after it.
@@ -488,9 +495,42 @@ public Q_SLOTS:
     void onTimerCursorStartHiding();
 
 private:
-    // The picture that the full-window preview shows: the canvas, or the single device's capture size.
-    QSize fullWindowPictureSize() const;
     void restartCursorHideTimer();
+
+    // Parts for menus, adding, order and window
+    friend class MainPageFullWindowHost;
+    std::unique_ptr<FullWindowHost> makeFullWindowHost();
+    std::unique_ptr<FullWindowHost> m_fullWindowHost;
+    std::unique_ptr<FullWindowPreview> m_fullWindow;
+    friend class MainPageMenuHost;
+    std::unique_ptr<SourceMenuHost> makeMenuHost();
+    std::unique_ptr<SourceMenuHost> m_menuHost;
+    std::unique_ptr<SourceMenus> m_sourceMenus;
+    friend class MainPageListHost;
+    std::unique_ptr<SourceListHost> makeListHost();
+    std::unique_ptr<SourceListHost> m_listHost;
+    std::unique_ptr<SourceListActions> m_sourceList;
+    friend class MainPageSceneChangeHost;
+    std::unique_ptr<SceneChangeHost> makeSceneChangeHost();
+    std::unique_ptr<SceneChangeHost> m_sceneChangeHost;
+    std::unique_ptr<SceneSourceChanges> m_sceneChanges;
+    friend class MainPageCanvasSettingsHost;
+    std::unique_ptr<CanvasSettingsHost> makeCanvasSettingsHost();
+    std::unique_ptr<CanvasSettingsHost> m_canvasSettingsHost;
+    std::unique_ptr<CanvasSettings> m_canvasSettings;
+    friend class MainPageQualityHost;
+    std::unique_ptr<QualityProfileHost> makeQualityHost();
+    std::unique_ptr<QualityProfileHost> m_qualityHost;
+    std::unique_ptr<QualityProfileButtons> m_qualityButtons;
+    std::unique_ptr<ChatRoomBillboardSource> m_chatRoom;
+    friend class MainPageSceneStoreHost;
+    std::unique_ptr<SceneStoreHost> makeSceneStoreHost();
+    std::unique_ptr<SceneStoreHost> m_sceneStoreHost;
+    std::unique_ptr<SceneStore> m_sceneStore;
+    std::unique_ptr<PageLayout> m_layout;
+    // The form's widgets that the page keeps: an object name and the finder of its member.
+    struct FormWidget;
+    static const FormWidget kFormWidgets[];
 
     // ---- Record and stream panel: the tabs, the record, stream and snapshot buttons, their
     // choices and the streaming accounts (app/controls)
@@ -600,22 +640,15 @@ protected:
     void showBorderOf(const AVSource& source);
     void rebuildAVSourceListWidget(bool logRows);
     void refreshAddButtons();
-    bool isBusyForMenu(const char* signature, const char* firstLine);
     bool replaceDeviceEngineSource(int oldId, AVSource& source);
     friend class SourceEditing;
     std::unique_ptr<SourceEditing> m_sourceEditing;
     void addDeviceAudioInputs(const QString& masterId);
     bool detachSourceForRemoval(int index);
     bool recreateReturnedDevice(AVSource& source);
-    void openOtherSourceEditor(const AVSource& entry, QSize canvas);
-    void addMenuAction(QMenu* menu, const char* text, const char* icon, void (MainPage::*slot)());
-    void addFilmMenuActions(QMenu* menu);
-    bool canShowSourceMenu();
-    void runSourceMenu(bool forListWidget, const QPoint& globalPos);
 
 private:
     bool takeLiveEdit(const AVSource* source, const char* signature);
-    void muteDeviceAudio(const QString& deviceId);
 
 private:
     QList<QWidget*> pageWidgets() const;
@@ -625,7 +658,6 @@ private:
     void fillStreamEncoderCombo();
     void restoreStreamSettings(QWidget* root, int cdnIndex);
     void createVideoWidget();
-    void settleVideoWidget();
     // ---- State machine
     QList<CaptureStateMachine::Row> controlRows();
     void applyPassThroughRecordPanel();
@@ -643,7 +675,6 @@ private:
     // The scene record whose source the engine could not make keeps no engine id; false when none is.
     bool markSourceFailed(int id);
     void runGraphWhenNothingWaits(bool created);
-    void automaticCanvas(QSize& size, KivGstFrameRate& rate);
     void leaveChangingState();
     void removeMeasurementFiles();
     // ---- Single-device preview
@@ -651,12 +682,6 @@ private:
     void reapplyColorRange(const QString& deviceId, bool logFailure);
     bool waitOutput(const bool& flag);
     // ---- Adding sources
-    bool waitForSourceReport();
-    void leaveChangingOnFailure();
-    bool createCanvasRecord(AVSource& source);
-    bool finishCanvasAdd(bool graphExisted);
-    void dropFailedCanvasRecord();
-    QSize storedCanvasSize();
 
     QList<AVSource>& sceneRecords() override { return m_scene->records(); }
 
@@ -667,7 +692,6 @@ private:
     QList<QMetaObject::Connection> m_wireConnections;
     MainWindow* m_mainWindow = nullptr;
     QWidget* m_centralWidget = nullptr;
-    QPointer<RestreamBillboard> m_chatRoomBillboard;
     QWidget* m_widgetCaptureModeBar = nullptr;
     QPushButton* m_btnShowCaptureInfo = nullptr;
     QWidget* m_widgetSwitchMode = nullptr;
@@ -746,12 +770,8 @@ private:
     QLayout* m_canvasLayout = nullptr;
     WidgetVideo* m_videoWidget = nullptr;
     QMutex m_deviceStateMutex;
-    QTimer* m_cursorHideTimer = nullptr;
     QTimer* m_ledBreathingTimer = nullptr;
     QTimer* m_snapshotAnimationTimer = nullptr;
-    bool m_fullWindowMode = false;
-    // The main window's own place and size while the preview has the screen.
-    QRect m_windowGeometryBeforeFullWindow;
     int m_ledBreathingPhase = 1;
     int m_snapshotAnimationStep = 0;
     int m_snapshotAnimating = 0;

@@ -1,60 +1,108 @@
+// The capture page's side of adding and removing sources: the page as their host, and the
+// forwards of its adding operations.
 #include "capture/MainPage.h"
 
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnController.h"
-#include "accounts/KIVCdnRestream.h"
+#include "capture/ChangingStateScope.h"
+#include "capture/ChatRoomBillboardSource.h"
+#include "capture/SceneSourceChanges.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/KivTestAnswers.h"
 #include "foundation/MainWindow.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QHash>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QThread>
-#include <QUrl>
+#include <QPushButton>
 
-namespace {
+// The page's scene, graph, report flags and follow-up work as adding and removing sources see them.
+class MainPageSceneChangeHost : public SceneChangeHost {
+public:
+    explicit MainPageSceneChangeHost(MainPage& page)
+        : m_page(page)
+    {
+    }
 
-constexpr int kSourceWaitMs = 10000;
-constexpr int kEventRoundMs = 100;
-constexpr int kChatAddressPollMs = 100;
-constexpr int kRestreamClientIndex = 4;
+    CaptureScene& scene() override { return *m_page.m_scene; }
+    KivMediaGraph* graph() override { return m_page.m_graph; }
+    bool canvasRunning() override { return m_page.isPreviewing() && !m_page.m_graphStarting; }
+    void startEmptyCanvas() override
+    {
+        m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate());
+    }
+    void clearPendingSources() override { m_page.m_pendingAvSources.clear(); }
+    int topZOrder() override { return m_page.m_avSourceController->getMaxZOrderOfSourceList(m_page.m_scene->records()); }
+    bool createEngineSource(AVSource& source) override { return m_page.createAVSource(&source); }
+    void deleteEngineSource(int sourceId) override { m_page.deleteSource(sourceId); }
+    bool isWaitingForSource() override { return m_page.m_waitingForSource; }
+    void setWaitingForSource(bool waiting) override { m_page.m_waitingForSource = waiting; }
+    int lastSourceStatus() override { return m_page.m_lastSourceStatus; }
+    void setLastSourceStatus(int status) override { m_page.m_lastSourceStatus = status; }
+    bool waitForRemoval() override { return m_page.waitForSourceStatus(true); }
+    bool isMultipleMode() override { return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE; }
+    bool isChangingState() override { return m_page.m_uiState.current() == KIV_UI_STATE_CHANGING; }
+    void enterChangingState() override { m_page.changeState(m_page.m_previewMode, KIV_UI_STATE_CHANGING, true); }
+    void leaveChangingState() override { m_page.changeState(m_page.m_previewMode, m_page.getLastUiState(), true); }
+    std::unique_ptr<ChangingStateScope> holdChangingState() override
+    {
+        return std::make_unique<ChangingStateScope>(&m_page);
+    }
+    void fitToWindow() override
+    {
+        if (m_page.m_mainWindow)
+            m_page.reSizeTo(m_page.m_mainWindow->width(), m_page.m_mainWindow->height());
+    }
+    bool isWindowClosing() override { return m_page.m_mainWindow && m_page.m_mainWindow->isClosing(); }
+    bool isVideoDeviceAvailable(const QString& deviceId) override
+    {
+        return m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, deviceId, false);
+    }
+    bool allAudioDevicesInUse() override { return m_page.isAllAudioDevicesUsing(); }
+    bool allVideoDevicesInUse() override { return m_page.isAllVideoDevicesUsing(); }
+    QPushButton* addButton(int type) override
+    {
+        const QHash<int, QPushButton*> buttons = {
+            {AVSource::VIDEO_DEVICE, m_page.m_btnAddDevice}, {AVSource::AUDIO_DEVICE, m_page.m_btnAddAudioInput},
+            {AVSource::IMAGE, m_page.m_btnIAddmage},         {AVSource::TEXT, m_page.m_btnAddText},
+            {AVSource::FILM, m_page.m_btnAddFilm},           {AVSource::SCREEN_CAPTURE, m_page.m_btnAddCapture},
+            {AVSource::CHAT_ROOM, m_page.m_btnAddChatRoom},
+        };
+        return buttons.value(type);
+    }
+    AVSource currentSource() override { return m_page.m_videoSource; }
+    void setCurrentSource(const AVSource& source) override { m_page.m_videoSource = source; }
+    QListWidget* sourceList() override { return m_page.m_listWidgetAVSource; }
+    int selectedRow() override { return m_page.getSeletectedIndexOfSourceListWidget(); }
+    int sceneIndexOfRow(int row) override { return m_page.findSrcIndexByListIndex(row); }
+    void showBorderOf(const AVSource& source) override { m_page.showBorderOf(source); }
+    void hideSourceMarks() override
+    {
+        if (m_page.m_videoWidget)
+            m_page.m_videoWidget->hideBorder();
+        m_page.hideSourceMessage();
+    }
+    void runCanvasWhenNothingWaits() override { m_page.runGraphWhenNothingWaits(false); }
+    void showFaqAndClose() override { m_page.displayFaqMsgBoxAndCloseAP(); }
+    void reapplyColorRange(const QString& deviceId) override { m_page.reapplyColorRange(deviceId, false); }
+    void restoreAudioSettings() override { m_page.restoreAllAudioSettings(); }
+    void refreshSourceList() override { m_page.updateListWidgetOfPipSrc(); }
+    void rebuildSourceList() override { m_page.rebuildAVSourceListWidget(false); }
+    void saveScene() override { m_page.saveAVSources(); }
 
-bool currentAccountIsRestream()
+private:
+    MainPage& m_page;
+};
+
+std::unique_ptr<SceneChangeHost> MainPage::makeSceneChangeHost()
 {
-    return CdnStreamingManager::getInstance()->getCurrentCdnType() == CdnStreamingManager::CDN_TYPE_RESTREAM;
+    return std::make_unique<MainPageSceneChangeHost>(*this);
 }
-
-QRect cornersOf(const AVSource& source)
-{
-    return QRect(QPoint(source.x, source.y), QPoint(source.x + source.width - 1, source.y + source.height - 1));
-}
-
-} // namespace
 
 bool MainPage::createAVSource(AVSource* source)
 {
     qInfo() << "Create AVSource:<type> " << source->type;
-    if (source->type == AVSource::CHAT_ROOM) {
-        qInfo() << "Create AVSource::CHAT_ROOM";
-        if (!m_chatRoomBillboard) {
-            m_chatRoomBillboard = new RestreamBillboard(m_videoWidget);
-            m_chatRoomBillboard->setAttribute(Qt::WA_DeleteOnClose);
-            source->widget = m_chatRoomBillboard;
-        }
-        if (!currentAccountIsRestream()) {
-            qCritical() << "The cdn type is not restream !!";
-            m_chatRoomBillboard->setBlankPage();
-            m_chatRoomBillboard->show();
-        } else {
-            updateRestreamToken();
-            initChatroomSource(*source);
-        }
-    }
+    if (source->type == AVSource::CHAT_ROOM)
+        m_chatRoom->prepare(*source, m_videoWidget);
     if (createSource(source))
         return true;
     qCritical() << Q_FUNC_INFO << "create source:" << source->title << "failed!";
@@ -63,207 +111,25 @@ bool MainPage::createAVSource(AVSource* source)
 
 void MainPage::initChatroomSource(AVSource& source)
 {
-    if (!currentAccountIsRestream() || !m_chatRoomBillboard)
-        return;
-    auto* client = qobject_cast<KIVCdnRestream*>(KIVCdnController::getInstance()->queryCdnInterface(kRestreamClientIndex));
-    if (!client) {
-        qCritical() << Q_FUNC_INFO << "no Restream client";
-        m_chatRoomBillboard->setBlankPage();
-        return;
-    }
-    bool answered = false;
-    bool obtained = false;
-    client->requestWebChatRoomUrl([&](bool ok, int) {
-        answered = true;
-        obtained = ok;
-    });
-    // The client answers before it returns; the bound only guards against one that does not.
-    QElapsedTimer waited;
-    waited.start();
-    while (!answered && waited.elapsed() < kSourceWaitMs)
-        QThread::msleep(kChatAddressPollMs);
-    if (!obtained) {
-        m_chatRoomBillboard->setBlankPage();
-        return;
-    }
-    const QString address = client->getWebchatUrl(source.chatRoomThemeIndex);
-    qInfo() << "Initialize Chat room with URL: ";
-    if (address.isEmpty())
-        m_chatRoomBillboard->setBlankPage();
-    else
-        m_chatRoomBillboard->load(QUrl(address));
-    m_chatRoomBillboard->setGeometry(source.x, source.y, source.width, source.height);
-    m_chatRoomBillboard->resize(source.width, source.height);
-    m_chatRoomBillboard->show();
-    source.widget = m_chatRoomBillboard;
+    m_chatRoom->load(source);
 }
 
-// Leaves the changing state when a failed operation is still in it.
-void MainPage::leaveChangingOnFailure()
+RestreamBillboard* MainPage::chatRoomPage() const
 {
-    if (m_uiState.current() == KIV_UI_STATE_CHANGING)
-        changeState(m_previewMode, getLastUiState(), true);
+    return m_chatRoom->billboard();
 }
 
 bool MainPage::addAVSourceToMultipleMode(AVSource source)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
-    changeState(m_previewMode, KIV_UI_STATE_CHANGING, true);
-    if (m_mainWindow)
-        reSizeTo(m_mainWindow->width(), m_mainWindow->height());
-    source.zOrder = m_avSourceController->getMaxZOrderOfSourceList(m_scene->records()) + 1;
-    const bool graphExisted = m_graph != nullptr;
-    m_pendingAvSources.clear();
-    if (!graphExisted) {
-        qDebug() << Q_FUNC_INFO << "new graph!";
-        startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate());
-    }
-    m_waitingForSource = true;
-    m_lastSourceStatus = SOURCE_STATUS_SUCCESS;
-    if (!createCanvasRecord(source)) {
-        m_waitingForSource = false;
-        leaveChangingOnFailure();
-        return false;
-    }
-    m_scene->addUnconfirmed(source);
-    m_videoSource = source;
-    if (m_listWidgetAVSource && m_listWidgetAVSource->count() > 0)
-        m_listWidgetAVSource->item(m_listWidgetAVSource->count() - 1)->setSelected(true);
-    showBorder(cornersOf(source));
-    // A new canvas whose record made no engine source runs empty; nothing would report to run it.
-    if (!graphExisted && !m_waitingForSource && m_graph)
-        runGraphWhenNothingWaits(false);
-    if (!finishCanvasAdd(graphExisted)) {
-        dropFailedCanvasRecord();
-        leaveChangingOnFailure();
-        return false;
-    }
-    m_scene->confirmAdded();
-    if (m_videoSource.type == AVSource::VIDEO_DEVICE)
-        reapplyColorRange(m_videoSource.deviceId, false);
-    restoreAllAudioSettings();
-    saveAVSources();
-    qDebug() << Q_FUNC_INFO << "leave";
-    return true;
-}
-
-// Asks the engine for the record's source; false when the add must stop here. A capture device
-// that is in use joins the scene without an engine source.
-bool MainPage::createCanvasRecord(AVSource& source)
-{
-    if (source.type == AVSource::CHAT_ROOM && !currentAccountIsRestream()) {
-        QMessageBox box(QMessageBox::NoIcon, QString(),
-                        QCoreApplication::translate("MainPage", "The chat room need to login Restream first."),
-                        QMessageBox::Ok, nullptr);
-        KivTestAnswers::exec(box, "chatroom");
-        return false;
-    }
-    if (source.type != AVSource::VIDEO_DEVICE) {
-        if (createAVSource(&source))
-            return true;
-        qCritical() << Q_FUNC_INFO << "add source failed";
-        return false;
-    }
-    if (!isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, source.deviceId, false)) {
-        m_waitingForSource = false;
-        return true;
-    }
-    if (m_mainWindow && m_mainWindow->isClosing()) {
-        qCritical() << Q_FUNC_INFO << "main window is closed!";
-        return false;
-    }
-    if (!createAVSource(&source)) {
-        qCritical() << Q_FUNC_INFO << "add source failed";
-        m_waitingForSource = false;
-    }
-    return true;
-}
-
-// Waits for the engine's answer to the add: the source's report on an existing canvas, the
-// first run of a new one. A report that does not come in time is a failure.
-bool MainPage::finishCanvasAdd(bool graphExisted)
-{
-    qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-    QElapsedTimer waited;
-    waited.start();
-    auto done = [&] {
-        if (graphExisted)
-            return !m_waitingForSource;
-        return m_lastSourceStatus != SOURCE_STATUS_SUCCESS || (isPreviewing() && !m_graphStarting);
-    };
-    while (m_graph && !done() && waited.elapsed() < kSourceWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kEventRoundMs);
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
-        return false;
-    }
-    if (!done()) {
-        qCritical() << Q_FUNC_INFO << (graphExisted ? "timeout!" : "timeout, run graph failed!!");
-        if (!graphExisted)
-            displayFaqMsgBoxAndCloseAP();
-        return false;
-    }
-    qDebug() << Q_FUNC_INFO << (graphExisted ? "adding sources finished!!!" : "run graph finished!!");
-    return m_lastSourceStatus == SOURCE_STATUS_SUCCESS;
-}
-
-// The scene takes the record just added out again; an emptied scene has no current source.
-void MainPage::dropFailedCanvasRecord()
-{
-    // A source the graph never answered for may still appear; one it refused does not exist.
-    if (!m_scene->dropUnconfirmed(m_lastSourceStatus == SOURCE_STATUS_SUCCESS))
-        return;
-    m_videoSource = m_scene->records().isEmpty() ? AVSource() : m_scene->records().last();
-    if (m_listWidgetAVSource && m_listWidgetAVSource->count() > 0)
-        m_listWidgetAVSource->item(m_listWidgetAVSource->count() - 1)->setSelected(true);
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-        updateListWidgetOfPipSrc();
+    return m_sceneChanges->addToMultipleMode(source);
 }
 
 bool MainPage::addAVSourceToSingleleMode(AVSource source)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
-    changeState(m_previewMode, KIV_UI_STATE_CHANGING, true);
-    m_waitingForSource = true;
-    m_lastSourceStatus = SOURCE_STATUS_SUCCESS;
-    if (!createAVSource(&source)) {
-        qCritical() << Q_FUNC_INFO << "add source failed";
-        m_waitingForSource = false;
-        leaveChangingOnFailure();
-        return false;
-    }
-    if (!waitForSourceReport()) {
-        leaveChangingOnFailure();
-        return false;
-    }
-    m_scene->records().append(source);
-    restoreAllAudioSettings();
-    saveAVSources();
-    qDebug() << Q_FUNC_INFO << "leave";
-    return true;
+    return m_sceneChanges->addToSingleMode(source);
 }
 
-// Waits, handling events, for the report of the source being created; true when it came in
-// time and was a success.
-bool MainPage::waitForSourceReport()
+void MainPage::refreshAddButtons()
 {
-    qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-    QElapsedTimer waited;
-    waited.start();
-    while (m_graph && m_waitingForSource && waited.elapsed() < kSourceWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kEventRoundMs);
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
-        return false;
-    }
-    if (m_lastSourceStatus != SOURCE_STATUS_SUCCESS) {
-        qDebug() << Q_FUNC_INFO << "adding sources failed!!!";
-        return false;
-    }
-    if (m_waitingForSource) {
-        qDebug() << Q_FUNC_INFO << "timeout!";
-        m_waitingForSource = false;
-        return false;
-    }
-    return true;
+    m_sceneChanges->refreshAddButtons();
 }

@@ -1,192 +1,122 @@
-// The layer order of the canvas sources, the row click, and the edit, effect and delete buttons.
+// The capture page's side of the source list: the page as the list actions' host, and the
+// forwards of the page's list, order and source-button slots.
 #include "capture/MainPage.h"
 
-#include "capture/ChangingStateScope.h"
-#include "capture/DialogAddDevice.h"
-#include "capture/DialogAddText.h"
-#include "capture/DialogAddImage.h"
-#include "capture/DialogAddVideo.h"
-#include "capture/DialogEditCapture.h"
-#include "capture/SourceDialogs.h"
-#include "chatroom/DialogAddChatRoom.h"
+#include "capture/SourceListActions.h"
+#include "capture/WidgetVideo.h"
 
 #include <QDebug>
-#include <QListWidget>
-#include <QPushButton>
 
-namespace {
-
-// Disables a button for the time of a dialog when it was enabled, and enables it again after.
-class ButtonHold {
+// The page's list, scene and buttons as the source list's actions see them.
+class MainPageListHost : public SourceListHost {
 public:
-    explicit ButtonHold(QPushButton* button)
-        : m_button(button && button->isEnabled() ? button : nullptr)
+    explicit MainPageListHost(MainPage& page)
+        : m_page(page)
     {
-        if (m_button)
-            m_button->setEnabled(false);
     }
-    ~ButtonHold()
+
+    QListWidget* sourceList() override { return m_page.m_listWidgetAVSource; }
+    CaptureScene& scene() override { return *m_page.m_scene; }
+    AVSource currentSource() override { return m_page.m_videoSource; }
+    void setCurrentSource(const AVSource& source) override { m_page.m_videoSource = source; }
+    QPushButton* button(Button which) override
     {
-        if (m_button)
-            m_button->setEnabled(true);
+        switch (which) {
+        case EDIT_BUTTON:
+            return m_page.m_btnEditPipSBar;
+        case EFFECT_BUTTON:
+            return m_page.m_btnEffectPipSBar;
+        case ADD_DEVICE_BUTTON:
+            break;
+        }
+        return m_page.m_btnAddDevice;
     }
-    ButtonHold(const ButtonHold&) = delete;
-    ButtonHold& operator=(const ButtonHold&) = delete;
+    int selectedRow() override { return m_page.getSeletectedIndexOfSourceListWidget(); }
+    int sceneIndexOfRow(int row) override { return m_page.findSrcIndexByListIndex(row); }
+    QSize canvasSize() override { return m_page.getMiltiplePreviewResolution(); }
+    bool isChangingState() override { return m_page.m_uiState.current() == KIV_UI_STATE_CHANGING; }
+    void showBorder(const QRect& rect) override { m_page.showBorder(rect); }
+    void hideSourceMarks() override
+    {
+        if (m_page.m_videoWidget)
+            m_page.m_videoWidget->hideBorder();
+        m_page.hideSourceMessage();
+    }
+    void saveScene() override { m_page.saveAVSources(); }
+    void deleteCurrentSource() override { m_page.deleteCurrentVideoSource(); }
+    void showSourceShortcut() override { m_page.showAVSourceShortcut(); }
+    MainPage* dialogPage() override { return &m_page; }
+    WidgetVideo* previewSurface() override { return m_page.m_videoWidget; }
+    void showWarningIcon(bool show, const QString& icon, const QRect& area) override
+    {
+        m_page.showWarningIcon(show, icon, area);
+    }
 
 private:
-    QPushButton* m_button;
+    MainPage& m_page;
 };
 
-} // namespace
+std::unique_ptr<SourceListHost> MainPage::makeListHost()
+{
+    return std::make_unique<MainPageListHost>(*this);
+}
 
 void MainPage::onListSourceClicked(QListWidgetItem* item)
 {
-    const int row = item && m_listWidgetAVSource ? m_listWidgetAVSource->row(item) : -1;
-    qDebug() << Q_FUNC_INFO << "current source list index:" << row;
-    const int index = findSrcIndexByListIndex(row);
-    qDebug() << Q_FUNC_INFO << "source index:" << index;
-    m_videoSource = index >= 0 && index < m_scene->records().size() ? m_scene->records().at(index) : AVSource();
-    showBorderOf(m_videoSource);
-    qDebug() << Q_FUNC_INFO << "source index:" << index << "source id: " << m_videoSource.srcId
-             << "title: " << m_videoSource.title << "z order: " << m_videoSource.zOrder;
+    m_sourceList->selectItem(item);
 }
 
 void MainPage::increaseZIndexOfCurrentVideoSource()
 {
-    const int row = getSeletectedIndexOfSourceListWidget();
-    qDebug() << Q_FUNC_INFO << "current index of Source List:" << row;
-    if (!m_listWidgetAVSource || row <= 0 || row >= m_listWidgetAVSource->count())
-        return;
-    swapAVSource(row, row - 1);
-    m_listWidgetAVSource->setCurrentRow(row - 1);
-    saveAVSources();
+    m_sourceList->raise();
 }
 
 void MainPage::decreaseZIndexOfCurrentVideoSource()
 {
-    const int row = getSeletectedIndexOfSourceListWidget();
-    const int count = m_listWidgetAVSource ? m_listWidgetAVSource->count() : 0;
-    qDebug() << Q_FUNC_INFO << "current index of Source Widget List:" << row;
-    qDebug() << Q_FUNC_INFO << "count of Source Widget List:" << count;
-    if (row < 0 || row >= count - 1)
-        return;
-    swapAVSource(row, row + 1);
-    m_listWidgetAVSource->setCurrentRow(row + 1);
-    saveAVSources();
+    m_sourceList->lower();
 }
 
-// The two records change places; each place keeps its z-order, in the list and in the graph.
 void MainPage::swapAVSource(int lower, int higher)
 {
-    qDebug() << Q_FUNC_INFO << "swap: lower:" << lower << " higher:" << higher;
-    const int a = findSrcIndexByListIndex(lower);
-    const int b = findSrcIndexByListIndex(higher);
-    if (a < 0 || b < 0) {
-        qCritical() << Q_FUNC_INFO << "no source for row" << lower << higher;
-        return;
-    }
-    const int za = m_scene->records().at(a).zOrder;
-    const int zb = m_scene->records().at(b).zOrder;
-    qDebug() << Q_FUNC_INFO << "index of lower source" << a << "index of higher source:" << b;
-    qDebug() << Q_FUNC_INFO << "z-order of lower source" << za << "z-order of higher source:" << zb;
-    m_scene->records().swapItemsAt(a, b);
-    for (const auto& [index, zOrder] : {std::pair{a, za}, std::pair{b, zb}}) {
-        AVSource& entry = m_scene->records()[index];
-        entry.zOrder = zOrder;
-        m_scene->sendPlacement(entry);
-        qDebug("%s(%d) reset Z Index to %d", qUtf8Printable(entry.title), entry.srcId, zOrder);
-    }
-    rebuildAVSourceListWidget(false);
+    m_sourceList->swap(lower, higher);
 }
 
 void MainPage::editCurrentVideoSource()
 {
-    qDebug() << Q_FUNC_INFO << "call edit";
-    const int row = getSeletectedIndexOfSourceListWidget();
-    if (row == -1)
-        return;
-    const int index = findSrcIndexByListIndex(row);
-    if (index < 0 || index >= m_scene->records().size())
-        return;
-    const AVSource entry = m_scene->records().at(index);
-    const QSize canvas = getMiltiplePreviewResolution();
-    switch (entry.type) {
-    case AVSource::TEXT: {
-        DialogAddText dialog;
-        dialog.setAVSource(entry, this, false, canvas);
-        dialog.exec();
-        break;
-    }
-    case AVSource::VIDEO_DEVICE: {
-        ButtonHold hold(m_btnAddDevice);
-        DialogAddDevice dialog;
-        dialog.setAVSource(entry, this, false, canvas);
-        dialog.exec();
-        break;
-    }
-    default:
-        openOtherSourceEditor(entry, canvas);
-        break;
-    }
-}
-
-void MainPage::openOtherSourceEditor(const AVSource& entry, QSize canvas)
-{
-    if (entry.type == AVSource::IMAGE) {
-        DialogAddImage dialog;
-        dialog.setAVSource(entry, this, false, canvas);
-        dialog.exec();
-    } else if (entry.type == AVSource::FILM) {
-        DialogAddVideo dialog;
-        dialog.setAVSource(entry, this, false, canvas);
-        dialog.exec();
-    } else if (entry.type == AVSource::SCREEN_CAPTURE) {
-        DialogEditCapture dialog;
-        dialog.setAVSource(entry, this, canvas);
-        dialog.exec();
-    } else if (entry.type == AVSource::CHAT_ROOM) {
-        DialogAddChatRoom dialog;
-        dialog.editSource(this, entry);
-        dialog.exec();
-    }
+    m_sourceList->editCurrent();
 }
 
 void MainPage::onBtnEditAVSourceClicked()
 {
-    if (m_btnEditPipSBar)
-        m_btnEditPipSBar->setEnabled(false);
-    {
-        ChangingStateScope changing(this, false);
-        editCurrentVideoSource();
-    }
-    if (m_btnEditPipSBar)
-        m_btnEditPipSBar->setEnabled(true);
+    m_sourceList->editButtonClicked();
 }
 
 void MainPage::onBtnEffectAVSourceClicked()
 {
-    if (m_btnEffectPipSBar)
-        m_btnEffectPipSBar->setEnabled(false);
-    const int row = getSeletectedIndexOfSourceListWidget();
-    const int index = row == -1 ? -1 : findSrcIndexByListIndex(row);
-    if (index >= 0 && index < m_scene->records().size()) {
-        ButtonHold hold(m_btnAddDevice);
-        DialogAddDevice dialog;
-        dialog.setAVSource(m_scene->records().at(index), this, false, getMiltiplePreviewResolution());
-        dialog.setFaceEffectTab();
-        dialog.exec();
-    }
-    if (m_btnEffectPipSBar)
-        m_btnEffectPipSBar->setEnabled(true);
+    m_sourceList->effectButtonClicked();
 }
 
 void MainPage::onBtnDeleteAVSourceClicked()
 {
-    qDebug() << Q_FUNC_INFO << "call Delete function";
-    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
-        qDebug() << Q_FUNC_INFO << "state changing!";
-        return;
-    }
-    deleteCurrentVideoSource();
-    showAVSourceShortcut();
+    m_sourceList->deleteButtonClicked();
+}
+
+void MainPage::showBorderOf(const AVSource& source)
+{
+    m_sourceList->showBorderOf(source);
+}
+
+void MainPage::storeAVSource(const AVSource& source)
+{
+    m_sourceList->store(source);
+}
+
+void MainPage::rebuildAVSourceListWidget(bool logRows)
+{
+    m_sourceList->rebuildList(logRows);
+}
+
+void MainPage::updateListWidgetOfPipSrc()
+{
+    m_sourceList->refreshList();
 }

@@ -37,7 +37,7 @@ public:
     QSize canvasSize() override { return m_page.getMiltiplePreviewResolution(); }
     bool isMultipleMode() override { return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE; }
     bool isChangingState() override { return m_page.m_uiState.current() == KIV_UI_STATE_CHANGING; }
-    bool isFullWindow() override { return m_page.m_fullWindowMode; }
+    bool isFullWindow() override { return m_page.isFullWindowMode(); }
     void restartCursorHiding() override
     {
         m_page.restartCursorHideTimer();

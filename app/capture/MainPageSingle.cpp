@@ -1,7 +1,8 @@
 #include "capture/MainPage.h"
 
+#include "capture/CanvasSettings.h"
+#include "capture/RunFailureNotice.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/KivTestAnswers.h"
 #include "foundation/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
@@ -9,22 +10,12 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSettings>
 
 namespace {
 
 constexpr int kStopLockWaitMs = 5000;
 constexpr int kOutputStopWaitMs = 5000;
 constexpr int kSingleEventRoundMs = 100;
-const char* const kFaqUrl = "https://www.brevant-nova.invalid/gaming/support_faq/brevant_nova#faq_part";
-
-void writeCommon(const char* key, const QVariant& value)
-{
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
-    settings.setValue(QLatin1String(key), value);
-}
 
 } // namespace
 
@@ -83,8 +74,7 @@ bool MainPage::stopPreview()
         waitOutput(m_recording);
     }
     if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-        m_previousMiltiplePreviewResolution = QSize(0, 0);
-        m_previousMiltiplePreviewFps = KivGstFrameRate();
+        m_canvasSettings->forgetPrevious();
         if (m_videoWidget) {
             m_videoWidget->hideBorder();
             m_videoWidget->hideCropBorder();
@@ -110,18 +100,5 @@ bool MainPage::waitOutput(const bool& flag)
 
 void MainPage::displayFaqMsgBoxAndCloseAP()
 {
-    qCritical() << "void MainPage::displayFaqMsgBoxAndCloseAP()" << "entry";
-    writeCommon("is_running_failed", true);
-    const QString text = QStringLiteral("<html><head/><body><p></p><p><a href=\"%1\"><span style=\" "
-                                        "text-decoration: underline; color:#3caafc;\">%2</span></a></p></body></html>")
-                             .arg(QLatin1String(kFaqUrl), QCoreApplication::translate("QObject", "LAB_FAIL_DES02"));
-    QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::NoButton, nullptr);
-    box.setTextFormat(Qt::RichText);
-    box.setStyleSheet(QStringLiteral("background-color:#292929;\ncolor:#a1a1a1; font-size:14pt;\n"));
-    QPushButton* ok = box.addButton(QCoreApplication::translate("QObject", "LAB_OK"), QMessageBox::AcceptRole);
-    ok->setStyleSheet(QStringLiteral("color:#A1A1A1; background-color:#1D1D1D; border:1px solid #474747;"
-                                     " border-radius:2px;"));
-    KivTestAnswers::exec(box, "faq");
-    if (m_mainWindow)
-        m_mainWindow->close();
+    RunFailureNotice::show(m_mainWindow);
 }

@@ -1,122 +1,42 @@
+// The capture page's form: its widgets found by name, its connections and its preview surface.
 #include "capture/MainPage.h"
 
 #include "accounts/CdnStreamingManager.h"
+#include "capture/CapturePageWiring.h"
+#include "capture/PageLayout.h"
 #include "capture/WidgetVideo.h"
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QAbstractSlider>
 #include <QPushButton>
 #include <QSlider>
-#include <QWindow>
 
-#include <initializer_list>
+#include <type_traits>
 #include <utility>
+
+struct MainPage::FormWidget {
+    const char* name;
+    bool (*find)(MainPage& page, QWidget* root, const char* name);
+};
 
 namespace {
 
-// One connection of the page: its number, the sender's object name (empty for the preview
-// widget), whether it is queued, and the typed connection of the sender's signal to the page's slot.
-struct Wire {
-    int number;
-    const char* sender;
-    bool queued;
-    QMetaObject::Connection (*link)(QObject* sender, MainPage* page, Qt::ConnectionType type);
-};
-
-// Connects Signal of a sender of its class to Slot of the page; no connection for a sender of another class.
-template <auto Signal, auto Slot>
-QMetaObject::Connection wireOf(QObject* sender, MainPage* page, Qt::ConnectionType type)
-{
-    using Sender = typename QtPrivate::FunctionPointer<decltype(Signal)>::Object;
-    auto* typed = qobject_cast<Sender*>(sender);
-    if (!typed)
-        return {};
-    return QObject::connect(typed, Signal, page, Slot, type);
-}
-
-const Wire kWires[] = {
-    {1, "btn_single", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnSingleClicked>},
-    {2, "btn_multi", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnMultiClicked>},
-    {3, "btnShowCaptureInfo", true, wireOf<&QAbstractButton::clicked, &MainPage::onShowCaptureInformation>},
-    {4, "listDevice1", true, wireOf<&QListWidget::itemClicked, &MainPage::onListDeviceClicked>},
-    {5, "btnEditVideoSrouce", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditVideoSrouceClicked>},
-    {6, "listAVSource", true, wireOf<&QListWidget::itemClicked, &MainPage::onListSourceClicked>},
-    {7, "listAVSource", false, wireOf<&QWidget::customContextMenuRequested, &MainPage::onShowSourceContextMenuOfListWidget>},
-    {8, "btnAddDevice", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddDeviceClicked>},
-    {9, "btnAddAudioInput", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddAudioInputClicked>},
-    {10, "btnAddText", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddTextClicked>},
-    {11, "btnIAddmage", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddImageClicked>},
-    {12, "btnAddFilm", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddVideoClicked>},
-    {13, "btnAddCapture", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddCaptureClicked>},
-    {14, "btnAddChatRoom", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddChatRoomClicked>},
-    {15, "btnEffectPipSBar", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEffectAVSourceClicked>},
-    {16, "btnEditPipSBar", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditAVSourceClicked>},
-    {17, "btnDeletePipSBar", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnDeleteAVSourceClicked>},
-    {18, "tab_record", true, wireOf<&QAbstractButton::clicked, &MainPage::onTabRecordClicked>},
-    {19, "tab_streaming", true, wireOf<&QAbstractButton::clicked, &MainPage::onTabStreamingClicked>},
-    {20, "btnStream", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnStreamingClicked>},
-    {21, "btnRecord", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRecordClicked>},
-    {22, "btnFullscreen", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnFullscreenClicked>},
-    {23, "btnShowChatRoom", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnShowChatRoomClicked>},
-    {24, "btnEditChatRoom", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditChatRoomClicked>},
-    {25, "sliderVolume", true, wireOf<&QAbstractSlider::valueChanged, &MainPage::onMainVolumeValueChanged>},
-    {26, "sliderMic", true, wireOf<&QAbstractSlider::valueChanged, &MainPage::onExternalVolumeValueChanged>},
-    {27, "btnExternalMute", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnExternalMuteClicked>},
-    {28, "btnMainMute", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnMainMuteClicked>},
-    {29, "btnVoiceMixer", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnVoiceMixerClicked>},
-    {30, "btnMainMonitor", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnMainMonitorClicked>},
-    {31, "cbCdnSelect", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbCdnChanged>},
-    {32, "btnAddCdn", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddCdnClicked>},
-    {33, "btnEditCdn", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditCdnClicked>},
-    {34, "btnRemoveCdn", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveCdnClicked>},
-    {35, "cbStremingVideoEncoder", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbStreamingVideoEncoderChanged>},
-    {36, "cbStreamQuality", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbStreamQualityChanged>},
-    {37, "btnAddStreamQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddCustomStreamingQualityClicked>},
-    {38, "btnEditStreamQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditCustomStreamingQualityClicked>},
-    {39, "btnRemoveStreamQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveStreamQualityClicked>},
-    {40, "checkBoxStreamWithRecord", true, wireOf<&QAbstractButton::toggled, &MainPage::onBtnStreamWithRecordClicked>},
-    {41, "cbSameAsStream", true, wireOf<&QComboBox::currentIndexChanged, &MainPage::onCbStreamingBackupChanged>},
-    {42, "btnStreamEncodeInfo", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnStreamEncodeInfoClicked>},
-    {43, "btnAddRecordQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddRecordQualityClicked>},
-    {44, "btnEditRecordQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnEditCustomRecordQualityClicked>},
-    {45, "btnRemoveRecordQuality", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveRecordQualityClicked>},
-    {46, "btnAddVideoCategory", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnAddVideoCategoryClicked>},
-    {47, "btnRemoveVideoCategory", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRemoveVideoCategoryClicked>},
-    {48, "btnRecordEncodeInfo", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnRecordEncodeInfoClicked>},
-    {49, "btnSnapshot", true, wireOf<&QAbstractButton::clicked, &MainPage::onBtnSnapshotClicked>},
-    {50, "", false, wireOf<&WidgetVideo::customContextMenuRequested, &MainPage::onShowSourceContextMenuOfVideoWidget>},
-    {51, "", false, wireOf<&WidgetVideo::enteredEvent, &MainPage::mouseEnteredFromVideoWidget>},
-    {52, "", false, wireOf<&WidgetVideo::leavedEvent, &MainPage::mouseLeavedFromVideoWidget>},
-    {53, "", false, wireOf<&WidgetVideo::mouseMovedEvent, &MainPage::mouseMovedFromVideoWidget>},
-    {54, "", false, wireOf<&WidgetVideo::mousePressedEvent, &MainPage::mousePressedFromVideoWidget>},
-    {55, "", false, wireOf<&WidgetVideo::mouseDoubleClickedEvent, &MainPage::mouseDoubleClickedFromVideoWidget>},
-    {56, "", false, wireOf<&WidgetVideo::mouseReleasedEvent, &MainPage::mouseReleasedFromVideoWidget>},
-    {57, "", false, wireOf<&WidgetVideo::widgetClosedEvent, &MainPage::widgetClosedFromVideoWidget>},
-};
-
-constexpr int kCanvasSettleMs = 100;
 constexpr int kStreamEncoderH265 = 3;
 
-template <typename T>
-void findAll(QWidget* root, std::initializer_list<std::pair<const char*, T**>> members)
+// Finds the widget of the member's class by name and keeps it in the member; false when none is there.
+template <auto Member>
+bool findFormWidget(MainPage& page, QWidget* root, const char* name)
 {
-    for (const auto& [name, member] : members) {
-        *member = root->findChild<T*>(QLatin1String(name));
-        if (!*member)
-            qCritical() << "void MainPage::setRootLayout(QWidget*)" << "widget not found:" << name;
-    }
+    using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(page.*Member)>>;
+    page.*Member = root->findChild<Widget*>(QLatin1String(name));
+    return page.*Member != nullptr;
 }
 
 void setUpLevelMeter(WidgetAudioLevel* meter)
@@ -139,105 +59,94 @@ void giveListView(QComboBox* combo)
 
 void MainPage::connectWires(QWidget* root, int first, int last)
 {
-    for (const Wire& wire : kWires) {
-        if (wire.number < first || wire.number > last)
-            continue;
-        QObject* sender = *wire.sender ? root->findChild<QObject*>(QLatin1String(wire.sender)) : m_videoWidget;
-        const QMetaObject::Connection made =
-            sender ? wire.link(sender, this, wire.queued ? Qt::QueuedConnection : Qt::AutoConnection)
-                   : QMetaObject::Connection();
-        if (!made) {
-            qWarning() << "void MainPage::setRootLayout(QWidget*)" << "connection" << wire.number
-                       << "not made, its sender is not there or not of its class:" << wire.sender;
-            continue;
-        }
-        m_wireConnections.append(made);
-    }
+    m_wireConnections += CapturePageWiring::connect(root, m_videoWidget, this, first, last);
 }
+
+// The form's widgets that the page keeps, by object name.
+const MainPage::FormWidget MainPage::kFormWidgets[] = {
+    {"widgetCaptureModeBar", &findFormWidget<&MainPage::m_widgetCaptureModeBar>},
+    {"widgetSwitchMode", &findFormWidget<&MainPage::m_widgetSwitchMode>},
+    {"widgetMultiple", &findFormWidget<&MainPage::m_widgetMultiple>},
+    {"widgetSingle", &findFormWidget<&MainPage::m_widgetSingle>},
+    {"widgetSwitchContent", &findFormWidget<&MainPage::m_widgetSwitchContent>},
+    {"widgetNoDevice", &findFormWidget<&MainPage::m_widgetNoDevice>},
+    {"widgetSingleDeviceBar", &findFormWidget<&MainPage::m_widgetSingleDeviceBar>},
+    {"widgetNoDeviceDesc", &findFormWidget<&MainPage::m_widgetNoDeviceDesc>},
+    {"widgetChatroomEnable", &findFormWidget<&MainPage::m_widgetChatroomEnable>},
+    {"widgetChatRoom", &findFormWidget<&MainPage::m_widgetChatRoom>},
+    {"widgetMainControl", &findFormWidget<&MainPage::m_widgetMainControl>},
+    {"widget_right_stream", &findFormWidget<&MainPage::m_widget_right_stream>},
+    {"widget_left_record", &findFormWidget<&MainPage::m_widget_left_record>},
+    {"widgetRightControl", &findFormWidget<&MainPage::m_widgetRightControl>},
+    {"widgetRightBasic", &findFormWidget<&MainPage::m_widgetRightBasic>},
+    {"widgetCanvas", &findFormWidget<&MainPage::m_widgetCanvas>},
+    {"btn_single", &findFormWidget<&MainPage::m_btn_single>},
+    {"btn_multi", &findFormWidget<&MainPage::m_btn_multi>},
+    {"btnEditVideoSrouce", &findFormWidget<&MainPage::m_btnEditVideoSrouce>},
+    {"btnShowCaptureInfo", &findFormWidget<&MainPage::m_btnShowCaptureInfo>},
+    {"btnAddDevice", &findFormWidget<&MainPage::m_btnAddDevice>},
+    {"btnAddAudioInput", &findFormWidget<&MainPage::m_btnAddAudioInput>},
+    {"btnAddText", &findFormWidget<&MainPage::m_btnAddText>},
+    {"btnIAddmage", &findFormWidget<&MainPage::m_btnIAddmage>},
+    {"btnAddFilm", &findFormWidget<&MainPage::m_btnAddFilm>},
+    {"btnAddCapture", &findFormWidget<&MainPage::m_btnAddCapture>},
+    {"btnAddChatRoom", &findFormWidget<&MainPage::m_btnAddChatRoom>},
+    {"btnEffectPipSBar", &findFormWidget<&MainPage::m_btnEffectPipSBar>},
+    {"btnEditPipSBar", &findFormWidget<&MainPage::m_btnEditPipSBar>},
+    {"btnDeletePipSBar", &findFormWidget<&MainPage::m_btnDeletePipSBar>},
+    {"tab_record", &findFormWidget<&MainPage::m_tab_record>},
+    {"tab_streaming", &findFormWidget<&MainPage::m_tab_streaming>},
+    {"btnFullscreen", &findFormWidget<&MainPage::m_btnFullscreen>},
+    {"btnShowChatRoom", &findFormWidget<&MainPage::m_btnShowChatRoom>},
+    {"btnEditChatRoom", &findFormWidget<&MainPage::m_btnEditChatRoom>},
+    {"btnExternalMute", &findFormWidget<&MainPage::m_btnExternalMute>},
+    {"btnMainMute", &findFormWidget<&MainPage::m_btnMainMute>},
+    {"btnVoiceMixer", &findFormWidget<&MainPage::m_btnVoiceMixer>},
+    {"btnMainMonitor", &findFormWidget<&MainPage::m_btnMainMonitor>},
+    {"btnStream", &findFormWidget<&MainPage::m_btnStream>},
+    {"btnRecord", &findFormWidget<&MainPage::m_btnRecord>},
+    {"btnAddCdn", &findFormWidget<&MainPage::m_btnAddCdn>},
+    {"btnEditCdn", &findFormWidget<&MainPage::m_btnEditCdn>},
+    {"btnRemoveCdn", &findFormWidget<&MainPage::m_btnRemoveCdn>},
+    {"btnAddStreamQuality", &findFormWidget<&MainPage::m_btnAddStreamQuality>},
+    {"btnEditStreamQuality", &findFormWidget<&MainPage::m_btnEditStreamQuality>},
+    {"btnRemoveStreamQuality", &findFormWidget<&MainPage::m_btnRemoveStreamQuality>},
+    {"btnStreamEncodeInfo", &findFormWidget<&MainPage::m_btnStreamEncodeInfo>},
+    {"btnAddRecordQuality", &findFormWidget<&MainPage::m_btnAddRecordQuality>},
+    {"btnEditRecordQuality", &findFormWidget<&MainPage::m_btnEditRecordQuality>},
+    {"btnRemoveRecordQuality", &findFormWidget<&MainPage::m_btnRemoveRecordQuality>},
+    {"btnAddVideoCategory", &findFormWidget<&MainPage::m_btnAddVideoCategory>},
+    {"btnRemoveVideoCategory", &findFormWidget<&MainPage::m_btnRemoveVideoCategory>},
+    {"btnRecordEncodeInfo", &findFormWidget<&MainPage::m_btnRecordEncodeInfo>},
+    {"btnSnapshot", &findFormWidget<&MainPage::m_btnSnapshot>},
+    {"listDevice1", &findFormWidget<&MainPage::m_listDevice1>},
+    {"listAVSource", &findFormWidget<&MainPage::m_listWidgetAVSource>},
+    {"labelNoDeviceDesc", &findFormWidget<&MainPage::m_labelNoDeviceDesc>},
+    {"labelSplitLine_4", &findFormWidget<&MainPage::m_labelSplitLine_4>},
+    {"textStreamEncodeInfo", &findFormWidget<&MainPage::m_textStreamEncodeInfo>},
+    {"textRecordEncodeInfo", &findFormWidget<&MainPage::m_textRecordEncodeInfo>},
+    {"cbCdnSelect", &findFormWidget<&MainPage::m_cbCdnSelect>},
+    {"cbStremingVideoEncoder", &findFormWidget<&MainPage::m_cbStremingVideoEncoder>},
+    {"cbStreamQuality", &findFormWidget<&MainPage::m_cbStreamQuality>},
+    {"cbSameAsStream", &findFormWidget<&MainPage::m_cbSameAsStream>},
+    {"cbVideoEncoder", &findFormWidget<&MainPage::m_cbVideoEncoder>},
+    {"cbRecordQuality", &findFormWidget<&MainPage::m_cbRecordQuality>},
+    {"cbVideoCategory", &findFormWidget<&MainPage::m_cbVideoCategory>},
+    {"checkBoxStreamWithRecord", &findFormWidget<&MainPage::m_checkBoxStreamWithRecord>},
+    {"sliderVolume", &findFormWidget<&MainPage::m_sliderVolume>},
+    {"sliderMic", &findFormWidget<&MainPage::m_sliderMic>},
+    {"widgetMainAudioLevel", &findFormWidget<&MainPage::m_widgetMainAudioLevel>},
+    {"widgetExternalnAudioLevel", &findFormWidget<&MainPage::m_widgetExternalnAudioLevel>},
+    {"widgetRecordTimer", &findFormWidget<&MainPage::m_widgetRecordTimer>},
+    {"widgetStreamTimer", &findFormWidget<&MainPage::m_widgetStreamTimer>},
+};
 
 void MainPage::findPageWidgets(QWidget* root)
 {
-    findAll<QWidget>(root, {
-        {"widgetCaptureModeBar", &m_widgetCaptureModeBar},
-        {"widgetSwitchMode", &m_widgetSwitchMode},
-        {"widgetMultiple", &m_widgetMultiple},
-        {"widgetSingle", &m_widgetSingle},
-        {"widgetSwitchContent", &m_widgetSwitchContent},
-        {"widgetNoDevice", &m_widgetNoDevice},
-        {"widgetSingleDeviceBar", &m_widgetSingleDeviceBar},
-        {"widgetNoDeviceDesc", &m_widgetNoDeviceDesc},
-        {"widgetChatroomEnable", &m_widgetChatroomEnable},
-        {"widgetChatRoom", &m_widgetChatRoom},
-        {"widgetMainControl", &m_widgetMainControl},
-        {"widget_right_stream", &m_widget_right_stream},
-        {"widget_left_record", &m_widget_left_record},
-        {"widgetRightControl", &m_widgetRightControl},
-        {"widgetRightBasic", &m_widgetRightBasic},
-        {"widgetCanvas", &m_widgetCanvas},
-    });
-    findAll<QPushButton>(root, {
-        {"btn_single", &m_btn_single},
-        {"btn_multi", &m_btn_multi},
-        {"btnEditVideoSrouce", &m_btnEditVideoSrouce},
-        {"btnShowCaptureInfo", &m_btnShowCaptureInfo},
-        {"btnAddDevice", &m_btnAddDevice},
-        {"btnAddAudioInput", &m_btnAddAudioInput},
-        {"btnAddText", &m_btnAddText},
-        {"btnIAddmage", &m_btnIAddmage},
-        {"btnAddFilm", &m_btnAddFilm},
-        {"btnAddCapture", &m_btnAddCapture},
-        {"btnAddChatRoom", &m_btnAddChatRoom},
-        {"btnEffectPipSBar", &m_btnEffectPipSBar},
-        {"btnEditPipSBar", &m_btnEditPipSBar},
-        {"btnDeletePipSBar", &m_btnDeletePipSBar},
-        {"tab_record", &m_tab_record},
-        {"tab_streaming", &m_tab_streaming},
-        {"btnFullscreen", &m_btnFullscreen},
-        {"btnShowChatRoom", &m_btnShowChatRoom},
-        {"btnEditChatRoom", &m_btnEditChatRoom},
-        {"btnExternalMute", &m_btnExternalMute},
-        {"btnMainMute", &m_btnMainMute},
-        {"btnVoiceMixer", &m_btnVoiceMixer},
-        {"btnMainMonitor", &m_btnMainMonitor},
-        {"btnStream", &m_btnStream},
-        {"btnRecord", &m_btnRecord},
-        {"btnAddCdn", &m_btnAddCdn},
-        {"btnEditCdn", &m_btnEditCdn},
-        {"btnRemoveCdn", &m_btnRemoveCdn},
-        {"btnAddStreamQuality", &m_btnAddStreamQuality},
-        {"btnEditStreamQuality", &m_btnEditStreamQuality},
-        {"btnRemoveStreamQuality", &m_btnRemoveStreamQuality},
-        {"btnStreamEncodeInfo", &m_btnStreamEncodeInfo},
-        {"btnAddRecordQuality", &m_btnAddRecordQuality},
-        {"btnEditRecordQuality", &m_btnEditRecordQuality},
-        {"btnRemoveRecordQuality", &m_btnRemoveRecordQuality},
-        {"btnAddVideoCategory", &m_btnAddVideoCategory},
-        {"btnRemoveVideoCategory", &m_btnRemoveVideoCategory},
-        {"btnRecordEncodeInfo", &m_btnRecordEncodeInfo},
-        {"btnSnapshot", &m_btnSnapshot},
-    });
-    findAll<QListWidget>(root, {{"listDevice1", &m_listDevice1}, {"listAVSource", &m_listWidgetAVSource}});
-    findAll<QLabel>(root, {
-        {"labelNoDeviceDesc", &m_labelNoDeviceDesc},
-        {"labelSplitLine_4", &m_labelSplitLine_4},
-        {"textStreamEncodeInfo", &m_textStreamEncodeInfo},
-        {"textRecordEncodeInfo", &m_textRecordEncodeInfo},
-    });
-    findAll<QComboBox>(root, {
-        {"cbCdnSelect", &m_cbCdnSelect},
-        {"cbStremingVideoEncoder", &m_cbStremingVideoEncoder},
-        {"cbStreamQuality", &m_cbStreamQuality},
-        {"cbSameAsStream", &m_cbSameAsStream},
-        {"cbVideoEncoder", &m_cbVideoEncoder},
-        {"cbRecordQuality", &m_cbRecordQuality},
-        {"cbVideoCategory", &m_cbVideoCategory},
-    });
-    findAll<QCheckBox>(root, {{"checkBoxStreamWithRecord", &m_checkBoxStreamWithRecord}});
-    findAll<QSlider>(root, {{"sliderVolume", &m_sliderVolume}, {"sliderMic", &m_sliderMic}});
-    findAll<WidgetAudioLevel>(root, {{"widgetMainAudioLevel", &m_widgetMainAudioLevel},
-                                     {"widgetExternalnAudioLevel", &m_widgetExternalnAudioLevel}});
-    findAll<WidgetLedTimer_macOS1013>(root, {{"widgetRecordTimer", &m_widgetRecordTimer},
-                                             {"widgetStreamTimer", &m_widgetStreamTimer}});
+    for (const FormWidget& widget : kFormWidgets) {
+        if (!widget.find(*this, root, widget.name))
+            qCritical() << "void MainPage::setRootLayout(QWidget*)" << "widget not found:" << widget.name;
+    }
 }
 
 void MainPage::setRootLayout(QWidget* root)
@@ -247,6 +156,10 @@ void MainPage::setRootLayout(QWidget* root)
         return;
     }
     findPageWidgets(root);
+    m_layout->setWidgets({m_widgetSwitchContent, m_widgetCanvas, m_labelSplitLine_4, m_widgetMainControl,
+                          m_widgetRightControl, m_widgetRightBasic,
+                          {m_sliderVolume, m_widgetMainAudioLevel, m_sliderMic, m_widgetExternalnAudioLevel},
+                          m_widgetMultiple, m_widgetSingle, m_widgetSingleDeviceBar, m_listDevice1});
     m_uiState.setRows(controlRows());
     if (m_listDevice1)
         m_listDevice1->setIconSize(QSize(50, 24));
@@ -336,21 +249,6 @@ void MainPage::createVideoWidget()
     initPreviewSurface();
     m_widgetCanvas->installEventFilter(this);
     m_videoWidget->installEventFilter(this);
-    settleVideoWidget();
+    CapturePageWiring::settle(m_videoWidget);
     m_videoWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-}
-
-// Lets the layout place the preview widget: events run until its window shows on screen with a
-// size, at most kCanvasSettleMs (all of it when the page's window is not shown yet).
-void MainPage::settleVideoWidget()
-{
-    const auto placed = [this] {
-        const QWindow* window = m_videoWidget->windowHandle();
-        return m_videoWidget->isVisible() && !m_videoWidget->size().isEmpty() && window && window->isExposed();
-    };
-    QElapsedTimer settle;
-    settle.start();
-    do {
-        QCoreApplication::processEvents();
-    } while (!placed() && settle.elapsed() < kCanvasSettleMs);
 }

@@ -154,7 +154,7 @@ bool SourceEditing::recreateDeviceSource(int index, int oldId, AVSource& source)
 // The chat-room page follows its record once the chat room's page is part of the capture page.
 void SourceEditing::refreshChatRoomPage(const AVSource& source)
 {
-    if (!m_page.m_chatRoomBillboard || source.type != AVSource::CHAT_ROOM)
+    if (!m_page.chatRoomPage() || source.type != AVSource::CHAT_ROOM)
         return;
     if (!m_page.updateRestreamToken())
         qWarning() << Q_FUNC_INFO << "restream token refresh failed";

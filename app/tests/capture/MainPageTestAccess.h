@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/CanvasSettings.h"
 #include "capture/MainPage.h"
 #include "models/AVSourceController.h"
 
@@ -22,13 +23,13 @@ public:
     int& lastSourceStatus() { return p.m_lastSourceStatus; }
     QTimer* levelTimer() { return p.m_timerAudioLevels; }
     QThread* detectionThread() { return p.m_detection.thread(); }
-    QSize& previousCanvas() { return p.m_previousMiltiplePreviewResolution; }
-    KivGstFrameRate& previousFps() { return p.m_previousMiltiplePreviewFps; }
+    QSize& previousCanvas() { return p.m_canvasSettings->m_previousSize; }
+    KivGstFrameRate& previousFps() { return p.m_canvasSettings->m_previousFps; }
     KivMediaGraph* graph() { return p.m_graph; }
     bool& graphStarting() { return p.m_graphStarting; }
     WidgetVideo* videoWidget() { return p.m_videoWidget; }
     QListWidget* sourceList() { return p.m_listWidgetAVSource; }
-    bool fullWindow() const { return p.m_fullWindowMode; }
+    bool fullWindow() const { return p.isFullWindowMode(); }
     // The canvas scene as it was last saved.
     QList<AVSource> storedSources() { return p.m_avSourceController->loadAVSources(true, QStringLiteral("multiple_default")); }
     unsigned int& recordRunTime() { return p.m_recordRunTime; }

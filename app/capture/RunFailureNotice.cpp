@@ -1,0 +1,36 @@
+#include "capture/RunFailureNotice.h"
+
+#include "foundation/KivTestAnswers.h"
+#include "foundation/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+const char* const kRunFailureFaqUrl = "https://www.brevant-nova.invalid/gaming/support_faq/brevant_nova#faq_part";
+
+} // namespace
+
+void RunFailureNotice::show(QWidget* mainWindow)
+{
+    qCritical() << "void MainPage::displayFaqMsgBoxAndCloseAP()" << "entry";
+    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    settings.setValue(QStringLiteral("is_running_failed"), true);
+    settings.sync();
+    const QString text = QStringLiteral("<html><head/><body><p></p><p><a href=\"%1\"><span style=\" "
+                                        "text-decoration: underline; color:#3caafc;\">%2</span></a></p></body></html>")
+                             .arg(QLatin1String(kRunFailureFaqUrl), QCoreApplication::translate("QObject", "LAB_FAIL_DES02"));
+    QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::NoButton, nullptr);
+    box.setTextFormat(Qt::RichText);
+    box.setStyleSheet(QStringLiteral("background-color:#292929;\ncolor:#a1a1a1; font-size:14pt;\n"));
+    QPushButton* ok = box.addButton(QCoreApplication::translate("QObject", "LAB_OK"), QMessageBox::AcceptRole);
+    ok->setStyleSheet(QStringLiteral("color:#A1A1A1; background-color:#1D1D1D; border:1px solid #474747;"
+                                     " border-radius:2px;"));
+    KivTestAnswers::exec(box, "faq");
+    if (mainWindow)
+        mainWindow->close();
+}

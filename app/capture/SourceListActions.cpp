@@ -1,0 +1,296 @@
+#include "capture/SourceListActions.h"
+
+#include "capture/CaptureScene.h"
+#include "capture/ChangingStateScope.h"
+#include "capture/DialogAddDevice.h"
+#include "capture/DialogAddImage.h"
+#include "capture/DialogAddText.h"
+#include "capture/DialogAddVideo.h"
+#include "capture/DialogEditCapture.h"
+#include "capture/WidgetVideo.h"
+#include "chatroom/DialogAddChatRoom.h"
+#include "models/AVSourceController.h"
+
+#include <QDebug>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// Disables a button for the time of a dialog when it was enabled, and enables it again after.
+class ButtonHold {
+public:
+    explicit ButtonHold(QPushButton* button)
+        : m_button(button && button->isEnabled() ? button : nullptr)
+    {
+        if (m_button)
+            m_button->setEnabled(false);
+    }
+    ~ButtonHold()
+    {
+        if (m_button)
+            m_button->setEnabled(true);
+    }
+    ButtonHold(const ButtonHold&) = delete;
+    ButtonHold& operator=(const ButtonHold&) = delete;
+
+private:
+    QPushButton* m_button;
+};
+
+void setEnabledIf(QPushButton* button, bool enabled)
+{
+    if (button)
+        button->setEnabled(enabled);
+}
+
+} // namespace
+
+SourceListActions::SourceListActions(SourceListHost& host)
+    : m_host(host)
+{
+}
+
+void SourceListActions::rebuildList(bool logRows)
+{
+    QListWidget* list = m_host.sourceList();
+    if (!list)
+        return;
+    list->clear();
+    const QList<AVSource>& records = m_host.scene().records();
+    for (int i = 0; i < records.size(); ++i) {
+        const AVSource& source = records.at(i);
+        if (source.type == AVSource::AUDIO_DEVICE)
+            continue;
+        if (logRows)
+            qDebug("%s add index %d of (%d:%s) to pip source list widget", Q_FUNC_INFO, i, source.srcId,
+                   qUtf8Printable(source.title));
+        auto* item = new QListWidgetItem(source.title);
+        item->setData(Qt::UserRole, QStringList{QString::number(source.srcId), QString::number(source.createdTime)});
+        list->insertItem(0, item);
+    }
+}
+
+void SourceListActions::refreshList()
+{
+    const QList<AVSource>& records = m_host.scene().records();
+    qDebug("%s entry, pip source list, count(%x)", Q_FUNC_INFO, unsigned(records.size()));
+    m_host.hideSourceMarks();
+    QListWidget* list = m_host.sourceList();
+    if (!list)
+        return;
+    rebuildList(true);
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QStringList identity = selected.first()->data(Qt::UserRole).toStringList();
+    const int index =
+        AVSourceController::findIndexbySrcId(records, identity.value(0).toInt(), identity.value(1).toLongLong());
+    qDebug("%s index(%d) of list widget to index(%d) of source list", Q_FUNC_INFO, list->row(selected.first()), index);
+    if (index < 0)
+        return;
+    m_host.setCurrentSource(records[index]);
+    qDebug() << Q_FUNC_INFO << "move and resize border";
+    showBorderOf(records[index]);
+}
+
+void SourceListActions::showBorderOf(const AVSource& source)
+{
+    m_host.showBorder(
+        QRect(QPoint(source.x, source.y), QPoint(source.x + source.width - 1, source.y + source.height - 1)));
+}
+
+void SourceListActions::store(const AVSource& source)
+{
+    QList<AVSource>& records = m_host.scene().records();
+    const int index = AVSourceController::findIndexbySrcId(records, source.srcId, source.createdTime);
+    if (index < 0)
+        return;
+    records[index] = source;
+    m_host.saveScene();
+}
+
+void SourceListActions::selectItem(QListWidgetItem* item)
+{
+    QListWidget* list = m_host.sourceList();
+    const int row = item && list ? list->row(item) : -1;
+    qDebug() << Q_FUNC_INFO << "current source list index:" << row;
+    const int index = m_host.sceneIndexOfRow(row);
+    qDebug() << Q_FUNC_INFO << "source index:" << index;
+    const QList<AVSource>& records = m_host.scene().records();
+    const AVSource current = index >= 0 && index < records.size() ? records.at(index) : AVSource();
+    m_host.setCurrentSource(current);
+    showBorderOf(current);
+    qDebug() << Q_FUNC_INFO << "source index:" << index << "source id: " << current.srcId
+             << "title: " << current.title << "z order: " << current.zOrder;
+}
+
+void SourceListActions::showSourceMessage(const QString& text)
+{
+    qDebug() << Q_FUNC_INFO << text;
+    WidgetVideo* surface = m_host.previewSurface();
+    if (!surface)
+        return;
+    const QRect border = surface->getBorderRect();
+    const QSize canvas = m_host.canvasSize();
+    if (border.isNull() || canvas.width() <= 0 || canvas.height() <= 0)
+        return;
+    m_host.showWarningIcon(true, QStringLiteral(":/images/component_pic_warning512.png"), border);
+    surface->setTooltipString(text);
+    const int w = surface->width();
+    const int h = surface->height();
+    surface->setTooltipDisplayRect(QRect(w * border.left() / canvas.width(), h * border.top() / canvas.height(),
+                                         border.width() * w / canvas.width(), border.height() * h / canvas.height()));
+}
+
+void SourceListActions::hideSourceMessage()
+{
+    m_host.showWarningIcon(false, QString(), QRect());
+    if (WidgetVideo* surface = m_host.previewSurface())
+        surface->setTooltipString(QString());
+}
+
+void SourceListActions::raise()
+{
+    QListWidget* list = m_host.sourceList();
+    const int row = m_host.selectedRow();
+    qDebug() << Q_FUNC_INFO << "current index of Source List:" << row;
+    if (!list || row <= 0 || row >= list->count())
+        return;
+    swap(row, row - 1);
+    list->setCurrentRow(row - 1);
+    m_host.saveScene();
+}
+
+void SourceListActions::lower()
+{
+    QListWidget* list = m_host.sourceList();
+    const int row = m_host.selectedRow();
+    const int count = list ? list->count() : 0;
+    qDebug() << Q_FUNC_INFO << "current index of Source Widget List:" << row;
+    qDebug() << Q_FUNC_INFO << "count of Source Widget List:" << count;
+    if (row < 0 || row >= count - 1)
+        return;
+    swap(row, row + 1);
+    list->setCurrentRow(row + 1);
+    m_host.saveScene();
+}
+
+void SourceListActions::swap(int lowerRow, int higherRow)
+{
+    qDebug() << Q_FUNC_INFO << "swap: lower:" << lowerRow << " higher:" << higherRow;
+    const int a = m_host.sceneIndexOfRow(lowerRow);
+    const int b = m_host.sceneIndexOfRow(higherRow);
+    if (a < 0 || b < 0) {
+        qCritical() << Q_FUNC_INFO << "no source for row" << lowerRow << higherRow;
+        return;
+    }
+    CaptureScene& scene = m_host.scene();
+    const int za = scene.records().at(a).zOrder;
+    const int zb = scene.records().at(b).zOrder;
+    qDebug() << Q_FUNC_INFO << "index of lower source" << a << "index of higher source:" << b;
+    qDebug() << Q_FUNC_INFO << "z-order of lower source" << za << "z-order of higher source:" << zb;
+    scene.records().swapItemsAt(a, b);
+    for (const auto& [index, zOrder] : {std::pair{a, za}, std::pair{b, zb}}) {
+        AVSource& entry = scene.records()[index];
+        entry.zOrder = zOrder;
+        scene.sendPlacement(entry);
+        qDebug("%s(%d) reset Z Index to %d", qUtf8Printable(entry.title), entry.srcId, zOrder);
+    }
+    rebuildList(false);
+}
+
+int SourceListActions::selectedSceneIndex()
+{
+    const int row = m_host.selectedRow();
+    const int index = row == -1 ? -1 : m_host.sceneIndexOfRow(row);
+    return index < m_host.scene().records().size() ? index : -1;
+}
+
+void SourceListActions::editCurrent()
+{
+    qDebug() << Q_FUNC_INFO << "call edit";
+    const int index = selectedSceneIndex();
+    if (index < 0)
+        return;
+    const AVSource entry = m_host.scene().records().at(index);
+    const QSize canvas = m_host.canvasSize();
+    MainPage* page = m_host.dialogPage();
+    switch (entry.type) {
+    case AVSource::TEXT: {
+        DialogAddText dialog;
+        dialog.setAVSource(entry, page, false, canvas);
+        dialog.exec();
+        break;
+    }
+    case AVSource::VIDEO_DEVICE: {
+        ButtonHold hold(m_host.button(SourceListHost::ADD_DEVICE_BUTTON));
+        DialogAddDevice dialog;
+        dialog.setAVSource(entry, page, false, canvas);
+        dialog.exec();
+        break;
+    }
+    default:
+        openOtherEditor(entry, canvas);
+        break;
+    }
+}
+
+void SourceListActions::openOtherEditor(const AVSource& entry, QSize canvas)
+{
+    MainPage* page = m_host.dialogPage();
+    if (entry.type == AVSource::IMAGE) {
+        DialogAddImage dialog;
+        dialog.setAVSource(entry, page, false, canvas);
+        dialog.exec();
+    } else if (entry.type == AVSource::FILM) {
+        DialogAddVideo dialog;
+        dialog.setAVSource(entry, page, false, canvas);
+        dialog.exec();
+    } else if (entry.type == AVSource::SCREEN_CAPTURE) {
+        DialogEditCapture dialog;
+        dialog.setAVSource(entry, page, canvas);
+        dialog.exec();
+    } else if (entry.type == AVSource::CHAT_ROOM) {
+        DialogAddChatRoom dialog;
+        dialog.editSource(page, entry);
+        dialog.exec();
+    }
+}
+
+void SourceListActions::editButtonClicked()
+{
+    QPushButton* button = m_host.button(SourceListHost::EDIT_BUTTON);
+    setEnabledIf(button, false);
+    {
+        ChangingStateScope changing(m_host.dialogPage(), false);
+        editCurrent();
+    }
+    setEnabledIf(button, true);
+}
+
+void SourceListActions::effectButtonClicked()
+{
+    QPushButton* button = m_host.button(SourceListHost::EFFECT_BUTTON);
+    setEnabledIf(button, false);
+    const int index = selectedSceneIndex();
+    if (index >= 0) {
+        ButtonHold hold(m_host.button(SourceListHost::ADD_DEVICE_BUTTON));
+        DialogAddDevice dialog;
+        dialog.setAVSource(m_host.scene().records().at(index), m_host.dialogPage(), false, m_host.canvasSize());
+        dialog.setFaceEffectTab();
+        dialog.exec();
+    }
+    setEnabledIf(button, true);
+}
+
+void SourceListActions::deleteButtonClicked()
+{
+    qDebug() << Q_FUNC_INFO << "call Delete function";
+    if (m_host.isChangingState()) {
+        qDebug() << Q_FUNC_INFO << "state changing!";
+        return;
+    }
+    m_host.deleteCurrentSource();
+    m_host.showSourceShortcut();
+}
