@@ -2,6 +2,7 @@
 
 #include "capture/CaptureControlStates.h"
 #include "capture/MainPageDevicePorts.h"
+#include "capture/MainPageReactionPorts.h"
 #include "capture/PreviewModeSwitch.h"
 #include "capture/SourceEditing.h"
 #include "capture/WidgetVideo.h"
@@ -51,6 +52,10 @@ MainPage::MainPage()
     m_modeSwitch = std::make_unique<PreviewModeSwitch>(*this);
     m_controlStates = std::make_unique<CaptureControlStates>(*this);
     m_sourceEditing = std::make_unique<SourceEditing>(*this);
+    m_reactionPorts = std::make_unique<MainPageReactionPorts>(*this);
+    m_graphStatus = std::make_unique<GraphStatusReactions>(*m_reactionPorts, *m_scene, [this] { return m_graph; });
+    m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
+    m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
     m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);

@@ -7,6 +7,7 @@
 #include "capture/CapturePageKeyboard.h"
 #include "capture/CaptureScene.h"
 #include "capture/CaptureStateMachine.h"
+#include "capture/GraphStatusReactions.h"
 #include "capture/PreviewTypes.h"
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/RestreamBillboard.h"
@@ -31,6 +32,9 @@
 #include <memory>
 
 class CaptureControlStates;
+class CaptureDeviceList;
+class DevicePlugHandling;
+class MainPageReactionPorts;
 class ChatKeywordEffects;
 class ColorRangeMemory;
 class DeviceChangeIntake;
@@ -135,7 +139,7 @@ public:
     int hasDeviceSourceSaved(AVSource source);
     bool isAVSourceExist(AVSource& source);
     // A text, picture or film of the scene that could not be made: it is kept, with its warning.
-    bool isFailedSource(const AVSource& source) const;
+    bool isFailedSource(const AVSource& source) const { return GraphStatusReactions::isFailedSource(source); }
     QList<AVSource>& getAVSources() { return m_scene->records(); }
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
@@ -635,17 +639,9 @@ private:
     void stopDetection();
     // ---- Engine status handlers
     bool hasGraph(const char* signature);
-    void startDetection();
     static const QList<InputSignalDetection::ResultConnection>& detectionResults();
-    bool createNextWaitingSource();
-    // Starts one source of the scene; false, with the source kept uncreated, when it cannot be made.
-    bool startSceneSource(AVSource source);
-    // The scene record whose source the engine could not make keeps no engine id; false when none is.
-    bool markSourceFailed(int id);
     void runGraphWhenNothingWaits(bool created);
     void automaticCanvas(QSize& size, KivGstFrameRate& rate);
-    void leaveChangingState();
-    void removeMeasurementFiles();
     // ---- Single-device preview
     bool waitForGraphRun(int deadlineMs);
     void reapplyColorRange(const QString& deviceId, bool logFailure);
@@ -791,14 +787,10 @@ public:
     void onQueryDeviceFirmwareFinish();
     DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
     DeviceLedControl& deviceLeds() { return *m_deviceLeds; }
-    // How long the device handlers wait for the graph's reports; tests shorten them.
     // The local time that device clocks are set to; tests give a fixed one.
-    void useDeviceClock(std::function<QDateTime()> clock) { m_deviceClock = std::move(clock); }
-    void setDeviceWaitLimits(int creationMs, int removalMs)
-    {
-        m_audioCreationWaitMs = creationMs;
-        m_removalWaitMs = removalMs;
-    }
+    void useDeviceClock(std::function<QDateTime()> clock);
+    // How long the device handlers wait for the graph's reports; tests shorten them.
+    void setDeviceWaitLimits(int creationMs, int removalMs);
 
 private:
     friend class MainPageDevicePorts;
@@ -807,20 +799,7 @@ private:
     // The main window's update tip, found by name each time.
     void setUpdateTipVisible(bool visible);
     bool isMainWindowClosed() const;
-    // Pumps events until the flag clears, the graph goes or the limit passes; false without a graph.
-    bool waitForGraphReport(int limitMs);
-    void setDeviceClock(const KivGstVideoDevice& device);
-    void replugCanvasSource(const QString& deviceId);
-    void relinkListItem(const AVSource& source);
-    void unplugSingleDevice(const QString& deviceId, bool isUsingNextDevice);
-    bool moveToNextDevice();
-    bool unplugCanvasSource(int index);
-    AudioFormatChoice createAudioSource(const KivGstAudioDevice& device);
-    void enterAudioSource(const QString& deviceId, const KivGstAudioDevice& device, const AudioFormatChoice& choice);
     void restartPreviewMode(PREVIEW_MODE mode);
-    void startPreviewOf(const QString& deviceId);
-    void reviveAudioInput(const QString& deviceId);
-    bool waitForRunningState(int limitMs);
 
     std::unique_ptr<MainPageDevicePorts> m_devicePorts;
     std::unique_ptr<DeviceChangeIntake> m_deviceChanges;
@@ -828,7 +807,11 @@ private:
     std::unique_ptr<ColorRangeMemory> m_colorRanges;
     std::unique_ptr<InputSignalPoll> m_signalPoll;
     bool m_firmwareQueryConnected = false;
-    int m_audioCreationWaitMs = 3000;
-    int m_removalWaitMs = 10000;
-    std::function<QDateTime()> m_deviceClock;
+
+    // Parts for status, devices and audio
+    friend class MainPageReactionPorts;
+    std::unique_ptr<MainPageReactionPorts> m_reactionPorts;
+    std::unique_ptr<GraphStatusReactions> m_graphStatus;
+    std::unique_ptr<DevicePlugHandling> m_devicePlug;
+    std::unique_ptr<CaptureDeviceList> m_deviceList;
 };

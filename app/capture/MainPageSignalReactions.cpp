@@ -1,5 +1,5 @@
-// The GUI thread's half of the input-signal detection, the device-availability reaction, and the
-// forwards to the page's device parts (poll, LEDs, colour range).
+// The GUI thread's half of the input-signal detection, and the forwards to the page's device
+// parts (poll, LEDs, colour range).
 #include "capture/MainPage.h"
 
 #include "capture/ColorRangeMemory.h"
@@ -10,13 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QMutexLocker>
 
 namespace {
-
-constexpr int kRunningWaitMs = 5000;
-constexpr int kReactionWaitSliceMs = 100;
 
 // The page's device-state lock, taken without waiting for the length of one reaction.
 class TriedLock {
@@ -209,87 +205,4 @@ void MainPage::onInputMacrovisionSource(bool protectedInput)
     } else {
         hideWC07MacrovisionWarningForSingleMode();
     }
-}
-
-void MainPage::onDeviceAvailable(CheckedDeviceInfo device)
-{
-    qDebug() << Q_FUNC_INFO << "entry, device id" << device.deviceId;
-    const KIV_CHECKED_DEVICE_TYPE kind = device.type;
-    const QString id = device.deviceId;
-    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
-        qDebug() << Q_FUNC_INFO << "if ui state is changing, ask again.";
-        KivDeviceManager::isDeviceAvailable(kind, id, true);
-        return;
-    }
-    stopCheckingDeviceAvailable(kind, id);
-    DeviceChangeIntake::closeStaleModal(true);
-    if (kind == KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE) {
-        const KivGstVideoDevice video = getVideoDeviceById(id);
-        if (video.id == id)
-            setDeviceClock(video);
-        if (!isMainWindowStartingUp()) {
-            if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-                qDebug() << Q_FUNC_INFO << "check current ui statue" << m_uiState.current();
-                if (m_uiState.current() == KIV_UI_STATE_DEVICE_MISSING)
-                    restartPreviewMode(PREVIEW_MODE_MULTIPLE);
-                else
-                    replugCanvasSource(id);
-            } else if (m_previewMode == PREVIEW_MODE_SINGLE && canChange2SinglePreviewMode()) {
-                restartPreviewMode(PREVIEW_MODE_SINGLE);
-            }
-        }
-    } else if (kind == KIV_CHECKED_DEVICE_TYPE_AUDIO_SOURCE && !isMainWindowStartingUp()) {
-        reviveAudioInput(id);
-    }
-    qDebug() << Q_FUNC_INFO << "Leave";
-}
-
-bool MainPage::waitForRunningState(int limitMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    const auto running = [this] {
-        const KIV_UI_STATE state = m_uiState.current();
-        return state >= KIV_UI_STATE_PREVIEW && state <= KIV_UI_STATE_STREAM_AND_RECORD;
-    };
-    while (!running() && m_graph && waited.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kReactionWaitSliceMs);
-    return running();
-}
-
-// An audio input of the scene that was held elsewhere is free again: its source is made anew.
-void MainPage::reviveAudioInput(const QString& deviceId)
-{
-    if (AVSourceController::findSourceIdByDeviceID(m_scene->records(), deviceId, false) >= 0) {
-        qDebug() << Q_FUNC_INFO << "leave, audio device exist in graph";
-        return;
-    }
-    if (AVSourceController::findIndexByDeviceID(m_scene->records(), deviceId, false) < 0) {
-        qDebug() << Q_FUNC_INFO << "leave, audio device not exist in source list";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "Waiting for changing preview state";
-    const bool running = waitForRunningState(kRunningWaitMs);
-    if (!hasGraph(Q_FUNC_INFO))
-        return;
-    if (!running) {
-        qDebug() << Q_FUNC_INFO << "timeout, graph is not running!";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "check if audio device exist in graph again";
-    if (AVSourceController::findSourceIdByDeviceID(m_scene->records(), deviceId, false) >= 0) {
-        qDebug() << Q_FUNC_INFO << "audio device exist in graph";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "add audio source";
-    const KivGstAudioDevice device = getAudioDeviceById(deviceId);
-    const AudioFormatChoice choice = createAudioSource(device);
-    if (choice.abandoned)
-        return;
-    qDebug() << Q_FUNC_INFO << "Waiting for creating source finished";
-    if (!waitForGraphReport(m_audioCreationWaitMs))
-        return;
-    enterAudioSource(deviceId, device, choice);
-    qDebug() << Q_FUNC_INFO << "add audio device to list";
-    restoreAllAudioSettings();
 }
