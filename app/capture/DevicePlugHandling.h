@@ -22,6 +22,7 @@ class DevicePlugHost {
 public:
     virtual PREVIEW_MODE previewMode() = 0;
     virtual KIV_UI_STATE uiState() = 0;
+    virtual KIV_UI_STATE lastUiState() = 0;
     virtual void changeState(PREVIEW_MODE mode, KIV_UI_STATE state) = 0;
     virtual void changePreviewMode(PREVIEW_MODE mode) = 0;
     virtual bool canChangeToSingleMode() = 0;
@@ -51,6 +52,14 @@ public:
     virtual void startPreviewOf(const QString& deviceId) = 0;
     virtual void restoreAllAudioSettings() = 0;
     virtual void saveScene() = 0;
+    // ---- Making a device's engine source again
+    virtual void setPendingSources(const QList<AVSource>& sources) = 0;
+    virtual bool createSource(AVSource* source) = 0;
+    // Pumps events while a source report is awaited; false when the graph went away meanwhile.
+    virtual bool waitForSourceStatus() = 0;
+    // An empty canvas at the page's canvas size and rate, for a source made without a graph.
+    virtual void startEmptyCanvas() = 0;
+    virtual void reapplyColorRange(const QString& deviceId) = 0;
 
 protected:
     ~DevicePlugHost() = default;
@@ -84,6 +93,12 @@ public:
     // Pumps events until the page's wait flag clears, the graph goes or the limit passes; false
     // without a graph.
     bool waitForGraphReport(int limitMs);
+    // A card's canvas source made again at its place, the page in the changing state meanwhile.
+    void resetDeviceSource(AVSource source);
+    // Deletes the device's engine source and creates it anew. An unconfirmed deletion creates
+    // nothing: the record is kept without engine source rather than given a second one. False:
+    // the graph went.
+    bool replaceEngineSource(int oldId, AVSource& source);
 
 private:
     void replugCanvasSource(const QString& deviceId);
@@ -96,6 +111,7 @@ private:
     void reviveAudioInput(const QString& deviceId);
     bool waitForRunningState(int limitMs);
     bool hasGraph(const char* signature);
+    bool recreateReturnedDevice(AVSource& source);
 
     DevicePlugHost& m_host;
     KivMediaController& m_devices;

@@ -34,6 +34,7 @@
 class CaptureControlStates;
 class CaptureDeviceList;
 class DevicePlugHandling;
+class InputSignalReactions;
 class MainPageReactionPorts;
 class ChatKeywordEffects;
 class ColorRangeMemory;
@@ -610,7 +611,6 @@ protected:
     std::unique_ptr<SourceEditing> m_sourceEditing;
     void addDeviceAudioInputs(const QString& masterId);
     bool detachSourceForRemoval(int index);
-    bool recreateReturnedDevice(AVSource& source);
     void openOtherSourceEditor(const AVSource& entry, QSize canvas);
     void addMenuAction(QMenu* menu, const char* text, const char* icon, void (MainPage::*slot)());
     void addFilmMenuActions(QMenu* menu);
@@ -814,4 +814,5 @@ private:
     std::unique_ptr<GraphStatusReactions> m_graphStatus;
     std::unique_ptr<DevicePlugHandling> m_devicePlug;
     std::unique_ptr<CaptureDeviceList> m_deviceList;
+    std::unique_ptr<InputSignalReactions> m_inputSignals;
 };

@@ -1,10 +1,10 @@
-// Capture-device sources of the canvas: re-creation when the device returns, live placement,
+// Capture-device sources of the canvas: re-creation when the device returns (the plug handling's), live placement,
 // chroma key, face effect and skin filter, and the copy-protection warning of single mode.
 #include "capture/MainPage.h"
 
 #include "media/KivMediaGraph.h"
 
-#include "capture/ChangingStateScope.h"
+#include "capture/DevicePlugHandling.h"
 #include "capture/WidgetVideo.h"
 #include "models/AVSourceController.h"
 
@@ -19,43 +19,7 @@ const QRect kMacrovisionTooltipArea(QPoint(0, 0), QPoint(817, 640));
 
 void MainPage::resetAVSource4Device(AVSource source)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
-    ChangingStateScope changing(this);
-    if (source.type == AVSource::VIDEO_DEVICE && !recreateReturnedDevice(source))
-        return;
-    restoreAllAudioSettings();
-}
-
-// False when the device offers nothing usable or the graph went away; the page then leaves the
-// changing state without restoring the audio settings.
-bool MainPage::recreateReturnedDevice(AVSource& source)
-{
-    m_pendingAvSources.clear();
-    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
-    qDebug() << Q_FUNC_INFO << "find index" << index << "at source list by source id" << source.srcId;
-    auto format = VIDEO_FORMAT(source.deviceSourceFormat);
-    if (!comfirmVideoParameter(source.deviceId, format, source.deviceSourceWidth, source.deviceSourceHeight,
-                               source.deviceSourceFpsN, source.deviceSourceFpsD)) {
-        qCritical() << Q_FUNC_INFO << "video parameter is unknow!";
-        return false;
-    }
-    source.deviceSourceFormat = format;
-    m_waitingForSource = true;
-    if (source.srcId == -1) {
-        if (!m_graph)
-            startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate());
-        createAVSource(&source);
-        qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-        if (!waitForSourceStatus(true))
-            return false;
-    } else if (!replaceDeviceEngineSource(source.srcId, source)) {
-        return false;
-    }
-    qDebug() << Q_FUNC_INFO << "replace index:" << index << "source id:" << source.srcId;
-    if (index >= 0)
-        m_scene->records()[index] = source;
-    reapplyColorRange(source.deviceId, false);
-    return true;
+    m_devicePlug->resetDeviceSource(source);
 }
 
 // A live edit of the device dialog: the record is stored and becomes the current source before

@@ -272,7 +272,7 @@ void MainPageReactionPorts::setDeviceClock(const KivGstVideoDevice& device)
 
 void MainPageReactionPorts::resetDeviceSource(const AVSource& source)
 {
-    m_page.resetAVSource4Device(source);
+    m_page.m_devicePlug->resetDeviceSource(source);
 }
 
 void MainPageReactionPorts::forgetCaptureSource()
@@ -288,6 +288,21 @@ bool MainPageReactionPorts::isDeviceAvailable(const QString& videoDeviceId)
 void MainPageReactionPorts::startPreviewOf(const QString& deviceId)
 {
     m_page.m_deviceList->startPreviewOf(deviceId);
+}
+
+bool MainPageReactionPorts::waitForSourceStatus()
+{
+    return m_page.waitForSourceStatus(true);
+}
+
+void MainPageReactionPorts::startEmptyCanvas()
+{
+    m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate());
+}
+
+void MainPageReactionPorts::reapplyColorRange(const QString& deviceId)
+{
+    m_page.reapplyColorRange(deviceId, false);
 }
 
 // ---- Device list
@@ -339,4 +354,65 @@ void MainPageReactionPorts::followChosenDevice(const QString& deviceId)
     MainPage::updateCurrentRecordDeviceId(deviceId);
     m_page.setRecordVideoEncoderStatus(m_page.m_previewMode);
     m_page.changeDeviceLed(KIV_DEVICE_LED_PREVIEW);
+}
+
+// ---- Input signal
+
+bool MainPageReactionPorts::isRecording()
+{
+    return m_page.m_recording;
+}
+
+bool MainPageReactionPorts::isStreaming()
+{
+    return m_page.m_streaming;
+}
+
+void MainPageReactionPorts::stopRecording()
+{
+    m_page.stopRecording();
+}
+
+void MainPageReactionPorts::stopStreaming()
+{
+    m_page.stopStreaming();
+}
+
+void MainPageReactionPorts::editSource(AVSource& source)
+{
+    m_page.editAVSource(source);
+}
+
+void MainPageReactionPorts::restartSinglePreview(const QString& deviceId, int width, int height, int fpsN, int fpsD,
+                                                 VIDEO_FORMAT format)
+{
+    m_page.startSinglePreviewByDeviceId(deviceId, width, height, fpsN, fpsD, format, VIDEO_DECODER_SOFTWARE);
+}
+
+bool MainPageReactionPorts::removeAudioSource(const AVSource& source)
+{
+    return m_page.removeAudioSource(source);
+}
+
+void MainPageReactionPorts::addSource(const AVSource& source)
+{
+    if (m_page.m_previewMode == PREVIEW_MODE_MULTIPLE)
+        m_page.addAVSourceToMultipleMode(source);
+    else
+        m_page.addAVSourceToSingleleMode(source);
+}
+
+void MainPageReactionPorts::showSourceMessage(const QString& text)
+{
+    m_page.showSourceMessage(text);
+}
+
+void MainPageReactionPorts::showSingleModeWarning(const QString& text)
+{
+    m_page.showWC07MacrovisionWarningForSingleMode(text);
+}
+
+void MainPageReactionPorts::hideSingleModeWarning()
+{
+    m_page.hideWC07MacrovisionWarningForSingleMode();
 }

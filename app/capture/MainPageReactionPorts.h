@@ -3,11 +3,15 @@
 #include "capture/CaptureDeviceList.h"
 #include "capture/DevicePlugHandling.h"
 #include "capture/GraphStatusReactions.h"
+#include "capture/InputSignalReactions.h"
 
 class MainPage;
 
-// The capture page as its status, device-plug and device-list parts see it.
-class MainPageReactionPorts : public GraphStatusHost, public DevicePlugHost, public DeviceListHost {
+// The capture page as its status, device-plug, device-list and input-signal parts see it.
+class MainPageReactionPorts : public GraphStatusHost,
+                              public DevicePlugHost,
+                              public DeviceListHost,
+                              public InputSignalHost {
 public:
     explicit MainPageReactionPorts(MainPage& page);
 
@@ -65,6 +69,9 @@ public:
     void forgetCaptureSource() override;
     bool isDeviceAvailable(const QString& videoDeviceId) override;
     void startPreviewOf(const QString& deviceId) override;
+    bool waitForSourceStatus() override;
+    void startEmptyCanvas() override;
+    void reapplyColorRange(const QString& deviceId) override;
 
     // ---- Device list
     QWidget* noDevicePanel() override;
@@ -76,6 +83,20 @@ public:
     int savedSourceOf(const AVSource& source) override;
     bool startSinglePreview(const QString& deviceId, const AVSource& settings) override;
     void followChosenDevice(const QString& deviceId) override;
+
+    // ---- Input signal
+    bool isRecording() override;
+    bool isStreaming() override;
+    void stopRecording() override;
+    void stopStreaming() override;
+    void editSource(AVSource& source) override;
+    void restartSinglePreview(const QString& deviceId, int width, int height, int fpsN, int fpsD,
+                              VIDEO_FORMAT format) override;
+    bool removeAudioSource(const AVSource& source) override;
+    void addSource(const AVSource& source) override;
+    void showSourceMessage(const QString& text) override;
+    void showSingleModeWarning(const QString& text) override;
+    void hideSingleModeWarning() override;
 
 private:
     MainPage& m_page;
