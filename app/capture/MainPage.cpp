@@ -57,6 +57,8 @@ MainPage::MainPage()
     m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
     m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
     m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);
+    m_deviceEdits = std::make_unique<DeviceSourceEdits>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
+    m_updatePrompts = std::make_unique<UpdatePrompts>(*m_reactionPorts);
     m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);

@@ -34,6 +34,8 @@
 class CaptureControlStates;
 class CaptureDeviceList;
 class DevicePlugHandling;
+class DeviceSourceEdits;
+class UpdatePrompts;
 class InputSignalReactions;
 class MainPageReactionPorts;
 class ChatKeywordEffects;
@@ -261,8 +263,6 @@ public:
     bool setAudioDelayBySourceId(int sourceId, int delay);
     void restoreAudioSettingsBySourceId(int sourceId);
     bool setFaceDetectionPerformance(int sourceId, int performance);
-    QList<double> getMaxAudioLevels(QList<AVSource>* sources);
-    double getAudioLevels(int sourceId);
     Q_INVOKABLE int getCurrentSourceVolume();
     Q_INVOKABLE bool getCurrentSourceMute();
     // Takes a film out of the graph and the scene, the list saved; false keeps it.
@@ -618,7 +618,6 @@ protected:
     void runSourceMenu(bool forListWidget, const QPoint& globalPos);
 
 private:
-    bool takeLiveEdit(const AVSource* source, const char* signature);
     void muteDeviceAudio(const QString& deviceId);
 
 private:
@@ -638,7 +637,6 @@ private:
     std::unique_ptr<CaptureControlStates> m_controlStates;
     void stopDetection();
     // ---- Engine status handlers
-    bool hasGraph(const char* signature);
     static const QList<InputSignalDetection::ResultConnection>& detectionResults();
     void runGraphWhenNothingWaits(bool created);
     void automaticCanvas(QSize& size, KivGstFrameRate& rate);
@@ -806,7 +804,6 @@ private:
     std::unique_ptr<DeviceLedControl> m_deviceLeds;
     std::unique_ptr<ColorRangeMemory> m_colorRanges;
     std::unique_ptr<InputSignalPoll> m_signalPoll;
-    bool m_firmwareQueryConnected = false;
 
     // Parts for status, devices and audio
     friend class MainPageReactionPorts;
@@ -815,4 +812,6 @@ private:
     std::unique_ptr<DevicePlugHandling> m_devicePlug;
     std::unique_ptr<CaptureDeviceList> m_deviceList;
     std::unique_ptr<InputSignalReactions> m_inputSignals;
+    std::unique_ptr<DeviceSourceEdits> m_deviceEdits;
+    std::unique_ptr<UpdatePrompts> m_updatePrompts;
 };

@@ -416,3 +416,36 @@ void MainPageReactionPorts::hideSingleModeWarning()
 {
     m_page.hideWC07MacrovisionWarningForSingleMode();
 }
+
+// ---- Live edits
+
+void MainPageReactionPorts::storeSource(const AVSource& source)
+{
+    m_page.storeAVSource(source);
+}
+
+// ---- Update prompts
+
+QWidget* MainPageReactionPorts::tipWindow()
+{
+    if (m_page.m_mainWindow)
+        return m_page.m_mainWindow;
+    return m_page.m_widgetCaptureModeBar ? m_page.m_widgetCaptureModeBar->window() : nullptr;
+}
+
+void MainPageReactionPorts::requestLatestFirmwareVersion()
+{
+    m_page.requestLatestFirmwareVersion();
+}
+
+void MainPageReactionPorts::connectFirmwareQuery()
+{
+    QObject::connect(&m_page, &MainPage::queryDeviceFirmwareFinish, &m_page, &MainPage::onQueryDeviceFirmwareFinish,
+                     Qt::QueuedConnection);
+}
+
+void MainPageReactionPorts::refreshUpgradeButton()
+{
+    if (m_page.m_mainWindow)
+        m_page.m_mainWindow->updateAppUpgardeBtnState();
+}

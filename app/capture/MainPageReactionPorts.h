@@ -2,16 +2,20 @@
 
 #include "capture/CaptureDeviceList.h"
 #include "capture/DevicePlugHandling.h"
+#include "capture/DeviceSourceEdits.h"
 #include "capture/GraphStatusReactions.h"
 #include "capture/InputSignalReactions.h"
+#include "capture/UpdatePrompts.h"
 
 class MainPage;
 
-// The capture page as its status, device-plug, device-list and input-signal parts see it.
+// The capture page as its status, device, input-signal, live-edit and update-prompt parts see it.
 class MainPageReactionPorts : public GraphStatusHost,
                               public DevicePlugHost,
                               public DeviceListHost,
-                              public InputSignalHost {
+                              public InputSignalHost,
+                              public DeviceEditHost,
+                              public UpdatePromptHost {
 public:
     explicit MainPageReactionPorts(MainPage& page);
 
@@ -97,6 +101,15 @@ public:
     void showSourceMessage(const QString& text) override;
     void showSingleModeWarning(const QString& text) override;
     void hideSingleModeWarning() override;
+
+    // ---- Live edits
+    void storeSource(const AVSource& source) override;
+
+    // ---- Update prompts
+    QWidget* tipWindow() override;
+    void requestLatestFirmwareVersion() override;
+    void connectFirmwareQuery() override;
+    void refreshUpgradeButton() override;
 
 private:
     MainPage& m_page;

@@ -1,8 +1,6 @@
 // The graph's status reports: the controller's own handling first, then the page's reactions.
 #include "capture/MainPage.h"
 
-#include <QDebug>
-
 // The page's signals that report the detection thread's findings, and the page's slots for them;
 // a stop of the preview drops the first three.
 const QList<InputSignalDetection::ResultConnection>& MainPage::detectionResults()
@@ -15,14 +13,6 @@ const QList<InputSignalDetection::ResultConnection>& MainPage::detectionResults(
         InputSignalDetection::result<&KivDeviceController::inputMacrovisionSource, &MainPage::onInputMacrovisionSource>(),
     };
     return results;
-}
-
-bool MainPage::hasGraph(const char* signature)
-{
-    if (m_graph)
-        return true;
-    qCritical() << signature << "graph dosen't not exist.";
-    return false;
 }
 
 void MainPage::onGraphRan(RUN_GRAPH_STATUS status)
