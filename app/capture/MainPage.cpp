@@ -10,6 +10,7 @@
 #include "capture/SourceMenus.h"
 #include "capture/MainPageDevicePorts.h"
 #include "capture/PageLayout.h"
+#include "capture/MainPageReactionPorts.h"
 #include "capture/PreviewModeSwitch.h"
 #include "capture/QualityProfileButtons.h"
 #include "capture/SourceEditing.h"
@@ -76,6 +77,13 @@ MainPage::MainPage()
     m_sceneStoreHost = makeSceneStoreHost();
     m_sceneStore = std::make_unique<SceneStore>(*m_sceneStoreHost);
     m_layout = std::make_unique<PageLayout>();
+    m_reactionPorts = std::make_unique<MainPageReactionPorts>(*this);
+    m_graphStatus = std::make_unique<GraphStatusReactions>(*m_reactionPorts, *m_scene, [this] { return m_graph; });
+    m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
+    m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
+    m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);
+    m_deviceEdits = std::make_unique<DeviceSourceEdits>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
+    m_updatePrompts = std::make_unique<UpdatePrompts>(*m_reactionPorts);
     m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);

@@ -7,6 +7,7 @@
 #include "capture/CapturePageKeyboard.h"
 #include "capture/CaptureScene.h"
 #include "capture/CaptureStateMachine.h"
+#include "capture/GraphStatusReactions.h"
 #include "capture/PreviewTypes.h"
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/RestreamBillboard.h"
@@ -31,6 +32,12 @@
 #include <memory>
 
 class CaptureControlStates;
+class CaptureDeviceList;
+class DevicePlugHandling;
+class DeviceSourceEdits;
+class UpdatePrompts;
+class InputSignalReactions;
+class MainPageReactionPorts;
 class ChatKeywordEffects;
 class ColorRangeMemory;
 class DeviceChangeIntake;
@@ -146,7 +153,7 @@ public:
     int hasDeviceSourceSaved(AVSource source);
     bool isAVSourceExist(AVSource& source);
     // A text, picture or film of the scene that could not be made: it is kept, with its warning.
-    bool isFailedSource(const AVSource& source) const;
+    bool isFailedSource(const AVSource& source) const { return GraphStatusReactions::isFailedSource(source); }
     QList<AVSource>& getAVSources() { return m_scene->records(); }
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
@@ -267,8 +274,6 @@ public:
     bool setAudioDelayBySourceId(int sourceId, int delay);
     void restoreAudioSettingsBySourceId(int sourceId);
     bool setFaceDetectionPerformance(int sourceId, int performance);
-    QList<double> getMaxAudioLevels(QList<AVSource>* sources);
-    double getAudioLevels(int sourceId);
     Q_INVOKABLE int getCurrentSourceVolume();
     Q_INVOKABLE bool getCurrentSourceMute();
     // Takes a film out of the graph and the scene, the list saved; false keeps it.
@@ -645,10 +650,6 @@ protected:
     std::unique_ptr<SourceEditing> m_sourceEditing;
     void addDeviceAudioInputs(const QString& masterId);
     bool detachSourceForRemoval(int index);
-    bool recreateReturnedDevice(AVSource& source);
-
-private:
-    bool takeLiveEdit(const AVSource* source, const char* signature);
 
 private:
     QList<QWidget*> pageWidgets() const;
@@ -666,17 +667,8 @@ private:
     std::unique_ptr<CaptureControlStates> m_controlStates;
     void stopDetection();
     // ---- Engine status handlers
-    bool hasGraph(const char* signature);
-    void startDetection();
     static const QList<InputSignalDetection::ResultConnection>& detectionResults();
-    bool createNextWaitingSource();
-    // Starts one source of the scene; false, with the source kept uncreated, when it cannot be made.
-    bool startSceneSource(AVSource source);
-    // The scene record whose source the engine could not make keeps no engine id; false when none is.
-    bool markSourceFailed(int id);
     void runGraphWhenNothingWaits(bool created);
-    void leaveChangingState();
-    void removeMeasurementFiles();
     // ---- Single-device preview
     bool waitForGraphRun(int deadlineMs);
     void reapplyColorRange(const QString& deviceId, bool logFailure);
@@ -811,14 +803,10 @@ public:
     void onQueryDeviceFirmwareFinish();
     DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
     DeviceLedControl& deviceLeds() { return *m_deviceLeds; }
-    // How long the device handlers wait for the graph's reports; tests shorten them.
     // The local time that device clocks are set to; tests give a fixed one.
-    void useDeviceClock(std::function<QDateTime()> clock) { m_deviceClock = std::move(clock); }
-    void setDeviceWaitLimits(int creationMs, int removalMs)
-    {
-        m_audioCreationWaitMs = creationMs;
-        m_removalWaitMs = removalMs;
-    }
+    void useDeviceClock(std::function<QDateTime()> clock);
+    // How long the device handlers wait for the graph's reports; tests shorten them.
+    void setDeviceWaitLimits(int creationMs, int removalMs);
 
 private:
     friend class MainPageDevicePorts;
@@ -827,28 +815,21 @@ private:
     // The main window's update tip, found by name each time.
     void setUpdateTipVisible(bool visible);
     bool isMainWindowClosed() const;
-    // Pumps events until the flag clears, the graph goes or the limit passes; false without a graph.
-    bool waitForGraphReport(int limitMs);
-    void setDeviceClock(const KivGstVideoDevice& device);
-    void replugCanvasSource(const QString& deviceId);
-    void relinkListItem(const AVSource& source);
-    void unplugSingleDevice(const QString& deviceId, bool isUsingNextDevice);
-    bool moveToNextDevice();
-    bool unplugCanvasSource(int index);
-    AudioFormatChoice createAudioSource(const KivGstAudioDevice& device);
-    void enterAudioSource(const QString& deviceId, const KivGstAudioDevice& device, const AudioFormatChoice& choice);
     void restartPreviewMode(PREVIEW_MODE mode);
-    void startPreviewOf(const QString& deviceId);
-    void reviveAudioInput(const QString& deviceId);
-    bool waitForRunningState(int limitMs);
 
     std::unique_ptr<MainPageDevicePorts> m_devicePorts;
     std::unique_ptr<DeviceChangeIntake> m_deviceChanges;
     std::unique_ptr<DeviceLedControl> m_deviceLeds;
     std::unique_ptr<ColorRangeMemory> m_colorRanges;
     std::unique_ptr<InputSignalPoll> m_signalPoll;
-    bool m_firmwareQueryConnected = false;
-    int m_audioCreationWaitMs = 3000;
-    int m_removalWaitMs = 10000;
-    std::function<QDateTime()> m_deviceClock;
+
+    // Parts for status, devices and audio
+    friend class MainPageReactionPorts;
+    std::unique_ptr<MainPageReactionPorts> m_reactionPorts;
+    std::unique_ptr<GraphStatusReactions> m_graphStatus;
+    std::unique_ptr<DevicePlugHandling> m_devicePlug;
+    std::unique_ptr<CaptureDeviceList> m_deviceList;
+    std::unique_ptr<InputSignalReactions> m_inputSignals;
+    std::unique_ptr<DeviceSourceEdits> m_deviceEdits;
+    std::unique_ptr<UpdatePrompts> m_updatePrompts;
 };

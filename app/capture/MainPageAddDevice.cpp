@@ -5,7 +5,6 @@
 #include "capture/DialogAddDevice.h"
 #include "capture/DialogListAddVideoDevice.h"
 #include "capture/SourceDialogs.h"
-#include "controls/DialogVoiceMixer.h"
 
 #include <QDebug>
 
@@ -53,11 +52,6 @@ void MainPage::addDeviceAudioInputs(const QString& masterId)
         qDebug() << Q_FUNC_INFO << source.title << (external ? "is external device!" : "is internal device!");
         addAVSourceToMultipleMode(source);
     }
-    if (audios.isEmpty())
-        return;
-    DialogVoiceMixer mixer;
-    mixer.setMainPage(this);
-    mixer.loadUi();
-    mixer.focusFirstAudioSourceWidget();
-    mixer.exec();
+    if (!audios.isEmpty())
+        onBtnVoiceMixerClicked();
 }

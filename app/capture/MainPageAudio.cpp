@@ -177,16 +177,6 @@ bool MainPage::setFaceDetectionPerformance(int sourceId, int performance)
     return m_audio.setFaceDetectionPerformance(sourceId, performance);
 }
 
-QList<double> MainPage::getMaxAudioLevels(QList<AVSource>* sources)
-{
-    return KivMediaController::getMaxAudioLevels(sources);
-}
-
-double MainPage::getAudioLevels(int sourceId)
-{
-    return KivMediaController::getAudioLevels(sourceId);
-}
-
 int MainPage::getCurrentSourceVolume()
 {
     return m_audio.currentSourceVolume();

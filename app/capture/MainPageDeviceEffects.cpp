@@ -1,126 +1,44 @@
-// Capture-device sources of the canvas: re-creation when the device returns, live placement,
-// chroma key, face effect and skin filter, and the copy-protection warning of single mode.
+// Capture-device sources of the canvas: re-creation when the device returns (the plug handling's),
+// live placement, chroma key, face effect and skin filter, and the copy-protection warning of
+// single mode (the live edits').
 #include "capture/MainPage.h"
 
-#include "media/KivMediaGraph.h"
-
-#include "capture/ChangingStateScope.h"
-#include "capture/WidgetVideo.h"
-#include "models/AVSourceController.h"
-
-#include <QDebug>
-
-namespace {
-
-const char* const kMacrovisionWarningPicture = ":/images/component_pic_warning512.png";
-const QRect kMacrovisionTooltipArea(QPoint(0, 0), QPoint(817, 640));
-
-} // namespace
+#include "capture/DevicePlugHandling.h"
+#include "capture/DeviceSourceEdits.h"
 
 void MainPage::resetAVSource4Device(AVSource source)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
-    ChangingStateScope changing(this);
-    if (source.type == AVSource::VIDEO_DEVICE && !recreateReturnedDevice(source))
-        return;
-    restoreAllAudioSettings();
-}
-
-// False when the device offers nothing usable or the graph went away; the page then leaves the
-// changing state without restoring the audio settings.
-bool MainPage::recreateReturnedDevice(AVSource& source)
-{
-    m_pendingAvSources.clear();
-    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), source.srcId, source.createdTime);
-    qDebug() << Q_FUNC_INFO << "find index" << index << "at source list by source id" << source.srcId;
-    auto format = VIDEO_FORMAT(source.deviceSourceFormat);
-    if (!comfirmVideoParameter(source.deviceId, format, source.deviceSourceWidth, source.deviceSourceHeight,
-                               source.deviceSourceFpsN, source.deviceSourceFpsD)) {
-        qCritical() << Q_FUNC_INFO << "video parameter is unknow!";
-        return false;
-    }
-    source.deviceSourceFormat = format;
-    m_waitingForSource = true;
-    if (source.srcId == -1) {
-        if (!m_graph)
-            startPreviewEmpty(getMiltiplePreviewResolution(), getMiltiplePreviewFrameRate());
-        createAVSource(&source);
-        qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-        if (!waitForSourceStatus(true))
-            return false;
-    } else if (!replaceDeviceEngineSource(source.srcId, source)) {
-        return false;
-    }
-    qDebug() << Q_FUNC_INFO << "replace index:" << index << "source id:" << source.srcId;
-    if (index >= 0)
-        m_scene->records()[index] = source;
-    reapplyColorRange(source.deviceId, false);
-    return true;
-}
-
-// A live edit of the device dialog: the record is stored and becomes the current source before
-// anything reaches the graph. False for a null record.
-bool MainPage::takeLiveEdit(const AVSource* source, const char* signature)
-{
-    qDebug() << signature << "entry";
-    if (!source) {
-        qCritical() << signature << "Error: avSource is null!";
-        return false;
-    }
-    storeAVSource(*source);
-    m_videoSource = *source;
-    return true;
+    m_devicePlug->resetDeviceSource(source);
 }
 
 bool MainPage::placeSource(const AVSource& source)
 {
-    if (!m_graph || m_graph->getType() != GRAPH_TYPE_PIP) {
-        qWarning() << Q_FUNC_INFO << "no canvas graph";
-        return false;
-    }
-    if (source.type == AVSource::VIDEO_DEVICE && getVideoDevIdxByDevId(source.deviceId) < 0) {
-        qCritical() << Q_FUNC_INFO << "device not found!";
-        return false;
-    }
-    return m_scene->sendPlacement(source);
+    return m_deviceEdits->placeSource(source);
 }
 
 void MainPage::editLiveSource(const AVSource& source)
 {
-    editSourceContent(source);
-    placeSource(source);
+    m_deviceEdits->editLiveSource(source);
 }
 
 bool MainPage::setOverlay(AVSource* source)
 {
-    if (!takeLiveEdit(source, Q_FUNC_INFO))
-        return false;
-    if (!placeSource(*source))
-        return true;
-    qDebug() << Q_FUNC_INFO << "update border's retangle";
-    showBorderOf(m_videoSource);
-    return true;
+    return m_deviceEdits->setOverlay(source);
 }
 
 bool MainPage::enableRemoveBackground(AVSource* source)
 {
-    if (!takeLiveEdit(source, Q_FUNC_INFO))
-        return false;
-    m_scene->sendKeying(*source);
-    return true;
+    return m_deviceEdits->enableRemoveBackground(source);
 }
 
 void MainPage::editFaceEffect(AVSource& source)
 {
-    storeAVSource(source);
-    KivMediaController::editFaceEffect(source);
-    m_videoSource = source;
+    m_deviceEdits->editFaceEffect(source);
 }
 
 void MainPage::editSkinFilter(AVSource& source)
 {
-    storeAVSource(source);
-    KivMediaController::editSkinFilter(source);
+    m_deviceEdits->editSkinFilter(source);
 }
 
 void MainPage::compareSkinFilter(AVSource& source)
@@ -130,27 +48,15 @@ void MainPage::compareSkinFilter(AVSource& source)
 
 void MainPage::initVideoEffect()
 {
-    for (int i = 0; i < m_scene->records().size(); ++i) {
-        if (m_scene->records().at(i).type != AVSource::VIDEO_DEVICE)
-            continue;
-        AVSource entry = m_scene->records().at(i);
-        editFaceEffect(entry);
-        editSkinFilter(entry);
-    }
+    m_deviceEdits->initVideoEffect();
 }
 
 void MainPage::showWC07MacrovisionWarningForSingleMode(QString tip)
 {
-    if (!showMacrovisionWarningIcon(QString::fromLatin1(kMacrovisionWarningPicture)) || !m_videoWidget)
-        return;
-    m_videoWidget->setTooltipString(tip);
-    m_videoWidget->setTooltipDisplayRect(kMacrovisionTooltipArea);
+    m_deviceEdits->showMacrovisionWarning(tip);
 }
 
 void MainPage::hideWC07MacrovisionWarningForSingleMode()
 {
-    if (!hideMacrovisionWarningIcon() || !m_videoWidget)
-        return;
-    m_videoWidget->setTooltipString(QString());
-    m_videoWidget->setTooltipDisplayRect(QRect());
+    m_deviceEdits->hideMacrovisionWarning();
 }

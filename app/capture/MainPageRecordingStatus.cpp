@@ -6,17 +6,6 @@
 #include <QDebug>
 #include <QSettings>
 
-bool MainPage::isVideoDeviceUsing(QString id)
-{
-    if (m_videoSource.deviceId == id && m_videoSource.srcId >= 0)
-        return true;
-    for (const AVSource& source : m_scene->records()) {
-        if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == id && source.srcId >= 0)
-            return true;
-    }
-    return false;
-}
-
 int MainPage::getRd4xHotkeyPressOnceAction(QString id)
 {
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);

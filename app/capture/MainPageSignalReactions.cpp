@@ -1,42 +1,14 @@
-// The GUI thread's half of the input-signal detection, the device-availability reaction, and the
-// forwards to the page's device parts (poll, LEDs, colour range).
+// The input-signal reactions' slots and the forwards to the page's device parts (poll, LEDs,
+// colour range).
 #include "capture/MainPage.h"
 
 #include "capture/ColorRangeMemory.h"
 #include "capture/DeviceChangeIntake.h"
 #include "capture/DeviceLedControl.h"
 #include "capture/InputSignalPoll.h"
-#include "models/AVSourceController.h"
+#include "capture/InputSignalReactions.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QMutexLocker>
-
-namespace {
-
-constexpr int kRunningWaitMs = 5000;
-constexpr int kReactionWaitSliceMs = 100;
-
-// The page's device-state lock, taken without waiting for the length of one reaction.
-class TriedLock {
-public:
-    explicit TriedLock(QMutex& mutex) : m_mutex(mutex), m_held(mutex.tryLock(0)) {}
-    ~TriedLock()
-    {
-        if (m_held)
-            m_mutex.unlock();
-    }
-    TriedLock(const TriedLock&) = delete;
-    TriedLock& operator=(const TriedLock&) = delete;
-    bool held() const { return m_held; }
-
-private:
-    QMutex& m_mutex;
-    bool m_held;
-};
-
-} // namespace
 
 void MainPage::onTimerKivDeviceInputSignalProcessing()
 {
@@ -73,223 +45,20 @@ void MainPage::onInputStatesChanged(QString id, int sourceId, bool locked, int w
 {
     qDebug() << Q_FUNC_INFO << "entry" << id << sourceId << locked << width << height << progressive << framerate
              << format;
-    if (!hasGraph(Q_FUNC_INFO))
-        return;
-    TriedLock lock(m_deviceStateMutex);
-    if (!lock.held()) {
-        qDebug() << Q_FUNC_INFO << "Leave, cannot get lock";
-        return;
-    }
-    if (!hasGraph(Q_FUNC_INFO))
-        return;
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-        if (sourceId < 0) {
-            qCritical() << Q_FUNC_INFO << "source id < 0!";
-            qDebug() << Q_FUNC_INFO << "unlock!";
-            return;
-        }
-        const int index = AVSourceController::findIndexbySrcId(m_scene->records(), sourceId, -1);
-        if (index < 0)
-            return;
-        AVSource copy = m_scene->records().at(index);
-        const KivGstFrameRate rate = convertFrameRate(id, VIDEO_FORMAT(format == -1 ? copy.deviceSourceFormat : format),
-                                                      QSize(width, height), framerate);
-        copy.deviceSourceWidth = width;
-        copy.deviceSourceHeight = height;
-        // A rate the device does not offer is never stored: the source keeps its own.
-        if (rate.getFrameRateN() > 0 && rate.getFrameRateD() > 0) {
-            copy.deviceSourceFpsN = rate.getFrameRateN();
-            copy.deviceSourceFpsD = rate.getFrameRateD();
-        } else {
-            qWarning() << Q_FUNC_INFO << "no offered rate for" << framerate << ", the source keeps its rate";
-        }
-        if (format != -1)
-            copy.deviceSourceFormat = format;
-        editAVSource(copy);
-        const int now = AVSourceController::findIndexbySrcId(m_scene->records(), copy.srcId, copy.createdTime);
-        if (now >= 0)
-            m_scene->records()[now] = copy;
-        saveAVSources();
-    } else if (m_previewMode == PREVIEW_MODE_SINGLE) {
-        if (id.isEmpty()) {
-            qCritical() << Q_FUNC_INFO << "dieve id is empty!";
-            return;
-        }
-        if (m_recording)
-            return;
-        KivGstFrameRate rate = convertFrameRate(id, VIDEO_FORMAT(format), QSize(width, height), framerate);
-        if (rate.getFrameRateN() <= 0 || rate.getFrameRateD() <= 0) {
-            qWarning() << Q_FUNC_INFO << "no offered rate for" << framerate << ", the source keeps its rate";
-            rate = KivGstFrameRate(m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD);
-        }
-        startSinglePreviewByDeviceId(id, width, height, rate.getFrameRateN(), rate.getFrameRateD(),
-                                     VIDEO_FORMAT(format), VIDEO_DECODER_SOFTWARE);
-        const int index = AVSourceController::findIndexByDeviceID(m_scene->records(), id, true);
-        if (index >= 0) {
-            AVSource& entry = m_scene->records()[index];
-            entry.deviceSourceFormat = format;
-            entry.deviceSourceWidth = width;
-            entry.deviceSourceHeight = height;
-            entry.deviceSourceFpsN = rate.getFrameRateN();
-            entry.deviceSourceFpsD = rate.getFrameRateD();
-            saveAVSources();
-        }
-    }
-    qDebug() << Q_FUNC_INFO << "leave";
+    m_inputSignals->onInputStatesChanged(id, sourceId, width, height, framerate, format);
 }
 
 void MainPage::onRemoveAndAddAudioSourceBySourceId(int sourceId, int sampleRate, int channels)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
-    TriedLock lock(m_deviceStateMutex);
-    if (!lock.held()) {
-        qDebug() << Q_FUNC_INFO << "Leave, cannot get lock";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "try to remove audio device and add again";
-    const int index = AVSourceController::findIndexbySrcId(m_scene->records(), sourceId, -1);
-    if (index < 0 || index >= m_scene->records().size()) {
-        qCritical() << Q_FUNC_INFO << "leave, index out of range:" << index;
-        return;
-    }
-    AVSource copy = m_scene->records().at(index);
-    removeAudioSource(copy);
-    copy.audioSampleRate = sampleRate;
-    copy.inputSampleRate = sampleRate;
-    copy.audioChannels = channels;
-    copy.srcId = -1;
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-        addAVSourceToMultipleMode(copy);
-    else
-        addAVSourceToSingleleMode(copy);
-    qDebug() << Q_FUNC_INFO << "finish to re-add audio device to graph.";
-    qDebug() << Q_FUNC_INFO << "leave";
+    m_inputSignals->onRemoveAndAddAudioSourceBySourceId(sourceId, sampleRate, channels);
 }
 
 void MainPage::onRemoveAndAddRT62VideoSource(QString id, int width, int height, int fpsN, int fpsD, int format)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
-    TriedLock lock(m_deviceStateMutex);
-    if (!lock.held()) {
-        qDebug() << Q_FUNC_INFO << "Leave, cannot get lock";
-        return;
-    }
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-        // The card's canvas source is made again in place; recording and streaming go on.
-        const int index = AVSourceController::findIndexByDeviceID(m_scene->records(), id, true);
-        if (index >= 0)
-            resetAVSource4Device(m_scene->records().at(index));
-        qDebug() << Q_FUNC_INFO << "leave";
-        return;
-    }
-    if (m_recording)
-        stopRecording();
-    if (m_streaming)
-        stopStreaming();
-    qDebug() << Q_FUNC_INFO << "re-build graph!";
-    startSinglePreviewByDeviceId(id, width, height, fpsN, fpsD, VIDEO_FORMAT(format), VIDEO_DECODER_SOFTWARE);
-    qDebug() << Q_FUNC_INFO << "leave";
+    m_inputSignals->onRemoveAndAddRT62VideoSource(id, width, height, fpsN, fpsD, format);
 }
 
 void MainPage::onInputMacrovisionSource(bool protectedInput)
 {
-    qDebug() << Q_FUNC_INFO << "entry" << protectedInput;
-    if (m_previewMode != PREVIEW_MODE_MULTIPLE && m_previewMode != PREVIEW_MODE_SINGLE)
-        return;
-    if (getVideoDeviceById(m_videoSource.deviceId).product != KivGstDevice::PRODUCT_WC07)
-        return;
-    const QString text = QCoreApplication::translate("MainPage", "LAB_MACROVISION_SOURCE");
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-        if (protectedInput)
-            showSourceMessage(text);
-        else
-            hideSourceMessage();
-    } else if (protectedInput) {
-        showWC07MacrovisionWarningForSingleMode(text);
-    } else {
-        hideWC07MacrovisionWarningForSingleMode();
-    }
-}
-
-void MainPage::onDeviceAvailable(CheckedDeviceInfo device)
-{
-    qDebug() << Q_FUNC_INFO << "entry, device id" << device.deviceId;
-    const KIV_CHECKED_DEVICE_TYPE kind = device.type;
-    const QString id = device.deviceId;
-    if (m_uiState.current() == KIV_UI_STATE_CHANGING) {
-        qDebug() << Q_FUNC_INFO << "if ui state is changing, ask again.";
-        KivDeviceManager::isDeviceAvailable(kind, id, true);
-        return;
-    }
-    stopCheckingDeviceAvailable(kind, id);
-    DeviceChangeIntake::closeStaleModal(true);
-    if (kind == KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE) {
-        const KivGstVideoDevice video = getVideoDeviceById(id);
-        if (video.id == id)
-            setDeviceClock(video);
-        if (!isMainWindowStartingUp()) {
-            if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-                qDebug() << Q_FUNC_INFO << "check current ui statue" << m_uiState.current();
-                if (m_uiState.current() == KIV_UI_STATE_DEVICE_MISSING)
-                    restartPreviewMode(PREVIEW_MODE_MULTIPLE);
-                else
-                    replugCanvasSource(id);
-            } else if (m_previewMode == PREVIEW_MODE_SINGLE && canChange2SinglePreviewMode()) {
-                restartPreviewMode(PREVIEW_MODE_SINGLE);
-            }
-        }
-    } else if (kind == KIV_CHECKED_DEVICE_TYPE_AUDIO_SOURCE && !isMainWindowStartingUp()) {
-        reviveAudioInput(id);
-    }
-    qDebug() << Q_FUNC_INFO << "Leave";
-}
-
-bool MainPage::waitForRunningState(int limitMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    const auto running = [this] {
-        const KIV_UI_STATE state = m_uiState.current();
-        return state >= KIV_UI_STATE_PREVIEW && state <= KIV_UI_STATE_STREAM_AND_RECORD;
-    };
-    while (!running() && m_graph && waited.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kReactionWaitSliceMs);
-    return running();
-}
-
-// An audio input of the scene that was held elsewhere is free again: its source is made anew.
-void MainPage::reviveAudioInput(const QString& deviceId)
-{
-    if (AVSourceController::findSourceIdByDeviceID(m_scene->records(), deviceId, false) >= 0) {
-        qDebug() << Q_FUNC_INFO << "leave, audio device exist in graph";
-        return;
-    }
-    if (AVSourceController::findIndexByDeviceID(m_scene->records(), deviceId, false) < 0) {
-        qDebug() << Q_FUNC_INFO << "leave, audio device not exist in source list";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "Waiting for changing preview state";
-    const bool running = waitForRunningState(kRunningWaitMs);
-    if (!hasGraph(Q_FUNC_INFO))
-        return;
-    if (!running) {
-        qDebug() << Q_FUNC_INFO << "timeout, graph is not running!";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "check if audio device exist in graph again";
-    if (AVSourceController::findSourceIdByDeviceID(m_scene->records(), deviceId, false) >= 0) {
-        qDebug() << Q_FUNC_INFO << "audio device exist in graph";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "add audio source";
-    const KivGstAudioDevice device = getAudioDeviceById(deviceId);
-    const AudioFormatChoice choice = createAudioSource(device);
-    if (choice.abandoned)
-        return;
-    qDebug() << Q_FUNC_INFO << "Waiting for creating source finished";
-    if (!waitForGraphReport(m_audioCreationWaitMs))
-        return;
-    enterAudioSource(deviceId, device, choice);
-    qDebug() << Q_FUNC_INFO << "add audio device to list";
-    restoreAllAudioSettings();
+    m_inputSignals->onInputMacrovisionSource(protectedInput);
 }

@@ -209,7 +209,7 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::restoreSavedScene()
     }
     AVSource source = m_page.m_pendingAvSources.takeAt(first < 0 ? 0 : first);
     qDebug() << kSwitch << "add source(" << source.title << ") to graph";
-    if (!m_page.startSceneSource(source) && !m_page.createNextWaitingSource()) {
+    if (!m_page.m_graphStatus->startSceneSource(source) && !m_page.m_graphStatus->createNextWaitingSource()) {
         // Nothing of the scene could be made: the canvas runs, and each source keeps its warning.
         runEmptyCanvas();
         finishMultipleRun();
