@@ -7,6 +7,8 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <vector>
+
 #define KIV_LOG_MODULE "BaseGraph"
 
 using KivGst::Handle;
@@ -90,6 +92,86 @@ bool joinNeighbours(GstPad* upstreamPad, GstPad* downstreamPad)
 Handle<GstElement> sinkRef(GstElement* element)
 {
     return KivGst::adopt(element ? GST_ELEMENT(gst_object_ref_sink(element)) : nullptr);
+}
+
+// Holds every input stream of the element that feeds a change, when none is busy: an idle pad only
+// says that nothing is pushed through it, while the element may still be handling an item and
+// negotiating against the pad, which would find no peer halfway through the change and fail the
+// branch for good. The streaming thread itself may take its own locks again.
+class FeederHold {
+public:
+    explicit FeederHold(GstElement* feeder)
+    {
+        if (!feeder)
+            return;
+        GstIterator* pads = gst_element_iterate_sink_pads(feeder);
+        GValue item = G_VALUE_INIT;
+        bool done = false;
+        while (!done && mHeld) {
+            switch (gst_iterator_next(pads, &item)) {
+            case GST_ITERATOR_OK:
+                hold(GST_PAD(g_value_get_object(&item)));
+                g_value_reset(&item);
+                break;
+            case GST_ITERATOR_RESYNC:
+                releaseAll();
+                mHeld = true;
+                gst_iterator_resync(pads);
+                break;
+            default:
+                done = true;
+                break;
+            }
+        }
+        g_value_unset(&item);
+        gst_iterator_free(pads);
+    }
+    ~FeederHold() { releaseAll(); }
+    FeederHold(const FeederHold&) = delete;
+    FeederHold& operator=(const FeederHold&) = delete;
+
+    bool held() const { return mHeld; }
+
+private:
+    void hold(GstPad* pad)
+    {
+        if (!GST_PAD_STREAM_TRYLOCK(pad)) {
+            mHeld = false;
+            return;
+        }
+        mPads.push_back(KivGst::share(pad));
+    }
+    void releaseAll()
+    {
+        for (auto it = mPads.rbegin(); it != mPads.rend(); ++it)
+            GST_PAD_STREAM_UNLOCK(it->get());
+        mPads.clear();
+    }
+
+    std::vector<Handle<GstPad>> mPads;
+    bool mHeld = true;
+};
+
+// Called from the idle probe, possibly on the requester's thread: whether the change can be made
+// now. If the feeding element is busy, the change waits at the pad for the item it is handling and
+// is then made on the streaming thread, where nothing else can negotiate against the pad.
+bool readyToChange(LiveElementChange* change, GstPad* pad, GstPadProbeInfo* info,
+                   GstPadProbeCallback probe, const FeederHold& hold)
+{
+    if (!(GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE) || hold.held())
+        return true;
+    QMutexLocker locker(&change->lock);
+    if (change->stage != LiveElementChange::Waiting)
+        return false;
+    change->probeId = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, probe, change->ref(),
+                                        LiveElementChange::unref);
+    return false;
+}
+
+// The feeding element of an idle-probe call; none is needed on the streaming thread at a push.
+GstElement* feederToHold(LiveElementChange* change, GstPadProbeInfo* info)
+{
+    return GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE ? change->upstream.get() : nullptr;
 }
 } // namespace
 
@@ -186,9 +268,12 @@ void KivGstGraphElementChanges::start(LiveElementChange* change, GstPad* pad,
     LiveElementChange::unref(change);
 }
 
-GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad*, GstPadProbeInfo*, gpointer data)
+GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
+    const FeederHold hold(feederToHold(change, info));
+    if (!readyToChange(change, pad, info, insertProbe, hold))
+        return GST_PAD_PROBE_REMOVE;
     if (!change->claim(LiveElementChange::Waiting, LiveElementChange::Finished))
         return GST_PAD_PROBE_REMOVE;
     QReadLocker alive(&change->guard->lock);
@@ -216,9 +301,12 @@ GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad*, GstPadProbeInf
     return GST_PAD_PROBE_REMOVE;
 }
 
-GstPadProbeReturn KivGstGraphElementChanges::removeProbe(GstPad*, GstPadProbeInfo*, gpointer data)
+GstPadProbeReturn KivGstGraphElementChanges::removeProbe(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
+    const FeederHold hold(feederToHold(change, info));
+    if (!readyToChange(change, pad, info, removeProbe, hold))
+        return GST_PAD_PROBE_REMOVE;
     Handle<GstPad> leavingSink = KivGst::adopt(gst_element_get_static_pad(change->leaving.get(), "sink"));
     Handle<GstPad> leavingSrc = KivGst::adopt(gst_element_get_static_pad(change->leaving.get(), "src"));
     {
