@@ -24,16 +24,17 @@ struct State {
 
 GstElementClass* sParentClass = nullptr;
 
-State* stateOf(GObject* object)
+GQuark stateKey()
 {
     static const GQuark key = g_quark_from_static_string("kiv-rtmpsink-state");
-    auto* state = static_cast<State*>(g_object_get_qdata(object, key));
-    if (!state) {
-        state = new State;
-        g_object_set_qdata_full(object, key, state,
-                                [](gpointer data) { delete static_cast<State*>(data); });
-    }
-    return state;
+    return key;
+}
+
+// Made with the element, before any other thread can reach it: made on first use, two threads
+// could each make one, and the second would free the first under the other's hands.
+State* stateOf(GObject* object)
+{
+    return static_cast<State*>(g_object_get_qdata(object, stateKey()));
 }
 
 guint64 bytesSent(GObject* object)
@@ -90,6 +91,8 @@ GstPadProbeReturn markPublished(GstPad*, GstPadProbeInfo*, gpointer element)
 
 void constructed(GObject* object)
 {
+    g_object_set_qdata_full(object, stateKey(), new State,
+                            [](gpointer data) { delete static_cast<State*>(data); });
     auto* objectParent = G_OBJECT_CLASS(sParentClass);
     if (objectParent->constructed)
         objectParent->constructed(object);
