@@ -378,8 +378,8 @@ int AVSourceController::findIndexByDeviceID(const QList<AVSource>& sources, cons
 int AVSourceController::findIndexbySrcId(const QList<AVSource>& sources, int srcId, qint64 createdTime)
 {
     for (int i = 0; i < sources.size(); ++i) {
-        const bool match = srcId != -1 ? sources[i].srcId == srcId : sources[i].createdTime == createdTime;
-        if (match)
+        const AVSource& source = sources[i];
+        if (source.srcId == srcId && (srcId != -1 || (createdTime > 0 && source.createdTime == createdTime)))
             return i;
     }
     return -1;

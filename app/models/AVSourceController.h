@@ -32,7 +32,8 @@ public:
     static int findSourceIdByDeviceID(const QList<AVSource>& sources, const QString& deviceId, bool isVideo);
     static QList<AVSource> findSourceByMasterDeviceID(const QList<AVSource>& sources, const QString& masterDeviceId);
     static int findIndexByDeviceID(const QList<AVSource>& sources, const QString& deviceId, bool isVideo);
-    // By srcId, or by createdTime when srcId is -1.
+    // By srcId. An id of -1 (a source not in the engine yet) finds only a source that has no id
+    // either and was created at the given time; it never finds one without a creation time.
     static int findIndexbySrcId(const QList<AVSource>& sources, int srcId, qint64 createdTime);
     static bool hasInternalAudioSource(const QList<AVSource>& sources);
     static bool hasExternalAudioSource(const QList<AVSource>& sources);

@@ -7,6 +7,9 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <utility>
+#include <vector>
+
 #define KIV_LOG_MODULE "BaseGraph"
 
 using KivGst::Handle;
@@ -90,6 +93,149 @@ bool joinNeighbours(GstPad* upstreamPad, GstPad* downstreamPad)
 Handle<GstElement> sinkRef(GstElement* element)
 {
     return KivGst::adopt(element ? GST_ELEMENT(gst_object_ref_sink(element)) : nullptr);
+}
+
+// Holds every input stream of the element that feeds a change, when none is busy: an idle pad only
+// says that nothing is pushed through it, while the element may still be handling an item and
+// negotiating against the pad, which would find no peer halfway through the change and fail the
+// branch for good. The streaming thread itself may take its own locks again.
+class FeederHold {
+public:
+    // Tries for at most waitMs, so that a feeding element busy for a moment (an event passing
+    // through it as the branch starts) does not put off a change that could be made at once.
+    explicit FeederHold(GstElement* feeder, int waitMs = 0)
+    {
+        if (!feeder)
+            return;
+        const gint64 end = g_get_monotonic_time() + gint64(waitMs) * 1000;
+        while (!holdAll(feeder) && g_get_monotonic_time() < end)
+            g_usleep(1000);
+    }
+    ~FeederHold() { releaseAll(); }
+    FeederHold(const FeederHold&) = delete;
+    FeederHold& operator=(const FeederHold&) = delete;
+
+    bool held() const { return mHeld; }
+
+private:
+    bool holdAll(GstElement* feeder)
+    {
+        mHeld = true;
+        GstIterator* pads = gst_element_iterate_sink_pads(feeder);
+        GValue item = G_VALUE_INIT;
+        bool done = false;
+        while (!done && mHeld) {
+            switch (gst_iterator_next(pads, &item)) {
+            case GST_ITERATOR_OK:
+                hold(GST_PAD(g_value_get_object(&item)));
+                g_value_reset(&item);
+                break;
+            case GST_ITERATOR_RESYNC:
+                releaseAll();
+                gst_iterator_resync(pads);
+                break;
+            default:
+                done = true;
+                break;
+            }
+        }
+        g_value_unset(&item);
+        gst_iterator_free(pads);
+        if (!mHeld)
+            releaseAll();
+        return mHeld;
+    }
+    void hold(GstPad* pad)
+    {
+        if (!GST_PAD_STREAM_TRYLOCK(pad)) {
+            mHeld = false;
+            return;
+        }
+        mPads.push_back(KivGst::share(pad));
+    }
+    void releaseAll()
+    {
+        for (auto it = mPads.rbegin(); it != mPads.rend(); ++it)
+            GST_PAD_STREAM_UNLOCK(it->get());
+        mPads.clear();
+    }
+
+    std::vector<Handle<GstPad>> mPads;
+    bool mHeld = true;
+};
+
+constexpr guint kIdleRetryMs = 10;
+constexpr int kFeederWaitMs = 50;
+
+// Another idle attempt for a change still waiting behind a busy feeding element: on a branch that
+// has stopped, the item that held the element may have passed before the blocking probe was in
+// place, and no further item would come to it.
+void attemptIdleAgain(LiveElementChange* change)
+{
+    Handle<GstPad> pad;
+    gulong blocking = 0;
+    {
+        QMutexLocker locker(&change->lock);
+        if (change->stage != LiveElementChange::Waiting)
+            return;
+        pad = KivGst::share(change->probedPad.get());
+        blocking = std::exchange(change->probeId, 0);
+    }
+    if (blocking)
+        gst_pad_remove_probe(pad.get(), blocking);
+    const gulong id = gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_IDLE, change->probe, change->ref(),
+                                        LiveElementChange::unref);
+    QMutexLocker locker(&change->lock);
+    if (change->stage == LiveElementChange::Waiting && id != 0 && change->probeId == 0)
+        change->probeId = id;
+}
+
+gboolean retryIdle(gpointer data)
+{
+    attemptIdleAgain(static_cast<LiveElementChange*>(data));
+    return G_SOURCE_REMOVE;
+}
+
+// The idle probe ran at once on the requester's thread but found the feeding element busy: the
+// branch may have stopped with an item passing through, so wait a moment for the element and try
+// again at once rather than put off a change that can be made now.
+void retryAtOnce(LiveElementChange* change)
+{
+    {
+        QMutexLocker locker(&change->lock);
+        if (change->stage != LiveElementChange::Waiting || !change->probe)
+            return;
+    }
+    const FeederHold feeder(change->upstream.get(), kFeederWaitMs);
+    if (feeder.held())
+        attemptIdleAgain(change);
+}
+
+// Called from the idle probe, possibly on the requester's thread: whether the change can be made
+// now. If the feeding element is busy, the change waits at the pad for the item it is handling,
+// to be made on the streaming thread where nothing else can negotiate against the pad, and tries
+// the idle way again shortly in case no item comes.
+bool readyToChange(LiveElementChange* change, GstPad* pad, GstPadProbeInfo* info,
+                   GstPadProbeCallback probe, const FeederHold& hold)
+{
+    if (!(GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE) || hold.held())
+        return true;
+    QMutexLocker locker(&change->lock);
+    if (change->stage != LiveElementChange::Waiting)
+        return false;
+    change->probe = probe;
+    change->probeId = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, probe, change->ref(),
+                                        LiveElementChange::unref);
+    KivGst::Handle<GSource> retry = KivGst::adopt(g_timeout_source_new(kIdleRetryMs));
+    g_source_set_callback(retry.get(), retryIdle, change->ref(), LiveElementChange::unref);
+    g_source_attach(retry.get(), nullptr);
+    return false;
+}
+
+// The feeding element of an idle-probe call; none is needed on the streaming thread at a push.
+GstElement* feederToHold(LiveElementChange* change, GstPadProbeInfo* info)
+{
+    return GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE ? change->upstream.get() : nullptr;
 }
 } // namespace
 
@@ -178,17 +324,23 @@ void KivGstGraphElementChanges::start(LiveElementChange* change, GstPad* pad,
     g_source_attach(change->timer.get(), nullptr);
     const gulong id = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_IDLE, probe, change->ref(),
                                         LiveElementChange::unref);
+    if (id == 0)
+        retryAtOnce(change);
     {
+        // The idle probe may have run already and put a blocking probe in its place: keep that id.
         QMutexLocker locker(&change->lock);
-        if (change->stage == LiveElementChange::Waiting)
+        if (change->stage == LiveElementChange::Waiting && id != 0 && change->probeId == 0)
             change->probeId = id;
     }
     LiveElementChange::unref(change);
 }
 
-GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad*, GstPadProbeInfo*, gpointer data)
+GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
+    const FeederHold hold(feederToHold(change, info));
+    if (!readyToChange(change, pad, info, insertProbe, hold))
+        return GST_PAD_PROBE_REMOVE;
     if (!change->claim(LiveElementChange::Waiting, LiveElementChange::Finished))
         return GST_PAD_PROBE_REMOVE;
     QReadLocker alive(&change->guard->lock);
@@ -216,9 +368,12 @@ GstPadProbeReturn KivGstGraphElementChanges::insertProbe(GstPad*, GstPadProbeInf
     return GST_PAD_PROBE_REMOVE;
 }
 
-GstPadProbeReturn KivGstGraphElementChanges::removeProbe(GstPad*, GstPadProbeInfo*, gpointer data)
+GstPadProbeReturn KivGstGraphElementChanges::removeProbe(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* change = static_cast<LiveElementChange*>(data);
+    const FeederHold hold(feederToHold(change, info));
+    if (!readyToChange(change, pad, info, removeProbe, hold))
+        return GST_PAD_PROBE_REMOVE;
     Handle<GstPad> leavingSink = KivGst::adopt(gst_element_get_static_pad(change->leaving.get(), "sink"));
     Handle<GstPad> leavingSrc = KivGst::adopt(gst_element_get_static_pad(change->leaving.get(), "src"));
     {

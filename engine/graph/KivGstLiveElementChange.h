@@ -52,6 +52,8 @@ struct LiveElementChange {
     Stage stage = Waiting;
     KivGst::Handle<GstPad> probedPad;
     gulong probeId = 0;
+    // The probe that makes the change, for another idle attempt after a busy feeding element.
+    GstPadProbeCallback probe = nullptr;
     // Bounds the wait for the branch; destroyed when the change finishes first.
     KivGst::Handle<GSource> timer;
     std::atomic<int> refs{1};

@@ -1,8 +1,11 @@
 #include "platform/KivRtmpSink.h"
 
+#include "core/KivGstBitrateSampler.h"
+
 #include <gst/gst.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -15,23 +18,23 @@ enum {
 struct State {
     std::atomic<int> status{0};
     std::atomic<bool> published{false};
-    guint64 lastBytes = 0;
-    gint64 lastTimeUs = 0;
-    double lastKbps = 0.0;
+    std::mutex rateLock;
+    KivGstBitrateSampler rate;
 };
 
 GstElementClass* sParentClass = nullptr;
 
-State* stateOf(GObject* object)
+GQuark stateKey()
 {
     static const GQuark key = g_quark_from_static_string("kiv-rtmpsink-state");
-    auto* state = static_cast<State*>(g_object_get_qdata(object, key));
-    if (!state) {
-        state = new State;
-        g_object_set_qdata_full(object, key, state,
-                                [](gpointer data) { delete static_cast<State*>(data); });
-    }
-    return state;
+    return key;
+}
+
+// Made with the element, before any other thread can reach it: made on first use, two threads
+// could each make one, and the second would free the first under the other's hands.
+State* stateOf(GObject* object)
+{
+    return static_cast<State*>(g_object_get_qdata(object, stateKey()));
 }
 
 guint64 bytesSent(GObject* object)
@@ -44,24 +47,12 @@ guint64 bytesSent(GObject* object)
     return bytes;
 }
 
-// Kilobits (1024 bits) per second since the previous read; a read within the same millisecond
-// repeats the previous value.
+// Readers on any thread share one sampler.
 double sampleBitrate(GObject* object, State* state)
 {
     const guint64 bytes = bytesSent(object);
-    const gint64 nowUs = g_get_monotonic_time();
-    const gint64 elapsedUs = nowUs - state->lastTimeUs;
-    if (state->lastTimeUs == 0 || bytes < state->lastBytes) {
-        state->lastKbps = 0.0;
-    } else if (elapsedUs >= 1000) {
-        state->lastKbps = double(bytes - state->lastBytes) * 8.0 / 1024.0
-                          / (double(elapsedUs) / 1000000.0);
-    } else {
-        return state->lastKbps;
-    }
-    state->lastBytes = bytes;
-    state->lastTimeUs = nowUs;
-    return state->lastKbps;
+    std::lock_guard<std::mutex> locker(state->rateLock);
+    return state->rate.sample(bytes, g_get_monotonic_time() / 1000);
 }
 
 void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec)
@@ -100,6 +91,8 @@ GstPadProbeReturn markPublished(GstPad*, GstPadProbeInfo*, gpointer element)
 
 void constructed(GObject* object)
 {
+    g_object_set_qdata_full(object, stateKey(), new State,
+                            [](gpointer data) { delete static_cast<State*>(data); });
     auto* objectParent = G_OBJECT_CLASS(sParentClass);
     if (objectParent->constructed)
         objectParent->constructed(object);
@@ -125,6 +118,6 @@ void KivRtmpSink::classInit(gpointer klass, gpointer)
     g_object_class_install_property(
         objectClass, PROP_SENT_BITRATES,
         g_param_spec_double("sent-bitrates", "Sent bit rate",
-                            "Kilobits per second sent since the previous read", 0, G_MAXDOUBLE, 0,
+                            "Kilobits per second sent over the last measured window", 0, G_MAXDOUBLE, 0,
                             flags));
 }

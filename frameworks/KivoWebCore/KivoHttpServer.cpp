@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -69,12 +70,15 @@ namespace {
 class HttpConnection : public QObject {
 public:
     HttpConnection(QTcpSocket* socket, const KivoHttpServer::Handler& handler, const KivoHttpServer::Limits& limits,
-                   QObject* parent)
-        : QObject(parent), mSocket(socket), mHandler(handler), mLimits(limits)
+                   std::function<void()> onClosed, QObject* parent)
+        : QObject(parent), mSocket(socket), mHandler(handler), mLimits(limits), mOnClosed(std::move(onClosed))
     {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::read);
-        connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this] {
+            closed();
+            deleteLater();
+        });
         mDeadline.setSingleShot(true);
         connect(&mDeadline, &QTimer::timeout, this, &HttpConnection::expire);
         mDeadline.start(limits.requestTimeoutMs);
@@ -82,7 +86,17 @@ public:
             read();
     }
 
+    ~HttpConnection() override { closed(); }
+
 private:
+    // Gives the place back as soon as the connection is over, before the peer can see it closed:
+    // a peer that connects again at once must find the place free, not wait for the deferred delete.
+    void closed()
+    {
+        if (std::function<void()> onClosed = std::exchange(mOnClosed, nullptr))
+            onClosed();
+    }
+
     void read()
     {
         mBuffer += mSocket->read(mLimits.requestBytes + 1 - mBuffer.size());
@@ -123,6 +137,7 @@ private:
     {
         kivoLog(QStringLiteral("A connection sent no complete request in time and is closed"));
         finishReading();
+        closed();
         mSocket->abort();
         deleteLater();
     }
@@ -137,6 +152,7 @@ private:
     QTcpSocket* mSocket;
     const KivoHttpServer::Handler& mHandler;
     const KivoHttpServer::Limits mLimits;
+    std::function<void()> mOnClosed;
     QByteArray mBuffer;
     QTimer mDeadline;
 };
@@ -164,8 +180,7 @@ public:
                 continue;
             }
             ++mOpen;
-            auto* connection = new HttpConnection(socket, mHandler, mLimits, this);
-            connect(connection, &QObject::destroyed, this, [this] { --mOpen; });
+            new HttpConnection(socket, mHandler, mLimits, [this] { --mOpen; }, this);
         }
     }
 

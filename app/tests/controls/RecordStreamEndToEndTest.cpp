@@ -233,7 +233,8 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_TRUE(listener.bodies.first().contains("name=k1&")) << listener.bodies.first().toStdString();
     ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM_AND_RECORD));
     ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetStreamTimer") >= "00:00:03"; }, 10000));
-    EXPECT_GT(page().getStreamingUploadBitrate(), 0.0);
+    // The rate is measured over windows of half a second: on a slow machine the first may still run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().getStreamingUploadBitrate() > 0.0; }, 5000));
     const QString backupKey = MainPageTestAccess(page()).recordVideoKey();
     child<QPushButton>("btnStream")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page().isStreaming() && !page().isRecording(); }, 20000));

@@ -338,6 +338,36 @@ TEST_F(AVSourceControllerTest, ZOrderBoundsSkipAudioAndRenumberingShiftsEveryRec
     }
 }
 
+// An id of -1 is no id: it never finds a source that has one, nor one without a creation time,
+// so a default AVSource() never stands for a real source.
+TEST_F(AVSourceControllerTest, SourceIdMinusOneFindsOnlyASourceNotInTheEngineYet)
+{
+    AVSource film = placed(AVSource::FILM, 1, {}, 5);
+    film.createdTime = 42;
+    AVSource pending = placed(AVSource::FILM, 2, {}, -1);
+    pending.createdTime = 77;
+    AVSource unset = placed(AVSource::FILM, 3, {}, -1);
+    unset.createdTime = 0;
+    const QList<AVSource> sources = {film, pending, unset};
+    const AVSource blank;
+    const struct {
+        int srcId;
+        qint64 createdTime;
+        int index;
+        const char* what;
+    } cases[] = {
+        {5, 0, 0, "an id ignores the creation time"},
+        {5, 77, 0, "an id ignores another source's creation time"},
+        {6, 42, -1, "an unknown id"},
+        {-1, 42, -1, "-1 never finds a source that has an id"},
+        {-1, 77, 1, "-1 finds the source not in the engine yet by its creation time"},
+        {blank.srcId, blank.createdTime, -1, "a default source finds nothing"},
+        {-1, -1, -1, "no creation time either"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AVSourceController::findIndexbySrcId(sources, c.srcId, c.createdTime), c.index) << c.what;
+}
+
 TEST_F(AVSourceControllerTest, LookupsTakeTheFirstMatchOfTheRightKind)
 {
     AVSource film = placed(AVSource::FILM, 1, {}, 5);
@@ -354,9 +384,6 @@ TEST_F(AVSourceControllerTest, LookupsTakeTheFirstMatchOfTheRightKind)
     EXPECT_EQ(AVSourceController::findIndexByDeviceID(sources, "a", true), -1);
     EXPECT_EQ(AVSourceController::findSourceIdByDeviceID(sources, "A", false), 8);
     EXPECT_EQ(AVSourceController::findSourceIdByDeviceID(sources, "B", true), -1);
-    EXPECT_EQ(AVSourceController::findIndexbySrcId(sources, -1, 42), 2) << "by creation time although srcId is 5";
-    EXPECT_EQ(AVSourceController::findIndexbySrcId(sources, 5, 0), 2) << "srcId ignores the creation time";
-    EXPECT_EQ(AVSourceController::findIndexbySrcId(sources, 6, 42), -1);
     const QList<AVSource> owned = AVSourceController::findSourceByMasterDeviceID(sources, "A");
     ASSERT_EQ(owned.size(), 2);
     EXPECT_EQ(owned[1].srcId, 8);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/sink/KivGstBitrateSampler.h"
+#include "core/KivGstBitrateSampler.h"
 #include "output/sink/KivGstSink.h"
 
 #include <memory>

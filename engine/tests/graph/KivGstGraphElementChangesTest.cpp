@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 using Completion = KivTestCompletion;
@@ -117,6 +120,95 @@ TEST_F(ElementChangesTest, ChangesOnAStillBranch)
         EXPECT_STREQ(GST_OBJECT_NAME(next), c.expectedNext);
         EXPECT_EQ(changes.lock().available(), 1);
         gst_object_unref(middle);
+        TearDown();
+        pipeline = nullptr;
+        up = nullptr;
+    }
+}
+
+namespace {
+// Holds "up"'s first item inside the element (its sink stream taken) until released.
+struct BusyFeeder {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+    std::atomic<int> delivered{0};
+
+    static void onUpHandoff(GstElement*, GstBuffer*, gpointer data)
+    {
+        auto* feeder = static_cast<BusyFeeder*>(data);
+        std::unique_lock<std::mutex> locker(feeder->lock);
+        if (feeder->entered)
+            return;
+        feeder->entered = true;
+        feeder->changed.notify_all();
+        feeder->changed.wait_for(locker, std::chrono::seconds(10), [feeder] { return feeder->released; });
+    }
+    static void onSinkHandoff(GstElement*, GstBuffer*, GstPad*, gpointer data)
+    {
+        ++static_cast<BusyFeeder*>(data)->delivered;
+    }
+    bool waitUntilEntered()
+    {
+        std::unique_lock<std::mutex> locker(lock);
+        return changed.wait_for(locker, std::chrono::seconds(10), [this] { return entered; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+struct ThreadCompletion : Completion {
+    std::atomic<GThread*> thread{nullptr};
+    static void record(bool done, void* data)
+    {
+        auto* completion = static_cast<ThreadCompletion*>(data);
+        completion->thread = g_thread_self();
+        Completion::record(done, static_cast<Completion*>(completion));
+    }
+};
+} // namespace
+
+// Nothing is pushed through "up"'s pad while "up" handles an item, yet "up" may negotiate against
+// that pad meanwhile: a change asked for then is made only when the item leaves "up", on its
+// streaming thread, and the branch keeps flowing.
+TEST_F(ElementChangesTest, ChangesWaitForTheFeedingElementToHandOnItsItem)
+{
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "removal" : "insertion");
+        launch("videotestsrc is-live=true ! identity name=up signal-handoffs=true ! identity name=middle ! "
+               "fakesink name=sink signal-handoffs=true",
+               GST_STATE_NULL);
+        BusyFeeder feeder;
+        GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+        GstElement* middle = gst_bin_get_by_name(GST_BIN(pipeline), "middle");
+        g_signal_connect(up, "handoff", G_CALLBACK(BusyFeeder::onUpHandoff), &feeder);
+        g_signal_connect(sink, "handoff", G_CALLBACK(BusyFeeder::onSinkHandoff), &feeder);
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        ASSERT_TRUE(feeder.waitUntilEntered());
+
+        KivGstGraphElementChanges changes;
+        ThreadCompletion completion;
+        if (removal)
+            changes.replace(KivElementChangeTurn(), middle, nullptr, pipeline, ThreadCompletion::record, &completion);
+        else
+            changes.insert(KivElementChangeTurn(), up, gst_element_factory_make("identity", "entering"), pipeline,
+                           ThreadCompletion::record, &completion);
+        EXPECT_FALSE(completion.waitForCall(300)) << "changed while the item was still inside \"up\"";
+        feeder.release();
+        ASSERT_TRUE(completion.waitForCall());
+        EXPECT_TRUE(completion.done);
+        EXPECT_NE(completion.thread.load(), g_thread_self());
+        EXPECT_STREQ(GST_OBJECT_NAME(nextOf(pipeline, "up")), removal ? "sink" : "entering");
+        const int delivered = feeder.delivered;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return feeder.delivered > delivered + 5; }, 5000));
+        EXPECT_EQ(changes.lock().available(), 1);
+        gst_object_unref(middle);
+        gst_object_unref(sink);
         TearDown();
         pipeline = nullptr;
         up = nullptr;

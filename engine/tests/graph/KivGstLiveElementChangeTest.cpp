@@ -207,6 +207,15 @@ TEST(KivGstLiveElementChangeTest, IdleBranchChangesAtOnce)
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstElement* up = gst_bin_get_by_name(GST_BIN(pipeline), "up");
     GstElement* down = gst_bin_get_by_name(GST_BIN(pipeline), "down");
+    // The stream's start passes through first; after it nothing flows.
+    GstPad* downSrc = gst_element_get_static_pad(down, "src");
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        GstEvent* start = gst_pad_get_sticky_event(downSrc, GST_EVENT_STREAM_START, 0);
+        if (start)
+            gst_event_unref(start);
+        return start != nullptr;
+    }, 5000));
+    gst_object_unref(downSrc);
 
     GstElement* effect = gst_element_factory_make("identity", "effect");
     Completion inserted;

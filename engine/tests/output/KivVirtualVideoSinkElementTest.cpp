@@ -10,20 +10,34 @@
 
 namespace {
 
-// "videotestsrc ! <caps> ! kivvirtualvideosink" with the element's camera properties.
-GstElement* cameraPipeline(const char* caps, const VirtualCamera& camera, guint queueSize)
+// A pipeline from its description, or null with the reason as a failure (a missing plug-in).
+GstElement* launch(const QString& description)
 {
-    const QString description =
-        QStringLiteral("videotestsrc is-live=true num-buffers=30 ! %1 ! kivvirtualvideosink name=vsink sync=false")
-            .arg(caps);
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
-    if (error) {
-        ADD_FAILURE() << error->message;
-        g_error_free(error);
+    if (!error)
         return pipeline;
-    }
+    ADD_FAILURE() << "cannot build \"" << description.toStdString() << "\": " << error->message;
+    g_error_free(error);
+    if (pipeline)
+        gst_object_unref(pipeline);
+    return nullptr;
+}
+
+// "videotestsrc ! <caps> ! kivvirtualvideosink" with the element's camera properties, or null.
+GstElement* cameraPipeline(const char* caps, const VirtualCamera& camera, guint queueSize)
+{
+    GstElement* pipeline = launch(
+        QStringLiteral("videotestsrc is-live=true num-buffers=30 ! %1 ! kivvirtualvideosink name=vsink sync=false")
+            .arg(caps));
+    if (!pipeline)
+        return nullptr;
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "vsink");
+    if (!sink) {
+        ADD_FAILURE() << "the pipeline has no virtual video sink";
+        gst_object_unref(pipeline);
+        return nullptr;
+    }
     g_object_set(sink, "virtual-device-manager", camera.manager->getInternalManager(),
                  "device-guid", guint64(camera.guid), "max-frame-queue-size", queueSize, nullptr);
     gst_object_unref(sink);
@@ -53,6 +67,7 @@ TEST(KivVirtualVideoSinkElementTest, FramesOfARunningPipelineReachTheDeviceRing)
         VirtualCamera::start(VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1));
     ASSERT_NE(camera.guid, 0u);
     GstElement* pipeline = cameraPipeline("video/x-raw,format=BGRA,width=320,height=240", camera, 4);
+    ASSERT_NE(pipeline, nullptr);
     ASSERT_TRUE(playToEnd(pipeline));
     gst_object_unref(pipeline);
 
@@ -69,13 +84,10 @@ TEST(KivVirtualVideoSinkElementTest, FramesOfARunningPipelineReachTheDeviceRing)
 TEST(KivVirtualVideoSinkElementTest, WithoutAnAssistantFramesAreReleasedAndTheFlowGoesOn)
 {
     KivTestEngine::start();
-    GstElement* pipeline = nullptr;
-    GError* error = nullptr;
-    pipeline = gst_parse_launch(
+    GstElement* pipeline = launch(
         "videotestsrc num-buffers=20 ! video/x-raw,format=YUY2,width=64,height=48 ! "
-        "kivvirtualvideosink max-frame-queue-size=1 sync=false",
-        &error);
-    ASSERT_EQ(error, nullptr);
+        "kivvirtualvideosink max-frame-queue-size=1 sync=false");
+    ASSERT_NE(pipeline, nullptr);
     EXPECT_TRUE(playToEnd(pipeline));
     gst_object_unref(pipeline);
 }
@@ -230,6 +242,7 @@ TEST(KivVirtualVideoSinkElementTest, FullQueueDropsTheNewestFrameAndStopReleases
 {
     const VirtualCamera camera =
         VirtualCamera::start(VIDEO_FORMAT_BGRA, QSize(320, 240), KivGstFrameRate(30, 1));
+    ASSERT_NE(camera.guid, 0u);
     gst_debug_set_active(TRUE);
     gst_debug_set_threshold_for_name("default", GST_LEVEL_WARNING);
     gst_debug_add_log_function(countDrops, nullptr, nullptr);
@@ -241,6 +254,7 @@ TEST(KivVirtualVideoSinkElementTest, FullQueueDropsTheNewestFrameAndStopReleases
         gate.waiting = 0;
         droppedFrames = 0;
         GstElement* element = gst_element_factory_make("kivvirtualvideosink", nullptr);
+        ASSERT_NE(element, nullptr) << "the kivvirtualvideosink plug-in is missing";
         g_object_set(element, "max-frame-queue-size", c.limit, "virtual-device-manager",
                      camera.manager->getInternalManager(), "device-guid", guint64(camera.guid), nullptr);
         auto* sink = GST_BASE_SINK(element);

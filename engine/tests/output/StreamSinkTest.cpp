@@ -9,7 +9,7 @@
 #include "core/param/KivGstRtpOverHttpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
-#include "output/sink/KivGstBitrateSampler.h"
+#include "core/KivGstBitrateSampler.h"
 #include "output/sink/KivGstStreamSink.h"
 
 #include <QFileInfo>
@@ -48,14 +48,28 @@ QString stringProperty(GstElement* element, const char* name)
 
 } // namespace
 
-TEST(StreamSinkTest, UploadBitrateBetweenTwoReads)
+// Readers share the sampler: a read within half a second of the window's start repeats the last
+// rate and leaves the window running, so a second reader never sees a burst or a zero.
+TEST(StreamSinkTest, UploadBitrateOverWindowsOfHalfASecondAtLeast)
 {
     KivGstBitrateSampler sampler;
-    EXPECT_EQ(sampler.sample(1000, 5000), 0.0);
-    EXPECT_EQ(sampler.sample(257000, 7000), 1000.0); // 256000 bytes in 2 s
-    // A second read in the same millisecond repeats the rate instead of dividing by zero.
-    EXPECT_EQ(sampler.sample(300000, 7000), 1000.0);
-    EXPECT_EQ(sampler.sample(100, 8000), 0.0); // the counter started again
+    const struct {
+        quint64 bytes;
+        qint64 ms;
+        double kbps;
+        const char* what;
+    } reads[] = {
+        {1000, 5000, 0.0, "not measured yet"},
+        {1000, 5100, 0.0, "still not measured"},
+        {257000, 7000, 1000.0, "256000 bytes in 2 s"},
+        {300000, 7000, 1000.0, "the same millisecond"},
+        {260000, 7100, 1000.0, "a reader right after another"},
+        {513000, 9000, 1000.0, "the window ran on from 7 s"},
+        {100, 9100, 0.0, "the counter started again"},
+        {128100, 9600, 2000.0, "128000 bytes in half a second"},
+    };
+    for (const auto& read : reads)
+        EXPECT_EQ(sampler.sample(read.bytes, read.ms), read.kbps) << read.what;
 }
 
 TEST(StreamSinkTest, DestinationsAreBuiltAsAsked)

@@ -154,7 +154,9 @@ TEST(KivoHttpServer, ConnectionsAreCappedAndSilentOnesTimeOut)
         silent.push_back(connectTo(port));
     QThread::msleep(200);
     auto refused = connectTo(port);
-    send(*refused, "GET /refused HTTP/1.1\r\n\r\n");
+    // The server may have closed it already, and then the write fails: either way nothing comes back.
+    refused->write("GET /refused HTTP/1.1\r\n\r\n");
+    refused->waitForBytesWritten(2000);
     EXPECT_EQ(receiveAll(*refused, 1000), QByteArray());
     EXPECT_NE(refused->state(), QAbstractSocket::ConnectedState);
 

@@ -1,12 +1,13 @@
-#include "output/sink/KivGstBitrateSampler.h"
+#include "core/KivGstBitrateSampler.h"
 
 double KivGstBitrateSampler::sample(quint64 bytes, qint64 nowMs)
 {
-    if (mHasSample && nowMs == mLastMs)
+    // A counter that went back (a restarted element) starts a new series.
+    const bool restarted = mHasSample && bytes < mLastBytes;
+    if (mHasSample && !restarted && nowMs - mLastMs < kMinSpanMs)
         return mLastKbps;
     double kbps = 0.0;
-    // A counter that went back (a restarted element) starts a new series.
-    if (mHasSample && bytes >= mLastBytes && nowMs > mLastMs)
+    if (mHasSample && !restarted)
         kbps = double(bytes - mLastBytes) * 8.0 / 1024.0 / (double(nowMs - mLastMs) / 1000.0);
     mHasSample = true;
     mLastBytes = bytes;
