@@ -97,9 +97,11 @@ struct LiveElementChange;
 // Lock order, outermost first: the graph-change lock (mGraphChangeLock), the source table's lock
 // (taken by the front, or by a variant through mSources.whileHeld), the removal turn
 // (mSourceRemovalLock, private, handed to the removal worker), then the element-change turn (taken from
-// mElementChanges and handed by move to the change, or to its completion's data). The
-// bus-callback lock is taken alone; the audio mixer's monitor lock is taken inside the source
-// table's lock.
+// mElementChanges and handed by move to the change, or to its completion's data). The audio
+// mixer's monitor-rebuild lock is never taken inside the source table's lock: a rebuild looks its
+// source up under it, and only then takes the element-change turn. The bus-callback lock, the
+// start wait's lock and the face-landmark lock are taken alone; the parts' own list locks are
+// innermost and are never held across a call out of their part.
 class KivGstBaseGraph : public KivGstGraph {
     Q_OBJECT
 
@@ -808,7 +810,7 @@ protected:
     // The server source with this id, or null after logging "invalid source id %d".
     ZuririVEV::Source2::MediaSource* serverSourceOf(int sourceId);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
-    bool startAudioMonitorRebuild(Source* source);
+    KivElementChangeTurn startAudioMonitorRebuild(int sourceId);
     AudioControl* effectControlOf(int sourceId);
     Source* freezableSource(int sourceId);
     void reconnectFreeze(Source* source);

@@ -71,14 +71,14 @@ public:
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
 
     // ---- Audio monitors that follow a new default output, rebuilt one source at a time
-    // Starts the rebuild of one source's monitor; false for a source without one.
-    using MonitorRebuild = std::function<bool(int)>;
-    // The turn a rebuild holds until it completes.
-    using TurnSource = std::function<KivElementChangeTurn()>;
+    // Starts the rebuild of one source's monitor and returns the element-change turn it holds
+    // until its completion; an empty turn for a source without a monitor, which starts nothing.
+    // It runs under this part's monitor lock: it looks the source up first, then takes the turn.
+    using MonitorRebuild = std::function<KivElementChangeTurn(int)>;
     // Replaces the queue; a rebuild under way finishes first and its completion goes on with it.
-    void rebuildMonitors(const QList<int>& ids, const TurnSource& takeTurn, const MonitorRebuild& start);
+    void rebuildMonitors(const QList<int>& ids, const MonitorRebuild& start);
     // One rebuild has completed: gives its turn back and starts the next. False when none was under way.
-    bool monitorRebuilt(const TurnSource& takeTurn, const MonitorRebuild& start);
+    bool monitorRebuilt(const MonitorRebuild& start);
     bool isRebuildingMonitor() const;
 
 private:
@@ -86,7 +86,7 @@ private:
                       ZuririVEV::Source2::MediaSource*& media);
     bool addSilentInput(GstElement* pipeline);
     // Under mMonitorLock.
-    void startNextMonitor(const TurnSource& takeTurn, const MonitorRebuild& start);
+    void startNextMonitor(const MonitorRebuild& start);
 
     mutable QMutex mLock;
     AudioSourceLookup mAudioSourceOf;
