@@ -780,14 +780,11 @@ protected:
     bool consumesAudioTee(KivGstEncoder* encoder);
     bool checkOutputCodecs(KivGstEncoder* encoder);
     void addOutputTeeProbe(GstPadProbeCallback callback, gpointer request, GDestroyNotify destroy);
-    bool checkOpusRecord(const KivGstEncodingProfile& profile, int audioEncoder, FILE_FORMAT format);
     bool checkPassThroughRecord();
     InputFormat* getVideoInputFormat(int encoderId, FILE_FORMAT format);
     bool addRecordInternal(KivGstEncoder* encoder, KivGstSink* sink);
     static GstPadProbeReturn addRecordProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
     static void deleteRecordRequest(gpointer data);
-    KivGstEncoder* findEncoderByRecordSinkId(int sinkId);
-    KivGstEncoder* ownRecordEncoder(int sinkId);
     bool checkStreamRequest(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
     KivGstRecordSink* newBackupSink(KivGstRecordParam* backup, int encoderId);
     int addStream(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
@@ -826,8 +823,6 @@ protected:
     bool isVirtualVideoDeviceFed(const QString& deviceId) const;
     void stopVirtualVideoSink(KivGstSink* sink);
     void deleteSinksAndEncoders();
-    bool checkRtpStreamParam(KivGstRtpStreamParam& param, KivGstEncoder* encoder);
-    bool checkFtlStreamParam(KivGstEncoder* encoder);
 
     // ---- Audio mixer
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
@@ -897,7 +892,7 @@ protected:
     KivPermitHandOff mReconnectHandOff;
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
     // Outputs, owned by the graph.
-    KivGstGraphOutputs mOutputs;
+    KivGstGraphOutputs mOutputs{mGraphChangeLock};
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;
     // The audio mixer, the audio settings of the sources and the audio monitors' rebuild queue.
