@@ -828,9 +828,6 @@ protected:
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
     bool connectAudioSourcesToMixer(GstElement* pipeline);
     bool connectSourceToAudioMixer(Source* source, GstElement* lastElement, GstElement* convertBin);
-    bool connectAudioCaptureToMixer(GstElement* pipeline, AudioCaptureSource* source);
-    bool connectCombinedAudioToMixer(GstElement* pipeline, VideoAudioCaptureSource* source);
-    bool joinAudioOutputToMixer(Source* source, GstElement* pipeline, GstElement* output, GstElement** bin);
     bool connectConvertAudioBin(Source* source, GstElement* pipeline, GstPad* pad, GstElement** bin);
     // The converters that bring a rate and channel count to the mixer's; empty when equal.
     QList<ElementDescriptor> convertAudioChain(int rate, int channels) const;

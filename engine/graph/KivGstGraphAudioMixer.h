@@ -11,8 +11,10 @@
 
 #include <functional>
 
+class AudioCaptureSource;
 class AudioControl;
 class Source;
+class VideoAudioCaptureSource;
 namespace ZuririVEV::Source2 {
 class MediaSource;
 }
@@ -53,6 +55,19 @@ public:
     // Feeds a pad through a new converting bin with a queue, which goes to convertBin.
     bool connectPadThroughBin(GstElement* pipeline, GstPad* pad, GstElement** convertBin);
 
+    // ---- Sources joining the mixer
+    // Every audio capture source's graph is built and joined, then the audio of the combined
+    // video-and-audio captures at the head of the video captures.
+    bool connectSources(GstElement* pipeline, const QList<Source*>& audioCaptures,
+                        const QList<Source*>& videoCaptures);
+    // The source's last audio element feeds a new mixer pad, through convertBin when given; the
+    // source learns both.
+    bool connectSource(GstElement* pipeline, Source* source, GstElement* lastElement,
+                       GstElement* convertBin);
+    // A bin that brings the source's format to the mixer's, fed by the pad; none where they are
+    // equal (bin stays null).
+    bool connectConvertBin(Source* source, GstElement* pipeline, GstPad* pad, GstElement** bin);
+
     // ---- Levels and audio settings by source id and track index
     // A "level" element's message: "level_<source>" or "level_<source>_<track>".
     void updateLevels(GstMessage* message, const GstStructure* structure);
@@ -82,6 +97,8 @@ public:
     bool isRebuildingMonitor() const;
 
 private:
+    bool connectAudioCapture(GstElement* pipeline, AudioCaptureSource* source);
+    bool joinOutput(Source* source, GstElement* pipeline, GstElement* output, GstElement** bin);
     bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
                       ZuririVEV::Source2::MediaSource*& media);
     bool addSilentInput(GstElement* pipeline);
