@@ -809,9 +809,6 @@ protected:
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
     KivElementChangeTurn startAudioMonitorRebuild(int sourceId);
     AudioControl* effectControlOf(int sourceId);
-    Source* freezableSource(int sourceId);
-    void reconnectFreeze(Source* source);
-    static void replaceFreezeCb(bool done, void* data);
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();
     bool encoderHasVideo(KivGstEncoder* encoder);

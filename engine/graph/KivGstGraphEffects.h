@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class KivGstGraphElementChanges;
+class Source;
 class StickerEffectParam;
 
 // The canvas's animation effects: each stored effect file under the id it was given, kept through
@@ -39,7 +41,18 @@ public:
     // The element stops drawing the stored effects; they stay stored.
     void removeAllFrom(GstElement* element) const;
 
+    // ---- Frozen capture images (the state is the source's own)
+    // Only a capture image freezes. A source attached to the running pipeline (live) gets its
+    // frame freezer put in or taken out behind its decoded video before the answer.
+    static bool freeze(Source* source, int sourceId, bool on, bool live,
+                       KivGstGraphElementChanges& changes, GstElement* pipeline);
+    static bool freezeStatus(Source* source, int sourceId, bool& on);
+
 private:
+    static bool isFreezable(Source* source, int sourceId);
+    static void reconnectFreeze(Source* source, KivGstGraphElementChanges& changes, GstElement* pipeline);
+    static void freezeChanged(bool done, void* data);
+
     mutable QMutex mLock;
     int mNextId = 0;
     std::vector<std::unique_ptr<StickerEffectParam>> mEffects;
