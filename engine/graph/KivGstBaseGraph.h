@@ -97,9 +97,11 @@ struct LiveElementChange;
 // Lock order, outermost first: the graph-change lock (mGraphChangeLock), the source table's lock
 // (taken by the front, or by a variant through mSources.whileHeld), the removal turn
 // (mSourceRemovalLock, private, handed to the removal worker), then the element-change turn (taken from
-// mElementChanges and handed by move to the change, or to its completion's data). The
-// bus-callback lock is taken alone; the audio mixer's monitor lock is taken inside the source
-// table's lock.
+// mElementChanges and handed by move to the change, or to its completion's data). The audio
+// mixer's monitor-rebuild lock is never taken inside the source table's lock: a rebuild looks its
+// source up under it, and only then takes the element-change turn. The bus-callback lock, the
+// start wait's lock and the face-landmark lock are taken alone; the parts' own list locks are
+// innermost and are never held across a call out of their part.
 class KivGstBaseGraph : public KivGstGraph {
     Q_OBJECT
 
@@ -778,14 +780,11 @@ protected:
     bool consumesAudioTee(KivGstEncoder* encoder);
     bool checkOutputCodecs(KivGstEncoder* encoder);
     void addOutputTeeProbe(GstPadProbeCallback callback, gpointer request, GDestroyNotify destroy);
-    bool checkOpusRecord(const KivGstEncodingProfile& profile, int audioEncoder, FILE_FORMAT format);
     bool checkPassThroughRecord();
     InputFormat* getVideoInputFormat(int encoderId, FILE_FORMAT format);
     bool addRecordInternal(KivGstEncoder* encoder, KivGstSink* sink);
     static GstPadProbeReturn addRecordProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
     static void deleteRecordRequest(gpointer data);
-    KivGstEncoder* findEncoderByRecordSinkId(int sinkId);
-    KivGstEncoder* ownRecordEncoder(int sinkId);
     bool checkStreamRequest(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
     KivGstRecordSink* newBackupSink(KivGstRecordParam* backup, int encoderId);
     int addStream(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
@@ -808,11 +807,8 @@ protected:
     // The server source with this id, or null after logging "invalid source id %d".
     ZuririVEV::Source2::MediaSource* serverSourceOf(int sourceId);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
-    bool startAudioMonitorRebuild(Source* source);
+    KivElementChangeTurn startAudioMonitorRebuild(int sourceId);
     AudioControl* effectControlOf(int sourceId);
-    Source* freezableSource(int sourceId);
-    void reconnectFreeze(Source* source);
-    static void replaceFreezeCb(bool done, void* data);
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();
     bool encoderHasVideo(KivGstEncoder* encoder);
@@ -824,16 +820,11 @@ protected:
     bool isVirtualVideoDeviceFed(const QString& deviceId) const;
     void stopVirtualVideoSink(KivGstSink* sink);
     void deleteSinksAndEncoders();
-    bool checkRtpStreamParam(KivGstRtpStreamParam& param, KivGstEncoder* encoder);
-    bool checkFtlStreamParam(KivGstEncoder* encoder);
 
     // ---- Audio mixer
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
     bool connectAudioSourcesToMixer(GstElement* pipeline);
     bool connectSourceToAudioMixer(Source* source, GstElement* lastElement, GstElement* convertBin);
-    bool connectAudioCaptureToMixer(GstElement* pipeline, AudioCaptureSource* source);
-    bool connectCombinedAudioToMixer(GstElement* pipeline, VideoAudioCaptureSource* source);
-    bool joinAudioOutputToMixer(Source* source, GstElement* pipeline, GstElement* output, GstElement** bin);
     bool connectConvertAudioBin(Source* source, GstElement* pipeline, GstPad* pad, GstElement** bin);
     // The converters that bring a rate and channel count to the mixer's; empty when equal.
     QList<ElementDescriptor> convertAudioChain(int rate, int channels) const;
@@ -895,7 +886,7 @@ protected:
     KivPermitHandOff mReconnectHandOff;
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
     // Outputs, owned by the graph.
-    KivGstGraphOutputs mOutputs;
+    KivGstGraphOutputs mOutputs{mGraphChangeLock};
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;
     // The audio mixer, the audio settings of the sources and the audio monitors' rebuild queue.

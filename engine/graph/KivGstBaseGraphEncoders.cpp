@@ -225,14 +225,6 @@ MEDIA_CODEC KivGstBaseGraph::getAudioOutputCodec(AUDIO_ENCODER& encoder)
     return MEDIA_CODEC_UNKNOWN;
 }
 
-MEDIA_CODEC KivGstBaseGraph::getEncoderCodec(KIV_MEDIA_TYPE type, int encoderId)
-{
-    KivGstEncoder* encoder = findEncoder(encoderId, false);
-    if (type != KIV_MEDIA_TYPE_VIDEO || !encoder)
-        return MEDIA_CODEC_UNKNOWN;
-    return GraphHelper::getVideoCodecByEncoder(VIDEO_ENCODER(encoder->getVideoEncoderType()));
-}
-
 VIDEO_FORMAT KivGstBaseGraph::encoderInputFormat(KivGstEncoder* encoder)
 {
     if (encoder->isVideoPassThroughMode())
@@ -369,28 +361,4 @@ void KivGstBaseGraph::removeAudioFakeSink()
     if (!teePad)
         return;
     gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, removeFakeSinkCb, this, nullptr);
-}
-
-int KivGstBaseGraph::getStreamingStatus(const int& sinkId)
-{
-    QMutexLocker locker(&mGraphChangeLock);
-    KivGstSink* sink = findSink(sinkId, false);
-    auto* stream = sink && sink->getType() == SINK_TYPE_STREAM ? dynamic_cast<KivGstStreamSink*>(sink) : nullptr;
-    return stream ? stream->getStreamingStatus() : -1;
-}
-
-double KivGstBaseGraph::getStreamingUploadBitrate(const int& sinkId)
-{
-    QMutexLocker locker(&mGraphChangeLock);
-    KivGstSink* sink = findSink(sinkId, false);
-    auto* stream = sink && sink->getType() == SINK_TYPE_STREAM ? dynamic_cast<KivGstStreamSink*>(sink) : nullptr;
-    return stream ? stream->getStreamingUploadBitrate() : 0.0;
-}
-
-int KivGstBaseGraph::getWebrtcStatus(const int& sinkId)
-{
-    QMutexLocker locker(&mGraphChangeLock);
-    KivGstSink* sink = findSink(sinkId, false);
-    auto* webrtc = sink && sink->getType() == SINK_TYPE_WEBRTC ? dynamic_cast<KivGstWebrtc*>(sink) : nullptr;
-    return webrtc ? webrtc->getWebrtcStatus() : -1;
 }

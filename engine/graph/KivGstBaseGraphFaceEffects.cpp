@@ -38,67 +38,12 @@ bool KivGstBaseGraph::enableFaceDetection(int sourceId, bool enable)
     return true;
 }
 
-bool KivGstBaseGraph::getFaceDetectionStatus(int sourceId, bool& enabled)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    enabled = source->isEnableFaceDetection();
-    return true;
-}
-
-bool KivGstBaseGraph::setFaceDetectionPerformance(int sourceId, int performance)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    KIVLOG(LOG_LEVEL_INFO, "source id: %d performance: %d", sourceId, performance);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    int minimum = 0, maximum = 0, defaultValue = 0, step = 0;
-    getFaceDetectionPerformanceSetting(minimum, maximum, defaultValue, step);
-    if (performance < minimum || performance > maximum) {
-        KIVLOG(LOG_LEVEL_ERROR, "Invalid performance value %d", performance);
-        return false;
-    }
-    source->setFaceDetectionPerformance(performance);
-    return true;
-}
-
-bool KivGstBaseGraph::getFaceDetectionPerformance(int sourceId, int& performance)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    performance = source->getFaceDetectionPerformance();
-    return true;
-}
-
-bool KivGstBaseGraph::setFaceDetectionInterval(int sourceId, int intervalMs)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    KIVLOG(LOG_LEVEL_INFO, "source id: %d interval: %d", sourceId, intervalMs);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    if (intervalMs < 0) {
-        KIVLOG(LOG_LEVEL_ERROR, "Invalid face detection interval %d", intervalMs);
-        return false;
-    }
-    source->setFaceDetectionInterval(intervalMs);
-    return true;
-}
-
-bool KivGstBaseGraph::getFaceDetectionInterval(int sourceId, int& intervalMs)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    intervalMs = source->getFaceDetectionInterval();
-    return true;
-}
+// The face detection settings are the effects part's; the graph finds the capture source.
+bool KivGstBaseGraph::getFaceDetectionStatus(int sourceId, bool& enabled) { return KivGstGraphEffects::faceDetectionStatus(findCaptureSourceOrLog(sourceId, __func__), enabled); }
+bool KivGstBaseGraph::setFaceDetectionPerformance(int sourceId, int performance) { return KivGstGraphEffects::setFaceDetectionPerformance(findCaptureSourceOrLog(sourceId, __func__), performance); }
+bool KivGstBaseGraph::getFaceDetectionPerformance(int sourceId, int& performance) { return KivGstGraphEffects::faceDetectionPerformance(findCaptureSourceOrLog(sourceId, __func__), performance); }
+bool KivGstBaseGraph::setFaceDetectionInterval(int sourceId, int intervalMs) { return KivGstGraphEffects::setFaceDetectionInterval(findCaptureSourceOrLog(sourceId, __func__), intervalMs); }
+bool KivGstBaseGraph::getFaceDetectionInterval(int sourceId, int& intervalMs) { return KivGstGraphEffects::faceDetectionInterval(findCaptureSourceOrLog(sourceId, __func__), intervalMs); }
 
 // The graph passes the results on while detection stays on, and forgets the source's once off.
 bool KivGstBaseGraph::enableBodyDetection(int sourceId, bool enable, int intervalMs)

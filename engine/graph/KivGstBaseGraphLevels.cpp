@@ -194,30 +194,36 @@ bool KivGstBaseGraph::getSourceInfo(int sourceId, KivGstSourceInfo& info)
 
 void KivGstBaseGraph::onSystemAudioChanged()
 {
-    QMutexLocker sources(&mSources.lock());
-    QList<int> ids;
-    for (Source* source : mSources.attachedSources()) {
-        const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
-        auto* control = dynamic_cast<AudioControl*>(source);
-        MediaSource* media = mediaSourceOf(source);
-        if ((kind && control && control->isSystemAudioOutput()) || (media && media->isSystemAudioOutput()))
-            ids << source->getId();
-    }
-    mAudioMixer.rebuildMonitors(ids, [this] { return mElementChanges.takeTurn(); },
-                                [this](int id) { return startAudioMonitorRebuild(findCreatedSource(id)); });
+    // The ids are read under the source table's lock and the queue is changed after it: the
+    // queue's lock comes first (its rebuilds look sources up).
+    const QList<int> ids = mSources.whileHeld([&] {
+        QList<int> found;
+        for (Source* source : mSources.attachedSources()) {
+            const bool kind = source->getType() & (SOURCE_TYPE_AUDIO_CAPTURE | SOURCE_TYPE_FILM | SOURCE_TYPE_NETWORK);
+            auto* control = dynamic_cast<AudioControl*>(source);
+            MediaSource* media = mediaSourceOf(source);
+            if ((kind && control && control->isSystemAudioOutput()) || (media && media->isSystemAudioOutput()))
+                found << source->getId();
+        }
+        return found;
+    });
+    mAudioMixer.rebuildMonitors(ids, [this](int id) { return startAudioMonitorRebuild(id); });
 }
 
 // Audio captures, films, network streams and server sources rebuild their monitors; every one
-// answers with reconnectAudioMonitorCompleted(id). False for any other kind.
-bool KivGstBaseGraph::startAudioMonitorRebuild(Source* source)
+// answers with reconnectAudioMonitorCompleted(id). The source is looked up before the turn is
+// taken (the source table's lock comes before the turn); an empty turn for any other kind.
+KivElementChangeTurn KivGstBaseGraph::startAudioMonitorRebuild(int sourceId)
 {
+    Source* source = findCreatedSource(sourceId);
     auto* capture = dynamic_cast<AudioCaptureSource*>(source);
     auto* decoded = dynamic_cast<DecodedMediaSource*>(source);
     MediaSource* media = mediaSourceOf(source);
     if (!capture && !decoded && !media) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
-        return false;
+        return {};
     }
+    KivElementChangeTurn turn = mElementChanges.takeTurn();
     // Queued: the source may report at once, and the completion takes the queue's lock.
     const auto done = &KivGstBaseGraph::onReconnectAudioMonitorCompleted;
     if (capture) {
@@ -230,7 +236,7 @@ bool KivGstBaseGraph::startAudioMonitorRebuild(Source* source)
         connect(media, &MediaSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         media->reconnectAudioMonitor();
     }
-    return true;
+    return turn;
 }
 
 void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
@@ -242,6 +248,5 @@ void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)
         disconnect(decoded, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, nullptr);
     else if (MediaSource* media = mediaSourceOf(source))
         disconnect(media, &MediaSource::reconnectAudioMonitorCompleted, this, nullptr);
-    mAudioMixer.monitorRebuilt([this] { return mElementChanges.takeTurn(); },
-                               [this](int id) { return startAudioMonitorRebuild(findCreatedSource(id)); });
+    mAudioMixer.monitorRebuilt([this](int id) { return startAudioMonitorRebuild(id); });
 }

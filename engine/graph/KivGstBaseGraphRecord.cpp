@@ -118,45 +118,6 @@ void KivGstBaseGraph::fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSi
     Q_EMIT addSinkStatus(ADD_SINK_STATUS_SUCCESS, sink->getId());
 }
 
-bool KivGstBaseGraph::checkRecordParam(KivGstRecordParam& param, int encoderId)
-{
-    KivGstEncoder* encoder = findEncoder(encoderId, false);
-    if (!encoder) {
-        KIVLOG(LOG_LEVEL_ERROR, "encoder not found [id: %d]", encoderId);
-        return false;
-    }
-    const KivGstEncodingProfile profile = encoder->getEncodeProfile();
-    if (!GraphHelper::checkEncodeParam(profile, param.getRecordType())) {
-        KIVLOG(LOG_LEVEL_ERROR, "invalid encoding parameter");
-        return false;
-    }
-    if (encoder->getVideoEncoderType() != 0)
-        return checkOpusRecord(profile, encoder->getAudioEncoderType(), param.getRecordType());
-    return checkPassThroughRecord();
-}
-
-bool KivGstBaseGraph::checkOpusRecord(const KivGstEncodingProfile& profile, int audioEncoder,
-                                      FILE_FORMAT format)
-{
-    if (audioEncoder != AUDIO_ENCODER_OPUS)
-        return true;
-    const FileFormatKind* container = FileFormatKind::find(format);
-    if (!container || !container->takesOpus) {
-        KIVLOG(LOG_LEVEL_ERROR, "opus only supports mp4 [format: %d]", int(format));
-        return false;
-    }
-    const ZuririVEV::Encoder::AudioEncodingProfile* audio = profile.getAudioProfile(0);
-    if (!audio) {
-        KIVLOG(LOG_LEVEL_ERROR, "Audio encoding profile is empty.");
-        return false;
-    }
-    if (audio->getSampleRate() != 48000) {
-        KIVLOG(LOG_LEVEL_ERROR, "opus only supports 48KHz [samplerate: %d]", audio->getSampleRate());
-        return false;
-    }
-    return true;
-}
-
 bool KivGstBaseGraph::checkPassThroughRecord()
 {
     if (getType() == GRAPH_TYPE_PIP) {
@@ -262,63 +223,4 @@ GstPadProbeReturn KivGstBaseGraph::addRecordProbeCallback(GstPad*, GstPadProbeIn
         Q_EMIT graph->addSinkStatus(ADD_SINK_STATUS_FAILURE, sinkId);
     }
     return GST_PAD_PROBE_REMOVE;
-}
-
-KivGstEncoder* KivGstBaseGraph::findEncoderByRecordSinkId(int sinkId)
-{
-    QMutexLocker locker(&mGraphChangeLock);
-    KivGstSink* sink = findSink(sinkId, false);
-    if (!sink || sink->getType() != SINK_TYPE_RECORD) {
-        KIVLOG(LOG_LEVEL_ERROR, "sink id %d not found", sinkId);
-        return nullptr;
-    }
-    if (KivGstEncoder* encoder = mOutputs.encoderOfSink(sinkId))
-        return encoder;
-    KIVLOG(LOG_LEVEL_ERROR, "encoder not found");
-    return nullptr;
-}
-
-// The encoder of a recording that it feeds alone, or null with the reason logged.
-KivGstEncoder* KivGstBaseGraph::ownRecordEncoder(int sinkId)
-{
-    KIVLOG(LOG_LEVEL_INFO, "sink id: %d", sinkId);
-    KivGstEncoder* encoder = findEncoderByRecordSinkId(sinkId);
-    if (!encoder) {
-        KIVLOG(LOG_LEVEL_ERROR, "encoder not found");
-        return nullptr;
-    }
-    if (encoder->getSinkCount() >= 2) {
-        KIVLOG(LOG_LEVEL_ERROR, "not supported on shared encoder");
-        return nullptr;
-    }
-    return encoder;
-}
-
-bool KivGstBaseGraph::pauseRecord(int sinkId)
-{
-    KivGstEncoder* encoder = ownRecordEncoder(sinkId);
-    if (!encoder)
-        return false;
-    encoder->pause();
-    return true;
-}
-
-bool KivGstBaseGraph::resumeRecord(int sinkId)
-{
-    KivGstEncoder* encoder = ownRecordEncoder(sinkId);
-    if (!encoder)
-        return false;
-    encoder->resume();
-    return true;
-}
-
-bool KivGstBaseGraph::isPauseRecord(int sinkId)
-{
-    KIVLOG(LOG_LEVEL_INFO, "sink id: %d", sinkId);
-    KivGstEncoder* encoder = findEncoderByRecordSinkId(sinkId);
-    if (!encoder) {
-        KIVLOG(LOG_LEVEL_ERROR, "encoder not found");
-        return false;
-    }
-    return encoder->isEncoderPaused();
 }

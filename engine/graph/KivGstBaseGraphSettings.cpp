@@ -18,13 +18,7 @@ constexpr std::array<std::array<unsigned int, 4>, 4> kTransformations{{
     {3, 2010, 2011, 2012},
 }};
 
-struct FaceDetectionPerformanceRange {
-    int minimum;
-    int maximum;
-    int defaultValue;
-    int step;
-};
-constexpr FaceDetectionPerformanceRange kFaceDetectionPerformance{0, 100, 25, 1};
+constexpr auto kFaceDetectionPerformance = KivGstGraphEffects::kFaceDetectionPerformance;
 
 } // namespace
 

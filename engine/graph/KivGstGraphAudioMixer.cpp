@@ -212,22 +212,21 @@ QList<ElementDescriptor> KivGstGraphAudioMixer::convertChain(int rate, int chann
     return list;
 }
 
-void KivGstGraphAudioMixer::rebuildMonitors(const QList<int>& ids, const TurnSource& takeTurn,
-                                            const MonitorRebuild& start)
+void KivGstGraphAudioMixer::rebuildMonitors(const QList<int>& ids, const MonitorRebuild& start)
 {
     QMutexLocker locker(&mMonitorLock);
     mMonitorIds = ids;
     if (!mMonitorTurn.held())
-        startNextMonitor(takeTurn, start);
+        startNextMonitor(start);
 }
 
-bool KivGstGraphAudioMixer::monitorRebuilt(const TurnSource& takeTurn, const MonitorRebuild& start)
+bool KivGstGraphAudioMixer::monitorRebuilt(const MonitorRebuild& start)
 {
     QMutexLocker locker(&mMonitorLock);
     if (!mMonitorTurn.held())
         return false;
     mMonitorTurn.release();
-    startNextMonitor(takeTurn, start);
+    startNextMonitor(start);
     return true;
 }
 
@@ -237,12 +236,11 @@ bool KivGstGraphAudioMixer::isRebuildingMonitor() const
     return mMonitorTurn.held();
 }
 
-void KivGstGraphAudioMixer::startNextMonitor(const TurnSource& takeTurn, const MonitorRebuild& start)
+void KivGstGraphAudioMixer::startNextMonitor(const MonitorRebuild& start)
 {
     while (!mMonitorIds.isEmpty()) {
-        const int id = mMonitorIds.takeFirst();
-        KivElementChangeTurn turn = takeTurn();
-        if (start(id)) {
+        KivElementChangeTurn turn = start(mMonitorIds.takeFirst());
+        if (turn.held()) {
             mMonitorTurn = std::move(turn);
             return;
         }

@@ -11,8 +11,10 @@
 
 #include <functional>
 
+class AudioCaptureSource;
 class AudioControl;
 class Source;
+class VideoAudioCaptureSource;
 namespace ZuririVEV::Source2 {
 class MediaSource;
 }
@@ -53,6 +55,19 @@ public:
     // Feeds a pad through a new converting bin with a queue, which goes to convertBin.
     bool connectPadThroughBin(GstElement* pipeline, GstPad* pad, GstElement** convertBin);
 
+    // ---- Sources joining the mixer
+    // Every audio capture source's graph is built and joined, then the audio of the combined
+    // video-and-audio captures at the head of the video captures.
+    bool connectSources(GstElement* pipeline, const QList<Source*>& audioCaptures,
+                        const QList<Source*>& videoCaptures);
+    // The source's last audio element feeds a new mixer pad, through convertBin when given; the
+    // source learns both.
+    bool connectSource(GstElement* pipeline, Source* source, GstElement* lastElement,
+                       GstElement* convertBin);
+    // A bin that brings the source's format to the mixer's, fed by the pad; none where they are
+    // equal (bin stays null).
+    bool connectConvertBin(Source* source, GstElement* pipeline, GstPad* pad, GstElement** bin);
+
     // ---- Levels and audio settings by source id and track index
     // A "level" element's message: "level_<source>" or "level_<source>_<track>".
     void updateLevels(GstMessage* message, const GstStructure* structure);
@@ -71,22 +86,24 @@ public:
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
 
     // ---- Audio monitors that follow a new default output, rebuilt one source at a time
-    // Starts the rebuild of one source's monitor; false for a source without one.
-    using MonitorRebuild = std::function<bool(int)>;
-    // The turn a rebuild holds until it completes.
-    using TurnSource = std::function<KivElementChangeTurn()>;
+    // Starts the rebuild of one source's monitor and returns the element-change turn it holds
+    // until its completion; an empty turn for a source without a monitor, which starts nothing.
+    // It runs under this part's monitor lock: it looks the source up first, then takes the turn.
+    using MonitorRebuild = std::function<KivElementChangeTurn(int)>;
     // Replaces the queue; a rebuild under way finishes first and its completion goes on with it.
-    void rebuildMonitors(const QList<int>& ids, const TurnSource& takeTurn, const MonitorRebuild& start);
+    void rebuildMonitors(const QList<int>& ids, const MonitorRebuild& start);
     // One rebuild has completed: gives its turn back and starts the next. False when none was under way.
-    bool monitorRebuilt(const TurnSource& takeTurn, const MonitorRebuild& start);
+    bool monitorRebuilt(const MonitorRebuild& start);
     bool isRebuildingMonitor() const;
 
 private:
+    bool connectAudioCapture(GstElement* pipeline, AudioCaptureSource* source);
+    bool joinOutput(Source* source, GstElement* pipeline, GstElement* output, GstElement** bin);
     bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,
                       ZuririVEV::Source2::MediaSource*& media);
     bool addSilentInput(GstElement* pipeline);
     // Under mMonitorLock.
-    void startNextMonitor(const TurnSource& takeTurn, const MonitorRebuild& start);
+    void startNextMonitor(const MonitorRebuild& start);
 
     mutable QMutex mLock;
     AudioSourceLookup mAudioSourceOf;

@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+class KivGstGraphElementChanges;
+class Source;
 class StickerEffectParam;
+class VideoCaptureSource;
 
 // The canvas's animation effects: each stored effect file under the id it was given, kept through
 // stops of the graph so that the animation element gets them again when it comes back. The
@@ -39,7 +42,33 @@ public:
     // The element stops drawing the stored effects; they stay stored.
     void removeAllFrom(GstElement* element) const;
 
+    // ---- Frozen capture images (the state is the source's own)
+    // Only a capture image freezes. A source attached to the running pipeline (live) gets its
+    // frame freezer put in or taken out behind its decoded video before the answer.
+    static bool freeze(Source* source, int sourceId, bool on, bool live,
+                       KivGstGraphElementChanges& changes, GstElement* pipeline);
+    static bool freezeStatus(Source* source, int sourceId, bool& on);
+
+    // ---- Face detection settings of a capture source (false for none, whose look-up logged why)
+    struct PerformanceRange {
+        int minimum;
+        int maximum;
+        int defaultValue;
+        int step;
+    };
+    static constexpr PerformanceRange kFaceDetectionPerformance{0, 100, 25, 1};
+    static bool faceDetectionStatus(VideoCaptureSource* source, bool& enabled);
+    // A performance outside the range is refused.
+    static bool setFaceDetectionPerformance(VideoCaptureSource* source, int performance);
+    static bool faceDetectionPerformance(VideoCaptureSource* source, int& performance);
+    static bool setFaceDetectionInterval(VideoCaptureSource* source, int intervalMs);
+    static bool faceDetectionInterval(VideoCaptureSource* source, int& intervalMs);
+
 private:
+    static bool isFreezable(Source* source, int sourceId);
+    static void reconnectFreeze(Source* source, KivGstGraphElementChanges& changes, GstElement* pipeline);
+    static void freezeChanged(bool done, void* data);
+
     mutable QMutex mLock;
     int mNextId = 0;
     std::vector<std::unique_ptr<StickerEffectParam>> mEffects;

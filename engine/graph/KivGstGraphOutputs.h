@@ -1,20 +1,30 @@
 #pragma once
 
+#include "core/KivGstTypes.h"
+
 #include <QList>
 #include <QRecursiveMutex>
 #include <QSet>
 
+#include <functional>
+
 class KivGstEncoder;
+class KivGstRecordParam;
+class KivGstRtpStreamParam;
 class KivGstRtspServer;
+class KivGstRtspStreamParam;
 class KivGstSink;
+class KivGstStreamParam;
 
 // The graph's outputs: its encoders, the sinks they feed and its RTSP servers, each numbered
 // by a counter of its own, and the sinks whose output failed until their removal is reported.
 // The lists change on the main loop and in streaming-thread probes, so every read and change
-// holds this part's lock.
+// holds this part's lock. Its checks and controls of running outputs also hold the graph's change
+// lock while they look up, so that none runs in the middle of a change of the graph.
 class KivGstGraphOutputs {
 public:
-    KivGstGraphOutputs() = default;
+    KivGstGraphOutputs() : mGraphChangeLock(mUnsharedChangeLock) {}
+    explicit KivGstGraphOutputs(QRecursiveMutex& graphChangeLock) : mGraphChangeLock(graphChangeLock) {}
     KivGstGraphOutputs(const KivGstGraphOutputs&) = delete;
     KivGstGraphOutputs& operator=(const KivGstGraphOutputs&) = delete;
 
@@ -48,7 +58,36 @@ public:
     // Whether the sink had ended on its failure; it is forgotten either way.
     bool takeEndedOnFailure(int sinkId);
 
+    // ---- Checks of an output's parameters against the encoder it would use
+    bool checkStreamParam(KivGstStreamParam& param, int encoderId);
+    bool checkRtspStreamParam(KivGstRtspStreamParam& param, KivGstRtspServer* server, int encoderId);
+    // passThroughAllowed answers for an encoder that passes the captured video through.
+    bool checkRecordParam(KivGstRecordParam& param, int encoderId,
+                          const std::function<bool()>& passThroughAllowed);
+    // The video codec of the encoder's encoder type; unknown for audio or an unknown encoder.
+    MEDIA_CODEC encoderCodec(KIV_MEDIA_TYPE type, int encoderId);
+
+    // ---- Controls of running outputs
+    int streamingStatus(int sinkId);
+    double streamingUploadBitrate(int sinkId);
+    int webrtcStatus(int sinkId);
+    bool pauseRecord(int sinkId);
+    bool resumeRecord(int sinkId);
+    bool isRecordPaused(int sinkId);
+
 private:
+    static bool checkRtpStreamParam(KivGstRtpStreamParam& param, KivGstEncoder* encoder);
+    static bool checkFtlStreamParam(KivGstEncoder* encoder);
+    static bool checkOpusRecord(KivGstEncoder* encoder, FILE_FORMAT format);
+    template <typename Sink>
+    Sink* runningSinkOf(int sinkId, int sinkType);
+    // The encoder of a recording, or null with the reason logged.
+    KivGstEncoder* encoderOfRecord(int sinkId);
+    // The encoder of a recording that it feeds alone, or null with the reason logged.
+    KivGstEncoder* ownRecordEncoder(int sinkId);
+
+    QRecursiveMutex mUnsharedChangeLock;
+    QRecursiveMutex& mGraphChangeLock;
     mutable QRecursiveMutex mLock;
     QList<KivGstSink*> mSinks;
     QList<KivGstEncoder*> mEncoders;

@@ -164,24 +164,23 @@ TEST_F(GraphAudioMixerTest, MonitorRebuildHoldsTheTurnUntilItEnds)
 {
     QSemaphore turns(1);
     QList<int> started;
-    const auto takeTurn = [&] { return KivElementChangeTurn::take(turns); };
     const auto start = [&](int id) {
         started << id;
-        return id != 5;
+        return id != 5 ? KivElementChangeTurn::take(turns) : KivElementChangeTurn();
     };
-    mixer.rebuildMonitors({7, 5, 3}, takeTurn, start);
+    mixer.rebuildMonitors({7, 5, 3}, start);
     EXPECT_EQ(started, QList<int>({7}));
     EXPECT_TRUE(mixer.isRebuildingMonitor());
     EXPECT_EQ(turns.available(), 0);
 
-    mixer.rebuildMonitors({9}, takeTurn, start);
+    mixer.rebuildMonitors({9}, start);
     EXPECT_EQ(started, QList<int>({7}));
 
-    EXPECT_TRUE(mixer.monitorRebuilt(takeTurn, start));
+    EXPECT_TRUE(mixer.monitorRebuilt(start));
     EXPECT_EQ(started, QList<int>({7, 9}));
-    EXPECT_TRUE(mixer.monitorRebuilt(takeTurn, start));
+    EXPECT_TRUE(mixer.monitorRebuilt(start));
     EXPECT_FALSE(mixer.isRebuildingMonitor());
-    EXPECT_FALSE(mixer.monitorRebuilt(takeTurn, start));
+    EXPECT_FALSE(mixer.monitorRebuilt(start));
     EXPECT_EQ(turns.available(), 1);
 }
 
@@ -189,7 +188,7 @@ TEST_F(GraphAudioMixerTest, MonitorRebuildHoldsTheTurnUntilItEnds)
 TEST_F(GraphAudioMixerTest, MonitorRebuildOfNoMonitorKeepsNoTurn)
 {
     QSemaphore turns(1);
-    mixer.rebuildMonitors({5, 6}, [&] { return KivElementChangeTurn::take(turns); }, [](int) { return false; });
+    mixer.rebuildMonitors({5, 6}, [](int) { return KivElementChangeTurn(); });
     EXPECT_FALSE(mixer.isRebuildingMonitor());
     EXPECT_EQ(turns.available(), 1);
 }
