@@ -174,6 +174,24 @@ void MainWindow::initMainPage()
     qDebug() << Q_FUNC_INFO << "set Root Layout";
     mainPage.setRootLayout(centralWidget());
     prepareCanvasRecordSettings();
+    refreshChoseRegion(0);
+    ui->textButtonStatus->setText(windowText("LAB_TITLE_CAPTURE_PAGE"));
+    const QList<QPair<QPushButton*, int>> regions = {{ui->btn_file, 1}, {ui->btn_main, 0}, {ui->btn_setting, 2}};
+    for (const auto& [button, region] : regions) {
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::slRotationStart, Qt::QueuedConnection);
+        button->setProperty("region", region);
+    }
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// The window maps before the pages it does not show at first are built; the first show queues
+// their building, and every path that reaches them builds them first.
+void MainWindow::ensurePages()
+{
+    if (pagesBuilt)
+        return;
+    pagesBuilt = true;
+    qDebug() << Q_FUNC_INFO << "entry";
     KivUiLoader loader;
     settingLeftBar = loadPageForm(loader, ":/ui/LeftbarSetting.ui", ui->vLayoutPreviewMode);
     settingPage.setBar(settingLeftBar);
@@ -183,14 +201,20 @@ void MainWindow::initMainPage()
     sharePage.setMainWindow(this);
     shareLeftBar = loadPageForm(loader, ":/ui/LeftbarShare.ui", ui->vLayoutPreviewMode);
     sharePage.setBar(this);
-    refreshChoseRegion(0);
-    ui->textButtonStatus->setText(windowText("LAB_TITLE_CAPTURE_PAGE"));
-    const QList<QPair<QPushButton*, int>> regions = {{ui->btn_file, 1}, {ui->btn_main, 0}, {ui->btn_setting, 2}};
-    for (const auto& [button, region] : regions) {
-        connect(button, &QAbstractButton::clicked, this, &MainWindow::slRotationStart, Qt::QueuedConnection);
-        button->setProperty("region", region);
-    }
+    // Hidden explicitly, so that joining a shown window's layouts does not show them.
+    showPagesOfRegion(rotationRegion);
+    settingPage.reSizeTo(height());
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void MainWindow::showPagesOfRegion(int region)
+{
+    const QList<QPair<QWidget*, int>> pages = {
+        {settingForm, 2}, {shareForm, 1}, {settingLeftBar, 2}, {shareLeftBar, 1}};
+    for (const auto& [form, shownIn] : pages) {
+        if (form)
+            form->setVisible(region == shownIn);
+    }
 }
 
 // The canvas records with its own presets from the first start on; the record panel's choices
@@ -270,6 +294,8 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     qDebug() << Q_FUNC_INFO << "entry";
     QMainWindow::showEvent(event);
+    if (!pagesBuilt)
+        QTimer::singleShot(0, this, &MainWindow::ensurePages);
     const bool previewing = mainPage.getPreviewMode() != PREVIEW_MODE_NONE;
     if (rotationRegion != 0 || previewing || showTimer) {
         qDebug() << Q_FUNC_INFO << "nothing to do for 'rotationRegion':" << rotationRegion
@@ -354,6 +380,7 @@ void MainWindow::executePerformanceTest()
 void MainWindow::setPageMode(int mode)
 {
     if (mode == 2 || mode == 0) {
+        ensurePages();
         const bool settings = mode == 2;
         mainPage.setVisible(!settings);
         for (QWidget* form : {settingForm, settingLeftBar}) {
@@ -398,6 +425,7 @@ void MainWindow::addMainPageCdnItem(QString name)
 
 void MainWindow::updateAppUpgardeBtnState()
 {
+    ensurePages();
     settingPage.updateAppUpgardeState();
 }
 
@@ -459,7 +487,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         return;
     qDebug() << Q_FUNC_INFO << "QResizeEvent:" << event->size();
     mainPage.reSizeTo(width(), height());
-    settingPage.reSizeTo(height());
+    if (pagesBuilt)
+        settingPage.reSizeTo(height());
     if (ui && ui->widgetStatusbarInfo)
         ui->widgetStatusbarInfo->move(width() - ui->widgetStatusbarInfo->width(), 0);
     qDebug() << Q_FUNC_INFO << "leave:";
@@ -606,15 +635,13 @@ void MainWindow::refreshChoseRegion(int region)
         return;
     qDebug() << Q_FUNC_INFO << "change display mode:" << region;
     if (region >= 0 && region <= 2) {
-        if (region == 0)
+        // The capture page is there from the start; the others are built before they show.
+        if (region != 0)
+            ensurePages();
+        if (region == 0 && pagesBuilt)
             settingPage.closeCurrentDevice();
         mainPage.setVisible(region == 0);
-        const QList<QPair<QWidget*, int>> pages = {
-            {settingForm, 2}, {shareForm, 1}, {settingLeftBar, 2}, {shareLeftBar, 1}};
-        for (const auto& [form, shownIn] : pages) {
-            if (form)
-                form->setVisible(region == shownIn);
-        }
+        showPagesOfRegion(region);
         if (region == 1)
             sharePage.refreshPlaybackList();
         if (region == 2) {

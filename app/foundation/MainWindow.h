@@ -71,6 +71,9 @@ private:
     void initControlButton();
     void initMainPage();
     void prepareCanvasRecordSettings();
+    // The settings and library pages, built once: right after the first show, or at the first use.
+    void ensurePages();
+    void showPagesOfRegion(int region);
     QWidget* loadPageForm(class KivUiLoader& loader, const char* path, class QBoxLayout* layout);
     void initTelemetry();
     void applyPageButtonStyles(bool turning);
@@ -97,6 +100,7 @@ private:
     QWidget* shareForm = nullptr;
     QWidget* settingLeftBar = nullptr;
     QWidget* shareLeftBar = nullptr;
+    bool pagesBuilt = false;
     QTimer* showTimer = nullptr;
     QTimer* statusbarTimer = nullptr;
     QTimer* rotationTimer = nullptr;
