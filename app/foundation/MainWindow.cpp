@@ -31,6 +31,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -192,6 +193,8 @@ void MainWindow::ensurePages()
         return;
     pagesBuilt = true;
     qDebug() << Q_FUNC_INFO << "entry";
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
     KivUiLoader loader;
     settingLeftBar = loadPageForm(loader, ":/ui/LeftbarSetting.ui", ui->vLayoutPreviewMode);
     settingPage.setBar(settingLeftBar);
@@ -205,6 +208,26 @@ void MainWindow::ensurePages()
     showPagesOfRegion(rotationRegion);
     settingPage.reSizeTo(height());
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// Building the pages holds the event loop for a while: the window is mapped and drawn first.
+void MainWindow::buildPagesOnceExposed()
+{
+    if (pagesBuilt)
+        return;
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    // A platform that never reports the window exposed still gets its pages.
+    QTimer::singleShot(kShowDelayMs, this, &MainWindow::ensurePages);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::ensurePages);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showPagesOfRegion(int region)
@@ -294,8 +317,7 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     qDebug() << Q_FUNC_INFO << "entry";
     QMainWindow::showEvent(event);
-    if (!pagesBuilt)
-        QTimer::singleShot(0, this, &MainWindow::ensurePages);
+    buildPagesOnceExposed();
     const bool previewing = mainPage.getPreviewMode() != PREVIEW_MODE_NONE;
     if (rotationRegion != 0 || previewing || showTimer) {
         qDebug() << Q_FUNC_INFO << "nothing to do for 'rotationRegion':" << rotationRegion

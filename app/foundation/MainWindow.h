@@ -66,6 +66,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initControlButton();
@@ -74,6 +75,7 @@ private:
     // The settings and library pages, built once: right after the first show, or at the first use.
     void ensurePages();
     void showPagesOfRegion(int region);
+    void buildPagesOnceExposed();
     QWidget* loadPageForm(class KivUiLoader& loader, const char* path, class QBoxLayout* layout);
     void initTelemetry();
     void applyPageButtonStyles(bool turning);
