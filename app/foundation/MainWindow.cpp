@@ -31,6 +31,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -174,6 +175,26 @@ void MainWindow::initMainPage()
     qDebug() << Q_FUNC_INFO << "set Root Layout";
     mainPage.setRootLayout(centralWidget());
     prepareCanvasRecordSettings();
+    refreshChoseRegion(0);
+    ui->textButtonStatus->setText(windowText("LAB_TITLE_CAPTURE_PAGE"));
+    const QList<QPair<QPushButton*, int>> regions = {{ui->btn_file, 1}, {ui->btn_main, 0}, {ui->btn_setting, 2}};
+    for (const auto& [button, region] : regions) {
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::slRotationStart, Qt::QueuedConnection);
+        button->setProperty("region", region);
+    }
+    qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// The window maps before the pages it does not show at first are built; the first show queues
+// their building, and every path that reaches them builds them first.
+void MainWindow::ensurePages()
+{
+    if (pagesBuilt)
+        return;
+    pagesBuilt = true;
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
     KivUiLoader loader;
     settingLeftBar = loadPageForm(loader, ":/ui/LeftbarSetting.ui", ui->vLayoutPreviewMode);
     settingPage.setBar(settingLeftBar);
@@ -183,14 +204,40 @@ void MainWindow::initMainPage()
     sharePage.setMainWindow(this);
     shareLeftBar = loadPageForm(loader, ":/ui/LeftbarShare.ui", ui->vLayoutPreviewMode);
     sharePage.setBar(this);
-    refreshChoseRegion(0);
-    ui->textButtonStatus->setText(windowText("LAB_TITLE_CAPTURE_PAGE"));
-    const QList<QPair<QPushButton*, int>> regions = {{ui->btn_file, 1}, {ui->btn_main, 0}, {ui->btn_setting, 2}};
-    for (const auto& [button, region] : regions) {
-        connect(button, &QAbstractButton::clicked, this, &MainWindow::slRotationStart, Qt::QueuedConnection);
-        button->setProperty("region", region);
-    }
+    // Hidden explicitly, so that joining a shown window's layouts does not show them.
+    showPagesOfRegion(rotationRegion);
+    settingPage.reSizeTo(height());
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// Building the pages holds the event loop for a while: the window is mapped and drawn first.
+void MainWindow::buildPagesOnceExposed()
+{
+    if (pagesBuilt)
+        return;
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    // A platform that never reports the window exposed still gets its pages.
+    QTimer::singleShot(kShowDelayMs, this, &MainWindow::ensurePages);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::ensurePages);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showPagesOfRegion(int region)
+{
+    const QList<QPair<QWidget*, int>> pages = {
+        {settingForm, 2}, {shareForm, 1}, {settingLeftBar, 2}, {shareLeftBar, 1}};
+    for (const auto& [form, shownIn] : pages) {
+        if (form)
+            form->setVisible(region == shownIn);
+    }
 }
 
 // The canvas records with its own presets from the first start on; the record panel's choices
@@ -270,6 +317,7 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     qDebug() << Q_FUNC_INFO << "entry";
     QMainWindow::showEvent(event);
+    buildPagesOnceExposed();
     const bool previewing = mainPage.getPreviewMode() != PREVIEW_MODE_NONE;
     if (rotationRegion != 0 || previewing || showTimer) {
         qDebug() << Q_FUNC_INFO << "nothing to do for 'rotationRegion':" << rotationRegion
@@ -354,6 +402,7 @@ void MainWindow::executePerformanceTest()
 void MainWindow::setPageMode(int mode)
 {
     if (mode == 2 || mode == 0) {
+        ensurePages();
         const bool settings = mode == 2;
         mainPage.setVisible(!settings);
         for (QWidget* form : {settingForm, settingLeftBar}) {
@@ -398,6 +447,7 @@ void MainWindow::addMainPageCdnItem(QString name)
 
 void MainWindow::updateAppUpgardeBtnState()
 {
+    ensurePages();
     settingPage.updateAppUpgardeState();
 }
 
@@ -459,7 +509,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         return;
     qDebug() << Q_FUNC_INFO << "QResizeEvent:" << event->size();
     mainPage.reSizeTo(width(), height());
-    settingPage.reSizeTo(height());
+    if (pagesBuilt)
+        settingPage.reSizeTo(height());
     if (ui && ui->widgetStatusbarInfo)
         ui->widgetStatusbarInfo->move(width() - ui->widgetStatusbarInfo->width(), 0);
     qDebug() << Q_FUNC_INFO << "leave:";
@@ -606,15 +657,13 @@ void MainWindow::refreshChoseRegion(int region)
         return;
     qDebug() << Q_FUNC_INFO << "change display mode:" << region;
     if (region >= 0 && region <= 2) {
-        if (region == 0)
+        // The capture page is there from the start; the others are built before they show.
+        if (region != 0)
+            ensurePages();
+        if (region == 0 && pagesBuilt)
             settingPage.closeCurrentDevice();
         mainPage.setVisible(region == 0);
-        const QList<QPair<QWidget*, int>> pages = {
-            {settingForm, 2}, {shareForm, 1}, {settingLeftBar, 2}, {shareLeftBar, 1}};
-        for (const auto& [form, shownIn] : pages) {
-            if (form)
-                form->setVisible(region == shownIn);
-        }
+        showPagesOfRegion(region);
         if (region == 1)
             sharePage.refreshPlaybackList();
         if (region == 2) {

@@ -66,11 +66,16 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initControlButton();
     void initMainPage();
     void prepareCanvasRecordSettings();
+    // The settings and library pages, built once: right after the first show, or at the first use.
+    void ensurePages();
+    void showPagesOfRegion(int region);
+    void buildPagesOnceExposed();
     QWidget* loadPageForm(class KivUiLoader& loader, const char* path, class QBoxLayout* layout);
     void initTelemetry();
     void applyPageButtonStyles(bool turning);
@@ -97,6 +102,7 @@ private:
     QWidget* shareForm = nullptr;
     QWidget* settingLeftBar = nullptr;
     QWidget* shareLeftBar = nullptr;
+    bool pagesBuilt = false;
     QTimer* showTimer = nullptr;
     QTimer* statusbarTimer = nullptr;
     QTimer* rotationTimer = nullptr;

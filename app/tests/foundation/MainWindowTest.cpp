@@ -305,6 +305,27 @@ TEST_F(MainWindowTest, FormHasEveryNamedWidgetWithItsClassAndParent)
     EXPECT_TRUE(child(window, "tab_record")->styleSheet().contains(":/images/mainpage_tab_rec_c.png"));
 }
 
+// The window maps before the settings and library pages are built; a first use builds them too.
+TEST_F(MainWindowTest, HiddenPagesAreBuiltOnceTheWindowShowsOrAtTheirFirstUse)
+{
+    const char* const pages[] = {"widgetPageSetting", "widgetLeftbarShare", "listDevice", "treeWidgetVideoCategory"};
+    {
+        MainWindow window;
+        EXPECT_EQ(child(window, "widgetPageSetting"), nullptr) << "built before the window shows";
+        window.refreshChoseRegion(2);
+        for (const char* page : pages)
+            ASSERT_NE(child(window, page), nullptr) << page;
+        EXPECT_TRUE(child(window, "widgetPageSetting")->isVisibleTo(&window));
+        EXPECT_FALSE(child(window, "widgetLeftbarShare")->isVisibleTo(&window));
+    }
+    auto window = startedWindow();
+    for (const char* page : pages) {
+        ASSERT_NE(child(*window, page), nullptr) << page;
+        EXPECT_FALSE(child(*window, page)->isVisible()) << page << " shows over the capture page";
+    }
+    EXPECT_TRUE(child(*window, "widgetMultiple")->isVisible());
+}
+
 TEST_F(MainWindowTest, ScreenshotShowsTheCapturePageWithItsControlsWhereTheFormPutsThem)
 {
     setCommon("is_first_run", false);
