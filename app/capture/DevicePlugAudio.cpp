@@ -57,18 +57,7 @@ void DevicePlugHandling::onAudioDevicePlugged(const QString& deviceId)
     }
     if (!hasGraph(Q_FUNC_INFO))
         return;
-    qDebug() << Q_FUNC_INFO << "add audio source";
-    const KivGstAudioDevice device = m_devices.getAudioDeviceById(deviceId);
-    const AudioFormatChoice choice = createAudioSource(device);
-    if (choice.abandoned)
-        return;
-    qDebug() << Q_FUNC_INFO << "Waiting for creating source finished";
-    // A refused creation gives no report: its wait runs to the limit.
-    if (!waitForGraphReport(m_audioCreationWaitMs))
-        return;
-    enterAudioSource(deviceId, device, choice);
-    qDebug() << Q_FUNC_INFO << "add audio device to list";
-    m_host.restoreAllAudioSettings();
+    addReturnedAudioSource(deviceId);
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
@@ -187,12 +176,19 @@ void DevicePlugHandling::reviveAudioInput(const QString& deviceId)
         qDebug() << Q_FUNC_INFO << "audio device exist in graph";
         return;
     }
+    addReturnedAudioSource(deviceId);
+}
+
+// Makes the device's source again and enters it in the scene with the stored audio settings.
+void DevicePlugHandling::addReturnedAudioSource(const QString& deviceId)
+{
     qDebug() << Q_FUNC_INFO << "add audio source";
     const KivGstAudioDevice device = m_devices.getAudioDeviceById(deviceId);
     const AudioFormatChoice choice = createAudioSource(device);
     if (choice.abandoned)
         return;
     qDebug() << Q_FUNC_INFO << "Waiting for creating source finished";
+    // A refused creation gives no report: its wait runs to the limit.
     if (!waitForGraphReport(m_audioCreationWaitMs))
         return;
     enterAudioSource(deviceId, device, choice);

@@ -107,6 +107,7 @@ private:
     bool moveToNextDevice();
     bool unplugCanvasSource(int index);
     AudioFormatChoice createAudioSource(const KivGstAudioDevice& device);
+    void addReturnedAudioSource(const QString& deviceId);
     void enterAudioSource(const QString& deviceId, const KivGstAudioDevice& device, const AudioFormatChoice& choice);
     void reviveAudioInput(const QString& deviceId);
     bool waitForRunningState(int limitMs);
