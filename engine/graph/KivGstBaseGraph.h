@@ -807,7 +807,7 @@ protected:
     // The server source with this id, or null after logging "invalid source id %d".
     ZuririVEV::Source2::MediaSource* serverSourceOf(int sourceId);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
-    KivElementChangeTurn startAudioMonitorRebuild(int sourceId);
+    bool startAudioMonitorRebuild(int sourceId);
     AudioControl* effectControlOf(int sourceId);
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();

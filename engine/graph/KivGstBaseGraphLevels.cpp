@@ -212,8 +212,10 @@ void KivGstBaseGraph::onSystemAudioChanged()
 
 // Audio captures, films, network streams and server sources rebuild their monitors; every one
 // answers with reconnectAudioMonitorCompleted(id). The source is looked up before the turn is
-// taken (the source table's lock comes before the turn); an empty turn for any other kind.
-KivElementChangeTurn KivGstBaseGraph::startAudioMonitorRebuild(int sourceId)
+// taken (the source table's lock comes before the turn); false for any other kind. The answer
+// gives the turn back at once on the source's thread: a caller on the graph's thread waiting for
+// the turn would otherwise block the queued completion that used to give it back.
+bool KivGstBaseGraph::startAudioMonitorRebuild(int sourceId)
 {
     Source* source = findCreatedSource(sourceId);
     auto* capture = dynamic_cast<AudioCaptureSource*>(source);
@@ -221,22 +223,27 @@ KivElementChangeTurn KivGstBaseGraph::startAudioMonitorRebuild(int sourceId)
     MediaSource* media = mediaSourceOf(source);
     if (!capture && !decoded && !media) {
         KIVLOG(LOG_LEVEL_ERROR, "unknown type %d", source ? int(source->getType()) : 0);
-        return {};
+        return false;
     }
-    KivElementChangeTurn turn = mElementChanges.takeTurn();
-    // Queued: the source may report at once, and the completion takes the queue's lock.
+    // Handed over first: the source may answer before its start returns.
+    mAudioMixer.handMonitorTurn(mElementChanges.takeTurn());
+    const auto relinked = [this] { mAudioMixer.monitorRelinked(); };
+    // Queued: the completion takes the queue's lock and starts the next rebuild.
     const auto done = &KivGstBaseGraph::onReconnectAudioMonitorCompleted;
     if (capture) {
+        connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, relinked, Qt::DirectConnection);
         connect(capture, &AudioCaptureSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         capture->reconnectAudioMonitor();
     } else if (decoded) {
+        connect(decoded, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, relinked, Qt::DirectConnection);
         connect(decoded, &DecodedMediaSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         decoded->reconnectAudioMonitor();
     } else {
+        connect(media, &MediaSource::reconnectAudioMonitorCompleted, this, relinked, Qt::DirectConnection);
         connect(media, &MediaSource::reconnectAudioMonitorCompleted, this, done, Qt::QueuedConnection);
         media->reconnectAudioMonitor();
     }
-    return turn;
+    return true;
 }
 
 void KivGstBaseGraph::onReconnectAudioMonitorCompleted(int sourceId)

@@ -216,16 +216,27 @@ void KivGstGraphAudioMixer::rebuildMonitors(const QList<int>& ids, const Monitor
 {
     QMutexLocker locker(&mMonitorLock);
     mMonitorIds = ids;
-    if (!mMonitorTurn.held())
+    if (!mRebuildingMonitor)
         startNextMonitor(start);
+}
+
+void KivGstGraphAudioMixer::handMonitorTurn(KivElementChangeTurn turn)
+{
+    mMonitorTurn.hand(std::move(turn));
+}
+
+void KivGstGraphAudioMixer::monitorRelinked()
+{
+    mMonitorTurn.takeBack().release();
 }
 
 bool KivGstGraphAudioMixer::monitorRebuilt(const MonitorRebuild& start)
 {
     QMutexLocker locker(&mMonitorLock);
-    if (!mMonitorTurn.held())
+    if (!mRebuildingMonitor)
         return false;
-    mMonitorTurn.release();
+    mRebuildingMonitor = false;
+    mMonitorTurn.takeBack().release();
     startNextMonitor(start);
     return true;
 }
@@ -233,15 +244,14 @@ bool KivGstGraphAudioMixer::monitorRebuilt(const MonitorRebuild& start)
 bool KivGstGraphAudioMixer::isRebuildingMonitor() const
 {
     QMutexLocker locker(&mMonitorLock);
-    return mMonitorTurn.held();
+    return mRebuildingMonitor;
 }
 
 void KivGstGraphAudioMixer::startNextMonitor(const MonitorRebuild& start)
 {
     while (!mMonitorIds.isEmpty()) {
-        KivElementChangeTurn turn = start(mMonitorIds.takeFirst());
-        if (turn.held()) {
-            mMonitorTurn = std::move(turn);
+        if (start(mMonitorIds.takeFirst())) {
+            mRebuildingMonitor = true;
             return;
         }
     }

@@ -86,13 +86,20 @@ public:
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
 
     // ---- Audio monitors that follow a new default output, rebuilt one source at a time
-    // Starts the rebuild of one source's monitor and returns the element-change turn it holds
-    // until its completion; an empty turn for a source without a monitor, which starts nothing.
-    // It runs under this part's monitor lock: it looks the source up first, then takes the turn.
-    using MonitorRebuild = std::function<KivElementChangeTurn(int)>;
+    // Starts the rebuild of one source's monitor: takes the element-change turn, hands it over with
+    // handMonitorTurn before the source starts, and returns true; false for a source without a
+    // monitor, which starts nothing. It runs under this part's monitor lock: it looks the source
+    // up first, then takes the turn.
+    using MonitorRebuild = std::function<bool(int)>;
     // Replaces the queue; a rebuild under way finishes first and its completion goes on with it.
     void rebuildMonitors(const QList<int>& ids, const MonitorRebuild& start);
-    // One rebuild has completed: gives its turn back and starts the next. False when none was under way.
+    // Keeps the turn of the rebuild being started until the source has relinked its monitor.
+    void handMonitorTurn(KivElementChangeTurn turn);
+    // The source has relinked its monitor, on its own thread: the turn goes back at once, so a
+    // thread waiting for it never waits on the completion that is delivered to the graph's thread.
+    void monitorRelinked();
+    // One rebuild has completed: gives its turn back if still held and starts the next. False
+    // when none was under way.
     bool monitorRebuilt(const MonitorRebuild& start);
     bool isRebuildingMonitor() const;
 
@@ -114,5 +121,7 @@ private:
     // Held across a change of the queue and the start of the next rebuild.
     mutable QMutex mMonitorLock;
     QList<int> mMonitorIds;
-    KivElementChangeTurn mMonitorTurn;
+    bool mRebuildingMonitor = false;
+    // Its own lock is innermost: the relink gives the turn back from the source's thread.
+    KivPermitHandOff mMonitorTurn;
 };

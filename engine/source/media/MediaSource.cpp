@@ -89,6 +89,11 @@ MediaSource::MediaSource(int id, SOURCE_TYPE type, bool isMultipleOutput, bool i
 MediaSource::~MediaSource()
 {
     delete std::exchange(mMediaReadyWorker, nullptr);
+    {
+        // A reconnection answered from now on starts no further processor.
+        QMutexLocker reconnections(&mReconnectionLock);
+        mPendingReconnections.clear();
+    }
     QMutexLocker locker(&mLock);
     for (auto& audio : mAudioTracks)
         delete std::exchange(audio->processor, nullptr);
@@ -671,6 +676,7 @@ void MediaSource::reconnectAudioMonitor()
 {
     {
         QMutexLocker locker(&mLock);
+        QMutexLocker reconnections(&mReconnectionLock);
         mPendingReconnections.clear();
         for (auto& entry : mAudioTracks) {
             if (entry->processor)
@@ -680,15 +686,19 @@ void MediaSource::reconnectAudioMonitor()
     startNextMonitorReconnection();
 }
 
+// Goes on from the thread a processor answers on, without waiting for this object's thread: the
+// graph may wait for the last answer there.
 void MediaSource::startNextMonitorReconnection()
 {
+    // Not under mLock: the destructor holds it while it joins a processor's answering thread.
+    QMutexLocker reconnections(&mReconnectionLock);
     if (mPendingReconnections.isEmpty()) {
         Q_EMIT reconnectAudioMonitorCompleted(mId);
         return;
     }
     AudioProcessor* processor = mPendingReconnections.takeFirst();
     QObject::connect(processor, &AudioProcessor::reconnectAudioMonitorCompleted, this,
-                     &MediaSource::onReconnectAudioMonitorCompleted);
+                     &MediaSource::onReconnectAudioMonitorCompleted, Qt::DirectConnection);
     processor->reconnectAudioMonitor();
 }
 
@@ -708,6 +718,11 @@ void MediaSource::destroyMediaPipeline()
         mMediaPipeline.reset();
     }
     delete std::exchange(mMediaReadyWorker, nullptr);
+    {
+        // A reconnection answered from now on starts no further processor.
+        QMutexLocker reconnections(&mReconnectionLock);
+        mPendingReconnections.clear();
+    }
     QMutexLocker locker(&mLock);
     mMediaInfo.reset();
     for (TrackList* tracks : {&mVideoTracks, &mAudioTracks}) {

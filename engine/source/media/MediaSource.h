@@ -148,6 +148,10 @@ private:
     TrackList mAudioTracks;
     AudioProcessor::AudioProcessorParam mDefaultParam;
     KivThread* mMediaReadyWorker = nullptr;
+    // Guards the monitor reconnections, which go on from the processors' answering threads; held
+    // while the next one starts so that the destructor never deletes a processor being started.
+    // Taken inside mLock or alone, never the other way round.
+    QRecursiveMutex mReconnectionLock;
     QList<AudioProcessor*> mPendingReconnections;
 };
 

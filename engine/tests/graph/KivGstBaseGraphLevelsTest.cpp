@@ -164,13 +164,35 @@ TEST(KivGstBaseGraphMonitorTest, MonitorsFollowTheDefaultOutputOneAtATime)
         QObject::connect(source, &AudioCaptureSource::reconnectAudioMonitorCompleted, &graph,
                          [&completed, &graph](int id) {
                              // The next rebuild starts only after this one's completion is handled.
-                             completed << id << graph.mElementChangeLock.available();
+                             completed << id << int(graph.mAudioMixer.isRebuildingMonitor());
                          }, Qt::QueuedConnection);
     }
     graph.onSystemAudioChanged();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return completed.size() == 4; }));
     KivTestEngine::waitFor([] { return false; }, 200);
-    EXPECT_EQ(completed, (QList<int>{first->getId(), 0, second->getId(), 0}));
+    EXPECT_EQ(completed, (QList<int>{first->getId(), 1, second->getId(), 1}));
+    EXPECT_FALSE(graph.mAudioMixer.isRebuildingMonitor());
+    EXPECT_EQ(graph.mElementChangeLock.available(), 1);
+    graph.sources().detachAll();
+}
+
+// A caller on the graph's thread that waits for the element-change turn right after a change of
+// the default output (a drawn picture, a freeze) gets it once the source has relinked its monitor:
+// the rebuild's completion, queued to this very thread, cannot run while it waits.
+TEST(KivGstBaseGraphMonitorTest, TurnComesBackWhileTheGraphsThreadWaits)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph;
+    auto* source = graph.addSource<AudioCaptureSource>(SOURCE_TYPE_AUDIO_CAPTURE, false, true);
+    source->setAudioMonitor(QStringLiteral("default"), true);
+    graph.sources().attach(source);
+    graph.onSystemAudioChanged();
+    ASSERT_TRUE(graph.mAudioMixer.isRebuildingMonitor());
+    // Bounded stand-in for the unbounded wait of every taker: it would hang here otherwise.
+    KivElementChangeTurn turn = KivElementChangeTurn::tryTake(graph.mElementChangeLock, 30000);
+    EXPECT_TRUE(turn.held());
+    turn.release();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.mAudioMixer.isRebuildingMonitor(); }));
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
     graph.sources().detachAll();
 }

@@ -158,15 +158,19 @@ TEST_F(GraphAudioMixerTest, SettingsOfAnUnknownSourceAreRefused)
     EXPECT_TRUE(KivTestEngine::logText().contains("invalid source id 41"));
 }
 
-// Monitors are rebuilt in queue order, each holding the turn until its completion gives it back;
-// a source without a monitor is passed over, and a new queue waits for the rebuild under way.
+// Monitors are rebuilt in queue order, one at a time until its completion; the turn each takes
+// goes back as soon as its source has relinked, and at the latest with the completion. A source
+// without a monitor is passed over, and a new queue waits for the rebuild under way.
 TEST_F(GraphAudioMixerTest, MonitorRebuildHoldsTheTurnUntilItEnds)
 {
     QSemaphore turns(1);
     QList<int> started;
     const auto start = [&](int id) {
         started << id;
-        return id != 5 ? KivElementChangeTurn::take(turns) : KivElementChangeTurn();
+        if (id == 5)
+            return false;
+        mixer.handMonitorTurn(KivElementChangeTurn::take(turns));
+        return true;
     };
     mixer.rebuildMonitors({7, 5, 3}, start);
     EXPECT_EQ(started, QList<int>({7}));
@@ -176,8 +180,14 @@ TEST_F(GraphAudioMixerTest, MonitorRebuildHoldsTheTurnUntilItEnds)
     mixer.rebuildMonitors({9}, start);
     EXPECT_EQ(started, QList<int>({7}));
 
+    mixer.monitorRelinked();
+    EXPECT_EQ(turns.available(), 1);
+    EXPECT_TRUE(mixer.isRebuildingMonitor());
+    EXPECT_EQ(started, QList<int>({7}));
+
     EXPECT_TRUE(mixer.monitorRebuilt(start));
     EXPECT_EQ(started, QList<int>({7, 9}));
+    EXPECT_EQ(turns.available(), 0);
     EXPECT_TRUE(mixer.monitorRebuilt(start));
     EXPECT_FALSE(mixer.isRebuildingMonitor());
     EXPECT_FALSE(mixer.monitorRebuilt(start));
@@ -188,7 +198,7 @@ TEST_F(GraphAudioMixerTest, MonitorRebuildHoldsTheTurnUntilItEnds)
 TEST_F(GraphAudioMixerTest, MonitorRebuildOfNoMonitorKeepsNoTurn)
 {
     QSemaphore turns(1);
-    mixer.rebuildMonitors({5, 6}, [](int) { return KivElementChangeTurn(); });
+    mixer.rebuildMonitors({5, 6}, [](int) { return false; });
     EXPECT_FALSE(mixer.isRebuildingMonitor());
     EXPECT_EQ(turns.available(), 1);
 }
