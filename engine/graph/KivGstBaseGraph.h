@@ -925,11 +925,8 @@ protected:
     QMutex mFaceLandmarkLock;
 
     // Background removal, auto framing and animation effects.
-    Source* keystoneSource(int sourceId, LOG_LEVEL missingLevel);
-    bool enablePerspectiveKeystone(Source* source,
-                                   const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
-    bool enableRotationKeystone(Source* source,
-                                const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    // The variant's keystone stage, handed to the effects part.
+    KivGstGraphEffects::KeystoneStage keystoneStage();
     bool isAttachedAndRunning(int sourceId);
     void waitForElementChange();
     VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);

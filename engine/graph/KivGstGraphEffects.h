@@ -4,8 +4,12 @@
 #include <QMutex>
 #include <QString>
 
+#include "core/KivGstTypes.h"
+#include "effects/KivGstEffectTypes.h"
+
 #include <gst/gst.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +17,10 @@ class KivGstGraphElementChanges;
 class Source;
 class StickerEffectParam;
 class VideoCaptureSource;
+namespace ZuririVEV {
+class KivGstKeystoneCorrectionBaseParam;
+struct KivGstQuad;
+} // namespace ZuririVEV
 
 // The canvas's animation effects: each stored effect file under the id it was given, kept through
 // stops of the graph so that the animation element gets them again when it comes back. The
@@ -64,7 +72,38 @@ public:
     static bool setFaceDetectionInterval(VideoCaptureSource* source, int intervalMs);
     static bool faceDetectionInterval(VideoCaptureSource* source, int& intervalMs);
 
+    // ---- Keystone correction of a source (the source holds its parameter)
+    // The variant's keystone stage: whether the source runs in the pipeline, the perspective
+    // element put in (a parameter) or taken out (none), and the rotation's live update.
+    struct KeystoneStage {
+        std::function<bool(int sourceId)> live;
+        std::function<bool(Source*, ZuririVEV::KivGstKeystoneCorrectionBaseParam*)> reconnect;
+        std::function<bool(int sourceId, float horizontal, float vertical)> update;
+        KivGstGraphElementChanges& changes;
+    };
+    // videoSource is the capture source found for the id, created any source of that id; null
+    // for none.
+    static bool enableKeystone(int sourceId, Source* videoSource,
+                               const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
+                               const KeystoneStage& stage);
+    static bool disableKeystone(int sourceId, Source* created, const KeystoneStage& stage);
+    static bool keystoneParam(int sourceId, Source* created,
+                              ZuririVEV::KivGstKeystoneCorrectionBaseParam** param);
+    static bool keystoneStatus(int sourceId, Source* created, bool& enabled,
+                               ZuririVEV::KEYSTONE_CORRECTION_TYPE& type);
+    static bool createKeystoneDetector(int sourceId, Source* videoSource, const QString& path);
+    static bool destroyKeystoneDetector(int sourceId, Source* videoSource);
+    static bool detectKeystonePoints(int sourceId, Source* videoSource, bool running,
+                                     ZuririVEV::KivGstQuad& quad);
+
 private:
+    static Source* keystoneSource(Source* created, int sourceId, LOG_LEVEL missingLevel);
+    static bool enablePerspectiveKeystone(Source* source,
+                                          const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
+                                          const KeystoneStage& stage);
+    static bool enableRotationKeystone(Source* source,
+                                       const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
+                                       const KeystoneStage& stage);
     static bool isFreezable(Source* source, int sourceId);
     static void reconnectFreeze(Source* source, KivGstGraphElementChanges& changes, GstElement* pipeline);
     static void freezeChanged(bool done, void* data);
