@@ -930,12 +930,8 @@ protected:
     bool isAttachedAndRunning(int sourceId);
     void waitForElementChange();
     VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);
-    // What differs between background removal and auto framing, which may share one element.
-    struct VideoEffectSteps;
-    template <typename Param>
-    VideoCaptureSource* sourceForEffectParam(int sourceId, const Param* param);
-    void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps);
-    bool disableVideoEffect(int sourceId, const VideoEffectSteps& steps);
+    // A variant's stage for background removal or auto framing, handed to the effects part.
+    KivGstGraphEffects::VideoEffectStage videoEffectStage(void (KivGstBaseGraph::*reconnect)(Source*));
     void removeAnimationEffectsFromElement();
     // The stored animation effects.
     KivGstGraphEffects mEffects;

@@ -18,6 +18,8 @@ class Source;
 class StickerEffectParam;
 class VideoCaptureSource;
 namespace ZuririVEV {
+class KivGstAutoFramingBaseParam;
+class KivGstBgRemovalBaseParam;
 class KivGstKeystoneCorrectionBaseParam;
 struct KivGstQuad;
 } // namespace ZuririVEV
@@ -96,7 +98,41 @@ public:
     static bool detectKeystonePoints(int sourceId, Source* videoSource, bool running,
                                      ZuririVEV::KivGstQuad& quad);
 
+    // ---- Background removal and auto framing of a capture source (one VaDedIra element may do both)
+    // The variant's stage for an effect: whether the source runs in the pipeline, and putting the
+    // effect's element in or taking it out.
+    struct VideoEffectStage {
+        std::function<bool(int sourceId)> live;
+        std::function<void(Source*)> reconnect;
+        KivGstGraphElementChanges& changes;
+        VIDEO_OUTPUT videoOutput;
+    };
+    // videoSource is the capture source found for the id, null for none.
+    static bool enableRemoveBackground(int sourceId, Source* videoSource,
+                                       const ZuririVEV::KivGstBgRemovalBaseParam* param,
+                                       const VideoEffectStage& stage);
+    static bool disableRemoveBackground(int sourceId, Source* videoSource, const VideoEffectStage& stage);
+    static bool enableAutoFraming(int sourceId, Source* videoSource,
+                                  const ZuririVEV::KivGstAutoFramingBaseParam* param,
+                                  const VideoEffectStage& stage);
+    static bool disableAutoFraming(int sourceId, Source* videoSource, const VideoEffectStage& stage);
+    static bool backgroundRemovalStatus(int sourceId, Source* videoSource, bool& enabled,
+                                        ZuririVEV::BG_REMOVAL_TYPE& type);
+    static bool autoFramingStatus(int sourceId, Source* videoSource, bool& enabled,
+                                  ZuririVEV::AUTO_FRAMING_TYPE& type);
+    static bool backgroundRemovalSettings(int sourceId, Source* videoSource,
+                                          ZuririVEV::KivGstBgRemovalBaseParam** param);
+    static bool autoFramingSettings(int sourceId, Source* videoSource,
+                                    ZuririVEV::KivGstAutoFramingBaseParam** param);
+
 private:
+    // What differs between background removal and auto framing.
+    struct VideoEffectSteps;
+    static VideoCaptureSource* captureSource(Source* videoSource, int sourceId, const char* missingFormat);
+    static void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps,
+                                  const VideoEffectStage& stage);
+    static bool disableVideoEffect(int sourceId, Source* videoSource, const VideoEffectSteps& steps,
+                                   const VideoEffectStage& stage);
     static Source* keystoneSource(Source* created, int sourceId, LOG_LEVEL missingLevel);
     static bool enablePerspectiveKeystone(Source* source,
                                           const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
