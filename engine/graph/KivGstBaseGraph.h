@@ -932,7 +932,6 @@ protected:
     VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);
     // A variant's stage for background removal or auto framing, handed to the effects part.
     KivGstGraphEffects::VideoEffectStage videoEffectStage(void (KivGstBaseGraph::*reconnect)(Source*));
-    void removeAnimationEffectsFromElement();
     // The stored animation effects.
     KivGstGraphEffects mEffects;
 

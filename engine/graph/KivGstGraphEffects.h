@@ -52,6 +52,23 @@ public:
     // The element stops drawing the stored effects; they stay stored.
     void removeAllFrom(GstElement* element) const;
 
+    // ---- The animation effects of the running graph
+    // The variant's animation element (the beauty-face element), which its reconnect puts in or
+    // takes out; the element stays while another effect of a source still needs it.
+    struct AnimationStage {
+        bool running;
+        std::function<GstElement*()> element;
+        std::function<bool()> elementStillNeeded;
+        std::function<void()> reconnect;
+        KivGstGraphElementChanges& changes;
+    };
+    void enableAnimation(bool on, const AnimationStage& stage) const;
+    // Stores an existing effect file, handed to the element at once while the graph draws
+    // animations; its id, or -1.
+    int addAnimation(const QString& path, bool drawing, GstElement* element);
+    // The live element, if any, stops drawing it.
+    bool removeAnimation(int effectId, GstElement* liveElement);
+
     // ---- Frozen capture images (the state is the source's own)
     // Only a capture image freezes. A source attached to the running pipeline (live) gets its
     // frame freezer put in or taken out behind its decoded video before the answer.
