@@ -925,21 +925,13 @@ protected:
     QMutex mFaceLandmarkLock;
 
     // Background removal, auto framing and animation effects.
-    Source* keystoneSource(int sourceId, LOG_LEVEL missingLevel);
-    bool enablePerspectiveKeystone(Source* source,
-                                   const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
-    bool enableRotationKeystone(Source* source,
-                                const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param);
+    // The variant's keystone stage, handed to the effects part.
+    KivGstGraphEffects::KeystoneStage keystoneStage();
     bool isAttachedAndRunning(int sourceId);
     void waitForElementChange();
     VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);
-    // What differs between background removal and auto framing, which may share one element.
-    struct VideoEffectSteps;
-    template <typename Param>
-    VideoCaptureSource* sourceForEffectParam(int sourceId, const Param* param);
-    void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps);
-    bool disableVideoEffect(int sourceId, const VideoEffectSteps& steps);
-    void removeAnimationEffectsFromElement();
+    // A variant's stage for background removal or auto framing, handed to the effects part.
+    KivGstGraphEffects::VideoEffectStage videoEffectStage(void (KivGstBaseGraph::*reconnect)(Source*));
     // The stored animation effects.
     KivGstGraphEffects mEffects;
 

@@ -4,8 +4,12 @@
 #include <QMutex>
 #include <QString>
 
+#include "core/KivGstTypes.h"
+#include "effects/KivGstEffectTypes.h"
+
 #include <gst/gst.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +17,12 @@ class KivGstGraphElementChanges;
 class Source;
 class StickerEffectParam;
 class VideoCaptureSource;
+namespace ZuririVEV {
+class KivGstAutoFramingBaseParam;
+class KivGstBgRemovalBaseParam;
+class KivGstKeystoneCorrectionBaseParam;
+struct KivGstQuad;
+} // namespace ZuririVEV
 
 // The canvas's animation effects: each stored effect file under the id it was given, kept through
 // stops of the graph so that the animation element gets them again when it comes back. The
@@ -42,6 +52,23 @@ public:
     // The element stops drawing the stored effects; they stay stored.
     void removeAllFrom(GstElement* element) const;
 
+    // ---- The animation effects of the running graph
+    // The variant's animation element (the beauty-face element), which its reconnect puts in or
+    // takes out; the element stays while another effect of a source still needs it.
+    struct AnimationStage {
+        bool running;
+        std::function<GstElement*()> element;
+        std::function<bool()> elementStillNeeded;
+        std::function<void()> reconnect;
+        KivGstGraphElementChanges& changes;
+    };
+    void enableAnimation(bool on, const AnimationStage& stage) const;
+    // Stores an existing effect file, handed to the element at once while the graph draws
+    // animations; its id, or -1.
+    int addAnimation(const QString& path, bool drawing, GstElement* element);
+    // The live element, if any, stops drawing it.
+    bool removeAnimation(int effectId, GstElement* liveElement);
+
     // ---- Frozen capture images (the state is the source's own)
     // Only a capture image freezes. A source attached to the running pipeline (live) gets its
     // frame freezer put in or taken out behind its decoded video before the answer.
@@ -64,7 +91,72 @@ public:
     static bool setFaceDetectionInterval(VideoCaptureSource* source, int intervalMs);
     static bool faceDetectionInterval(VideoCaptureSource* source, int& intervalMs);
 
+    // ---- Keystone correction of a source (the source holds its parameter)
+    // The variant's keystone stage: whether the source runs in the pipeline, the perspective
+    // element put in (a parameter) or taken out (none), and the rotation's live update.
+    struct KeystoneStage {
+        std::function<bool(int sourceId)> live;
+        std::function<bool(Source*, ZuririVEV::KivGstKeystoneCorrectionBaseParam*)> reconnect;
+        std::function<bool(int sourceId, float horizontal, float vertical)> update;
+        KivGstGraphElementChanges& changes;
+    };
+    // videoSource is the capture source found for the id, created any source of that id; null
+    // for none.
+    static bool enableKeystone(int sourceId, Source* videoSource,
+                               const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
+                               const KeystoneStage& stage);
+    static bool disableKeystone(int sourceId, Source* created, const KeystoneStage& stage);
+    static bool keystoneParam(int sourceId, Source* created,
+                              ZuririVEV::KivGstKeystoneCorrectionBaseParam** param);
+    static bool keystoneStatus(int sourceId, Source* created, bool& enabled,
+                               ZuririVEV::KEYSTONE_CORRECTION_TYPE& type);
+    static bool createKeystoneDetector(int sourceId, Source* videoSource, const QString& path);
+    static bool destroyKeystoneDetector(int sourceId, Source* videoSource);
+    static bool detectKeystonePoints(int sourceId, Source* videoSource, bool running,
+                                     ZuririVEV::KivGstQuad& quad);
+
+    // ---- Background removal and auto framing of a capture source (one VaDedIra element may do both)
+    // The variant's stage for an effect: whether the source runs in the pipeline, and putting the
+    // effect's element in or taking it out.
+    struct VideoEffectStage {
+        std::function<bool(int sourceId)> live;
+        std::function<void(Source*)> reconnect;
+        KivGstGraphElementChanges& changes;
+        VIDEO_OUTPUT videoOutput;
+    };
+    // videoSource is the capture source found for the id, null for none.
+    static bool enableRemoveBackground(int sourceId, Source* videoSource,
+                                       const ZuririVEV::KivGstBgRemovalBaseParam* param,
+                                       const VideoEffectStage& stage);
+    static bool disableRemoveBackground(int sourceId, Source* videoSource, const VideoEffectStage& stage);
+    static bool enableAutoFraming(int sourceId, Source* videoSource,
+                                  const ZuririVEV::KivGstAutoFramingBaseParam* param,
+                                  const VideoEffectStage& stage);
+    static bool disableAutoFraming(int sourceId, Source* videoSource, const VideoEffectStage& stage);
+    static bool backgroundRemovalStatus(int sourceId, Source* videoSource, bool& enabled,
+                                        ZuririVEV::BG_REMOVAL_TYPE& type);
+    static bool autoFramingStatus(int sourceId, Source* videoSource, bool& enabled,
+                                  ZuririVEV::AUTO_FRAMING_TYPE& type);
+    static bool backgroundRemovalSettings(int sourceId, Source* videoSource,
+                                          ZuririVEV::KivGstBgRemovalBaseParam** param);
+    static bool autoFramingSettings(int sourceId, Source* videoSource,
+                                    ZuririVEV::KivGstAutoFramingBaseParam** param);
+
 private:
+    // What differs between background removal and auto framing.
+    struct VideoEffectSteps;
+    static VideoCaptureSource* captureSource(Source* videoSource, int sourceId, const char* missingFormat);
+    static void attachVideoEffect(int sourceId, VideoCaptureSource* source, const VideoEffectSteps& steps,
+                                  const VideoEffectStage& stage);
+    static bool disableVideoEffect(int sourceId, Source* videoSource, const VideoEffectSteps& steps,
+                                   const VideoEffectStage& stage);
+    static Source* keystoneSource(Source* created, int sourceId, LOG_LEVEL missingLevel);
+    static bool enablePerspectiveKeystone(Source* source,
+                                          const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
+                                          const KeystoneStage& stage);
+    static bool enableRotationKeystone(Source* source,
+                                       const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
+                                       const KeystoneStage& stage);
     static bool isFreezable(Source* source, int sourceId);
     static void reconnectFreeze(Source* source, KivGstGraphElementChanges& changes, GstElement* pipeline);
     static void freezeChanged(bool done, void* data);

@@ -1,0 +1,51 @@
+#include "graph/KivGstGraphEffects.h"
+
+#include "core/KivGstLog.h"
+#include "graph/KivGstGraphElementChanges.h"
+
+#include <QFile>
+
+#define KIV_LOG_MODULE "BaseGraph"
+
+void KivGstGraphEffects::enableAnimation(bool on, const AnimationStage& stage) const
+{
+    KIVLOG(LOG_LEVEL_INFO, "animation effect: %d", on);
+    if (!stage.running)
+        return;
+    // Turning on keeps an element already there; only turning off may take it away.
+    GstElement* element = stage.element();
+    if ((on && !element) || (!on && element && !stage.elementStillNeeded())) {
+        stage.reconnect();
+        stage.changes.waitForIdle();
+    }
+    if (on)
+        applyAll(stage.element());
+    else if (GstElement* remaining = stage.element())
+        removeAllFrom(remaining);
+}
+
+int KivGstGraphEffects::addAnimation(const QString& path, bool drawing, GstElement* element)
+{
+    KIVLOG(LOG_LEVEL_INFO, "animation effect file: %s", path.toUtf8().constData());
+    if (!QFile::exists(path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "the effect file \"%s\" doesn't exist", path.toUtf8().constData());
+        return -1;
+    }
+    if (drawing && !apply(element, nextId(), path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to apply the animation effect \"%s\"", path.toUtf8().constData());
+        return -1;
+    }
+    return add(path);
+}
+
+bool KivGstGraphEffects::removeAnimation(int effectId, GstElement* liveElement)
+{
+    KIVLOG(LOG_LEVEL_INFO, "animation effect id: %d", effectId);
+    if (!remove(effectId)) {
+        KIVLOG(LOG_LEVEL_ERROR, "the effect id %d doesn't exist", effectId);
+        return false;
+    }
+    if (liveElement)
+        g_object_set(liveElement, "remove-effect", effectId, nullptr);
+    return true;
+}
