@@ -2640,6 +2640,45 @@ Geringe Softwarekompatibilität</translation>
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>Aufnahme unterbrochen</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>Videos können nicht aufgenommen und Schnappschüsse nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Streaming unterbrochen</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>Streaming nicht möglich</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

@@ -2640,6 +2640,45 @@ Faible compatibilité logicielle</translation>
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>Enregistrement interrompu</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>Impossible d'enregistrer des vidéos ou de prendre des instantanés.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Diffusion interrompue</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>Impossible de diffuser</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

@@ -2640,6 +2640,45 @@ Alacsony szoftverkompatibilitás</translation>
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>Eszköz</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Jó</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normál</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimális</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>A felvétel megszakadt</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>Nem lehet videót rögzíteni vagy pillanatképet készíteni.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Az adás megszakadt</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>Nem lehet adást indítani</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

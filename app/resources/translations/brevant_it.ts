@@ -2640,6 +2640,45 @@ Bassa compatibilità software</translation>
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>Impossibile registrare video o scattare istantanee.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Streaming interrotto</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>Impossibile trasmettere</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

@@ -2640,6 +2640,45 @@
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最適</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>録画が中断されました</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>ビデオの録画もスナップショットの撮影もできません。</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>配信が中断されました</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>配信できません</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

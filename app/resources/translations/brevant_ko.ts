@@ -2640,6 +2640,45 @@
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>좋음</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>최적</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>녹화가 중단됨</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>동영상을 녹화하거나 스냅샷을 찍을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>스트리밍이 중단됨</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>스트리밍할 수 없음</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

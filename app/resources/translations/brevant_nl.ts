@@ -2640,6 +2640,45 @@ Lage softwarecompatibiliteit</translation>
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimaal</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>Opname onderbroken</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>Kan geen video's opnemen of momentopnamen maken.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Streamen onderbroken</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>Kan niet streamen</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

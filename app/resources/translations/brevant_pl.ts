@@ -2640,6 +2640,45 @@ Niska zgodność z oprogramowaniem</translation>
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Dobra</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normalna</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optymalna</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>Nagrywanie przerwane</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>Nie można nagrywać filmów ani robić zrzutów.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Transmisja przerwana</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>Nie można transmitować</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>

@@ -2640,6 +2640,45 @@
     </message>
 </context>
 <context>
+    <name>KivMediaController</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_ENCODING</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Хорошее</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Оптимальное</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_RECORD</source>
+        <translation>Запись прервана</translation>
+    </message>
+    <message>
+        <source>LAB_CANT_RECORD_AND_SNAPSHOT</source>
+        <translation>Невозможно записывать видео и делать снимки.</translation>
+    </message>
+    <message>
+        <source>LAB_STOP_STREAM</source>
+        <translation>Трансляция прервана</translation>
+    </message>
+    <message>
+        <source>LAB_UNABLE_START_STREAMING</source>
+        <translation>Не удаётся начать трансляцию</translation>
+    </message>
+</context>
+<context>
     <name>PageSetting</name>
     <message>
         <source>LAB_LANGUAGE</source>
