@@ -9,36 +9,45 @@
 
 #include <glib.h>
 
+#include <memory>
+
 namespace {
 using RD4X = KivGstRD4XDeviceController;
 const QByteArray kVolumes = bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6});
 
-// Holds the engine's main loop busy until released, so that deferred writes wait for it.
+// Holds the engine's main loop busy until released, so that deferred writes wait for it. The
+// semaphores live as long as the main loop's source: a test that ends while the loop is still
+// leaving acquire() must not take them off its stack under it.
 class MainLoopGate {
 public:
-    MainLoopGate()
+    MainLoopGate() : mState(std::make_shared<State>())
     {
-        g_idle_add(&MainLoopGate::hold, this);
-        mEntered.acquire();
+        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, &MainLoopGate::hold, new std::shared_ptr<State>(mState),
+                        [](gpointer data) { delete static_cast<std::shared_ptr<State>*>(data); });
+        mState->entered.acquire();
     }
     ~MainLoopGate() { open(); }
     void open()
     {
-        if (!mOpened.exchange(true))
-            mRelease.release();
+        if (!mState->opened.exchange(true))
+            mState->release.release();
     }
 
 private:
+    struct State {
+        QSemaphore entered;
+        QSemaphore release;
+        std::atomic<bool> opened{false};
+    };
+
     static gboolean hold(gpointer data)
     {
-        auto* gate = static_cast<MainLoopGate*>(data);
-        gate->mEntered.release();
-        gate->mRelease.acquire();
+        State& state = **static_cast<std::shared_ptr<State>*>(data);
+        state.entered.release();
+        state.release.acquire();
         return G_SOURCE_REMOVE;
     }
-    QSemaphore mEntered;
-    QSemaphore mRelease;
-    std::atomic<bool> mOpened{false};
+    std::shared_ptr<State> mState;
 };
 
 class RD4XControllerTest : public testing::Test {
