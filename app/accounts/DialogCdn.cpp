@@ -15,6 +15,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "models/PlatformConstants.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
@@ -123,7 +124,8 @@ public:
         // Niconico and Mixer have no height: they take no room and cannot be pressed.
         platforms << kit.button(dialog, "btnNiconico", {170, 330, 120, 0}, nullptr);
         platforms << kit.button(dialog, "btnMixer", {170, 330, 120, 0}, nullptr);
-        btnNewAccount = kit.link(dialog, "btnNewAccount", {246, 400, 250, 28}, kit.tr("LAB_NEW_ACCOUNT"));
+        btnNewAccount = kit.link(dialog, "btnNewAccount", {246, 400, 250, 28},
+                                 QCoreApplication::translate("DialogCdn", "LAB_NEW_ACCOUNT"));
         kit.line(dialog, "line_2", {0, 444, 526, 1});
         auto* frame = new QFrame(dialog);
         frame->setObjectName(QStringLiteral("frame"));

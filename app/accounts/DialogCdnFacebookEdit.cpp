@@ -2,6 +2,7 @@
 
 #include "accounts/CdnFormKit.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,9 @@ public:
         labelFacebookDescLength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         kit.label(page, "label_8", {30, 456, 300, 24}, "LAB_PRICACY");
         cbFacebookPrivacy = kit.combo(page, "cbFacebookPrivacy", {30, 484, 466, 32});
-        cbFacebookPrivacy->addItems({kit.tr("LAB_PUBLIC"), kit.tr("LAB_FRIENDS"), kit.tr("LAB_ONLY_ME")});
+        cbFacebookPrivacy->addItems({QCoreApplication::translate("DialogCdnFacebookEdit", "LAB_PUBLIC"),
+                                     QCoreApplication::translate("DialogCdnFacebookEdit", "LAB_FRIENDS"),
+                                     QCoreApplication::translate("DialogCdnFacebookEdit", "LAB_ONLY_ME")});
         QWidget* bar = kit.widget(dialog, "widgetConfirmCancel", {0, 625, 526, 60});
         btnFacebookCancel = kit.button(bar, "btnFacebookCancel", {290, 14, 100, 30}, "LAB_CANCEL");
         btnFacebookConfirm = kit.button(bar, "btnFacebookConfirm", {400, 14, 100, 30}, "LAB_OK");

@@ -5,6 +5,7 @@
 #include "accounts/KIVCdnSettings.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
@@ -58,7 +59,8 @@ public:
         edCdnStreamingKey = kit.edit(dialog, "edCdnStreamingKey", {30, 272, 480, 32}, true);
         btnKeyPaste = kit.button(dialog, "btnKeyPaste", {525, 272, 100, 32}, "LAB_PASTE");
         kit.label(dialog, "label_11", {30, 340, 480, 26}, "LAB_ADD_FACEBOOK_FORMAT_INFO1")->setWordWrap(false);
-        btnFacebookDetail = kit.link(dialog, "btnFacebookDetail", {500, 340, 125, 26}, kit.tr("LAB_ADD_FACEBOOK_FORMAT_INFO2"));
+        const QString detail = QCoreApplication::translate("DialogCdnFacebookRTMP", "LAB_ADD_FACEBOOK_FORMAT_INFO2");
+        btnFacebookDetail = kit.link(dialog, "btnFacebookDetail", {500, 340, 125, 26}, detail);
         kit.line(dialog, "line_2", {0, 450, 655, 1});
         auto* frame = new QFrame(dialog);
         frame->setObjectName(QStringLiteral("frame"));

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,8 @@ public:
         layout->addSpacing(6);
         layout->addWidget(labelBandwidth);
         layout->addStretch();
-        cboxApplyProfile = kit.check(page, "cboxApplyProfile", {30, 378, 466, 24}, kit.tr("LAB_19_CDN_09"));
+        cboxApplyProfile = kit.check(page, "cboxApplyProfile", {30, 378, 466, 24},
+                                     QCoreApplication::translate("DialogCdnTwitchEdit", "LAB_19_CDN_09"));
         cboxApplyProfile->setChecked(true);
         kit.line(dialog, "line_2", {0, 624, 526, 1});
         QWidget* bar = kit.widget(dialog, "widgetConfirmCancel", {0, 625, 526, 60});

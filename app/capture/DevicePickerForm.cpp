@@ -1,5 +1,6 @@
 #include "capture/DevicePickerForm.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,8 +46,8 @@ void DevicePickerForm::setupUi(QDialog* dialog, const QString& title, const QStr
     bottomRow = new QWidget(dialog);
     auto* row = new QHBoxLayout(bottomRow);
     row->addStretch();
-    btnCancel = pickerButton(bottomRow, "btnCancel", QDialog::tr("LAB_CANCEL"));
-    btnOk = pickerButton(bottomRow, "btnOk", QDialog::tr("LAB_OK"));
+    btnCancel = pickerButton(bottomRow, "btnCancel", QCoreApplication::translate("DevicePickerForm", "LAB_CANCEL"));
+    btnOk = pickerButton(bottomRow, "btnOk", QCoreApplication::translate("DevicePickerForm", "LAB_OK"));
     row->addWidget(btnCancel);
     row->addWidget(btnOk);
     layout->addWidget(widgetTitlebar);

@@ -15,6 +15,7 @@
 #include "settings/RecordSettingManager.h"
 #include "ui/KivMessageDialog.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
 
@@ -57,7 +58,7 @@ void describeVideoProfile(const char* function, const VideoEncodingProfile* vide
 void showOutputFailure(const char* title, const char* text, const char* answerName)
 {
     KivMessageDialog dialog(KIV_MESSAGE_ERROR, KivMediaController::tr(title), KivMediaController::tr(text),
-                            KivMediaController::tr("LAB_CLOSE"), QString(), nullptr);
+                            QCoreApplication::translate("KivMediaController", "LAB_CLOSE"), QString(), nullptr);
     KivTestAnswers::exec(dialog, answerName);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/KivMessageDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ constexpr int kReportTimeoutMs = 60000;
 void showMessage(KIV_MESSAGE_TYPE type, const char* title, const char* text)
 {
     KivMessageDialog message(type, DialogSuggestFeedback::tr(title), DialogSuggestFeedback::tr(text),
-                             DialogSuggestFeedback::tr("LAB_OK"), QString(), nullptr);
+                             QCoreApplication::translate("DialogSuggestFeedback", "LAB_OK"), QString(), nullptr);
     message.exec();
 }
 

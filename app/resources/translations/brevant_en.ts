@@ -1549,6 +1549,48 @@ Low software compatibility</translation>
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>You can add the chat room source only under Restream CDN is actived.</translation>
     </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER_CHATROOM_WARN</source>
+        <translation>You need to stream in REStream to enable chat room related functions.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Mute Device Preview</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Unmute Device Preview</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Mute External Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Unmute External Audio</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE</source>
+        <translation>No Device Detected</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT</source>
+        <translation>Make sure:
+1. The device is properly connected.
+2. The device is switched to PC Mode. (Grabix Go,Grabix Go Plus)</translation>
+    </message>
+    <message>
+        <source>LAB_MACROVISION_SOURCE</source>
+        <translation>The input signal is copy-protected and cannot be shown.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -2980,6 +3022,10 @@ Low software compatibility</translation>
         <source>LAB_CAPTURE_DEVICE</source>
         <translation>Capture Device</translation>
     </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3546,6 +3592,249 @@ Low software compatibility</translation>
     <message>
         <source>LAB_19_S2_11</source>
         <translation>Not tested, can't provide optimization suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePickerForm</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddVideoDevice</name>
+    <message>
+        <source>LAB_ADD_VIDEO_DEVICE</source>
+        <translation>Add Video Device</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Add Audio Input</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddAudioInput</name>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Add Audio Input</translation>
+    </message>
+</context>
+<context>
+    <name>KivLeastSourceDialog</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVoiceMixer</name>
+    <message>
+        <source>LAB_AUDIO_MIXER</source>
+        <translation>Audio Mixing Control</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>LAB_EXTERNAL_AUDIO</source>
+        <translation>External Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_CAPTURE</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_LATENCY</source>
+        <translation>Audio Delay (ms)</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_GROUP</source>
+        <translation>Categorizes audio source for simultaneous volume control.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
+        <translation>Operation：
+Click and hold any source and drag it to any other category.</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE</source>
+        <translation>Delete Source</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE_CONTENT</source>
+        <translation>Are you sure you want to delete source ?</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRD47VolumeControl</name>
+    <message>
+        <source>LAB_TIP_ADVANCED_SETTING</source>
+        <translation>Advanced Settings</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddChatRoom</name>
+    <message>
+        <source>LAB_ADD_CHAT_ROOM</source>
+        <translation>Edit Chatroom</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_STYLE</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>LAB_CHAT_ROOM_THEMES</source>
+        <translation>Chatroom Themes</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditChatRoomSetting</name>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_CHATROOM_EDIT</source>
+        <translation>Edit chat room</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KLAB_CHATROOM_KEWORD_EFEYWORD</source>
+        <translation>Keyword effects</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditKeywords</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_KEWORD</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_PREVIEW</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_POSITION</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_RANDOM</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_LEFT</source>
+        <translation>Top Left</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_MID</source>
+        <translation>Top Center</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_RIGHT</source>
+        <translation>Top Right</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_LEFT</source>
+        <translation>Middle Left</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_MID</source>
+        <translation>Middle Center</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_RIGHT</source>
+        <translation>Middle Right</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_LEFT</source>
+        <translation>Bottom Left</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_MID</source>
+        <translation>Bottom Center</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_RIGHT</source>
+        <translation>Bottom Right</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVideoEffects</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECTS_LIB</source>
+        <translation>Effects Library</translation>
     </message>
 </context>
 </TS>
