@@ -1549,6 +1549,48 @@ Nízká kompatibilita se softwarem</translation>
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>Zdroj chatovací místnosti lze přidat, jen když je aktivní CDN Restream.</translation>
     </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER</source>
+        <translation>Poznámka:</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER_CHATROOM_WARN</source>
+        <translation>Pro funkce chatovací místnosti musíte vysílat přes REStream.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Ztlumit náhled zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Zapnout zvuk náhledu zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Ztlumit externí zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Zapnout externí zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE</source>
+        <translation>Nebylo zjištěno žádné zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT</source>
+        <translation>Zkontrolujte, že:
+1. Zařízení je správně připojeno.
+2. Zařízení je přepnuto do režimu PC. (Grabix Go, Grabix Go Plus)</translation>
+    </message>
+    <message>
+        <source>LAB_MACROVISION_SOURCE</source>
+        <translation>Vstupní signál je chráněn proti kopírování a nelze jej zobrazit.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -2980,6 +3022,10 @@ Nízká kompatibilita se softwarem</translation>
         <source>LAB_CAPTURE_DEVICE</source>
         <translation>Záznamové zařízení</translation>
     </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Informace</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3546,6 +3592,249 @@ Nízká kompatibilita se softwarem</translation>
     <message>
         <source>LAB_19_S2_11</source>
         <translation>Netestováno, návrhy optimalizace nejsou k dispozici</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePickerForm</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddVideoDevice</name>
+    <message>
+        <source>LAB_ADD_VIDEO_DEVICE</source>
+        <translation>Přidat video zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Přidat zvukový vstup</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddAudioInput</name>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Přidat zvukový vstup</translation>
+    </message>
+</context>
+<context>
+    <name>KivLeastSourceDialog</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVoiceMixer</name>
+    <message>
+        <source>LAB_AUDIO_MIXER</source>
+        <translation>Ovládání mixu zvuku</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>LAB_EXTERNAL_AUDIO</source>
+        <translation>Externí zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_CAPTURE</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_LATENCY</source>
+        <translation>Zpoždění zvuku (ms)</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Zdroj</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Informace</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_GROUP</source>
+        <translation>Řadí zdroje zvuku do kategorií, jejichž hlasitost se ovládá společně.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
+        <translation>Ovládání:
+Podržte libovolný zdroj a přetáhněte jej do jiné kategorie.</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE</source>
+        <translation>Odstranit zdroj</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE_CONTENT</source>
+        <translation>Opravdu chcete zdroj odstranit?</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRD47VolumeControl</name>
+    <message>
+        <source>LAB_TIP_ADVANCED_SETTING</source>
+        <translation>Pokročilá nastavení</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddChatRoom</name>
+    <message>
+        <source>LAB_ADD_CHAT_ROOM</source>
+        <translation>Upravit chatovací místnost</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozice</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_STYLE</source>
+        <translation>Styl</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Výška</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>LAB_CHAT_ROOM_THEMES</source>
+        <translation>Motivy chatovací místnosti</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditChatRoomSetting</name>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_CHATROOM_EDIT</source>
+        <translation>Upravit chatovací místnost</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KLAB_CHATROOM_KEWORD_EFEYWORD</source>
+        <translation>Efekty klíčových slov</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditKeywords</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>Efekt</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_KEWORD</source>
+        <translation>Klíčové slovo</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_PREVIEW</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_POSITION</source>
+        <translation>Pozice</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_RANDOM</source>
+        <translation>Náhodně</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_LEFT</source>
+        <translation>Vlevo nahoře</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_MID</source>
+        <translation>Uprostřed nahoře</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_RIGHT</source>
+        <translation>Vpravo nahoře</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_LEFT</source>
+        <translation>Vlevo uprostřed</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_MID</source>
+        <translation>Uprostřed</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_RIGHT</source>
+        <translation>Vpravo uprostřed</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_LEFT</source>
+        <translation>Vlevo dole</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_MID</source>
+        <translation>Uprostřed dole</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_RIGHT</source>
+        <translation>Vpravo dole</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVideoEffects</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECTS_LIB</source>
+        <translation>Knihovna efektů</translation>
     </message>
 </context>
 </TS>

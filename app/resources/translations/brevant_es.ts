@@ -1549,6 +1549,48 @@ Baja compatibilidad con el software</translation>
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>Solo puede añadir la fuente de sala de chat cuando el CDN de Restream está activo.</translation>
     </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER_CHATROOM_WARN</source>
+        <translation>Debe transmitir en REStream para usar las funciones de la sala de chat.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Silenciar la vista previa del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Activar la vista previa del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Silenciar audio externo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Activar el audio externo</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE</source>
+        <translation>No se ha detectado ningún dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT</source>
+        <translation>Compruebe que:
+1. El dispositivo está bien conectado.
+2. El dispositivo está en modo PC. (Grabix Go, Grabix Go Plus)</translation>
+    </message>
+    <message>
+        <source>LAB_MACROVISION_SOURCE</source>
+        <translation>La señal de entrada está protegida contra copia y no se puede mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -2980,6 +3022,10 @@ Baja compatibilidad con el software</translation>
         <source>LAB_CAPTURE_DEVICE</source>
         <translation>Dispositivo de captura</translation>
     </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Información</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3546,6 +3592,249 @@ Baja compatibilidad con el software</translation>
     <message>
         <source>LAB_19_S2_11</source>
         <translation>Sin probar, no hay sugerencias de optimización</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePickerForm</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddVideoDevice</name>
+    <message>
+        <source>LAB_ADD_VIDEO_DEVICE</source>
+        <translation>Añadir dispositivo de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Añadir entrada de audio</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddAudioInput</name>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Añadir entrada de audio</translation>
+    </message>
+</context>
+<context>
+    <name>KivLeastSourceDialog</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVoiceMixer</name>
+    <message>
+        <source>LAB_AUDIO_MIXER</source>
+        <translation>Control de mezcla de audio</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LAB_EXTERNAL_AUDIO</source>
+        <translation>Audio externo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_CAPTURE</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_LATENCY</source>
+        <translation>Retardo de audio (ms)</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_GROUP</source>
+        <translation>Agrupa las fuentes de audio por categorías para controlar su volumen a la vez.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
+        <translation>Uso:
+Mantenga pulsada una fuente y arrástrela a otra categoría.</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE</source>
+        <translation>Eliminar fuente</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE_CONTENT</source>
+        <translation>¿Seguro que desea eliminar la fuente?</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRD47VolumeControl</name>
+    <message>
+        <source>LAB_TIP_ADVANCED_SETTING</source>
+        <translation>Configuración avanzada</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddChatRoom</name>
+    <message>
+        <source>LAB_ADD_CHAT_ROOM</source>
+        <translation>Editar sala de chat</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_STYLE</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>LAB_CHAT_ROOM_THEMES</source>
+        <translation>Temas de la sala de chat</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditChatRoomSetting</name>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_CHATROOM_EDIT</source>
+        <translation>Editar sala de chat</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KLAB_CHATROOM_KEWORD_EFEYWORD</source>
+        <translation>Efectos por palabra clave</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditKeywords</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_KEWORD</source>
+        <translation>Palabra clave</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_PREVIEW</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_POSITION</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_RANDOM</source>
+        <translation>Aleatoria</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_LEFT</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_MID</source>
+        <translation>Arriba en el centro</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_RIGHT</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_LEFT</source>
+        <translation>En medio a la izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_MID</source>
+        <translation>En el centro</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_RIGHT</source>
+        <translation>En medio a la derecha</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_LEFT</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_MID</source>
+        <translation>Abajo en el centro</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_RIGHT</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVideoEffects</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECTS_LIB</source>
+        <translation>Biblioteca de efectos</translation>
     </message>
 </context>
 </TS>

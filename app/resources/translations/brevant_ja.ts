@@ -1549,6 +1549,48 @@
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>チャットルームのソースは、Restream CDN が有効なときにのみ追加できます。</translation>
     </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER_CHATROOM_WARN</source>
+        <translation>チャットルームの機能を使うには REStream で配信する必要があります。</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>デバイスプレビューをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>デバイスプレビューのミュートを解除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>外部オーディオをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>外部オーディオのミュートを解除</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE</source>
+        <translation>デバイスが検出されません</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT</source>
+        <translation>次の点を確認してください:
+1. デバイスが正しく接続されていること。
+2. デバイスが PC モードに切り替わっていること。(Grabix Go、Grabix Go Plus)</translation>
+    </message>
+    <message>
+        <source>LAB_MACROVISION_SOURCE</source>
+        <translation>入力信号はコピー保護されているため表示できません。</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -2980,6 +3022,10 @@
         <source>LAB_CAPTURE_DEVICE</source>
         <translation>キャプチャデバイス</translation>
     </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>情報</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3546,6 +3592,249 @@
     <message>
         <source>LAB_19_S2_11</source>
         <translation>未テストのため、最適化の提案はありません</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePickerForm</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddVideoDevice</name>
+    <message>
+        <source>LAB_ADD_VIDEO_DEVICE</source>
+        <translation>ビデオデバイスを追加</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>オーディオ入力を追加</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddAudioInput</name>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>オーディオ入力を追加</translation>
+    </message>
+</context>
+<context>
+    <name>KivLeastSourceDialog</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVoiceMixer</name>
+    <message>
+        <source>LAB_AUDIO_MIXER</source>
+        <translation>オーディオミキシング</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_EXTERNAL_AUDIO</source>
+        <translation>外部オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_CAPTURE</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_LATENCY</source>
+        <translation>オーディオ遅延 (ms)</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_GROUP</source>
+        <translation>オーディオソースをカテゴリに分け、音量をまとめて調整します。</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
+        <translation>操作方法：
+ソースを長押しして、別のカテゴリにドラッグします。</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE</source>
+        <translation>ソースを削除</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE_CONTENT</source>
+        <translation>ソースを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRD47VolumeControl</name>
+    <message>
+        <source>LAB_TIP_ADVANCED_SETTING</source>
+        <translation>詳細設定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddChatRoom</name>
+    <message>
+        <source>LAB_ADD_CHAT_ROOM</source>
+        <translation>チャットルームを編集</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_STYLE</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>LAB_CHAT_ROOM_THEMES</source>
+        <translation>チャットルームのテーマ</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditChatRoomSetting</name>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_CHATROOM_EDIT</source>
+        <translation>チャットルームを編集</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KLAB_CHATROOM_KEWORD_EFEYWORD</source>
+        <translation>キーワードエフェクト</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditKeywords</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_KEWORD</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_PREVIEW</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_POSITION</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_RANDOM</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_MID</source>
+        <translation>中央上</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_LEFT</source>
+        <translation>左中央</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_MID</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_RIGHT</source>
+        <translation>右中央</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_MID</source>
+        <translation>中央下</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVideoEffects</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECTS_LIB</source>
+        <translation>エフェクトライブラリ</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,48 @@
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>Restream CDN이 활성화된 경우에만 채팅방 소스를 추가할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER</source>
+        <translation>참고:</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER_CHATROOM_WARN</source>
+        <translation>채팅방 기능을 사용하려면 REStream으로 방송해야 합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>장치 미리 보기 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>장치 미리 보기 음소거 해제</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>외부 오디오 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>외부 오디오 음소거 해제</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE</source>
+        <translation>장치가 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT</source>
+        <translation>다음을 확인하세요:
+1. 장치가 올바르게 연결되어 있습니다.
+2. 장치가 PC 모드로 전환되어 있습니다. (Grabix Go, Grabix Go Plus)</translation>
+    </message>
+    <message>
+        <source>LAB_MACROVISION_SOURCE</source>
+        <translation>입력 신호가 복사 방지되어 있어 표시할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -2980,6 +3022,10 @@
         <source>LAB_CAPTURE_DEVICE</source>
         <translation>캡처 장치</translation>
     </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>정보</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3546,6 +3592,249 @@
     <message>
         <source>LAB_19_S2_11</source>
         <translation>테스트하지 않아 최적화 제안이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePickerForm</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddVideoDevice</name>
+    <message>
+        <source>LAB_ADD_VIDEO_DEVICE</source>
+        <translation>비디오 장치 추가</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>오디오 입력 추가</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddAudioInput</name>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>오디오 입력 추가</translation>
+    </message>
+</context>
+<context>
+    <name>KivLeastSourceDialog</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVoiceMixer</name>
+    <message>
+        <source>LAB_AUDIO_MIXER</source>
+        <translation>오디오 믹싱 제어</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_EXTERNAL_AUDIO</source>
+        <translation>외부 오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_CAPTURE</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_LATENCY</source>
+        <translation>오디오 지연 (ms)</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_GROUP</source>
+        <translation>오디오 소스를 카테고리로 묶어 볼륨을 함께 조절합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
+        <translation>사용 방법:
+소스를 길게 누른 채 다른 카테고리로 끌어 놓으세요.</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE</source>
+        <translation>소스 삭제</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE_CONTENT</source>
+        <translation>소스를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRD47VolumeControl</name>
+    <message>
+        <source>LAB_TIP_ADVANCED_SETTING</source>
+        <translation>고급 설정</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddChatRoom</name>
+    <message>
+        <source>LAB_ADD_CHAT_ROOM</source>
+        <translation>채팅방 편집</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_STYLE</source>
+        <translation>스타일</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>위쪽</translation>
+    </message>
+    <message>
+        <source>LAB_CHAT_ROOM_THEMES</source>
+        <translation>채팅방 테마</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditChatRoomSetting</name>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_CHATROOM_EDIT</source>
+        <translation>채팅방 편집</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KLAB_CHATROOM_KEWORD_EFEYWORD</source>
+        <translation>키워드 효과</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditKeywords</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_KEWORD</source>
+        <translation>키워드</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_PREVIEW</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_POSITION</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_RANDOM</source>
+        <translation>무작위</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_LEFT</source>
+        <translation>왼쪽 위</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_MID</source>
+        <translation>가운데 위</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_RIGHT</source>
+        <translation>오른쪽 위</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_LEFT</source>
+        <translation>왼쪽 가운데</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_MID</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_RIGHT</source>
+        <translation>오른쪽 가운데</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_LEFT</source>
+        <translation>왼쪽 아래</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_MID</source>
+        <translation>가운데 아래</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_RIGHT</source>
+        <translation>오른쪽 아래</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVideoEffects</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECTS_LIB</source>
+        <translation>효과 라이브러리</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,48 @@ Niska zgodność z oprogramowaniem</translation>
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>Źródło czatu można dodać tylko wtedy, gdy aktywny jest CDN Restream.</translation>
     </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER</source>
+        <translation>Uwaga:</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER_CHATROOM_WARN</source>
+        <translation>Aby korzystać z funkcji czatu, musisz transmitować przez REStream.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Wycisz podgląd urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Wyłącz wyciszenie podglądu urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Wycisz dźwięk zewnętrzny</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Wyłącz wyciszenie dźwięku zewnętrznego</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE</source>
+        <translation>Nie wykryto urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT</source>
+        <translation>Upewnij się, że:
+1. Urządzenie jest prawidłowo podłączone.
+2. Urządzenie jest przełączone w tryb PC. (Grabix Go, Grabix Go Plus)</translation>
+    </message>
+    <message>
+        <source>LAB_MACROVISION_SOURCE</source>
+        <translation>Sygnał wejściowy jest zabezpieczony przed kopiowaniem i nie może zostać wyświetlony.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -2980,6 +3022,10 @@ Niska zgodność z oprogramowaniem</translation>
         <source>LAB_CAPTURE_DEVICE</source>
         <translation>Urządzenie przechwytujące</translation>
     </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Informacje</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3546,6 +3592,249 @@ Niska zgodność z oprogramowaniem</translation>
     <message>
         <source>LAB_19_S2_11</source>
         <translation>Nie przetestowano, brak sugestii optymalizacji</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePickerForm</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddVideoDevice</name>
+    <message>
+        <source>LAB_ADD_VIDEO_DEVICE</source>
+        <translation>Dodaj urządzenie wideo</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Dodaj wejście audio</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddAudioInput</name>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Dodaj wejście audio</translation>
+    </message>
+</context>
+<context>
+    <name>KivLeastSourceDialog</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVoiceMixer</name>
+    <message>
+        <source>LAB_AUDIO_MIXER</source>
+        <translation>Miksowanie dźwięku</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>LAB_EXTERNAL_AUDIO</source>
+        <translation>Dźwięk zewnętrzny</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_CAPTURE</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_LATENCY</source>
+        <translation>Opóźnienie dźwięku (ms)</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_GROUP</source>
+        <translation>Grupuje źródła dźwięku w kategorie, aby regulować ich głośność jednocześnie.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
+        <translation>Obsługa:
+Przytrzymaj dowolne źródło i przeciągnij je do innej kategorii.</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE</source>
+        <translation>Usuń źródło</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE_CONTENT</source>
+        <translation>Czy na pewno chcesz usunąć źródło?</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRD47VolumeControl</name>
+    <message>
+        <source>LAB_TIP_ADVANCED_SETTING</source>
+        <translation>Ustawienia zaawansowane</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddChatRoom</name>
+    <message>
+        <source>LAB_ADD_CHAT_ROOM</source>
+        <translation>Edytuj czat</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_STYLE</source>
+        <translation>Styl</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>LAB_CHAT_ROOM_THEMES</source>
+        <translation>Motywy czatu</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditChatRoomSetting</name>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_CHATROOM_EDIT</source>
+        <translation>Edytuj czat</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KLAB_CHATROOM_KEWORD_EFEYWORD</source>
+        <translation>Efekty słów kluczowych</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditKeywords</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>Efekt</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_KEWORD</source>
+        <translation>Słowo kluczowe</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_PREVIEW</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_POSITION</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_RANDOM</source>
+        <translation>Losowo</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_LEFT</source>
+        <translation>U góry po lewej</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_MID</source>
+        <translation>U góry pośrodku</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_RIGHT</source>
+        <translation>U góry po prawej</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_LEFT</source>
+        <translation>Pośrodku po lewej</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_MID</source>
+        <translation>Pośrodku</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_RIGHT</source>
+        <translation>Pośrodku po prawej</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_LEFT</source>
+        <translation>Na dole po lewej</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_MID</source>
+        <translation>Na dole pośrodku</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_RIGHT</source>
+        <translation>Na dole po prawej</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVideoEffects</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECTS_LIB</source>
+        <translation>Biblioteka efektów</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,48 @@
         <source>You can add the chat room source only under Restream CDN is actived.</source>
         <translation>Источник чата можно добавить, только когда активна CDN Restream.</translation>
     </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER</source>
+        <translation>Примечание:</translation>
+    </message>
+    <message>
+        <source>LAB_REMIDER_CHATROOM_WARN</source>
+        <translation>Чтобы пользоваться функциями чата, ведите трансляцию через REStream.</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Выключить звук предпросмотра устройства</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Включить звук предпросмотра устройства</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Выключить внешний звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Включить внешний звук</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE</source>
+        <translation>Устройство не обнаружено</translation>
+    </message>
+    <message>
+        <source>LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT</source>
+        <translation>Проверьте, что:
+1. Устройство правильно подключено.
+2. Устройство переключено в режим ПК. (Grabix Go, Grabix Go Plus)</translation>
+    </message>
+    <message>
+        <source>LAB_MACROVISION_SOURCE</source>
+        <translation>Входной сигнал защищён от копирования и не может быть показан.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -2980,6 +3022,10 @@
         <source>LAB_CAPTURE_DEVICE</source>
         <translation>Устройство захвата</translation>
     </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Информация</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3546,6 +3592,249 @@
     <message>
         <source>LAB_19_S2_11</source>
         <translation>Тест не проводился, рекомендаций нет</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePickerForm</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddVideoDevice</name>
+    <message>
+        <source>LAB_ADD_VIDEO_DEVICE</source>
+        <translation>Добавить видеоустройство</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Добавить аудиовход</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListAddAudioInput</name>
+    <message>
+        <source>LAB_ADD_AUDIO_INPUT</source>
+        <translation>Добавить аудиовход</translation>
+    </message>
+</context>
+<context>
+    <name>KivLeastSourceDialog</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVoiceMixer</name>
+    <message>
+        <source>LAB_AUDIO_MIXER</source>
+        <translation>Управление микшированием звука</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>LAB_EXTERNAL_AUDIO</source>
+        <translation>Внешний звук</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_CAPTURE</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_LATENCY</source>
+        <translation>Задержка звука (мс)</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_INFORMATION</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_GROUP</source>
+        <translation>Распределяет источники звука по категориям для одновременной регулировки громкости.</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
+        <translation>Управление:
+Нажмите и удерживайте источник, затем перетащите его в другую категорию.</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE</source>
+        <translation>Удалить источник</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE_SOURCE_CONTENT</source>
+        <translation>Вы действительно хотите удалить источник?</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRD47VolumeControl</name>
+    <message>
+        <source>LAB_TIP_ADVANCED_SETTING</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddChatRoom</name>
+    <message>
+        <source>LAB_ADD_CHAT_ROOM</source>
+        <translation>Изменить чат</translation>
+    </message>
+    <message>
+        <source>LAB_TITLE</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POSITION</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_STYLE</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>LAB_WIDTH</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>LAB_HEIGHT</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>LAB_LEFT</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>LAB_TOP</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>LAB_CHAT_ROOM_THEMES</source>
+        <translation>Темы чата</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditChatRoomSetting</name>
+    <message>
+        <source>LAB_SOURCE_CHATROOM_CHATROOM_EDIT</source>
+        <translation>Изменить чат</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_ENABLE_KLAB_CHATROOM_KEWORD_EFEYWORD</source>
+        <translation>Эффекты по ключевым словам</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_ADD</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditKeywords</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECT</source>
+        <translation>Эффект</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_KEWORD</source>
+        <translation>Ключевое слово</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_PREVIEW</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_DELETE</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_POSITION</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_RANDOM</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_LEFT</source>
+        <translation>Вверху слева</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_MID</source>
+        <translation>Вверху по центру</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_UP_RIGHT</source>
+        <translation>Вверху справа</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_LEFT</source>
+        <translation>Посередине слева</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_MID</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_MID_RIGHT</source>
+        <translation>Посередине справа</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_LEFT</source>
+        <translation>Внизу слева</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_MID</source>
+        <translation>Внизу по центру</translation>
+    </message>
+    <message>
+        <source>LAB_CHATROOM_P_DOWN_RIGHT</source>
+        <translation>Внизу справа</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVideoEffects</name>
+    <message>
+        <source>LAB_CHATROOM_EFFECTS_LIB</source>
+        <translation>Библиотека эффектов</translation>
     </message>
 </context>
 </TS>
