@@ -3666,7 +3666,7 @@ Nízká kompatibilita se softwarem</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Řadí zdroje zvuku do kategorií, jejichž hlasitost se ovládá společně.</translation>
+        <translation>Řadí zdroje zvuku do skupin se společnou hlasitostí.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3654,7 +3654,7 @@ Geringe Softwarekompatibilität</translation>
     </message>
     <message>
         <source>LAB_AUDIO_LATENCY</source>
-        <translation>Audioverzögerung (ms)</translation>
+        <translation>Verzögerung (ms)</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
@@ -3666,7 +3666,7 @@ Geringe Softwarekompatibilität</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Ordnet Audioquellen Kategorien zu, deren Lautstärke gemeinsam geregelt wird.</translation>
+        <translation>Gruppiert Audioquellen für gemeinsame Lautstärke.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

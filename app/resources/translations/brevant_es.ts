@@ -3666,7 +3666,7 @@ Baja compatibilidad con el software</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Agrupa las fuentes de audio por categorías para controlar su volumen a la vez.</translation>
+        <translation>Agrupa fuentes de audio para ajustar su volumen a la vez.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3666,7 +3666,7 @@ Faible compatibilité logicielle</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Classe les sources audio par catégorie pour régler leur volume ensemble.</translation>
+        <translation>Regroupe les sources audio pour régler le volume ensemble.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

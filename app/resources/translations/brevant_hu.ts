@@ -3654,7 +3654,7 @@ Alacsony szoftverkompatibilitás</translation>
     </message>
     <message>
         <source>LAB_AUDIO_LATENCY</source>
-        <translation>Hangkésleltetés (ms)</translation>
+        <translation>Késleltetés (ms)</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
@@ -3666,7 +3666,7 @@ Alacsony szoftverkompatibilitás</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Kategóriákba sorolja a hangforrásokat, hogy hangerejük együtt legyen szabályozható.</translation>
+        <translation>Hangforrások csoportosítása közös hangerő-szabályozáshoz.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3666,7 +3666,7 @@ Bassa compatibilità software</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Raggruppa le sorgenti audio in categorie per regolarne il volume insieme.</translation>
+        <translation>Raggruppa le sorgenti audio per un volume comune.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3666,7 +3666,7 @@
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>オーディオソースをカテゴリに分け、音量をまとめて調整します。</translation>
+        <translation>オーディオソースをグループ化し、音量をまとめて調整します。</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3654,7 +3654,7 @@ Lage softwarecompatibiliteit</translation>
     </message>
     <message>
         <source>LAB_AUDIO_LATENCY</source>
-        <translation>Audiovertraging (ms)</translation>
+        <translation>Vertraging (ms)</translation>
     </message>
     <message>
         <source>LAB_SOURCE</source>
@@ -3666,7 +3666,7 @@ Lage softwarecompatibiliteit</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Deelt audiobronnen in categorieën in om hun volume samen te regelen.</translation>
+        <translation>Groepeert audiobronnen om hun volume samen te regelen.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3666,7 +3666,7 @@ Niska zgodność z oprogramowaniem</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Grupuje źródła dźwięku w kategorie, aby regulować ich głośność jednocześnie.</translation>
+        <translation>Grupuje źródła dźwięku, aby regulować ich głośność razem.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3666,7 +3666,7 @@ Baixa compatibilidade de software</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Agrupa as fontes de áudio em categorias para controlar o volume delas em conjunto.</translation>
+        <translation>Agrupa fontes de áudio para controlar o volume em conjunto.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>

@@ -3666,7 +3666,7 @@
     </message>
     <message>
         <source>LAB_MSG_AUDIO_GROUP</source>
-        <translation>Распределяет источники звука по категориям для одновременной регулировки громкости.</translation>
+        <translation>Группирует источники звука для общей регулировки громкости.</translation>
     </message>
     <message>
         <source>LAB_MSG_AUDIO_CROUP_TUTORIAL</source>
