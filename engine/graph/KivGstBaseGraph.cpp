@@ -6,7 +6,6 @@
 #include "core/KivThread.h"
 #include "graph/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
-#include "source/audio/MacSystemAudioOutputMonitor.h"
 
 #include <QMetaType>
 #include <QPoint>
@@ -47,25 +46,20 @@ KivGstBaseGraph::KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview)
     mVideoMixerParam.frameRate.setFrameRate(30, 1);
     registerStatusTypes();
     mDeviceMonitor = KivGstDeviceMonitor::instance();
-    mSystemAudioMonitor = new ZuririVEV::System::MacSystemAudioOutputMonitor();
-    connect(mSystemAudioMonitor, &ZuririVEV::System::SystemAudioOutputMonitor::systemAudioChanged,
-            this, &KivGstBaseGraph::onSystemAudioChanged);
-    mSystemAudioMonitor->start();
+    mAudioMixer.followSystemOutput(this, [this] { onSystemAudioChanged(); });
 }
 
 KivGstBaseGraph::~KivGstBaseGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    mDestroying = true;
+    mBus.stopDelivering();
     delete mAudioStartThread;
     mAudioStartThread = nullptr;
     delete mRemoveSourceThread;
     mRemoveSourceThread = nullptr;
     delete mFilmStartThread;
     mFilmStartThread = nullptr;
-    mSystemAudioMonitor->stop();
-    delete mSystemAudioMonitor;
-    mSystemAudioMonitor = nullptr;
+    mAudioMixer.stopFollowingSystemOutput();
     mPreview.dropDrawQuad();
 
     cancelPendingElementChanges();
@@ -76,7 +70,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
 
     delete mSourceInfo;
     mSourceInfo = nullptr;
-    // Callbacks already queued on the main loop get their time to see mDestroying.
+    // Callbacks already queued on the main loop get their time to find the bus stopped.
     QThread::msleep(500);
 }
 

@@ -9,9 +9,12 @@
 #include "core/KivGstWindow.h"
 #include "graph/KivGstGraph.h"
 #include "graph/KivGstGraphAudioMixer.h"
+#include "graph/KivGstGraphBus.h"
 #include "graph/KivGstGraphEffects.h"
 #include "graph/KivGstGraphElementChanges.h"
+#include "graph/KivGstGraphFaceEffects.h"
 #include "graph/KivGstGraphOutputs.h"
+#include "graph/KivGstGraphOverlays.h"
 #include "graph/KivGstGraphPreview.h"
 #include "graph/KivGstGraphSnapshots.h"
 #include "graph/KivGstGraphSyncCalls.h"
@@ -82,26 +85,24 @@ class KivGstAutoFramingBaseParam;
 class KivGstBgRemovalBaseParam;
 class KivGstKeystoneCorrectionBaseParam;
 struct KivGstQuad;
-namespace System {
-class MacSystemAudioOutputMonitor;
-}
 } // namespace ZuririVEV
 struct DetachRequest;
 struct KivGstGraphGuard;
-struct LiveElementChange;
 
 // The common body of every capture graph: one pipeline with its sources, audio mixer, video and
 // audio tees, preview branch, encoders and sinks. The graph variants supply how sources are joined
 // into one video and one audio stream and how a source enters or leaves a running pipeline.
 //
-// Lock order, outermost first: the graph-change lock (mGraphChangeLock), the source table's lock
+// Lock order, outermost first: the graph-change lock (mGraphChangeLock, private: variants take it
+// through whileGraphChanges, the outputs part shares it), the source table's lock
 // (taken by the front, or by a variant through mSources.whileHeld), the removal turn
 // (mSourceRemovalLock, private, handed to the removal worker), then the element-change turn (taken from
 // mElementChanges and handed by move to the change, or to its completion's data). The audio
 // mixer's monitor-rebuild lock is never taken inside the source table's lock: a rebuild looks its
-// source up under it, and only then takes the element-change turn. The bus-callback lock, the
-// start wait's lock and the face-landmark lock are taken alone; the parts' own list locks are
-// innermost and are never held across a call out of their part.
+// source up under it, and only then takes the element-change turn. The bus part's callback lock
+// and its start wait's lock, and the face-effects part's face-landmark lock, are private to their
+// parts and taken alone; the parts' own list locks are innermost and are never held across a call
+// out of their part.
 class KivGstBaseGraph : public KivGstGraph {
     Q_OBJECT
 
@@ -359,7 +360,7 @@ public:
     bool updateVideoMixerLatency(unsigned int ms);
     bool getVideoMixerLatency(unsigned int& ms);
     bool showGrid(bool show);
-    bool isShowGrid() const { return mGridShown; }
+    bool isShowGrid() const { return mOverlays.gridShown(); }
 
     // Completion of a source detachment: status, source id, the requester's data.
     using RemoveSourceCallback = void (*)(REMOVE_SOURCE_STATUS, int, void*);
@@ -552,8 +553,10 @@ protected:
     KivGstGraphElementChanges& elementChanges() { return mElementChanges; }
     KivGstGraphAudioMixer& audioMixer() { return mAudioMixer; }
     KivGstGraphEffects& effects() { return mEffects; }
+    KivGstGraphFaceEffects& faces() { return mFaces; }
     KivGstGraphPreview& preview() { return mPreview; }
     KivGstGraphSnapshots& snapshots() { return mSnapshots; }
+    KivGstGraphOverlays& overlays() { return mOverlays; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -601,8 +604,6 @@ protected:
     virtual bool needVaDedIraAutoFraming(int sourceId);
     // The video capture source with this id; logs "source id %d not found" for function when none.
     VideoCaptureSource* findCaptureSourceOrLog(int sourceId, const char* function);
-    // Inserts or removes the source's beauty-face element when its effects now ask for it.
-    void rebuildBeautyfaceIfNeeded(VideoCaptureSource* source, bool enable);
 
     // ---- Attaching and detaching
     // Kind-specific steps before a source joins the graph; false refuses it.
@@ -687,15 +688,11 @@ protected:
     static int takeSnapshotCb(void* graph);
     GstSample* downloadVulkanSampleToRgbSample(GstSample* sample);
     void onGetVideoFrame();
-    void updateFpsInfo();
     void updateMarqueePosition();
 
     // ---- Lifecycle steps
     bool createAndRunPipeline();
     void playGraph();
-    bool waitForAsyncStart(GstStateChangeReturn change);
-    static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer graph);
-    void detachBusWatch();
     void forgetPipelineElements();
     // Media sources (film, network, server) build their part one after another.
     void startPendingMediaSources(bool started);
@@ -708,39 +705,22 @@ protected:
     void deleteOutputs();
 
     // ---- Bus
-    void onMessageElement(GstMessage* message);
-    void onForwardedMessage(GstMessage* forwarded);
     bool keepsFailedSink(int sinkId);
     void endFailedRecording(int sinkId);
     virtual void onStreamSinkStopped(int sinkId);
     virtual void updateAudioLevels(GstMessage* message, const GstStructure* structure);
-    static int sinkIdFromBinName(const QString& name);
 
     // ---- Live element change protocol
-    static GstPadProbeReturn insertElementProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
-    static GstPadProbeReturn removeElementProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
-    static GstPadProbeReturn removeElementEventProbeCb(GstPad* pad, GstPadProbeInfo* info,
-                                                       gpointer data);
     static GstPadProbeReturn removeFakeSinkCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
     static GstPadProbeReturn removeVideoTeeProbeCallback(GstPad* pad, GstPadProbeInfo* info,
                                                          gpointer data);
-    static gboolean onElementChangeTimeout(gpointer data);
-    void startElementChange(LiveElementChange* change, GstPad* pad, GstPadProbeCallback probe);
-    void finishElementChange(LiveElementChange* change, bool done);
     void cancelPendingElementChanges();
-    void completeReplacement(LiveElementChange* change);
     void onRemoveVideoTee(int sinkId);
 
     // ---- Preview sink bin and video fake sink, built and held by the preview part
     bool createVideoPreviewSinkBin();
     bool createVideoFakeSinkBin();
     bool connectVideoFakeSinkBin(GstElement* upstream);
-    void startDrawQuad();
-    static gboolean onGlWindowResize(GstElement* sink, void* context, unsigned width,
-                                     unsigned height, void* graph);
-    static gboolean onVulkanWindowResize(GstElement* sink, void* graph);
-    static gboolean onGlMouseMove(GstElement* sink, unsigned x, unsigned y, void* graph);
-    void onWindownResize();
     static GstPadProbeReturn videoFrameProbeCallback(GstPad* pad, GstPadProbeInfo* info,
                                                      gpointer graph);
 
@@ -807,8 +787,7 @@ protected:
     // The server source with this id, or null after logging "invalid source id %d".
     ZuririVEV::Source2::MediaSource* serverSourceOf(int sourceId);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
-    bool startAudioMonitorRebuild(int sourceId);
-    AudioControl* effectControlOf(int sourceId);
+    KivGstGraphAudioMixer::MonitorHost monitorHost();
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
     bool linkEncoderQueue();
     bool encoderHasVideo(KivGstEncoder* encoder);
@@ -858,7 +837,12 @@ protected:
     // Created sources by kind, owned by the graph (WebRTC sources excepted), with the attached
     // ones in attachment order.
     KivGstSourceTable mSources;
+
+private:
+    // One change of the graph's structure at a time; variants reach it through whileGraphChanges.
     QRecursiveMutex mGraphChangeLock;
+
+protected:
     // The turn of the synchronous calls, handed to the completion of the call in progress.
     KivGstGraphSyncCalls mSyncCalls;
     // What the completion of a synchronous detachment reported.
@@ -884,28 +868,27 @@ protected:
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};
     KivPermitHandOff mReconnectHandOff;
-    ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
     // Outputs, owned by the graph.
     KivGstGraphOutputs mOutputs{mGraphChangeLock};
     KivGstSourceInfo* mSourceInfo = nullptr;
     int mAudioTeeConsumers = 0;
     // The audio mixer, the audio settings of the sources and the audio monitors' rebuild queue.
-    KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); }};
-
-    bool mAsyncDone = false;
-    QWaitCondition mAsyncDoneCondition;
-    QMutex mAsyncDoneMutex;
+    KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); },
+                                      [this](int id, int mask) { return findSource(id, mask, false); }};
 
     bool mDeferredMediaStart = false;
     GstElement* mAudioFakeQueue = nullptr;
     GstElement* mAudioFakeSink = nullptr;
 
-    GstBus* mBus = nullptr;
-    guint mBusWatchId = 0;
-    // Held while a bus message is handled, so that teardown never runs beside it.
-    QRecursiveMutex mBusCallbackLock;
-    bool mBusDetached = false;
-    std::atomic<bool> mDestroying{false};
+    // The pipeline's bus, its watch and the start's wait for it; the variant's onHandleBusMessage
+    // sees each message.
+    KivGstGraphBus mBus{{[this](GstMessage* message) { onHandleBusMessage(message, this); },
+                         [this](GstMessage* message, const GstStructure* structure) { updateAudioLevels(message, structure); },
+                         [this](int sinkId) { endFailedRecording(sinkId); },
+                         [this](int sinkId) {
+                             if (!keepsFailedSink(sinkId))
+                                 onStreamSinkStopped(sinkId);
+                         }}};
 
     // The preview branch, owned by the graph: its frames move the marquees, its window's pointer
     // is reported by glWindowMouseMove.
@@ -913,23 +896,19 @@ protected:
                                 [this](int x, int y) { Q_EMIT glWindowMouseMove(x, y); }};
     // Canvas snapshots, owned by the graph; each outcome is reported by takeSnapshotStatus.
     KivGstGraphSnapshots mSnapshots{[this](SNAPSHOT_STATUS status) { Q_EMIT takeSnapshotStatus(status, -1); }};
-    bool mGridShown = false;
-    GstElement* mImageOverlay = nullptr;
+    // The quad and the picture over the preview, and whether the grid shows.
+    KivGstGraphOverlays mOverlays{mPreview, mElementChanges};
 
-    // The graph's beauty-face element and its "complete-effect" handler; animation effects on.
-    GstElement* mBeautyfaceElement = nullptr;
-    gulong mCompleteEffectHandlerId = 0;
-    bool mAnimationEnabled = false;
-
-    // Held while a face-landmark list is passed on.
-    QMutex mFaceLandmarkLock;
-
+    // Face and avatar effects of capture sources.
+    KivGstGraphFaceEffects mFaces{{[this](int sourceId, const char* function) { return findCaptureSourceOrLog(sourceId, function); },
+                                   [this](int sourceId) { return isAttachedAndRunning(sourceId); },
+                                   [this](int sourceId) { return needBeautyface(sourceId); },
+                                   [this](Source* source) { reconnectBeautyface(source); }, mElementChanges}};
     // Background removal, auto framing and animation effects.
     // The variant's keystone stage, handed to the effects part.
     KivGstGraphEffects::KeystoneStage keystoneStage();
     bool isAttachedAndRunning(int sourceId);
     void waitForElementChange();
-    VideoCaptureSource* effectSource(int sourceId, const char* missingFormat);
     // A variant's stage for background removal or auto framing, handed to the effects part.
     KivGstGraphEffects::VideoEffectStage videoEffectStage(void (KivGstBaseGraph::*reconnect)(Source*));
     // The stored animation effects.

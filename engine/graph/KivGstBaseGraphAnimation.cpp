@@ -4,33 +4,31 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// The canvas's animation element is the graph's beauty-face element (mBeautyfaceElement); the
-// effects part stores what it draws and turns it on and off.
+// The canvas's animation element is the graph's beauty-face element, held by the effects part,
+// which stores what it draws and turns it on and off.
 
 void KivGstBaseGraph::enableAnimationEffect(bool on)
 {
-    mAnimationEnabled = on;
-    mEffects.enableAnimation(on, {mRunning, [this] { return mBeautyfaceElement; },
-                                  [this] { return needBeautyface(-1); }, [this] { reconnectAnimation(); },
-                                  mElementChanges});
+    mEffects.enableAnimation(on, {mRunning, [this] { return needBeautyface(-1); },
+                                  [this] { reconnectAnimation(); }, mElementChanges});
 }
 
 int KivGstBaseGraph::addAnimationEffect(const QString& path)
 {
-    return mEffects.addAnimation(path, mRunning && mAnimationEnabled, mBeautyfaceElement);
+    return mEffects.addAnimation(path, mRunning);
 }
 
 bool KivGstBaseGraph::removeAnimationEffect(const int& effectId)
 {
-    return mEffects.removeAnimation(effectId, mRunning ? mBeautyfaceElement : nullptr);
+    return mEffects.removeAnimation(effectId, mRunning);
 }
 
 void KivGstBaseGraph::updateEffectCfgFiles()
 {
-    mEffects.applyAll(mBeautyfaceElement);
+    mEffects.applyAll(mEffects.animationElement());
 }
 
 bool KivGstBaseGraph::applyEffectCfgFile(const int& effectId, const QString& path)
 {
-    return KivGstGraphEffects::apply(mBeautyfaceElement, effectId, path);
+    return KivGstGraphEffects::apply(mEffects.animationElement(), effectId, path);
 }

@@ -1,68 +1,43 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/KivGstLog.h"
-#include "source/VideoCaptureSource.h"
+// Avatar effects of capture sources are the face-effects part's.
 
-#define KIV_LOG_MODULE "BaseGraph"
-
-// Avatars are drawn by the source's beauty-face element, which comes and goes with them.
 bool KivGstBaseGraph::enableAvatarEffect(int sourceId, bool enable)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    source->enableAvatarEffect(enable);
-    rebuildBeautyfaceIfNeeded(source, enable);
-    source->updateFaceEffectParam();
-    return true;
+    return mFaces.enableAvatarEffect(sourceId, enable);
 }
 
 int KivGstBaseGraph::createAvatarEffect(int sourceId, const KivGstAvatarParam& param)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source ? source->createAvatarEffect(param) : -1;
+    return mFaces.createAvatarEffect(sourceId, param);
 }
 
 bool KivGstBaseGraph::deleteAvatarEffect(int sourceId, int effectId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->deleteAvatarEffect(effectId);
+    return mFaces.deleteAvatarEffect(sourceId, effectId);
 }
 
 bool KivGstBaseGraph::updateAvatarEffectParam(int sourceId, int effectId, KivGstAvatarParam& param)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->updateAvatarEffectParam(effectId, param);
+    return mFaces.updateAvatarEffectParam(sourceId, effectId, param);
 }
 
 bool KivGstBaseGraph::setAvatarEffect(int sourceId, int effectId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->setAvatarEffect(effectId);
+    return mFaces.setAvatarEffect(sourceId, effectId);
 }
 
 bool KivGstBaseGraph::getAvatarEffectParam(int sourceId, int effectId, KivGstAvatarParam& param)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->getAvatarEffectParam(effectId, param);
+    return mFaces.avatarEffectParam(sourceId, effectId, param);
 }
 
 bool KivGstBaseGraph::clearAvatarEffect(int sourceId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->clearAvatarEffect();
+    return mFaces.clearAvatarEffect(sourceId);
 }
 
 bool KivGstBaseGraph::getAvatarEffectStatus(int sourceId, bool& enabled, int& effectId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->getAvatarEffectStatus(enabled, effectId);
+    return mFaces.avatarEffectStatus(sourceId, enabled, effectId);
 }

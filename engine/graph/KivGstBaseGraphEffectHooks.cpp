@@ -1,7 +1,6 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/KivGstLog.h"
-#include "effects/GlslRepository.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -60,18 +59,5 @@ void KivGstBaseGraph::completeEffect(GstElement*, int effectId, void* data)
 GstElement* KivGstBaseGraph::createKeystoneCorrectionElement(
     ZuririVEV::KivGstKeystoneCorrectionBaseParam* param)
 {
-    if (!param || param->getType() != ZuririVEV::KEYSTONE_CORRECTION_TYPE_PERSPECTIVE)
-        return nullptr;
-    const char* factory = mVideoOutput == VIDEO_OUTPUT_VULKAN ? "kivvulkankeystone" : "glshader";
-    GstElement* element = gst_element_factory_make(factory, nullptr);
-    if (!element) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory);
-        return nullptr;
-    }
-    if (mVideoOutput != VIDEO_OUTPUT_VULKAN) {
-        GString* shader = GlslRepository::createAutoKeystoneCorrectionShader();
-        g_object_set(element, "fragment", shader->str, nullptr);
-        g_string_free(shader, TRUE);
-    }
-    return element;
+    return KivGstGraphEffects::createKeystoneElement(param, mVideoOutput);
 }

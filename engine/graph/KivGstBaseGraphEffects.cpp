@@ -3,12 +3,6 @@
 #include "core/KivGstLog.h"
 #include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalBaseParam.h"
-#include "effects/StickerEffectCfgParser.h"
-#include "effects/StickerEffectParam.h"
-#include "source/VideoCaptureSource.h"
-#include "source/audio/AudioControl.h"
-
-#include <QFile>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -17,14 +11,6 @@ using ZuririVEV::BG_REMOVAL_TYPE;
 using ZuririVEV::KivGstAutoFramingBaseParam;
 using ZuririVEV::KivGstBgRemovalBaseParam;
 using ZuririVEV::VADEDIRA_GPU_TYPE;
-
-VideoCaptureSource* KivGstBaseGraph::effectSource(int sourceId, const char* missingFormat)
-{
-    auto* source = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
-    if (!source)
-        KIVLOG(LOG_LEVEL_ERROR, missingFormat, sourceId);
-    return source;
-}
 
 // ---- Background removal and auto framing
 
@@ -90,12 +76,7 @@ bool KivGstBaseGraph::isSupportNvidiaRtxBackgroundRemovalFunction(const QString&
 
 bool KivGstBaseGraph::setRtxBackgroundRemovalModelFolder(int sourceId, const QString& path)
 {
-    KIVLOG(LOG_LEVEL_DEBUG, "RTX model path: %s", path.toUtf8().constData());
-    VideoCaptureSource* source = effectSource(sourceId, "source id %d not found");
-    if (!source)
-        return false;
-    source->setRtxBackgroundRemovalModelFolder(path);
-    return true;
+    return KivGstGraphEffects::setRtxModelFolder(sourceId, findVideoSource(sourceId, false), path);
 }
 
 QList<VADEDIRA_GPU_TYPE> KivGstBaseGraph::getVaDedIraSupportedGpuType()
@@ -110,39 +91,17 @@ QList<VADEDIRA_GPU_TYPE> KivGstBaseGraph::getSupportedVaDedIraGpuType()
 
 bool KivGstBaseGraph::setVaDedIraGpuType(int sourceId, VADEDIRA_GPU_TYPE type)
 {
-    KIVLOG(LOG_LEVEL_INFO, "Source ID: %d, Target VaDedIRA GPU type %d", sourceId, static_cast<int>(type));
-    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
-    if (!source || !getVaDedIraSupportedGpuType().contains(type))
-        return false;
-    source->setVaDedIraGpuType(type);
-    return true;
+    return KivGstGraphEffects::setVaDedIraGpuType(sourceId, findVideoSource(sourceId, false), type, getVaDedIraSupportedGpuType());
 }
 
 bool KivGstBaseGraph::getVaDedIraGpuType(int sourceId, VADEDIRA_GPU_TYPE& type)
 {
-    KIVLOG(LOG_LEVEL_INFO, "Souce ID: %d", sourceId);
-    VideoCaptureSource* source = effectSource(sourceId, "Source ID %d is not found.");
-    if (!source)
-        return false;
-    type = source->getVaDedIraGpuType();
-    return true;
+    return KivGstGraphEffects::vaDedIraGpuType(sourceId, findVideoSource(sourceId, false), type);
 }
 
-// ---- Audio effect of an audio capture or film source
-
+// The audio effect of an audio capture or film source is the effects part's.
 bool KivGstBaseGraph::enableAudioEffect(int sourceId, bool on)
 {
-    KIVLOG(LOG_LEVEL_INFO, "source id: %d, audio effect: %d", sourceId, on);
-    AudioControl* control = effectControlOf(sourceId);
-    if (!control)
-        return false;
-    control->enableAudioEffect(on);
-    if (!isAttachedAndRunning(sourceId))
-        return true;
-    GstElement* bin = control->getEffectBin();
-    if ((on && !bin) || (!on && bin && !control->isEnableAudioEffect())) {
-        reconnectAudioEffect(dynamic_cast<Source*>(control));
-        waitForElementChange();
-    }
-    return true;
+    return KivGstGraphEffects::enableAudioEffect(sourceId, on, mAudioMixer.effectControlOf(sourceId),
+                                                 videoEffectStage(&KivGstBaseGraph::reconnectAudioEffect));
 }

@@ -50,45 +50,6 @@ void KivGstBaseGraph::removeElementDirectly(GstElement* element, GstElement* bin
     KivGstGraphElementChanges::removeDirectly(element, bin, callback, data);
 }
 
-void KivGstBaseGraph::startElementChange(LiveElementChange* change, GstPad* pad,
-                                         GstPadProbeCallback probe)
-{
-    mElementChanges.start(change, pad, probe);
-}
-
-GstPadProbeReturn KivGstBaseGraph::insertElementProbeCb(GstPad* pad, GstPadProbeInfo* info,
-                                                        gpointer data)
-{
-    return KivGstGraphElementChanges::insertProbe(pad, info, data);
-}
-
-GstPadProbeReturn KivGstBaseGraph::removeElementProbeCb(GstPad* pad, GstPadProbeInfo* info,
-                                                        gpointer data)
-{
-    return KivGstGraphElementChanges::removeProbe(pad, info, data);
-}
-
-GstPadProbeReturn KivGstBaseGraph::removeElementEventProbeCb(GstPad* pad, GstPadProbeInfo* info,
-                                                             gpointer data)
-{
-    return KivGstGraphElementChanges::removeEventProbe(pad, info, data);
-}
-
-void KivGstBaseGraph::completeReplacement(LiveElementChange* change)
-{
-    mElementChanges.completeReplacement(change);
-}
-
-gboolean KivGstBaseGraph::onElementChangeTimeout(gpointer data)
-{
-    return KivGstGraphElementChanges::onTimeout(data);
-}
-
-void KivGstBaseGraph::finishElementChange(LiveElementChange* change, bool done)
-{
-    mElementChanges.finish(change, done);
-}
-
 // Unblocks every change still waiting; callbacks must not reach a graph that is going away.
 void KivGstBaseGraph::cancelPendingElementChanges()
 {

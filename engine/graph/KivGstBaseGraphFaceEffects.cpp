@@ -1,7 +1,6 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/KivGstLog.h"
-#include "core/param/KivGstBeautyFaceParam.h"
 #include "source/VideoCaptureSource.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -15,27 +14,9 @@ VideoCaptureSource* KivGstBaseGraph::findCaptureSourceOrLog(int sourceId, const 
     return source;
 }
 
-// The element comes when an effect needs it and goes when none does; returns after the change.
-void KivGstBaseGraph::rebuildBeautyfaceIfNeeded(VideoCaptureSource* source, bool enable)
-{
-    if (!isAttachedAndRunning(source->getId()))
-        return;
-    const bool hasElement = source->getBeautyfaceElement() != nullptr;
-    if ((hasElement || !enable) && (!hasElement || needBeautyface(source->getId())))
-        return;
-    reconnectBeautyface(source);
-    waitForElementChange();
-}
-
 bool KivGstBaseGraph::enableFaceDetection(int sourceId, bool enable)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    KIVLOG(LOG_LEVEL_INFO, "source id: %d enable: %s", sourceId, enable ? "true" : "false");
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    source->enableFaceDetetection(enable);
-    return true;
+    return mFaces.enableFaceDetection(sourceId, enable);
 }
 
 // The face detection settings are the effects part's; the graph finds the capture source.
@@ -45,138 +26,80 @@ bool KivGstBaseGraph::getFaceDetectionPerformance(int sourceId, int& performance
 bool KivGstBaseGraph::setFaceDetectionInterval(int sourceId, int intervalMs) { return KivGstGraphEffects::setFaceDetectionInterval(findCaptureSourceOrLog(sourceId, __func__), intervalMs); }
 bool KivGstBaseGraph::getFaceDetectionInterval(int sourceId, int& intervalMs) { return KivGstGraphEffects::faceDetectionInterval(findCaptureSourceOrLog(sourceId, __func__), intervalMs); }
 
-// The graph passes the results on while detection stays on, and forgets the source's once off.
+// The graph passes a source's body detections on while its detection stays on.
 bool KivGstBaseGraph::enableBodyDetection(int sourceId, bool enable, int intervalMs)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    if (!source->enableBodyDetect(enable, intervalMs))
-        return false;
-    bool enabled = false;
-    int interval = 0;
-    source->getBodyDetectStatus(enabled, interval);
-    if (enabled && enable) {
-        connect(source, &VideoCaptureSource::takeBodyDetection, this,
-                &KivGstBaseGraph::onBodyDetectionReceive, Qt::UniqueConnection);
-    } else if (!enabled && !enable) {
-        disconnect(source, &VideoCaptureSource::takeBodyDetection, nullptr, nullptr);
-    }
-    return true;
+    return mFaces.enableBodyDetection(sourceId, enable, intervalMs, [this](VideoCaptureSource* source, bool on) {
+        if (on)
+            connect(source, &VideoCaptureSource::takeBodyDetection, this, &KivGstBaseGraph::onBodyDetectionReceive, Qt::UniqueConnection);
+        else
+            disconnect(source, &VideoCaptureSource::takeBodyDetection, nullptr, nullptr);
+    });
 }
 
 bool KivGstBaseGraph::getBodyDetectionStatus(int sourceId, bool& enabled, int& intervalMs)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->getBodyDetectStatus(enabled, intervalMs);
+    return mFaces.bodyDetectionStatus(sourceId, enabled, intervalMs);
 }
 
 bool KivGstBaseGraph::isSupportNvidiaArFunction(int sourceId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->isSupportNvidiaArFunction();
+    return mFaces.isSupportNvidiaAr(sourceId);
 }
 
 bool KivGstBaseGraph::enableNvidiaArFunction(int sourceId, bool enable)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->enableNvidiaArFunction(enable);
+    return mFaces.enableNvidiaAr(sourceId, enable);
 }
 
 bool KivGstBaseGraph::getNvidiaArFunctionStatus(int sourceId, bool& enabled)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->getNvidiaArFunctionStatus(enabled);
+    return mFaces.nvidiaArStatus(sourceId, enabled);
 }
 
 void KivGstBaseGraph::setResourceFolder(int sourceId, const QString& folder)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    if (VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__))
-        source->setResourceFolder(folder);
+    mFaces.setResourceFolder(sourceId, folder);
 }
 
 bool KivGstBaseGraph::enableBeautyFace(int sourceId, bool enable, KivGstBeautyFaceParam* param)
 {
-    if (param)
-        KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, beauty face %d %s", sourceId, enable,
-               qPrintable(param->toString()));
-    else
-        KIVLOG(LOG_LEVEL_DEBUG, "source id: %d, beauty face: %d, param: nullptr", sourceId, enable);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    source->enableBeautyFace(enable, param);
-    if (mRunning && getSourceFromGraph(sourceId)) {
-        rebuildBeautyfaceIfNeeded(source, enable);
-        source->setBeautyFaceParam(param);
-    }
-    return true;
+    return mFaces.enableBeautyFace(sourceId, enable, param);
 }
 
 bool KivGstBaseGraph::enableFaceEffect(int sourceId, bool enable)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    if (source->isEnableFaceEffect() == enable)
-        return true;
-    source->enableFaceEffect(enable);
-    if (mRunning && getSourceFromGraph(sourceId)) {
-        rebuildBeautyfaceIfNeeded(source, enable);
-        source->updateFaceEffectParam();
-    }
-    return true;
+    return mFaces.enableFaceEffect(sourceId, enable);
 }
 
 int KivGstBaseGraph::createFaceEffect(int sourceId, const QString& file)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source ? source->createFaceEffect(file) : -1;
+    return mFaces.createFaceEffect(sourceId, file);
 }
 
 bool KivGstBaseGraph::addFaceEffect(int sourceId, int effectId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->addFaceEffect(effectId);
+    return mFaces.addFaceEffect(sourceId, effectId);
 }
 
 bool KivGstBaseGraph::removeFaceEffect(int sourceId, int effectId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->removeFaceEffect(effectId);
+    return mFaces.removeFaceEffect(sourceId, effectId);
 }
 
 bool KivGstBaseGraph::deleteFaceEffect(int sourceId, int effectId)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    return source && source->deleteFaceEffect(effectId);
+    return mFaces.deleteFaceEffect(sourceId, effectId);
 }
 
 bool KivGstBaseGraph::getFaceEffectStatus(int sourceId, bool& enabled)
 {
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
-    VideoCaptureSource* source = findCaptureSourceOrLog(sourceId, __func__);
-    if (!source)
-        return false;
-    enabled = source->isEnableFaceEffect();
-    return true;
+    return mFaces.faceEffectStatus(sourceId, enabled);
 }
 
 void KivGstBaseGraph::onFaceLandmarkDetectionGet(int sourceId, QList<KivGstFaceLandmark> faces)
 {
-    QMutexLocker locker(&mFaceLandmarkLock);
-    Q_EMIT faceDetected(sourceId, faces);
+    mFaces.passFaceLandmarks([&] { Q_EMIT faceDetected(sourceId, faces); });
 }
 
 void KivGstBaseGraph::onBodyDetectionReceive(int sourceId, QList<QRect> bodies)

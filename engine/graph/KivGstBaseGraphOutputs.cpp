@@ -18,7 +18,6 @@
 void KivGstBaseGraph::deleteOutputs()
 {
     mSnapshots.release();
-    mImageOverlay = nullptr;
 }
 
 // One more view of the graph's video, fed straight from its video tee.

@@ -20,24 +20,6 @@ bool KivGstBaseGraph::createVideoPreviewSinkBin()
     return mPreview.buildPreviewBin(input);
 }
 
-gboolean KivGstBaseGraph::onGlWindowResize(GstElement*, void*, unsigned, unsigned, void* graph)
-{
-    static_cast<KivGstBaseGraph*>(graph)->onWindownResize();
-    return FALSE;
-}
-
-gboolean KivGstBaseGraph::onVulkanWindowResize(GstElement*, void* graph)
-{
-    static_cast<KivGstBaseGraph*>(graph)->onWindownResize();
-    return TRUE;
-}
-
-gboolean KivGstBaseGraph::onGlMouseMove(GstElement*, unsigned x, unsigned y, void* graph)
-{
-    static_cast<KivGstBaseGraph*>(graph)->mPreview.onMouseMove(int(x), int(y));
-    return FALSE;
-}
-
 bool KivGstBaseGraph::createVideoFakeSinkBin()
 {
     return mPreview.buildVideoFakeSinkBin();
@@ -47,9 +29,3 @@ bool KivGstBaseGraph::connectVideoFakeSinkBin(GstElement* upstream)
 {
     return mPreview.connectVideoFakeSinkBin(mPipeline, upstream);
 }
-
-void KivGstBaseGraph::onWindownResize()
-{
-    mPreview.onWindowResize();
-}
-

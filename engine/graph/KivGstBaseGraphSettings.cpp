@@ -2,8 +2,6 @@
 
 #include "core/KivGstLog.h"
 
-#include <QMutexLocker>
-
 #include <array>
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -39,9 +37,10 @@ void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoM
     KIVLOG(LOG_LEVEL_DEBUG, "framerate: %s background: %d",
            qUtf8Printable(param.frameRate.getFrameRate()), param.background.color);
     // Marquee texts read the frame rate under the source lock with every preview frame.
-    QMutexLocker locker(&mSources.lock());
-    mVideoMixerParam = param;
-    mImageFrameRate = param.frameRate;
+    mSources.whileHeld([&] {
+        mVideoMixerParam = param;
+        mImageFrameRate = param.frameRate;
+    });
 }
 
 bool KivGstBaseGraph::getFaceDetectionPerformanceSetting(int& minimum, int& maximum,

@@ -7,25 +7,28 @@
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-void KivGstGraphEffects::enableAnimation(bool on, const AnimationStage& stage) const
+void KivGstGraphEffects::enableAnimation(bool on, const AnimationStage& stage)
 {
+    mAnimationEnabled = on;
     KIVLOG(LOG_LEVEL_INFO, "animation effect: %d", on);
     if (!stage.running)
         return;
     // Turning on keeps an element already there; only turning off may take it away.
-    GstElement* element = stage.element();
+    GstElement* element = mAnimationElement;
     if ((on && !element) || (!on && element && !stage.elementStillNeeded())) {
         stage.reconnect();
         stage.changes.waitForIdle();
     }
     if (on)
-        applyAll(stage.element());
-    else if (GstElement* remaining = stage.element())
+        applyAll(mAnimationElement);
+    else if (GstElement* remaining = mAnimationElement)
         removeAllFrom(remaining);
 }
 
-int KivGstGraphEffects::addAnimation(const QString& path, bool drawing, GstElement* element)
+int KivGstGraphEffects::addAnimation(const QString& path, bool running)
 {
+    const bool drawing = running && mAnimationEnabled;
+    GstElement* element = mAnimationElement;
     KIVLOG(LOG_LEVEL_INFO, "animation effect file: %s", path.toUtf8().constData());
     if (!QFile::exists(path)) {
         KIVLOG(LOG_LEVEL_ERROR, "the effect file \"%s\" doesn't exist", path.toUtf8().constData());
@@ -38,8 +41,9 @@ int KivGstGraphEffects::addAnimation(const QString& path, bool drawing, GstEleme
     return add(path);
 }
 
-bool KivGstGraphEffects::removeAnimation(int effectId, GstElement* liveElement)
+bool KivGstGraphEffects::removeAnimation(int effectId, bool running)
 {
+    GstElement* liveElement = running ? mAnimationElement : nullptr;
     KIVLOG(LOG_LEVEL_INFO, "animation effect id: %d", effectId);
     if (!remove(effectId)) {
         KIVLOG(LOG_LEVEL_ERROR, "the effect id %d doesn't exist", effectId);
@@ -48,4 +52,12 @@ bool KivGstGraphEffects::removeAnimation(int effectId, GstElement* liveElement)
     if (liveElement)
         g_object_set(liveElement, "remove-effect", effectId, nullptr);
     return true;
+}
+
+void KivGstGraphEffects::releaseAnimationElement(GstElement* element)
+{
+    if (mCompleteHandlerId != 0 && element && element == mAnimationElement)
+        g_signal_handler_disconnect(element, mCompleteHandlerId);
+    mCompleteHandlerId = 0;
+    mAnimationElement = nullptr;
 }

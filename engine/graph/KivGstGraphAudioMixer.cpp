@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "source/audio/SystemAudioOutputMonitor.h"
 
 #include <QMutexLocker>
 
@@ -37,9 +38,14 @@ GstElement* addFormatFilter(GstElement* pipeline, int rate, int channels, const 
 }
 } // namespace
 
-KivGstGraphAudioMixer::KivGstGraphAudioMixer(AudioSourceLookup audioSourceOf)
-    : mAudioSourceOf(std::move(audioSourceOf))
+KivGstGraphAudioMixer::KivGstGraphAudioMixer(AudioSourceLookup audioSourceOf, SourceLookup sourceOf)
+    : mAudioSourceOf(std::move(audioSourceOf)), mSourceOf(std::move(sourceOf))
 {
+}
+
+KivGstGraphAudioMixer::~KivGstGraphAudioMixer()
+{
+    stopFollowingSystemOutput();
 }
 
 void KivGstGraphAudioMixer::setOutputFormat(int rate, int channels)

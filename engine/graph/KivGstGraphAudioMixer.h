@@ -10,13 +10,19 @@
 #include <gst/gst.h>
 
 #include <functional>
+#include <memory>
 
 class AudioCaptureSource;
+class KivGstGraphElementChanges;
+class QObject;
 class AudioControl;
 class Source;
 class VideoAudioCaptureSource;
 namespace ZuririVEV::Source2 {
 class MediaSource;
+}
+namespace ZuririVEV::System {
+class SystemAudioOutputMonitor;
 }
 
 // The graph's audio mixer and the audio of its sources: the mixer with its silent live input and
@@ -30,7 +36,11 @@ public:
     // The audio-carrying source with this id, or null; the graph logs why there is none.
     using AudioSourceLookup = std::function<Source*(int)>;
 
-    explicit KivGstGraphAudioMixer(AudioSourceLookup audioSourceOf);
+    // Any created source with this id among the kinds of the mask, or null.
+    using SourceLookup = std::function<Source*(int id, int kindMask)>;
+
+    explicit KivGstGraphAudioMixer(AudioSourceLookup audioSourceOf, SourceLookup sourceOf = {});
+    ~KivGstGraphAudioMixer();
     KivGstGraphAudioMixer(const KivGstGraphAudioMixer&) = delete;
     KivGstGraphAudioMixer& operator=(const KivGstGraphAudioMixer&) = delete;
 
@@ -85,6 +95,16 @@ public:
     bool addMonitor(int sourceId, int index, bool running);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
 
+    // ---- Pitch and echo of audio-capture and film sources, and the audio effect's state
+    bool setPitch(int sourceId, float pitch);
+    bool getPitch(int sourceId, float& pitch);
+    bool setEcho(int sourceId, unsigned int delayMs, float intensity, float feedback);
+    bool getEcho(int sourceId, unsigned int& delayMs, float& intensity, float& feedback);
+    // Video capture, audio capture, film or WebRTC sources; one without audio counts as not found.
+    bool audioEffectState(int sourceId, bool& enabled);
+    // The audio control of an audio-capture or film source; logs "source id %d not found" for none.
+    AudioControl* effectControlOf(int sourceId);
+
     // ---- Audio monitors that follow a new default output, rebuilt one source at a time
     // Starts the rebuild of one source's monitor: takes the element-change turn, hands it over with
     // handMonitorTurn before the source starts, and returns true; false for a source without a
@@ -102,6 +122,22 @@ public:
     // when none was under way.
     bool monitorRebuilt(const MonitorRebuild& start);
     bool isRebuildingMonitor() const;
+    // The ids of the attached sources whose monitor plays to the system's default output.
+    static QList<int> systemOutputSources(const QList<Source*>& attached);
+    // Follows the system's default output: changed runs on the context's thread at each change.
+    void followSystemOutput(QObject* context, const std::function<void()>& changed);
+    void stopFollowingSystemOutput();
+    // The graph's side of a rebuild: the sources' answers are connected to the context (the
+    // graph), which the completion reaches queued.
+    struct MonitorHost {
+        QObject* context;
+        KivGstGraphElementChanges& changes;
+        std::function<void(int sourceId)> completed;
+    };
+    // The MonitorRebuild of a graph: the source is looked up, then the turn is taken.
+    bool startMonitorRebuild(int sourceId, const MonitorHost& host);
+    // A source's answer reached the graph: its connections go, and the next rebuild starts.
+    void finishMonitorRebuild(int sourceId, const MonitorHost& host);
 
 private:
     bool connectAudioCapture(GstElement* pipeline, AudioCaptureSource* source);
@@ -114,6 +150,7 @@ private:
 
     mutable QMutex mLock;
     AudioSourceLookup mAudioSourceOf;
+    SourceLookup mSourceOf;
     KivGst::Handle<GstElement> mMixer;
     int mRate = 44100;
     int mChannels = 2;
@@ -124,4 +161,5 @@ private:
     bool mRebuildingMonitor = false;
     // Its own lock is innermost: the relink gives the turn back from the source's thread.
     KivPermitHandOff mMonitorTurn;
+    std::unique_ptr<ZuririVEV::System::SystemAudioOutputMonitor> mSystemOutput;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class AudioControl;
 class KivGstGraphElementChanges;
 class Source;
 class StickerEffectParam;
@@ -53,21 +54,30 @@ public:
     void removeAllFrom(GstElement* element) const;
 
     // ---- The animation effects of the running graph
-    // The variant's animation element (the beauty-face element), which its reconnect puts in or
-    // takes out; the element stays while another effect of a source still needs it.
+    // The variant's reconnect puts the animation element in or takes it out; the element stays
+    // while another effect of a source still needs it.
     struct AnimationStage {
         bool running;
-        std::function<GstElement*()> element;
         std::function<bool()> elementStillNeeded;
         std::function<void()> reconnect;
         KivGstGraphElementChanges& changes;
     };
-    void enableAnimation(bool on, const AnimationStage& stage) const;
-    // Stores an existing effect file, handed to the element at once while the graph draws
-    // animations; its id, or -1.
-    int addAnimation(const QString& path, bool drawing, GstElement* element);
-    // The live element, if any, stops drawing it.
-    bool removeAnimation(int effectId, GstElement* liveElement);
+    void enableAnimation(bool on, const AnimationStage& stage);
+    bool animationEnabled() const { return mAnimationEnabled; }
+    // Stores an existing effect file, handed to the element at once while the running graph
+    // draws animations; its id, or -1.
+    int addAnimation(const QString& path, bool running);
+    // The element of the running graph, if any, stops drawing it.
+    bool removeAnimation(int effectId, bool running);
+
+    // ---- The animation element: the graph's beauty-face element, which the variants put in and
+    // take out, with its "complete-effect" handler
+    GstElement* animationElement() const { return mAnimationElement; }
+    void setAnimationElement(GstElement* element) { mAnimationElement = element; }
+    gulong completeHandlerId() const { return mCompleteHandlerId; }
+    void setCompleteHandlerId(gulong id) { mCompleteHandlerId = id; }
+    // Disconnects the handler when the element is the animation element, and forgets both.
+    void releaseAnimationElement(GstElement* element);
 
     // ---- Frozen capture images (the state is the source's own)
     // Only a capture image freezes. A source attached to the running pipeline (live) gets its
@@ -114,6 +124,10 @@ public:
     static bool destroyKeystoneDetector(int sourceId, Source* videoSource);
     static bool detectKeystonePoints(int sourceId, Source* videoSource, bool running,
                                      ZuririVEV::KivGstQuad& quad);
+    // A new keystone warp for a perspective correction in the video output; null for any other
+    // correction or when the element cannot be made.
+    static GstElement* createKeystoneElement(const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param,
+                                             VIDEO_OUTPUT output);
 
     // ---- Background removal and auto framing of a capture source (one VaDedIra element may do both)
     // The variant's stage for an effect: whether the source runs in the pipeline, and putting the
@@ -142,6 +156,17 @@ public:
     static bool autoFramingSettings(int sourceId, Source* videoSource,
                                     ZuririVEV::KivGstAutoFramingBaseParam** param);
 
+    // ---- GPU and model settings of a capture source
+    static bool setRtxModelFolder(int sourceId, Source* videoSource, const QString& path);
+    // A type outside the supported ones is refused.
+    static bool setVaDedIraGpuType(int sourceId, Source* videoSource, ZuririVEV::VADEDIRA_GPU_TYPE type,
+                                   const QList<ZuririVEV::VADEDIRA_GPU_TYPE>& supported);
+    static bool vaDedIraGpuType(int sourceId, Source* videoSource, ZuririVEV::VADEDIRA_GPU_TYPE& type);
+
+    // ---- The audio effect of an audio capture or film source (control null for none, whose
+    // look-up logged why); the stage puts its effect bin in or takes it out
+    static bool enableAudioEffect(int sourceId, bool on, AudioControl* control, const VideoEffectStage& stage);
+
 private:
     // What differs between background removal and auto framing.
     struct VideoEffectSteps;
@@ -164,4 +189,8 @@ private:
     mutable QMutex mLock;
     int mNextId = 0;
     std::vector<std::unique_ptr<StickerEffectParam>> mEffects;
+
+    GstElement* mAnimationElement = nullptr;
+    gulong mCompleteHandlerId = 0;
+    bool mAnimationEnabled = false;
 };

@@ -1,6 +1,7 @@
 #include "graph/KivGstGraphEffects.h"
 
 #include "core/KivGstLog.h"
+#include "effects/GlslRepository.h"
 #include "effects/ClassDescriptionHelper.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/Source.h"
@@ -179,4 +180,23 @@ bool KivGstGraphEffects::detectKeystonePoints(int sourceId, Source* videoSource,
         return false;
     }
     return videoSource->detectKeystoneCorrectionPoints(quad);
+}
+
+GstElement* KivGstGraphEffects::createKeystoneElement(
+    const ZuririVEV::KivGstKeystoneCorrectionBaseParam* param, VIDEO_OUTPUT output)
+{
+    if (!param || param->getType() != ZuririVEV::KEYSTONE_CORRECTION_TYPE_PERSPECTIVE)
+        return nullptr;
+    const char* factory = output == VIDEO_OUTPUT_VULKAN ? "kivvulkankeystone" : "glshader";
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    if (!element) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", factory);
+        return nullptr;
+    }
+    if (output != VIDEO_OUTPUT_VULKAN) {
+        GString* shader = GlslRepository::createAutoKeystoneCorrectionShader();
+        g_object_set(element, "fragment", shader->str, nullptr);
+        g_string_free(shader, TRUE);
+    }
+    return element;
 }

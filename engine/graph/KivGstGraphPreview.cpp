@@ -154,6 +154,38 @@ void KivGstGraphPreview::setRendering(bool render)
         g_object_set(sink, "do-render", render ? TRUE : FALSE, nullptr);
 }
 
+bool KivGstGraphPreview::adoptRenderer(KivGstRenderer* renderer)
+{
+    if (!renderer) {
+        KIVLOG(LOG_LEVEL_ERROR, "Renderer is null.");
+        return false;
+    }
+    if (renderer->getType() != KivGstRenderer::TYPE_QWIDGET) {
+        KIVLOG(LOG_LEVEL_ERROR, "unknown renderer type %d", int(renderer->getType()));
+        return false;
+    }
+    setRenderer(std::make_unique<KivGstQWidgetRenderer>(static_cast<KivGstQWidgetRenderer*>(renderer)->getView()));
+    return true;
+}
+
+void KivGstGraphPreview::startRendering()
+{
+    if (!renderer()) {
+        KIVLOG(LOG_LEVEL_ERROR, "no renderer found");
+        return;
+    }
+    setRendering(true);
+    KIVLOG(LOG_LEVEL_INFO, "start previewing");
+}
+
+void KivGstGraphPreview::stopRendering()
+{
+    if (!renderer())
+        return;
+    setRendering(false);
+    KIVLOG(LOG_LEVEL_INFO, "stop previewing");
+}
+
 bool KivGstGraphPreview::buildPreviewBin(const VideoInput& input)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);

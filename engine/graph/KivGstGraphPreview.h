@@ -15,6 +15,7 @@
 #include <memory>
 
 class KivGstQWidgetRenderer;
+class KivGstRenderer;
 namespace ZuririVEV {
 class DrawQuad;
 struct KivGstQuad;
@@ -55,6 +56,11 @@ public:
     void setLatency(qint64 ms);
     // Whether the preview sink draws; nothing without a preview sink.
     void setRendering(bool render);
+    // Takes a copy of the application's widget renderer; false, logged, for none or another kind.
+    bool adoptRenderer(KivGstRenderer* renderer);
+    // The preview sink of the running graph starts or stops drawing; nothing without a renderer.
+    void startRendering();
+    void stopRendering();
 
     // ---- The branch
     // Builds the preview sink bin for the renderer; true and nothing built without a renderer.

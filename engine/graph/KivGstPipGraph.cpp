@@ -55,7 +55,7 @@ bool KivGstPipGraph::getCaptureElement(GstElement* pipeline, GstElement** video,
 bool KivGstPipGraph::getVideoCaptureElement(GstElement* pipeline, GstElement** video)
 {
     // The canvas-wide animation element draws in GL memory, so such a canvas stays there.
-    mSystemCanvas = mVideoOutput == VIDEO_OUTPUT_OPENGL && !mAnimationEnabled && KivSoftwareGl::active();
+    mSystemCanvas = mVideoOutput == VIDEO_OUTPUT_OPENGL && !effects().animationEnabled() && KivSoftwareGl::active();
     if (!buildCanvasChain(pipeline) || !linkCanvasChain())
         return false;
     mOutputInVulkanMemory = mVideoOutput == VIDEO_OUTPUT_VULKAN;
@@ -134,7 +134,7 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
         g_object_set(gridShader, "fragment", shader->str, nullptr);
         g_string_free(shader, TRUE);
     }
-    setShowGrid(mGridShown);
+    setShowGrid(overlays().gridShown());
     // A system canvas leaves the mixer in the format the canvas reports.
     const QString media = mSystemCanvas ? QStringLiteral("video/x-raw, format=NV12%1").arg(kSystemCanvasColours)
                                         : QStringLiteral("video/x-raw(%1)").arg(GraphHelper::getMixerMemoryName(mVideoOutput));
@@ -144,14 +144,14 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
     ElementDescriptor canvas("capsfilter");
     canvas.addProperty("caps", caps.toUtf8().constData());
     canvasCaps = GraphHelper::addElementToPipeline(pipeline, canvas);
-    if (mAnimationEnabled) {
+    if (effects().animationEnabled()) {
         GstElement* animation = createBeautyfaceElement();
         if (!animation || !gst_bin_add(GST_BIN(pipeline), animation)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to create animation effect element");
             return false;
         }
         connectAnimationElement(animation);
-        if (mCompleteEffectHandlerId == 0) {
+        if (effects().completeHandlerId() == 0) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to receive animation effect signal");
             return false;
         }
@@ -181,8 +181,8 @@ bool KivGstPipGraph::linkCanvasChain()
     if (gridShader)
         chain << gridShader;
     chain << canvasCaps;
-    if (mBeautyfaceElement)
-        chain << mBeautyfaceElement;
+    if (effects().animationElement())
+        chain << effects().animationElement();
     chain << canvasTee();
     for (qsizetype i = 1; i < chain.size(); ++i) {
         if (!gst_element_link(chain.at(i - 1), chain.at(i))) {
@@ -219,9 +219,9 @@ GstElement* KivGstPipGraph::createBeautyfaceElement()
 
 void KivGstPipGraph::connectAnimationElement(GstElement* element)
 {
-    mBeautyfaceElement = element;
-    mCompleteEffectHandlerId = g_signal_connect(element, "complete-effect",
-                                                G_CALLBACK(KivGstBaseGraph::completeEffect), this);
+    effects().setAnimationElement(element);
+    effects().setCompleteHandlerId(g_signal_connect(element, "complete-effect",
+                                                G_CALLBACK(KivGstBaseGraph::completeEffect), this));
 }
 
 void KivGstPipGraph::setBackground(const ZuririVEV::KivGstBackground& background)
@@ -310,9 +310,9 @@ bool KivGstPipGraph::getGraphVideoSourceInfo(KivGstSourceInfo** info)
 
 void KivGstPipGraph::stopGraph()
 {
-    if (mBeautyfaceElement && mCompleteEffectHandlerId != 0) {
-        g_signal_handler_disconnect(mBeautyfaceElement, mCompleteEffectHandlerId);
-        mCompleteEffectHandlerId = 0;
+    if (effects().animationElement() && effects().completeHandlerId() != 0) {
+        g_signal_handler_disconnect(effects().animationElement(), effects().completeHandlerId());
+        effects().setCompleteHandlerId(0);
     }
     KivGstBaseGraph::stopGraph();
     blackSource = nullptr;

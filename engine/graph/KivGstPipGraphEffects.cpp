@@ -272,11 +272,8 @@ void KivGstPipGraph::replaceAutoFramingCb(bool success, void* data)
 void KivGstPipGraph::reconnectAnimation()
 {
     auto record = std::make_unique<EffectRecord>(this, nullptr, mElementChanges.takeTurn());
-    if (GstElement* animation = mBeautyfaceElement) {
-        if (mCompleteEffectHandlerId != 0)
-            g_signal_handler_disconnect(animation, mCompleteEffectHandlerId);
-        mCompleteEffectHandlerId = 0;
-        mBeautyfaceElement = nullptr;
+    if (GstElement* animation = effects().animationElement()) {
+        effects().releaseAnimationElement(animation);
         replaceElement(animation, nullptr, mPipeline, reconnectAnimationCb, record.release());
         return;
     }

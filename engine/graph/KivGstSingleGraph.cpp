@@ -156,14 +156,14 @@ bool KivGstSingleGraph::linkPreprocessorBin(GstElement* pipeline, Source* source
         return false;
     }
     source->setBeautyfaceElement(beauty);
-    mBeautyfaceElement = beauty;
+    effects().setAnimationElement(beauty);
     if (auto* capture = dynamic_cast<VideoCaptureSource*>(source)) {
         capture->updateFaceLandmarkDetection();
         capture->updateBeautyFaceParam();
         capture->updateFaceEffectParam();
     }
     // Animation effects stored before the start are drawn from the first frame.
-    if (mAnimationEnabled)
+    if (effects().animationEnabled())
         updateEffectCfgFiles();
     *last = bin;
     return true;

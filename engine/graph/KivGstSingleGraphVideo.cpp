@@ -40,8 +40,8 @@ bool KivGstSingleGraph::createPreprocessorBin(GstElement** bin, GstElement** bea
         return false;
     }
     *beauty = list.at(2).getElement();
-    mCompleteEffectHandlerId = g_signal_connect(*beauty, "complete-effect",
-                                                G_CALLBACK(KivGstBaseGraph::completeEffect), this);
+    effects().setCompleteHandlerId(g_signal_connect(*beauty, "complete-effect",
+                                                G_CALLBACK(KivGstBaseGraph::completeEffect), this));
     return true;
 }
 
@@ -161,8 +161,8 @@ bool KivGstSingleGraph::needBeautyface(int sourceId)
     }
     auto* capture = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
     if (!capture)
-        return mAnimationEnabled;
-    if (mAnimationEnabled || capture->needBeautyface())
+        return effects().animationEnabled();
+    if (effects().animationEnabled() || capture->needBeautyface())
         return true;
     // Chroma keying of a single source rides in the preprocessor bin.
     return capture->isEnableRemoveBackground() && capture->getRemoveBackgroundType() == ZuririVEV::BG_REMOVAL_TYPE_CHROMA_KEY;
@@ -236,11 +236,8 @@ void KivGstSingleGraph::removePreprocessorBin(Source* source, KivElementChangeTu
     if (GstElement* landmark = source->getFaceLandmarkElement())
         g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
     KivGst::Handle<GstElement> bin = KivGst::adopt(GST_ELEMENT(gst_object_get_parent(GST_OBJECT(beauty))));
-    if (mCompleteEffectHandlerId != 0 && beauty == mBeautyfaceElement)
-        g_signal_handler_disconnect(beauty, mCompleteEffectHandlerId);
-    mCompleteEffectHandlerId = 0;
+    effects().releaseAnimationElement(beauty);
     source->setBeautyfaceElement(nullptr);
-    mBeautyfaceElement = nullptr;
     if (!bin)
         return;
     replaceElement(std::move(turn), bin.get(), nullptr, mPipeline);
@@ -258,7 +255,7 @@ void KivGstSingleGraph::insertPreprocessorBin(Source* source, KivElementChangeTu
         return;
     }
     source->setBeautyfaceElement(beauty);
-    mBeautyfaceElement = beauty;
+    effects().setAnimationElement(beauty);
     insertElement(landmark, bin, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source, std::move(turn)});
 }
 
@@ -286,8 +283,8 @@ void KivGstSingleGraph::forgetBeautyface(Source* source)
     if (!beauty || gst_object_has_as_ancestor(GST_OBJECT(beauty), GST_OBJECT(mPipeline)))
         return;
     source->setBeautyfaceElement(nullptr);
-    if (beauty == mBeautyfaceElement) {
-        mBeautyfaceElement = nullptr;
-        mCompleteEffectHandlerId = 0;
+    if (beauty == effects().animationElement()) {
+        effects().setAnimationElement(nullptr);
+        effects().setCompleteHandlerId(0);
     }
 }

@@ -155,7 +155,7 @@ bool KivGstSingleOverlayGraph::connectBeautyFace(GstElement* pipeline, Source* s
     if (failure) {
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
         source->setBeautyfaceElement(nullptr);
-        mBeautyfaceElement = nullptr;
+        effects().setAnimationElement(nullptr);
         if (GST_OBJECT_PARENT(beauty))
             GraphHelper::removeElement(pipeline, &beauty);
         else
@@ -180,15 +180,15 @@ bool KivGstSingleOverlayGraph::createBeautyFace(Source* source, GstElement** bea
         KIVLOG(LOG_LEVEL_ERROR, "Failed to add beauty face element.");
         return false;
     }
-    mCompleteEffectHandlerId = g_signal_connect(*beauty, "complete-effect",
-                                                G_CALLBACK(KivGstBaseGraph::completeEffect), this);
+    effects().setCompleteHandlerId(g_signal_connect(*beauty, "complete-effect",
+                                                G_CALLBACK(KivGstBaseGraph::completeEffect), this));
     source->setBeautyfaceElement(*beauty);
-    mBeautyfaceElement = *beauty;
+    effects().setAnimationElement(*beauty);
     // A new element gets the stored skin settings and the enabled face effects.
     capture->updateFaceLandmarkDetection();
     capture->updateBeautyFaceParam();
     capture->updateFaceEffectParam();
-    if (mAnimationEnabled)
+    if (effects().animationEnabled())
         updateEffectCfgFiles();
     return true;
 }
@@ -205,7 +205,7 @@ bool KivGstSingleOverlayGraph::connectOverlay(GstElement* pipeline, GstElement* 
     setBackground(mVideoMixerParam.background);
     if (mVideoOutput == VIDEO_OUTPUT_VULKAN) {
         applyKeystoneCorrection();
-        setShowGrid(mGridShown);
+        setShowGrid(overlays().gridShown());
     }
     GstElement* filter = GraphHelper::addElementToPipeline(pipeline, "capsfilter", nullptr);
     if (!filter) {
@@ -355,11 +355,8 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
     if (GstElement* beauty = source->getBeautyfaceElement()) {
         if (GstElement* landmark = source->getFaceLandmarkElement())
             g_object_set(landmark, "enable-face-landmark-detection", FALSE, nullptr);
-        if (mCompleteEffectHandlerId != 0 && beauty == mBeautyfaceElement)
-            g_signal_handler_disconnect(beauty, mCompleteEffectHandlerId);
-        mCompleteEffectHandlerId = 0;
+        effects().releaseAnimationElement(beauty);
         source->setBeautyfaceElement(nullptr);
-        mBeautyfaceElement = nullptr;
         replaceElement(std::move(turn), beauty, nullptr, mPipeline);
         return;
     }

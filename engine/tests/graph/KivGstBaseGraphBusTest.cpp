@@ -35,7 +35,7 @@ TEST(KivGstBaseGraphBusTest, SinkIdsComeFromTheBinName)
         {"kivsink__12", 12},
     };
     for (const auto& row : table)
-        EXPECT_EQ(KivTestCaptureGraph::sinkIdFromBinName(row.name), row.id) << row.name;
+        EXPECT_EQ(KivGstGraphBus::sinkIdFromBinName(row.name), row.id) << row.name;
 }
 
 TEST(KivGstBaseGraphBusTest, ForwardedEndOfStreamStopsTheNamedSink)
@@ -43,9 +43,9 @@ TEST(KivGstBaseGraphBusTest, ForwardedEndOfStreamStopsTheNamedSink)
     KivTestEngine::start();
     KivTestCaptureGraph graph;
     ASSERT_TRUE(graph.runGraph());
-    postForwardedEos(graph.mBus, "kivsink__7");
-    postForwardedEos(graph.mBus, "kivsink__9__more");
-    postForwardedEos(graph.mBus, "somebin__3");
+    postForwardedEos(graph.mBus.bus(), "kivsink__7");
+    postForwardedEos(graph.mBus.bus(), "kivsink__9__more");
+    postForwardedEos(graph.mBus.bus(), "somebin__3");
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.stoppedSinks.size() >= 2; }));
     // The unrelated bin is ignored; give it its chance to arrive.
     KivTestEngine::waitFor([] { return false; }, 200);
@@ -59,7 +59,7 @@ TEST(KivGstBaseGraphBusTest, StopWaitsForTheBusCallback)
     KivTestCaptureGraph graph;
     graph.sinkStopDelayMs = 1500;
     ASSERT_TRUE(graph.runGraph());
-    postForwardedEos(graph.mBus, "kivsink__4");
+    postForwardedEos(graph.mBus.bus(), "kivsink__4");
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.handlingSinkStop.load(); }));
     graph.stopGraph();
     EXPECT_FALSE(graph.handlingSinkStop);
@@ -71,7 +71,7 @@ TEST(KivGstBaseGraphBusTest, MessagesAfterStopAreNotHandled)
     KivTestEngine::start();
     KivTestCaptureGraph graph;
     ASSERT_TRUE(graph.runGraph());
-    GstBus* bus = GST_BUS(gst_object_ref(graph.mBus));
+    GstBus* bus = GST_BUS(gst_object_ref(graph.mBus.bus()));
     graph.stopGraph();
     postForwardedEos(bus, "kivsink__5");
     KivTestEngine::waitFor([] { return false; }, 200);
@@ -124,7 +124,7 @@ TEST(KivGstBaseGraphBusTest, ForwardedSegmentDoneSeeksBackToTheStart)
     GstStructure* structure = gst_structure_new("GstBinForwarded", "message", GST_TYPE_MESSAGE, done,
                                                 nullptr);
     gst_message_unref(done);
-    gst_bus_post(graph.mBus, gst_message_new_element(GST_OBJECT(looping), structure));
+    gst_bus_post(graph.mBus.bus(), gst_message_new_element(GST_OBJECT(looping), structure));
 
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return watch.seeks > 0; }));
     EXPECT_EQ(watch.rate, 1.0);

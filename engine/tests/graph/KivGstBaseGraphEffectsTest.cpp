@@ -25,14 +25,14 @@ public:
     int animationRebuilds = 0;
     bool keepsAnimationElement = true;
     GstElement* animation = nullptr;
-    GstElement* animationElement() const { return mBeautyfaceElement; }
+    GstElement* animationElement() const { return mEffects.animationElement(); }
 
 protected:
     void reconnectRemoveBackground(Source*) override { ++removeBackgroundRebuilds; }
     void reconnectAnimation() override
     {
         ++animationRebuilds;
-        mBeautyfaceElement = mBeautyfaceElement ? nullptr : animation;
+        mEffects.setAnimationElement(mEffects.animationElement() ? nullptr : animation);
     }
     bool needBeautyface(int) override { return keepsAnimationElement; }
     bool updateKeystoneCorrection(int, float, float) override { return true; }

@@ -133,10 +133,7 @@ TEST_F(LevelsGraph, AudioSettingsByKind)
 TEST_F(LevelsGraph, SourceIsDeletedOnlyOutsideThePipeline)
 {
     const int id = film->getId();
-    {
-        QMutexLocker locker(&graph.mGraphChangeLock);
-        graph.sources().attach(film);
-    }
+    graph.whileGraphChanges([&] { graph.sources().attach(film); });
     EXPECT_FALSE(graph.deleteSource(id));
     graph.sources().detach(film);
     EXPECT_TRUE(graph.deleteSource(id));

@@ -50,8 +50,7 @@ KivGstRecordSink* addRecording(KivTestCaptureGraph& graph, KivGstEncoder* encode
     EXPECT_TRUE(sink->connectGraph(encoder->getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO),
                                    encoder->getTeeSrcPad(KIV_MEDIA_TYPE_AUDIO)));
     encoder->addSink(sinkId);
-    QMutexLocker locker(&graph.mGraphChangeLock);
-    graph.outputs().addSink(sink);
+    graph.whileGraphChanges([&] { graph.outputs().addSink(sink); });
     return sink;
 }
 
@@ -267,15 +266,15 @@ TEST(KivGstBaseGraphOutputsTest, LookupsRunBesideListChanges)
     KivGstRecordParam param(FILE_FORMAT_MKV, "unused.mkv");
     for (int round = 0; round < 2000; ++round) {
         auto* sink = new KivGstRecordSink(1, nullptr, &param, new SinkCallbackData{&graph, 1, -1});
-        {
-            QMutexLocker locker(&graph.mGraphChangeLock);
+        graph.whileGraphChanges([&] {
             graph.outputs().addSink(sink);
             graph.outputs().addEncoder(new KivGstEncoder(1, KivGstEncodingProfile()));
-        }
-        QMutexLocker locker(&graph.mGraphChangeLock);
-        delete graph.findSink(1, true)->getSinkCallbackData();
-        delete sink;
-        delete graph.findEncoder(1, true);
+        });
+        graph.whileGraphChanges([&] {
+            delete graph.findSink(1, true)->getSinkCallbackData();
+            delete sink;
+            delete graph.findEncoder(1, true);
+        });
     }
     done = true;
     reader->wait();

@@ -234,10 +234,7 @@ TEST_F(RunningGraph, RefusedDeletionKeepsTheAudioTeeCount)
     rtmp.setRtmpStream("rtmp://127.0.0.1/live", "k");
     auto* orphan = new KivGstStreamSink(42, graph.getPipeline(), rtmp,
                                         new SinkCallbackData{&graph, 42, encoder}, 77);
-    {
-        QMutexLocker locker(&graph.mGraphChangeLock);
-        graph.outputs().addSink(orphan);
-    }
+    graph.whileGraphChanges([&] { graph.outputs().addSink(orphan); });
     EXPECT_FALSE(graph.deleteSink(42));
     EXPECT_TRUE(KivTestEngine::logText().contains("sink not found by backup sink id 77"));
     EXPECT_EQ(graph.mAudioTeeConsumers, 1);

@@ -118,7 +118,7 @@ class CanvasGraph : public KivGstPipGraph {
 public:
     using KivGstPipGraph::KivGstPipGraph;
     using KivGstPipGraph::firstBufferTimeoutMs;
-    using KivGstPipGraph::mGraphChangeLock;
+    using KivGstPipGraph::whileGraphChanges;
     using KivGstPipGraph::getGraphVideoSourceInfo;
     using KivGstPipGraph::mPipeline;
     using KivGstPipGraph::sources;
@@ -1112,12 +1112,13 @@ TEST_F(PipGraphTest, ResizesDuringARebuildMakeOneMoreRebuildAndMovesWait)
     EXPECT_EQ(graph.detachments, 0);
     {
         // Held as the application's thread holds it, so that all three land in one rebuild.
-        QMutexLocker locker(&graph.mGraphChangeLock);
-        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 300, 60)));
-        EXPECT_EQ(graph.rebuild.state(), KivGstCanvasRebuild::State::Detaching);
-        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 400, 80)));
-        ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 500, 100)));
-        ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(320, 200, 160, 90)));
+        graph.whileGraphChanges([&] {
+            ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 300, 60)));
+            EXPECT_EQ(graph.rebuild.state(), KivGstCanvasRebuild::State::Detaching);
+            ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 400, 80)));
+            ASSERT_TRUE(graph.setOverlayInfo(textId, place(0, 0, 500, 100)));
+            ASSERT_TRUE(graph.setOverlayInfo(other->getId(), place(320, 200, 160, 90)));
+        });
     }
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !graph.rebuilding(); }, 15000));
     EXPECT_EQ(graph.detachments, 2);

@@ -63,7 +63,6 @@ public:
     using KivGstBaseGraph::connectPadToAudioMixer;
     using KivGstBaseGraph::convertAudioChain;
     using KivGstBaseGraph::mVideoTee;
-    using KivGstBaseGraph::sinkIdFromBinName;
     using KivGstBaseGraph::getColorimetry;
     using KivGstBaseGraph::createVideoFakeSinkBin;
 
@@ -88,7 +87,7 @@ public:
     using KivGstBaseGraph::mDeferredMediaStart;
     using KivGstBaseGraph::outputs;
     using KivGstBaseGraph::preview;
-    using KivGstBaseGraph::mGraphChangeLock;
+    using KivGstBaseGraph::whileGraphChanges;
     using KivGstBaseGraph::connectEncoder;
     using KivGstBaseGraph::reconnectAudioEffect;
 

@@ -65,7 +65,7 @@ public:
     // The element-change turn, counted and held by hand.
     QSemaphore& mElementChangeLock = this->elementChanges().lock();
     using Graph::outputs;
-    using Graph::mGraphChangeLock;
+    using Graph::whileGraphChanges;
     using Graph::mRunning;
     using Graph::mOutputTee;
     using Graph::sources;
@@ -85,7 +85,7 @@ public:
         return source;
     }
     void setVideoOutputFamily(VIDEO_OUTPUT output) { this->mVideoOutput = output; }
-    void setAnimation(bool on) { this->mAnimationEnabled = on; }
+    void setAnimation(bool on) { this->effects().enableAnimation(on, {false, {}, {}, this->elementChanges()}); }
     // Runs a reconnection and returns once its change is complete, as the effect switches do.
     void switchBeautyFace(Source* source)
     {
@@ -170,8 +170,7 @@ KivGstRecordSink* startRecording(Graph& graph, const QString& path, bool withAud
         return nullptr;
     }
     encoder->addSink(sinkId);
-    QMutexLocker locker(&graph.mGraphChangeLock);
-    graph.outputs().addSink(sink);
+    graph.whileGraphChanges([&] { graph.outputs().addSink(sink); });
     return sink;
 }
 
