@@ -51,6 +51,7 @@ KivGstBaseGraph::KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview)
     connect(mSystemAudioMonitor, &ZuririVEV::System::SystemAudioOutputMonitor::systemAudioChanged,
             this, &KivGstBaseGraph::onSystemAudioChanged);
     mSystemAudioMonitor->start();
+    connectSourceCreation();
 }
 
 KivGstBaseGraph::~KivGstBaseGraph()

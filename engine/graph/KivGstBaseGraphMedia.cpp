@@ -65,11 +65,6 @@ int KivGstBaseGraph::onDeferredFilmStart(void* data)
     return 0;
 }
 
-void KivGstBaseGraph::onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status)
-{
-    Q_EMIT stopFilmSourceStatus(status, id);
-}
-
 // Inserts the source's audio effect bin after its level element, or takes it out again.
 void KivGstBaseGraph::reconnectAudioEffect(Source* source)
 {

@@ -41,7 +41,7 @@ void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoM
     // Marquee texts read the frame rate under the source lock with every preview frame.
     QMutexLocker locker(&mSources.lock());
     mVideoMixerParam = param;
-    mImageFrameRate = param.frameRate;
+    mSourceCreation.setImageFrameRate(param.frameRate);
 }
 
 bool KivGstBaseGraph::getFaceDetectionPerformanceSetting(int& minimum, int& maximum,
