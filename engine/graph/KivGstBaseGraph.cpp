@@ -62,8 +62,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
     mAudioStartThread = nullptr;
     delete mRemoveSourceThread;
     mRemoveSourceThread = nullptr;
-    delete mFilmStartThread;
-    mFilmStartThread = nullptr;
+    mSourceCreation.media().endFilmStart();
     mSystemAudioMonitor->stop();
     delete mSystemAudioMonitor;
     mSystemAudioMonitor = nullptr;

@@ -577,7 +577,6 @@ protected:
     virtual bool isMixerConnected(int id);
     virtual void connectFilmSignals(Source* film);
     virtual void reconnectAudioEffect(Source* source);
-    static int onDeferredFilmStart(void* graph);
 
     // ---- Effect hooks of the graph variants; the base carries no effects
     virtual bool isBeautyFaceEnabled() { return false; }
@@ -814,7 +813,6 @@ protected:
     GstElement* mPipeline = nullptr;
     KivGstDeviceMonitor* mDeviceMonitor = nullptr;
     KivThread* mRemoveSourceThread = nullptr;
-    KivThread* mFilmStartThread = nullptr;
     KivThread* mAudioStartThread = nullptr;
 
     // Created sources by kind, owned by the graph (WebRTC sources excepted), with the attached
@@ -841,7 +839,6 @@ protected:
     GstElement* mEncoderConvert = nullptr;
     bool mHasAudioTee = false;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
-    AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
     std::atomic<bool> mRunning{false};
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};

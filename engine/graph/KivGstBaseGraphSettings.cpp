@@ -31,7 +31,7 @@ void KivGstBaseGraph::setVideoOutput(VIDEO_OUTPUT output)
 void KivGstBaseGraph::setAudioInput(AUDIO_INPUT input)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "audio input %d", input);
-    mAudioInput = input;
+    mSourceCreation.setAudioInput(input);
 }
 
 void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoMixerParam param)

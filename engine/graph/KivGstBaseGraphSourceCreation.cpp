@@ -18,9 +18,14 @@ KivGstGraphSourceCreation::Host KivGstBaseGraph::creationHost()
         [this](KIV_MEDIA_TYPE type, GstElement* element, MediaSource* source, int index) {
             return onAddTrack(type, element, source, index);
         },
-        [this](KIV_MEDIA_TYPE type, MediaSource* source, int index) { return removeTrack(type, source, index); }};
+        [this](KIV_MEDIA_TYPE type, MediaSource* source, int index) { return removeTrack(type, source, index); },
+        [this] { startNextPendingMediaSource(); },
+        [this](int id) { return getSourceFromGraph(id) != nullptr; },
+        [this](Source* film) { attachSource(film); },
+        [this] { return mDeferredMediaStart; },
+        [this] { return startDeferredPipeline(); }};
     return {[this] {
-                return KivGstGraphSourceCreation::Settings{mType, mDeviceMonitor, mVideoOutput, mAudioInput,
+                return KivGstGraphSourceCreation::Settings{mType, mDeviceMonitor, mVideoOutput,
                                                            mVideoMixerParam.frameRate, mGraphSize};
             },
             [this] { return isBeautyFaceEnabled(); },
@@ -48,6 +53,7 @@ void KivGstBaseGraph::connectSourceCreation()
     connect(&mSourceCreation, &Part::playFilmSourceStatus, this, &KivGstBaseGraph::playFilmSourceStatus, direct);
     connect(&mSourceCreation, &Part::pauseFilmSourceStatus, this, &KivGstBaseGraph::pauseFilmSourceStatus, direct);
     connect(&mSourceCreation, &Part::mediaReady, this, &KivGstBaseGraph::mediaReady, direct);
+    connect(&mSourceCreation, &Part::addSourceStatus, this, &KivGstBaseGraph::addSourceStatus, direct);
     connect(&mSourceCreation, &Part::networkSourceReady, this, &KivGstBaseGraph::onNetworkSourceReady, direct);
     connect(&mSourceCreation, &Part::serverSourceReady, this, &KivGstBaseGraph::onMediaSourceReady, direct);
     connect(&mSourceCreation, &Part::serverClientStatus, this, &KivGstBaseGraph::onClientStatus, direct);
@@ -93,6 +99,7 @@ bool KivGstBaseGraph::getFilmDuration(int sourceId, qint64& ms) { return mSource
 bool KivGstBaseGraph::getFilmPosition(int sourceId, qint64& ms) { return mSourceCreation.media().getFilmPosition(sourceId, ms); }
 bool KivGstBaseGraph::setFilmPosition(int sourceId, qint64 ms) { return mSourceCreation.media().setFilmPosition(sourceId, ms); }
 bool KivGstBaseGraph::getFilmState(int sourceId, FILM_STATE& state) { return mSourceCreation.media().getFilmState(sourceId, state); }
+void KivGstBaseGraph::onFilmStart(int id, ADD_FILM_SOURCE_STATUS status) { mSourceCreation.media().onFilmReady(id, status); }
 void KivGstBaseGraph::onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status) { Q_EMIT stopFilmSourceStatus(status, id); }
 int KivGstBaseGraph::createServerSourceAsync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mSourceCreation.media().createServerSourceAsync(type, port, param, latency, autoPlay); }
 int KivGstBaseGraph::createServerSourceSync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mSourceCreation.media().createServerSourceSync(type, port, param, latency, autoPlay); }

@@ -1,6 +1,7 @@
 #include "graph/KivGstGraphMediaSources.h"
 
 #include "core/KivGstLog.h"
+#include "core/KivThread.h"
 #include "core/param/KivGstAudioOutputParam.h"
 #include "core/param/KivGstMediaInfo.h"
 #include "graph/KivGstGraphSourceCreation.h"
@@ -34,6 +35,8 @@ KivGstGraphMediaSources::KivGstGraphMediaSources(KivGstGraphSourceCreation& crea
     : mCreation(creation), mHost(std::move(host))
 {
 }
+
+KivGstGraphMediaSources::~KivGstGraphMediaSources() = default;
 
 int KivGstGraphMediaSources::createFilmSourceAsync(QString path, FILM_PLAY_MODE mode, bool autoPlay,
                                                    QString outputDevice, bool monitor)
@@ -186,6 +189,49 @@ bool KivGstGraphMediaSources::addTrackCb(KIV_MEDIA_TYPE type, GstElement* elemen
                                          MediaSource* source, int index, void* part)
 {
     return static_cast<KivGstGraphMediaSources*>(part)->mHost.addTrack(type, element, source, index);
+}
+
+void KivGstGraphMediaSources::onFilmReady(int id, ADD_FILM_SOURCE_STATUS status)
+{
+    Source* film = mCreation.sources().find(id, SOURCE_TYPE_FILM, false);
+    if (!film) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
+        return;
+    }
+    mHost.startNextPendingMedia();
+    if (!mHost.attached(id)) {
+        mHost.attach(film);
+        Q_EMIT mCreation.addSourceStatus(status == ADD_FILM_SOURCE_STATUS_SUCCESS ? ADD_SOURCE_STATUS_SUCCESS
+                                                                                  : ADD_SOURCE_STATUS_FAILURE,
+                                         id);
+    }
+    if (status != ADD_FILM_SOURCE_STATUS_SUCCESS)
+        return;
+    if (!mHost.deferredStart()) {
+        Q_EMIT mCreation.mediaReady(id);
+        return;
+    }
+    mFilmStartThread.reset();
+    mFilmStartThread = std::make_unique<KivThread>();
+    mFilmStartThread->startThread(0, onDeferredFilmStart, this);
+}
+
+// The single film of a simple graph has brought its video: the pipeline can start.
+int KivGstGraphMediaSources::onDeferredFilmStart(void* data)
+{
+    auto* part = static_cast<KivGstGraphMediaSources*>(data);
+    if (!part->mHost.startDeferredPipeline())
+        return 0;
+    KivGstSourceTable& sources = part->mCreation.sources();
+    Source* first = sources.whileHeld([&] { return sources.attachedSources().value(0); });
+    if (first)
+        Q_EMIT part->mCreation.mediaReady(first->getId());
+    return 0;
+}
+
+void KivGstGraphMediaSources::endFilmStart()
+{
+    mFilmStartThread.reset();
 }
 
 FilmSource* KivGstGraphMediaSources::findFilm(int sourceId)

@@ -9,10 +9,12 @@
 #include <gst/gst.h>
 
 #include <functional>
+#include <memory>
 
 class FilmSource;
 class KivGstGraphSourceCreation;
 class KivGstMediaInfo;
+class KivThread;
 class Source;
 namespace ZuririVEV {
 struct KivGstAudioOutputParam;
@@ -40,9 +42,17 @@ public:
         // The variant's track mixing.
         std::function<bool(KIV_MEDIA_TYPE, GstElement*, MediaSource*, int index)> addTrack;
         std::function<bool(KIV_MEDIA_TYPE, MediaSource*, int index)> removeTrack;
+        // The graph's attachment steps that a ready film takes.
+        std::function<void()> startNextPendingMedia;
+        std::function<bool(int id)> attached;
+        std::function<void(Source*)> attach;
+        // The simple graph starts its pipeline only once its film has brought its video.
+        std::function<bool()> deferredStart;
+        std::function<bool()> startDeferredPipeline;
     };
 
     KivGstGraphMediaSources(KivGstGraphSourceCreation& creation, Host host);
+    ~KivGstGraphMediaSources();
     KivGstGraphMediaSources(const KivGstGraphMediaSources&) = delete;
     KivGstGraphMediaSources& operator=(const KivGstGraphMediaSources&) = delete;
 
@@ -69,6 +79,11 @@ public:
                            void* part);
 
     // ---- Films
+    // A film has built its part: the next pending media source starts, the film joins the
+    // attached sources if it had not, and the graph's deferred start follows on a worker.
+    void onFilmReady(int id, ADD_FILM_SOURCE_STATUS status);
+    // Waits for the deferred start's worker; it starts no other.
+    void endFilmStart();
     bool setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode);
     bool playFilm(int sourceId);
     bool pauseFilm(int sourceId);
@@ -100,7 +115,10 @@ private:
     FilmSource* filmReadyTo(int sourceId, const char* action, bool (*stateAllows)(FILM_STATE));
     // The server source with this id, or null after logging "invalid source id %d".
     MediaSource* serverSourceOf(int sourceId);
+    static int onDeferredFilmStart(void* part);
+
 
     KivGstGraphSourceCreation& mCreation;
     Host mHost;
+    std::unique_ptr<KivThread> mFilmStartThread;
 };

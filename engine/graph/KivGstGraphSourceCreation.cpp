@@ -241,7 +241,7 @@ int KivGstGraphSourceCreation::onCreateAudioCaptureDevice(bool async, QString pa
     GraphHelper::getAudioDevicePath(settings.devices, path);
     GraphHelper::getAudioDevicePath(settings.devices, outputDevice);
     source->setDevicePath(path);
-    source->setProperty(sampleRate, format, channels, settings.audioInput);
+    source->setProperty(sampleRate, format, channels, mAudioInput);
     source->setAudioMonitor(outputDevice, monitor);
     const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
     KIVLOG(LOG_LEVEL_INFO, "audio capture device is created [source id: %d]", id);
@@ -271,7 +271,7 @@ int KivGstGraphSourceCreation::onCreateDesktopAudioCaptureDevice(bool async, QSt
 {
     auto* source = new DesktopAudioCaptureSource(takeSourceId(), false, true);
     source->setDevicePath(path);
-    source->setProperty(sampleRate, format, channels, mHost.settings().audioInput);
+    source->setProperty(sampleRate, format, channels, mAudioInput);
     const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
     KIVLOG(LOG_LEVEL_DEBUG, "desktop audio capture device is created [source id: %d]", id);
     return id;

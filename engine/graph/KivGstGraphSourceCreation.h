@@ -40,7 +40,6 @@ public:
         GRAPH_TYPE type;
         KivGstDeviceMonitor* devices;
         VIDEO_OUTPUT videoOutput;
-        AUDIO_INPUT audioInput;
         KivGstFrameRate mixerFrameRate;
         QSize graphSize;
     };
@@ -66,6 +65,8 @@ public:
     int takeSourceId() { return mNextSourceId++; }
     // The frame rate of still pictures, the mixer's.
     void setImageFrameRate(const KivGstFrameRate& rate) { mImageFrameRate = rate; }
+    // How audio capture devices are opened.
+    void setAudioInput(AUDIO_INPUT input) { mAudioInput = input; }
     KivGstGraphMediaSources& media() { return mMedia; }
 
     // ---- Each returns the new id, or -1
@@ -137,6 +138,7 @@ Q_SIGNALS:
     void playFilmSourceStatus(PLAY_FILM_SOURCE_STATUS status, int sourceId);
     void pauseFilmSourceStatus(PAUSE_FILM_SOURCE_STATUS status, int sourceId);
     void mediaReady(int sourceId);
+    void addSourceStatus(ADD_SOURCE_STATUS status, int sourceId);
     void networkSourceReady(int sourceId, ADD_SOURCE_STATUS status);
     void serverSourceReady(int sourceId, ADD_SOURCE_STATUS status);
     void serverClientStatus(int sourceId, SERVER_SOURCE_CLIENT_STATUS status);
@@ -170,5 +172,6 @@ private:
     Host mHost;
     int mNextSourceId = 0;
     KivGstFrameRate mImageFrameRate{1, 1};
+    AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
     KivGstGraphMediaSources mMedia;
 };
