@@ -7,7 +7,6 @@
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioControl.h"
 #include "source/media/FilmSource.h"
-#include "source/media/MediaSource.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -65,32 +64,5 @@ Source* KivGstBaseGraph::getAudioSource(const int& id)
     return source;
 }
 
-bool KivGstBaseGraph::removeAudioMonitor(int sourceId, int index)
-{
-    KIVLOG(LOG_LEVEL_DEBUG, "source id: %d index: %d", sourceId, index);
-    Source* source = getAudioSource(sourceId);
-    if (!source) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return false;
-    }
-    if (ZuririVEV::Source2::MediaSource* media = mediaSourceOf(source))
-        media->setMonitorAudio(index, false);
-    else if (auto* audio = dynamic_cast<AudioControl*>(source))
-        audio->removeAudioMonitor();
-    return true;
-}
-
-bool KivGstBaseGraph::getAudioMonitorState(int sourceId, int index, bool& monitoring)
-{
-    KIVLOG(LOG_LEVEL_DEBUG, "source id: %d index: %d", sourceId, index);
-    Source* source = getAudioSource(sourceId);
-    if (!source) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return false;
-    }
-    if (ZuririVEV::Source2::MediaSource* media = mediaSourceOf(source))
-        media->getMonitorAudio(index, monitoring);
-    else if (auto* audio = dynamic_cast<AudioControl*>(source))
-        monitoring = audio->isAudioMonitoring();
-    return true;
-}
+bool KivGstBaseGraph::removeAudioMonitor(int sourceId, int index) { return mAudioMixer.removeMonitor(sourceId, index); }
+bool KivGstBaseGraph::getAudioMonitorState(int sourceId, int index, bool& monitoring) { return mAudioMixer.monitorState(sourceId, index, monitoring); }
