@@ -47,6 +47,7 @@ KivGstBaseGraph::KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview)
     registerStatusTypes();
     mDeviceMonitor = KivGstDeviceMonitor::instance();
     mAudioMixer.followSystemOutput(this, [this] { onSystemAudioChanged(); });
+    connectSourceCreation();
 }
 
 KivGstBaseGraph::~KivGstBaseGraph()
@@ -57,8 +58,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
     mAudioStartThread = nullptr;
     delete mRemoveSourceThread;
     mRemoveSourceThread = nullptr;
-    delete mFilmStartThread;
-    mFilmStartThread = nullptr;
+    mSourceCreation.media().endFilmStart();
     mAudioMixer.stopFollowingSystemOutput();
     mPreview.dropDrawQuad();
 

@@ -17,6 +17,7 @@
 #include "graph/KivGstGraphOverlays.h"
 #include "graph/KivGstGraphPreview.h"
 #include "graph/KivGstGraphSnapshots.h"
+#include "graph/KivGstGraphSourceCreation.h"
 #include "graph/KivGstGraphSyncCalls.h"
 #include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
@@ -557,6 +558,7 @@ protected:
     KivGstGraphPreview& preview() { return mPreview; }
     KivGstGraphSnapshots& snapshots() { return mSnapshots; }
     KivGstGraphOverlays& overlays() { return mOverlays; }
+    KivGstGraphSourceCreation& sourceCreation() { return mSourceCreation; }
 
     // ---- Supplied by the graph variants
     virtual bool getGraphVideoSourceInfo(KivGstSourceInfo** info) = 0;
@@ -578,7 +580,6 @@ protected:
     virtual bool isMixerConnected(int id);
     virtual void connectFilmSignals(Source* film);
     virtual void reconnectAudioEffect(Source* source);
-    static int onDeferredFilmStart(void* graph);
 
     // ---- Effect hooks of the graph variants; the base carries no effects
     virtual bool isBeautyFaceEnabled() { return false; }
@@ -623,46 +624,11 @@ protected:
     void resumeAfterRemoval();
     bool startDeferredPipeline();
 
-    // ---- Creation steps
-    int createSync(const std::function<int()>& worker);
-    int finishCreation(bool async, Source* source, int kind);
-    int refuseCreation(bool async);
-    int onCreateVideoCaptureDevice(bool async, QString path, QSize size, VIDEO_FORMAT format,
-                                   KivGstFrameRate rate, bool transformation, bool exclusivity,
-                                   VIDEO_DECODER decoder, QString outputDevice, bool monitor);
-    VideoCaptureSource* newVideoCaptureSource(const QString& path, VIDEO_FORMAT format,
-                                              bool transformation, const QString& outputDevice,
-                                              bool monitor);
-    int onCreateAudioCaptureDevice(bool async, QString path, QString outputDevice, bool monitor,
-                                   int sampleRate, AUDIO_FORMAT format, int channels);
-    int onCreateDesktopAudioCaptureDevice(bool async, QString path, int sampleRate,
-                                          AUDIO_FORMAT format, int channels);
-    int onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, const QSize& size,
-                                const KivGstFrameRate& rate);
-    int onCreateQWidgetSource(bool async, QWidget* widget, int interval);
-    int onCreateScreenCaptureSource(bool async, const KivGstScreen& screen, int interval,
-                                    bool waitForScreen);
-    int onCreateWindowCaptureSource(bool async, const KivGstWindow& window, int interval);
-    int onCreateWebrtcSource(bool async, KivGstWebrtcParam& param, const QString& outputDevice,
-                             bool monitor);
-    int onCreateTextSource(bool async, const KivGstTextParam& param);
-    int onCreateMarqueeSource(bool async, const KivGstTextParam& textParam,
-                              const KivGstMarqueeParam& marqueeParam);
-    int onCreateFilmSource(bool async, QString path, FILM_PLAY_MODE mode, bool autoPlay,
-                           QString outputDevice, bool monitor);
-    int onCreateNetworkSource(bool async, const QUrl& mrl, QString outputDevice, bool monitor);
-    // The film source with this id, or null after logging "source id %d not found".
-    FilmSource* filmSourceOf(int sourceId);
-    // The film of a running graph; logs why there is none.
-    FilmSource* runningFilmSourceOf(int sourceId);
-    // The film of a running graph when its state allows the action named in the log line.
-    FilmSource* filmReadyTo(int sourceId, const char* action, bool (*stateAllows)(FILM_STATE));
+    // ---- Creation steps: the creation part's, with the graph's settings, checks and hooks
+    KivGstGraphSourceCreation::Host creationHost();
+    // Its reports become the graph's signals and slots.
+    void connectSourceCreation();
     bool takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path);
-    void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
-                                  const KivGstFrameRate& rate, bool transformation,
-                                  bool exclusivity, VIDEO_DECODER decoder);
-    void logAudioCaptureArguments(const QString& path, int sampleRate, AUDIO_FORMAT format,
-                                  int channels);
 
     // ---- Audio capture sources becoming ready
     // An audio capture joining the running graph: its graph is built now and joins the mixer when
@@ -781,11 +747,6 @@ protected:
     void noteSinkOutcome(KivGstSink* sink);
     void reportSinkDeleted(int sinkId);
     Source* takeCreatedSource(int id);
-    int onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, int port,
-                             const ZuririVEV::KivGstAudioOutputParam& param, int latency,
-                             bool autoPlay);
-    // The server source with this id, or null after logging "invalid source id %d".
-    ZuririVEV::Source2::MediaSource* serverSourceOf(int sourceId);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
     KivGstGraphAudioMixer::MonitorHost monitorHost();
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
@@ -831,7 +792,6 @@ protected:
     GstElement* mPipeline = nullptr;
     KivGstDeviceMonitor* mDeviceMonitor = nullptr;
     KivThread* mRemoveSourceThread = nullptr;
-    KivThread* mFilmStartThread = nullptr;
     KivThread* mAudioStartThread = nullptr;
 
     // Created sources by kind, owned by the graph (WebRTC sources excepted), with the attached
@@ -845,13 +805,14 @@ private:
 protected:
     // The turn of the synchronous calls, handed to the completion of the call in progress.
     KivGstGraphSyncCalls mSyncCalls;
+    // Creates the sources of every kind and numbers them.
+    KivGstGraphSourceCreation mSourceCreation{mSources, mSyncCalls, creationHost()};
     // What the completion of a synchronous detachment reported.
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     // Live element changes and their turn, the element-change lock.
     KivGstGraphElementChanges mElementChanges;
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
-    KivGstFrameRate mImageFrameRate{1, 1};
     bool mOutputInGlMemory = false;
     bool mOutputInVulkanMemory = false;
 
@@ -861,9 +822,7 @@ protected:
     GstElement* mEncoderQueue = nullptr;
     GstElement* mEncoderConvert = nullptr;
     bool mHasAudioTee = false;
-    int mNextSourceId = 0;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
-    AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
     std::atomic<bool> mRunning{false};
     // Held from a server source's reconnection request until its callback has rebuilt it.
     QSemaphore mReconnectHold{1};

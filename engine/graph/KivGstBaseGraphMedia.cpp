@@ -3,14 +3,10 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivPermit.h"
-#include "core/KivThread.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioControl.h"
 #include "source/media/FilmSource.h"
-#include "source/media/MediaSource.h"
-
-#include <QMutexLocker>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -22,52 +18,6 @@ void KivGstBaseGraph::connectFilmSignals(Source* film)
         return;
     connect(object, &FilmSource::filmReady, this, &KivGstBaseGraph::onFilmStart);
     connect(object, &FilmSource::filmEnd, this, &KivGstBaseGraph::filmEnd);
-}
-
-void KivGstBaseGraph::onFilmStart(int id, ADD_FILM_SOURCE_STATUS status)
-{
-    Source* film = findFilmSource(id, false);
-    if (!film) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
-        return;
-    }
-    startNextPendingMediaSource();
-    if (!getSourceFromGraph(id)) {
-        attachSource(film);
-        Q_EMIT addSourceStatus(status == ADD_FILM_SOURCE_STATUS_SUCCESS ? ADD_SOURCE_STATUS_SUCCESS
-                                                                        : ADD_SOURCE_STATUS_FAILURE,
-                               id);
-    }
-    if (status != ADD_FILM_SOURCE_STATUS_SUCCESS)
-        return;
-    if (!mDeferredMediaStart) {
-        Q_EMIT mediaReady(id);
-        return;
-    }
-    delete mFilmStartThread;
-    mFilmStartThread = new KivThread();
-    mFilmStartThread->startThread(0, onDeferredFilmStart, this);
-}
-
-// The single film of a simple graph has brought its video: the pipeline can start.
-int KivGstBaseGraph::onDeferredFilmStart(void* data)
-{
-    auto* graph = static_cast<KivGstBaseGraph*>(data);
-    if (!graph->startDeferredPipeline())
-        return 0;
-    Source* first = nullptr;
-    {
-        QMutexLocker locker(&graph->mSources.lock());
-        first = graph->mSources.attachedSources().value(0);
-    }
-    if (first)
-        Q_EMIT graph->mediaReady(first->getId());
-    return 0;
-}
-
-void KivGstBaseGraph::onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status)
-{
-    Q_EMIT stopFilmSourceStatus(status, id);
 }
 
 // Inserts the source's audio effect bin after its level element, or takes it out again.
@@ -114,32 +64,5 @@ Source* KivGstBaseGraph::getAudioSource(const int& id)
     return source;
 }
 
-bool KivGstBaseGraph::removeAudioMonitor(int sourceId, int index)
-{
-    KIVLOG(LOG_LEVEL_DEBUG, "source id: %d index: %d", sourceId, index);
-    Source* source = getAudioSource(sourceId);
-    if (!source) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return false;
-    }
-    if (ZuririVEV::Source2::MediaSource* media = mediaSourceOf(source))
-        media->setMonitorAudio(index, false);
-    else if (auto* audio = dynamic_cast<AudioControl*>(source))
-        audio->removeAudioMonitor();
-    return true;
-}
-
-bool KivGstBaseGraph::getAudioMonitorState(int sourceId, int index, bool& monitoring)
-{
-    KIVLOG(LOG_LEVEL_DEBUG, "source id: %d index: %d", sourceId, index);
-    Source* source = getAudioSource(sourceId);
-    if (!source) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
-        return false;
-    }
-    if (ZuririVEV::Source2::MediaSource* media = mediaSourceOf(source))
-        media->getMonitorAudio(index, monitoring);
-    else if (auto* audio = dynamic_cast<AudioControl*>(source))
-        monitoring = audio->isAudioMonitoring();
-    return true;
-}
+bool KivGstBaseGraph::removeAudioMonitor(int sourceId, int index) { return mAudioMixer.removeMonitor(sourceId, index); }
+bool KivGstBaseGraph::getAudioMonitorState(int sourceId, int index, bool& monitoring) { return mAudioMixer.monitorState(sourceId, index, monitoring); }

@@ -29,7 +29,7 @@ void KivGstBaseGraph::setVideoOutput(VIDEO_OUTPUT output)
 void KivGstBaseGraph::setAudioInput(AUDIO_INPUT input)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "audio input %d", input);
-    mAudioInput = input;
+    mSourceCreation.setAudioInput(input);
 }
 
 void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoMixerParam param)
@@ -39,7 +39,7 @@ void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoM
     // Marquee texts read the frame rate under the source lock with every preview frame.
     mSources.whileHeld([&] {
         mVideoMixerParam = param;
-        mImageFrameRate = param.frameRate;
+        mSourceCreation.setImageFrameRate(param.frameRate);
     });
 }
 

@@ -1,322 +1,110 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/param/KivGstOverlayParam.h"
-#include "core/param/KivGstWebrtcParam.h"
-#include "device/GraphHelperDevice.h"
-#include "source/AppVideoCaptureSource.h"
-#include "source/QWidgetSource.h"
-#include "source/VideoAudioCaptureSource.h"
-#include "source/VideoCaptureSource.h"
-#include "source/VideoTestSource.h"
-#include "source/audio/AudioCaptureSource.h"
-#include "source/audio/DesktopAudioCaptureSource.h"
-#include "source/webrtc/KivGstWebrtcSource.h"
+#include "core/param/KivGstAudioOutputParam.h"
+#include "core/param/KivGstMediaInfo.h"
 
-#include <QMutexLocker>
-
-#define KIV_LOG_MODULE "BaseGraph"
-
-// A synchronous creation takes its turn, lets the worker give the turn back when the source is
-// complete, and waits for that; a creation that never completes fails instead of hanging.
-int KivGstBaseGraph::createSync(const std::function<int()>& worker)
+// Creation is the creation part's: the graph lends it its settings, checks and variant hooks, and
+// passes its reports on as its own.
+KivGstGraphSourceCreation::Host KivGstBaseGraph::creationHost()
 {
-    if (!mSyncCalls.begin(-1))
-        return -1;
-    const int id = worker();
-    return mSyncCalls.await("creating the source", id) ? id : -1;
+    using MediaSource = ZuririVEV::Source2::MediaSource;
+    KivGstGraphMediaSources::Host media{
+        [this](bool& autoPlay) { checkFilmSourceParam(autoPlay); },
+        [this](Source* film) { setFilmMediaFoundCallback(film); },
+        [this](Source* stream) { setNetworkSourceMediaFoundCallback(stream); },
+        [this] { return bool(mRunning); },
+        [this] { return mAudioMixer.rate(); },
+        [this] { return mAudioMixer.channels(); },
+        [this](KIV_MEDIA_TYPE type, GstElement* element, MediaSource* source, int index) {
+            return onAddTrack(type, element, source, index);
+        },
+        [this](KIV_MEDIA_TYPE type, MediaSource* source, int index) { return removeTrack(type, source, index); },
+        [this] { startNextPendingMediaSource(); },
+        [this](int id) { return getSourceFromGraph(id) != nullptr; },
+        [this](Source* film) { attachSource(film); },
+        [this] { return mDeferredMediaStart; },
+        [this] { return startDeferredPipeline(); }};
+    return {[this] {
+                return KivGstGraphSourceCreation::Settings{mType, mDeviceMonitor, mVideoOutput,
+                                                           mVideoMixerParam.frameRate, mGraphSize};
+            },
+            [this] { return isBeautyFaceEnabled(); },
+            [this](const QString& path, const QSize& size, VIDEO_FORMAT format, const KivGstFrameRate& rate) {
+                return checkVideoCaptureDeviceParam(path, size, format, rate);
+            },
+            [this](const QString& path, int rate, AUDIO_FORMAT format, int channels) {
+                return checkAudioCaptureDeviceParam(path, rate, format, channels);
+            },
+            std::move(media)};
 }
 
-// The last step of every creation: file the source and tell whoever asked.
-int KivGstBaseGraph::finishCreation(bool async, Source* source, int kind)
+void KivGstBaseGraph::connectSourceCreation()
 {
-    mSources.add(kind, source);
-    if (async)
-        Q_EMIT createSourceStatus(SOURCE_STATUS_SUCCESS, source->getId());
-    else
-        mSyncCalls.complete();
-    return source->getId();
+    using Part = KivGstGraphSourceCreation;
+    const auto direct = Qt::DirectConnection;
+    connect(&mSourceCreation, &Part::createSourceStatus, this, &KivGstBaseGraph::createSourceStatus, direct);
+    connect(&mSourceCreation, &Part::takeSnapshotStatus, this, &KivGstBaseGraph::takeSnapshotStatus, direct);
+    connect(&mSourceCreation, &Part::faceLandmarks, this, &KivGstBaseGraph::onFaceLandmarkDetectionGet, direct);
+    connect(&mSourceCreation, &Part::sourceStopped, this, &KivGstBaseGraph::sourceStopped, direct);
+    connect(&mSourceCreation, &Part::sourceError, this, &KivGstBaseGraph::sourceError, direct);
+    connect(&mSourceCreation, &Part::sourceRecovery, this, &KivGstBaseGraph::sourceRecovery, direct);
+    connect(&mSourceCreation, &Part::windowNameChanged, this, &KivGstBaseGraph::windowNameChanged, direct);
+    connect(&mSourceCreation, &Part::filmStopped, this, &KivGstBaseGraph::onStopFilmSource, direct);
+    connect(&mSourceCreation, &Part::playFilmSourceStatus, this, &KivGstBaseGraph::playFilmSourceStatus, direct);
+    connect(&mSourceCreation, &Part::pauseFilmSourceStatus, this, &KivGstBaseGraph::pauseFilmSourceStatus, direct);
+    connect(&mSourceCreation, &Part::mediaReady, this, &KivGstBaseGraph::mediaReady, direct);
+    connect(&mSourceCreation, &Part::addSourceStatus, this, &KivGstBaseGraph::addSourceStatus, direct);
+    connect(&mSourceCreation, &Part::networkSourceReady, this, &KivGstBaseGraph::onNetworkSourceReady, direct);
+    connect(&mSourceCreation, &Part::serverSourceReady, this, &KivGstBaseGraph::onMediaSourceReady, direct);
+    connect(&mSourceCreation, &Part::serverClientStatus, this, &KivGstBaseGraph::onClientStatus, direct);
 }
 
-int KivGstBaseGraph::refuseCreation(bool async)
-{
-    if (!async)
-        mSyncCalls.complete();
-    return -1;
-}
-
-int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format,
-                                                   KivGstFrameRate rate, VIDEO_DECODER decoder,
-                                                   QString outputDevice, bool monitor)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KIVLOG(LOG_LEVEL_INFO, "device path: %s, resolution: %dx%d, format: %d, framerate: %s (%d/%d), decoder: %d",
-           qPrintable(path), size.width(), size.height(), format, qPrintable(rate.getFrameRate()),
-           rate.getFrameRateN(), rate.getFrameRateD(), decoder);
-    return onCreateVideoCaptureDevice(true, path, size, format, rate, false, false, decoder,
-                                      outputDevice, monitor);
-}
-
-int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format,
-                                                   KivGstFrameRate rate, bool transformation,
-                                                   bool exclusivity, VIDEO_DECODER decoder,
-                                                   QString outputDevice, bool monitor)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    logVideoCaptureArguments(path, size, format, rate, transformation, exclusivity, decoder);
-    return onCreateVideoCaptureDevice(true, path, size, format, rate, transformation, exclusivity,
-                                      decoder, outputDevice, monitor);
-}
-
-// The worker never touches the creation lock: a blocking creation of a device that must be
-// probed first is refused instead.
-int KivGstBaseGraph::createVideoCaptureDeviceSync(QString path, QSize size, VIDEO_FORMAT format,
-                                                  KivGstFrameRate rate, bool transformation,
-                                                  bool exclusivity, VIDEO_DECODER decoder,
-                                                  QString outputDevice, bool monitor)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    logVideoCaptureArguments(path, size, format, rate, transformation, exclusivity, decoder);
-    if (GraphHelper::isVideoAudioCapture(format)) {
-        KIVLOG(LOG_LEVEL_DEBUG, "The format [%d] is not support blocking mode", format);
-        return -1;
-    }
-    return onCreateVideoCaptureDevice(false, path, size, format, rate, transformation, exclusivity,
-                                      decoder, outputDevice, monitor);
-}
-
-void KivGstBaseGraph::logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
-                                               const KivGstFrameRate& rate, bool transformation,
-                                               bool exclusivity, VIDEO_DECODER decoder)
-{
-    KIVLOG(LOG_LEVEL_INFO,
-           "device path: %s, resolution: %dx%d, format: %d, framerate: %s (%d/%d), "
-           "enableTransformation %d, enableDeviceExclusivity: %d, decoder: %d",
-           qPrintable(path), size.width(), size.height(), format, qPrintable(rate.getFrameRate()),
-           rate.getFrameRateN(), rate.getFrameRateD(), transformation, exclusivity, decoder);
-}
-
-int KivGstBaseGraph::onCreateVideoCaptureDevice(bool async, QString path, QSize size,
-                                                VIDEO_FORMAT format, KivGstFrameRate rate,
-                                                bool transformation, bool exclusivity,
-                                                VIDEO_DECODER decoder, QString outputDevice,
-                                                bool monitor)
-{
-    if (transformation && mType != GRAPH_TYPE_PIP) {
-        KIVLOG(LOG_LEVEL_ERROR, "Source transformation is only supported on PIP");
-        return -1;
-    }
-    if (!checkVideoCaptureDeviceParam(path, size, format, rate)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Invaild device parameters");
-        return -1;
-    }
-    VideoCaptureSource* source = newVideoCaptureSource(path, format, transformation, outputDevice,
-                                                       monitor);
-    // Only graph kinds that carry the beauty-face stage let their capture sources use it.
-    source->enableBeautyFaceFeature(isBeautyFaceEnabled());
-    KivGstOverlayParam overlay;
-    overlay.width = size.width();
-    overlay.height = size.height();
-    source->setOverlayParam(overlay);
-    connect(source, &VideoCaptureSource::takeSnapshotStatus, this, &KivGstBaseGraph::takeSnapshotStatus);
-    connect(source, &VideoCaptureSource::takeFaceLandMarkDetection, this,
-            &KivGstBaseGraph::onFaceLandmarkDetectionGet);
-    connect(source, &VideoCaptureSource::deviceStopped, this, &KivGstBaseGraph::sourceStopped);
-    source->setVirtualDevicePath(path);
-    source->setBuiltIn(GraphHelper::isVideoDeviceBuiltIn(mDeviceMonitor, path));
-    GraphHelper::getVideoDevicePath(mDeviceMonitor, path);
-    source->setDevicePath(path);
-    source->setProperty(size, format, rate);
-    source->setDecoder(decoder);
-    source->enableDeviceExclusivity(exclusivity);
-    {
-        QMutexLocker locker(&mSources.lock());
-        mSources.add(SOURCE_TYPE_VIDEO_CAPTURE, source);
-    }
-    if (auto* combined = dynamic_cast<VideoAudioCaptureSource*>(source)) {
-        // Its status is the probe's verdict.
-        connect(combined, &VideoAudioCaptureSource::finishParsingMediaType, this,
-                &KivGstBaseGraph::onFinishParsingMediaType);
-        combined->startCodecParser();
-    } else if (async) {
-        Q_EMIT createSourceStatus(SOURCE_STATUS_SUCCESS, source->getId());
-    }
-    KIVLOG(LOG_LEVEL_INFO, "video capture device is created [source id: %d]", source->getId());
-    return source->getId();
-}
-
-// The class by capture format: a combined transport stream, the built-in camera, any other.
-VideoCaptureSource* KivGstBaseGraph::newVideoCaptureSource(const QString& path, VIDEO_FORMAT format,
-                                                           bool transformation,
-                                                           const QString& outputDevice, bool monitor)
-{
-    const int id = mNextSourceId++;
-    if (GraphHelper::isVideoAudioCapture(format)) {
-        auto* combined = new VideoAudioCaptureSource(id, true, true);
-        combined->setAudioMonitor(outputDevice, monitor);
-        return combined;
-    }
-    const bool passThrough = format == VIDEO_FORMAT_H264 || format == VIDEO_FORMAT_H265;
-    if (GraphHelper::isFaceTime(mDeviceMonitor, path))
-        return new ZuririVEV::Source2::AppVideoCaptureSource(id, passThrough, true, transformation);
-    return new VideoCaptureSource(id, passThrough, true, transformation);
-}
-
-int KivGstBaseGraph::createAudioCaptureDeviceAsync(QString path, QString outputDevice, bool monitor,
-                                                   int sampleRate, AUDIO_FORMAT format, int channels)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    logAudioCaptureArguments(path, sampleRate, format, channels);
-    return onCreateAudioCaptureDevice(true, path, outputDevice, monitor, sampleRate, format, channels);
-}
-
-int KivGstBaseGraph::createAudioCaptureDeviceSync(QString path, QString outputDevice, bool monitor,
-                                                  int sampleRate, AUDIO_FORMAT format, int channels)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    logAudioCaptureArguments(path, sampleRate, format, channels);
-    return createSync([&] {
-        return onCreateAudioCaptureDevice(false, path, outputDevice, monitor, sampleRate, format,
-                                          channels);
-    });
-}
-
-void KivGstBaseGraph::logAudioCaptureArguments(const QString& path, int sampleRate,
-                                               AUDIO_FORMAT format, int channels)
-{
-    KIVLOG(LOG_LEVEL_INFO, "device path: %s, sample rate: %d, format: %d, channels: %d",
-           qPrintable(path), sampleRate, format, channels);
-}
-
-int KivGstBaseGraph::onCreateAudioCaptureDevice(bool async, QString path, QString outputDevice,
-                                                bool monitor, int sampleRate, AUDIO_FORMAT format,
-                                                int channels)
-{
-    if (!checkAudioCaptureDeviceParam(path, sampleRate, format, channels)) {
-        KIVLOG(LOG_LEVEL_ERROR, "Invaild device parameters");
-        return refuseCreation(async);
-    }
-    auto* source = new AudioCaptureSource(mNextSourceId++, false, true);
-    source->setVirtualDevicePath(path);
-    GraphHelper::getAudioDevicePath(mDeviceMonitor, path);
-    GraphHelper::getAudioDevicePath(mDeviceMonitor, outputDevice);
-    source->setDevicePath(path);
-    source->setProperty(sampleRate, format, channels, mAudioInput);
-    source->setAudioMonitor(outputDevice, monitor);
-    const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
-    KIVLOG(LOG_LEVEL_INFO, "audio capture device is created [source id: %d]", id);
-    return id;
-}
-
-int KivGstBaseGraph::createDesktopAudioCaptureDeviceAsync(QString path, int sampleRate,
-                                                          AUDIO_FORMAT format, int channels)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    logAudioCaptureArguments(path, sampleRate, format, channels);
-    return onCreateDesktopAudioCaptureDevice(true, path, sampleRate, format, channels);
-}
-
-int KivGstBaseGraph::createDesktopAudioCaptureDeviceSync(QString path, int sampleRate,
-                                                         AUDIO_FORMAT format, int channels)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    logAudioCaptureArguments(path, sampleRate, format, channels);
-    return createSync(
-        [&] { return onCreateDesktopAudioCaptureDevice(false, path, sampleRate, format, channels); });
-}
-
-int KivGstBaseGraph::onCreateDesktopAudioCaptureDevice(bool async, QString path, int sampleRate,
-                                                       AUDIO_FORMAT format, int channels)
-{
-    auto* source = new DesktopAudioCaptureSource(mNextSourceId++, false, true);
-    source->setDevicePath(path);
-    source->setProperty(sampleRate, format, channels, mAudioInput);
-    const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
-    KIVLOG(LOG_LEVEL_DEBUG, "desktop audio capture device is created [source id: %d]", id);
-    return id;
-}
-
-int KivGstBaseGraph::createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size,
-                                                const KivGstFrameRate& rate)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KIVLOG(LOG_LEVEL_INFO, "Pattern: %d Size: %dx%d Framerate: %d/%d", pattern, size.width(),
-           size.height(), rate.getFrameRateN(), rate.getFrameRateD());
-    return onCreateVideoTestSource(true, pattern, size, rate);
-}
-
-int KivGstBaseGraph::createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size,
-                                               const KivGstFrameRate& rate)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KIVLOG(LOG_LEVEL_INFO, "Pattern: %d Size: %dx%d Framerate: %d/%d", pattern, size.width(),
-           size.height(), rate.getFrameRateN(), rate.getFrameRateD());
-    return createSync([&] { return onCreateVideoTestSource(false, pattern, size, rate); });
-}
-
-int KivGstBaseGraph::onCreateVideoTestSource(bool async, VIDEO_PATTERN pattern, const QSize& size,
-                                             const KivGstFrameRate& rate)
-{
-    auto* source = new VideoTestSource(mNextSourceId++, mVideoOutput);
-    source->setProperty(pattern, size, rate);
-    const int id = finishCreation(async, source, SOURCE_TYPE_VIDEO_TEST);
-    KIVLOG(LOG_LEVEL_DEBUG, "Video test source is created [source id: %d]", id);
-    return id;
-}
-
-int KivGstBaseGraph::createQWidgetSourceAsync(QWidget* widget, int interval)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KIVLOG(LOG_LEVEL_INFO, "interval: %d", interval);
-    return onCreateQWidgetSource(true, widget, interval);
-}
-
-int KivGstBaseGraph::createQWidgetSourceSync(QWidget* widget, int interval)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KIVLOG(LOG_LEVEL_INFO, "interval: %d", interval);
-    return createSync([&] { return onCreateQWidgetSource(false, widget, interval); });
-}
-
-int KivGstBaseGraph::onCreateQWidgetSource(bool async, QWidget* widget, int interval)
-{
-    auto* source = new QWidgetSource(mNextSourceId++, widget, interval);
-    const int id = finishCreation(async, source, SOURCE_TYPE_QWIDGET);
-    KIVLOG(LOG_LEVEL_DEBUG, "QWidget source is created [source id: %d]", id);
-    return id;
-}
-
-int KivGstBaseGraph::createWebrtcSourceAsync(KivGstWebrtcParam& param, QString outputDevice,
-                                             bool monitor)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KIVLOG(LOG_LEVEL_INFO, "%s, output device: %s, monitor %d", qPrintable(param.toString()),
-           qPrintable(outputDevice), monitor);
-    return onCreateWebrtcSource(true, param, outputDevice, monitor);
-}
-
-int KivGstBaseGraph::createWebrtcSourceSync(KivGstWebrtcParam& param, QString outputDevice,
-                                            bool monitor)
-{
-    KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    KIVLOG(LOG_LEVEL_INFO, "%s, output device: %s, monitor %d", qPrintable(param.toString()),
-           qPrintable(outputDevice), monitor);
-    return createSync([&] { return onCreateWebrtcSource(false, param, outputDevice, monitor); });
-}
-
-// The peer is looked for only when the source is attached and builds its part of the pipeline.
-int KivGstBaseGraph::onCreateWebrtcSource(bool async, KivGstWebrtcParam& param,
-                                          const QString& outputDevice, bool monitor)
-{
-    auto* source = new KivGstWebrtcSource(mNextSourceId++, param);
-    source->setAudioMonitor(outputDevice, monitor);
-    const int id = finishCreation(async, source, SOURCE_TYPE_WEBRTC);
-    KIVLOG(LOG_LEVEL_DEBUG, "webrtc video is created [source id: %d]", id);
-    return id;
-}
-
-void KivGstBaseGraph::onFinishParsingMediaType(Source* source, SOURCE_STATUS status)
-{
-    Q_EMIT createSourceStatus(status, source->getId());
-}
+int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mSourceCreation.createVideoCaptureDeviceAsync(path, size, format, rate, decoder, outputDevice, monitor); }
+int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, bool transformation, bool exclusivity, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mSourceCreation.createVideoCaptureDeviceAsync(path, size, format, rate, transformation, exclusivity, decoder, outputDevice, monitor); }
+int KivGstBaseGraph::createVideoCaptureDeviceSync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, bool transformation, bool exclusivity, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mSourceCreation.createVideoCaptureDeviceSync(path, size, format, rate, transformation, exclusivity, decoder, outputDevice, monitor); }
+int KivGstBaseGraph::createAudioCaptureDeviceAsync(QString path, QString outputDevice, bool monitor, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createAudioCaptureDeviceAsync(path, outputDevice, monitor, sampleRate, format, channels); }
+int KivGstBaseGraph::createAudioCaptureDeviceSync(QString path, QString outputDevice, bool monitor, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createAudioCaptureDeviceSync(path, outputDevice, monitor, sampleRate, format, channels); }
+int KivGstBaseGraph::createDesktopAudioCaptureDeviceAsync(QString path, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createDesktopAudioCaptureDeviceAsync(path, sampleRate, format, channels); }
+int KivGstBaseGraph::createDesktopAudioCaptureDeviceSync(QString path, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createDesktopAudioCaptureDeviceSync(path, sampleRate, format, channels); }
+int KivGstBaseGraph::createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) { return mSourceCreation.createVideoTestSourceAsync(pattern, size, rate); }
+int KivGstBaseGraph::createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) { return mSourceCreation.createVideoTestSourceSync(pattern, size, rate); }
+int KivGstBaseGraph::createWebrtcSourceAsync(KivGstWebrtcParam& param, QString outputDevice, bool monitor) { return mSourceCreation.createWebrtcSourceAsync(param, outputDevice, monitor); }
+int KivGstBaseGraph::createWebrtcSourceSync(KivGstWebrtcParam& param, QString outputDevice, bool monitor) { return mSourceCreation.createWebrtcSourceSync(param, outputDevice, monitor); }
+int KivGstBaseGraph::createQWidgetSourceAsync(QWidget* widget, int interval) { return mSourceCreation.createQWidgetSourceAsync(widget, interval); }
+int KivGstBaseGraph::createQWidgetSourceSync(QWidget* widget, int interval) { return mSourceCreation.createQWidgetSourceSync(widget, interval); }
+int KivGstBaseGraph::createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen) { return mSourceCreation.createScreenCaptureSourceAsync(screen, interval, waitForScreen); }
+int KivGstBaseGraph::createScreenCaptureSourceSync(KivGstScreen& screen, int interval, bool waitForScreen) { return mSourceCreation.createScreenCaptureSourceSync(screen, interval, waitForScreen); }
+int KivGstBaseGraph::createWindowCaptureSourceAsync(KivGstWindow& window, int interval) { return mSourceCreation.createWindowCaptureSourceAsync(window, interval); }
+int KivGstBaseGraph::createWindowCaptureSourceSync(KivGstWindow& window, int interval) { return mSourceCreation.createWindowCaptureSourceSync(window, interval); }
+bool KivGstBaseGraph::getScreens(QList<KivGstScreen>& screens) { return KivGstGraphSourceCreation::getScreens(screens); }
+bool KivGstBaseGraph::getWindows(QList<KivGstWindow>& windows) { return KivGstGraphSourceCreation::getWindows(windows); }
+int KivGstBaseGraph::createTextSourceAsync(KivGstTextParam& param) { return mSourceCreation.createTextSourceAsync(param); }
+int KivGstBaseGraph::createTextSourceSync(KivGstTextParam& param) { return mSourceCreation.createTextSourceSync(param); }
+int KivGstBaseGraph::createMarqueeSourceAsync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam) { return mSourceCreation.createMarqueeSourceAsync(textParam, marqueeParam); }
+int KivGstBaseGraph::createMarqueeSourceSync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam) { return mSourceCreation.createMarqueeSourceSync(textParam, marqueeParam); }
+int KivGstBaseGraph::createImageSourceAsync(QString path) { return mSourceCreation.createImageSourceAsync(path); }
+int KivGstBaseGraph::createImageSourceSync(QString path) { return mSourceCreation.createImageSourceSync(path); }
+void KivGstBaseGraph::finishParsingMediaType(SOURCE_STATUS status, Source* source, void* graph) { KivGstGraphSourceCreation::onProbed(status, source, &static_cast<KivGstBaseGraph*>(graph)->mSourceCreation); }
+void KivGstBaseGraph::onFinishParsingMediaType(Source* source, SOURCE_STATUS status) { mSourceCreation.onFinishParsingMediaType(source, status); }
+int KivGstBaseGraph::createFilmSourceAsync(QString path, FILM_PLAY_MODE mode, bool autoPlay, QString outputDevice, bool monitor) { return mSourceCreation.media().createFilmSourceAsync(path, mode, autoPlay, outputDevice, monitor); }
+int KivGstBaseGraph::createFilmSourceSync(QString path, FILM_PLAY_MODE mode, bool autoPlay, QString outputDevice, bool monitor) { return mSourceCreation.media().createFilmSourceSync(path, mode, autoPlay, outputDevice, monitor); }
+int KivGstBaseGraph::createNetworkSourceAsync(const QUrl& mrl, QString outputDevice, bool monitor) { return mSourceCreation.media().createNetworkSourceAsync(mrl, outputDevice, monitor); }
+int KivGstBaseGraph::createNetworkSourceSync(const QUrl& mrl, QString outputDevice, bool monitor) { return mSourceCreation.media().createNetworkSourceSync(mrl, outputDevice, monitor); }
+void KivGstBaseGraph::onAddUriSourceCb(ADD_SOURCE_STATUS status, Source* source, void* graph) { static_cast<KivGstBaseGraph*>(graph)->mSourceCreation.media().onUriSourceAdded(status, source); }
+bool KivGstBaseGraph::setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode) { return mSourceCreation.media().setFilmPlayMode(sourceId, mode); }
+bool KivGstBaseGraph::playFilm(int sourceId) { return mSourceCreation.media().playFilm(sourceId); }
+bool KivGstBaseGraph::pauseFilm(int sourceId) { return mSourceCreation.media().pauseFilm(sourceId); }
+bool KivGstBaseGraph::stopFilm(int sourceId, bool stopAtFirstFrame) { return mSourceCreation.media().stopFilm(sourceId, stopAtFirstFrame); }
+bool KivGstBaseGraph::getFilmDuration(int sourceId, qint64& ms) { return mSourceCreation.media().getFilmDuration(sourceId, ms); }
+bool KivGstBaseGraph::getFilmPosition(int sourceId, qint64& ms) { return mSourceCreation.media().getFilmPosition(sourceId, ms); }
+bool KivGstBaseGraph::setFilmPosition(int sourceId, qint64 ms) { return mSourceCreation.media().setFilmPosition(sourceId, ms); }
+bool KivGstBaseGraph::getFilmState(int sourceId, FILM_STATE& state) { return mSourceCreation.media().getFilmState(sourceId, state); }
+void KivGstBaseGraph::onFilmStart(int id, ADD_FILM_SOURCE_STATUS status) { mSourceCreation.media().onFilmReady(id, status); }
+void KivGstBaseGraph::onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status) { Q_EMIT stopFilmSourceStatus(status, id); }
+int KivGstBaseGraph::createServerSourceAsync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mSourceCreation.media().createServerSourceAsync(type, port, param, latency, autoPlay); }
+int KivGstBaseGraph::createServerSourceSync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mSourceCreation.media().createServerSourceSync(type, port, param, latency, autoPlay); }
+bool KivGstBaseGraph::addTrack(KIV_MEDIA_TYPE type, int sourceId, int index) { return mSourceCreation.media().addTrack(type, sourceId, index); }
+bool KivGstBaseGraph::removeTrack(KIV_MEDIA_TYPE type, int sourceId, int index) { return mSourceCreation.media().removeTrack(type, sourceId, index); }
+bool KivGstBaseGraph::getTrackStatus(KIV_MEDIA_TYPE type, int sourceId, int index, bool& added) { return mSourceCreation.media().getTrackStatus(type, sourceId, index, added); }
+bool KivGstBaseGraph::getSourceMediaInfo(int sourceId, KivGstMediaInfo& info) { return mSourceCreation.media().getSourceMediaInfo(sourceId, info); }
+bool KivGstBaseGraph::addTrackCb(KIV_MEDIA_TYPE type, GstElement* element, ZuririVEV::Source2::MediaSource* source, int index, void* graph) { return static_cast<KivGstBaseGraph*>(graph)->onAddTrack(type, element, source, index); }

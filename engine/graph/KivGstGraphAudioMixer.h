@@ -93,6 +93,8 @@ public:
     bool setDelay(int sourceId, int index, int delayMs);
     bool getDelay(int sourceId, int index, int& delayMs);
     bool addMonitor(int sourceId, int index, bool running);
+    bool removeMonitor(int sourceId, int index);
+    bool monitorState(int sourceId, int index, bool& monitoring);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
 
     // ---- Pitch and echo of audio-capture and film sources, and the audio effect's state

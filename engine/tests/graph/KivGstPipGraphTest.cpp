@@ -128,25 +128,25 @@ public:
 
     ColourSource* addColour(QSize size, quint32 argb, bool delivers = true)
     {
-        auto* source = new ColourSource(mNextSourceId++, size, argb, delivers);
+        auto* source = new ColourSource(sourceCreation().takeSourceId(), size, argb, delivers);
         sources().add(SOURCE_TYPE_VIDEO_TEST, source);
         return source;
     }
     // A picture the canvas treats as a widget's: changed at once on the main thread.
     ColourSource* addWidget(QSize size, quint32 argb)
     {
-        auto* source = new ColourSource(mNextSourceId++, size, argb, true, SOURCE_TYPE_QWIDGET);
+        auto* source = new ColourSource(sourceCreation().takeSourceId(), size, argb, true, SOURCE_TYPE_QWIDGET);
         sources().add(SOURCE_TYPE_QWIDGET, source);
         return source;
     }
     ColourSource* addBrokenWindow()
     {
-        auto* source = new ColourSource(mNextSourceId++, {160, 90}, kGreen, true, SOURCE_TYPE_WINDOW);
+        auto* source = new ColourSource(sourceCreation().takeSourceId(), {160, 90}, kGreen, true, SOURCE_TYPE_WINDOW);
         source->broken = true;
         sources().add(SOURCE_TYPE_WINDOW, source);
         return source;
     }
-    using KivGstPipGraph::mNextSourceId;
+    using KivGstPipGraph::sourceCreation;
     using KivGstPipGraph::setShowGrid;
     using KivGstPipGraph::elementChanges;
     using KivGstPipGraph::onWindowOrScreenSizeChanged;
@@ -154,7 +154,7 @@ public:
     // A capture card of the test capture elements, 320x240 NV12 at 30 fps.
     VideoCaptureSource* addCard()
     {
-        auto* card = new VideoCaptureSource(mNextSourceId++, false, true, false);
+        auto* card = new VideoCaptureSource(sourceCreation().takeSourceId(), false, true, false);
         card->setDevicePath(QStringLiteral("0&&0&&1133&&2085&&9"));
         card->setProperty(QSize(320, 240), VIDEO_FORMAT_NV12, KivGstFrameRate(30, 1));
         sources().add(SOURCE_TYPE_VIDEO_CAPTURE, card);
@@ -782,7 +782,7 @@ TEST_F(PipGraphTest, SixChannelAudioIsRefusedSynchronouslyAndTakenAsynchronously
     ASSERT_GE(monitor, 0);
     CanvasGraph graph({640, 360}, false);
     ASSERT_TRUE(graph.runGraph());
-    auto* surround = new AudioCaptureSource(graph.mNextSourceId++, false, true);
+    auto* surround = new AudioCaptureSource(graph.sourceCreation().takeSourceId(), false, true);
     surround->setDevicePath(QStringLiteral("0&&%1").arg(monitor));
     surround->setProperty(48000, AUDIO_FORMAT_S16LE, 6, AUDIO_INPUT_PULSE);
     graph.sources().add(SOURCE_TYPE_AUDIO_CAPTURE, surround);

@@ -70,7 +70,7 @@ public:
     template <typename SourceClass, typename... Args>
     SourceClass* addSource(int kind, Args... args)
     {
-        auto* source = new SourceClass(mNextSourceId++, args...);
+        auto* source = new SourceClass(sourceCreation().takeSourceId(), args...);
         sources().add(kind, source);
         return source;
     }

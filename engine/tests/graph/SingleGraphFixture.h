@@ -79,7 +79,7 @@ public:
     template <typename SourceClass, typename... Args>
     SourceClass* attach(int kind, Args... args)
     {
-        auto* source = new SourceClass(this->mNextSourceId++, args...);
+        auto* source = new SourceClass(this->sourceCreation().takeSourceId(), args...);
         this->sources().add(kind, source);
         this->sources().attach(source);
         return source;
