@@ -57,10 +57,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     mDestroying = true;
-    delete mAudioStartThread;
-    mAudioStartThread = nullptr;
-    delete mRemoveSourceThread;
-    mRemoveSourceThread = nullptr;
+    mSources.stopWorkers();
     delete mFilmStartThread;
     mFilmStartThread = nullptr;
     mSystemAudioMonitor->stop();

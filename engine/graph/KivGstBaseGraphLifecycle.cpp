@@ -78,7 +78,7 @@ bool KivGstBaseGraph::createAndRunPipeline()
 
 void KivGstBaseGraph::playGraph()
 {
-    if (mDeferredMediaStart) {
+    if (mSources.isMediaStartDeferred()) {
         updateSourceInfo();
         startPendingMediaSources(true);
         return;

@@ -40,7 +40,7 @@ void KivGstBaseGraph::onFilmStart(int id, ADD_FILM_SOURCE_STATUS status)
     }
     if (status != ADD_FILM_SOURCE_STATUS_SUCCESS)
         return;
-    if (!mDeferredMediaStart) {
+    if (!mSources.isMediaStartDeferred()) {
         Q_EMIT mediaReady(id);
         return;
     }
