@@ -87,7 +87,6 @@ namespace System {
 class MacSystemAudioOutputMonitor;
 }
 } // namespace ZuririVEV
-struct DetachRequest;
 struct KivGstGraphGuard;
 struct LiveElementChange;
 
