@@ -54,10 +54,7 @@ KivGstBaseGraph::~KivGstBaseGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     mBus.stopDelivering();
-    delete mAudioStartThread;
-    mAudioStartThread = nullptr;
-    delete mRemoveSourceThread;
-    mRemoveSourceThread = nullptr;
+    mSources.stopWorkers();
     mSourceCreation.media().endFilmStart();
     mAudioMixer.stopFollowingSystemOutput();
     mPreview.dropDrawQuad();

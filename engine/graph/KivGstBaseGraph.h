@@ -18,6 +18,7 @@
 #include "graph/KivGstGraphPreview.h"
 #include "graph/KivGstGraphSnapshots.h"
 #include "graph/KivGstGraphSourceCreation.h"
+#include "graph/KivGstGraphSources.h"
 #include "graph/KivGstGraphSyncCalls.h"
 #include "graph/KivGstSourceTable.h"
 #include "core/param/KivGstAvatarParam.h"
@@ -87,7 +88,6 @@ class KivGstBgRemovalBaseParam;
 class KivGstKeystoneCorrectionBaseParam;
 struct KivGstQuad;
 } // namespace ZuririVEV
-struct DetachRequest;
 struct KivGstGraphGuard;
 
 // The common body of every capture graph: one pipeline with its sources, audio mixer, video and
@@ -97,7 +97,7 @@ struct KivGstGraphGuard;
 // Lock order, outermost first: the graph-change lock (mGraphChangeLock, private: variants take it
 // through whileGraphChanges, the outputs part shares it), the source table's lock
 // (taken by the front, or by a variant through mSources.whileHeld), the removal turn
-// (mSourceRemovalLock, private, handed to the removal worker), then the element-change turn (taken from
+// (the sources part's own, handed to its removal worker), then the element-change turn (taken from
 // mElementChanges and handed by move to the change, or to its completion's data). The audio
 // mixer's monitor-rebuild lock is never taken inside the source table's lock: a rebuild looks its
 // source up under it, and only then takes the element-change turn. The bus part's callback lock
@@ -549,7 +549,7 @@ protected:
     KivGstBaseGraph(GRAPH_TYPE type, bool hasPreview);
 
     // ---- Owned parts, as the variants reach them
-    KivGstSourceTable& sources() { return mSources; }
+    KivGstGraphSources& sources() { return mSources; }
     KivGstGraphOutputs& outputs() { return mOutputs; }
     KivGstGraphElementChanges& elementChanges() { return mElementChanges; }
     KivGstGraphAudioMixer& audioMixer() { return mAudioMixer; }
@@ -607,21 +607,8 @@ protected:
     VideoCaptureSource* findCaptureSourceOrLog(int sourceId, const char* function);
 
     // ---- Attaching and detaching
-    // Kind-specific steps before a source joins the graph; false refuses it.
-    virtual bool prepareSourceForGraph(Source* source, bool async);
-    bool removeSourceFromGraph(bool async, int id);
-    // One attempt to add a source; readyLater when a later readiness report ends it.
-    bool addSourceToGraph(bool async, int id, bool& readyLater);
-    bool detachFromRunningGraph(bool async, int id);
     Source* findCreatedSource(int id);
     void attachSource(Source* source);
-    static void removeDynamicSourceCb(REMOVE_SOURCE_STATUS status, int id, void* graph);
-    static void removeDynamicSourceSyncCb(REMOVE_SOURCE_STATUS status, int id, void* graph);
-    void onRemoveDynamicSource(REMOVE_SOURCE_STATUS status, int id, bool report);
-    static void onReconnectServerSourceDone(REMOVE_SOURCE_STATUS status, int id, void* graph);
-    void onReconnectServerSource(int id);
-    void createMediaSourceList();
-    void resumeAfterRemoval();
     bool startDeferredPipeline();
 
     // ---- Creation steps: the creation part's, with the graph's settings, checks and hooks
@@ -629,18 +616,6 @@ protected:
     // Its reports become the graph's signals and slots.
     void connectSourceCreation();
     bool takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path);
-
-    // ---- Audio capture sources becoming ready
-    // An audio capture joining the running graph: its graph is built now and joins the mixer when
-    // it reports ready (asynchronously), or at once, for at most two channels (synchronously).
-    bool attachAudioCapture(Source* source, bool async);
-    void onAudioCaptureSourceReadySync(Source* source);
-    void startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async);
-    static int onPlayAudioCaptureSource(void* request);
-    bool playAudioCaptureSource(AudioCaptureSource* source, bool ready);
-    bool checkCommitAudioFormatToSystem(AudioCaptureSource* source);
-    bool joinAudioCaptureSource(AudioCaptureSource* source);
-    void discardRefusedAudioSource(AudioCaptureSource* source);
 
     // ---- Canvas hooks that the canvas graph implements; the base refuses them
     virtual bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
@@ -768,21 +743,6 @@ protected:
     bool connectConvertAudioBin(Source* source, GstElement* pipeline, GstPad* pad, GstElement** bin);
     // The converters that bring a rate and channel count to the mixer's; empty when equal.
     QList<ElementDescriptor> convertAudioChain(int rate, int channels) const;
-    void disconnectSourceToAudioMixer(GstElement* pipeline, Source* source,
-                                      RemoveSourceCallback callback, void* data);
-    static GstPadProbeReturn mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
-                                                      gpointer data);
-    // Unlinks the branch at the pad through the request: drained first when its device is present.
-    void placeDetachProbe(GstPad* pad, DetachRequest* request);
-    static int onRemoveSource(void* job);
-    GstPad* mixerSidePad(Source* source, KIV_MEDIA_TYPE type, GstPad* probed);
-    void startRemovalJob(QList<GstPad*> pads, DetachRequest* request, KivPermit removal);
-    // Takes the removal turn, then hands the unlinked mixer pads and the request to the worker.
-    void handToRemovalWorker(QList<GstPad*> pads, DetachRequest* request);
-    // Removes the elements of a source that reached no mixer, while no removal worker runs.
-    bool removeUnlinkedSourceGraph(Source* source);
-    // Whether the capture device of an audio capture source is still known to the device monitor.
-    bool isAudioDevicePresent(Source* source);
     bool connectPadToAudioMixer(GstPad* pad, GstPad** mixerPad, GstElement* convertBin);
     bool connectPadToAudioMixer(GstPad* pad, GstElement** convertBin);
 
@@ -791,12 +751,10 @@ protected:
     bool mHasPreview = false;
     GstElement* mPipeline = nullptr;
     KivGstDeviceMonitor* mDeviceMonitor = nullptr;
-    KivThread* mRemoveSourceThread = nullptr;
-    KivThread* mAudioStartThread = nullptr;
 
     // Created sources by kind, owned by the graph (WebRTC sources excepted), with the attached
-    // ones in attachment order.
-    KivGstSourceTable mSources;
+    // ones in attachment order; how they join, report ready and leave.
+    KivGstGraphSources mSources{makeSourcesHost(), mGraphChangeLock, mSyncCalls, mAudioMixer};
 
 private:
     // One change of the graph's structure at a time; variants reach it through whileGraphChanges.
@@ -807,8 +765,6 @@ protected:
     KivGstGraphSyncCalls mSyncCalls;
     // Creates the sources of every kind and numbers them.
     KivGstGraphSourceCreation mSourceCreation{mSources, mSyncCalls, creationHost()};
-    // What the completion of a synchronous detachment reported.
-    std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     // Live element changes and their turn, the element-change lock.
     KivGstGraphElementChanges mElementChanges;
 
@@ -824,9 +780,6 @@ protected:
     bool mHasAudioTee = false;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
     std::atomic<bool> mRunning{false};
-    // Held from a server source's reconnection request until its callback has rebuilt it.
-    QSemaphore mReconnectHold{1};
-    KivPermitHandOff mReconnectHandOff;
     // Outputs, owned by the graph.
     KivGstGraphOutputs mOutputs{mGraphChangeLock};
     KivGstSourceInfo* mSourceInfo = nullptr;
@@ -835,7 +788,6 @@ protected:
     KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); },
                                       [this](int id, int mask) { return findSource(id, mask, false); }};
 
-    bool mDeferredMediaStart = false;
     GstElement* mAudioFakeQueue = nullptr;
     GstElement* mAudioFakeSink = nullptr;
 
@@ -877,6 +829,7 @@ protected:
     std::shared_ptr<KivGstGraphGuard> mGuard;
 
 private:
-    // One source removal at a time; the removal worker holds it until it is done.
-    QSemaphore mSourceRemovalLock{1};
+    // Presents the graph to its sources part.
+    class SourcesHost;
+    std::unique_ptr<KivGstGraphSources::Host> makeSourcesHost();
 };

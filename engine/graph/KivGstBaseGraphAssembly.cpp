@@ -97,7 +97,7 @@ bool KivGstBaseGraph::connectDeferredMediaPreview()
     const bool singleMedia = mSources.count(SOURCE_TYPE_FILM) == 1 || mSources.count(SOURCE_TYPE_NETWORK) == 1;
     if (mType != GRAPH_TYPE_SIMPLE || !singleMedia)
         return true;
-    mDeferredMediaStart = true;
+    mSources.deferMediaStart();
     if (mHasPreview && mVideoOutput != VIDEO_OUTPUT_VULKAN && !createVideoPreviewSinkBin()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create preview sink bin");
         return false;

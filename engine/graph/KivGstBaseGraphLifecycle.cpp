@@ -61,7 +61,7 @@ bool KivGstBaseGraph::createAndRunPipeline()
 
 void KivGstBaseGraph::playGraph()
 {
-    if (mDeferredMediaStart) {
+    if (mSources.isMediaStartDeferred()) {
         updateSourceInfo();
         startPendingMediaSources(true);
         return;

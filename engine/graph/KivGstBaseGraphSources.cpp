@@ -3,10 +3,110 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "source/Source.h"
-
-#include <QMutexLocker>
+#include "source/media/FilmSource.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
+
+// The graph as its sources part sees it: the pipeline, the variant's steps and the reports.
+class KivGstBaseGraph::SourcesHost final : public KivGstGraphSources::Host {
+public:
+    explicit SourcesHost(KivGstBaseGraph& graph) : mGraph(graph) {}
+
+    GstElement* pipeline() const override { return mGraph.mPipeline; }
+    bool isRunning() const override { return mGraph.mRunning; }
+    QObject* context() override { return &mGraph; }
+    KivGstDeviceMonitor* deviceMonitor() const override { return mGraph.mDeviceMonitor; }
+
+    bool onAddSourceToGraph(bool async, int id) override { return mGraph.onAddSourceToGraph(async, id); }
+    bool addDynamicSource(int id, bool async) override { return mGraph.addDynamicSource(id, async); }
+    bool removeDynamicSource(int id, KivGstGraphSources::RemoveSourceCallback callback, void* data) override
+    {
+        return mGraph.removeDynamicSource(id, callback, data);
+    }
+    // A synchronous attachment waits for the film's part to be built, not for its signal.
+    void prepareFilm(Source* film, bool async) override
+    {
+        mGraph.connectFilmSignals(film);
+        if (auto* media = dynamic_cast<FilmSource*>(film); media && !async)
+            media->setAddFilmCb(&KivGstBaseGraph::onAddUriSourceCb, &mGraph);
+    }
+    void onDisconnectMixer(int id, KIV_MEDIA_TYPE type, GstPad* pad) override { mGraph.onDisconnectMixer(id, type, pad); }
+    bool isMixerConnected(int id) override { return mGraph.isMixerConnected(id); }
+    bool startDeferredPipeline() override { return mGraph.startDeferredPipeline(); }
+    void deleteRtspServers() override { mGraph.deleteRtspServers(); }
+
+    void addSourceStatus(ADD_SOURCE_STATUS status, int id) override { Q_EMIT mGraph.addSourceStatus(status, id); }
+    void removeSourceStatus(REMOVE_SOURCE_STATUS status, int id) override
+    {
+        Q_EMIT mGraph.removeSourceStatus(status, id);
+    }
+    void clientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status) override { Q_EMIT mGraph.clientStatus(id, status); }
+    void mediaReady(int id) override { Q_EMIT mGraph.mediaReady(id); }
+
+private:
+    KivGstBaseGraph& mGraph;
+};
+
+std::unique_ptr<KivGstGraphSources::Host> KivGstBaseGraph::makeSourcesHost()
+{
+    return std::make_unique<SourcesHost>(*this);
+}
+
+bool KivGstBaseGraph::addSourceToGraphAsync(int id)
+{
+    return mSources.addAsync(id);
+}
+
+bool KivGstBaseGraph::addSourceToGraphSync(int id)
+{
+    return mSources.addSync(id);
+}
+
+bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)
+{
+    return mSources.addOnce(async, id);
+}
+
+bool KivGstBaseGraph::removeSourceFromGraphAsync(int id)
+{
+    return mSources.removeAsync(id);
+}
+
+bool KivGstBaseGraph::removeSourceFromGraphSync(int id)
+{
+    return mSources.removeSync(id);
+}
+
+bool KivGstBaseGraph::reconnectServerSourceFromGraph(int id)
+{
+    return mSources.reconnectServerSource(id);
+}
+
+void KivGstBaseGraph::onServerSourceCreate(int id, ADD_SOURCE_STATUS status)
+{
+    mSources.onServerSourceCreate(id, status);
+}
+
+void KivGstBaseGraph::onClientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status)
+{
+    mSources.onClientStatus(id, status);
+}
+
+void KivGstBaseGraph::onMediaSourceReady(int id, ADD_SOURCE_STATUS status)
+{
+    if (status == ADD_SOURCE_STATUS_SUCCESS)
+        Q_EMIT mediaSourceReady(id);
+}
+
+void KivGstBaseGraph::onNetworkSourceReady(int id, ADD_SOURCE_STATUS status)
+{
+    mSources.onNetworkSourceReady(id, status);
+}
+
+void KivGstBaseGraph::onAudioCaptureSourceReady(int id, bool ready)
+{
+    mSources.onAudioCaptureSourceReady(id, ready);
+}
 
 Source* KivGstBaseGraph::findVideoSource(int id, bool take)
 {
@@ -117,46 +217,24 @@ void KivGstBaseGraph::attachSource(Source* source)
     mSources.attach(source);
 }
 
-// WebRTC sources outlive a stop, but not the pipeline: their part of it is taken down here, so
-// that no late signalling message reaches an element that is gone.
 void KivGstBaseGraph::deleteSources()
 {
-    QMutexLocker locker(&mSources.lock());
-    for (Source* source : mSources.ofKind(SOURCE_TYPE_WEBRTC))
-        source->removeGraph(mPipeline);
-    for (const KivGstSourceKind& row : KivGstSourceTable::kinds()) {
-        if (!row.outlivesStop)
-            qDeleteAll(mSources.takeAll(row.kind));
-    }
-    deleteRtspServers();
-    mSources.detachAll();
-    mSources.clearPendingMedia();
+    mSources.deleteAll();
 }
 
 void KivGstBaseGraph::deleteWebrtcSources()
 {
-    QMutexLocker locker(&mSources.lock());
-    qDeleteAll(mSources.takeAll(SOURCE_TYPE_WEBRTC));
+    mSources.deleteWebrtcSources();
 }
 
-// Media sources build their decoding part one after another: the next one starts when the
-// previous one reports that it is ready.
 void KivGstBaseGraph::startPendingMediaSources(bool started)
 {
-    createMediaSourceList();
-    if ((started || mDeferredMediaStart) && mSources.hasPendingMedia())
-        startNextPendingMediaSource();
-}
-
-void KivGstBaseGraph::createMediaSourceList()
-{
-    mSources.queueAttachedMedia();
+    mSources.startPendingMedia(started);
 }
 
 void KivGstBaseGraph::startNextPendingMediaSource()
 {
-    if (Source* next = mSources.takeNextPendingMedia())
-        next->createGraph(mPipeline);
+    mSources.startNextPendingMediaSource();
 }
 
 // The deferred start of a graph whose only source is one film or network stream.
@@ -199,9 +277,6 @@ int KivGstBaseGraph::disableAvatarCameraVirtualDevice(const int& id)
     KIVLOG(LOG_LEVEL_INFO, "Source ID: %d", id);
     return 0;
 }
-
-
-
 int KivGstBaseGraph::createAvatarSourceSync(const ZuririVEV::KivGstArAvatarParam&, const QSize&, unsigned int)
 {
     KIVLOG_SCOPE(LOG_LEVEL_INFO);

@@ -7,13 +7,13 @@
 
 #include <gst/gst.h>
 
-class KivGstBaseGraph;
+class KivGstGraphSources;
 class Source;
 
 // One branch of a source being taken off a mixer, from its request until its removal job has
 // called back. The graph variants' own detachments build the same record.
 struct DetachRequest {
-    KivGstBaseGraph* graph = nullptr;
+    KivGstGraphSources* sources = nullptr;
     GstElement* mixer = nullptr;
     Source* source = nullptr;
     void (*callback)(REMOVE_SOURCE_STATUS, int, void*) = nullptr;

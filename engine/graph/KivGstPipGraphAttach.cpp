@@ -82,7 +82,7 @@ bool KivGstPipGraph::addDynamicSource(int id, bool async)
     case KivGstAttachRecipe::Common:
         return addCommonSource(source, async);
     case KivGstAttachRecipe::Audio:
-        return attachAudioCapture(source, async);
+        return sources().attachAudioCapture(source, async);
     case KivGstAttachRecipe::Decoded:
         return addDecodedSource(source);
     case KivGstAttachRecipe::Server:
@@ -199,12 +199,12 @@ bool KivGstPipGraph::removeDynamicSource(int id, RemoveSourceCallback callback, 
     return true;
 }
 
-void KivGstPipGraph::disconnectSourceToMixer(GstElement* pipeline, Source* source,
+void KivGstPipGraph::disconnectSourceToMixer(GstElement*, Source* source,
                                              RemoveSourceCallback callback, void* data)
 {
     switch (source->getType()) {
     case SOURCE_TYPE_AUDIO_CAPTURE:
-        disconnectSourceToAudioMixer(pipeline, source, callback, data);
+        sources().disconnectSourceToAudioMixer(source, callback, data);
         return;
     case SOURCE_TYPE_SERVER:
         disconnectServerSource(source, callback, data);
@@ -258,14 +258,14 @@ void KivGstPipGraph::disconnectMediaSource(Source* source, RemoveSourceCallback 
     const QList<GstPad*> feeds = mixerFeedsOf(source);
     if (feeds.isEmpty()) {
         // Nothing reached a mixer: the source leaves at once, and its removal is reported once.
-        const bool removed = removeUnlinkedSourceGraph(source);
+        const bool removed = sources().removeUnlinkedSourceGraph(source);
         if (callback)
             callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, source->getId(), data);
         return;
     }
     auto* detach = new MediaDetach;
     detach->graph = this;
-    detach->request = new DetachRequest{this, videoMixer, source, callback, data, false};
+    detach->request = new DetachRequest{&sources(), videoMixer, source, callback, data, false};
     detach->pending = int(feeds.size());
     for (GstPad* feed : feeds) {
         gst_pad_add_probe(feed, GST_PAD_PROBE_TYPE_BLOCKING, mediaFeedBlockedCb, detach, nullptr);
@@ -292,14 +292,14 @@ GstPadProbeReturn KivGstPipGraph::mediaFeedBlockedCb(GstPad* pad, GstPadProbeInf
     if (!last)
         return GST_PAD_PROBE_REMOVE;
     std::unique_ptr<MediaDetach> done(detach);
-    done->graph->handToRemovalWorker(done->mixerPads, done->request);
+    done->request->sources->handToRemovalWorker(done->mixerPads, done->request);
     return GST_PAD_PROBE_REMOVE;
 }
 
 // One unlink at the element ahead of the mixer; a capture device in use drains first.
 void KivGstPipGraph::disconnectVisualSource(Source* source, RemoveSourceCallback callback, void* data)
 {
-    auto* request = new DetachRequest{this, videoMixer, source, callback, data, false};
+    auto* request = new DetachRequest{&sources(), videoMixer, source, callback, data, false};
     auto* capture = dynamic_cast<VideoCaptureSource*>(source);
     if (capture && mDeviceMonitor && !capture->isEos()) {
         const QString path = capture->getDevicePathInDeviceMonitor();
@@ -324,7 +324,7 @@ void KivGstPipGraph::disconnectVisualSource(Source* source, RemoveSourceCallback
     }
     GstPad* pad = gst_element_get_static_pad(before, "src");
     gst_object_unref(before);
-    placeDetachProbe(pad, request);
+    sources().placeDetachProbe(pad, request);
     gst_object_unref(pad);
 }
 
@@ -334,7 +334,7 @@ void KivGstPipGraph::disconnectServerSource(Source* source, RemoveSourceCallback
     if (media)
         media->stopMedia();
     if (!isMixerConnected(source->getId())) {
-        const bool removed = removeUnlinkedSourceGraph(source);
+        const bool removed = sources().removeUnlinkedSourceGraph(source);
         if (callback)
             callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE, source->getId(), data);
         return;
@@ -354,8 +354,8 @@ void KivGstPipGraph::disconnectServerSource(Source* source, RemoveSourceCallback
             return;
         }
         GstElement* mixer = GST_ELEMENT(gst_pad_get_parent(mixerPad));
-        gst_pad_add_probe(peer, GST_PAD_PROBE_TYPE_BLOCKING, mixerSrcPadProbeCallback,
-                          new DetachRequest{this, mixer, source, callback, data, false}, nullptr);
+        gst_pad_add_probe(peer, GST_PAD_PROBE_TYPE_BLOCKING, KivGstGraphSources::mixerSrcPadProbeCallback,
+                          new DetachRequest{&sources(), mixer, source, callback, data, false}, nullptr);
         if (mixer)
             gst_object_unref(mixer);
         gst_object_unref(peer);

@@ -39,7 +39,7 @@ bool KivGstSimpleGraph::addDynamicSource(int id, bool async)
         KIVLOG(LOG_LEVEL_ERROR, "source type not supported [type: %d]", int(source->getType()));
         return false;
     }
-    return attachAudioCapture(source, async);
+    return sources().attachAudioCapture(source, async);
 }
 
 bool KivGstSimpleGraph::removeDynamicSource(int id, RemoveSourceCallback callback, void* data)
@@ -47,21 +47,6 @@ bool KivGstSimpleGraph::removeDynamicSource(int id, RemoveSourceCallback callbac
     Source* source = getSourceFromGraph(id);
     if (!source)
         return false;
-    disconnectSourceToAudioMixer(mPipeline, source, callback, data);
+    sources().disconnectSourceToAudioMixer(source, callback, data);
     return true;
-}
-
-bool KivGstSimpleGraph::connectSourceToMixer(Source* source)
-{
-    if (!source->createGraph(mPipeline)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
-        return false;
-    }
-    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
-    if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE || !audio) {
-        KIVLOG(LOG_LEVEL_ERROR, "source type not supported [type: %d]", int(source->getType()));
-        return false;
-    }
-    return connectSourceToAudioMixer(source, source->getDecodeOutputElement(),
-                                     audio->getConvertAudioBin());
 }

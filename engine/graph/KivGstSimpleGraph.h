@@ -16,7 +16,4 @@ protected:
     bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio) override;
     bool addDynamicSource(int id, bool async) override;
     bool removeDynamicSource(int id, RemoveSourceCallback callback, void* data) override;
-
-    // Builds an audio capture source into the pipeline and joins it to the mixer at once.
-    bool connectSourceToMixer(Source* source);
 };

@@ -268,7 +268,7 @@ TEST(KivGstBaseGraphSourcesTest, SingleNetworkStreamDefersTheStart)
     QList<int> started;
     Source* stream = graph.addSource<KivTestMediaSource>(SOURCE_TYPE_NETWORK, SOURCE_TYPE_NETWORK, &started);
     ASSERT_TRUE(graph.runGraph());
-    EXPECT_TRUE(graph.mDeferredMediaStart);
+    EXPECT_TRUE(graph.sources().isMediaStartDeferred());
     EXPECT_TRUE(log.run.isEmpty());
     EXPECT_FALSE(graph.isGraphRunning());
 

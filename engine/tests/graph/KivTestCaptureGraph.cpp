@@ -130,7 +130,7 @@ bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
         if (!audio->createGraph(mPipeline))
             return false;
         if (!async)
-            onAudioCaptureSourceReadySync(audio);
+            sources().onAudioCaptureSourceReadySync(audio);
         return true;
     }
     if (!source->createGraph(mPipeline))
@@ -163,7 +163,7 @@ bool KivTestCaptureGraph::removeDynamicSource(int id, RemoveSourceCallback callb
     ++detachRequests;
     if (detachNeverCompletes)
         return true;
-    disconnectSourceToAudioMixer(mPipeline, source, callback, data);
+    sources().disconnectSourceToAudioMixer(source, callback, data);
     return true;
 }
 

@@ -84,7 +84,6 @@ public:
     void setSyncCallTimeout(int ms) { mSyncCalls.setTimeout(ms); }
 
     using KivGstBaseGraph::sources;
-    using KivGstBaseGraph::mDeferredMediaStart;
     using KivGstBaseGraph::outputs;
     using KivGstBaseGraph::preview;
     using KivGstBaseGraph::whileGraphChanges;

@@ -1,4 +1,4 @@
-#include "graph/KivGstBaseGraph.h"
+#include "graph/KivGstGraphSources.h"
 
 #include "core/GraphHelper.h"
 #include "core/KivGstHandle.h"
@@ -7,6 +7,7 @@
 #include "core/KivThread.h"
 #include "device/GraphHelperDevice.h"
 #include "graph/KivGstDetachRequest.h"
+#include "graph/KivGstGraphAudioMixer.h"
 #include "source/CaptureSource.h"
 
 #include <memory>
@@ -19,8 +20,7 @@ void DetachRequest::fail() const
         callback(REMOVE_SOURCE_STATUS_FAILURE, source->getId(), callbackData);
 }
 
-void KivGstBaseGraph::disconnectSourceToAudioMixer(GstElement*, Source* source,
-                                                   RemoveSourceCallback callback, void* data)
+void KivGstGraphSources::disconnectSourceToAudioMixer(Source* source, RemoveSourceCallback callback, void* data)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     auto* request = new DetachRequest{this, mAudioMixer.element(), source, callback, data, false};
@@ -44,7 +44,7 @@ void KivGstBaseGraph::disconnectSourceToAudioMixer(GstElement*, Source* source,
 
 // A device still present drains its branch up to the pad first; an unplugged device sends
 // nothing more, so its branch is taken off as soon as it is idle.
-void KivGstBaseGraph::placeDetachProbe(GstPad* pad, DetachRequest* request)
+void KivGstGraphSources::placeDetachProbe(GstPad* pad, DetachRequest* request)
 {
     if (!request->devicePresent) {
         gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCKING, mixerSrcPadProbeCallback, request, nullptr);
@@ -59,18 +59,18 @@ void KivGstBaseGraph::placeDetachProbe(GstPad* pad, DetachRequest* request)
         gst_pad_send_event(next.get(), gst_event_new_eos());
 }
 
-GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
-                                                            gpointer data)
+GstPadProbeReturn KivGstGraphSources::mixerSrcPadProbeCallback(GstPad* pad, GstPadProbeInfo* info,
+                                                               gpointer data)
 {
     auto* request = static_cast<DetachRequest*>(data);
     if (request->devicePresent && (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM)
         && GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_EOS)
         return GST_PAD_PROBE_PASS;
     gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
-    KivGstBaseGraph* graph = request->graph;
+    KivGstGraphSources* sources = request->sources;
     Source* source = request->source;
     const KIV_MEDIA_TYPE mediaType = GraphHelper::getPadType(pad);
-    KivGst::Handle<GstPad> mixerPad = KivGst::adopt(graph->mixerSidePad(source, mediaType, pad));
+    KivGst::Handle<GstPad> mixerPad = KivGst::adopt(sources->mixerSidePad(source, mediaType, pad));
     KivGst::Handle<GstPad> peer = KivGst::adopt(mixerPad ? gst_pad_get_peer(mixerPad.get()) : nullptr);
     if (!peer) {
         // Nothing left to detach: the requester hears of it instead of waiting for ever.
@@ -80,26 +80,26 @@ GstPadProbeReturn KivGstBaseGraph::mixerSrcPadProbeCallback(GstPad* pad, GstPadP
         return GST_PAD_PROBE_DROP;
     }
     // One removal at a time: the removal worker gives the turn back when it is done.
-    KivPermit removal = KivPermit::take(graph->mSourceRemovalLock);
+    KivPermit removal = KivPermit::take(sources->mSourceRemovalLock);
     gst_pad_unlink(peer.get(), mixerPad.get());
     if (source->getType() != SOURCE_TYPE_SERVER) {
-        graph->startRemovalJob({mixerPad.release()}, request, std::move(removal));
+        sources->startRemovalJob({mixerPad.release()}, request, std::move(removal));
         return GST_PAD_PROBE_DROP;
     }
     GraphHelper::releaseTeePad(mixerPad.get());
-    graph->onDisconnectMixer(source->getId(), mediaType, mixerPad.get());
+    sources->mHost->onDisconnectMixer(source->getId(), mediaType, mixerPad.get());
     mixerPad.reset();
     peer.reset();
-    if (graph->isMixerConnected(source->getId())) {
+    if (sources->mHost->isMixerConnected(source->getId())) {
         delete request;
         return GST_PAD_PROBE_DROP;
     }
-    graph->startRemovalJob({}, request, std::move(removal));
+    sources->startRemovalJob({}, request, std::move(removal));
     return GST_PAD_PROBE_DROP;
 }
 
 // The pad on the mixer side of a source's branch, as a new reference; null when there is none.
-GstPad* KivGstBaseGraph::mixerSidePad(Source* source, KIV_MEDIA_TYPE, GstPad* probed)
+GstPad* KivGstGraphSources::mixerSidePad(Source* source, KIV_MEDIA_TYPE, GstPad* probed)
 {
     switch (source->getType()) {
     case SOURCE_TYPE_SERVER:
@@ -114,34 +114,34 @@ GstPad* KivGstBaseGraph::mixerSidePad(Source* source, KIV_MEDIA_TYPE, GstPad* pr
 }
 
 // One removal worker per graph; the previous one has released the removal lock already.
-void KivGstBaseGraph::startRemovalJob(QList<GstPad*> pads, DetachRequest* request, KivPermit removal)
+void KivGstGraphSources::startRemovalJob(QList<GstPad*> pads, DetachRequest* request, KivPermit removal)
 {
-    delete mRemoveSourceThread;
-    mRemoveSourceThread = new KivThread();
-    mRemoveSourceThread->startThread(0, onRemoveSource, new RemovalJob{std::move(pads), request, std::move(removal)});
+    mRemovalWorker.reset();
+    mRemovalWorker = std::make_unique<KivThread>();
+    mRemovalWorker->startThread(0, onRemoveSource, new RemovalJob{std::move(pads), request, std::move(removal)});
 }
 
-void KivGstBaseGraph::handToRemovalWorker(QList<GstPad*> pads, DetachRequest* request)
+void KivGstGraphSources::handToRemovalWorker(QList<GstPad*> pads, DetachRequest* request)
 {
     startRemovalJob(std::move(pads), request, KivPermit::take(mSourceRemovalLock));
 }
 
-bool KivGstBaseGraph::removeUnlinkedSourceGraph(Source* source)
+bool KivGstGraphSources::removeUnlinkedSourceGraph(Source* source)
 {
     KivPermit removal = KivPermit::take(mSourceRemovalLock);
-    return source->removeGraph(mPipeline);
+    return source->removeGraph(mHost->pipeline());
 }
 
-int KivGstBaseGraph::onRemoveSource(void* data)
+int KivGstGraphSources::onRemoveSource(void* data)
 {
     std::unique_ptr<RemovalJob> job(static_cast<RemovalJob*>(data));
     std::unique_ptr<DetachRequest> request(job->request);
-    KivGstBaseGraph* graph = request->graph;
+    KivGstGraphSources* sources = request->sources;
     for (GstPad* mixerPad : std::as_const(job->pads)) {
         KivGst::Handle<GstPad> pad = KivGst::adopt(mixerPad);
         GraphHelper::releaseTeePad(pad.get());
     }
-    const bool removed = request->source->removeGraph(graph->mPipeline);
+    const bool removed = request->source->removeGraph(sources->mHost->pipeline());
     if (request->callback)
         request->callback(removed ? REMOVE_SOURCE_STATUS_SUCCESS : REMOVE_SOURCE_STATUS_FAILURE,
                           request->source->getId(), request->callbackData);
@@ -150,11 +150,11 @@ int KivGstBaseGraph::onRemoveSource(void* data)
     return 0;
 }
 
-bool KivGstBaseGraph::isAudioDevicePresent(Source* source)
+bool KivGstGraphSources::isAudioDevicePresent(Source* source)
 {
     auto* capture = dynamic_cast<CaptureSource*>(source);
     if (!capture)
         return false;
     QString path = capture->getDevicePathInDeviceMonitor();
-    return GraphHelper::getAudioDevicePath(mDeviceMonitor, path);
+    return GraphHelper::getAudioDevicePath(mHost->deviceMonitor(), path);
 }

@@ -1,67 +1,57 @@
-#include "graph/KivGstBaseGraph.h"
+#include "graph/KivGstGraphSources.h"
 
 #include "core/GraphHelper.h"
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
 #include "device/GraphHelperDevice.h"
+#include "device/audio/AudioDevice.h"
+#include "graph/KivGstGraphAudioMixer.h"
+#include "graph/KivGstGraphSyncCalls.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
-#include "device/audio/AudioDevice.h"
 
+#include <QObject>
 #include <QThread>
 
 #define KIV_LOG_MODULE "BaseGraph"
 
-// An audio capture device is put into the requested format before it joins the graph.
-bool KivGstBaseGraph::prepareSourceForGraph(Source* source, bool)
+void KivGstGraphSources::onServerSourceCreate(int id, ADD_SOURCE_STATUS status)
 {
-    auto* audio = dynamic_cast<AudioCaptureSource*>(source);
-    return !audio || audio->commitDeviceFormatToSystem();
-}
-
-void KivGstBaseGraph::onServerSourceCreate(int id, ADD_SOURCE_STATUS status)
-{
-    Source* source = findServerSource(id, false);
+    Source* source = find(id, SOURCE_TYPE_SERVER, false);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
         return;
     }
-    if (getSourceFromGraph(id))
+    if (attached(id))
         return;
-    attachSource(source);
-    Q_EMIT addSourceStatus(status, id);
+    attach(source);
+    mHost->addSourceStatus(status, id);
 }
 
-void KivGstBaseGraph::onClientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status)
+void KivGstGraphSources::onClientStatus(int id, SERVER_SOURCE_CLIENT_STATUS status)
 {
-    Q_EMIT clientStatus(id, status);
+    mHost->clientStatus(id, status);
     if (status == SERVER_SOURCE_CLIENT_REMOVED)
-        reconnectServerSourceFromGraph(id);
+        reconnectServerSource(id);
 }
 
-void KivGstBaseGraph::onMediaSourceReady(int id, ADD_SOURCE_STATUS status)
+void KivGstGraphSources::onNetworkSourceReady(int id, ADD_SOURCE_STATUS status)
 {
-    if (status == ADD_SOURCE_STATUS_SUCCESS)
-        Q_EMIT mediaSourceReady(id);
-}
-
-void KivGstBaseGraph::onNetworkSourceReady(int id, ADD_SOURCE_STATUS status)
-{
-    Source* source = findNetworkSource(id, false);
+    Source* source = find(id, SOURCE_TYPE_NETWORK, false);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
         return;
     }
     startNextPendingMediaSource();
-    if (!getSourceFromGraph(id)) {
-        attachSource(source);
-        Q_EMIT addSourceStatus(status, id);
+    if (!attached(id)) {
+        attach(source);
+        mHost->addSourceStatus(status, id);
     }
-    if (mDeferredMediaStart && !startDeferredPipeline())
+    if (mDeferredMediaStart && !mHost->startDeferredPipeline())
         return;
     if (status == ADD_SOURCE_STATUS_SUCCESS)
-        Q_EMIT mediaReady(id);
+        mHost->mediaReady(id);
 }
 
 namespace {
@@ -70,7 +60,7 @@ constexpr int kMaxSyncAudioChannels = 2;
 
 // What the audio-start worker needs; the worker frees it.
 struct AudioStartRequest {
-    KivGstBaseGraph* graph;
+    KivGstGraphSources* sources;
     AudioCaptureSource* source;
     bool ready;
     bool async;
@@ -89,28 +79,32 @@ bool matchesRequest(const AudioStreamBasicDescription& format, AudioCaptureSourc
 }
 } // namespace
 
-void KivGstBaseGraph::onAudioCaptureSourceReady(int id, bool ready)
+void KivGstGraphSources::onAudioCaptureSourceReady(int id, bool ready)
 {
-    auto* source = dynamic_cast<AudioCaptureSource*>(findAudioSource(id, false));
+    auto* source = dynamic_cast<AudioCaptureSource*>(find(id, SOURCE_TYPE_AUDIO_CAPTURE, false));
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "source id [%d] not found", id);
         return;
     }
-    disconnect(source, &AudioCaptureSource::AudioCaptureSourceReady, nullptr, nullptr);
+    QObject::disconnect(source, &AudioCaptureSource::AudioCaptureSourceReady, nullptr, nullptr);
     startAudioCaptureSource(source, ready, true);
 }
 
-bool KivGstBaseGraph::attachAudioCapture(Source* source, bool async)
+// The one attachment of an audio capture, for the canvas and the audio-only graph alike.
+bool KivGstGraphSources::attachAudioCapture(Source* source, bool async)
 {
     auto* audio = dynamic_cast<AudioCaptureSource*>(source);
     if (!audio)
         return false;
+    GstElement* pipeline = mHost->pipeline();
     if (async) {
-        connect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this,
-                &KivGstBaseGraph::onAudioCaptureSourceReady, Qt::QueuedConnection);
-        if (!source->createGraph(mPipeline)) {
+        QObject* context = mHost->context();
+        QObject::connect(
+            audio, &AudioCaptureSource::AudioCaptureSourceReady, context,
+            [this](int id, bool ready) { onAudioCaptureSourceReady(id, ready); }, Qt::QueuedConnection);
+        if (!source->createGraph(pipeline)) {
             KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
-            disconnect(audio, &AudioCaptureSource::AudioCaptureSourceReady, this, nullptr);
+            QObject::disconnect(audio, &AudioCaptureSource::AudioCaptureSourceReady, context, nullptr);
             return false;
         }
         return true;
@@ -119,7 +113,7 @@ bool KivGstBaseGraph::attachAudioCapture(Source* source, bool async)
         KIVLOG(LOG_LEVEL_ERROR, "not support sync mode if audio channel is more than 2");
         return false;
     }
-    if (!source->createGraph(mPipeline)) {
+    if (!source->createGraph(pipeline)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create an audio source graph.");
         return false;
     }
@@ -127,39 +121,39 @@ bool KivGstBaseGraph::attachAudioCapture(Source* source, bool async)
     return true;
 }
 
-void KivGstBaseGraph::onAudioCaptureSourceReadySync(Source* source)
+void KivGstGraphSources::onAudioCaptureSourceReadySync(Source* source)
 {
     startAudioCaptureSource(dynamic_cast<AudioCaptureSource*>(source), true, false);
 }
 
 // One audio start at a time: a new one waits for the previous worker first.
-void KivGstBaseGraph::startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async)
+void KivGstGraphSources::startAudioCaptureSource(AudioCaptureSource* source, bool ready, bool async)
 {
-    delete mAudioStartThread;
-    mAudioStartThread = new KivThread();
-    mAudioStartThread->startThread(0, onPlayAudioCaptureSource,
+    mAudioStartWorker.reset();
+    mAudioStartWorker = std::make_unique<KivThread>();
+    mAudioStartWorker->startThread(0, onPlayAudioCaptureSource,
                                    new AudioStartRequest{this, source, ready, async});
 }
 
-int KivGstBaseGraph::onPlayAudioCaptureSource(void* data)
+int KivGstGraphSources::onPlayAudioCaptureSource(void* data)
 {
     auto* request = static_cast<AudioStartRequest*>(data);
-    KivGstBaseGraph* graph = request->graph;
+    KivGstGraphSources* sources = request->sources;
     AudioCaptureSource* source = request->source;
     const int id = source ? source->getId() : -1;
-    const ADD_SOURCE_STATUS status = graph->playAudioCaptureSource(source, request->ready)
+    const ADD_SOURCE_STATUS status = sources->playAudioCaptureSource(source, request->ready)
                                          ? ADD_SOURCE_STATUS_SUCCESS
                                          : ADD_SOURCE_STATUS_FAILURE;
     const bool async = request->async;
     delete request;
     if (async)
-        Q_EMIT graph->addSourceStatus(status, id);
+        sources->mHost->addSourceStatus(status, id);
     else
-        graph->mSyncCalls.complete();
+        sources->mSyncCalls.complete();
     return 0;
 }
 
-bool KivGstBaseGraph::playAudioCaptureSource(AudioCaptureSource* source, bool ready)
+bool KivGstGraphSources::playAudioCaptureSource(AudioCaptureSource* source, bool ready)
 {
     if (!source || !ready) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create the audio capture source %d.", source ? source->getId() : -1);
@@ -171,23 +165,24 @@ bool KivGstBaseGraph::playAudioCaptureSource(AudioCaptureSource* source, bool re
         discardRefusedAudioSource(source);
         return false;
     }
-    attachSource(source);
+    attach(source);
     return true;
 }
 
-bool KivGstBaseGraph::joinAudioCaptureSource(AudioCaptureSource* source)
+bool KivGstGraphSources::joinAudioCaptureSource(AudioCaptureSource* source)
 {
     if (!checkCommitAudioFormatToSystem(source)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to commit audio device format to system.");
         return false;
     }
-    if (!connectSourceToAudioMixer(source, source->getDecodeOutputElement(), source->getConvertAudioBin())) {
+    GstElement* pipeline = mHost->pipeline();
+    if (!mAudioMixer.connectSource(pipeline, source, source->getDecodeOutputElement(), source->getConvertAudioBin())) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to connect the audio capture source %d to the audio mixer.",
                source->getId());
         return false;
     }
     source->syncSourceWithGraph();
-    if (gst_element_get_state(mPipeline, nullptr, nullptr, kStartTimeout) != GST_STATE_CHANGE_SUCCESS) {
+    if (gst_element_get_state(pipeline, nullptr, nullptr, kStartTimeout) != GST_STATE_CHANGE_SUCCESS) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run the graph after adding the audio capture source %d.",
                source->getId());
         return false;
@@ -198,16 +193,16 @@ bool KivGstBaseGraph::joinAudioCaptureSource(AudioCaptureSource* source)
 // A refused source leaves no element behind: the bin would start an orphan branch, device and
 // monitor included, with the next state change. Its elements stop before they leave, so nothing
 // pushes into an unlinked pad; the mixer's request pad is given back last.
-void KivGstBaseGraph::discardRefusedAudioSource(AudioCaptureSource* source)
+void KivGstGraphSources::discardRefusedAudioSource(AudioCaptureSource* source)
 {
     KivGst::Handle<GstPad> mixerPad = KivGst::share(source->getMixerSinkPad());
-    source->removeGraph(mPipeline);
+    source->removeGraph(mHost->pipeline());
     GraphHelper::releaseTeePad(mixerPad.get());
     KIVLOG(LOG_LEVEL_INFO, "the refused audio capture source %d left the graph", source->getId());
 }
 
 // The device takes a moment to settle in the requested format; poll for about half a second.
-bool KivGstBaseGraph::checkCommitAudioFormatToSystem(AudioCaptureSource* source)
+bool KivGstGraphSources::checkCommitAudioFormatToSystem(AudioCaptureSource* source)
 {
     QString path = source->getDevicePath();
     KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE;
