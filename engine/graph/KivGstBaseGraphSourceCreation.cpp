@@ -22,7 +22,7 @@ KivGstGraphSourceCreation::Host KivGstBaseGraph::creationHost()
         [this] { startNextPendingMediaSource(); },
         [this](int id) { return getSourceFromGraph(id) != nullptr; },
         [this](Source* film) { attachSource(film); },
-        [this] { return mDeferredMediaStart; },
+        [this] { return mSources.isMediaStartDeferred(); },
         [this] { return startDeferredPipeline(); }};
     return {[this] {
                 return KivGstGraphSourceCreation::Settings{mType, mDeviceMonitor, mVideoOutput,

@@ -1,4 +1,5 @@
 #include "graph/KivGstGraphEffects.h"
+#include "graph/KivGstGraphElementChanges.h"
 
 #include "core/KivGstLog.h"
 #include "effects/GlslRepository.h"
