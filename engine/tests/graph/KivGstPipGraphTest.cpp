@@ -8,6 +8,7 @@
 #include "../output/OutputTestGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivMainLoopDrain.h"
 #include "core/KivSoftwareGl.h"
 #include "core/KivGstRenderer.h"
 #include "core/param/KivGstTransformationParam.h"
@@ -949,6 +950,38 @@ TEST_F(PipGraphTest, SystemMixerInputsAreCopiedByTheirFlipOnlyWhileTurned)
         EXPECT_EQ(bool(gst_base_transform_is_passthrough(GST_BASE_TRANSFORM(flip))), step.passThrough);
     }
     gst_element_set_state(pipeline, GST_STATE_NULL);
+}
+
+// The graph's destruction waits for the callbacks queued on the engine's loop before it, as an
+// event: a slow callback is waited for, and the wait ends as soon as it has run.
+TEST_F(PipGraphTest, DestructionWaitsForTheCallbacksQueuedBeforeIt)
+{
+    std::atomic<bool> ran{false};
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer data) {
+            g_usleep(700 * 1000);
+            static_cast<std::atomic<bool>*>(data)->store(true);
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        &ran, nullptr);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(KivMainLoopDrain::wait(10000));
+    EXPECT_TRUE(ran);
+    EXPECT_GE(elapsed.elapsed(), 600);
+
+    ran = false;
+    auto* graph = new CanvasGraph({320, 180}, false);
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) {
+            static_cast<std::atomic<bool>*>(data)->store(true);
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        &ran, nullptr);
+    delete graph;
+    EXPECT_TRUE(ran);
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
