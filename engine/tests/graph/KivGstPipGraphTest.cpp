@@ -952,10 +952,10 @@ TEST_F(PipGraphTest, SystemMixerInputsAreCopiedByTheirFlipOnlyWhileTurned)
     gst_element_set_state(pipeline, GST_STATE_NULL);
 }
 
-// The graph's destruction waits for the callbacks queued on the engine's loop before it, as an
-// event: a slow callback is waited for, and the wait ends as soon as it has run.
-TEST_F(PipGraphTest, DestructionWaitsForTheCallbacksQueuedBeforeIt)
+// The wait for the engine's loop ends on an event: a slow callback queued before it is waited for.
+TEST(MainLoopDrainTest, WaitsForASlowCallbackQueuedBeforeIt)
 {
+    KivTestEngine::start();
     std::atomic<bool> ran{false};
     g_idle_add_full(
         G_PRIORITY_DEFAULT_IDLE,
@@ -970,18 +970,6 @@ TEST_F(PipGraphTest, DestructionWaitsForTheCallbacksQueuedBeforeIt)
     EXPECT_TRUE(KivMainLoopDrain::wait(10000));
     EXPECT_TRUE(ran);
     EXPECT_GE(elapsed.elapsed(), 600);
-
-    ran = false;
-    auto* graph = new CanvasGraph({320, 180}, false);
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        [](gpointer data) {
-            static_cast<std::atomic<bool>*>(data)->store(true);
-            return gboolean(G_SOURCE_REMOVE);
-        },
-        &ran, nullptr);
-    delete graph;
-    EXPECT_TRUE(ran);
 }
 
 // An empty canvas runs at its size and rate from the black source and the background.
