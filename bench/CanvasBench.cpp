@@ -5,7 +5,8 @@
 // whole process of its own, start-up and stop included, and is charged its whole CPU time (user +
 // system); both count the frames their recording holds. Rows: 1, 2, 4 and 8 sources, and one
 // source with a text. Needs a display (xvfb-run) for OpenGL; KIV_SOFTWARE_GL=0 or 1 chooses the
-// canvas's memory instead of the renderer probe.
+// canvas's memory instead of the renderer probe. KIV_BENCH_PHASES=1 prints the engine side's CPU
+// at each step; GST_DEBUG_DUMP_DOT_DIR gets its element chain while it records.
 //
 //   kiv_canvas_bench [seconds [pairs [rows]]]   (10 s, 1 pair, rows "1,2,4,8,text")
 
