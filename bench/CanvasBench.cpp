@@ -5,7 +5,8 @@
 // whole process of its own, start-up and stop included, and is charged its whole CPU time (user +
 // system); both count the frames their recording holds. Rows: 1, 2, 4 and 8 sources, and one
 // source with a text. Needs a display (xvfb-run) for OpenGL; KIV_SOFTWARE_GL=0 or 1 chooses the
-// canvas's memory instead of the renderer probe.
+// canvas's memory instead of the renderer probe. KIV_BENCH_PHASES=1 prints the engine side's CPU
+// at each step; GST_DEBUG_DUMP_DOT_DIR gets its element chain while it records.
 //
 //   kiv_canvas_bench [seconds [pairs [rows]]]   (10 s, 1 pair, rows "1,2,4,8,text")
 
@@ -134,6 +135,17 @@ bool watchCanvas(GstElement* pipeline, CanvasFrames* canvas)
     return false;
 }
 
+// KIV_BENCH_PHASES set: the engine side's CPU and wall time at each step, on stderr.
+void phase(const char* name)
+{
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    if (!qEnvironmentVariableIsEmpty("KIV_BENCH_PHASES"))
+        std::fprintf(stderr, "phase %-10s cpu %5.2f s wall %5.2f s\n", name, BenchSupport::selfCpuSeconds(),
+                     double(wall.elapsed()) / 1000.0);
+}
+
 // One row of the benchmark: how many sources, and whether a text lies over them.
 struct Row {
     int sources = 4;
@@ -162,7 +174,9 @@ const QRect kTextPlace(0, kHeight * 5 / 6, kWidth, kHeight / 6);
 int recordThroughEngine(const Row& row, int seconds, const QString& path)
 {
     using ZuririVEV::Graph::KivGstPipGraph;
+    phase("main");
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, path + ".log");
+    phase("init");
     KivGstPipGraph graph(QSize(kWidth, kHeight), false);
     graph.setVideoOutput(VIDEO_OUTPUT_OPENGL);
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
@@ -202,6 +216,7 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
         std::fprintf(stderr, "the canvas did not start (status %d)\n", runStatus.load());
         return 1;
     }
+    phase("started");
     std::atomic<bool> deleted{false};
     QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
                      [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
@@ -215,18 +230,25 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
         std::fprintf(stderr, "the recording did not start\n");
         return 1;
     }
+    phase("recording");
     CanvasFrames canvas;
     if (!watchCanvas(graph.getPipeline(), &canvas))
         std::fprintf(stderr, "no canvas mixer to count the frames of\n");
+    // GST_DEBUG_DUMP_DOT_DIR set: the canvas's element chain while it records.
+    GST_DEBUG_BIN_TO_DOT_FILE(GST_BIN(graph.getPipeline()), GST_DEBUG_GRAPH_SHOW_ALL, "canvas-bench");
     canvas.counting = true;
     spin(seconds * 1000);
     canvas.counting = false;
+    phase("recorded");
     graph.deleteSink(sinkId);
     if (!spinUntil([&] { return bool(deleted); }, 60000))
         std::fprintf(stderr, "the recording did not end within 60 s\n");
+    phase("closed");
     graph.stopGraph();
+    phase("stopped");
     std::printf("%d\n", canvas.frames.load());
     KivGstStreamCore::uninit();
+    phase("uninit");
     return 0;
 }
 
@@ -337,6 +359,7 @@ double median(QList<double> values)
 
 int main(int argc, char** argv)
 {
+    phase("exec");
     QGuiApplication app(argc, argv);
     if (argc == 6 && QByteArray(argv[1]) == "--engine") {
         Row row;

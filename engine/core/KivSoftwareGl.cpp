@@ -5,6 +5,10 @@
 #include <gst/gl/gl.h>
 #include <gst/gl/gstglfuncs.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #define KIV_LOG_MODULE "SoftwareGl"
@@ -36,11 +40,51 @@ QByteArray probeRenderer()
     return renderer;
 }
 
+// Settings that steer which GL library or driver draws: with any of them the renderer is asked.
+const char* const kGlChoices[] = {"WAYLAND_DISPLAY", "GST_GL_WINDOW", "GST_GL_PLATFORM", "LIBGL_ALWAYS_INDIRECT",
+                                  "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME"};
+
+bool hasExtension(xcb_connection_t* connection, const char* name)
+{
+    const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, uint16_t(strlen(name)), name);
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+    const bool present = reply && reply->present;
+    free(reply);
+    return present;
+}
+
+// An X server that offers no direct rendering (neither DRI3 nor DRI2) and is not driven by the
+// vendor GL of NVIDIA leaves Mesa only its CPU renderers. Answering that from the server's
+// extensions spares loading the GL driver and its compiler (about 0.4 CPU-seconds) in a process
+// that may never draw with GL. Anything else is asked of a GL context.
+bool xServerLeavesOnlySoftware()
+{
+    for (const char* name : kGlChoices) {
+        if (!qgetenv(name).isEmpty())
+            return false;
+    }
+    if (qgetenv("DISPLAY").isEmpty())
+        return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const bool software = hasExtension(connection, "GLX") && !hasExtension(connection, "DRI3")
+                          && !hasExtension(connection, "DRI2") && !hasExtension(connection, "NV-GLX");
+    xcb_disconnect(connection);
+    return software;
+}
+
 bool probedSoftware()
 {
     static bool software = true;
     static std::once_flag probed;
     std::call_once(probed, [] {
+        if (xServerLeavesOnlySoftware()) {
+            KIVLOG(LOG_LEVEL_INFO, "the X server offers no direct rendering: the canvas mixes in system memory");
+            return;
+        }
         const QByteArray renderer = probeRenderer();
         software = renderer.isEmpty() || KivSoftwareGl::isSoftwareRenderer(renderer);
         KIVLOG(LOG_LEVEL_INFO, "OpenGL renderer \"%s\": the canvas mixes %s", renderer.constData(),

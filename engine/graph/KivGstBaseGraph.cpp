@@ -3,6 +3,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstSourceInfo.h"
+#include "core/KivMainLoopDrain.h"
 #include "core/KivThread.h"
 #include "graph/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
@@ -67,8 +68,8 @@ KivGstBaseGraph::~KivGstBaseGraph()
 
     delete mSourceInfo;
     mSourceInfo = nullptr;
-    // Callbacks already queued on the main loop get their time to find the bus stopped.
-    QThread::msleep(500);
+    // Callbacks already queued on the main loop run and find the bus stopped before the members go.
+    KivMainLoopDrain::wait(500);
 }
 
 bool KivGstBaseGraph::isGraphRunning()

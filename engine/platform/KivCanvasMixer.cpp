@@ -187,8 +187,7 @@ void setPadProperty(GObject* object, guint id, const GValue* value, GParamSpec* 
         g_object_set(pad->crop, edge, g_value_get_int(value), nullptr);
     } else if (id == PAD_PROP_FLIP_METHOD) {
         pad->flipMethod = g_value_get_int(value);
-        g_object_set(pad->flip, "method", kiv_vulkan_transformation_flip_method(pad->flipMethod),
-                     nullptr);
+        kiv_video_flip_set_transformation(pad->flip, pad->flipMethod);
     } else if (id == PAD_PROP_ALPHA || id == PAD_PROP_IGNORE) {
         keepPlacement(pad, id, value);
         applyAlpha(pad);
@@ -800,6 +799,7 @@ GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* n
                 gst_object_unref(made);
         return nullptr;
     }
+    kiv_video_flip_set_transformation(flip, 0);
     gst_bin_add_many(GST_BIN(self), crop, flip, nullptr);
     gst_element_link(crop, flip);
     if (download) {

@@ -4,6 +4,9 @@
 
 #include "core/KivVulkanFrameHold.h"
 
+#include <gst/base/gstbasetransform.h>
+#include <gst/video/video.h>
+
 #include <array>
 
 namespace {
@@ -92,6 +95,13 @@ int kiv_vulkan_transformation_flip_method(int transformation)
     return 0;
 }
 
+void kiv_video_flip_set_transformation(GstElement* flip, int transformation)
+{
+    const int method = kiv_vulkan_transformation_flip_method(transformation);
+    g_object_set(flip, "method", method, nullptr);
+    gst_base_transform_set_passthrough(GST_BASE_TRANSFORM(flip), method == GST_VIDEO_ORIENTATION_IDENTITY);
+}
+
 static const char* placementProperty(guint id)
 {
     switch (id) {
@@ -138,8 +148,7 @@ static void kiv_vulkan_transformation_set_property(GObject* object, guint id, co
         g_object_set(self->crop, edge, g_value_get_int(value), nullptr);
     } else if (id == PROP_FLIP_METHOD) {
         self->flipMethod = g_value_get_int(value);
-        g_object_set(self->flip, "method",
-                     kiv_vulkan_transformation_flip_method(self->flipMethod), nullptr);
+        kiv_video_flip_set_transformation(self->flip, self->flipMethod);
     } else if (id == PROP_ALPHA) {
         self->alpha = g_value_get_double(value);
         g_object_set(self->placement, "alpha", self->alpha, nullptr);
@@ -228,6 +237,7 @@ static void kiv_vulkan_transformation_init(KivVulkanTransformation* self)
     if (!download || !convert || !self->flip || !self->crop || !self->compositor || !composited || !upload)
         return;
     KivVulkanFrameHold::attach(upload);
+    kiv_video_flip_set_transformation(self->flip, 0);
     g_autoptr(GstCaps) compositedCaps = gst_caps_from_string(kCompositedCaps);
     g_object_set(composited, "caps", compositedCaps, nullptr);
     gst_bin_add_many(GST_BIN(self), download, convert, self->flip, self->crop, self->compositor,

@@ -14,5 +14,8 @@ G_DECLARE_FINAL_TYPE(KivVulkanTransformation, kiv_vulkan_transformation, KIV, VU
 
 // The videoflip method for the engine's rotate-and-flip value (0-5, 2000-2012).
 int kiv_vulkan_transformation_flip_method(int transformation);
+// Sets a videoflip to the engine's rotate-and-flip value. Unturned, the flip hands its frames on
+// untouched: videoflip itself copies every frame it does not turn.
+void kiv_video_flip_set_transformation(GstElement* flip, int transformation);
 
 G_END_DECLS

@@ -98,15 +98,22 @@ TEST(KivGstBaseGraphLifecycleTest, VideoThatNeverPrerollsFailsAfterFourSeconds)
     EXPECT_TRUE(KivTestEngine::logText().contains("Failed to run graph."));
 }
 
-TEST(KivGstBaseGraphLifecycleTest, DestroyingTakesHalfASecond)
+// Destroying a running graph lets the callbacks queued on the engine's loop before it run first.
+TEST(KivGstBaseGraphLifecycleTest, DestroyingRunsTheCallbacksQueuedBeforeIt)
 {
     KivTestEngine::start();
     auto* graph = new KivTestCaptureGraph;
     ASSERT_TRUE(graph->runGraph());
-    QElapsedTimer timer;
-    timer.start();
+    std::atomic<bool> ran{false};
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer data) {
+            static_cast<std::atomic<bool>*>(data)->store(true);
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        &ran, nullptr);
     delete graph;
-    EXPECT_GE(timer.elapsed(), 500);
+    EXPECT_TRUE(ran);
 }
 
 TEST(KivGstBaseGraphLifecycleTest, PreviewSettings)

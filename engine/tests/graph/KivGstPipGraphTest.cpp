@@ -8,6 +8,7 @@
 #include "../output/OutputTestGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivMainLoopDrain.h"
 #include "core/KivSoftwareGl.h"
 #include "core/KivGstRenderer.h"
 #include "core/param/KivGstTransformationParam.h"
@@ -26,9 +27,11 @@
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 #include "source/Source.h"
 
+#include <gst/base/gstbasetransform.h>
 #include <gst/video/video.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QMutexLocker>
 #include <QProcess>
@@ -873,6 +876,102 @@ TEST_F(PipGraphTest, SystemCanvasMixerDrawsItsGridInEveryCanvasFormat)
     }
 }
 
+namespace {
+
+// The colour at a point of the next frame the appsink "out" holds (RGBA), or an invalid colour.
+QColor pulledColour(GstElement* pipeline, QPoint point, QSize size)
+{
+    g_autoptr(GstElement) out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    GstSample* sample = nullptr;
+    g_signal_emit_by_name(out, "try-pull-sample", GST_SECOND * 5, &sample);
+    if (!sample)
+        return QColor();
+    GstMapInfo map;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    QColor colour;
+    if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        colour = QImage(map.data, size.width(), size.height(), QImage::Format_RGBA8888).pixelColor(point);
+        gst_buffer_unmap(buffer, &map);
+    }
+    gst_sample_unref(sample);
+    return colour;
+}
+
+bool looksLike(const QColor& shown, const QColor& wanted)
+{
+    return shown.isValid() && qAbs(shown.red() - wanted.red()) < 24 && qAbs(shown.green() - wanted.green()) < 24
+           && qAbs(shown.blue() - wanted.blue()) < 24;
+}
+
+} // namespace
+
+// An unturned input passes its flip untouched (videoflip copies every frame otherwise); a turn
+// takes the flip out of pass-through and turns the picture, and turning back restores both.
+TEST_F(PipGraphTest, SystemMixerInputsAreCopiedByTheirFlipOnlyWhileTurned)
+{
+    const QSize size(320, 180);
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GstElement) pipeline = gst_parse_launch(
+        "videotestsrc pattern=smpte is-live=true ! video/x-raw,format=I420,width=320,height=180,framerate=30/1 "
+        "! kivcpuvideomixer name=mixer ! video/x-raw,width=320,height=180 ! videoconvert "
+        "! video/x-raw,format=RGBA ! appsink name=out max-buffers=1 drop=true",
+        &error);
+    ASSERT_NE(pipeline, nullptr) << (error ? error->message : "");
+    g_autoptr(GstElement) mixer = gst_bin_get_by_name(GST_BIN(pipeline), "mixer");
+    g_autoptr(GstPad) pad = gst_element_get_static_pad(mixer, "sink_0");
+    ASSERT_NE(pad, nullptr);
+    GstElement* flip = nullptr;
+    g_autoptr(GstIterator) children = gst_bin_iterate_elements(GST_BIN(mixer));
+    GValue item = G_VALUE_INIT;
+    while (!flip && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* child = GST_ELEMENT(g_value_get_object(&item));
+        if (g_str_has_prefix(GST_OBJECT_NAME(child), "videoflip"))
+            flip = child;
+        g_value_unset(&item);
+    }
+    ASSERT_NE(flip, nullptr);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    // SMPTE bars: white on the left, blue on the right.
+    const QPoint left(8, 20);
+    const QColor white(Qt::white);
+    const QColor blue(Qt::blue);
+    const struct {
+        int method;
+        bool passThrough;
+        QColor leftShows;
+    } steps[] = {{0, true, white}, {4, false, blue}, {0, true, white}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.method);
+        g_object_set(pad, "flip-method", step.method, nullptr);
+        QColor shown;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return looksLike(shown = pulledColour(pipeline, left, size), step.leftShows); },
+                                           10000))
+            << shown.name().toStdString();
+        EXPECT_EQ(bool(gst_base_transform_is_passthrough(GST_BASE_TRANSFORM(flip))), step.passThrough);
+    }
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+}
+
+// The wait for the engine's loop ends on an event: a slow callback queued before it is waited for.
+TEST(MainLoopDrainTest, WaitsForASlowCallbackQueuedBeforeIt)
+{
+    KivTestEngine::start();
+    std::atomic<bool> ran{false};
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer data) {
+            g_usleep(700 * 1000);
+            static_cast<std::atomic<bool>*>(data)->store(true);
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        &ran, nullptr);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(KivMainLoopDrain::wait(10000));
+    EXPECT_TRUE(ran);
+    EXPECT_GE(elapsed.elapsed(), 600);
+}
+
 // An empty canvas runs at its size and rate from the black source and the background.
 TEST_F(PipGraphTest, EmptyCanvasRunsAndRecordsAtItsSizeAndRate)
 {
@@ -1310,6 +1409,39 @@ TEST(SoftwareGlTest, RenderersThatRunOnTheCpu)
     };
     for (const auto& c : cases)
         EXPECT_EQ(KivSoftwareGl::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
+}
+
+namespace {
+
+bool mapsMention(const char* name)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+} // namespace
+
+// Under an X server without direct rendering, such as the tests' Xvfb, the renderer check answers
+// from the server's extensions: no GL driver and no shader compiler are loaded for it. Run in a
+// fresh process, where nothing has made a GL context yet.
+TEST(SoftwareGlTest, AnXServerWithoutDirectRenderingIsKnownWithoutLoadingAGlDriver)
+{
+    for (const char* choice : {"WAYLAND_DISPLAY", "GST_GL_WINDOW", "GST_GL_PLATFORM", "LIBGL_ALWAYS_INDIRECT",
+                               "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME"}) {
+        if (!qgetenv(choice).isEmpty())
+            GTEST_SKIP() << choice << " chooses the GL library: the renderer is asked";
+    }
+    if (qgetenv("DISPLAY").isEmpty())
+        GTEST_SKIP() << "no X display";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qunsetenv("KIV_SOFTWARE_GL");
+            KivTestEngine::start();
+            const bool software = KivSoftwareGl::active() && KivSoftwareGl::active();
+            std::exit(software && !mapsMention("_dri.so") && !mapsMention("libLLVM") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ClassDescriptionTest, RendererTextMarqueeAndAvatar)
