@@ -291,6 +291,8 @@ void report(const char* what, const std::vector<Times>& runs)
 int childRun(int argc, char** argv, const QString& mode, const QString& picture)
 {
     sinceExecMs();
+    // As the program does: GStreamer loads while the application object is made.
+    KivGstStreamCore::prepare();
     QApplication app(argc, argv);
     const bool testCamera = installTestCamera();
     startEngine(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("engine.log")));
