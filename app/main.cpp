@@ -327,6 +327,8 @@ int main(int argc, char** argv)
     qputenv("QT_NO_GLIB", "1");
     logLibraryDiagnostics(argv[0]);
     setEngineEnvironment();
+    // GStreamer and the plug-ins the engine extends load while the application object is made.
+    KivGstStreamCore::prepare();
 
     QString filterPath;
     const bool filterRead = readLogFilter(filterPath);

@@ -1,5 +1,5 @@
-// The time from exec to the capture page's first preview frame drawn in its window, the main
-// window's two 200 ms start timers included: in multiple mode with a picture and a text source on
+// The time from exec to the capture page's first preview frame drawn in its window, the page
+// started as the main window starts it (once its window is exposed): in multiple mode with a picture and a text source on
 // the canvas, and in single mode with the first capture device of the machine, or a test camera (a
 // live test pattern) on a machine without one. Each run is a fresh process (the benchmark started
 // again with --child), timed from before its exec; it also reports when its window was mapped and
@@ -46,9 +46,6 @@ namespace {
 
 constexpr int kFrameWaitMs = 20000;
 
-// The main window starts the page's preview after two timers of this length, one after it shows
-// and one after its first start step.
-constexpr int kMainWindowStartTimerMs = 200;
 // Where the parent passes the monotonic time taken just before it started the child.
 const char* const kSpawnTimeVariable = "KIV_BENCH_SPAWN_NS";
 
@@ -130,7 +127,7 @@ struct Run {
         window.show();
         spinUntil([&] { return window.windowHandle()->isExposed(); }, 5000);
         mappedMs = sinceExecMs();
-        waitMs(2 * kMainWindowStartTimerMs);
+        // The main window starts its page as soon as its window is exposed.
         page.setRootLayout(window.centralWidget());
         return true;
     }
@@ -294,6 +291,8 @@ void report(const char* what, const std::vector<Times>& runs)
 int childRun(int argc, char** argv, const QString& mode, const QString& picture)
 {
     sinceExecMs();
+    // As the program does: GStreamer loads while the application object is made.
+    KivGstStreamCore::prepare();
     QApplication app(argc, argv);
     const bool testCamera = installTestCamera();
     startEngine(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("engine.log")));
@@ -388,7 +387,7 @@ int main(int argc, char** argv)
     picture.save(picturePath);
     const std::string self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
 
-    std::printf("From exec to first preview frame drawn, the main window's start timers included, %d runs\n", runs);
+    std::printf("From exec to first preview frame drawn, the page started once its window is exposed, %d runs\n", runs);
     std::vector<Times> multiple;
     for (int i = 0; i < runs; ++i)
         multiple.push_back(spawnChild(self, "multiple", picturePath.toStdString()).times);

@@ -38,6 +38,8 @@
 namespace {
 
 constexpr int kShowDelayMs = 200;
+// Longer than any window takes to be exposed where the platform reports it.
+constexpr int kExposeFallbackMs = 1000;
 constexpr int kStatusbarPeriodMs = 1000;
 constexpr int kRecordButtonPeriodMs = 500;
 constexpr int kDialPeriodMs = 30;
@@ -210,24 +212,34 @@ void MainWindow::ensurePages()
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
-// Building the pages holds the event loop for a while: the window is mapped and drawn first.
-void MainWindow::buildPagesOnceExposed()
+// The page's start and the hidden pages' building hold the event loop for a while: the window is
+// mapped and drawn first, and they follow as soon as it is exposed.
+void MainWindow::waitForExposure()
 {
-    if (pagesBuilt)
-        return;
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
     // A platform that never reports the window exposed still gets its pages.
-    QTimer::singleShot(kShowDelayMs, this, &MainWindow::ensurePages);
+    if (!pagesBuilt)
+        QTimer::singleShot(kShowDelayMs, this, &MainWindow::ensurePages);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MainWindow::ensurePages);
+        QTimer::singleShot(0, this, &MainWindow::onExposed);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The capture page starts first, since its preview is what the first screen shows; the pages the
+// first screen hides are built after its start step.
+void MainWindow::onExposed()
+{
+    qDebug() << Q_FUNC_INFO << "start waiting:" << (showTimer != nullptr) << "on exposure:" << startsOnExposure();
+    if (showTimer && startsOnExposure())
+        slotShowEvent();
+    QTimer::singleShot(0, this, &MainWindow::ensurePages);
 }
 
 void MainWindow::showPagesOfRegion(int region)
@@ -317,16 +329,24 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     qDebug() << Q_FUNC_INFO << "entry";
     QMainWindow::showEvent(event);
-    buildPagesOnceExposed();
+    waitForExposure();
     const bool previewing = mainPage.getPreviewMode() != PREVIEW_MODE_NONE;
     if (rotationRegion != 0 || previewing || showTimer) {
         qDebug() << Q_FUNC_INFO << "nothing to do for 'rotationRegion':" << rotationRegion
                  << "or 'is preview':" << (previewing ? "true" : "false");
         return;
     }
+    // The page starts once the window is exposed; this timer starts it where that is never reported.
     showTimer = new QTimer(this);
     connect(showTimer, &QTimer::timeout, this, &MainWindow::slotShowEvent, Qt::QueuedConnection);
-    showTimer->start(kShowDelayMs);
+    showTimer->start(startsOnExposure() ? kExposeFallbackMs : kShowDelayMs);
+}
+
+// Only xcb's windows are X windows the preview can draw in once exposed; elsewhere (the offscreen
+// platform of whole-program runs) the page keeps its two start timers.
+bool MainWindow::startsOnExposure()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 void MainWindow::slotShowEvent()
@@ -347,7 +367,8 @@ void MainWindow::slotShowEvent()
     }
     if (uec)
         uec->systemInfo(attachedDeviceNames());
-    QTimer::singleShot(kShowDelayMs, this, [this, displayMode] { startStep(displayMode); });
+    // Queued, so that the device mark and the usage event are handled before the start.
+    QTimer::singleShot(startsOnExposure() ? 0 : kShowDelayMs, this, [this, displayMode] { startStep(displayMode); });
 }
 
 // Model codes, else display names: every video device, then each audio device's name once.

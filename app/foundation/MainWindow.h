@@ -75,7 +75,9 @@ private:
     // The settings and library pages, built once: right after the first show, or at the first use.
     void ensurePages();
     void showPagesOfRegion(int region);
-    void buildPagesOnceExposed();
+    void waitForExposure();
+    void onExposed();
+    static bool startsOnExposure();
     QWidget* loadPageForm(class KivUiLoader& loader, const char* path, class QBoxLayout* layout);
     void initTelemetry();
     void applyPageButtonStyles(bool turning);

@@ -13,6 +13,8 @@
 
 #include <gst/gst.h>
 
+#include <thread>
+
 #define KIV_LOG_MODULE "StreamCore"
 
 bool KivGstStreamCore::isInit = false;
@@ -22,6 +24,18 @@ GThread* gthread = nullptr;
 GMainLoop* gloop = nullptr;
 KivGstLog* pLogger = nullptr;
 ZuririVEV::CamEngine::DeviceManager* pStreamDeviceManager = nullptr;
+
+// Joined by init(), or at exit by a program that ended before it.
+struct Preparer {
+    std::thread thread;
+    ~Preparer() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+Preparer preparer;
 
 gpointer runMainLoop(gpointer)
 {
@@ -43,6 +57,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
 {
     if (isInit)
         return;
+    preparer.wait();
 
     qRegisterMetaType<VIDEO_FORMAT>("VIDEO_FORMAT");
     qRegisterMetaType<KivGstFrameRate>("KivGstFrameRate");
@@ -63,6 +78,16 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     pStreamDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
 
     isInit = true;
+}
+
+void KivGstStreamCore::prepare()
+{
+    if (isInit || preparer.thread.joinable())
+        return;
+    preparer.thread = std::thread([] {
+        gst_init(nullptr, nullptr);
+        KivPlatformElements::loadBasePlugins();
+    });
 }
 
 void KivGstStreamCore::uninit()

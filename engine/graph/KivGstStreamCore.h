@@ -17,6 +17,9 @@ public:
     static void init(LOG_LEVEL level, LOG_TYPE type);
     // A non-empty path names the engine log file, created anew.
     static void init(LOG_LEVEL level, LOG_TYPE type, QString logPath);
+    // Starts GStreamer and loads the plug-ins the engine's own elements extend on a thread of its
+    // own, while the caller makes its application object; init() waits for it. Optional.
+    static void prepare();
     static void uninit();
     static QString getVersion();
 

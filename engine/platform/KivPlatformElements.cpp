@@ -91,6 +91,13 @@ void KivPlatformElements::registerElements()
                                "LGPL", "kivstreamcore", "brevant-nova", "local");
 }
 
+void KivPlatformElements::loadBasePlugins()
+{
+    for (const auto& standIn : kStandIns)
+        loadedElementType(standIn.base);
+    KivPreviewSinkElements::loadBasePlugins();
+}
+
 GType KivPlatformElements::loadedElementType(const char* factoryName)
 {
     KivGst::Handle<GstElementFactory> factory = KivGst::adopt(gst_element_factory_find(factoryName));

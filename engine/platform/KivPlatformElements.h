@@ -15,6 +15,9 @@ public:
 
     // Registers the static plug-in once per process; later calls do nothing.
     static void registerElements();
+    // Loads the plug-ins of the standard elements ours stand on, on any thread and before the log
+    // is open (it writes no log line): registerElements() then finds them loaded.
+    static void loadBasePlugins();
     // The type registered under that name, or 0 when its base element is missing.
     static GType standInType(const StandIn& standIn);
     // The element type of a factory, its plug-in loaded; 0 when the factory is missing.

@@ -174,6 +174,12 @@ GType registerKind(PreviewSinkKind& kind)
 
 } // namespace
 
+void KivPreviewSinkElements::loadBasePlugins()
+{
+    for (const PreviewSinkKind& kind : kKinds)
+        KivPlatformElements::loadedElementType(kind.factoryName);
+}
+
 void KivPreviewSinkElements::registerElements(GstPlugin* plugin)
 {
     for (PreviewSinkKind& kind : kKinds) {

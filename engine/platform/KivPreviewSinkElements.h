@@ -10,4 +10,6 @@ class KivPreviewSinkElements {
 public:
     // Registers each subclass whose standard element is installed.
     static void registerElements(GstPlugin* plugin);
+    // Loads the plug-ins of the standard sinks, writing no log line.
+    static void loadBasePlugins();
 };

@@ -385,6 +385,28 @@ TEST_F(MainWindowTest, SavedSingleModeGoesThroughTheSingleButtonWithoutATest)
     EXPECT_LT(firstLineWith(log, "MainPage::onBtnMultiClicked"), 0);
 }
 
+// No start timers: the exposed window starts the page, in the order its steps depend on, and builds
+// the pages the first screen hides.
+TEST_F(MainWindowTest, ExposedWindowStartsThePageInItsOrderAndBuildsTheHiddenPages)
+{
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child(*window, "widgetPageSetting") != nullptr; }, 10000));
+    const int exposed = firstLineWith(log, "MainWindow::onExposed");
+    const int shown = firstLineWith(log, "MainWindow::slotShowEvent");
+    const int led = firstLineWith(log, "MainPage::changeDeviceLed");
+    const int multiple = firstLineWith(log, "MainPage::onBtnMultiClicked");
+    const int pages = firstLineWith(log, "MainWindow::ensurePages");
+    ASSERT_GE(exposed, 0) << "the page was started by the fallback timer, not by the exposure";
+    EXPECT_LT(exposed, shown);
+    EXPECT_LT(shown, led);
+    EXPECT_LT(led, multiple);
+    // The update query's answer may build them sooner, as a first use.
+    EXPECT_GE(pages, 0);
+    EXPECT_FALSE(child(*window, "widgetPageSetting")->isVisible());
+    EXPECT_EQ(window->getMainPage().getPreviewMode(), PREVIEW_MODE_MULTIPLE);
+}
+
 TEST_F(MainWindowTest, StartStepThatFindsTheModeShownStillEndsStarting)
 {
     setCommon("is_first_run", false);

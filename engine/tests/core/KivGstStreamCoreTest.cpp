@@ -35,6 +35,33 @@ TEST(KivGstStreamCoreTest, SecondInitChangesNothing)
     EXPECT_EQ(text.count(QStringLiteral("KivZuririVEV: v4.1.17.1")), 1) << "the log was opened once";
 }
 
+// The program starts GStreamer and the plug-ins our elements extend on a thread while it makes its
+// application object; init() takes over from there and registers the same elements.
+TEST(KivGstStreamCoreTest, PreparedStartRegistersTheEngineElements)
+{
+    KivGstStreamCore::prepare();
+    KivGstStreamCore::prepare();
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    ASSERT_TRUE(KivGstStreamCore::isInit);
+    for (const char* name : {"kivperfecttime", "ztk58enc", "kivcpuvideomixer"}) {
+        GstElement* element = gst_element_factory_make(name, nullptr);
+        ASSERT_NE(element, nullptr) << name;
+        gst_object_unref(element);
+    }
+    g_autoptr(GstPluginFeature) x264 = gst_registry_lookup_feature(gst_registry_get(), "x264enc");
+    if (x264) {
+        g_autoptr(GstPlugin) plugin = gst_plugin_feature_get_plugin(x264);
+        EXPECT_TRUE(gst_plugin_is_loaded(plugin));
+    }
+}
+
+// A program that ends before init() (a second instance, a refused agreement) waits for the thread.
+TEST(KivGstStreamCoreTest, PreparedStartWithoutInitEndsCleanly)
+{
+    KivGstStreamCore::prepare();
+    EXPECT_FALSE(KivGstStreamCore::isInit);
+}
+
 TEST(KivGstStreamCoreTest, InitAfterUninitDoesNothing)
 {
     KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
