@@ -11,6 +11,7 @@
 #include "graph/KivGstGraphAudioMixer.h"
 #include "graph/KivGstGraphEffects.h"
 #include "graph/KivGstGraphElementChanges.h"
+#include "graph/KivGstGraphOutputHost.h"
 #include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstGraphPreview.h"
 #include "graph/KivGstGraphSnapshots.h"
@@ -102,7 +103,7 @@ struct LiveElementChange;
 // source up under it, and only then takes the element-change turn. The bus-callback lock, the
 // start wait's lock and the face-landmark lock are taken alone; the parts' own list locks are
 // innermost and are never held across a call out of their part.
-class KivGstBaseGraph : public KivGstGraph {
+class KivGstBaseGraph : public KivGstGraph, private KivGstGraphOutputHost {
     Q_OBJECT
 
 public:
@@ -721,15 +722,11 @@ protected:
     static GstPadProbeReturn removeElementProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
     static GstPadProbeReturn removeElementEventProbeCb(GstPad* pad, GstPadProbeInfo* info,
                                                        gpointer data);
-    static GstPadProbeReturn removeFakeSinkCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
-    static GstPadProbeReturn removeVideoTeeProbeCallback(GstPad* pad, GstPadProbeInfo* info,
-                                                         gpointer data);
     static gboolean onElementChangeTimeout(gpointer data);
     void startElementChange(LiveElementChange* change, GstPad* pad, GstPadProbeCallback probe);
     void finishElementChange(LiveElementChange* change, bool done);
     void cancelPendingElementChanges();
     void completeReplacement(LiveElementChange* change);
-    void onRemoveVideoTee(int sinkId);
 
     // ---- Preview sink bin and video fake sink, built and held by the preview part
     bool createVideoPreviewSinkBin();
@@ -744,62 +741,10 @@ protected:
     static GstPadProbeReturn videoFrameProbeCallback(GstPad* pad, GstPadProbeInfo* info,
                                                      gpointer graph);
 
-    // ---- Source-graph assembly and tees
-    bool createSourceGraph();
-    bool connectPreviewSink();
-    bool connectVideoPreviewSink();
-    bool linkPreviewBin(GstElement* feeder);
-    bool connectDeferredMediaPreview();
-    bool connectAudioFakeSinkBin();
-    const char* buildAudioDrain();
+    // ---- Source-graph assembly and tees, built by the outputs part
     virtual GstPad* getVideoTeeSrcPad(VIDEO_FORMAT format, bool hdr);
-    bool createAndConnectVideoTee(VIDEO_FORMAT format);
-    bool createVideoConvert(VIDEO_FORMAT from, VIDEO_FORMAT to, QSize size, GstElement** out);
-    QString getColorimetry(const QSize& size);
-    VIDEO_FORMAT getVideoTeeFormat(GstElement* tee);
-    GstPad* getAudioTeeSrcPad();
-    void removeVideoTee(int sinkId);
-    KivGstEncoder* connectEncoder(int encoderId, InputFormat* inputFormat);
-    bool connectEncoder(KivGstEncoder* encoder);
-    KivGstEncoder* createEncoder(int id, InputFormat* inputFormat, KivGstSourceInfo* sourceInfo,
-                                 int channels, int sampleRate, bool perfectTime);
-    // createEncoder with the graph's own description; takes the input format.
-    KivGstEncoder* createOutputEncoder(int id, InputFormat* inputFormat);
-    bool hasVideo(bool passThrough);
-    bool hasAudio(bool passThrough);
-    MEDIA_CODEC getVideoOutputCodec(VIDEO_ENCODER& encoder);
-    MEDIA_CODEC getAudioOutputCodec(AUDIO_ENCODER& encoder);
-    void removeAudioFakeSink();
-    GstPad* passThroughAudioPad();
 
-    // ---- Output sinks on encoders
-    bool attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
-    bool joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output, MEDIA_CODEC videoCodec,
-                         MEDIA_CODEC audioCodec);
-    void fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink, KivGstSink* backup);
-    bool consumesAudioTee(KivGstEncoder* encoder);
-    bool checkOutputCodecs(KivGstEncoder* encoder);
-    void addOutputTeeProbe(GstPadProbeCallback callback, gpointer request, GDestroyNotify destroy);
-    bool checkPassThroughRecord();
-    InputFormat* getVideoInputFormat(int encoderId, FILE_FORMAT format);
-    bool addRecordInternal(KivGstEncoder* encoder, KivGstSink* sink);
-    static GstPadProbeReturn addRecordProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
-    static void deleteRecordRequest(gpointer data);
-    bool checkStreamRequest(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
-    KivGstRecordSink* newBackupSink(KivGstRecordParam* backup, int encoderId);
-    int addStream(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
-    bool addStreamInternal(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
-    static GstPadProbeReturn addStreamProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
-    KivGstEncoder* prepareRtspEncoder(KivGstRtspStreamParam& param, KivGstRecordParam* backup,
-                                      int encoderId, KivGstRtspServer* server);
-    int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
-                      int serverId);
-    KivGstEncoder* connectWebrtcEncoder(int encoderId);
-    bool startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& param);
-    bool deleteEncodedSink(KivGstSink* sink);
-    bool reconnectAudioFakeSinkBin();
-    void noteSinkOutcome(KivGstSink* sink);
-    void reportSinkDeleted(int sinkId);
+    // ---- Output sinks on encoders, made by the outputs part
     Source* takeCreatedSource(int id);
     int onCreateServerSource(bool async, SERVER_SOURCE_TYPE type, int port,
                              const ZuririVEV::KivGstAudioOutputParam& param, int latency,
@@ -809,17 +754,6 @@ protected:
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
     bool startAudioMonitorRebuild(int sourceId);
     AudioControl* effectControlOf(int sourceId);
-    bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
-    bool linkEncoderQueue();
-    bool encoderHasVideo(KivGstEncoder* encoder);
-    bool encoderHasAudio(KivGstEncoder* encoder);
-    VIDEO_FORMAT encoderInputFormat(KivGstEncoder* encoder);
-    int countVideoAudioCaptureSources();
-    // Stops, deletes and frees the callback record of a sink already out of the list.
-    void destroySink(KivGstSink* sink);
-    bool isVirtualVideoDeviceFed(const QString& deviceId) const;
-    void stopVirtualVideoSink(KivGstSink* sink);
-    void deleteSinksAndEncoders();
 
     // ---- Audio mixer
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
@@ -868,15 +802,7 @@ protected:
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
     KivGstFrameRate mImageFrameRate{1, 1};
-    bool mOutputInGlMemory = false;
-    bool mOutputInVulkanMemory = false;
 
-    GstElement* mVideoTee = nullptr;
-    GstElement* mOutputTee = nullptr;
-    GstElement* mAudioTee = nullptr;
-    GstElement* mEncoderQueue = nullptr;
-    GstElement* mEncoderConvert = nullptr;
-    bool mHasAudioTee = false;
     int mNextSourceId = 0;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
     AUDIO_INPUT mAudioInput = AUDIO_INPUT_ALSA;
@@ -885,10 +811,9 @@ protected:
     QSemaphore mReconnectHold{1};
     KivPermitHandOff mReconnectHandOff;
     ZuririVEV::System::MacSystemAudioOutputMonitor* mSystemAudioMonitor = nullptr;
-    // Outputs, owned by the graph.
-    KivGstGraphOutputs mOutputs{mGraphChangeLock};
+    // Outputs, owned by the graph: the lists, the tees, the encoders' feeding and the sinks.
+    KivGstGraphOutputs mOutputs{mGraphChangeLock, *this};
     KivGstSourceInfo* mSourceInfo = nullptr;
-    int mAudioTeeConsumers = 0;
     // The audio mixer, the audio settings of the sources and the audio monitors' rebuild queue.
     KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); }};
 
@@ -897,8 +822,6 @@ protected:
     QMutex mAsyncDoneMutex;
 
     bool mDeferredMediaStart = false;
-    GstElement* mAudioFakeQueue = nullptr;
-    GstElement* mAudioFakeSink = nullptr;
 
     GstBus* mBus = nullptr;
     guint mBusWatchId = 0;
@@ -939,6 +862,29 @@ protected:
     std::shared_ptr<KivGstGraphGuard> mGuard;
 
 private:
+    // ---- What the outputs part asks of the graph
+    GstElement* outputPipeline() const override { return mPipeline; }
+    bool outputGraphRunning() const override { return mRunning; }
+    GRAPH_TYPE outputGraphType() const override { return mType; }
+    VIDEO_OUTPUT outputVideoOutput() const override { return mVideoOutput; }
+    QSize outputGraphSize() const override { return mGraphSize; }
+    KivGstSourceInfo* outputSourceInfo() const override { return mSourceInfo; }
+    KivGstSourceTable& outputSources() override { return mSources; }
+    int outputAudioChannels() const override { return mAudioMixer.channels(); }
+    int outputAudioRate() const override { return mAudioMixer.rate(); }
+    bool outputCaptureElements(GstElement** video, GstElement** audio) override { return getCaptureElement(mPipeline, video, audio); }
+    bool outputVideoSourceInfo(KivGstSourceInfo** info) override { return getGraphVideoSourceInfo(info); }
+    bool outputPerfectTime() override { return doPerfectTime(); }
+    GstPad* outputVideoTeePad(VIDEO_FORMAT format, bool hdr) override { return getVideoTeeSrcPad(format, hdr); }
+    void outputSinkStopped(int sinkId) override { onStreamSinkStopped(sinkId); }
+    bool outputHasPreview() const override { return mHasPreview; }
+    KivGstGraphPreview& outputPreview() override { return mPreview; }
+    bool outputBuildPreviewBin() override { return createVideoPreviewSinkBin(); }
+    bool outputBuildFakeSinkBin() override { return createVideoFakeSinkBin(); }
+    bool outputConnectFakeSinkBin(GstElement* upstream) override { return connectVideoFakeSinkBin(upstream); }
+    void outputDeferMediaStart() override { mDeferredMediaStart = true; }
+    KivGstBaseGraph* outputGraph() override { return this; }
+
     // One source removal at a time; the removal worker holds it until it is done.
     QSemaphore mSourceRemovalLock{1};
 };

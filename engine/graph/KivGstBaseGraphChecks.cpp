@@ -6,6 +6,7 @@
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivGstVideoDevice.h"
+#include "graph/KivGstGraphSinks.h"
 
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -96,7 +97,7 @@ bool KivGstBaseGraph::checkVideoCaptureDeviceParam(const QString& path, const QS
 // ---- Output checks, made by the outputs part
 bool KivGstBaseGraph::checkStreamParam(KivGstStreamParam& param, int encoderId) { return mOutputs.checkStreamParam(param, encoderId); }
 bool KivGstBaseGraph::checkRtspStreamParam(KivGstRtspStreamParam& param, KivGstRtspServer* server, int encoderId) { return mOutputs.checkRtspStreamParam(param, server, encoderId); }
-bool KivGstBaseGraph::checkRecordParam(KivGstRecordParam& param, int encoderId) { return mOutputs.checkRecordParam(param, encoderId, [this] { return checkPassThroughRecord(); }); }
+bool KivGstBaseGraph::checkRecordParam(KivGstRecordParam& param, int encoderId) { return mOutputs.sinkControl().checkRecordParam(param, encoderId); }
 MEDIA_CODEC KivGstBaseGraph::getEncoderCodec(KIV_MEDIA_TYPE type, int encoderId) { return mOutputs.encoderCodec(type, encoderId); }
 
 // ---- Controls of running outputs, made by the outputs part

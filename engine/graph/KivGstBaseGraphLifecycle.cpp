@@ -63,12 +63,12 @@ bool KivGstBaseGraph::createAndRunPipeline()
     mBusDetached = false;
     mBusWatchId = gst_bus_add_watch(mBus, onBusMessage, this);
 
-    if (!createSourceGraph()) {
+    if (!mOutputs.tees().createSourceGraph()) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create source graph.");
         return false;
     }
     updateSourceInfo();
-    if (!connectPreviewSink()) {
+    if (!mOutputs.tees().connectPreviewSink()) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create preview graph.");
         return false;
     }
@@ -200,7 +200,7 @@ void KivGstBaseGraph::stopGraph()
         mPipeline = nullptr;
     }
     removeSourceData();
-    deleteSinksAndEncoders();
+    mOutputs.sinkControl().deleteSinksAndEncoders();
     deleteOutputs();
     forgetPipelineElements();
 }
@@ -209,13 +209,6 @@ void KivGstBaseGraph::stopGraph()
 void KivGstBaseGraph::forgetPipelineElements()
 {
     mAudioMixer.forget();
-    mVideoTee = nullptr;
-    mOutputTee = nullptr;
-    mAudioTee = nullptr;
-    mHasAudioTee = false;
-    mEncoderQueue = nullptr;
-    mEncoderConvert = nullptr;
-    mAudioFakeQueue = nullptr;
-    mAudioFakeSink = nullptr;
+    mOutputs.tees().forget();
     mPreview.forgetPipelineElements();
 }
