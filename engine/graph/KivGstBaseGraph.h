@@ -657,7 +657,6 @@ protected:
     FilmSource* runningFilmSourceOf(int sourceId);
     // The film of a running graph when its state allows the action named in the log line.
     FilmSource* filmReadyTo(int sourceId, const char* action, bool (*stateAllows)(FILM_STATE));
-    bool takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path);
     void logVideoCaptureArguments(const QString& path, QSize size, VIDEO_FORMAT format,
                                   const KivGstFrameRate& rate, bool transformation,
                                   bool exclusivity, VIDEO_DECODER decoder);
@@ -683,10 +682,7 @@ protected:
     virtual bool getVideoMixerLatencySetting(unsigned int& ms);
     virtual bool setShowGrid(bool show);
 
-    // ---- Snapshot and frame counting
-    static GstPadProbeReturn snapshotProbeCallback(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
-    static int takeSnapshotCb(void* graph);
-    GstSample* downloadVulkanSampleToRgbSample(GstSample* sample);
+    // ---- Frame counting
     void onGetVideoFrame();
     void updateFpsInfo();
     void updateMarqueePosition();

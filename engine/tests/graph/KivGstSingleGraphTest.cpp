@@ -293,6 +293,10 @@ TEST_F(SingleGraphTest, CaptureWithPreviewFindsTheFaceThroughTheRealLandmarkAndB
     GstBuffer* frame = photoFrame();
     ASSERT_NE(frame, nullptr);
     TestDevice device(Stream::App);
+    // The landmark element reports on its streaming thread until the graph is gone: what it
+    // reports into outlives the graph.
+    std::mutex lock;
+    QList<QList<KivGstFaceLandmark>> found;
     SingleGraph graph(GRAPH_TYPE_SINGLE, true);
     graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
     KivTestCaptureCard* card = addCard(graph);
@@ -300,8 +304,6 @@ TEST_F(SingleGraphTest, CaptureWithPreviewFindsTheFaceThroughTheRealLandmarkAndB
     card->enableBeautyFace(true);
     card->enableFaceEffect(true);
     card->enableFaceDetetection(true);
-    std::mutex lock;
-    QList<QList<KivGstFaceLandmark>> found;
     QObject::connect(card, &VideoCaptureSource::takeFaceLandMarkDetection, card,
                      [&](int, QList<KivGstFaceLandmark> faces) {
                          std::lock_guard<std::mutex> guard(lock);
