@@ -68,6 +68,7 @@ public:
     void setVideoInputFormat(MEDIA_CODEC videoCodec, const InputFormat* format);
 
     static GstPadProbeReturn padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
+    static bool endsBranch(GstPadProbeInfo* info);
 
 protected:
     // A new sink bin named after the sink; it reports its elements' errors to this sink.
