@@ -7,6 +7,7 @@
 #include "graph/KivGstGraphOutputHost.h"
 #include "graph/KivGstGraphPreview.h"
 #include "graph/KivGstSourceTable.h"
+#include "output/sink/KivGstSink.h"
 
 #include <QMutexLocker>
 
@@ -33,6 +34,13 @@ GstElement* addTeeBehind(GstElement* pipeline, GstElement* upstream, const char*
     }
     return tee;
 }
+
+// A drain on its way out of the pipeline.
+struct AudioDrain {
+    GstElement* pipeline;
+    GstElement* queue;
+    GstElement* sink;
+};
 
 struct VideoTeeRemoval {
     KivGstGraphTees* tees;
@@ -301,6 +309,9 @@ bool KivGstGraphTees::linkEncoderQueue()
 
 // ---- The encoder queue's and the audio fake sink's tee branches
 
+// The drain is forgotten at once and its own elements go at its pad's next buffer: a drain built
+// again before then (its consumer gone at once) stays, where the removal took the newer one and
+// left the audio tee with a pad that leads nowhere.
 void KivGstGraphTees::removeAudioFakeSink()
 {
     if (!audioFakeSink || !audioFakeQueue)
@@ -309,12 +320,20 @@ void KivGstGraphTees::removeAudioFakeSink()
     g_autoptr(GstPad) teePad = queueSink ? gst_pad_get_peer(queueSink) : nullptr;
     if (!teePad)
         return;
-    gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, removeFakeSinkCb, this, nullptr);
+    auto* drain = new AudioDrain{mHost.outputPipeline(), audioFakeQueue, audioFakeSink};
+    audioFakeQueue = nullptr;
+    audioFakeSink = nullptr;
+    gst_pad_add_probe(teePad, GST_PAD_PROBE_TYPE_BLOCKING, removeFakeSinkCb, drain,
+                      [](gpointer data) { delete static_cast<AudioDrain*>(data); });
 }
 
-GstPadProbeReturn KivGstGraphTees::removeFakeSinkCb(GstPad* pad, GstPadProbeInfo*, gpointer data)
+GstPadProbeReturn KivGstGraphTees::removeFakeSinkCb(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
-    auto* tees = static_cast<KivGstGraphTees*>(data);
+    // A query or event coming up from the drain runs on the drain's own thread, which its removal
+    // would have to stop.
+    if (!KivGstSink::endsBranch(info))
+        return GST_PAD_PROBE_PASS;
+    auto* drain = static_cast<AudioDrain*>(data);
     KivGst::Handle<GstPad> peer = KivGst::adopt(gst_pad_get_peer(pad));
     if (!peer)
         return GST_PAD_PROBE_REMOVE;
@@ -322,9 +341,8 @@ GstPadProbeReturn KivGstGraphTees::removeFakeSinkCb(GstPad* pad, GstPadProbeInfo
     GraphHelper::releaseTeePad(pad);
     // The sink goes first: a sink waiting for its preroll holds the queue's thread, and the
     // queue's stop would wait for that thread for ever.
-    GstElement* pipeline = tees->mHost.outputPipeline();
-    GraphHelper::removeElement(pipeline, &tees->audioFakeSink);
-    GraphHelper::removeElement(pipeline, &tees->audioFakeQueue);
+    GraphHelper::removeElement(drain->pipeline, &drain->sink);
+    GraphHelper::removeElement(drain->pipeline, &drain->queue);
     return GST_PAD_PROBE_REMOVE;
 }
 
