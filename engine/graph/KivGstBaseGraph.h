@@ -13,6 +13,7 @@
 #include "graph/KivGstGraphEffects.h"
 #include "graph/KivGstGraphElementChanges.h"
 #include "graph/KivGstGraphFaceEffects.h"
+#include "graph/KivGstGraphOutputHost.h"
 #include "graph/KivGstGraphOutputs.h"
 #include "graph/KivGstGraphOverlays.h"
 #include "graph/KivGstGraphPreview.h"
@@ -104,7 +105,7 @@ struct KivGstGraphGuard;
 // and its start wait's lock, and the face-effects part's face-landmark lock, are private to their
 // parts and taken alone; the parts' own list locks are innermost and are never held across a call
 // out of their part.
-class KivGstBaseGraph : public KivGstGraph {
+class KivGstBaseGraph : public KivGstGraph, private KivGstGraphOutputHost {
     Q_OBJECT
 
 public:
@@ -615,7 +616,6 @@ protected:
     KivGstGraphSourceCreation::Host creationHost();
     // Its reports become the graph's signals and slots.
     void connectSourceCreation();
-    bool takeSourceSnapshot(int sourceId, IMAGE_FORMAT format, const QString& path);
 
     // ---- Canvas hooks that the canvas graph implements; the base refuses them
     virtual bool setVideoMixerBackground(const ZuririVEV::KivGstBackground& background);
@@ -624,10 +624,7 @@ protected:
     virtual bool getVideoMixerLatencySetting(unsigned int& ms);
     virtual bool setShowGrid(bool show);
 
-    // ---- Snapshot and frame counting
-    static GstPadProbeReturn snapshotProbeCallback(GstPad* pad, GstPadProbeInfo* info, gpointer graph);
-    static int takeSnapshotCb(void* graph);
-    GstSample* downloadVulkanSampleToRgbSample(GstSample* sample);
+    // ---- Frame counting
     void onGetVideoFrame();
     void updateMarqueePosition();
 
@@ -652,11 +649,7 @@ protected:
     virtual void updateAudioLevels(GstMessage* message, const GstStructure* structure);
 
     // ---- Live element change protocol
-    static GstPadProbeReturn removeFakeSinkCb(GstPad* pad, GstPadProbeInfo* info, gpointer data);
-    static GstPadProbeReturn removeVideoTeeProbeCallback(GstPad* pad, GstPadProbeInfo* info,
-                                                         gpointer data);
     void cancelPendingElementChanges();
-    void onRemoveVideoTee(int sinkId);
 
     // ---- Preview sink bin and video fake sink, built and held by the preview part
     bool createVideoPreviewSinkBin();
@@ -665,76 +658,13 @@ protected:
     static GstPadProbeReturn videoFrameProbeCallback(GstPad* pad, GstPadProbeInfo* info,
                                                      gpointer graph);
 
-    // ---- Source-graph assembly and tees
-    bool createSourceGraph();
-    bool connectPreviewSink();
-    bool connectVideoPreviewSink();
-    bool linkPreviewBin(GstElement* feeder);
-    bool connectDeferredMediaPreview();
-    bool connectAudioFakeSinkBin();
-    const char* buildAudioDrain();
+    // ---- Source-graph assembly and tees, built by the outputs part
     virtual GstPad* getVideoTeeSrcPad(VIDEO_FORMAT format, bool hdr);
-    bool createAndConnectVideoTee(VIDEO_FORMAT format);
-    bool createVideoConvert(VIDEO_FORMAT from, VIDEO_FORMAT to, QSize size, GstElement** out);
-    QString getColorimetry(const QSize& size);
-    VIDEO_FORMAT getVideoTeeFormat(GstElement* tee);
-    GstPad* getAudioTeeSrcPad();
-    void removeVideoTee(int sinkId);
-    KivGstEncoder* connectEncoder(int encoderId, InputFormat* inputFormat);
-    bool connectEncoder(KivGstEncoder* encoder);
-    KivGstEncoder* createEncoder(int id, InputFormat* inputFormat, KivGstSourceInfo* sourceInfo,
-                                 int channels, int sampleRate, bool perfectTime);
-    // createEncoder with the graph's own description; takes the input format.
-    KivGstEncoder* createOutputEncoder(int id, InputFormat* inputFormat);
-    bool hasVideo(bool passThrough);
-    bool hasAudio(bool passThrough);
-    MEDIA_CODEC getVideoOutputCodec(VIDEO_ENCODER& encoder);
-    MEDIA_CODEC getAudioOutputCodec(AUDIO_ENCODER& encoder);
-    void removeAudioFakeSink();
-    GstPad* passThroughAudioPad();
 
-    // ---- Output sinks on encoders
-    bool attachSink(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
-    bool joinEncoderTees(KivGstEncoder* encoder, KivGstSink* output, MEDIA_CODEC videoCodec,
-                         MEDIA_CODEC audioCodec);
-    void fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstSink* sink, KivGstSink* backup);
-    bool consumesAudioTee(KivGstEncoder* encoder);
-    bool checkOutputCodecs(KivGstEncoder* encoder);
-    void addOutputTeeProbe(GstPadProbeCallback callback, gpointer request, GDestroyNotify destroy);
-    bool checkPassThroughRecord();
-    InputFormat* getVideoInputFormat(int encoderId, FILE_FORMAT format);
-    bool addRecordInternal(KivGstEncoder* encoder, KivGstSink* sink);
-    static GstPadProbeReturn addRecordProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
-    static void deleteRecordRequest(gpointer data);
-    bool checkStreamRequest(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
-    KivGstRecordSink* newBackupSink(KivGstRecordParam* backup, int encoderId);
-    int addStream(KivGstStreamParam& param, KivGstRecordParam* backup, int encoderId);
-    bool addStreamInternal(KivGstEncoder* encoder, KivGstSink* sink, KivGstSink* backup);
-    static GstPadProbeReturn addStreamProbeCallback(GstPad* pad, GstPadProbeInfo* info, void* data);
-    KivGstEncoder* prepareRtspEncoder(KivGstRtspStreamParam& param, KivGstRecordParam* backup,
-                                      int encoderId, KivGstRtspServer* server);
-    int addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam* backup, int encoderId,
-                      int serverId);
-    KivGstEncoder* connectWebrtcEncoder(int encoderId);
-    bool startWebrtcMedia(KivGstWebrtc* sink, KivGstWebrtcParam& param);
-    bool deleteEncodedSink(KivGstSink* sink);
-    bool reconnectAudioFakeSinkBin();
-    void noteSinkOutcome(KivGstSink* sink);
-    void reportSinkDeleted(int sinkId);
+    // ---- Output sinks on encoders, made by the outputs part
     Source* takeCreatedSource(int id);
     static ZuririVEV::Source2::MediaSource* mediaSourceOf(Source* source);
     KivGstGraphAudioMixer::MonitorHost monitorHost();
-    bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
-    bool linkEncoderQueue();
-    bool encoderHasVideo(KivGstEncoder* encoder);
-    bool encoderHasAudio(KivGstEncoder* encoder);
-    VIDEO_FORMAT encoderInputFormat(KivGstEncoder* encoder);
-    int countVideoAudioCaptureSources();
-    // Stops, deletes and frees the callback record of a sink already out of the list.
-    void destroySink(KivGstSink* sink);
-    bool isVirtualVideoDeviceFed(const QString& deviceId) const;
-    void stopVirtualVideoSink(KivGstSink* sink);
-    void deleteSinksAndEncoders();
 
     // ---- Audio mixer
     virtual bool getAudioCaptureElement(GstElement* pipeline, GstElement** audio);
@@ -769,27 +699,15 @@ protected:
     KivGstGraphElementChanges mElementChanges;
 
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
-    bool mOutputInGlMemory = false;
-    bool mOutputInVulkanMemory = false;
-
-    GstElement* mVideoTee = nullptr;
-    GstElement* mOutputTee = nullptr;
-    GstElement* mAudioTee = nullptr;
-    GstElement* mEncoderQueue = nullptr;
-    GstElement* mEncoderConvert = nullptr;
-    bool mHasAudioTee = false;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
     std::atomic<bool> mRunning{false};
-    // Outputs, owned by the graph.
-    KivGstGraphOutputs mOutputs{mGraphChangeLock};
+    // Outputs, owned by the graph: the lists, the tees, the encoders' feeding and the sinks.
+    KivGstGraphOutputs mOutputs{mGraphChangeLock, *this};
     KivGstSourceInfo* mSourceInfo = nullptr;
-    int mAudioTeeConsumers = 0;
     // The audio mixer, the audio settings of the sources and the audio monitors' rebuild queue.
     KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); },
                                       [this](int id, int mask) { return findSource(id, mask, false); }};
 
-    GstElement* mAudioFakeQueue = nullptr;
-    GstElement* mAudioFakeSink = nullptr;
 
     // The pipeline's bus, its watch and the start's wait for it; the variant's onHandleBusMessage
     // sees each message.
@@ -832,4 +750,27 @@ private:
     // Presents the graph to its sources part.
     class SourcesHost;
     std::unique_ptr<KivGstGraphSources::Host> makeSourcesHost();
+
+    // ---- What the outputs part asks of the graph
+    GstElement* outputPipeline() const override { return mPipeline; }
+    bool outputGraphRunning() const override { return mRunning; }
+    GRAPH_TYPE outputGraphType() const override { return mType; }
+    VIDEO_OUTPUT outputVideoOutput() const override { return mVideoOutput; }
+    QSize outputGraphSize() const override { return mGraphSize; }
+    KivGstSourceInfo* outputSourceInfo() const override { return mSourceInfo; }
+    KivGstSourceTable& outputSources() override { return mSources; }
+    int outputAudioChannels() const override { return mAudioMixer.channels(); }
+    int outputAudioRate() const override { return mAudioMixer.rate(); }
+    bool outputCaptureElements(GstElement** video, GstElement** audio) override { return getCaptureElement(mPipeline, video, audio); }
+    bool outputVideoSourceInfo(KivGstSourceInfo** info) override { return getGraphVideoSourceInfo(info); }
+    bool outputPerfectTime() override { return doPerfectTime(); }
+    GstPad* outputVideoTeePad(VIDEO_FORMAT format, bool hdr) override { return getVideoTeeSrcPad(format, hdr); }
+    void outputSinkStopped(int sinkId) override { onStreamSinkStopped(sinkId); }
+    bool outputHasPreview() const override { return mHasPreview; }
+    KivGstGraphPreview& outputPreview() override { return mPreview; }
+    bool outputBuildPreviewBin() override { return createVideoPreviewSinkBin(); }
+    bool outputBuildFakeSinkBin() override { return createVideoFakeSinkBin(); }
+    bool outputConnectFakeSinkBin(GstElement* upstream) override { return connectVideoFakeSinkBin(upstream); }
+    void outputDeferMediaStart() override { mSources.deferMediaStart(); }
+    KivGstBaseGraph* outputGraph() override { return this; }
 };

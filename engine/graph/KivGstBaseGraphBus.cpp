@@ -25,7 +25,7 @@ void KivGstBaseGraph::endFailedRecording(int sinkId)
         || findSinkByBackupSinkId(sinkId))
         return;
     KIVLOG(LOG_LEVEL_ERROR, "recording %d failed: it ends now", sinkId);
-    if (deleteEncodedSink(sink))
+    if (mOutputs.sinkControl().deleteEncodedSink(sink))
         mOutputs.noteEndedOnFailure(sinkId);
 }
 

@@ -46,12 +46,12 @@ bool KivGstBaseGraph::createAndRunPipeline()
     gst_object_ref_sink(mPipeline);
     mBus.watch(mPipeline);
 
-    if (!createSourceGraph()) {
+    if (!mOutputs.tees().createSourceGraph()) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create source graph.");
         return false;
     }
     updateSourceInfo();
-    if (!connectPreviewSink()) {
+    if (!mOutputs.tees().connectPreviewSink()) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create preview graph.");
         return false;
     }
@@ -119,7 +119,7 @@ void KivGstBaseGraph::stopGraph()
         mPipeline = nullptr;
     }
     removeSourceData();
-    deleteSinksAndEncoders();
+    mOutputs.sinkControl().deleteSinksAndEncoders();
     deleteOutputs();
     forgetPipelineElements();
 }
@@ -128,14 +128,7 @@ void KivGstBaseGraph::stopGraph()
 void KivGstBaseGraph::forgetPipelineElements()
 {
     mAudioMixer.forget();
-    mVideoTee = nullptr;
-    mOutputTee = nullptr;
-    mAudioTee = nullptr;
-    mHasAudioTee = false;
-    mEncoderQueue = nullptr;
-    mEncoderConvert = nullptr;
-    mAudioFakeQueue = nullptr;
-    mAudioFakeSink = nullptr;
+    mOutputs.tees().forget();
     mPreview.forgetPipelineElements();
     mOverlays.forgetPipelineElements();
 }

@@ -8,8 +8,8 @@
 
 bool KivGstBaseGraph::createVideoPreviewSinkBin()
 {
-    KivGstGraphPreview::VideoInput input{mVideoOutput, VIDEO_FORMAT_UNKNOWN, mOutputInGlMemory,
-                                         mOutputInVulkanMemory};
+    KivGstGraphPreview::VideoInput input{mVideoOutput, VIDEO_FORMAT_UNKNOWN, mOutputs.tees().outputInGlMemory,
+                                         mOutputs.tees().outputInVulkanMemory};
     if (!mPreview.renderer())
         return true;
     KivGstSourceInfo* info = nullptr;

@@ -1,5 +1,10 @@
 #include "graph/KivGstGraphOutputs.h"
 
+#include "graph/KivGstGraphEncoders.h"
+#include "graph/KivGstGraphServedOutputs.h"
+#include "graph/KivGstGraphSinks.h"
+#include "graph/KivGstGraphTees.h"
+
 #include "output/encoder/KivGstEncoder.h"
 #include "output/rtsp/KivGstRtspServer.h"
 #include "output/sink/KivGstSink.h"
@@ -32,6 +37,30 @@ QList<T*> takeList(QList<T*>& list)
 }
 
 } // namespace
+
+KivGstGraphOutputs::KivGstGraphOutputs() : mGraphChangeLock(mUnsharedChangeLock) {}
+
+KivGstGraphOutputs::KivGstGraphOutputs(QRecursiveMutex& graphChangeLock) : mGraphChangeLock(graphChangeLock) {}
+
+KivGstGraphOutputs::KivGstGraphOutputs(QRecursiveMutex& graphChangeLock, KivGstGraphOutputHost& host)
+    : mGraphChangeLock(graphChangeLock)
+{
+    mTees = std::make_unique<KivGstGraphTees>(host, graphChangeLock,
+                                              [this](int sinkId) { mSinkControl->reportSinkDeleted(sinkId); });
+    mEncoding = std::make_unique<KivGstGraphEncoders>(host, *this, *mTees, graphChangeLock);
+    mSinkControl = std::make_unique<KivGstGraphSinks>(host, *this, *mTees, *mEncoding, graphChangeLock);
+    mServed = std::make_unique<KivGstGraphServedOutputs>(host, *this, *mTees, *mEncoding, *mSinkControl,
+                                                         graphChangeLock);
+}
+
+// The parts go first, in the reverse of their making: each reads those made before it.
+KivGstGraphOutputs::~KivGstGraphOutputs()
+{
+    mServed.reset();
+    mSinkControl.reset();
+    mEncoding.reset();
+    mTees.reset();
+}
 
 int KivGstGraphOutputs::takeSinkId()
 {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "core/KivGstTypes.h"
+#include "graph/KivGstGraphEncoders.h"
+#include "graph/KivGstGraphServedOutputs.h"
+#include "graph/KivGstGraphSinks.h"
+#include "graph/KivGstGraphTees.h"
 
 #include <QList>
 #include <QRecursiveMutex>
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 class KivGstEncoder;
+class KivGstGraphOutputHost;
 class KivGstRecordParam;
 class KivGstRtpStreamParam;
 class KivGstRtspServer;
@@ -21,12 +27,23 @@ class KivGstStreamParam;
 // The lists change on the main loop and in streaming-thread probes, so every read and change
 // holds this part's lock. Its checks and controls of running outputs also hold the graph's change
 // lock while they look up, so that none runs in the middle of a change of the graph.
+// With a graph to serve, the part also owns the graph's tees, the feeding of its encoders, its
+// record and stream sinks and the outputs others come to take, each reaching the graph through
+// the host; they are destroyed before the lists they read.
 class KivGstGraphOutputs {
 public:
-    KivGstGraphOutputs() : mGraphChangeLock(mUnsharedChangeLock) {}
-    explicit KivGstGraphOutputs(QRecursiveMutex& graphChangeLock) : mGraphChangeLock(graphChangeLock) {}
+    KivGstGraphOutputs();
+    explicit KivGstGraphOutputs(QRecursiveMutex& graphChangeLock);
+    KivGstGraphOutputs(QRecursiveMutex& graphChangeLock, KivGstGraphOutputHost& host);
+    ~KivGstGraphOutputs();
     KivGstGraphOutputs(const KivGstGraphOutputs&) = delete;
     KivGstGraphOutputs& operator=(const KivGstGraphOutputs&) = delete;
+
+    // ---- The owned parts; only with a host
+    KivGstGraphTees& tees() { return *mTees; }
+    KivGstGraphEncoders& encoding() { return *mEncoding; }
+    KivGstGraphSinks& sinkControl() { return *mSinkControl; }
+    KivGstGraphServedOutputs& served() { return *mServed; }
 
     int takeSinkId();
     int takeEncoderId();
@@ -97,4 +114,9 @@ private:
     int mNextRtspServerId = 0;
     QSet<int> mFailedSinkIds;
     QSet<int> mEndedOnFailureIds;
+
+    std::unique_ptr<KivGstGraphTees> mTees;
+    std::unique_ptr<KivGstGraphEncoders> mEncoding;
+    std::unique_ptr<KivGstGraphSinks> mSinkControl;
+    std::unique_ptr<KivGstGraphServedOutputs> mServed;
 };

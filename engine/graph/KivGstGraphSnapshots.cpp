@@ -4,6 +4,7 @@
 #include "core/GraphHelper.h"
 #include "core/ImageHelper.h"
 #include "core/KivGstLog.h"
+#include "source/media/DecodedMediaSource.h"
 
 #include <QMutexLocker>
 #include <QReadWriteLock>
@@ -241,4 +242,26 @@ KivGst::Handle<GstSample> KivGstGraphSnapshots::downloadVulkanSample(GstSample* 
         result = convertOneFrame(list.first().getElement(), list.last().getElement(), pipeline.get(), sample);
     gst_element_set_state(pipeline.get(), GST_STATE_NULL);
     return result;
+}
+
+bool KivGstGraphSnapshots::take(int sourceId, Source* source, IMAGE_FORMAT format, const QString& path,
+                                GstPad* framePad, VIDEO_OUTPUT output)
+{
+    KIVLOG(LOG_LEVEL_INFO, "source id: %d, format: %d, path: %s", sourceId, format, qUtf8Printable(path));
+    if (format != IMAGE_FORMAT_JPEG && format != IMAGE_FORMAT_PNG) {
+        KIVLOG(LOG_LEVEL_ERROR, "image format not supported");
+        return false;
+    }
+    if (sourceId == -1)
+        return request(framePad, format, path, output);
+    auto* media = dynamic_cast<DecodedMediaSource*>(source);
+    if (!media) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
+        return false;
+    }
+    if (!media->takeSnapshot(format, path)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to take snapshot");
+        return false;
+    }
+    return true;
 }

@@ -16,6 +16,8 @@
 // the frame is saved on the main loop, and a frame that never comes is given up after a timeout.
 // The request comes from the application's thread, the frame from a streaming thread and the
 // saving and the timeout from the main loop, so the request's state is held under this part's lock.
+class Source;
+
 class KivGstGraphSnapshots {
 public:
     // Receives the outcome of each accepted request, once.
@@ -29,6 +31,10 @@ public:
     // Takes the next frame that passes the pad; false while a request is pending or without a pad.
     // Frames of the Vulkan output are brought back to system memory before they are saved.
     bool request(GstPad* pad, IMAGE_FORMAT format, const QString& path, VIDEO_OUTPUT output);
+    // A snapshot of the canvas (source id -1), or of a film's or network stream's last decoded
+    // frame, which the source saves itself at once; false for an unknown source or format.
+    bool take(int sourceId, Source* source, IMAGE_FORMAT format, const QString& path, GstPad* framePad,
+              VIDEO_OUTPUT output);
     void setTimeout(int ms) { mTimeoutMs = ms; }
     int timeout() const { return mTimeoutMs; }
     // Forgets the pending request, its probe and its frame.

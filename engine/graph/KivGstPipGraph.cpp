@@ -58,8 +58,8 @@ bool KivGstPipGraph::getVideoCaptureElement(GstElement* pipeline, GstElement** v
     mSystemCanvas = mVideoOutput == VIDEO_OUTPUT_OPENGL && !effects().animationEnabled() && KivSoftwareGl::active();
     if (!buildCanvasChain(pipeline) || !linkCanvasChain())
         return false;
-    mOutputInVulkanMemory = mVideoOutput == VIDEO_OUTPUT_VULKAN;
-    mOutputInGlMemory = mVideoOutput == VIDEO_OUTPUT_OPENGL && !mSystemCanvas;
+    outputs().tees().outputInVulkanMemory = mVideoOutput == VIDEO_OUTPUT_VULKAN;
+    outputs().tees().outputInGlMemory = mVideoOutput == VIDEO_OUTPUT_OPENGL && !mSystemCanvas;
     delete mSourceInfo;
     mSourceInfo = new KivGstSourceInfo();
     mSourceInfo->setSize(mGraphSize);
@@ -166,7 +166,7 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
 // tee, so that encoders reach it through a queue, a download and a conversion of their own.
 GstElement*& KivGstPipGraph::canvasTee()
 {
-    return mVideoOutput == VIDEO_OUTPUT_VULKAN ? mOutputTee : mVideoTee;
+    return mVideoOutput == VIDEO_OUTPUT_VULKAN ? outputs().tees().outputTee : outputs().tees().videoTee;
 }
 
 KivGstFrameRate KivGstPipGraph::canvasFrameRate() const

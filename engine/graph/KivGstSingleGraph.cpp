@@ -181,7 +181,7 @@ bool KivGstSingleGraph::createPreviewSourceGraph(GstElement* input, GstElement**
         KIVLOG(LOG_LEVEL_ERROR, "failed to create video tee element");
         return false;
     }
-    mOutputTee = tee;
+    outputs().tees().outputTee = tee;
     // The picture keeps flowing while neither a preview nor an encoder takes it.
     g_object_set(tee, "allow-not-linked", TRUE, nullptr);
     if (!gst_element_link(input, tee)) {

@@ -53,12 +53,12 @@ bool KivGstSingleGraph::onFilmMediaFound(KIV_MEDIA_TYPE type, GstPad* pad, Sourc
         KIVLOG(LOG_LEVEL_ERROR, "unknown media type %d", int(type));
         return true;
     }
-    mVideoTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
-    if (!mVideoTee) {
+    outputs().tees().videoTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
+    if (!outputs().tees().videoTee) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
         return true;
     }
-    if (!GraphHelper::connect(pad, mVideoTee)) {
+    if (!GraphHelper::connect(pad, outputs().tees().videoTee)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to tee element");
         return true;
     }
@@ -72,7 +72,7 @@ bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
 {
     preview().placeBins();
     if (GstElement* previewBin = preview().previewBin()) {
-        if (!linkPreviewBin(mVideoTee)) {
+        if (!outputs().tees().linkPreviewBin(outputs().tees().videoTee)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to preview sink bin");
             return false;
         }
@@ -83,7 +83,7 @@ bool KivGstSingleGraph::linkVideoTeeToPreview(bool syncStates)
     }
     if (GstElement* fakeSinkBin = preview().videoFakeSinkBin()) {
         gst_bin_add(GST_BIN(mPipeline), fakeSinkBin);
-        if (!gst_element_link(mVideoTee, fakeSinkBin)) {
+        if (!gst_element_link(outputs().tees().videoTee, fakeSinkBin)) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to link to video fakesink bin");
             return false;
         }
@@ -109,12 +109,12 @@ bool KivGstSingleGraph::onMediaFound(KIV_MEDIA_TYPE type, GstPad* pad, GstPad** 
     if (type == KIV_MEDIA_TYPE_VIDEO && source->isDecodeSource())
         return linkDecodedVideo(pad, source);
     if (type == KIV_MEDIA_TYPE_AUDIO) {
-        if (!mAudioTee && onUndecodedMediaFound(pad, &mAudioTee))
-            mHasAudioTee = true;
+        if (!outputs().tees().audioTee && onUndecodedMediaFound(pad, &outputs().tees().audioTee))
+            outputs().tees().hasAudioTee = true;
         return false;
     }
-    if (!mVideoTee)
-        onUndecodedMediaFound(pad, &mVideoTee);
+    if (!outputs().tees().videoTee)
+        onUndecodedMediaFound(pad, &outputs().tees().videoTee);
     return false;
 }
 
@@ -150,10 +150,10 @@ bool KivGstSingleGraph::onUndecodedMediaFound(GstPad* pad, GstElement** tee)
 // Decoded video leaves VA surfaces through vaapipostproc and reaches the video tee as raw video.
 bool KivGstSingleGraph::linkDecodedVideo(GstPad* pad, Source* source)
 {
-    mVideoTee = source->getSourceTeeElement();
-    if (!mVideoTee)
-        mVideoTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
-    if (!mVideoTee) {
+    outputs().tees().videoTee = source->getSourceTeeElement();
+    if (!outputs().tees().videoTee)
+        outputs().tees().videoTee = GraphHelper::addElementToPipeline(mPipeline, "tee", nullptr);
+    if (!outputs().tees().videoTee) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
         return false;
     }
@@ -171,11 +171,11 @@ bool KivGstSingleGraph::linkDecodedVideo(GstPad* pad, Source* source)
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to capsfilter element");
         return false;
     }
-    if (!gst_element_link(caps, mVideoTee)) {
+    if (!gst_element_link(caps, outputs().tees().videoTee)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to tee element");
         return false;
     }
-    if (!gst_element_sync_state_with_parent(caps) || !gst_element_sync_state_with_parent(mVideoTee)) {
+    if (!gst_element_sync_state_with_parent(caps) || !gst_element_sync_state_with_parent(outputs().tees().videoTee)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
         return false;
     }

@@ -88,8 +88,8 @@ bool KivGstSingleOverlayGraph::buildOverlayBranch(GstElement* pipeline, Source* 
     source->setRotateElement(transformation);
     source->setFlipElement(transformation);
     setOverlayInfo(source, source->getOverlayParam());
-    mOutputInVulkanMemory = mVideoOutput == VIDEO_OUTPUT_VULKAN;
-    mOutputInGlMemory = mVideoOutput == VIDEO_OUTPUT_OPENGL;
+    outputs().tees().outputInVulkanMemory = mVideoOutput == VIDEO_OUTPUT_VULKAN;
+    outputs().tees().outputInGlMemory = mVideoOutput == VIDEO_OUTPUT_OPENGL;
     return endVideoBranch(source, last, video);
 }
 

@@ -364,8 +364,22 @@ GstPad* KivGstSink::stopTarget(bool video)
     }
 }
 
+// Only media flowing down the branch ends it, on the thread that feeds it: a query or an upstream
+// event comes from the sink's own threads, and its end of stream sent from there would wait for
+// the feeding thread, which waits for that very thread to take its media.
+bool KivGstSink::endsBranch(GstPadProbeInfo* info)
+{
+    const GstPadProbeType type = GST_PAD_PROBE_INFO_TYPE(info);
+    if (type & (GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST))
+        return true;
+    GstEvent* event = (type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) ? GST_PAD_PROBE_INFO_EVENT(info) : nullptr;
+    return event && GST_EVENT_IS_SERIALIZED(event);
+}
+
 GstPadProbeReturn KivGstSink::padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
+    if (!endsBranch(info))
+        return GST_PAD_PROBE_PASS;
     auto* sink = static_cast<KivGstSink*>(data);
     gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
     const QString capsName = allowedCapsName(pad);

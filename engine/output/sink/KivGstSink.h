@@ -68,6 +68,8 @@ public:
     void setVideoInputFormat(MEDIA_CODEC videoCodec, const InputFormat* format);
 
     static GstPadProbeReturn padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
+    // Whether a blocked tee pad's item is media flowing down, on the thread that feeds the branch.
+    static bool endsBranch(GstPadProbeInfo* info);
 
 protected:
     // A new sink bin named after the sink; it reports its elements' errors to this sink.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 QString padOwner(GstPad* pad)
 {
@@ -172,6 +174,44 @@ TEST(KivGstBaseGraphAssemblyTest, AudioOnlyGraphDrainsItsAudio)
 }
 
 // The encoders' branch behind an output tee is built on the first request and reused after.
+// The drain leaves at its next buffer, not at a query from its own side; a drain built again
+// before then (a recording that ended at once) stays, and the old drain leaves alone.
+TEST(KivGstBaseGraphAssemblyTest, DrainBuiltAgainBeforeTheOldOneLeftStays)
+{
+    KivTestEngine::start();
+    KivTestCaptureGraph graph(KivTestCaptureGraph::Video::None);
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_NE(graph.mAudioFakeSink, nullptr);
+    GstElement* old = GST_ELEMENT(gst_object_ref(graph.mAudioFakeSink));
+    // The audio waits before the tee, so that nothing reaches the old drain's pad for now.
+    std::atomic<bool> held{false};
+    GstPad* teeSink = gst_element_get_static_pad(graph.mAudioTee, "sink");
+    const gulong hold = gst_pad_add_probe(teeSink, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+                                          +[](GstPad*, GstPadProbeInfo*, gpointer flag) {
+                                              *static_cast<std::atomic<bool>*>(flag) = true;
+                                              return GST_PAD_PROBE_OK;
+                                          }, &held, nullptr);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return held.load(); }));
+    GstPad* drainSide = gst_element_get_static_pad(graph.outputs().tees().audioFakeQueue, "sink");
+    graph.outputs().tees().removeAudioFakeSink();
+    // A query from the drain's side does not take the drain out.
+    GstQuery* query = gst_query_new_latency();
+    gst_pad_peer_query(drainSide, query);
+    gst_query_unref(query);
+    gst_object_unref(drainSide);
+    EXPECT_EQ(GST_ELEMENT_PARENT(old), graph.getPipeline());
+    ASSERT_TRUE(graph.outputs().tees().connectAudioFakeSinkBin());
+    GstElement* drain = graph.mAudioFakeSink;
+    ASSERT_NE(drain, nullptr);
+    gst_pad_remove_probe(teeSink, hold);
+    gst_object_unref(teeSink);
+
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return GST_ELEMENT_PARENT(old) == nullptr; }));
+    gst_object_unref(old);
+    EXPECT_EQ(graph.mAudioFakeSink, drain);
+    EXPECT_EQ(GST_ELEMENT_PARENT(drain), graph.getPipeline());
+}
+
 TEST(KivGstBaseGraphAssemblyTest, EncoderBranchBehindTheOutputTeeIsBuiltOnce)
 {
     KivTestEngine::start();

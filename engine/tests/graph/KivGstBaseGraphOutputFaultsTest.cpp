@@ -105,7 +105,7 @@ TEST(KivGstBaseGraphOutputFaultTest, FailedRecordingLeavesTheGraphAsItWas)
             BranchCounter sent(graph, sinkId);
             KivTestEngine::waitFor([] { return false; }, 2000);
             ASSERT_TRUE(graph.deleteSink(sinkId));
-            ASSERT_TRUE(status.waitDeleted(sinkId));
+            ASSERT_TRUE(status.waitDeleted(sinkId)) << qPrintable(KivTestEngine::logText().right(6000));
             EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
             const DecodedMedia media = decodeMedia(dir.filePath(c.file));
             ASSERT_TRUE(media.ran);

@@ -293,7 +293,8 @@ TEST_F(SingleGraphTest, CaptureWithPreviewFindsTheFaceThroughTheRealLandmarkAndB
     GstBuffer* frame = photoFrame();
     ASSERT_NE(frame, nullptr);
     TestDevice device(Stream::App);
-    // What the streaming thread writes outlives the graph, which stops it.
+    // The landmark element reports on its streaming thread until the graph is gone: what it
+    // reports into outlives the graph.
     std::mutex lock;
     QList<QList<KivGstFaceLandmark>> found;
     SingleGraph graph(GRAPH_TYPE_SINGLE, true);

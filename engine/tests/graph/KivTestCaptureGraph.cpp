@@ -96,8 +96,8 @@ void KivTestCaptureGraph::onStreamSinkStopped(int sinkId)
 void KivTestCaptureGraph::setVideoOutput(VIDEO_OUTPUT output, bool inGl, bool inVulkan)
 {
     mVideoOutput = output;
-    mOutputInGlMemory = inGl;
-    mOutputInVulkanMemory = inVulkan;
+    outputs().tees().outputInGlMemory = inGl;
+    outputs().tees().outputInVulkanMemory = inVulkan;
 }
 
 QStringList KivTestCaptureGraph::buildPreviewBin(KivGstRenderer* renderer)

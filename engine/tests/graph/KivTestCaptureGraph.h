@@ -49,21 +49,24 @@ public:
     void setVideoOutput(VIDEO_OUTPUT output, bool inGl = false, bool inVulkan = false);
 
     using KivGstBaseGraph::mAudioMixer;
-    using KivGstBaseGraph::mAudioTee;
+    GstElement*& mAudioTee = outputs().tees().audioTee;
     using KivGstBaseGraph::mBus;
     // The element-change turn, counted and held by hand.
     QSemaphore& mElementChangeLock = elementChanges().lock();
-    using KivGstBaseGraph::mEncoderConvert;
-    using KivGstBaseGraph::mEncoderQueue;
-    using KivGstBaseGraph::mOutputTee;
-    using KivGstBaseGraph::mAudioFakeSink;
-    using KivGstBaseGraph::mAudioTeeConsumers;
-    using KivGstBaseGraph::createVideoConvert;
+    GstElement*& mEncoderConvert = outputs().tees().encoderConvert;
+    GstElement*& mEncoderQueue = outputs().tees().encoderQueue;
+    GstElement*& mOutputTee = outputs().tees().outputTee;
+    GstElement*& mAudioFakeSink = outputs().tees().audioFakeSink;
+    int& mAudioTeeConsumers = outputs().tees().audioTeeConsumers;
+    bool createVideoConvert(VIDEO_FORMAT from, VIDEO_FORMAT to, QSize size, GstElement** out)
+    {
+        return outputs().tees().createVideoConvert(from, to, size, out);
+    }
     using KivGstBaseGraph::getVideoTeeSrcPad;
     using KivGstBaseGraph::connectPadToAudioMixer;
     using KivGstBaseGraph::convertAudioChain;
-    using KivGstBaseGraph::mVideoTee;
-    using KivGstBaseGraph::getColorimetry;
+    GstElement*& mVideoTee = outputs().tees().videoTee;
+    static QString getColorimetry(const QSize& size) { return KivGstGraphTees::colorimetry(size); }
     using KivGstBaseGraph::createVideoFakeSinkBin;
 
     // Files a source under its kind under the next source id.
@@ -87,7 +90,10 @@ public:
     using KivGstBaseGraph::outputs;
     using KivGstBaseGraph::preview;
     using KivGstBaseGraph::whileGraphChanges;
-    using KivGstBaseGraph::connectEncoder;
+    KivGstEncoder* connectEncoder(int encoderId, InputFormat* format)
+    {
+        return outputs().encoding().connectEncoder(encoderId, format);
+    }
     using KivGstBaseGraph::reconnectAudioEffect;
 
     // Films and network streams: their video ends in a counting fake sink, their audio joins the

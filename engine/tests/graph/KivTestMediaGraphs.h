@@ -22,7 +22,7 @@ inline const QString kSpeakers = QStringLiteral("default");
 class WatchedSimpleGraph : public KivGstSimpleGraph {
 public:
     WatchedSimpleGraph() : KivGstSimpleGraph(false) {}
-    GstElement* videoTee() const { return mVideoTee; }
+    GstElement* videoTee() { return outputs().tees().videoTee; }
 };
 
 // What a graph reported about the creation of its sources and their media, in order.
@@ -43,7 +43,7 @@ struct SourceReports {
 };
 
 // Counts the buffers that cross the sink pad of the graph's video tee, once it exists.
-inline bool countVideoTeeFrames(const WatchedSimpleGraph& graph, std::atomic<int>* frames)
+inline bool countVideoTeeFrames(WatchedSimpleGraph& graph, std::atomic<int>* frames)
 {
     if (!graph.videoTee())
         return false;

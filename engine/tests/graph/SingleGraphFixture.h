@@ -60,18 +60,21 @@ public:
     using Graph::hdrTee;
     using Graph::addDynamicSource;
     using Graph::mAudioMixer;
-    using Graph::mAudioTee;
+    GstElement*& mAudioTee = this->outputs().tees().audioTee;
     using Graph::removeDynamicSource;
     // The element-change turn, counted and held by hand.
     QSemaphore& mElementChangeLock = this->elementChanges().lock();
     using Graph::outputs;
     using Graph::whileGraphChanges;
     using Graph::mRunning;
-    using Graph::mOutputTee;
+    GstElement*& mOutputTee = this->outputs().tees().outputTee;
     using Graph::sources;
     using Graph::preview;
-    using Graph::mVideoTee;
-    using Graph::connectEncoder;
+    GstElement*& mVideoTee = this->outputs().tees().videoTee;
+    KivGstEncoder* connectEncoder(int encoderId, InputFormat* format)
+    {
+        return this->outputs().encoding().connectEncoder(encoderId, format);
+    }
     using Graph::needBeautyface;
     using Graph::reconnectBeautyface;
 

@@ -193,6 +193,39 @@ TEST(RecordSinkTest, StopLeavesAPadOfOtherMediaAlone)
     gst_object_unref(pipeline);
 }
 
+// A stopping sink ends at the next media its tee pad carries, never at a query that comes up from
+// the sink's own side: ended from there, it would wait for the thread that feeds it.
+TEST(RecordSinkTest, StopIsNotEndedByAQueryFromTheSinksSide)
+{
+    KivTestEngine::start();
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
+    GstElement* tee = gst_element_factory_make("tee", nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), filter, tee, nullptr);
+    ASSERT_TRUE(gst_element_link(filter, tee));
+    GstCaps* caps = gst_caps_from_string("video/x-h264, stream-format=avc, alignment=au");
+    g_object_set(filter, "caps", caps, nullptr);
+    gst_caps_unref(caps);
+    KivGstRecordParam param(FILE_FORMAT_MKV, "/tmp/unused.mkv");
+    KivGstRecordSink sink(4, pipeline, &param, nullptr);
+    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN, nullptr));
+    GstPad* teePad = gst_element_request_pad_simple(tee, "src_%u");
+    ASSERT_TRUE(sink.connectGraph(GST_PAD(gst_object_ref(teePad)), nullptr));
+
+    sink.stop();
+    GstPad* sinkSide = gst_pad_get_peer(teePad);
+    ASSERT_NE(sinkSide, nullptr);
+    GstQuery* query = gst_query_new_duration(GST_FORMAT_TIME);
+    gst_pad_peer_query(sinkSide, query);
+    gst_query_unref(query);
+    EXPECT_TRUE(gst_pad_is_linked(teePad));
+    EXPECT_FALSE(sink.hasFailed());
+    gst_object_unref(sinkSide);
+    sink.onStopGraph();
+    gst_object_unref(teePad);
+    gst_object_unref(pipeline);
+}
+
 // A file that can no longer be written fails its own sink, on the bus and in the sink's state;
 // the other recording of the same encoder runs on, and the failed one still ends when stopped.
 TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
