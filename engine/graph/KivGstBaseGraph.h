@@ -708,7 +708,6 @@ protected:
     KivGstGraphAudioMixer mAudioMixer{[this](int id) { return getAudioSource(id); },
                                       [this](int id, int mask) { return findSource(id, mask, false); }};
 
-
     // The pipeline's bus, its watch and the start's wait for it; the variant's onHandleBusMessage
     // sees each message.
     KivGstGraphBus mBus{{[this](GstMessage* message) { onHandleBusMessage(message, this); },

@@ -23,14 +23,14 @@ void KivGstBaseGraph::deleteOutputs()
 bool KivGstBaseGraph::deleteSource(int id)
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    Source* source = nullptr;
-    {
-        QMutexLocker locker(&mSources.lock());
-        if (getSourceFromGraph(id)) {
-            KIVLOG(LOG_LEVEL_ERROR, "source id %d is still in graph", id);
-            return false;
-        }
-        source = takeCreatedSource(id);
+    bool stillInGraph = false;
+    Source* source = mSources.whileHeld([&]() -> Source* {
+        stillInGraph = getSourceFromGraph(id) != nullptr;
+        return stillInGraph ? nullptr : takeCreatedSource(id);
+    });
+    if (stillInGraph) {
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d is still in graph", id);
+        return false;
     }
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "source id: %d not found", id);

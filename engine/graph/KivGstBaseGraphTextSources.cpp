@@ -7,12 +7,13 @@
 // Scrolling texts advance once per preview frame, at the mixer's frame rate.
 void KivGstBaseGraph::updateMarqueePosition()
 {
-    QMutexLocker locker(&mSources.lock());
-    for (Source* source : mSources.attachedSources()) {
-        if (source->getType() != SOURCE_TYPE_TEXT)
-            continue;
-        auto* text = static_cast<TextSource*>(source);
-        if (text->isMarqueeMode())
-            text->move(mVideoMixerParam.frameRate);
-    }
+    mSources.whileHeld([this] {
+        for (Source* source : mSources.attachedSources()) {
+            if (source->getType() != SOURCE_TYPE_TEXT)
+                continue;
+            auto* text = static_cast<TextSource*>(source);
+            if (text->isMarqueeMode())
+                text->move(mVideoMixerParam.frameRate);
+        }
+    });
 }

@@ -74,8 +74,7 @@ int KivGstGraphSourceCreation::refuseCreation(bool async)
 
 void KivGstGraphSourceCreation::file(int kind, Source* source)
 {
-    QMutexLocker locker(&mSources.lock());
-    mSources.add(kind, source);
+    mSources.whileHeld([&] { mSources.add(kind, source); });
 }
 
 void KivGstGraphSourceCreation::onProbed(SOURCE_STATUS status, Source* source, void* part)

@@ -82,7 +82,9 @@ public:
         QMutexLocker locker(&mLock);
         return work();
     }
-    // Held across a look-up and the use of what it found, by the front only.
+
+protected:
+    // Held across a look-up and the use of what it found, by the sources part only.
     QRecursiveMutex& lock() const { return mLock; }
 
 private:

@@ -140,8 +140,7 @@ bool KivTestCaptureGraph::addDynamicSource(int id, bool async)
     source->syncSourceWithGraph();
     if (source->getType() != SOURCE_TYPE_AUDIO_CAPTURE)
         return true; // the base graph attaches the other kinds itself
-    QMutexLocker locker(&mSources.lock());
-    sources().attach(source);
+    mSources.whileHeld([&] { sources().attach(source); });
     if (async)
         Q_EMIT addSourceStatus(ADD_SOURCE_STATUS_SUCCESS, id);
     else
