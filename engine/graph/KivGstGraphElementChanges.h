@@ -37,8 +37,8 @@ public:
     // The element that the pad feeds, with a reference of its own, or null.
     static GstElement* nextElementBySrcPad(GstPad* pad);
 
-    // The semaphore itself, for tests that hold or count the turn by hand.
-    QSemaphore& lock() { return mLock; }
+    // Tests hold or count the turn by hand; nothing else reaches the semaphore itself.
+    friend struct KivElementChangeTestAccess;
     KivElementChangeTurn takeTurn() { return KivElementChangeTurn::take(mLock); }
     // Returns once the change under way, if any, has completed.
     void waitForIdle() { takeTurn(); }

@@ -1,4 +1,5 @@
 #include "KivTestCaptureGraph.h"
+#include "KivElementChangeTestAccess.h"
 #include "KivTestEngine.h"
 #include "media/SrtTestCaller.h"
 
@@ -21,7 +22,7 @@ public:
     using KivGstBaseGraph::attachSource;
     using KivGstBaseGraph::findServerSource;
     // The element-change turn, counted and held by hand.
-    QSemaphore& mElementChangeLock = elementChanges().lock();
+    QSemaphore& mElementChangeLock = KivElementChangeTestAccess::turn(elementChanges());
     using KivGstBaseGraph::removeTrack;
 
 protected:

@@ -1,4 +1,5 @@
 #include "KivTestCompletion.h"
+#include "KivElementChangeTestAccess.h"
 #include "KivTestEngine.h"
 
 #include "graph/KivGstGraphElementChanges.h"
@@ -66,12 +67,12 @@ TEST_F(ElementChangesTest, TurnHandedToTheChangeComesBackOnce)
     ASSERT_TRUE(turn.held());
     changes.insert(std::move(turn), up, gst_element_factory_make("identity", "effect"), pipeline);
 
-    KivElementChangeTurn next = KivElementChangeTurn::tryTake(changes.lock(), 5000);
+    KivElementChangeTurn next = KivElementChangeTurn::tryTake(KivElementChangeTestAccess::turn(changes), 5000);
     ASSERT_TRUE(next.held());
-    EXPECT_EQ(changes.lock().available(), 0);
+    EXPECT_EQ(KivElementChangeTestAccess::turn(changes).available(), 0);
     EXPECT_STREQ(GST_OBJECT_NAME(nextOf(pipeline, "up")), "effect");
     next.release();
-    EXPECT_EQ(changes.lock().available(), 1);
+    EXPECT_EQ(KivElementChangeTestAccess::turn(changes).available(), 1);
 }
 
 // Each kind of change on a still branch, and what "up" feeds afterwards.
@@ -118,7 +119,7 @@ TEST_F(ElementChangesTest, ChangesOnAStillBranch)
         GstElement* next = nextOf(pipeline, feeds);
         ASSERT_NE(next, nullptr);
         EXPECT_STREQ(GST_OBJECT_NAME(next), c.expectedNext);
-        EXPECT_EQ(changes.lock().available(), 1);
+        EXPECT_EQ(KivElementChangeTestAccess::turn(changes).available(), 1);
         gst_object_unref(middle);
         TearDown();
         pipeline = nullptr;
@@ -206,7 +207,7 @@ TEST_F(ElementChangesTest, ChangesWaitForTheFeedingElementToHandOnItsItem)
         EXPECT_STREQ(GST_OBJECT_NAME(nextOf(pipeline, "up")), removal ? "sink" : "entering");
         const int delivered = feeder.delivered;
         EXPECT_TRUE(KivTestEngine::waitFor([&] { return feeder.delivered > delivered + 5; }, 5000));
-        EXPECT_EQ(changes.lock().available(), 1);
+        EXPECT_EQ(KivElementChangeTestAccess::turn(changes).available(), 1);
         gst_object_unref(middle);
         gst_object_unref(sink);
         TearDown();
@@ -230,7 +231,7 @@ TEST_F(ElementChangesTest, BlockedBranchTimesOutAndGivesTheTurnBack)
     EXPECT_TRUE(KivTestEngine::logText().contains("the branch did not become idle in 200 ms"));
 
     changes.insert(changes.takeTurn(), up, gst_element_factory_make("identity", nullptr), pipeline);
-    KivElementChangeTurn turn = KivElementChangeTurn::tryTake(changes.lock(), 5000);
+    KivElementChangeTurn turn = KivElementChangeTurn::tryTake(KivElementChangeTestAccess::turn(changes), 5000);
     EXPECT_TRUE(turn.held());
 }
 

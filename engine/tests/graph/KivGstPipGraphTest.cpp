@@ -1,4 +1,5 @@
 #include "CaptureTestElements.h"
+#include "KivElementChangeTestAccess.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
 #include "KivTestSoftwareGl.h"
@@ -1297,7 +1298,7 @@ TEST_F(PipGraphTest, WidgetPictureDropsItsCropAtOnceAndHandsTheTurnBack)
     ASSERT_TRUE(graph.setOverlayInfo(widget->getId(), cropped));
     ASSERT_NE(widget->getCropElement(), nullptr);
 
-    QSemaphore& turn = graph.elementChanges().lock();
+    QSemaphore& turn = KivElementChangeTestAccess::turn(graph.elementChanges());
     {
         StuckTurnWatchdog watchdog(turn, 20000);
         EXPECT_TRUE(graph.setOverlayInfo(widget->getId(), place(0, 0, 320, 180)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KivTestChains.h"
+#include "KivElementChangeTestAccess.h"
 
 #include "graph/KivGstBaseGraph.h"
 
@@ -52,7 +53,7 @@ public:
     GstElement*& mAudioTee = outputs().tees().audioTee;
     using KivGstBaseGraph::mBus;
     // The element-change turn, counted and held by hand.
-    QSemaphore& mElementChangeLock = elementChanges().lock();
+    QSemaphore& mElementChangeLock = KivElementChangeTestAccess::turn(elementChanges());
     GstElement*& mEncoderConvert = outputs().tees().encoderConvert;
     GstElement*& mEncoderQueue = outputs().tees().encoderQueue;
     GstElement*& mOutputTee = outputs().tees().outputTee;

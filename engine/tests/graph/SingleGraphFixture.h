@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaptureTestElements.h"
+#include "KivElementChangeTestAccess.h"
 #include "KivTestEngine.h"
 #include "KivTestSources.h"
 
@@ -63,7 +64,7 @@ public:
     GstElement*& mAudioTee = this->outputs().tees().audioTee;
     using Graph::removeDynamicSource;
     // The element-change turn, counted and held by hand.
-    QSemaphore& mElementChangeLock = this->elementChanges().lock();
+    QSemaphore& mElementChangeLock = KivElementChangeTestAccess::turn(this->elementChanges());
     using Graph::outputs;
     using Graph::whileGraphChanges;
     using Graph::mRunning;

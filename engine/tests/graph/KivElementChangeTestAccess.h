@@ -1,0 +1,10 @@
+#pragma once
+
+#include "graph/KivGstGraphElementChanges.h"
+
+#include <QSemaphore>
+
+// The element-change turn itself, for tests that hold it or count it by hand.
+struct KivElementChangeTestAccess {
+    static QSemaphore& turn(KivGstGraphElementChanges& changes) { return changes.mLock; }
+};
