@@ -375,6 +375,9 @@ int main(int argc, char** argv)
     qDebug() << kMain << "SDK Version:" << KivGstStreamCore::getVersion();
     disableScreensaver();
     recoverSettings(settings);
+    // A signal that ended the recovery question ends the run: the question is asked again next time.
+    if (terminationSignals.received())
+        return 0;
     markRunStarted(settings);
 
     auto window = std::make_unique<MainWindow>();

@@ -369,6 +369,36 @@ TEST_F(AppProcessTest, DecliningTheRecoveryChangesNoFile)
     EXPECT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
 }
 
+// The session may end the program while it asks whether to recover: the run ends there, before
+// any window, and the question comes again at the next start.
+TEST_F(AppProcessTest, ASignalWhileTheRecoveryIsAskedEndsTheRun)
+{
+    acceptAgreementBeforehand();
+    ASSERT_EQ(run("mainwindow=close"), 0);
+    QProcess crashing;
+    startRunning(crashing);
+    crashing.kill();
+    crashing.waitForFinished();
+
+    QProcess asking;
+    QFile::remove(logPath());
+    start(asking, QString());
+    ASSERT_TRUE(waitForLog("did not end cleanly")) << log().toStdString();
+    ::kill(static_cast<pid_t>(asking.processId()), SIGTERM);
+    const bool ended = asking.waitForFinished(10000);
+    if (!ended) {
+        asking.kill();
+        asking.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "still asking 10 s after the signal\n" << log().right(3000).toStdString();
+    EXPECT_EQ(asking.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(asking.exitCode(), 0);
+    EXPECT_FALSE(log().contains("Screen Size:")) << log().toStdString();
+
+    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0);
+    EXPECT_TRUE(log().contains("test answers: recovery shown")) << log().toStdString();
+}
+
 TEST_F(AppProcessTest, RunEndedByAGraphFailureMakesNoBackupsAndStaysUnfinished)
 {
     acceptAgreementBeforehand();
