@@ -187,8 +187,8 @@ void MainWindow::initMainPage()
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
-// The window maps before the pages it does not show at first are built; the first show queues
-// their building, and every path that reaches them builds them first.
+// The window maps before the settings page is built; the first show queues its building, and
+// every path that reaches it builds it first.
 void MainWindow::ensurePages()
 {
     if (pagesBuilt)
@@ -202,14 +202,25 @@ void MainWindow::ensurePages()
     settingPage.setBar(settingLeftBar);
     settingForm = loadPageForm(loader, ":/ui/PageSetting.ui", ui->vLayoutContent);
     settingPage.setMainWindow(this, &mainPage);
-    shareForm = loadPageForm(loader, ":/ui/PageShare.ui", ui->vLayoutContent);
-    sharePage.setMainWindow(this);
-    shareLeftBar = loadPageForm(loader, ":/ui/LeftbarShare.ui", ui->vLayoutPreviewMode);
-    sharePage.setBar(this);
     // Hidden explicitly, so that joining a shown window's layouts does not show them.
     showPagesOfRegion(rotationRegion);
     settingPage.reSizeTo(height());
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// The library page serves nothing but its own region, and its forms with their pictures hold a few
+// megabytes: it is built when that region first shows.
+void MainWindow::ensureLibraryPage()
+{
+    if (shareForm)
+        return;
+    qDebug() << Q_FUNC_INFO << "entry";
+    KivUiLoader loader;
+    shareForm = loadPageForm(loader, ":/ui/PageShare.ui", ui->vLayoutContent);
+    sharePage.setMainWindow(this);
+    shareLeftBar = loadPageForm(loader, ":/ui/LeftbarShare.ui", ui->vLayoutPreviewMode);
+    sharePage.setBar(this);
+    showPagesOfRegion(rotationRegion);
 }
 
 // The page's start and the hidden pages' building hold the event loop for a while: the window is
@@ -681,6 +692,8 @@ void MainWindow::refreshChoseRegion(int region)
         // The capture page is there from the start; the others are built before they show.
         if (region != 0)
             ensurePages();
+        if (region == 1)
+            ensureLibraryPage();
         if (region == 0 && pagesBuilt)
             settingPage.closeCurrentDevice();
         mainPage.setVisible(region == 0);

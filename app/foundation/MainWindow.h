@@ -72,8 +72,9 @@ private:
     void initControlButton();
     void initMainPage();
     void prepareCanvasRecordSettings();
-    // The settings and library pages, built once: right after the first show, or at the first use.
+    // The settings page, built once: right after the first show, or at the first use.
     void ensurePages();
+    void ensureLibraryPage();
     void showPagesOfRegion(int region);
     void waitForExposure();
     void onExposed();

@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -104,9 +105,17 @@ void KivMediaController::requestLatestFirmwareVersion()
 void KivMediaController::postVersionQuery(int kind)
 {
     m_pendingQuery = kind;
+    const QUrl url = versionServiceUrl();
+    // No published service (the default address): a query could never be answered, and it would
+    // start the TLS stack (about 6 MB) for nothing. It ends as a failed query, as one would.
+    if (url.host().endsWith(QLatin1String(".invalid"), Qt::CaseInsensitive)) {
+        qDebug() << Q_FUNC_INFO << "no version service set, query kind:" << kind << "ends unanswered";
+        QTimer::singleShot(0, this, [this] { finishVersionQuery(QString()); });
+        return;
+    }
     auto* manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, &KivMediaController::onfinish);
-    QNetworkRequest request(versionServiceUrl());
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(kVersionQueryTimeoutMs);
@@ -124,7 +133,11 @@ void KivMediaController::onfinish(QNetworkReply* reply)
     reply->deleteLater();
     reply->manager()->deleteLater();
     // A failed query files nothing, but the page still learns that the query is over.
-    const QString releases = ok ? text : QString();
+    finishVersionQuery(ok ? text : QString());
+}
+
+void KivMediaController::finishVersionQuery(const QString& releases)
+{
     SoftwareInfoParserUtility* parser = SoftwareInfoParserUtility::getInstance();
     if (m_pendingQuery == kQueryAppVersion) {
         parser->parserAppInfo(releases);

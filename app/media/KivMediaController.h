@@ -333,6 +333,7 @@ private:
     int m_graphDeletionTimeoutMs = 10000;
     int m_graphDeletionDelayMs = 100;
     void postVersionQuery(int kind);
+    void finishVersionQuery(const QString& releases);
     bool waitForCompletion(const bool& done, int passMs) const;
     bool requestFacebookStreamKey();
 

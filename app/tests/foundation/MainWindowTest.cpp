@@ -305,24 +305,36 @@ TEST_F(MainWindowTest, FormHasEveryNamedWidgetWithItsClassAndParent)
     EXPECT_TRUE(child(window, "tab_record")->styleSheet().contains(":/images/mainpage_tab_rec_c.png"));
 }
 
-// The window maps before the settings and library pages are built; a first use builds them too.
+// The window maps before the settings page is built; a first use builds it too. The library page
+// waits for its own region: opening the settings leaves it unbuilt.
 TEST_F(MainWindowTest, HiddenPagesAreBuiltOnceTheWindowShowsOrAtTheirFirstUse)
 {
-    const char* const pages[] = {"widgetPageSetting", "widgetLeftbarShare", "listDevice", "treeWidgetVideoCategory"};
+    const char* const settings[] = {"widgetPageSetting", "listDevice"};
+    const char* const library[] = {"widgetLeftbarShare", "treeWidgetVideoCategory"};
     {
         MainWindow window;
         EXPECT_EQ(child(window, "widgetPageSetting"), nullptr) << "built before the window shows";
         window.refreshChoseRegion(2);
-        for (const char* page : pages)
+        for (const char* page : settings)
             ASSERT_NE(child(window, page), nullptr) << page;
         EXPECT_TRUE(child(window, "widgetPageSetting")->isVisibleTo(&window));
+        for (const char* page : library)
+            EXPECT_EQ(child(window, page), nullptr) << page << " built with the settings";
+        window.refreshChoseRegion(1);
+        for (const char* page : library)
+            ASSERT_NE(child(window, page), nullptr) << page;
+        EXPECT_TRUE(child(window, "widgetLeftbarShare")->isVisibleTo(&window));
+        EXPECT_FALSE(child(window, "widgetPageSetting")->isVisibleTo(&window));
+        window.refreshChoseRegion(0);
         EXPECT_FALSE(child(window, "widgetLeftbarShare")->isVisibleTo(&window));
     }
     auto window = startedWindow();
-    for (const char* page : pages) {
+    for (const char* page : settings) {
         ASSERT_NE(child(*window, page), nullptr) << page;
         EXPECT_FALSE(child(*window, page)->isVisible()) << page << " shows over the capture page";
     }
+    for (const char* page : library)
+        EXPECT_EQ(child(*window, page), nullptr) << page << " built before its region shows";
     EXPECT_TRUE(child(*window, "widgetMultiple")->isVisible());
 }
 

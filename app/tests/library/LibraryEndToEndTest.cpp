@@ -111,8 +111,12 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
     EXPECT_TRUE(QRegularExpression("^\\d{8}-\\d{6}$").match(name).hasMatch()) << name.toStdString();
 
     window.findChild<QPushButton*>("btn_file")->click();
-    auto* rows = window.findChild<QListWidget*>("listWidgetVideoList");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->isVisible() && rows->count() == 1; }, 10000));
+    // The library page is built when its region first shows.
+    QListWidget* rows = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        rows = window.findChild<QListWidget*>("listWidgetVideoList");
+        return rows && rows->isVisible() && rows->count() == 1;
+    }, 10000));
     const QList<QLabel*> cells = rows->itemWidget(rows->item(0))->findChildren<QLabel*>();
     ASSERT_EQ(cells.size(), 5);
     EXPECT_EQ(cells[0]->text(), name);

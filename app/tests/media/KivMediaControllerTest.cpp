@@ -111,6 +111,28 @@ TEST_F(VersionQueryTest, RedirectAndRefusedConnectionEachFinishOnceAndFileNothin
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+// The default address names no service: the query ends unanswered at once, on the event loop as a
+// reply would, without a network manager (which would start the TLS stack at every start).
+TEST_F(VersionQueryTest, UnpublishedServiceEndsTheQueryUnansweredWithoutTheNetwork)
+{
+    for (const QString& host : {QString(), QStringLiteral("software.example.INVALID")}) {
+        SoftwareInfoParserUtility::getInstance()->parserAppInfo(R"([{"version":"0"}])");
+        if (host.isEmpty())
+            QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).remove("version_service_host");
+        else
+            pointAt(host);
+        QSignalSpy done(&controller, &KivMediaController::queryAppVersionFinish);
+        controller.requestLatestAppVersion();
+        EXPECT_TRUE(done.isEmpty()) << "finished inside the call";
+        EXPECT_TRUE(controller.findChildren<QNetworkAccessManager*>().isEmpty()) << host.toStdString();
+        ASSERT_TRUE(done.wait(5000)) << host.toStdString();
+        QTest::qWait(100);
+        EXPECT_EQ(done.size(), 1) << host.toStdString();
+        EXPECT_TRUE(SoftwareInfoParserUtility::getInstance()->appReleases().isEmpty()) << host.toStdString();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST(VersionNumbers, FirmwareAndApplicationTextsWeighTheirParts)
 {
     const struct {
