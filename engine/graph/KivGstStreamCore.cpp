@@ -1,5 +1,6 @@
 #include "graph/KivGstStreamCore.h"
 
+#include "core/KivGlWarmup.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstVersion.h"
@@ -90,6 +91,11 @@ void KivGstStreamCore::prepare()
     });
 }
 
+void KivGstStreamCore::preparePreview()
+{
+    KivGlWarmup::start();
+}
+
 void KivGstStreamCore::uninit()
 {
     delete pStreamDeviceManager;
@@ -105,6 +111,7 @@ void KivGstStreamCore::uninit()
     }
 
     KivGesRuntime::stop();
+    KivGlWarmup::finish();
     gst_deinit();
 }
 
