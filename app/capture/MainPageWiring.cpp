@@ -8,8 +8,6 @@
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 
-#include "graph/KivGstStreamCore.h"
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,8 +155,6 @@ void MainPage::setRootLayout(QWidget* root)
         qCritical() << Q_FUNC_INFO << "no root widget";
         return;
     }
-    // The preview's GL driver loads while the page builds its widgets.
-    KivGstStreamCore::preparePreview();
     findPageWidgets(root);
     m_layout->setWidgets({m_widgetSwitchContent, m_widgetCanvas, m_labelSplitLine_4, m_widgetMainControl,
                           m_widgetRightControl, m_widgetRightBasic,

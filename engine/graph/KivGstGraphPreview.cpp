@@ -3,7 +3,6 @@
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
-#include "core/KivGlWarmup.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivSoftwareGl.h"
 #include "effects/DrawQuad.h"
@@ -206,8 +205,6 @@ bool KivGstGraphPreview::buildPreviewBin(const VideoInput& input)
         dropPreviewBin();
         return false;
     }
-    if (input.output == VIDEO_OUTPUT_OPENGL)
-        KivGlWarmup::offerDisplay(bin);
     GstElement* sink = chain.list.last().getElement();
     {
         QMutexLocker locker(&mLock);

@@ -1,6 +1,5 @@
 #include "graph/KivGstStreamCore.h"
 
-#include "core/KivGlWarmup.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstVersion.h"
@@ -91,11 +90,6 @@ void KivGstStreamCore::prepare()
     });
 }
 
-void KivGstStreamCore::preparePreview()
-{
-    KivGlWarmup::start();
-}
-
 void KivGstStreamCore::uninit()
 {
     delete pStreamDeviceManager;
@@ -111,7 +105,6 @@ void KivGstStreamCore::uninit()
     }
 
     KivGesRuntime::stop();
-    KivGlWarmup::finish();
     gst_deinit();
 }
 

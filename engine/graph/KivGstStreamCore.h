@@ -20,9 +20,6 @@ public:
     // Starts GStreamer and loads the plug-ins the engine's own elements extend on a thread of its
     // own, while the caller makes its application object; init() waits for it. Optional.
     static void prepare();
-    // Loads the OpenGL driver the preview draws with on a thread of its own; called once the first
-    // window shows, so the load does not slow its building.
-    static void preparePreview();
     static void uninit();
     static QString getVersion();
 

@@ -2,7 +2,6 @@
 
 #include "core/ElementDescriptor.h"
 #include "core/GraphHelper.h"
-#include "core/KivGlWarmup.h"
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/KivGstQWidgetRenderer.h"
@@ -66,8 +65,6 @@ bool PreviewSink::createGraph(GstCaps* caps)
         return false;
     }
     mBin = bin;
-    if (mVideoOutput != VIDEO_OUTPUT_VULKAN)
-        KivGlWarmup::offerDisplay(bin);
 
     KivGstQWidgetRenderer::attachSink(static_cast<KivGstQWidgetRenderer*>(mRenderer)->getView(),
                                       list.last().getElement());

@@ -2,14 +2,12 @@
 #include "KivTestEngine.h"
 #include "KivTestSoftwareGl.h"
 
-#include "core/KivGlWarmup.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "effects/DrawQuad.h"
 #include "graph/KivGstGraphPreview.h"
 
 #include <QWidget>
 
-#include <gst/gl/gl.h>
 #include <gst/video/video.h>
 #include <gst/video/videooverlay.h>
 #include <gtest/gtest.h>
@@ -126,45 +124,6 @@ TEST_F(GraphPreviewTest, CpuScaledPreviewKeepsTheCanvasShapeAndItsFullSizeForSna
         gst_element_set_state(pipeline.get(), GST_STATE_NULL);
         preview.releaseTap();
     }
-}
-
-// The OpenGL driver loaded ahead of the preview is used by it: the sink draws on the display the
-// driver was loaded on instead of opening its own.
-TEST_F(GraphPreviewTest, PreviewDrawsOnTheDisplayItsDriverWasLoadedOn)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display";
-    ScopedRoad software("1");
-    KivGlWarmup::start();
-    KivGst::Handle<GstElement> probe(GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("fakesink", nullptr))));
-    KivGlWarmup::offerDisplay(probe.get());
-    g_autoptr(GstContext) offered = gst_element_get_context(probe.get(), GST_GL_DISPLAY_CONTEXT_TYPE);
-    ASSERT_TRUE(offered);
-    g_autoptr(GstGLDisplay) loaded = nullptr;
-    ASSERT_TRUE(gst_context_get_gl_display(offered, &loaded));
-
-    KivGstGraphPreview preview(nullptr, nullptr);
-    preview.setRenderer(std::make_unique<KivGstQWidgetRenderer>(&mView));
-    KivGst::Handle<GstElement> pipeline(gst_pipeline_new(nullptr));
-    GstElement* source = gst_element_factory_make("videotestsrc", nullptr);
-    GstElement* tee = gst_element_factory_make("tee", nullptr);
-    g_object_set(source, "num-buffers", 3, nullptr);
-    gst_bin_add_many(GST_BIN(pipeline.get()), source, tee, nullptr);
-    ASSERT_TRUE(gst_element_link(source, tee));
-    ASSERT_TRUE(preview.buildPreviewBin({VIDEO_OUTPUT_OPENGL, VIDEO_FORMAT_NV12, false, false}));
-    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(preview.previewSink()), 0);
-    preview.setRendering(true);
-    ASSERT_TRUE(preview.linkPreviewBin(pipeline.get(), tee, false));
-    ASSERT_TRUE(playsToItsEnd(pipeline.get()));
-
-    g_autoptr(GstGLContext) drawing = nullptr;
-    g_object_get(preview.previewSink(), "context", &drawing, nullptr);
-    ASSERT_TRUE(drawing);
-    g_autoptr(GstGLDisplay) drawnOn = gst_gl_context_get_display(drawing);
-    EXPECT_EQ(drawnOn, loaded);
-    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
-    preview.releaseTap();
-    KivGlWarmup::finish();
 }
 
 TEST_F(GraphPreviewTest, NothingIsBuiltWithoutARendererAndEmptySizesAreRefused)
