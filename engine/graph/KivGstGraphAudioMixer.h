@@ -142,6 +142,8 @@ public:
     void finishMonitorRebuild(int sourceId, const MonitorHost& host);
 
 private:
+    // The source whose monitors are asked for; logs "source id %d not found" when none.
+    Source* monitoredSourceOrLog(int sourceId) const;
     bool connectAudioCapture(GstElement* pipeline, AudioCaptureSource* source);
     bool joinOutput(Source* source, GstElement* pipeline, GstElement* output, GstElement** bin);
     bool audioPartsOf(int sourceId, const char* missing, AudioControl*& control,

@@ -9,15 +9,21 @@
 
 using ZuririVEV::Source2::MediaSource;
 
+Source* KivGstGraphAudioMixer::monitoredSourceOrLog(int sourceId) const
+{
+    Source* source = mAudioSourceOf(sourceId);
+    if (!source)
+        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
+    return source;
+}
+
 // A media source monitors each track on its own; any other source has one monitor.
 bool KivGstGraphAudioMixer::removeMonitor(int sourceId, int index)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d index: %d", sourceId, index);
-    Source* source = mAudioSourceOf(sourceId);
-    if (!source) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
+    Source* source = monitoredSourceOrLog(sourceId);
+    if (!source)
         return false;
-    }
     if (MediaSource* media = mediaSourceOf(source))
         media->setMonitorAudio(index, false);
     else if (auto* audio = dynamic_cast<AudioControl*>(source))
@@ -28,11 +34,9 @@ bool KivGstGraphAudioMixer::removeMonitor(int sourceId, int index)
 bool KivGstGraphAudioMixer::monitorState(int sourceId, int index, bool& monitoring)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "source id: %d index: %d", sourceId, index);
-    Source* source = mAudioSourceOf(sourceId);
-    if (!source) {
-        KIVLOG(LOG_LEVEL_ERROR, "source id %d not found", sourceId);
+    Source* source = monitoredSourceOrLog(sourceId);
+    if (!source)
         return false;
-    }
     if (MediaSource* media = mediaSourceOf(source))
         media->getMonitorAudio(index, monitoring);
     else if (auto* audio = dynamic_cast<AudioControl*>(source))
