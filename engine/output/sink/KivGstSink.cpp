@@ -342,9 +342,9 @@ void KivGstSink::stopTeePads()
     mStopAsked = true;
     const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING);
     if (mVideoQueue && mVideoTeePad)
-        gst_pad_add_probe(mVideoTeePad.get(), type, padProbeCb, this, nullptr);
+        gst_pad_add_probe(mVideoTeePad.get(), type, queuedBranchProbeCb, this, nullptr);
     if (mAudioQueue && mAudioTeePad)
-        gst_pad_add_probe(mAudioTeePad.get(), type, padProbeCb, this, nullptr);
+        gst_pad_add_probe(mAudioTeePad.get(), type, queuedBranchProbeCb, this, nullptr);
 }
 
 GstPad* KivGstSink::stopTarget(bool video)
@@ -380,6 +380,22 @@ GstPadProbeReturn KivGstSink::padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpo
 {
     if (!endsBranch(info))
         return GST_PAD_PROBE_PASS;
+    return stopBranch(pad, info, data);
+}
+
+// These branches begin with a queue, which takes an end of stream without waiting, so an idle pad
+// ends at once on the stopping thread: an encoder that has not put out its first frame yet (its
+// look-ahead) does not hold the stop. A pad in the middle of a push ends once the push is done.
+GstPadProbeReturn KivGstSink::queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    const bool idle = GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE;
+    if (!idle && !endsBranch(info))
+        return GST_PAD_PROBE_PASS;
+    return stopBranch(pad, info, data);
+}
+
+GstPadProbeReturn KivGstSink::stopBranch(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
     auto* sink = static_cast<KivGstSink*>(data);
     gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
     const QString capsName = allowedCapsName(pad);

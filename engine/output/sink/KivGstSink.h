@@ -128,6 +128,8 @@ private:
     static GstFlowReturn isolate(GstPad* pad, GstFlowReturn result);
     static GstPadProbeReturn offsetToStart(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     static gint64 firstRunningTime(GstPad* pad, GstBuffer* buffer);
+    static GstPadProbeReturn queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
+    static GstPadProbeReturn stopBranch(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     void markFailed();
     void announceFailure();
     void onStopping();

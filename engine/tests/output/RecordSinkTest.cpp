@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,37 +197,115 @@ TEST(RecordSinkTest, StopLeavesAPadOfOtherMediaAlone)
     gst_object_unref(pipeline);
 }
 
-// A stopping sink ends at the next media its tee pad carries, never at a query that comes up from
-// the sink's own side: ended from there, it would wait for the thread that feeds it.
-TEST(RecordSinkTest, StopIsNotEndedByAQueryFromTheSinksSide)
-{
-    KivTestEngine::start();
+namespace {
+
+// A recording fed through a tee, with nothing pushing yet: an encoder before its first frame.
+struct QuietRecording {
+    QTemporaryDir dir;
     GstElement* pipeline = gst_pipeline_new(nullptr);
     GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
     GstElement* tee = gst_element_factory_make("tee", nullptr);
-    gst_bin_add_many(GST_BIN(pipeline), filter, tee, nullptr);
-    ASSERT_TRUE(gst_element_link(filter, tee));
-    GstCaps* caps = gst_caps_from_string("video/x-h264, stream-format=avc, alignment=au");
-    g_object_set(filter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
-    KivGstRecordParam param(FILE_FORMAT_MKV, "/tmp/unused.mkv");
-    KivGstRecordSink sink(4, pipeline, &param, nullptr);
-    ASSERT_TRUE(sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN, nullptr));
-    GstPad* teePad = gst_element_request_pad_simple(tee, "src_%u");
-    ASSERT_TRUE(sink.connectGraph(GST_PAD(gst_object_ref(teePad)), nullptr));
+    GstPad* teePad = nullptr;
+    KivGstRecordParam param{FILE_FORMAT_MKV, dir.filePath("quiet.mkv")};
+    KivGstRecordSink sink{4, pipeline, &param, nullptr};
 
-    sink.stop();
-    GstPad* sinkSide = gst_pad_get_peer(teePad);
+    QuietRecording()
+    {
+        gst_bin_add_many(GST_BIN(pipeline), filter, tee, nullptr);
+        gst_element_link(filter, tee);
+        GstCaps* caps = gst_caps_from_string("video/x-h264, stream-format=byte-stream, alignment=au");
+        g_object_set(filter, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+    }
+    bool connect()
+    {
+        if (!sink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_UNKNOWN, nullptr))
+            return false;
+        teePad = gst_element_request_pad_simple(tee, "src_%u");
+        if (!sink.connectGraph(GST_PAD(gst_object_ref(teePad)), nullptr))
+            return false;
+        return gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
+    }
+    ~QuietRecording()
+    {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        sink.onStopGraph();
+        if (teePad)
+            gst_object_unref(teePad);
+        gst_object_unref(pipeline);
+    }
+};
+
+// Holds the first buffer that reaches a pad until released, so that the pad upstream is busy.
+struct HeldPush {
+    std::promise<void> held;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+
+    static GstPadProbeReturn hold(GstPad*, GstPadProbeInfo*, gpointer data)
+    {
+        auto* self = static_cast<HeldPush*>(data);
+        self->held.set_value();
+        self->released.wait_for(std::chrono::seconds(20));
+        return GST_PAD_PROBE_REMOVE;
+    }
+};
+
+} // namespace
+
+// A stopping sink whose tee pad is idle ends at once: an encoder that has not put out its first
+// frame yet does not hold the recording's end.
+TEST(RecordSinkTest, StopEndsAnIdlePadAtOnce)
+{
+    KivTestEngine::start();
+    QuietRecording recording;
+    ASSERT_TRUE(recording.connect());
+    GstPad* sinkSide = gst_pad_get_peer(recording.teePad);
     ASSERT_NE(sinkSide, nullptr);
+
+    recording.sink.stop();
+    EXPECT_FALSE(gst_pad_is_linked(recording.teePad));
+    EXPECT_TRUE(GST_PAD_IS_EOS(sinkSide));
+    EXPECT_FALSE(recording.sink.hasFailed());
+    gst_object_unref(sinkSide);
+}
+
+// A tee pad in the middle of a push ends once the push is done, on the thread that pushes; a query
+// that comes up from the sink's own side meanwhile passes and does not end it there (ended from
+// there, it would wait for the very thread that feeds it).
+TEST(RecordSinkTest, BusyPadEndsAfterItsPushNotAtAQueryFromTheSinksSide)
+{
+    KivTestEngine::start();
+    QuietRecording recording;
+    ASSERT_TRUE(recording.connect());
+    GstPad* sinkSide = gst_pad_get_peer(recording.teePad);
+    ASSERT_NE(sinkSide, nullptr);
+    HeldPush push;
+    gst_pad_add_probe(sinkSide, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER),
+                      HeldPush::hold, &push, nullptr);
+    GstPad* input = gst_element_get_static_pad(recording.filter, "sink");
+    gst_pad_send_event(input, gst_event_new_stream_start("quiet"));
+    GstCaps* caps = gst_caps_from_string("video/x-h264, stream-format=byte-stream, alignment=au");
+    gst_pad_send_event(input, gst_event_new_caps(caps));
+    gst_caps_unref(caps);
+    GstSegment segment;
+    gst_segment_init(&segment, GST_FORMAT_TIME);
+    gst_pad_send_event(input, gst_event_new_segment(&segment));
+    std::thread feeder([input] { gst_pad_chain(input, gst_buffer_new_allocate(nullptr, 64, nullptr)); });
+    ASSERT_EQ(push.held.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+
+    recording.sink.stop();
+    EXPECT_TRUE(gst_pad_is_linked(recording.teePad));
     GstQuery* query = gst_query_new_duration(GST_FORMAT_TIME);
     gst_pad_peer_query(sinkSide, query);
     gst_query_unref(query);
-    EXPECT_TRUE(gst_pad_is_linked(teePad));
-    EXPECT_FALSE(sink.hasFailed());
+    EXPECT_TRUE(gst_pad_is_linked(recording.teePad));
+
+    push.release.set_value();
+    feeder.join();
+    EXPECT_FALSE(gst_pad_is_linked(recording.teePad));
+    gst_object_unref(input);
     gst_object_unref(sinkSide);
-    sink.onStopGraph();
-    gst_object_unref(teePad);
-    gst_object_unref(pipeline);
 }
 
 // A file that can no longer be written fails its own sink, on the bus and in the sink's state;
