@@ -1,8 +1,7 @@
 #include "effects/QuadPointsDetector.h"
 
 #include "core/KivGstLog.h"
-
-#include <PaperFrame.h>
+#include "core/KivVisionModule.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,14 +18,19 @@ QuadPointsDetector::~QuadPointsDetector()
 void QuadPointsDetector::deleteDetector()
 {
     if (mDetector)
-        kivDeletePaperFrameDetector(mDetector);
+        mCalls->remove(mDetector);
     mDetector = nullptr;
 }
 
 bool QuadPointsDetector::loadModel(const QString& folder)
 {
     deleteDetector();
-    mDetector = kivCreatePaperFrameDetector(0, folder.toUtf8().constData());
+    mCalls = KivVisionModule::shared().document();
+    if (!mCalls) {
+        KIVLOG(LOG_LEVEL_ERROR, "no document finder: the vision module is not available");
+        return false;
+    }
+    mDetector = mCalls->create(0, folder.toUtf8().constData());
     return mDetector != nullptr;
 }
 
@@ -38,8 +42,8 @@ bool QuadPointsDetector::detect(unsigned char* bgr, int width, int height, KivGs
         KIVLOG(LOG_LEVEL_ERROR, "a frame of %d x %d pixels has no corners to find", width, height);
         return false;
     }
-    kivPaperFrameDetect(mDetector, bgr, width, height);
-    const int* corners = kivGetDoc4Points(mDetector);
+    mCalls->detect(mDetector, bgr, width, height);
+    const int* corners = mCalls->corners(mDetector);
     if (!corners) {
         KIVLOG(LOG_LEVEL_WARNING, "no quad detected");
         return false;

@@ -7,6 +7,7 @@
 #include <array>
 
 class kivDOC;
+struct KivVisionDocumentCalls;
 
 namespace ZuririVEV {
 
@@ -30,6 +31,8 @@ public:
 private:
     void deleteDetector();
 
+    // The document-edge library's calls, from the vision module that the first model loads.
+    const KivVisionDocumentCalls* mCalls = nullptr;
     kivDOC* mDetector = nullptr;
 };
 

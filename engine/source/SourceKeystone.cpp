@@ -93,7 +93,9 @@ void Source::updateKeystoneCorrection(KivGstKeystoneCorrectionBaseParam* param)
     const float width = size.width();
     const float height = size.height();
     float m[3][3];
-    ZuririVEV::PerspectiveTransform::getInversePerspectiveMatrix(perspective->getQuad(), rect, m);
+    // A degenerate quad keeps the warp that was set before.
+    if (!ZuririVEV::PerspectiveTransform::getInversePerspectiveMatrix(perspective->getQuad(), rect, m))
+        return;
     g_autoptr(GstStructure) uniforms = gst_structure_new(
         "uniforms", "width", G_TYPE_FLOAT, width, "height", G_TYPE_FLOAT, height,
         "m00", G_TYPE_FLOAT, m[0][0], "m01", G_TYPE_FLOAT, m[0][1], "m02", G_TYPE_FLOAT, m[0][2],

@@ -65,7 +65,10 @@ bool VideoCaptureSource::enableBodyDetect(bool enable, int intervalMs)
         KIVLOG(LOG_LEVEL_ERROR, "no model folder for body detection");
         return false;
     }
-    kivHumanDectInit(1, mResourceFolder.toUtf8().constData(), kHumanDetectThreshold);
+    if (kivHumanDectInit(1, mResourceFolder.toUtf8().constData(), kHumanDetectThreshold) != 0) {
+        KIVLOG(LOG_LEVEL_ERROR, "body detection cannot start without its detector");
+        return false;
+    }
     {
         std::lock_guard<std::mutex> lock(mBodyFrameLock);
         mBodyCaptureTime = nowMs();

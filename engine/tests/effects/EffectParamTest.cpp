@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace ZuririVEV;
@@ -146,6 +148,67 @@ TEST(PerspectiveTransform, TheRectanglesOwnCornersGiveTheIdentity)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(m[r][c], r == c ? 1.0f : 0.0f, 1e-5) << r << "," << c;
+}
+
+TEST(PerspectiveTransform, MapsTheRectanglesCornersOntoTheQuad)
+{
+    struct Case {
+        const char* name;
+        QRect rect;
+        KivGstQuad quad;
+        float expected[3][3];
+    } cases[] = {
+        {"a trapezoid", QRect(0, 0, 1920, 1080), quadOf({200, 100}, {1700, 50}, {150, 1000}, {1800, 1050}),
+         {{0.696839001f, -0.0581704888f, 200.0f},
+          {-0.0285498875f, 0.755230414f, 100.0f},
+          {-4.98930072e-05f, -7.88752391e-05f, 1.0f}}},
+        {"a shift", QRect(10, 20, 640, 480), quadOf({0, 0}, {639, 0}, {0, 479}, {639, 479}),
+         {{1.0f, 0.0f, -10.0f}, {0.0f, 1.0f, -20.0f}, {0.0f, 0.0f, 1.0f}}},
+    };
+    for (const Case& c : cases) {
+        float m[3][3];
+        ASSERT_TRUE(PerspectiveTransform::getInversePerspectiveMatrix(c.quad, c.rect, m)) << c.name;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(m[r][k], c.expected[r][k], 1e-9 + 2e-6 * std::abs(c.expected[r][k]))
+                    << c.name << " " << r << "," << k;
+        const QPoint from[4] = {c.rect.topLeft(), c.rect.topRight(), c.rect.bottomLeft(), c.rect.bottomRight()};
+        const QPoint to[4] = {c.quad.topLeft, c.quad.topRight, c.quad.bottomLeft, c.quad.bottomRight};
+        for (int i = 0; i < 4; ++i) {
+            const double x = from[i].x(), y = from[i].y();
+            const double w = m[2][0] * x + m[2][1] * y + m[2][2];
+            EXPECT_NEAR((m[0][0] * x + m[0][1] * y + m[0][2]) / w, to[i].x(), 0.05) << c.name << " corner " << i;
+            EXPECT_NEAR((m[1][0] * x + m[1][1] * y + m[1][2]) / w, to[i].y(), 0.05) << c.name << " corner " << i;
+        }
+    }
+}
+
+TEST(PerspectiveTransform, ADegenerateQuadOrRectangleIsRefusedAndTheMatrixKept)
+{
+    KivTestEngine::start();
+    const QRect frame(0, 0, 1920, 1080);
+    struct Case {
+        const char* name;
+        QRect rect;
+        KivGstQuad quad;
+    } cases[] = {
+        {"three corners on a line", frame, quadOf({0, 0}, {1919, 0}, {960, 0}, {1919, 1079})},
+        {"all corners at one point", frame, quadOf({5, 5}, {5, 5}, {5, 5}, {5, 5})},
+        {"the default quad", frame, KivGstQuad()},
+        {"an empty rectangle", QRect(), quadOf({0, 0}, {1919, 0}, {0, 1079}, {1919, 1079})},
+        {"a one-pixel column", QRect(0, 0, 1, 1080), quadOf({0, 0}, {1919, 0}, {0, 1079}, {1919, 1079})},
+    };
+    for (const Case& c : cases) {
+        float m[3][3];
+        for (auto& row : m)
+            for (float& value : row)
+                value = 7.0f;
+        EXPECT_FALSE(PerspectiveTransform::getInversePerspectiveMatrix(c.quad, c.rect, m)) << c.name;
+        for (const auto& row : m)
+            for (float value : row)
+                EXPECT_EQ(value, 7.0f) << c.name;
+    }
+    EXPECT_TRUE(KivTestEngine::logText().contains("quad with three corners on one line"));
 }
 
 TEST(QuadPointsDetector, CornersAreOrderedLeftPairThenTopFirst)

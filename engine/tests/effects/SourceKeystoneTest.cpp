@@ -87,6 +87,29 @@ TEST_F(SourceKeystone, WarpUniformsCarryTheMatrixAndTheOutputEdges)
     }
 }
 
+TEST_F(SourceKeystone, ADegenerateQuadKeepsTheWarpSetBefore)
+{
+    g_autoptr(GstElement) shader = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("glshader", nullptr)));
+    ASSERT_NE(shader, nullptr);
+    source.setKeystone(shader);
+    KivGstQuad trapezoid = fullFrame();
+    trapezoid.topLeft = {200, 100};
+    KivGstKeystoneCorrectionPerspectiveParam warp(trapezoid, QRect(0, 0, 1920, 1080));
+    source.updateKeystoneCorrection(&warp);
+    const float m00 = uniform(shader, "m00");
+    const float m20 = uniform(shader, "m20");
+    ASSERT_NE(m20, 0.0f);
+
+    KivGstQuad line = fullFrame();
+    line.bottomLeft = {960, 0};
+    KivGstKeystoneCorrectionPerspectiveParam degenerate(line, QRect(0, 0, 1920, 1080));
+    source.updateKeystoneCorrection(&degenerate);
+    EXPECT_EQ(uniform(shader, "m00"), m00);
+    EXPECT_EQ(uniform(shader, "m20"), m20);
+    EXPECT_TRUE(KivTestEngine::logText().contains("quad with three corners on one line"));
+    source.setKeystone(nullptr);
+}
+
 TEST_F(SourceKeystone, OneDetectorAtATime)
 {
     KivGstQuad quad;
