@@ -54,12 +54,18 @@ T* cast(gpointer object, GType type)
     return G_TYPE_CHECK_INSTANCE_CAST(object, type, T);
 }
 
-inline GESClip* clip(gpointer object) { return cast<GESClip>(object, KivGesRuntime::api().clip_get_type()); }
+inline GESClip* clip(gpointer object)
+{
+    return cast<GESClip>(object, KivGesRuntime::api().clip_get_type());
+}
 inline GESContainer* container(gpointer object)
 {
     return cast<GESContainer>(object, KivGesRuntime::api().container_get_type());
 }
-inline GESEffect* effect(gpointer object) { return cast<GESEffect>(object, KivGesRuntime::api().effect_get_type()); }
+inline GESEffect* effect(gpointer object)
+{
+    return cast<GESEffect>(object, KivGesRuntime::api().effect_get_type());
+}
 inline GESPipeline* pipeline(gpointer object)
 {
     return cast<GESPipeline>(object, KivGesRuntime::api().pipeline_get_type());
@@ -68,7 +74,10 @@ inline GESTimelineElement* timelineElement(gpointer object)
 {
     return cast<GESTimelineElement>(object, KivGesRuntime::api().timeline_element_get_type());
 }
-inline GESTrack* track(gpointer object) { return cast<GESTrack>(object, KivGesRuntime::api().track_get_type()); }
+inline GESTrack* track(gpointer object)
+{
+    return cast<GESTrack>(object, KivGesRuntime::api().track_get_type());
+}
 inline bool isVideoTrack(gpointer object)
 {
     return G_TYPE_CHECK_INSTANCE_TYPE(object, KivGesRuntime::api().video_track_get_type());
