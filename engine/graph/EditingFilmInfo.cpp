@@ -2,7 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "core/KivThread.h"
-#include "graph/KivGesRuntime.h"
+#include "graph/KivGesApi.h"
 
 #define KIV_LOG_MODULE "EditingFilmInfo"
 
@@ -32,17 +32,22 @@ GESClip* EditingFilmInfo::getClip(GESTimeline* timeline)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     if (mClip)
         return mClip;
-    GESUriClip* clip = ges_uri_clip_new(mUri.toUtf8().constData());
+    if (!KivGesRuntime::ensureStarted()) {
+        KIVLOG(LOG_LEVEL_ERROR, "The editing services are not available");
+        return nullptr;
+    }
+    const KivGesApi& ges = KivGesRuntime::api();
+    GESUriClip* clip = ges.uri_clip_new(mUri.toUtf8().constData());
     if (!clip) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create clip [uri: %s]", qUtf8Printable(mUri));
         return nullptr;
     }
-    GESLayer* layer = ges_timeline_append_layer(timeline);
-    if (!ges_layer_add_clip(layer, GES_CLIP(clip))) {
+    GESLayer* layer = ges.timeline_append_layer(timeline);
+    if (!ges.layer_add_clip(layer, KivGes::clip(clip))) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to add clip to layer");
         return nullptr;
     }
-    mClip = GES_CLIP(clip);
+    mClip = KivGes::clip(clip);
     return mClip;
 }
 

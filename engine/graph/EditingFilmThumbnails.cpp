@@ -1,6 +1,7 @@
 #include "graph/EditingFilmInfo.h"
 
 #include "core/KivGstLog.h"
+#include "graph/KivGesApi.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -34,6 +35,11 @@ QImage* imageOf(GstSample* sample, int width, int height)
 
 bool EditingFilmInfo::createThumbnailPipeline()
 {
+    if (!KivGesRuntime::ensureStarted()) {
+        KIVLOG(LOG_LEVEL_ERROR, "The editing services are not available");
+        return false;
+    }
+    const KivGesApi& ges = KivGesRuntime::api();
     GstElement* videoSink = gst_element_factory_make("fakesink", nullptr);
     if (!videoSink) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create video sink element");
@@ -45,7 +51,7 @@ bool EditingFilmInfo::createThumbnailPipeline()
         gst_object_unref(gst_object_ref_sink(videoSink));
         return false;
     }
-    mCapturePipeline = ges_pipeline_new();
+    mCapturePipeline = ges.pipeline_new();
     if (!mCapturePipeline) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create thumbnail pipeline");
         gst_object_unref(gst_object_ref_sink(videoSink));
@@ -53,19 +59,19 @@ bool EditingFilmInfo::createThumbnailPipeline()
         return false;
     }
     gst_object_ref_sink(mCapturePipeline);
-    ges_pipeline_preview_set_video_sink(mCapturePipeline, videoSink);
-    ges_pipeline_preview_set_audio_sink(mCapturePipeline, audioSink);
-    GESUriClip* clip = QFileInfo::exists(mPath) ? ges_uri_clip_new(mUri.toUtf8().constData()) : nullptr;
+    ges.pipeline_preview_set_video_sink(mCapturePipeline, videoSink);
+    ges.pipeline_preview_set_audio_sink(mCapturePipeline, audioSink);
+    GESUriClip* clip = QFileInfo::exists(mPath) ? ges.uri_clip_new(mUri.toUtf8().constData()) : nullptr;
     if (!clip) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create clip [uri: %s]", qUtf8Printable(mUri));
         releaseThumbnailPipeline();
         return false;
     }
-    mCaptureTimeline = ges_timeline_new_audio_video();
-    GESLayer* layer = ges_timeline_append_layer(mCaptureTimeline);
-    ges_layer_add_clip(layer, GES_CLIP(clip));
-    ges_timeline_commit_sync(mCaptureTimeline);
-    if (!ges_pipeline_set_timeline(mCapturePipeline, mCaptureTimeline)) {
+    mCaptureTimeline = ges.timeline_new_audio_video();
+    GESLayer* layer = ges.timeline_append_layer(mCaptureTimeline);
+    ges.layer_add_clip(layer, KivGes::clip(clip));
+    ges.timeline_commit_sync(mCaptureTimeline);
+    if (!ges.pipeline_set_timeline(mCapturePipeline, mCaptureTimeline)) {
         mCaptureTimeline = nullptr;
         releaseThumbnailPipeline();
         return false;
@@ -104,7 +110,8 @@ QImage* EditingFilmInfo::captureAt(int position, bool& seeked)
             break;
     }
     gst_element_get_state(pipeline, nullptr, nullptr, kStateTimeout);
-    g_autoptr(GstSample) sample = ges_pipeline_get_thumbnail_rgb24(mCapturePipeline, mRequest.width, mRequest.height);
+    g_autoptr(GstSample) sample =
+        KivGesRuntime::api().pipeline_get_thumbnail_rgb24(mCapturePipeline, mRequest.width, mRequest.height);
     if (!sample)
         return nullptr;
     return imageOf(sample, mRequest.width, mRequest.height);

@@ -2,6 +2,7 @@
 
 #include "core/CpuArchitectureDetector.h"
 #include "core/KivGstLog.h"
+#include "graph/KivGesApi.h"
 
 #define KIV_LOG_MODULE "GesHelper"
 
@@ -74,20 +75,21 @@ void GesHelper::applyClipEffects(GESClip* clip, QList<KivGstEditingEffect*> effe
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     const int architecture = CpuArchitectureDetector::getCpuArchitecture();
+    const KivGesApi& ges = KivGesRuntime::api();
     for (const KivGstEditingEffect* effect : effects) {
         if (!effect)
             continue;
         const QString description = effectDescription(*effect, architecture);
         if (description.isEmpty())
             continue;
-        GESEffect* made = ges_effect_new(description.toUtf8().constData());
+        GESEffect* made = ges.effect_new(description.toUtf8().constData());
         if (!made) {
             KIVLOG(LOG_LEVEL_ERROR, "failed to create effect [%s]", qUtf8Printable(description));
             continue;
         }
         // Held here, so that a refused effect is released and an accepted one is the clip's.
-        g_autoptr(GESEffect) gesEffect = GES_EFFECT(g_object_ref_sink(made));
-        if (!ges_container_add(GES_CONTAINER(clip), GES_TIMELINE_ELEMENT(gesEffect)))
+        g_autoptr(GESEffect) gesEffect = KivGes::effect(g_object_ref_sink(made));
+        if (!ges.container_add(KivGes::container(clip), KivGes::timelineElement(gesEffect)))
             KIVLOG(LOG_LEVEL_ERROR, "failed to add effect [%s]", qUtf8Printable(description));
     }
 }

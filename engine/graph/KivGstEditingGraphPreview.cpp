@@ -6,6 +6,7 @@
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivThread.h"
 #include "graph/EditingFilmInfo.h"
+#include "graph/KivGesApi.h"
 
 #include <QWidget>
 
@@ -72,13 +73,18 @@ GstElement* KivGstEditingGraph::getAudioSink()
 
 bool KivGstEditingGraph::createPipelinePair()
 {
-    GESPipeline* pipeline = ges_pipeline_new();
+    if (!KivGesRuntime::ensureStarted()) {
+        KIVLOG(LOG_LEVEL_ERROR, "The editing services are not available");
+        return false;
+    }
+    const KivGesApi& ges = KivGesRuntime::api();
+    GESPipeline* pipeline = ges.pipeline_new();
     if (!pipeline) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create pipeline");
         return false;
     }
-    mPipelinePair.pipeline = GES_PIPELINE(gst_object_ref_sink(pipeline));
-    mPipelinePair.timeline = ges_timeline_new_audio_video();
+    mPipelinePair.pipeline = KivGes::pipeline(gst_object_ref_sink(pipeline));
+    mPipelinePair.timeline = ges.timeline_new_audio_video();
     if (!mPipelinePair.timeline)
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create timeline");
     return mPipelinePair.timeline != nullptr;
@@ -109,9 +115,10 @@ bool KivGstEditingGraph::preview(bool play)
             stopPlaybackPipeline();
             return false;
         }
-        ges_pipeline_preview_set_video_sink(mPipelinePair.pipeline, mVideoSink);
+        const KivGesApi& ges = KivGesRuntime::api();
+        ges.pipeline_preview_set_video_sink(mPipelinePair.pipeline, mVideoSink);
         if (mAudioSink)
-            ges_pipeline_preview_set_audio_sink(mPipelinePair.pipeline, mAudioSink);
+            ges.pipeline_preview_set_audio_sink(mPipelinePair.pipeline, mAudioSink);
     }
     if (!commitTimeline(nullptr))
         return false;

@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
+#include "graph/KivGesApi.h"
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AudioEncoderKind.h"
@@ -88,12 +89,13 @@ bool savePreset(const char* factory, Configure configure)
 // sizes and positions are output pixels and are not rescaled by a later size change.
 void setOutputSize(GESTimeline* timeline, const QSize& size)
 {
-    for (GList* item = ges_timeline_get_tracks(timeline); item; item = g_list_delete_link(item, item)) {
-        GESTrack* track = GES_TRACK(item->data);
-        if (GES_IS_VIDEO_TRACK(track)) {
+    const KivGesApi& ges = KivGesRuntime::api();
+    for (GList* item = ges.timeline_get_tracks(timeline); item; item = g_list_delete_link(item, item)) {
+        GESTrack* track = KivGes::track(item->data);
+        if (KivGes::isVideoTrack(track)) {
             g_autoptr(GstCaps) restriction = gst_caps_new_simple(
                 "video/x-raw", "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT, size.height(), nullptr);
-            ges_track_update_restriction_caps(track, restriction);
+            ges.track_update_restriction_caps(track, restriction);
         }
         gst_object_unref(track);
     }
@@ -211,8 +213,9 @@ bool KivGstEditingGraph::startRender(GstEncodingContainerProfile* container, con
         return false;
     QMutexLocker locker(&mMutex);
     g_autofree gchar* uri = gst_filename_to_uri(path.toUtf8().constData(), nullptr);
-    if (!uri || !ges_pipeline_set_render_settings(mPipelinePair.pipeline, uri, GST_ENCODING_PROFILE(container))
-        || !ges_pipeline_set_mode(mPipelinePair.pipeline, GES_PIPELINE_MODE_RENDER)) {
+    const KivGesApi& ges = KivGesRuntime::api();
+    if (!uri || !ges.pipeline_set_render_settings(mPipelinePair.pipeline, uri, GST_ENCODING_PROFILE(container))
+        || !ges.pipeline_set_mode(mPipelinePair.pipeline, GES_PIPELINE_MODE_RENDER)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to set render settings [%s]", qUtf8Printable(path));
         locker.unlock();
         stopPlaybackPipeline();

@@ -3,6 +3,7 @@
 #include "core/KivGstLog.h"
 #include "graph/EditingFilmInfo.h"
 #include "graph/GesHelper.h"
+#include "graph/KivGesApi.h"
 
 #include <algorithm>
 
@@ -21,11 +22,12 @@ GstClockTime ns(int milliseconds)
 
 void addEffect(GESClip* clip, const char* description)
 {
-    GESEffect* made = ges_effect_new(description);
+    const KivGesApi& ges = KivGesRuntime::api();
+    GESEffect* made = ges.effect_new(description);
     if (!made)
         return;
-    g_autoptr(GESEffect) effect = GES_EFFECT(g_object_ref_sink(made));
-    ges_container_add(GES_CONTAINER(clip), GES_TIMELINE_ELEMENT(effect));
+    g_autoptr(GESEffect) effect = KivGes::effect(g_object_ref_sink(made));
+    ges.container_add(KivGes::container(clip), KivGes::timelineElement(effect));
 }
 
 } // namespace
@@ -51,8 +53,9 @@ bool KivGstEditingGraph::commitTimeline(const QSize* size)
         return false;
     }
     QMutexLocker locker(&mMutex);
-    ges_timeline_commit_sync(mPipelinePair.timeline);
-    ges_pipeline_set_timeline(mPipelinePair.pipeline, mPipelinePair.timeline);
+    const KivGesApi& ges = KivGesRuntime::api();
+    ges.timeline_commit_sync(mPipelinePair.timeline);
+    ges.pipeline_set_timeline(mPipelinePair.pipeline, mPipelinePair.timeline);
     return true;
 }
 
@@ -76,7 +79,7 @@ bool KivGstEditingGraph::addFilmToTimeline(int filmId, const QSize* size)
     for (const ClipInfo& entry : std::as_const(entries)) {
         if (!current)
             break;
-        GESClip* next = ges_clip_split(current, ns(entry.end));
+        GESClip* next = KivGesRuntime::api().clip_split(current, ns(entry.end));
         placeClip(current, entry, filmId, size);
         current = next;
     }
@@ -95,7 +98,8 @@ void KivGstEditingGraph::placeClip(GESClip* clip, const ClipInfo& entry, int fil
 
 void KivGstEditingGraph::scaleClip(GESClip* clip, int filmId, const QSize& size)
 {
-    g_autoptr(GESTrackElement) source = ges_clip_find_track_element(clip, nullptr, GES_TYPE_VIDEO_SOURCE);
+    const KivGesApi& ges = KivGesRuntime::api();
+    g_autoptr(GESTrackElement) source = ges.clip_find_track_element(clip, nullptr, ges.video_source_get_type());
     if (!source)
         return;
     QSize scaled;
@@ -103,7 +107,7 @@ void KivGstEditingGraph::scaleClip(GESClip* clip, int filmId, const QSize& size)
     EditingFilmInfo* film = mFilms.value(filmId);
     getScaleSizeAndPosition(film ? film->getMediaInfo() : nullptr, mFilmEffects.value(filmId),
                             size, scaled, offset);
-    ges_timeline_element_set_child_properties(GES_TIMELINE_ELEMENT(source), "width",
+    ges.timeline_element_set_child_properties(KivGes::timelineElement(source), "width",
                                               scaled.width(), "height", scaled.height(), "posx",
                                               offset.x(), "posy", offset.y(), nullptr);
 }
