@@ -8,6 +8,7 @@
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
+#include "ui/KivGlShareContext.h"
 #include "ui/KivMessageDialog.h"
 #include "foundation/MainWindow.h"
 #include "settings/SettingsReset.h"
@@ -347,10 +348,11 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     // The web module, loaded after the application is made, shares its textures through this context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    KivGlShareContext::reserve();
     // The bundle gave the application its name on macOS; the executable here is brevant-nova.
     QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
     QApplication app(argc, argv);
+    KivGlShareContext::adopt(app);
     TerminationSignals terminationSignals;
     configureApplication(app);
     // Settings hold tokens and stream keys: whatever wrote them before, they are the user's alone.

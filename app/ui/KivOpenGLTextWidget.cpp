@@ -1,11 +1,15 @@
 #include "ui/KivOpenGLTextWidget.h"
 
+#include "ui/KivGlShareContext.h"
+
 #include <QPainter>
 
 KivOpenGLTextWidget::KivOpenGLTextWidget(QWidget* parent, QColor background)
     : QOpenGLWidget(parent)
     , m_backgroundColor(background)
 {
+    // The widget's context shares with the global one, which must be made before it.
+    KivGlShareContext::make();
 }
 
 void KivOpenGLTextWidget::initializeGL()

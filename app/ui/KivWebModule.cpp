@@ -1,5 +1,6 @@
 #include "ui/KivWebModule.h"
 
+#include "ui/KivGlShareContext.h"
 #include "ui/KivWebContent.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ QString modulePath(const QString& executablePath)
 KivWebContentFactory* load(const QString& executablePath)
 {
     const QString path = modulePath(executablePath);
+    // The browser engine shares its textures through the global context: it must exist first.
+    KivGlShareContext::make();
     // The loader stays loaded for the program's life: the pages it made use its code.
     auto* loader = new QPluginLoader(path, QCoreApplication::instance());
     QObject* instance = loader->instance();

@@ -1,4 +1,5 @@
 #include "chatroom/RestreamBillboard.h"
+#include "ui/KivGlShareContext.h"
 #include "KivoFakeService.h"
 
 #include <QApplication>
@@ -147,15 +148,16 @@ TEST_F(Billboard, ViewAndMaskFollowTheWidgetsSize)
     }
 }
 
-// The web view needs its flags and shared GL contexts before the application object exists.
+// The web view needs its flags and the program's shared GL context before the application object exists.
 int main(int argc, char** argv)
 {
     setenv("QT_NO_GLIB", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    KivGlShareContext::reserve();
     QApplication app(argc, argv);
+    KivGlShareContext::adopt(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
