@@ -18,6 +18,7 @@
 #include "KivTestDeviceProvider.h"
 #include "platform/KivVideoDeviceReader.h"
 #include "support/TestCaptureDevices.h"
+#include "ui/KivGlShareContext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -293,7 +294,9 @@ int childRun(int argc, char** argv, const QString& mode, const QString& picture)
     sinceExecMs();
     // As the program does: GStreamer loads while the application object is made.
     KivGstStreamCore::prepare();
+    KivGlShareContext::reserve();
     QApplication app(argc, argv);
+    KivGlShareContext::adopt(app);
     const bool testCamera = installTestCamera();
     startEngine(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("engine.log")));
     // A maker's card is read by the maker's own capture element: its stand-in reads the test camera.

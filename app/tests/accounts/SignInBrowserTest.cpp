@@ -5,6 +5,7 @@
 #include "accounts/OauthSession.h"
 
 #include "SignInFixture.h"
+#include "ui/KivGlShareContext.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -240,8 +241,9 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb", 0);
     setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    KivGlShareContext::reserve();
     QApplication app(argc, argv);
+    KivGlShareContext::adopt(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "accounts/KIVCdnRestream.h"
 #include "KivoFakeService.h"
 #include "support/TestAccounts.h"
+#include "ui/KivGlShareContext.h"
 
 #include <QApplication>
 
@@ -94,8 +95,9 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    KivGlShareContext::reserve();
     QApplication app(argc, argv);
+    KivGlShareContext::adopt(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

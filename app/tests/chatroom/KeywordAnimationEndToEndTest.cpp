@@ -9,6 +9,7 @@
 #include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
+#include "ui/KivGlShareContext.h"
 
 #include "KivTestEngine.h"
 #include "KivoFakeService.h"
@@ -188,8 +189,9 @@ int main(int argc, char** argv)
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
     setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    KivGlShareContext::reserve();
     QApplication app(argc, argv);
+    KivGlShareContext::adopt(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
