@@ -1,6 +1,7 @@
 #include "VulkanFilterRun.h"
 
 #include "KivTestEngine.h"
+#include "core/KivVulkanFrameHold.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/video/video.h>
@@ -27,6 +28,17 @@ VulkanFilterRun::VulkanFilterRun(const std::string& source, const std::string& f
         return;
     mFilter = gst_bin_get_by_name(GST_BIN(mPipeline), "filter");
     mSink = gst_bin_get_by_name(GST_BIN(mPipeline), "out");
+    holdVulkanFrames();
+}
+
+// As the engine's graphs do: no pool frees memory the device still uses when the run is torn down.
+void VulkanFilterRun::holdVulkanFrames()
+{
+    GstIterator* elements = gst_bin_iterate_elements(GST_BIN(mPipeline));
+    gst_iterator_foreach(
+        elements, [](const GValue* item, gpointer) { KivVulkanFrameHold::attach(GST_ELEMENT(g_value_get_object(item))); },
+        nullptr);
+    gst_iterator_free(elements);
 }
 
 VulkanFilterRun::~VulkanFilterRun()

@@ -46,6 +46,8 @@ public:
     }
 
 private:
+    void holdVulkanFrames();
+
     GstElement* mPipeline = nullptr;
     GstElement* mFilter = nullptr;
     GstElement* mSink = nullptr;
