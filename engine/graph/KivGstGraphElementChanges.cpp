@@ -1,6 +1,7 @@
 #include "graph/KivGstGraphElementChanges.h"
 
 #include "core/KivGstLog.h"
+#include "graph/KivGstBranchHold.h"
 #include "graph/KivGstLiveElementChange.h"
 
 #include <QMutexLocker>
@@ -166,6 +167,8 @@ private:
 
 constexpr guint kIdleRetryMs = 10;
 constexpr int kFeederWaitMs = 50;
+// A change made at once waits this long at most for the item in flight below its pad.
+constexpr int kDirectRestMs = 1000;
 
 // Another idle attempt for a change still waiting behind a busy feeding element: on a branch that
 // has stopped, the item that held the element may have passed before the blocking probe was in
@@ -480,16 +483,20 @@ void KivGstGraphElementChanges::insertDirectly(GstElement* upstream, GstElement*
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     Handle<GstPad> upstreamPad = KivGst::adopt(gst_element_get_static_pad(upstream, "src"));
-    Handle<GstPad> downstreamPad = KivGst::adopt(upstreamPad ? gst_pad_get_peer(upstreamPad.get()) : nullptr);
-    gst_bin_add(GST_BIN(bin), element);
-    gst_element_sync_state_with_parent(element);
-    if (downstreamPad)
-        gst_pad_unlink(upstreamPad.get(), downstreamPad.get());
-    const bool linked = upstreamPad && linkBetween(upstreamPad.get(), element, downstreamPad.get());
-    if (!linked) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to link the inserted element");
-        gst_element_set_state(element, GST_STATE_NULL);
-        gst_bin_remove(GST_BIN(bin), element);
+    bool linked = false;
+    {
+        const KivGstBranchHold hold(upstreamPad.get(), kDirectRestMs);
+        Handle<GstPad> downstreamPad = KivGst::adopt(upstreamPad ? gst_pad_get_peer(upstreamPad.get()) : nullptr);
+        gst_bin_add(GST_BIN(bin), element);
+        gst_element_sync_state_with_parent(element);
+        if (downstreamPad)
+            gst_pad_unlink(upstreamPad.get(), downstreamPad.get());
+        linked = upstreamPad && linkBetween(upstreamPad.get(), element, downstreamPad.get());
+        if (!linked) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to link the inserted element");
+            gst_element_set_state(element, GST_STATE_NULL);
+            gst_bin_remove(GST_BIN(bin), element);
+        }
     }
     if (callback)
         callback(linked, data);
@@ -501,9 +508,13 @@ void KivGstGraphElementChanges::removeDirectly(GstElement* element, GstElement* 
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     Handle<GstPad> upstreamPad = peerOf(element, "sink");
     Handle<GstPad> downstreamPad = peerOf(element, "src");
-    gst_element_set_state(element, GST_STATE_NULL);
-    gst_bin_remove(GST_BIN(bin), element);
-    const bool linked = joinNeighbours(upstreamPad.get(), downstreamPad.get());
+    bool linked = false;
+    {
+        const KivGstBranchHold hold(upstreamPad.get(), kDirectRestMs);
+        gst_element_set_state(element, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(bin), element);
+        linked = joinNeighbours(upstreamPad.get(), downstreamPad.get());
+    }
     if (!linked)
         KIVLOG(LOG_LEVEL_ERROR, "failed to link after removing an element");
     if (callback)

@@ -31,6 +31,7 @@ public:
     // With no replacement the element is removed and its neighbours joined.
     void replace(KivElementChangeTurn turn, GstElement* element, GstElement* replacement,
                  GstElement* bin, Callback callback = nullptr, void* data = nullptr);
+    // Made at once on the caller's thread, while the branch waits at the upstream pad.
     static void insertDirectly(GstElement* upstream, GstElement* element, GstElement* bin,
                                Callback callback, void* data);
     static void removeDirectly(GstElement* element, GstElement* bin, Callback callback, void* data);

@@ -216,6 +216,61 @@ TEST_F(ElementChangesTest, ChangesWaitForTheFeedingElementToHandOnItsItem)
     }
 }
 
+namespace {
+void countHandoff(GstElement*, GstBuffer*, GstPad*, gpointer count)
+{
+    ++*static_cast<std::atomic<int>*>(count);
+}
+} // namespace
+
+// A change made at once while a queue pushes into the changed place: "middle" holds each item
+// longer than a frame lasts, so the queue always has the next item ready as one leaves "middle".
+// Stopped or unlinked under that push, the branch would answer "flushing" or "not linked" and
+// the queue would stop it for good.
+TEST_F(ElementChangesTest, DirectChangesKeepAFlowingBranchFlowing)
+{
+    const struct {
+        const char* what;
+        bool removal;
+        const char* expectedNext;
+    } cases[] = {
+        {"direct insert", false, "entering"},
+        {"direct removal", true, "sink"},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(testing::Message() << c.what << ", round " << round);
+            launch("videotestsrc is-live=true ! video/x-raw,width=64,height=48,framerate=30/1 ! "
+                   "queue name=up ! identity name=middle sleep-time=50000 ! fakesink name=sink signal-handoffs=true",
+                   GST_STATE_NULL);
+            std::atomic<int> delivered{0};
+            GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+            GstElement* middle = gst_bin_get_by_name(GST_BIN(pipeline), "middle");
+            g_signal_connect(sink, "handoff", G_CALLBACK(countHandoff), &delivered);
+            gst_element_set_state(pipeline, GST_STATE_PLAYING);
+            ASSERT_TRUE(KivTestEngine::waitFor([&] { return delivered > 2; }, 5000));
+
+            Completion completion;
+            if (c.removal)
+                KivGstGraphElementChanges::removeDirectly(middle, pipeline, Completion::record, &completion);
+            else
+                KivGstGraphElementChanges::insertDirectly(up, gst_element_factory_make("identity", "entering"),
+                                                          pipeline, Completion::record, &completion);
+            EXPECT_EQ(completion.calls, 1) << "not made at once";
+            EXPECT_TRUE(completion.done);
+            EXPECT_STREQ(GST_OBJECT_NAME(nextOf(pipeline, "up")), c.expectedNext);
+            const int before = delivered;
+            EXPECT_TRUE(KivTestEngine::waitFor([&] { return delivered > before + 5; }, 5000))
+                << "the branch stopped after the change";
+            gst_object_unref(middle);
+            gst_object_unref(sink);
+            TearDown();
+            pipeline = nullptr;
+            up = nullptr;
+        }
+    }
+}
+
 // A prerolled sink holds the streaming thread: the timeout gives the turn back and reports.
 TEST_F(ElementChangesTest, BlockedBranchTimesOutAndGivesTheTurnBack)
 {
