@@ -82,6 +82,15 @@ TerminationSignals::~TerminationSignals()
     gPipe[0] = gPipe[1] = -1;
 }
 
+int TerminationSignals::runEventLoop()
+{
+    if (mReceived) {
+        qInfo() << Q_FUNC_INFO << "the run ended before its event loop started";
+        return 0;
+    }
+    return QCoreApplication::exec();
+}
+
 void TerminationSignals::onSignalWritten()
 {
     char number = 0;
