@@ -86,7 +86,8 @@ int TerminationSignals::runEventLoop()
 {
     if (mReceived) {
         qInfo() << Q_FUNC_INFO << "the run ended before its event loop started";
-        return 0;
+        // Through the loop all the same: its end runs the deferred deletions and aboutToQuit.
+        QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
     return QCoreApplication::exec();
 }
