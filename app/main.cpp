@@ -384,7 +384,7 @@ int main(int argc, char** argv)
 
     auto window = std::make_unique<MainWindow>();
     showMainWindow(*window, settings);
-    const int result = app.exec();
+    const int result = terminationSignals.runEventLoop();
 
     shutDown(*window, settings, terminationSignals.received());
     ApplicationLog::closeLogFile();

@@ -82,6 +82,16 @@ TerminationSignals::~TerminationSignals()
     gPipe[0] = gPipe[1] = -1;
 }
 
+int TerminationSignals::runEventLoop()
+{
+    if (mReceived) {
+        qInfo() << Q_FUNC_INFO << "the run ended before its event loop started";
+        // Through the loop all the same: its end runs the deferred deletions and aboutToQuit.
+        QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
+    return QCoreApplication::exec();
+}
+
 void TerminationSignals::onSignalWritten()
 {
     char number = 0;

@@ -19,6 +19,9 @@ public:
     bool isWatching() const { return mNotifier != nullptr; }
     // Whether a signal ended the run: nobody is left to answer a question then.
     bool received() const { return mReceived; }
+    // The application's event loop, ended at once when a signal already came: one handled in a
+    // nested processEvents() before the loop started found no loop to end.
+    int runEventLoop();
 
 private:
     void onSignalWritten();

@@ -582,6 +582,37 @@ TEST_F(AppProcessTest, TerminationSignalsStopARunningCanvasAndEndTheRunCleanly)
     EXPECT_EQ(storedScene().size(), 2);
 }
 
+// The session may end the program at any moment of its start, its canvas's start included: each
+// run ends in time, marked clean, and no object is left to another thread's care on the way out.
+TEST_F(AppProcessTest, ASignalAtAnyMomentOfTheStartEndsTheRunCleanly)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    for (int moment : {300, 500, 700, 900, 1200, 1600, 2000, 3000}) {
+        SCOPED_TRACE(moment);
+        QProcess program;
+        QFile::remove(logPath());
+        start(program, QString());
+        QThread::msleep(moment);
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        const bool ended = program.waitForFinished(15000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        ASSERT_TRUE(ended) << "still running 15 s after the signal\n" << log().right(3000).toStdString();
+        EXPECT_FALSE(errors.contains("another thread")) << errors.toStdString();
+        if (!log().contains("received, shutting down"))
+            continue; // Ended by the signal before its handler was in place.
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(setting("finished_close").toBool(), true);
+    }
+}
+
 // Killed on the first day, before any backup exists: the settings set aside keep neither the
 // licence acceptance nor the scene from the user.
 TEST_F(AppProcessTest, AKillOnTheFirstDayKeepsTheLicenceAndTheScene)
