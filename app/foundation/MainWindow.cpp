@@ -10,6 +10,7 @@
 #include "telemetry/TelemetrySettings.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
+#include "ui/DeferredStyleSheets.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QApplication>
@@ -199,8 +200,10 @@ void MainWindow::ensurePages()
         window->removeEventFilter(this);
     KivUiLoader loader;
     settingLeftBar = loadPageForm(loader, ":/ui/LeftbarSetting.ui", ui->vLayoutPreviewMode);
+    DeferredStyleSheets::holdUntilShown(settingLeftBar);
     settingPage.setBar(settingLeftBar);
     settingForm = loadPageForm(loader, ":/ui/PageSetting.ui", ui->vLayoutContent);
+    DeferredStyleSheets::holdUntilShown(settingForm);
     settingPage.setMainWindow(this, &mainPage);
     // Hidden explicitly, so that joining a shown window's layouts does not show them.
     showPagesOfRegion(rotationRegion);
@@ -258,6 +261,8 @@ void MainWindow::showPagesOfRegion(int region)
     const QList<QPair<QWidget*, int>> pages = {
         {settingForm, 2}, {shareForm, 1}, {settingLeftBar, 2}, {shareLeftBar, 1}};
     for (const auto& [form, shownIn] : pages) {
+        if (form && region == shownIn)
+            DeferredStyleSheets::release(form);
         if (form)
             form->setVisible(region == shownIn);
     }
