@@ -10,6 +10,7 @@
 #include "telemetry/TelemetrySettings.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
+#include "ui/DeferredPolish.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QApplication>
@@ -164,7 +165,9 @@ void MainWindow::initControlButton()
 
 QWidget* MainWindow::loadPageForm(KivUiLoader& loader, const char* path, QBoxLayout* layout)
 {
-    QWidget* form = loader.loadForm(QLatin1String(path), this);
+    // Made in its place: a form moved under the styled window afterwards has every widget restyled.
+    QWidget* parent = layout && layout->parentWidget() ? layout->parentWidget() : this;
+    QWidget* form = loader.loadForm(QLatin1String(path), parent);
     if (form && layout)
         layout->addWidget(form);
     return form;
@@ -199,8 +202,10 @@ void MainWindow::ensurePages()
         window->removeEventFilter(this);
     KivUiLoader loader;
     settingLeftBar = loadPageForm(loader, ":/ui/LeftbarSetting.ui", ui->vLayoutPreviewMode);
+    DeferredPolish::holdUntilShown(settingLeftBar);
     settingPage.setBar(settingLeftBar);
     settingForm = loadPageForm(loader, ":/ui/PageSetting.ui", ui->vLayoutContent);
+    DeferredPolish::holdUntilShown(settingForm);
     settingPage.setMainWindow(this, &mainPage);
     // Hidden explicitly, so that joining a shown window's layouts does not show them.
     showPagesOfRegion(rotationRegion);
@@ -258,6 +263,8 @@ void MainWindow::showPagesOfRegion(int region)
     const QList<QPair<QWidget*, int>> pages = {
         {settingForm, 2}, {shareForm, 1}, {settingLeftBar, 2}, {shareLeftBar, 1}};
     for (const auto& [form, shownIn] : pages) {
+        if (form && region == shownIn)
+            DeferredPolish::release(form);
         if (form)
             form->setVisible(region == shownIn);
     }

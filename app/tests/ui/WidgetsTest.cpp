@@ -1,5 +1,6 @@
 #include "foundation/KivUiLoader.h"
 #include "ui/CircularProgressbar.h"
+#include "ui/DeferredPolish.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DialogCaptureModeInfo.h"
 #include "ui/DialogVrrInfo.h"
@@ -81,6 +82,55 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
+
+// A page made hidden under a styled window: Qt would polish it at once; it is polished, with the
+// window's rules, only when it shows.
+class DeferredPolishTest : public testing::Test {
+protected:
+    QWidget window;
+    QWidget* page = nullptr;
+    QLabel* label = nullptr;
+
+    void SetUp() override
+    {
+        window.setStyleSheet(QStringLiteral("QLabel { color: #ff0000; }"));
+        window.resize(200, 100);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        page = new QWidget(&window);
+        page->hide();
+        label = new QLabel(QStringLiteral("styled"), page);
+        DeferredPolish::holdUntilShown(page);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(DeferredPolishTest, AHiddenPageIsPolishedWithItsStyleWhenItShows)
+{
+    EXPECT_FALSE(label->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_FALSE(page->testAttribute(Qt::WA_WState_Polished));
+
+    page->show();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(label->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(page->findChild<DeferredPolish*>(), nullptr);
+}
+
+TEST_F(DeferredPolishTest, ReleasedBeforeShowingAndAgainOrAfterAChildIsGoneIsHarmless)
+{
+    delete label;
+    auto* other = new QLabel(QStringLiteral("styled"), page);
+    DeferredPolish::release(page);
+    DeferredPolish::release(page);
+    DeferredPolish::release(nullptr);
+    page->show();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(other->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_EQ(other->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
 
 TEST(ClickableLabelTest, EveryPressOfAnyButtonClicksAndNoneReachesTheParent)
 {
