@@ -101,7 +101,8 @@ TEST(KivGstBaseGraphOutputFaultTest, FailedRecordingLeavesTheGraphAsItWas)
             KivGstRecordParam good(c.format, dir.filePath(c.file));
             const int sinkId = graph.addRecord(good, encoder);
             ASSERT_GE(sinkId, 0);
-            ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }));
+            ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }))
+                << qPrintable(KivTestEngine::logText().right(6000));
             BranchCounter sent(graph, sinkId);
             KivTestEngine::waitFor([] { return false; }, 2000);
             ASSERT_TRUE(graph.deleteSink(sinkId));
