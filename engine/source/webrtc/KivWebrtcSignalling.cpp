@@ -15,10 +15,16 @@
 
 KivWebrtcSignalling::KivWebrtcSignalling(const char* logModule) : mLogModule(logModule)
 {
+    mReplies->signalling = this;
 }
 
+// An answer being handled finishes first; later ones find nobody to take them.
 KivWebrtcSignalling::~KivWebrtcSignalling()
 {
+    {
+        QMutexLocker locker(&mReplies->lock);
+        mReplies->signalling = nullptr;
+    }
     releaseMqttClient();
 }
 
@@ -94,22 +100,34 @@ void KivWebrtcSignalling::createDescription(const char* action)
 {
     if (!mWebrtc)
         return;
-    GstPromise* promise = gst_promise_new_with_change_func(onDescReceived, this, nullptr);
+    auto* replies = new std::shared_ptr<DescriptionReplies>(mReplies);
+    GstPromise* promise = gst_promise_new_with_change_func(onDescReceived, replies, [](gpointer data) {
+        delete static_cast<std::shared_ptr<DescriptionReplies>*>(data);
+    });
     g_signal_emit_by_name(mWebrtc, action, nullptr, promise);
 }
 
 // The reply holds "offer" or "answer"; that field's name is the request of the message.
 void KivWebrtcSignalling::onDescReceived(GstPromise* promise, gpointer data)
 {
-    auto* self = static_cast<KivWebrtcSignalling*>(data);
+    const std::shared_ptr<DescriptionReplies> replies = *static_cast<std::shared_ptr<DescriptionReplies>*>(data);
+    QMutexLocker locker(&replies->lock);
+    if (KivWebrtcSignalling* self = replies->signalling)
+        self->takeDescription(promise);
+    else
+        gst_promise_unref(promise);
+}
+
+void KivWebrtcSignalling::takeDescription(GstPromise* promise)
+{
     if (gst_promise_wait(promise) != GST_PROMISE_RESULT_REPLIED) {
-        SIGNALLING_LOG(self->mLogModule, LOG_LEVEL_ERROR, "promise is not replied");
+        SIGNALLING_LOG(mLogModule, LOG_LEVEL_ERROR, "promise is not replied");
         gst_promise_unref(promise);
         return;
     }
     const GstStructure* reply = gst_promise_get_reply(promise);
     if (!reply) {
-        SIGNALLING_LOG(self->mLogModule, LOG_LEVEL_ERROR, "structure is null");
+        SIGNALLING_LOG(mLogModule, LOG_LEVEL_ERROR, "structure is null");
         gst_promise_unref(promise);
         return;
     }
@@ -123,10 +141,10 @@ void KivWebrtcSignalling::onDescReceived(GstPromise* promise, gpointer data)
     QJsonObject message = request(field);
     message.insert(QStringLiteral("type"), static_cast<int>(description->type));
     message.insert(QStringLiteral("sdp"), QString::fromUtf8(sdp));
-    if (GstElement* webrtc = self->mWebrtc)
+    if (GstElement* webrtc = mWebrtc)
         g_signal_emit_by_name(webrtc, "set-local-description", description, nullptr);
     gst_webrtc_session_description_free(description);
-    self->publish(message);
+    publish(message);
 }
 
 // A message without a text "sdp" is dropped; the type number is used as it came.

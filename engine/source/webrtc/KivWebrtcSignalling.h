@@ -9,6 +9,8 @@
 
 #include <gst/gst.h>
 
+#include <memory>
+
 // What both ends of a WebRTC session do alike: connect to the broker under a client id named
 // after the session, publish compact JSON requests on the send topic, send the WebRTC element's
 // local description and ICE candidates to the peer, and hand the peer's to the element. The
@@ -60,7 +62,15 @@ protected:
     KivMqtt* mMqtt = nullptr;
 
 private:
-    static void onDescReceived(GstPromise* promise, gpointer signalling);
+    // The element answers a description request on its own thread, possibly after this object is
+    // gone: the answer reaches it through this, which the destructor clears under its lock.
+    struct DescriptionReplies {
+        QMutex lock;
+        KivWebrtcSignalling* signalling = nullptr;
+    };
+
+    static void onDescReceived(GstPromise* promise, gpointer replies);
+    void takeDescription(GstPromise* promise);
     static void onIceCandidate(GstElement* webrtc, guint mlineIndex, gchar* candidate,
                                gpointer signalling);
     void releaseMqttClient();
@@ -69,4 +79,5 @@ private:
     // Guards the client and the send topic against publishing from GStreamer threads.
     mutable QMutex mPublishLock;
     QString mSendTopic;
+    const std::shared_ptr<DescriptionReplies> mReplies = std::make_shared<DescriptionReplies>();
 };
