@@ -55,7 +55,6 @@ KivGstWebrtcSource::~KivGstWebrtcSource()
         if (!element)
             continue;
         g_signal_handlers_disconnect_by_data(element, this);
-        g_signal_handlers_disconnect_by_data(element, static_cast<KivWebrtcSignalling*>(this));
     }
     releaseOutputPad(&mVideoOutputPad);
     releaseOutputPad(&mAudioOutputPad);

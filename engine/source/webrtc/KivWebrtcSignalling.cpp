@@ -85,7 +85,9 @@ QString KivWebrtcSignalling::getSendTopic() const
 
 void KivWebrtcSignalling::watchIceCandidates()
 {
-    g_signal_connect(mWebrtc, "on-ice-candidate", G_CALLBACK(onIceCandidate), this);
+    g_signal_connect_data(mWebrtc, "on-ice-candidate", G_CALLBACK(onIceCandidate), new ReplyToken(mReplies),
+                          [](gpointer data, GClosure*) { delete static_cast<ReplyToken*>(data); },
+                          GConnectFlags(0));
 }
 
 void KivWebrtcSignalling::onIceCandidate(GstElement*, guint mlineIndex, gchar* candidate, gpointer data)
@@ -93,24 +95,25 @@ void KivWebrtcSignalling::onIceCandidate(GstElement*, guint mlineIndex, gchar* c
     QJsonObject message = request("trickle");
     message.insert(QStringLiteral("mlineindex"), static_cast<int>(mlineIndex));
     message.insert(QStringLiteral("candidate"), QString::fromUtf8(candidate));
-    static_cast<KivWebrtcSignalling*>(data)->publish(message);
+    const ReplyToken replies = *static_cast<ReplyToken*>(data);
+    QMutexLocker locker(&replies->lock);
+    if (KivWebrtcSignalling* self = replies->signalling)
+        self->publish(message);
 }
 
 void KivWebrtcSignalling::createDescription(const char* action)
 {
     if (!mWebrtc)
         return;
-    auto* replies = new std::shared_ptr<DescriptionReplies>(mReplies);
-    GstPromise* promise = gst_promise_new_with_change_func(onDescReceived, replies, [](gpointer data) {
-        delete static_cast<std::shared_ptr<DescriptionReplies>*>(data);
-    });
+    GstPromise* promise = gst_promise_new_with_change_func(onDescReceived, new ReplyToken(mReplies),
+                                                           [](gpointer data) { delete static_cast<ReplyToken*>(data); });
     g_signal_emit_by_name(mWebrtc, action, nullptr, promise);
 }
 
 // The reply holds "offer" or "answer"; that field's name is the request of the message.
 void KivWebrtcSignalling::onDescReceived(GstPromise* promise, gpointer data)
 {
-    const std::shared_ptr<DescriptionReplies> replies = *static_cast<std::shared_ptr<DescriptionReplies>*>(data);
+    const ReplyToken replies = *static_cast<ReplyToken*>(data);
     QMutexLocker locker(&replies->lock);
     if (KivWebrtcSignalling* self = replies->signalling)
         self->takeDescription(promise);

@@ -62,12 +62,14 @@ protected:
     KivMqtt* mMqtt = nullptr;
 
 private:
-    // The element answers a description request on its own thread, possibly after this object is
-    // gone: the answer reaches it through this, which the destructor clears under its lock.
-    struct DescriptionReplies {
+    // The element answers a description request and reports its candidates on its own threads,
+    // possibly after this object is gone: both reach it through this, which the destructor clears
+    // under its lock.
+    struct ElementReplies {
         QMutex lock;
         KivWebrtcSignalling* signalling = nullptr;
     };
+    using ReplyToken = std::shared_ptr<ElementReplies>;
 
     static void onDescReceived(GstPromise* promise, gpointer replies);
     void takeDescription(GstPromise* promise);
@@ -79,5 +81,5 @@ private:
     // Guards the client and the send topic against publishing from GStreamer threads.
     mutable QMutex mPublishLock;
     QString mSendTopic;
-    const std::shared_ptr<DescriptionReplies> mReplies = std::make_shared<DescriptionReplies>();
+    const ReplyToken mReplies = std::make_shared<ElementReplies>();
 };
