@@ -190,16 +190,14 @@ void MainWindow::initMainPage()
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
-// The window maps before the settings page is built; the first show queues its building, and
-// every path that reaches it builds it first.
+// The settings page is built when its region first shows, or when code reaches it first (the
+// performance test, the update mark): the first screen does without its forms.
 void MainWindow::ensurePages()
 {
     if (pagesBuilt)
         return;
     pagesBuilt = true;
     qDebug() << Q_FUNC_INFO << "entry";
-    if (QWindow* window = windowHandle())
-        window->removeEventFilter(this);
     KivUiLoader loader;
     settingLeftBar = loadPageForm(loader, ":/ui/LeftbarSetting.ui", ui->vLayoutPreviewMode);
     DeferredPolish::holdUntilShown(settingLeftBar);
@@ -228,15 +226,15 @@ void MainWindow::ensureLibraryPage()
     showPagesOfRegion(rotationRegion);
 }
 
-// The page's start and the hidden pages' building hold the event loop for a while: the window is
-// mapped and drawn first, and they follow as soon as it is exposed.
+// The page's start holds the event loop for a while: the window is mapped and drawn first, and
+// the start follows as soon as it is exposed.
 void MainWindow::waitForExposure()
 {
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
-    // A platform that never reports the window exposed still gets its pages.
-    if (!pagesBuilt)
-        QTimer::singleShot(kShowDelayMs, this, &MainWindow::ensurePages);
+    // A platform that never reports the window exposed still gets its cards' choices.
+    if (!rt62HdcpChoices.started())
+        QTimer::singleShot(kShowDelayMs, this, &MainWindow::applyDeviceChoices);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -248,14 +246,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The capture page starts first, since its preview is what the first screen shows; the pages the
-// first screen hides are built after its start step.
+// The capture page starts first, since its preview is what the first screen shows; the cards get
+// their stored choices after its start step.
 void MainWindow::onExposed()
 {
     qDebug() << Q_FUNC_INFO << "start waiting:" << (showTimer != nullptr) << "on exposure:" << startsOnExposure();
     if (showTimer && startsOnExposure())
         slotShowEvent();
-    QTimer::singleShot(0, this, &MainWindow::ensurePages);
+    QTimer::singleShot(0, this, &MainWindow::applyDeviceChoices);
+}
+
+void MainWindow::applyDeviceChoices()
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    rt62HdcpChoices.start();
 }
 
 void MainWindow::showPagesOfRegion(int region)
@@ -697,7 +703,7 @@ void MainWindow::refreshChoseRegion(int region)
     qDebug() << Q_FUNC_INFO << "change display mode:" << region;
     if (region >= 0 && region <= 2) {
         // The capture page is there from the start; the others are built before they show.
-        if (region != 0)
+        if (region == 2)
             ensurePages();
         if (region == 1)
             ensureLibraryPage();

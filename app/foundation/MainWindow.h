@@ -2,6 +2,7 @@
 
 #include "capture/MainPage.h"
 #include "settings/SettingPage.h"
+#include "settings/SettingRt62HdcpChoices.h"
 #include "library/SharePage.h"
 
 #include <QColor>
@@ -72,12 +73,13 @@ private:
     void initControlButton();
     void initMainPage();
     void prepareCanvasRecordSettings();
-    // The settings page, built once: right after the first show, or at the first use.
+    // The settings page, built once: when its region first shows, or at the first use.
     void ensurePages();
     void ensureLibraryPage();
     void showPagesOfRegion(int region);
     void waitForExposure();
     void onExposed();
+    void applyDeviceChoices();
     static bool startsOnExposure();
     QWidget* loadPageForm(class KivUiLoader& loader, const char* path, class QBoxLayout* layout);
     void initTelemetry();
@@ -100,6 +102,7 @@ private:
     // Declared in construction order; destroyed in the reverse.
     MainPage mainPage;
     SettingPage settingPage;
+    SettingRt62HdcpChoices rt62HdcpChoices;
     SharePage sharePage;
     QWidget* settingForm = nullptr;
     QWidget* shareForm = nullptr;

@@ -8,6 +8,7 @@
 #include "settings/DialogRd47AudioControl.h"
 #include "settings/SettingDeviceControllers.h"
 #include "settings/SettingFormLookup.h"
+#include "settings/SettingRt62HdcpChoices.h"
 #include "settings/SettingRt62LightTab.h"
 #include "settings/SettingWebPages.h"
 
@@ -196,13 +197,13 @@ void SettingDevicePanels::bindHdcp(const char* code, std::function<KivGstHdmiDev
         QRadioButton* own = on ? g->on : g->off;
         if (!own->isChecked())
             return;
+        g->message->setText(panelText(on ? "LAB_MSG_HDCP_ON" : "LAB_MSG_HDCP_OFF"));
+        if (applyingStoredRt62Choice)
+            return;
         if (KivGstHdmiDeviceController* hdmi = g->controller())
             hdmi->setHdcpMode(on);
-        g->message->setText(panelText(on ? "LAB_MSG_HDCP_ON" : "LAB_MSG_HDCP_OFF"));
-        if (g->rt62 && !applyingStoredRt62Choice && !device.id.isEmpty()) {
-            QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat)
-                .setValue(QStringLiteral("%1_%2").arg(QStringLiteral("Rt62HdcpState"), device.id), on);
-        }
+        if (g->rt62 && !device.id.isEmpty())
+            SettingRt62HdcpChoices::storeChoice(device.id, on);
     };
     connect(g->on, &QRadioButton::toggled, this, [choose] { choose(true); });
     connect(g->off, &QRadioButton::toggled, this, [choose] { choose(false); });
@@ -443,10 +444,9 @@ void SettingDevicePanels::moveCopyrights(int y)
         label->move(label->x(), y);
 }
 
-void SettingDevicePanels::applyRt62HdcpChoice(bool on)
+void SettingDevicePanels::showRt62HdcpChoice(bool on)
 {
     auto found = hdcpGroups.find(QStringLiteral("RT62"));
-    controllers.rt62.setHdcpMode(on);
     if (found == hdcpGroups.end())
         return;
     HdcpGroup& group = *found->second;

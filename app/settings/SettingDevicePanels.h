@@ -47,8 +47,8 @@ public:
     // Shows the device's panel; the panel keeps its tab, or opens on its first when firstTab.
     void show(const KivGstVideoDevice& device, bool opened, bool firstTab);
     void moveCopyrights(int y);
-    // Shows the stored HDCP choice of an RT62 and writes it to the card; stores nothing.
-    void applyRt62HdcpChoice(bool on);
+    // Shows the stored HDCP choice of an RT62; writes nothing to the card and stores nothing.
+    void showRt62HdcpChoice(bool on);
     // The controllers the panels' dialogs borrow.
     SettingDeviceControllers& controllerSet() { return controllers; }
 

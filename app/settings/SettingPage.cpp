@@ -3,12 +3,12 @@
 #include "device/KivGstDeviceMonitor.h"
 #include "foundation/MainWindow.h"
 #include "settings/SettingFormLookup.h"
+#include "settings/SettingRt62HdcpChoices.h"
 
 #include <QDebug>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <array>
@@ -99,8 +99,11 @@ void SettingPage::bindPage(QWidget* root, MainWindow* window, MainPage* page)
     if (widgetTypeDevices)
         widgetTypeDevices->hide();
     panels.bind(root, page);
-    applyRt62HdcpChoices("void SettingPage::setMainWindow(MainWindow*, MainPage*)");
+    showRt62HdcpChoices();
     connect(monitor, &KivGstDeviceMonitor::deviceChanges, this, &SettingPage::detectHotPlugging);
+    // The left bar marks General as chosen; a machine without capture devices never rebuilds the
+    // device list, which would otherwise be the first to show it.
+    onGeneralSettingLeftbarTabSelected();
 }
 
 void SettingPage::leftBarLook(QPushButton* selected)
@@ -256,22 +259,16 @@ void SettingPage::detectHotPlugging()
 {
     currentDeviceRow = -1;
     deviceUpdate();
-    applyRt62HdcpChoices("void SettingPage::detectHotPlugging()");
+    showRt62HdcpChoices();
 }
 
-void SettingPage::applyRt62HdcpChoices(const char* caller)
+// The cards themselves get their choices from the main window's SettingRt62HdcpChoices.
+void SettingPage::showRt62HdcpChoices()
 {
     for (const QString& id : monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
         KivGstVideoDevice device;
         monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
-        if (device.product != KivGstDevice::PRODUCT_RT62)
-            continue;
-        qDebug() << caller << "find RT62 device:" << device.id;
-        controllers.rt62.close();
-        controllers.rt62.open(device.getPath());
-        const QString key = QStringLiteral("%1_%2").arg(QStringLiteral("Rt62HdcpState"), device.id);
-        const bool on = QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, true).toBool();
-        qDebug() << caller << (on ? "set RT62 HDCP Mode: Enable" : "set RT62 HDCP Mode: Disable");
-        panels.applyRt62HdcpChoice(on);
+        if (device.product == KivGstDevice::PRODUCT_RT62)
+            panels.showRt62HdcpChoice(SettingRt62HdcpChoices::storedChoice(device.id));
     }
 }

@@ -63,7 +63,7 @@ public Q_SLOTS:
 private:
     void selectGeneralTab(int tab);
     void showTab(int tab);
-    void applyRt62HdcpChoices(const char* caller);
+    void showRt62HdcpChoices();
     void leftBarLook(QPushButton* selected);
 
     KivGstDeviceMonitor* monitor = nullptr;

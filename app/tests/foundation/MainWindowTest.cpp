@@ -305,9 +305,9 @@ TEST_F(MainWindowTest, FormHasEveryNamedWidgetWithItsClassAndParent)
     EXPECT_TRUE(child(window, "tab_record")->styleSheet().contains(":/images/mainpage_tab_rec_c.png"));
 }
 
-// The window maps before the settings page is built; a first use builds it too. The library page
-// waits for its own region: opening the settings leaves it unbuilt.
-TEST_F(MainWindowTest, HiddenPagesAreBuiltOnceTheWindowShowsOrAtTheirFirstUse)
+// The first screen does without the hidden pages: each is built when its region first shows, the
+// settings page also at a first use from elsewhere.
+TEST_F(MainWindowTest, HiddenPagesAreBuiltWhenTheirRegionFirstShowsOrAtTheirFirstUse)
 {
     const char* const settings[] = {"widgetPageSetting", "listDevice"};
     const char* const library[] = {"widgetLeftbarShare", "treeWidgetVideoCategory"};
@@ -328,13 +328,26 @@ TEST_F(MainWindowTest, HiddenPagesAreBuiltOnceTheWindowShowsOrAtTheirFirstUse)
         window.refreshChoseRegion(0);
         EXPECT_FALSE(child(window, "widgetLeftbarShare")->isVisibleTo(&window));
     }
+    {
+        MainWindow window;
+        window.refreshChoseRegion(1);
+        EXPECT_NE(child(window, "widgetLeftbarShare"), nullptr);
+        EXPECT_EQ(child(window, "widgetPageSetting"), nullptr) << "built with the library";
+    }
     auto window = startedWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstLineWith(log, "MainWindow::applyDeviceChoices") >= 0; }, 10000));
+    QTest::qWait(300);
+    for (const char* page : settings)
+        EXPECT_EQ(child(*window, page), nullptr) << page << " built before its region shows";
+    for (const char* page : library)
+        EXPECT_EQ(child(*window, page), nullptr) << page << " built before its region shows";
+    EXPECT_TRUE(child(*window, "widgetMultiple")->isVisible());
+    // The update mark reaches the settings page while the capture page shows.
+    window->updateAppUpgardeBtnState();
     for (const char* page : settings) {
         ASSERT_NE(child(*window, page), nullptr) << page;
         EXPECT_FALSE(child(*window, page)->isVisible()) << page << " shows over the capture page";
     }
-    for (const char* page : library)
-        EXPECT_EQ(child(*window, page), nullptr) << page << " built before its region shows";
     EXPECT_TRUE(child(*window, "widgetMultiple")->isVisible());
 }
 
@@ -397,25 +410,23 @@ TEST_F(MainWindowTest, SavedSingleModeGoesThroughTheSingleButtonWithoutATest)
     EXPECT_LT(firstLineWith(log, "MainPage::onBtnMultiClicked"), 0);
 }
 
-// No start timers: the exposed window starts the page, in the order its steps depend on, and builds
-// the pages the first screen hides.
-TEST_F(MainWindowTest, ExposedWindowStartsThePageInItsOrderAndBuildsTheHiddenPages)
+// No start timers: the exposed window starts the page, in the order its steps depend on, and gives
+// the cards their stored choices.
+TEST_F(MainWindowTest, ExposedWindowStartsThePageInItsOrderThenAppliesTheCardsChoices)
 {
     setCommon("is_first_run", false);
     auto window = startedWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return child(*window, "widgetPageSetting") != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstLineWith(log, "MainWindow::applyDeviceChoices") >= 0; }, 10000));
     const int exposed = firstLineWith(log, "MainWindow::onExposed");
     const int shown = firstLineWith(log, "MainWindow::slotShowEvent");
     const int led = firstLineWith(log, "MainPage::changeDeviceLed");
     const int multiple = firstLineWith(log, "MainPage::onBtnMultiClicked");
-    const int pages = firstLineWith(log, "MainWindow::ensurePages");
+    const int choices = firstLineWith(log, "MainWindow::applyDeviceChoices");
     ASSERT_GE(exposed, 0) << "the page was started by the fallback timer, not by the exposure";
     EXPECT_LT(exposed, shown);
     EXPECT_LT(shown, led);
     EXPECT_LT(led, multiple);
-    // The update query's answer may build them sooner, as a first use.
-    EXPECT_GE(pages, 0);
-    EXPECT_FALSE(child(*window, "widgetPageSetting")->isVisible());
+    EXPECT_LT(exposed, choices);
     EXPECT_EQ(window->getMainPage().getPreviewMode(), PREVIEW_MODE_MULTIPLE);
 }
 

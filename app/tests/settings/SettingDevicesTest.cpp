@@ -7,6 +7,7 @@
 #include "device/KivGstDeviceMonitor.h"
 #include "devices/KivDeviceController.h"
 #include "foundation/SettingsGroupName.h"
+#include "settings/SettingRt62HdcpChoices.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -333,9 +334,51 @@ QByteArray words(std::initializer_list<uint32_t> values)
 const KivoCall kHdcpOn{24, {}, words({1}), 0};
 const KivoCall kHdcpOff{24, {}, words({0}), 0};
 
+QString rt62Id()
+{
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    for (const QString& id : monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
+        KivGstVideoDevice device;
+        if (monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device) && device.product == KivGstDevice::PRODUCT_RT62)
+            return id;
+    }
+    return {};
+}
+
 } // namespace
 
-TEST(SettingPageDevices, Rt62GetsItsStoredHdcpChoiceAtStartAndOnEveryChange)
+// The cards get their stored choices whether or not the settings page was ever built.
+TEST(SettingPageDevices, Rt62GetsItsStoredHdcpChoiceAtStartAndOnEveryChangeWithoutThePage)
+{
+    AppTestEnvironment env;
+    KivTestEngine::start();
+    FakeKivoTransportFactory driver;
+    ListedDevices devices;
+    devices.add(QStringLiteral("RT62"), 0x2B6E, 0x00A6, 0x01100000);
+    devices.add(QStringLiteral("SC52"), kMaker, 0x9E34, 0x01200000);
+    devices.start();
+    // As the engine's start does.
+    KivGstDeviceMonitor::instance()->scan();
+    const QString id = rt62Id();
+    ASSERT_FALSE(id.isEmpty());
+    QSettings settings(SettingPage::getCommonSettingsFilePath(), QSettings::NativeFormat);
+
+    SettingRt62HdcpChoices choices;
+    EXPECT_TRUE(driver.driver->calls.isEmpty()) << "nothing is written before the start";
+    choices.start();
+    EXPECT_EQ(driver.driver->calls.count(kHdcpOn), 1) << "no stored choice: HDCP on";
+    EXPECT_FALSE(settings.contains(QStringLiteral("Rt62HdcpState_") + id)) << "applying the choice stores nothing";
+    choices.start();
+    EXPECT_EQ(driver.driver->calls.count(kHdcpOn), 1) << "started once";
+
+    SettingRt62HdcpChoices::storeChoice(id, false);
+    driver.driver->calls.clear();
+    Q_EMIT KivGstDeviceMonitor::instance()->deviceChanges(DEVICE_EVENT(0), KivGstDevice::TYPE_VIDEO_SOURCE, QString());
+    EXPECT_EQ(driver.driver->calls, (QList<KivoCall>{kHdcpOff}));
+    EXPECT_FALSE(SettingRt62HdcpChoices::storedChoice(id));
+}
+
+TEST(SettingPageDevices, Rt62PanelShowsTheStoredHdcpChoiceAndStoresTheUsersOwn)
 {
     FakeKivoTransportFactory driver;
     ListedDevices devices;
@@ -347,27 +390,25 @@ TEST(SettingPageDevices, Rt62GetsItsStoredHdcpChoiceAtStartAndOnEveryChange)
     driver.driver->blocks.insert(21, versions);
 
     SettingPageFixture f;
-    EXPECT_TRUE(driver.driver->calls.contains(kHdcpOn)) << "no stored choice: HDCP on";
-    EXPECT_TRUE(f.find<QRadioButton>("rbRT62HdcpEnable")->isChecked());
-    const QString key = QStringLiteral("Rt62HdcpState_") + KivGstDeviceMonitor::instance()->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE).value(0);
+    EXPECT_TRUE(f.find<QRadioButton>("rbRT62HdcpEnable")->isChecked()) << "no stored choice: HDCP on";
+    const QString id = rt62Id();
     QSettings settings(SettingPage::getCommonSettingsFilePath(), QSettings::NativeFormat);
-    EXPECT_FALSE(settings.contains(key)) << "showing the stored choice stores nothing";
+    EXPECT_FALSE(settings.contains(QStringLiteral("Rt62HdcpState_") + id)) << "showing the stored choice stores nothing";
+    EXPECT_FALSE(driver.driver->calls.contains(kHdcpOn)) << "showing the stored choice writes nothing";
 
-    settings.setValue(key, false);
-    settings.sync();
+    SettingRt62HdcpChoices::storeChoice(id, false);
     driver.driver->calls.clear();
     Q_EMIT KivGstDeviceMonitor::instance()->deviceChanges(DEVICE_EVENT(0), KivGstDevice::TYPE_VIDEO_SOURCE, QString());
-    EXPECT_TRUE(driver.driver->calls.contains(kHdcpOff));
     EXPECT_TRUE(f.find<QRadioButton>("rbRT62HdcpDisable")->isChecked());
+    EXPECT_FALSE(driver.driver->calls.contains(kHdcpOff));
 
-    // The user's choice on the card's own panel is stored under its key.
+    // The user's choice on the card's own panel is written to the card and stored under its key.
     f.page->deviceUpdate();
     choose(f, "RT62");
     driver.driver->calls.clear();
     f.find<QRadioButton>("rbRT62HdcpEnable")->click();
     EXPECT_EQ(driver.driver->calls, (QList<KivoCall>{kHdcpOn}));
-    settings.sync();
-    EXPECT_TRUE(settings.value(key).toBool());
+    EXPECT_TRUE(SettingRt62HdcpChoices::storedChoice(id));
 
     QTest::mouseClick(f.find<QPushButton>("btnRT62About"), Qt::LeftButton);
     EXPECT_EQ(f.find<QLabel>("labelRT62FwVerion")->text(), QStringLiteral("0102.03.04"));

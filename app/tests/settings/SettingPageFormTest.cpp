@@ -90,6 +90,9 @@ TEST(SettingPageForms, GeneralTabsShowOnePanelAndRememberTheLastChoice)
 {
     SettingPageFixture f;
     f.host.show();
+    // Without a capture device no list rebuild ever chooses the tab: the page opens on General.
+    for (const char* panel : {"widgetNormal", "widgetShare", "widgetAbout", "widgetSysTest"})
+        EXPECT_EQ(f.find<QWidget>(panel)->isVisible(), qstrcmp(panel, "widgetNormal") == 0) << panel;
     f.page->onGeneralSettingLeftbarTabSelected();
     EXPECT_TRUE(f.find<QWidget>("widgetNormal")->isVisible());
     const struct {

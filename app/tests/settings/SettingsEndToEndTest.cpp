@@ -6,6 +6,7 @@
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 
+#include "FakeKivoDriver.h"
 #include "FakeUvcDevice.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
@@ -69,6 +70,24 @@ protected:
         qunsetenv("BREVANT_NOVA_TEST_ANSWERS");
     }
 
+    // One card of the test provider, with the monitor made anew to list it.
+    static void listCard(const QString& name, int vendor, int product, unsigned int location)
+    {
+        KivTestDeviceProvider::prepare();
+        KivTestDeviceProvider::clear();
+        KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
+            name, QStringLiteral("Video/Source"),
+            QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"),
+            QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.locationId=(string)%3, "
+                           "device.device-index=(int)0, device.uid=(string)%4")
+                .arg(vendor, 4, 16, QLatin1Char('0'))
+                .arg(product, 4, 16, QLatin1Char('0'))
+                .arg(location, 8, 16, QLatin1Char('0'))
+                .arg(name)));
+        KivTestDeviceProvider::start();
+        KivGstDeviceMonitor::destroyInstance();
+    }
+
     // An RD47 with its HDCP on: the settings, volume and state blocks of its extension unit.
     void addCard()
     {
@@ -82,18 +101,7 @@ protected:
         rd47->hold(3, 11, blockOf(13, {{9, 1}}));
         rd47->hold(3, 13, bytes({0xA0, 10, 11, 2, 0xA4, 12, 0xA6}));
         rd47->hold(3, 10, blockOf(4, {}));
-        KivTestDeviceProvider::prepare();
-        KivTestDeviceProvider::clear();
-        KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
-            QStringLiteral("RD47"), QStringLiteral("Video/Source"),
-            QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"),
-            QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.locationId=(string)%3, "
-                           "device.device-index=(int)0, device.uid=(string)RD47")
-                .arg(kMaker, 4, 16, QLatin1Char('0'))
-                .arg(kRd47, 4, 16, QLatin1Char('0'))
-                .arg(kLocation, 8, 16, QLatin1Char('0'))));
-        KivTestDeviceProvider::start();
-        KivGstDeviceMonitor::destroyInstance();
+        listCard(QStringLiteral("RD47"), kMaker, kRd47, kLocation);
     }
 
     void start()
@@ -116,14 +124,18 @@ protected:
 
     int writes() const { return rd47->count(kSetCur); }
 
-    // Turns the page dial with its button, as the user does, and waits until it stands still.
-    void turnDialTo(const char* button, QWidget* shown)
+    // Turns the page dial with its button, as the user does, and waits until it stands still with
+    // the named widget of the page shown (a page is built when it first shows).
+    void turnDialTo(const char* button, const char* shown)
     {
         auto* dial = child<QPushButton>(button);
         ASSERT_NE(dial, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return dial->isEnabled(); }, 20000));
         QTest::mouseClick(dial, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isVisible() && dial->isEnabled(); }, 20000)) << button;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QWidget* page = child(shown);
+            return page && page->isVisible() && dial->isEnabled();
+        }, 20000)) << button;
     }
 
     // The canvas's size as a snapshot of the capture page shows it.
@@ -142,9 +154,8 @@ protected:
 
 TEST_F(SettingsEndToEnd, ACardsHdcpAndTheCanvasSizeAreSetOnTheSettingsPageAndTheSizeSurvivesARestart)
 {
+    turnDialTo("btn_setting", "listDevice");
     auto* list = child<QListWidget>("listDevice");
-    ASSERT_NE(list, nullptr);
-    turnDialTo("btn_setting", list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 10000));
     const int openingWrites = writes();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
@@ -161,7 +172,7 @@ TEST_F(SettingsEndToEnd, ACardsHdcpAndTheCanvasSizeAreSetOnTheSettingsPageAndThe
     const int wanted = resolution->findText("1280x720");
     ASSERT_GE(wanted, 0);
     resolution->setCurrentIndex(wanted);
-    turnDialTo("btn_main", child("widgetCanvas"));
+    turnDialTo("btn_main", "widgetCanvas");
     EXPECT_EQ(QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).value("sense_resolution"),
               QVariant("1280x720"));
 
@@ -170,6 +181,47 @@ TEST_F(SettingsEndToEnd, ACardsHdcpAndTheCanvasSizeAreSetOnTheSettingsPageAndThe
     window.reset();
     start();
     EXPECT_EQ(snapshotSize(), QSize(1280, 720));
-    turnDialTo("btn_setting", child<QListWidget>("listDevice"));
+    turnDialTo("btn_setting", "listDevice");
     EXPECT_EQ(child<QComboBox>("cbSenseResolution")->currentText(), "1280x720");
+}
+
+namespace {
+
+QByteArray word(uint32_t value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// An RT62 on the maker's driver, whose HDCP choice the user turned off in an earlier run.
+class SettingsEndToEndRt62 : public SettingsEndToEnd {
+protected:
+    FakeKivoTransportFactory driver;
+    const KivoCall hdcpOff{24, {}, word(0), 0};
+
+    void SetUp() override
+    {
+        env.useReturningUser(QStringLiteral("1920x1080"));
+        TestAccounts::use({});
+        listCard(QStringLiteral("RT62"), 0x2B6E, 0x00A6, kLocation);
+        KivGstDeviceMonitor::instance()->scan();
+        const QString id = KivGstDeviceMonitor::instance()->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE).value(0);
+        ASSERT_FALSE(id.isEmpty());
+        QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("Rt62HdcpState_" + id, false);
+        start();
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsEndToEndRt62, TheStoredHdcpChoiceReachesTheCardAtStartBeforeTheSettingsPageIsBuilt)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.driver->calls.contains(hdcpOff); }, 10000))
+        << "the card got its stored choice";
+    EXPECT_EQ(child("widgetPageSetting"), nullptr) << "the settings page was built for it";
+
+    turnDialTo("btn_setting", "listDevice");
+    auto* list = child<QListWidget>("listDevice");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 10000));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_TRUE(child<QRadioButton>("rbRT62HdcpDisable")->isChecked()) << "the card's panel shows the stored choice";
 }
