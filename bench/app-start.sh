@@ -52,7 +52,9 @@ for run in $(seq 1 "$runs"); do
   printf '[General]\ncheck_License_agressment_version=1\nis_first_run=false\ndisplay_mode=1\nuser_experience=false\nfinished_close=true\n' \
     > "$root/config/Brevant Nova/common_setting"
 
-  start_side "${bare[@]}"
+  # A registry of its own: the program's plug-in path differs, and one shared file would be
+  # rescanned at every start of either side.
+  GST_REGISTRY="$cache/bare-registry.bin" start_side "${bare[@]}"
   sleep "$idle"
   bare_rss=$(resident_mb "$pid")
   stop_side "$pid"

@@ -18,6 +18,7 @@ inline void unref(GstBus* p) { gst_object_unref(p); }
 inline void unref(GstClock* p) { gst_object_unref(p); }
 inline void unref(GstElementFactory* p) { gst_object_unref(p); }
 inline void unref(GstPluginFeature* p) { gst_object_unref(p); }
+inline void unref(GstPlugin* p) { gst_object_unref(p); }
 inline void unref(GstDeviceMonitor* p) { gst_object_unref(p); }
 inline void unref(GstCaps* p) { gst_caps_unref(p); }
 inline void unref(GstSample* p) { gst_sample_unref(p); }

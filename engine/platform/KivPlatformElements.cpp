@@ -17,6 +17,8 @@
 
 #include <QByteArray>
 
+#include <mutex>
+
 #define KIV_LOG_MODULE "PlatformElements"
 
 namespace {
@@ -24,7 +26,9 @@ namespace {
 const KivPlatformElements::StandIn kStandIns[] = {
     {"kivtsmux", "mpegtsmux", nullptr},
     {"kivrtmpsink", "rtmp2sink", KivRtmpSink::classInit},
-    {"kivcurlhttpsink", "curlhttpsink", KivCurlHttpSink::classInit},
+    // Its base plug-in brings libcurl with its TLS, Kerberos, LDAP and SSH libraries (about 3 MB
+    // resident): only an HTTP push stream needs it.
+    {"kivcurlhttpsink", "curlhttpsink", KivCurlHttpSink::classInit, true},
     {"ztk58enc", "x264enc", KivZtk58Enc::classInit},
     {"ztk58enc_a", "x264enc", KivZtk58Enc::classInit},
     // Pass-through video keeps its own timestamps: the stand-in passes buffers on untouched.
@@ -34,15 +38,21 @@ const KivPlatformElements::StandIn kStandIns[] = {
     {"kivvulkanbeautyface", "identity", KivVulkanBeautyFace::classInit},
 };
 
+bool registerStandIn(GstPlugin* plugin, const KivPlatformElements::StandIn& standIn)
+{
+    const GType type = KivPlatformElements::standInType(standIn);
+    if (!type) {
+        KIVLOG(LOG_LEVEL_WARNING, "No %s element for %s", standIn.base, standIn.name);
+        return false;
+    }
+    return gst_element_register(plugin, standIn.name, GST_RANK_NONE, type);
+}
+
 gboolean registerStandIns(GstPlugin* plugin)
 {
     for (const auto& standIn : kStandIns) {
-        const GType type = KivPlatformElements::standInType(standIn);
-        if (!type) {
-            KIVLOG(LOG_LEVEL_WARNING, "No %s element for %s", standIn.base, standIn.name);
-            continue;
-        }
-        gst_element_register(plugin, standIn.name, GST_RANK_NONE, type);
+        if (!standIn.onFirstUse)
+            registerStandIn(plugin, standIn);
     }
     KivPreviewSinkElements::registerElements(plugin);
     KivAvfVideoSrc::registerElement(plugin);
@@ -93,9 +103,25 @@ void KivPlatformElements::registerElements()
 
 void KivPlatformElements::loadBasePlugins()
 {
-    for (const auto& standIn : kStandIns)
-        loadedElementType(standIn.base);
+    for (const auto& standIn : kStandIns) {
+        if (!standIn.onFirstUse)
+            loadedElementType(standIn.base);
+    }
     KivPreviewSinkElements::loadBasePlugins();
+}
+
+bool KivPlatformElements::ensureRegistered(const char* name)
+{
+    static std::mutex registering;
+    const std::lock_guard<std::mutex> lock(registering);
+    const KivGst::Handle<GstElementFactory> known = KivGst::adopt(gst_element_factory_find(name));
+    if (known)
+        return true;
+    for (const auto& standIn : kStandIns) {
+        if (standIn.onFirstUse && qstrcmp(standIn.name, name) == 0)
+            return registerStandIn(nullptr, standIn);
+    }
+    return false;
 }
 
 GType KivPlatformElements::loadedElementType(const char* factoryName)

@@ -11,6 +11,7 @@ public:
         const char* name;                  // the factory name the engine asks for
         const char* base;                  // the standard factory it stands on
         GClassInitFunc classInit;         // extra properties or signals; null for none
+        bool onFirstUse = false;          // registered when first asked for, not at start
     };
 
     // Registers the static plug-in once per process; later calls do nothing.
@@ -18,6 +19,9 @@ public:
     // Loads the plug-ins of the standard elements ours stand on, on any thread and before the log
     // is open (it writes no log line): registerElements() then finds them loaded.
     static void loadBasePlugins();
+    // Registers a stand-in kept for its first use, loading its base plug-in; true when the
+    // factory exists. Safe from any thread; a name registered already costs one look-up.
+    static bool ensureRegistered(const char* name);
     // The type registered under that name, or 0 when its base element is missing.
     static GType standInType(const StandIn& standIn);
     // The element type of a factory, its plug-in loaded; 0 when the factory is missing.

@@ -7,6 +7,7 @@
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/StreamTypeKind.h"
+#include "platform/KivPlatformElements.h"
 
 #include <QDateTime>
 
@@ -205,6 +206,7 @@ bool KivGstStreamSink::createNetworkSink(int pushMethod, bool sync)
 {
     if (pushMethod == HTTP_PUSH_METHOD_HTTP) {
         const auto& http = static_cast<const KivGstRtpOverHttpStreamParam&>(*mParam);
+        KivPlatformElements::ensureRegistered("kivcurlhttpsink");
         mNetworkSink = addStreamElement(mBin, "kivcurlhttpsink", "failed to create curlhttpsink element");
         if (!mNetworkSink)
             return false;

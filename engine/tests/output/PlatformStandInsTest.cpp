@@ -1,6 +1,8 @@
 #include "KivTestEngine.h"
 #include "OutputTestSupport.h"
 
+#include "core/KivGstHandle.h"
+#include "platform/KivPlatformElements.h"
 #include "platform/KivRtmpSink.h"
 #include "platform/KivVulkanTransformation.h"
 
@@ -166,9 +168,30 @@ TEST(PlatformStandInsTest, RtmpPublisherReportsAFailedConnection)
     gst_object_unref(pipeline);
 }
 
+// Its base plug-in brings libcurl and the libraries it links: it loads when a stream first asks
+// for the sink, not with the engine.
+TEST(PlatformStandInsTest, HttpPushSinkIsRegisteredAtItsFirstUse)
+{
+    KivTestEngine::start();
+    const KivGst::Handle<GstPlugin> curl = KivGst::adopt(gst_registry_find_plugin(gst_registry_get(), "curl"));
+    ASSERT_TRUE(curl);
+    EXPECT_FALSE(gst_plugin_is_loaded(curl.get())) << "loaded with the engine";
+    EXPECT_FALSE(KivGst::adopt(gst_element_factory_find("kivcurlhttpsink")));
+    EXPECT_FALSE(KivPlatformElements::ensureRegistered("kivnosuchsink"));
+
+    ASSERT_TRUE(KivPlatformElements::ensureRegistered("kivcurlhttpsink"));
+    EXPECT_TRUE(KivPlatformElements::ensureRegistered("kivcurlhttpsink")) << "a second call finds it";
+    GstElement* http = make("kivcurlhttpsink");
+    ASSERT_NE(http, nullptr);
+    EXPECT_TRUE(g_type_is_a(G_OBJECT_TYPE(http), KivPlatformElements::loadedElementType("curlhttpsink")));
+    EXPECT_NE(g_signal_lookup("error-notify", G_OBJECT_TYPE(http)), 0u);
+    gst_object_unref(http);
+}
+
 TEST(PlatformStandInsTest, HttpPushSinkNotifiesItsError)
 {
     KivTestEngine::start();
+    ASSERT_TRUE(KivPlatformElements::ensureRegistered("kivcurlhttpsink"));
     const int port = OutputTestSupport::freePort();
     GstElement* pipeline = gst_parse_launch(
         QString("audiotestsrc num-buffers=20 ! mulawenc ! rtppcmupay ! rtpstreampay"
