@@ -259,8 +259,6 @@ void MainWindow::onExposed()
 void MainWindow::applyDeviceChoices()
 {
     qDebug() << Q_FUNC_INFO << "entry";
-    if (QWindow* window = windowHandle())
-        window->removeEventFilter(this);
     rt62HdcpChoices.start();
 }
 
