@@ -265,10 +265,6 @@ void SettingPage::detectHotPlugging()
 // The cards themselves get their choices from the main window's SettingRt62HdcpChoices.
 void SettingPage::showRt62HdcpChoices()
 {
-    for (const QString& id : monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
-        KivGstVideoDevice device;
-        monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
-        if (device.product == KivGstDevice::PRODUCT_RT62)
-            panels.showRt62HdcpChoice(SettingRt62HdcpChoices::storedChoice(device.id));
-    }
+    for (const KivGstVideoDevice& card : SettingRt62HdcpChoices::connectedCards(monitor))
+        panels.showRt62HdcpChoice(SettingRt62HdcpChoices::storedChoice(card.id));
 }

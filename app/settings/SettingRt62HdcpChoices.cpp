@@ -41,13 +41,21 @@ void SettingRt62HdcpChoices::storeChoice(const QString& deviceId, bool on)
     QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(choiceKey(deviceId), on);
 }
 
-void SettingRt62HdcpChoices::applyToConnectedCards()
+QList<KivGstVideoDevice> SettingRt62HdcpChoices::connectedCards(KivGstDeviceMonitor* monitor)
 {
+    QList<KivGstVideoDevice> cards;
     for (const QString& id : monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
         KivGstVideoDevice device;
         monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);
-        if (device.product != KivGstDevice::PRODUCT_RT62)
-            continue;
+        if (device.product == KivGstDevice::PRODUCT_RT62)
+            cards.append(device);
+    }
+    return cards;
+}
+
+void SettingRt62HdcpChoices::applyToConnectedCards()
+{
+    for (const KivGstVideoDevice& device : connectedCards(monitor)) {
         qDebug() << Q_FUNC_INFO << "find RT62 device:" << device.id;
         controller.close();
         controller.open(device.getPath());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "device/KivGstVideoDevice.h"
 #include "device/controllers/KivGstRT62DeviceController.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +26,8 @@ public:
     // The choice stored for one card: on unless the user turned it off.
     static bool storedChoice(const QString& deviceId);
     static void storeChoice(const QString& deviceId, bool on);
+    // The RT62 cards the monitor lists, in its order.
+    static QList<KivGstVideoDevice> connectedCards(KivGstDeviceMonitor* monitor);
 
 private:
     void applyToConnectedCards();

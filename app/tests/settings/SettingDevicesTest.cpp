@@ -8,6 +8,7 @@
 #include "devices/KivDeviceController.h"
 #include "foundation/SettingsGroupName.h"
 #include "settings/SettingRt62HdcpChoices.h"
+#include "support/TestCaptureDevices.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -45,14 +46,7 @@ public:
                                    .extensionUnit(3)
                                    .extensionUnit(4)
                                    .build();
-        KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
-            name, QStringLiteral("Video/Source"), QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"),
-            QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.locationId=(string)%3, "
-                           "device.device-index=(int)0, device.uid=(string)%4")
-                .arg(vendorId, 4, 16, QLatin1Char('0'))
-                .arg(productId, 4, 16, QLatin1Char('0'))
-                .arg(location, 8, 16, QLatin1Char('0'))
-                .arg(name)));
+        KivTestDeviceProvider::add(TestCaptureDevices::card(name, vendorId, productId, location));
         return device;
     }
 
@@ -336,13 +330,7 @@ const KivoCall kHdcpOff{24, {}, words({0}), 0};
 
 QString rt62Id()
 {
-    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
-    for (const QString& id : monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
-        KivGstVideoDevice device;
-        if (monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device) && device.product == KivGstDevice::PRODUCT_RT62)
-            return id;
-    }
-    return {};
+    return SettingRt62HdcpChoices::connectedCards(KivGstDeviceMonitor::instance()).value(0).id;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
+#include "support/TestCaptureDevices.h"
 
 #include "FakeKivoDriver.h"
 #include "FakeUvcDevice.h"
@@ -75,15 +76,7 @@ protected:
     {
         KivTestDeviceProvider::prepare();
         KivTestDeviceProvider::clear();
-        KivTestDeviceProvider::add(KivTestDeviceProvider::makeDevice(
-            name, QStringLiteral("Video/Source"),
-            QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"),
-            QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.locationId=(string)%3, "
-                           "device.device-index=(int)0, device.uid=(string)%4")
-                .arg(vendor, 4, 16, QLatin1Char('0'))
-                .arg(product, 4, 16, QLatin1Char('0'))
-                .arg(location, 8, 16, QLatin1Char('0'))
-                .arg(name)));
+        KivTestDeviceProvider::add(TestCaptureDevices::card(name, vendor, product, location));
         KivTestDeviceProvider::start();
         KivGstDeviceMonitor::destroyInstance();
     }

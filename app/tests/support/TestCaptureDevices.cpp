@@ -19,6 +19,20 @@ GstDevice* camera(const QString& name, int vendorId, int productId, int index, c
     return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Video/Source"), caps, properties, factoryName);
 }
 
+GstDevice* card(const QString& name, int vendorId, int productId, unsigned int location)
+{
+    const QString properties =
+        QStringLiteral("p, device.vendor.id=(string)%1, device.product.id=(string)%2, device.locationId=(string)%3, "
+                       "device.device-index=(int)0, device.uid=(string)%4")
+            .arg(vendorId, 4, 16, QLatin1Char('0'))
+            .arg(productId, 4, 16, QLatin1Char('0'))
+            .arg(location, 8, 16, QLatin1Char('0'))
+            .arg(name);
+    return KivTestDeviceProvider::makeDevice(name, QStringLiteral("Video/Source"),
+                                             QStringLiteral("video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"),
+                                             properties);
+}
+
 GstDevice* microphone(const QString& name, int index, int vendorId, int productId, const QString& uniqueId,
                       bool builtIn)
 {

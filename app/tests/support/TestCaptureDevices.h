@@ -15,6 +15,9 @@ namespace TestCaptureDevices {
 // Its element is made by factoryName (fakesrc when empty).
 GstDevice* camera(const QString& name, int vendorId, int productId, int index, const QString& caps,
                   const QString& uniqueId = QString(), const QString& factoryName = QString());
+// A maker's card at a USB location of its own on /dev/video0, its unique id its name, offering
+// 640x480 YUY2: what the settings page lists.
+GstDevice* card(const QString& name, int vendorId, int productId, unsigned int location);
 // A microphone; with a camera's vendor, product and unique id it is that camera's audio half.
 GstDevice* microphone(const QString& name, int index, int vendorId, int productId, const QString& uniqueId,
                       bool builtIn = false);
