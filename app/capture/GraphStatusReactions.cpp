@@ -268,11 +268,10 @@ void GraphStatusReactions::onSinkDeleted(DELETE_SINK_STATUS status, int id)
         qDebug() << Q_FUNC_INFO << "in stream measurement mode!";
         return;
     }
-    if (status != DELETE_SINK_STATUS_SUCCESS) {
+    // A failed output is reported as such when it leaves, but it has left all the same: the page
+    // ends its recording or stream as for any other deletion.
+    if (status != DELETE_SINK_STATUS_SUCCESS)
         qCritical() << Q_FUNC_INFO << "delete sink failed";
-        m_host.changeState(mode, m_host.lastUiState());
-        return;
-    }
     const KIV_UI_STATE last = m_host.lastUiState();
     if (id == sinks.recordSinkId) {
         qDebug() << Q_FUNC_INFO << "is record id";

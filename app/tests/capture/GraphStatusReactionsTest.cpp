@@ -158,6 +158,7 @@ TEST_F(GraphStatusReactionsTest, SinkReportsFollowTheStateTable)
         KIV_UI_STATE last;
         bool withRecord;
         KIV_UI_STATE expected;
+        DELETE_SINK_STATUS deletion = DELETE_SINK_STATUS_SUCCESS;
     };
     constexpr int record = 1, stream = 2;
     const Row rows[] = {
@@ -171,6 +172,10 @@ TEST_F(GraphStatusReactionsTest, SinkReportsFollowTheStateTable)
         {false, stream, KIV_UI_STATE_STREAM, false, KIV_UI_STATE_PREVIEW},
         {false, stream, KIV_UI_STATE_STREAM_AND_RECORD, false, KIV_UI_STATE_RECORD},
         {false, stream, KIV_UI_STATE_STREAM_AND_RECORD, true, KIV_UI_STATE_PREVIEW},
+        // An output that failed is reported failed when it leaves; it has left all the same.
+        {false, stream, KIV_UI_STATE_STREAM, false, KIV_UI_STATE_PREVIEW, DELETE_SINK_STATUS_FAILURE},
+        {false, stream, KIV_UI_STATE_STREAM_AND_RECORD, false, KIV_UI_STATE_RECORD, DELETE_SINK_STATUS_FAILURE},
+        {false, record, KIV_UI_STATE_RECORD, false, KIV_UI_STATE_PREVIEW, DELETE_SINK_STATUS_FAILURE},
     };
     for (const Row& row : rows) {
         host.sinks = GraphStatusHost::OutputSinks{record, stream, -1, false, false, row.withRecord};
@@ -179,8 +184,9 @@ TEST_F(GraphStatusReactionsTest, SinkReportsFollowTheStateTable)
         if (row.added)
             reactions.onSinkAdded(ADD_SINK_STATUS_SUCCESS, row.sink);
         else
-            reactions.onSinkDeleted(DELETE_SINK_STATUS_SUCCESS, row.sink);
-        EXPECT_EQ(host.state, row.expected) << "added " << row.added << " sink " << row.sink << " last " << row.last;
+            reactions.onSinkDeleted(row.deletion, row.sink);
+        EXPECT_EQ(host.state, row.expected) << "added " << row.added << " sink " << row.sink << " last " << row.last
+                                            << " deletion " << row.deletion;
     }
     // A stream sink that carried the recording takes the record sink with it.
     EXPECT_EQ(graph.callsNamed("deleteSink"), QStringList{"deleteSink 1"});
