@@ -186,28 +186,9 @@ TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgrxAtTheIntervalRate)
 // test gets an X server of its own with a larger screen, whose resolution it then changes.
 TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource)
 {
-    if (!qEnvironmentVariableIsSet("KIV_TEST_PRIVATE_SCREEN")) {
-        QProcess server;
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
-        if (!server.waitForStarted(3000))
-            GTEST_SKIP() << "no Xvfb";
-        ASSERT_TRUE(server.waitForReadyRead(5000));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", ":" + QString::fromUtf8(server.readAllStandardOutput().trimmed()));
-        environment.insert("KIV_TEST_PRIVATE_SCREEN", "1");
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=ScreenCaptureSourceTest."
-                     "ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource"});
-        const bool finished = child.waitForFinished(30000);
-        server.kill();
-        server.waitForFinished(3000);
-        ASSERT_TRUE(finished);
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    if (!onPrivateScreen({2560, 1440},
+                         "ScreenCaptureSourceTest.ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource"))
         return;
-    }
     QList<KivGstScreen> screens;
     ASSERT_TRUE(ScreenCaptureSource::getScreens(screens));
     ASSERT_EQ(screens.size(), 1);

@@ -1,0 +1,280 @@
+// A screen or window capture on a canvas of the system memory: mixed by the canvas's compositor
+// as an opaque input, never laid over the mixed frame, and recorded with its pixels at their
+// places and every frame of its time.
+
+#include "KivTestEngine.h"
+#include "KivTestProfiles.h"
+#include "KivTestSoftwareGl.h"
+#include "XCaptureTest.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "source/Source.h"
+
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+const QSize kScreen(1920, 1080);
+
+// Plain coloured rectangles drawn by the X server itself, over everything and never moved.
+class XcbPattern {
+public:
+    XcbPattern() : mConnection(xcb_connect(nullptr, nullptr)) {}
+    ~XcbPattern() { xcb_disconnect(mConnection); }
+    XcbPattern(const XcbPattern&) = delete;
+    XcbPattern& operator=(const XcbPattern&) = delete;
+
+    bool valid() const { return !xcb_connection_has_error(mConnection); }
+
+    // Returns the window's handle.
+    quint64 add(const QRect& area, QRgb colour)
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+        const xcb_window_t window = xcb_generate_id(mConnection);
+        const uint32_t values[] = {colour & 0xffffff, 1};
+        xcb_create_window(mConnection, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(area.x()),
+                          int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        const QByteArray title = "kiv pattern " + QByteArray::number(colour, 16);
+        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            uint32_t(title.size()), title.constData());
+        xcb_map_window(mConnection, window);
+        std::free(xcb_get_input_focus_reply(mConnection, xcb_get_input_focus(mConnection), nullptr));
+        return window;
+    }
+
+private:
+    xcb_connection_t* mConnection;
+};
+
+class Canvas : public ZuririVEV::Graph::KivGstPipGraph {
+public:
+    using KivGstPipGraph::KivGstPipGraph;
+    using KivGstPipGraph::videoMixer;
+};
+
+GstElement* childOfFactory(GstElement* bin, const char* factory)
+{
+    g_autoptr(GstIterator) children = gst_bin_iterate_recurse(GST_BIN(bin));
+    GValue item = G_VALUE_INIT;
+    GstElement* found = nullptr;
+    while (!found && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        if (factoryOf(element) == factory)
+            found = element;
+        g_value_unset(&item);
+    }
+    return found;
+}
+
+// The real element pad that feeds a sink pad, through ghost pads either way; a new reference.
+GstPad* feedingPad(GstPad* sink)
+{
+    GstPad* pad = gst_pad_get_peer(sink);
+    while (pad) {
+        GstPad* next = nullptr;
+        if (GST_IS_GHOST_PAD(pad)) {
+            next = gst_ghost_pad_get_target(GST_GHOST_PAD(pad));
+        } else if (GST_IS_PROXY_PAD(pad) && GST_OBJECT_PARENT(pad) && GST_IS_GHOST_PAD(GST_OBJECT_PARENT(pad))) {
+            next = gst_pad_get_peer(GST_PAD(GST_OBJECT_PARENT(pad)));
+        } else {
+            return pad;
+        }
+        gst_object_unref(pad);
+        pad = next;
+    }
+    return nullptr;
+}
+
+// The factories of the elements from a compositor pad back to the source, nearest first.
+QStringList branchBehind(GstPad* compositorPad)
+{
+    QStringList branch;
+    g_autoptr(GstPad) sink = GST_PAD(gst_object_ref(compositorPad));
+    while (sink) {
+        g_autoptr(GstPad) src = feedingPad(sink);
+        g_autoptr(GstElement) element = src ? gst_pad_get_parent_element(src) : nullptr;
+        gst_clear_object(&sink);
+        if (!element)
+            break;
+        branch << factoryOf(element);
+        sink = gst_element_get_static_pad(element, "sink");
+    }
+    return branch;
+}
+
+// The compositor pad whose input has the size asked, or null; a new reference.
+GstPad* compositorPadOf(GstElement* compositor, QSize size)
+{
+    g_autoptr(GstIterator) pads = gst_element_iterate_sink_pads(compositor);
+    GValue item = G_VALUE_INIT;
+    GstPad* found = nullptr;
+    while (!found && gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        auto* pad = GST_PAD(g_value_get_object(&item));
+        g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
+        GstVideoInfo info;
+        if (caps && gst_video_info_from_caps(&info, caps) && QSize(info.width, info.height) == size)
+            found = GST_PAD(gst_object_ref(pad));
+        g_value_unset(&item);
+    }
+    return found;
+}
+
+// The presentation times of a recording's video frames, in seconds.
+QList<double> frameTimes(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "frame=pts_time", "-of",
+                              "csv=p=0", path});
+    ffprobe.waitForFinished(60000);
+    QList<double> times;
+    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        times << QString(line).remove(',').toDouble();
+    return times;
+}
+
+QImage frameAt(const QString& path, double seconds, QSize size)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-f",
+                            "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!ffmpeg.waitForFinished(30000))
+        return QImage();
+    const QByteArray frame = ffmpeg.readAllStandardOutput();
+    if (frame.size() < qsizetype(size.width()) * size.height() * 3)
+        return QImage();
+    return QImage(reinterpret_cast<const uchar*>(frame.constData()), size.width(), size.height(), size.width() * 3,
+                  QImage::Format_RGB888)
+        .copy();
+}
+
+bool near(const QColor& colour, const QColor& expected)
+{
+    const int tolerance = 48;
+    return qAbs(colour.red() - expected.red()) < tolerance && qAbs(colour.green() - expected.green()) < tolerance
+           && qAbs(colour.blue() - expected.blue()) < tolerance;
+}
+
+struct Patch {
+    QRect area;
+    QRgb colour;
+};
+
+// Quarters of the screen, and a small square over the lower right one to check the placement
+// to a few pixels.
+const Patch kPatches[] = {
+    {{0, 0, 960, 540}, 0xff0000},     {{960, 0, 960, 540}, 0x00ff00}, {{0, 540, 960, 540}, 0x0000ff},
+    {{960, 540, 960, 540}, 0xffffff}, {{1400, 800, 64, 64}, 0xff00ff},
+};
+
+// Points well inside a patch and just outside the small square, with the colour they must show.
+const struct {
+    QPoint point;
+    QRgb colour;
+} kProbes[] = {
+    {{480, 270}, 0xff0000}, {{1440, 270}, 0x00ff00}, {{480, 810}, 0x0000ff}, {{1200, 700}, 0xffffff},
+    {{1432, 832}, 0xff00ff}, {{1392, 832}, 0xffffff}, {{1472, 832}, 0xffffff}, {{1432, 792}, 0xffffff},
+};
+
+class ScreenOnCanvasTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        KivTestEngine::start();
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_TEST_FILES"));
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// A full-screen capture on a canvas of the screen's size goes into the compositor in its own
+// format, with nothing that scales or converts it on its way; its recording shows the screen's
+// pixels at their places, and its first 10 seconds hold 300 frames.
+TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEveryFrame)
+{
+    if (!onPrivateScreen(kScreen, "ScreenOnCanvasTest.AFullScreenSourceIsMixedByTheCompositorAndRecordsEveryFrame",
+                         120000))
+        return;
+    XcbPattern pattern;
+    ASSERT_TRUE(pattern.valid());
+    for (const Patch& patch : kPatches)
+        pattern.add(patch.area, patch.colour);
+    ScopedRoad systemMemory("1");
+    Canvas graph(kScreen, false);
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(30, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    KivGstScreen screen;
+    screen.id = 0;
+    const int id = graph.createScreenCaptureSourceSync(screen, 33, false);
+    ASSERT_GE(id, 0);
+    KivGstOverlayParam whole;
+    whole.width = kScreen.width();
+    whole.height = kScreen.height();
+    ASSERT_TRUE(graph.setOverlayInfo(id, whole));
+    ASSERT_TRUE(graph.addSourceToGraphSync(id));
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
+
+    std::atomic<bool> deleted{false};
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+    KivGstRecordParam param(FILE_FORMAT_MP4, dir.filePath("screen.mp4"));
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(kScreen)));
+    ASSERT_GE(sinkId, 0);
+    GstElement* compositor = childOfFactory(graph.videoMixer, "compositor");
+    ASSERT_NE(compositor, nullptr);
+    g_autoptr(GstPad) screenPad = nullptr;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        screenPad = compositorPadOf(compositor, kScreen);
+        return screenPad != nullptr;
+    }, 20000)) << "the screen is not an input of the compositor";
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(screenPad);
+    GstVideoInfo info;
+    ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
+    EXPECT_STREQ(GST_VIDEO_INFO_NAME(&info), "BGRx");
+    const QStringList branch = branchBehind(screenPad);
+    EXPECT_EQ(branch.last(), "appsrc") << branch.join(" < ").toStdString();
+    for (const char* changer : {"videoscale", "videoconvert", "videoconvertscale"})
+        EXPECT_FALSE(branch.contains(changer)) << branch.join(" < ").toStdString();
+    int width = -1;
+    int height = -1;
+    g_object_get(screenPad, "width", &width, "height", &height, nullptr);
+    EXPECT_TRUE((width == 0 || width == kScreen.width()) && (height == 0 || height == kScreen.height()))
+        << width << "x" << height;
+
+    // Well past ten seconds of recording before the stop; what counts is what the file holds.
+    KivTestEngine::waitFor([] { return false; }, 12000);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return bool(deleted); }, 30000));
+    const QList<double> times = frameTimes(param.getOutputPath());
+    ASSERT_GT(times.size(), 300);
+    int firstTenSeconds = 0;
+    for (double time : times)
+        firstTenSeconds += time - times.first() < 10.0 - 1.0 / 60;
+    EXPECT_EQ(firstTenSeconds, 300);
+
+    const QImage frame = frameAt(param.getOutputPath(), 5.0, kScreen);
+    ASSERT_FALSE(frame.isNull());
+    for (const auto& probe : kProbes) {
+        const QColor colour = frame.pixelColor(probe.point);
+        EXPECT_TRUE(near(colour, QColor(probe.colour)))
+            << probe.point.x() << "," << probe.point.y() << ": " << colour.name().toStdString();
+    }
+}
