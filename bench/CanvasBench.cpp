@@ -38,6 +38,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 
 #include <algorithm>
@@ -85,9 +86,13 @@ bool spinUntil(Condition done, int ms)
     return done();
 }
 
+// Waits in the event loop itself, which sleeps until the timer or an event: the engine's side is
+// charged for the engine, not for turns of the benchmark's own loop.
 void spin(int ms)
 {
-    spinUntil([] { return false; }, ms);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 struct FrameCount {

@@ -1,9 +1,11 @@
 // Records N seconds of a 1920x1080 30 fps test pattern to MP4 with the software H.264 encoder,
-// once through the engine's encoder and record sink and once through the equivalent
-// gst-launch-1.0 pipeline, each a whole process of its own with its start-up, and prints both CPU
-// times (user + system), their ratio and the frames each recording holds.
+// once through the engine's encoder and record sink, once through the equivalent gst-launch-1.0
+// pipeline and once through ffmpeg (lavfi's colour bars, libx264 at the same settings), each a
+// whole process of its own with its start-up, P pairs in turn, and prints the CPU times (user +
+// system), the ratios and the frames each recording holds.
 //
-//   kiv_record_bench [seconds]      (default 10)
+//   kiv_record_bench [seconds [pairs]]      (default 10 s, 1 pair)
+//   taskset -c 0,1 kiv_record_bench 10 5
 
 #include "BenchSupport.h"
 
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -129,6 +132,38 @@ double recordThroughGstLaunch(int seconds, const QString& path)
     return BenchSupport::gstLaunchCpuSeconds(description.toStdString());
 }
 
+// ffmpeg's colour bars into libx264 at the engine encoder's settings (superfast, no look-ahead,
+// no B frames, high profile with CABAC and 8x8 transforms, a constant rate held by a buffer of
+// 600 ms as x264enc keeps it), as many frames.
+double recordThroughFfmpeg(int seconds, const QString& path)
+{
+    const QString command =
+        QString("exec ffmpeg -v error -nostdin -y -f lavfi -i smptebars=size=%1x%2:rate=%3 -frames:v %4"
+                " -c:v libx264 -preset superfast -tune zerolatency -bf 0 -coder cabac -8x8dct 1 -profile:v high"
+                " -pix_fmt yuv420p -b:v %5k -maxrate %5k -bufsize %6k -g %7 '%8' >/dev/null 2>&1")
+            .arg(kWidth).arg(kHeight).arg(kFps).arg(seconds * kFps).arg(kKbps).arg(kKbps * 600 / 1000)
+            .arg(kKeyFrameInterval).arg(path);
+    const double cpu = BenchSupport::childCpuSeconds(command.toStdString());
+    if (cpu < 0)
+        std::fprintf(stderr, "ffmpeg failed\n");
+    return cpu;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+void printRatios(const char* name, QList<double> ratios)
+{
+    if (ratios.isEmpty())
+        return;
+    const auto [lowest, highest] = std::minmax_element(ratios.cbegin(), ratios.cend());
+    std::printf("ratio engine/%-14s median %.3f (%.3f to %.3f) over %lld pairs\n", name, median(ratios), *lowest,
+                *highest, static_cast<long long>(ratios.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,25 +173,38 @@ int main(int argc, char** argv)
     if (argc == 4 && QByteArray(argv[1]) == "--engine")
         return recordThroughEngine(std::max(1, atoi(argv[2])), QString::fromLocal8Bit(argv[3]));
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
     QTemporaryDir dir;
 
-    std::printf("Recording %d s of %dx%d at %d fps to MP4, software H.264 at %u kbit/s\n", seconds,
-                kWidth, kHeight, kFps, kKbps);
-    std::printf("each side a whole process, start-up included\n");
-    const QString barePath = dir.filePath("bare.mp4");
-    const QString enginePath = dir.filePath("engine.mp4");
-    const double bare = recordThroughGstLaunch(seconds, barePath);
-    const double engine = BenchSupport::childCpuSeconds(
-        QString("exec '%1' --engine %2 '%3' >/dev/null").arg(QCoreApplication::applicationFilePath())
-            .arg(seconds).arg(enginePath).toStdString());
-    if (bare < 0 || engine < 0) {
-        std::fprintf(stderr, "a side failed (bare %.2f, engine %.2f)\n", bare, engine);
-        return 1;
+    std::printf("Recording %d s of %dx%d at %d fps to MP4, software H.264 at %u kbit/s, %d pair(s)\n", seconds,
+                kWidth, kHeight, kFps, kKbps, pairs);
+    std::printf("each side a whole process, start-up included; CPU = user + system, frames in each file\n");
+    QList<double> bareRatios;
+    QList<double> ffmpegRatios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const QString barePath = dir.filePath(QString("bare-%1.mp4").arg(pair));
+        const QString ffmpegPath = dir.filePath(QString("ffmpeg-%1.mp4").arg(pair));
+        const QString enginePath = dir.filePath(QString("engine-%1.mp4").arg(pair));
+        const double bare = recordThroughGstLaunch(seconds, barePath);
+        const double ffmpeg = recordThroughFfmpeg(seconds, ffmpegPath);
+        const double engine = BenchSupport::childCpuSeconds(
+            QString("exec '%1' --engine %2 '%3' >/dev/null").arg(QCoreApplication::applicationFilePath())
+                .arg(seconds).arg(enginePath).toStdString());
+        if (bare <= 0 || ffmpeg <= 0 || engine < 0) {
+            std::fprintf(stderr, "a side failed (bare %.2f, ffmpeg %.2f, engine %.2f)\n", bare, ffmpeg, engine);
+            return 1;
+        }
+        std::printf("pair %d: engine %.2f s (%d frames), gst-launch-1.0 %.2f s (%d frames), ffmpeg %.2f s (%d frames);"
+                    " engine/bare %.3f, engine/ffmpeg %.3f\n",
+                    pair + 1, engine, BenchSupport::recordedFrames(enginePath.toStdString()), bare,
+                    BenchSupport::recordedFrames(barePath.toStdString()), ffmpeg,
+                    BenchSupport::recordedFrames(ffmpegPath.toStdString()), engine / bare, engine / ffmpeg);
+        std::fflush(stdout);
+        bareRatios << engine / bare;
+        ffmpegRatios << engine / ffmpeg;
     }
-    std::printf("CPU time, engine:         %.2f s, %d frames\n", engine,
-                BenchSupport::recordedFrames(enginePath.toStdString()));
-    std::printf("CPU time, gst-launch-1.0: %.2f s, %d frames\n", bare,
-                BenchSupport::recordedFrames(barePath.toStdString()));
-    std::printf("ratio engine/bare:        %.3f (target at most 1.10)\n", engine / bare);
+    printRatios("gst-launch-1.0", bareRatios);
+    printRatios("ffmpeg", ffmpegRatios);
+    std::printf("targets: engine/gst-launch-1.0 at most 1.10, engine/ffmpeg at most 1.0\n");
     return 0;
 }
