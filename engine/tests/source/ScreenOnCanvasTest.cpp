@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -51,12 +52,25 @@ public:
         const QByteArray title = "kiv pattern " + QByteArray::number(colour, 16);
         xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                             uint32_t(title.size()), title.constData());
+        // Listed as a window of this program, so that it can be captured on its own.
+        const uint32_t pid = uint32_t(QCoreApplication::applicationPid());
+        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32,
+                            1, &pid);
         xcb_map_window(mConnection, window);
         std::free(xcb_get_input_focus_reply(mConnection, xcb_get_input_focus(mConnection), nullptr));
         return window;
     }
 
 private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            mConnection, xcb_intern_atom(mConnection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+
     xcb_connection_t* mConnection;
 };
 
@@ -276,5 +290,113 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
         const QColor colour = frame.pixelColor(probe.point);
         EXPECT_TRUE(near(colour, QColor(probe.colour)))
             << probe.point.x() << "," << probe.point.y() << ": " << colour.name().toStdString();
+    }
+}
+
+namespace {
+
+// What a window or a region of the screen shows on the canvas, and where.
+struct PartOnCanvas {
+    const char* name;
+    bool window;     // a window capture, else a region of the screen
+    QRect place;     // on the canvas, at the captured part's own size
+    QSize inputSize; // of the compositor's input
+};
+
+const QRect kWindowArea(1400, 100, 320, 240);
+const QRgb kWindowColour = 0x00ffff;
+// Around the small magenta square of the pattern, white about it.
+const QRect kRegion(1368, 768, 128, 128);
+
+} // namespace
+
+// A window or a region of the screen on a canvas larger than itself goes into the compositor as
+// an opaque input of its own size, with nothing that scales or converts it on its way, and shows
+// at its place on the canvas's background.
+TEST_F(ScreenOnCanvasTest, AWindowAndARegionAreMixedAtTheirOwnSize)
+{
+    if (!onPrivateScreen(kScreen, "ScreenOnCanvasTest.AWindowAndARegionAreMixedAtTheirOwnSize", 120000))
+        return;
+    XcbPattern pattern;
+    ASSERT_TRUE(pattern.valid());
+    for (const Patch& patch : kPatches)
+        pattern.add(patch.area, patch.colour);
+    const quint64 window = pattern.add(kWindowArea, kWindowColour);
+    const PartOnCanvas parts[] = {
+        {"window", true, {200, 100, 320, 240}, kWindowArea.size()},
+        {"region", false, {800, 300, 128, 128}, kRegion.size()},
+    };
+    ScopedRoad systemMemory("1");
+    const QSize canvas(1280, 720);
+    for (const PartOnCanvas& part : parts) {
+        SCOPED_TRACE(part.name);
+        Canvas graph(canvas, false);
+        int id = -1;
+        KivGstOverlayParam place;
+        place.x = part.place.x();
+        place.y = part.place.y();
+        place.width = part.place.width();
+        place.height = part.place.height();
+        if (part.window) {
+            KivGstWindow described;
+            described.handle = window;
+            described.name = "kiv pattern";
+            described.width = kWindowArea.width();
+            described.height = kWindowArea.height();
+            id = graph.createWindowCaptureSourceSync(described, 33);
+        } else {
+            KivGstScreen screen;
+            screen.id = 0;
+            id = graph.createScreenCaptureSourceSync(screen, 33, false);
+            place.crop.left = kRegion.left();
+            place.crop.top = kRegion.top();
+            place.crop.right = kScreen.width() - kRegion.right() - 1;
+            place.crop.bottom = kScreen.height() - kRegion.bottom() - 1;
+        }
+        ASSERT_GE(id, 0);
+        ASSERT_TRUE(graph.setOverlayInfo(id, place));
+        ASSERT_TRUE(graph.addSourceToGraphSync(id));
+        ASSERT_TRUE(graph.runGraph());
+        std::atomic<bool> deleted{false};
+        QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                         [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+        KivGstRecordParam param(FILE_FORMAT_MP4, dir.filePath(QStringLiteral("%1.mp4").arg(part.name)));
+        const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(canvas)));
+        ASSERT_GE(sinkId, 0);
+        GstElement* compositor = childOfFactory(graph.videoMixer, "compositor");
+        ASSERT_NE(compositor, nullptr);
+        g_autoptr(GstPad) input = nullptr;
+        ASSERT_TRUE(KivTestEngine::waitFor([&] {
+            input = compositorPadOf(compositor, part.inputSize);
+            return input != nullptr;
+        }, 20000)) << "no compositor input of the part's size";
+        g_autoptr(GstCaps) caps = gst_pad_get_current_caps(input);
+        GstVideoInfo info;
+        ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
+        EXPECT_STREQ(GST_VIDEO_INFO_NAME(&info), "BGRx");
+        const QStringList branch = branchBehind(input);
+        for (const char* changer : {"videoscale", "videoconvert", "videoconvertscale"})
+            EXPECT_FALSE(branch.contains(changer)) << branch.join(" < ").toStdString();
+
+        KivTestEngine::waitFor([] { return false; }, 3000);
+        ASSERT_TRUE(graph.deleteSink(sinkId));
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return bool(deleted); }, 30000));
+        const QImage frame = frameAt(param.getOutputPath(), 1.5, canvas);
+        ASSERT_FALSE(frame.isNull());
+        const QPoint centre = part.place.center();
+        const QRgb inside = part.window ? kWindowColour : 0xff00ff;
+        const struct {
+            QPoint point;
+            QRgb colour;
+        } probes[] = {{centre, inside},
+                      {part.place.topLeft() + QPoint(6, 6), part.window ? kWindowColour : 0xffffff},
+                      {part.place.topLeft() - QPoint(12, 12), 0x000000},
+                      {part.place.bottomRight() + QPoint(12, 12), 0x000000}};
+        for (const auto& probe : probes) {
+            const QColor colour = frame.pixelColor(probe.point);
+            EXPECT_TRUE(near(colour, QColor(probe.colour)))
+                << probe.point.x() << "," << probe.point.y() << ": " << colour.name().toStdString();
+        }
+        graph.stopGraph();
     }
 }
