@@ -88,9 +88,8 @@ bool spinUntil(Condition done, int ms)
 
 // Waits in the event loop itself, which sleeps until the timer or an event: the engine's side is
 // charged for the engine, not for turns of the benchmark's own loop.
-void spin(int ms)
+void spin(QEventLoop& loop, int ms)
 {
-    QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
@@ -118,16 +117,20 @@ FrameCount videoFrames(const QString& path)
 }
 
 // Frames the canvas's mixer put out while `counting` holds.
+// Once `wanted` frames are counted, the loop is told to quit: the recording then holds as many
+// frames as the bare side's.
 struct CanvasFrames {
     std::atomic<bool> counting{false};
     std::atomic<int> frames{0};
+    int wanted = 0;
+    QEventLoop* loop = nullptr;
 };
 
 GstPadProbeReturn countCanvasFrame(GstPad*, GstPadProbeInfo*, gpointer data)
 {
     auto* canvas = static_cast<CanvasFrames*>(data);
-    if (canvas->counting)
-        ++canvas->frames;
+    if (canvas->counting && ++canvas->frames == canvas->wanted && canvas->loop)
+        QMetaObject::invokeMethod(canvas->loop, &QEventLoop::quit, Qt::QueuedConnection);
     return GST_PAD_PROBE_OK;
 }
 
@@ -275,9 +278,14 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
         std::fprintf(stderr, "no canvas mixer to count the frames of\n");
     // GST_DEBUG_DUMP_DOT_DIR set: the canvas's element chain while it records.
     GST_DEBUG_BIN_TO_DOT_FILE(GST_BIN(graph.getPipeline()), GST_DEBUG_GRAPH_SHOW_ALL, "canvas-bench");
+    QEventLoop loop;
+    canvas.wanted = seconds * kFps;
+    canvas.loop = &loop;
     canvas.counting = true;
-    spin(seconds * 1000);
+    // Until the canvas made the frames asked for, a second more at most.
+    spin(loop, (seconds + 1) * 1000);
     canvas.counting = false;
+    canvas.loop = nullptr;
     phase("recorded");
     graph.deleteSink(sinkId);
     if (!spinUntil([&] { return bool(deleted); }, 60000))

@@ -263,6 +263,23 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
     GstVideoInfo info;
     ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
     EXPECT_STREQ(GST_VIDEO_INFO_NAME(&info), "BGRx");
+    // The compositor converts, into a frame of its own, every input whose description differs
+    // from the mixed frame's in anything but its place.
+    g_autoptr(GstPad) mixed = gst_element_get_static_pad(compositor, "src");
+    g_autoptr(GstCaps) mixedCaps = nullptr;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        mixedCaps = gst_pad_get_current_caps(mixed);
+        return mixedCaps != nullptr;
+    }, 20000));
+    GstVideoInfo canvasInfo;
+    ASSERT_TRUE(gst_video_info_from_caps(&canvasInfo, mixedCaps));
+    g_autofree gchar* inputText = gst_caps_to_string(caps);
+    g_autofree gchar* mixedText = gst_caps_to_string(mixedCaps);
+    EXPECT_TRUE(GST_VIDEO_INFO_FORMAT(&info) == GST_VIDEO_INFO_FORMAT(&canvasInfo)
+                && GST_VIDEO_INFO_CHROMA_SITE(&info) == GST_VIDEO_INFO_CHROMA_SITE(&canvasInfo)
+                && gst_video_colorimetry_is_equal(&GST_VIDEO_INFO_COLORIMETRY(&info),
+                                                  &GST_VIDEO_INFO_COLORIMETRY(&canvasInfo)))
+        << inputText << " mixed into " << mixedText;
     const QStringList branch = branchBehind(screenPad);
     EXPECT_EQ(branch.last(), "appsrc") << branch.join(" < ").toStdString();
     for (const char* changer : {"videoscale", "videoconvert", "videoconvertscale"})
