@@ -6,6 +6,7 @@
 #include "KivTestProfiles.h"
 #include "KivTestSoftwareGl.h"
 #include "XCaptureTest.h"
+#include "XcbTestWindow.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
@@ -18,12 +19,9 @@
 #include <QRect>
 #include <QTemporaryDir>
 
-#include <xcb/xcb.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -54,7 +52,7 @@ public:
                             uint32_t(title.size()), title.constData());
         // Listed as a window of this program, so that it can be captured on its own.
         const uint32_t pid = uint32_t(QCoreApplication::applicationPid());
-        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32,
+        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, xcbAtom(mConnection, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32,
                             1, &pid);
         xcb_map_window(mConnection, window);
         std::free(xcb_get_input_focus_reply(mConnection, xcb_get_input_focus(mConnection), nullptr));
@@ -62,15 +60,6 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            mConnection, xcb_intern_atom(mConnection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
-
     xcb_connection_t* mConnection;
 };
 
@@ -203,6 +192,36 @@ const struct {
     {{1432, 832}, 0xff00ff}, {{1392, 832}, 0xffffff}, {{1472, 832}, 0xffffff}, {{1432, 792}, 0xffffff},
 };
 
+// A recording of the running canvas, and the compositor input of a size once it is there.
+struct CanvasRecording {
+    CanvasRecording(Canvas& graph, const QString& path, QSize size) : graph(graph), param(FILE_FORMAT_MP4, path)
+    {
+        QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                         [this](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+        sinkId = graph.addRecord(param, graph.addEncoder(h264At(size)));
+        compositor = childOfFactory(graph.videoMixer, "compositor");
+    }
+    // A new reference, or null when no such input came within the wait.
+    GstPad* inputOfSize(QSize size)
+    {
+        GstPad* input = nullptr;
+        KivTestEngine::waitFor([&] {
+            input = compositor ? compositorPadOf(compositor, size) : nullptr;
+            return input != nullptr;
+        }, 20000);
+        return input;
+    }
+    bool stop()
+    {
+        return graph.deleteSink(sinkId) && KivTestEngine::waitFor([this] { return bool(deleted); }, 30000);
+    }
+    Canvas& graph;
+    KivGstRecordParam param;
+    int sinkId = -1;
+    GstElement* compositor = nullptr;
+    std::atomic<bool> deleted{false};
+};
+
 class ScreenOnCanvasTest : public testing::Test {
 protected:
     void SetUp() override
@@ -246,19 +265,12 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
     ASSERT_TRUE(graph.runGraph());
     ASSERT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
 
-    std::atomic<bool> deleted{false};
-    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
-                     [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
-    KivGstRecordParam param(FILE_FORMAT_MP4, dir.filePath("screen.mp4"));
-    const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(kScreen)));
-    ASSERT_GE(sinkId, 0);
-    GstElement* compositor = childOfFactory(graph.videoMixer, "compositor");
-    ASSERT_NE(compositor, nullptr);
-    g_autoptr(GstPad) screenPad = nullptr;
-    ASSERT_TRUE(KivTestEngine::waitFor([&] {
-        screenPad = compositorPadOf(compositor, kScreen);
-        return screenPad != nullptr;
-    }, 20000)) << "the screen is not an input of the compositor";
+    CanvasRecording recording(graph, dir.filePath("screen.mp4"), kScreen);
+    ASSERT_GE(recording.sinkId, 0);
+    ASSERT_NE(recording.compositor, nullptr);
+    GstElement* compositor = recording.compositor;
+    g_autoptr(GstPad) screenPad = recording.inputOfSize(kScreen);
+    ASSERT_NE(screenPad, nullptr) << "the screen is not an input of the compositor";
     g_autoptr(GstCaps) caps = gst_pad_get_current_caps(screenPad);
     GstVideoInfo info;
     ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
@@ -292,16 +304,15 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
 
     // Well past ten seconds of recording before the stop; what counts is what the file holds.
     KivTestEngine::waitFor([] { return false; }, 12000);
-    ASSERT_TRUE(graph.deleteSink(sinkId));
-    ASSERT_TRUE(KivTestEngine::waitFor([&] { return bool(deleted); }, 30000));
-    const QList<double> times = frameTimes(param.getOutputPath());
+    ASSERT_TRUE(recording.stop());
+    const QList<double> times = frameTimes(recording.param.getOutputPath());
     ASSERT_GT(times.size(), 300);
     int firstTenSeconds = 0;
     for (double time : times)
         firstTenSeconds += time - times.first() < 10.0 - 1.0 / 60;
     EXPECT_EQ(firstTenSeconds, 300);
 
-    const QImage frame = frameAt(param.getOutputPath(), 5.0, kScreen);
+    const QImage frame = frameAt(recording.param.getOutputPath(), 5.0, kScreen);
     ASSERT_FALSE(frame.isNull());
     for (const auto& probe : kProbes) {
         const QColor colour = frame.pixelColor(probe.point);
@@ -374,19 +385,10 @@ TEST_F(ScreenOnCanvasTest, AWindowAndARegionAreMixedAtTheirOwnSize)
         ASSERT_TRUE(graph.setOverlayInfo(id, place));
         ASSERT_TRUE(graph.addSourceToGraphSync(id));
         ASSERT_TRUE(graph.runGraph());
-        std::atomic<bool> deleted{false};
-        QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
-                         [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
-        KivGstRecordParam param(FILE_FORMAT_MP4, dir.filePath(QStringLiteral("%1.mp4").arg(part.name)));
-        const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(canvas)));
-        ASSERT_GE(sinkId, 0);
-        GstElement* compositor = childOfFactory(graph.videoMixer, "compositor");
-        ASSERT_NE(compositor, nullptr);
-        g_autoptr(GstPad) input = nullptr;
-        ASSERT_TRUE(KivTestEngine::waitFor([&] {
-            input = compositorPadOf(compositor, part.inputSize);
-            return input != nullptr;
-        }, 20000)) << "no compositor input of the part's size";
+        CanvasRecording recording(graph, dir.filePath(QStringLiteral("%1.mp4").arg(part.name)), canvas);
+        ASSERT_GE(recording.sinkId, 0);
+        g_autoptr(GstPad) input = recording.inputOfSize(part.inputSize);
+        ASSERT_NE(input, nullptr) << "no compositor input of the part's size";
         g_autoptr(GstCaps) caps = gst_pad_get_current_caps(input);
         GstVideoInfo info;
         ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
@@ -396,9 +398,8 @@ TEST_F(ScreenOnCanvasTest, AWindowAndARegionAreMixedAtTheirOwnSize)
             EXPECT_FALSE(branch.contains(changer)) << branch.join(" < ").toStdString();
 
         KivTestEngine::waitFor([] { return false; }, 3000);
-        ASSERT_TRUE(graph.deleteSink(sinkId));
-        ASSERT_TRUE(KivTestEngine::waitFor([&] { return bool(deleted); }, 30000));
-        const QImage frame = frameAt(param.getOutputPath(), 1.5, canvas);
+        ASSERT_TRUE(recording.stop());
+        const QImage frame = frameAt(recording.param.getOutputPath(), 1.5, canvas);
         ASSERT_FALSE(frame.isNull());
         const QPoint centre = part.place.center();
         const QRgb inside = part.window ? kWindowColour : 0xff00ff;
