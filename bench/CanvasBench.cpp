@@ -123,14 +123,15 @@ struct CanvasFrames {
     std::atomic<bool> counting{false};
     std::atomic<int> frames{0};
     int wanted = 0;
-    QEventLoop* loop = nullptr;
+    std::atomic<QEventLoop*> loop{nullptr};
 };
 
 GstPadProbeReturn countCanvasFrame(GstPad*, GstPadProbeInfo*, gpointer data)
 {
     auto* canvas = static_cast<CanvasFrames*>(data);
-    if (canvas->counting && ++canvas->frames == canvas->wanted && canvas->loop)
-        QMetaObject::invokeMethod(canvas->loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QEventLoop* loop = canvas->loop;
+    if (canvas->counting && ++canvas->frames == canvas->wanted && loop)
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
     return GST_PAD_PROBE_OK;
 }
 

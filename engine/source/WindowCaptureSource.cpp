@@ -127,8 +127,8 @@ void WindowCaptureSource::followCapturedSize()
 
 bool WindowCaptureSource::createSourceCaps()
 {
-    // A window has no alpha: in BGRx, the capture element's own layout, it is mixed as an opaque
-    // input and never converted on its way; Vulkan images are uploaded in BGRA.
+    // A window has no alpha: in BGRx, the capture element's own layout, it needs no pass over its
+    // pixels and the canvas mixes it as an opaque input; Vulkan images are uploaded in BGRA.
     const QString format = mVideoOutput == VIDEO_OUTPUT_VULKAN ? QStringLiteral("BGRA")
                                                                : QStringLiteral("BGRx");
     const QSize size = getSourceInfo().getSize();
