@@ -8,12 +8,20 @@
 // canvas's memory instead of the renderer probe. KIV_BENCH_PHASES=1 prints the engine side's CPU
 // at each step; GST_DEBUG_DUMP_DOT_DIR gets its element chain while it records.
 //
+// The row "screen" records the X display (1920x1080) through the canvas, one full-canvas screen
+// source, as the program records the screen, against the bare capture element ("kivscsrc !
+// videoconvert ! x264enc ! mp4mux") and against ffmpeg's x11grab with libx264 at the same encoder
+// settings, each with a silent AAC track as the canvas records one; all three whole processes,
+// each counting the frames of its file.
+//
 //   kiv_canvas_bench [seconds [pairs [rows]]]   (10 s, 1 pair, rows "1,2,4,8,text")
+//   taskset -c 0,1 xvfb-run -s "-screen 0 1920x1080x24" kiv_canvas_bench 10 5 screen
 
 #include "BenchSupport.h"
 
 #include "graph/KivGstStreamCore.h"
 #include "core/KivSoftwareGl.h"
+#include "core/types/ScreenCaptureRecords.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
@@ -30,6 +38,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 
 #include <algorithm>
@@ -46,6 +55,7 @@ const unsigned kKbps = 6000;
 const unsigned kKeyFrameInterval = 60;
 
 
+// The software H.264 and AAC settings of every side.
 KivGstEncodingProfile h264Aac()
 {
     ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
@@ -61,6 +71,9 @@ KivGstEncodingProfile h264Aac()
     return profile;
 }
 
+// The encoder settings the engine's software H.264 encoder runs with, as x264enc properties.
+const char* const kX264Settings = "tune=zerolatency bframes=0 speed-preset=superfast cabac=true dct8x8=true";
+
 template <typename Condition>
 bool spinUntil(Condition done, int ms)
 {
@@ -73,9 +86,12 @@ bool spinUntil(Condition done, int ms)
     return done();
 }
 
-void spin(int ms)
+// Waits in the event loop itself, which sleeps until the timer or an event: the engine's side is
+// charged for the engine, not for turns of the benchmark's own loop.
+void spin(QEventLoop& loop, int ms)
 {
-    spinUntil([] { return false; }, ms);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 struct FrameCount {
@@ -101,16 +117,21 @@ FrameCount videoFrames(const QString& path)
 }
 
 // Frames the canvas's mixer put out while `counting` holds.
+// Once `wanted` frames are counted, the loop is told to quit: the recording then holds as many
+// frames as the bare side's.
 struct CanvasFrames {
     std::atomic<bool> counting{false};
     std::atomic<int> frames{0};
+    int wanted = 0;
+    std::atomic<QEventLoop*> loop{nullptr};
 };
 
 GstPadProbeReturn countCanvasFrame(GstPad*, GstPadProbeInfo*, gpointer data)
 {
     auto* canvas = static_cast<CanvasFrames*>(data);
-    if (canvas->counting)
-        ++canvas->frames;
+    QEventLoop* loop = canvas->loop;
+    if (canvas->counting && ++canvas->frames == canvas->wanted && loop)
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
     return GST_PAD_PROBE_OK;
 }
 
@@ -146,11 +167,17 @@ void phase(const char* name)
                      double(wall.elapsed()) / 1000.0);
 }
 
-// One row of the benchmark: how many sources, and whether a text lies over them.
+// One row of the benchmark: how many sources, and whether a text lies over them; or the screen.
 struct Row {
     int sources = 4;
     bool text = false;
-    QString name() const { return text ? QString("%1 + text").arg(sources) : QString::number(sources); }
+    bool screen = false;
+    QString name() const
+    {
+        if (screen)
+            return "screen";
+        return text ? QString("%1 + text").arg(sources) : QString::number(sources);
+    }
 };
 
 // The place of source i of n: a grid of ceil(sqrt(n)) columns.
@@ -169,6 +196,29 @@ const char* const kText = "Brevant Nova canvas text";
 const int kTextPixels = 96;
 const QRect kTextPlace(0, kHeight * 5 / 6, kWidth, kHeight / 6);
 
+KivGstOverlayParam placement(const QRect& place)
+{
+    KivGstOverlayParam param;
+    param.x = place.x();
+    param.y = place.y();
+    param.width = place.width();
+    param.height = place.height();
+    return param;
+}
+
+// The first monitor over the whole canvas, captured at the canvas's rate.
+bool addScreen(ZuririVEV::Graph::KivGstPipGraph& graph)
+{
+    KivGstScreen screen;
+    screen.id = 0;
+    screen.name = "0";
+    const int id = graph.createScreenCaptureSourceSync(screen, 1000 / kFps, false);
+    if (id < 0)
+        return false;
+    graph.setOverlayInfo(id, placement(QRect(0, 0, kWidth, kHeight)));
+    return graph.addSourceToGraphSync(id);
+}
+
 // The engine's side, run in a child process of its own: the canvas graph with the row's sources,
 // recorded for the given seconds. Prints the frames its mixer made.
 int recordThroughEngine(const Row& row, int seconds, const QString& path)
@@ -182,16 +232,14 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
     mixer.frameRate = KivGstFrameRate(kFps, 1);
     graph.setVideoMixerOutputProperty(mixer);
-    for (int i = 0; i < row.sources; ++i) {
+    if (row.screen && !addScreen(graph)) {
+        std::fprintf(stderr, "the screen source did not join the canvas\n");
+        return 1;
+    }
+    for (int i = 0; i < (row.screen ? 0 : row.sources); ++i) {
         const int id = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kWidth, kHeight),
                                                        KivGstFrameRate(kFps, 1));
-        const QRect place = cell(i, row.sources);
-        KivGstOverlayParam param;
-        param.x = place.x();
-        param.y = place.y();
-        param.width = place.width();
-        param.height = place.height();
-        graph.setOverlayInfo(id, param);
+        graph.setOverlayInfo(id, placement(cell(i, row.sources)));
         graph.addSourceToGraphSync(id);
     }
     if (row.text) {
@@ -199,12 +247,7 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
         text.text = QString::fromLatin1(kText);
         text.size = kTextPixels;
         const int id = graph.createTextSourceSync(text);
-        KivGstOverlayParam param;
-        param.x = kTextPlace.x();
-        param.y = kTextPlace.y();
-        param.width = kTextPlace.width();
-        param.height = kTextPlace.height();
-        graph.setOverlayInfo(id, param);
+        graph.setOverlayInfo(id, placement(kTextPlace));
         graph.addSourceToGraphSync(id);
     }
     // The start reports its outcome by signal: a canvas that failed to reach playing records nothing.
@@ -236,9 +279,14 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
         std::fprintf(stderr, "no canvas mixer to count the frames of\n");
     // GST_DEBUG_DUMP_DOT_DIR set: the canvas's element chain while it records.
     GST_DEBUG_BIN_TO_DOT_FILE(GST_BIN(graph.getPipeline()), GST_DEBUG_GRAPH_SHOW_ALL, "canvas-bench");
+    QEventLoop loop;
+    canvas.wanted = seconds * kFps;
+    canvas.loop = &loop;
     canvas.counting = true;
-    spin(seconds * 1000);
+    // Until the canvas made the frames asked for, a second more at most.
+    spin(loop, (seconds + 1) * 1000);
     canvas.counting = false;
+    canvas.loop = nullptr;
     phase("recorded");
     graph.deleteSink(sinkId);
     if (!spinUntil([&] { return bool(deleted); }, 60000))
@@ -273,14 +321,49 @@ QString bareDescription(const Row& row, int seconds, const QString& path)
     return mixer
            + QString(" ! video/x-raw,width=%1,height=%2,framerate=%3/1%4 ! videoconvert"
                      " ! video/x-raw,format=NV12 ! queue"
-                     " ! x264enc tune=zerolatency bframes=0 speed-preset=superfast cabac=true"
-                     " dct8x8=true bitrate=%5 key-int-max=%6 ! video/x-h264,profile=high"
+                     " ! x264enc %9 bitrate=%5 key-int-max=%6 ! video/x-h264,profile=high"
                      " ! mp4mux name=mux ! filesink location=%7"
                      " audiotestsrc is-live=true wave=silence num-buffers=%8 ! audioconvert"
                      " ! avenc_aac ! queue ! mux.")
                  .arg(kWidth).arg(kHeight).arg(kFps).arg(text).arg(kKbps).arg(kKeyFrameInterval).arg(path)
-                 .arg(seconds * 44100 / 1024)
+                 .arg(seconds * 44100 / 1024).arg(kX264Settings)
            + inputs;
+}
+
+// The capture element's own id of the first monitor it lists, -1 when it lists none.
+int firstMonitorId()
+{
+    GstElement* made = gst_element_factory_make(ScreenCaptureRecords::kElement, nullptr);
+    if (!made)
+        return -1;
+    GstElement* element = GST_ELEMENT(gst_object_ref_sink(made));
+    const QList<ScreenCaptureRecords::Monitor> monitors = ScreenCaptureRecords::readMonitors(element);
+    gst_object_unref(element);
+    return monitors.isEmpty() ? -1 : monitors.first().id;
+}
+
+// The bare capture element into the same encoder, in the canvas's format, for as many frames.
+QString bareScreenDescription(int monitor, int seconds, const QString& path)
+{
+    return QString("kivscsrc do-timestamp=true monitor-id=%1 capture-interval=%2 num-buffers=%3 ! videoconvert"
+                   " ! video/x-raw,format=NV12 ! queue ! x264enc %4 bitrate=%5 key-int-max=%6"
+                   " ! video/x-h264,profile=high ! mp4mux name=mux ! filesink location=%7"
+                   " audiotestsrc is-live=true wave=silence num-buffers=%8 ! audioconvert ! avenc_aac ! queue ! mux.")
+        .arg(monitor).arg(1000 / kFps).arg(seconds * kFps).arg(kX264Settings).arg(kKbps).arg(kKeyFrameInterval)
+        .arg(path).arg(seconds * 44100 / 1024);
+}
+
+// ffmpeg's X11 grab into libx264 at the engine encoder's settings: its constant bit rate is a
+// rate held by a buffer of 600 ms, as x264enc keeps it.
+QString ffmpegScreenCommand(int seconds, const QString& path)
+{
+    return QString("exec ffmpeg -v error -nostdin -y -f x11grab -framerate %1 -video_size %2x%3 -i \"$DISPLAY\""
+                   " -f lavfi -t %9 -i anullsrc=r=44100:cl=stereo -c:a aac"
+                   " -frames:v %4 -c:v libx264 -preset superfast -tune zerolatency -bf 0 -coder cabac"
+                   " -8x8dct 1 -profile:v high -pix_fmt yuv420p -b:v %5k -maxrate %5k -bufsize %6k -g %7 %8"
+                   " >/dev/null 2>&1")
+        .arg(kFps).arg(kWidth).arg(kHeight).arg(seconds * kFps).arg(kKbps).arg(kKbps * 600 / 1000)
+        .arg(kKeyFrameInterval).arg(path).arg(seconds);
 }
 
 struct Side {
@@ -306,19 +389,62 @@ QString quoted(const QString& text)
     return "'" + QString(text).replace("'", "'\\''") + "'";
 }
 
+QString enginePathOf(const QDir& dir, const Row& row, int pair)
+{
+    return dir.filePath(QString("engine-%1-%2.mp4").arg(row.name()).arg(pair).replace(' ', '_'));
+}
+
+Side runEngineSide(const Row& row, int seconds, const QString& path)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    return runSide(QString("exec %1 --engine %2 %3 %4 %5 %6 >/dev/null")
+                       .arg(quoted(self)).arg(row.sources).arg(row.text ? 1 : 0).arg(row.screen ? 1 : 0)
+                       .arg(seconds).arg(quoted(path)).toStdString(),
+                   path);
+}
+
+void printSide(const Side& side)
+{
+    std::printf("  %5.2f s (%4.1f s wall, %3d frames)", side.cpu, side.wall, side.frames.frames);
+}
+
+// The screen row: the canvas against the bare capture element and against ffmpeg, in turn.
+bool runScreenPair(const Row& row, int seconds, const QDir& dir, int pair, QList<double>* bareRatios,
+                   QList<double>* ffmpegRatios)
+{
+    const int monitor = firstMonitorId();
+    const QString barePath = dir.filePath(QString("bare-screen-%1.mp4").arg(pair));
+    const QString ffmpegPath = dir.filePath(QString("ffmpeg-screen-%1.mp4").arg(pair));
+    const QString enginePath = enginePathOf(dir, row, pair);
+    const Side bare = runSide("exec gst-launch-1.0 -q -e " + bareScreenDescription(monitor, seconds, barePath).toStdString()
+                                  + " >/dev/null",
+                              barePath);
+    const Side ffmpeg = runSide(ffmpegScreenCommand(seconds, ffmpegPath).toStdString(), ffmpegPath);
+    const Side engine = runEngineSide(row, seconds, enginePath);
+    if (bare.cpu <= 0 || ffmpeg.cpu <= 0 || engine.cpu < 0) {
+        std::fprintf(stderr, "row screen: a side failed (bare %.2f, ffmpeg %.2f, engine %.2f)\n", bare.cpu,
+                     ffmpeg.cpu, engine.cpu);
+        return false;
+    }
+    std::printf("%-9s", "screen");
+    for (const Side& side : {bare, ffmpeg, engine})
+        printSide(side);
+    std::printf("  %6.3f  %6.3f\n", engine.cpu / bare.cpu, engine.cpu / ffmpeg.cpu);
+    std::fflush(stdout);
+    bareRatios->append(engine.cpu / bare.cpu);
+    ffmpegRatios->append(engine.cpu / ffmpeg.cpu);
+    return true;
+}
+
 // One pair, bare first: both whole processes, both recordings counted the same way.
 bool runPair(const Row& row, int seconds, const QDir& dir, int pair, QList<double>* ratios)
 {
     const QString barePath = dir.filePath(QString("bare-%1-%2.mp4").arg(row.name()).arg(pair).replace(' ', '_'));
-    const QString enginePath = dir.filePath(QString("engine-%1-%2.mp4").arg(row.name()).arg(pair).replace(' ', '_'));
+    const QString enginePath = enginePathOf(dir, row, pair);
     const Side bare = runSide("exec gst-launch-1.0 -q -e " + bareDescription(row, seconds, barePath).toStdString()
                                   + " >/dev/null",
                               barePath);
-    const QString self = QCoreApplication::applicationFilePath();
-    const Side engine = runSide(QString("exec %1 --engine %2 %3 %4 %5 >/dev/null")
-                                    .arg(quoted(self)).arg(row.sources).arg(row.text ? 1 : 0).arg(seconds)
-                                    .arg(quoted(enginePath)).toStdString(),
-                                enginePath);
+    const Side engine = runEngineSide(row, seconds, enginePath);
     if (bare.cpu < 0 || engine.cpu < 0) {
         std::fprintf(stderr, "row %s: a side failed (bare %.2f, engine %.2f)\n", qPrintable(row.name()), bare.cpu,
                      engine.cpu);
@@ -343,7 +469,8 @@ QList<Row> rowsOf(const QString& list)
     for (const QString& item : list.split(',', Qt::SkipEmptyParts)) {
         Row row;
         row.text = item == "text";
-        row.sources = row.text ? 1 : std::max(1, item.toInt());
+        row.screen = item == "screen";
+        row.sources = row.text || row.screen ? 1 : std::max(1, item.toInt());
         rows.append(row);
     }
     return rows;
@@ -355,17 +482,44 @@ double median(QList<double> values)
     return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
 }
 
+// The screen row's pairs, with its own heading, and the medians and spreads of both ratios.
+bool runScreenRow(const Row& row, int seconds, int pairs, const QDir& dir)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "row screen: no X display\n");
+        return false;
+    }
+    std::printf("%-9s %-36s %-36s %-36s %-7s %s\n", "screen", "kivscsrc (gst-launch-1.0)", "ffmpeg x11grab",
+                "engine", "/bare", "/ffmpeg");
+    QList<double> bare;
+    QList<double> ffmpeg;
+    bool failed = false;
+    for (int pair = 0; pair < pairs; ++pair)
+        failed = !runScreenPair(row, seconds, dir, pair, &bare, &ffmpeg) || failed;
+    for (const auto& [name, ratios] : {std::pair{"kivscsrc", &bare}, std::pair{"ffmpeg", &ffmpeg}}) {
+        if (ratios->isEmpty())
+            continue;
+        const auto [lowest, highest] = std::minmax_element(ratios->cbegin(), ratios->cend());
+        std::printf("screen    engine/%s median %.3f (%.3f to %.3f) over %lld pairs\n", name, median(*ratios),
+                    *lowest, *highest, static_cast<long long>(ratios->size()));
+    }
+    return !failed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     phase("exec");
+    // The bare screen side finds the project's capture element first, then the system's plug-ins.
+    setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
     QGuiApplication app(argc, argv);
-    if (argc == 6 && QByteArray(argv[1]) == "--engine") {
+    if (argc == 7 && QByteArray(argv[1]) == "--engine") {
         Row row;
         row.sources = std::max(1, atoi(argv[2]));
         row.text = atoi(argv[3]) != 0;
-        return recordThroughEngine(row, std::max(1, atoi(argv[4])), QString::fromLocal8Bit(argv[5]));
+        row.screen = atoi(argv[4]) != 0;
+        return recordThroughEngine(row, std::max(1, atoi(argv[5])), QString::fromLocal8Bit(argv[6]));
     }
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
@@ -384,6 +538,10 @@ int main(int argc, char** argv)
     std::printf("%-9s %-38s %-38s %-7s %s\n", "row", "gst-launch-1.0", "engine", "ratio", "per frame");
     bool failed = false;
     for (const Row& row : rows) {
+        if (row.screen) {
+            failed = !runScreenRow(row, seconds, pairs, QDir(dir.path())) || failed;
+            continue;
+        }
         QList<double> ratios;
         for (int pair = 0; pair < pairs; ++pair)
             failed = !runPair(row, seconds, QDir(dir.path()), pair, &ratios) || failed;

@@ -36,8 +36,9 @@ const NativeFormat kNativeFormats[] = {
     {6, "video/x-h264", {"h264parse", "avdec_h264"}},
 };
 
-// Monitors are read in BGRA.
-constexpr int kScreenFormat = 2;
+// Monitors are read in the capture element's own layout where downstream takes it: BGRx needs no
+// pass over the pixels, BGRA one that makes every pixel opaque.
+const NativeFormat kScreenFormat{-1, "video/x-raw, format=(string){ BGRx, BGRA }", {}};
 
 const NativeFormat& nativeFormat(int captureFormat)
 {
@@ -140,8 +141,8 @@ GstElement* makeCapsFilter(const char* capsText)
     return filter;
 }
 
-// The device-index-th video device, or in screen mode the device-index-th monitor, read in BGRA
-// at the frame rate downstream asks for.
+// The device-index-th video device, or in screen mode the device-index-th monitor, read at the
+// frame rate downstream asks for.
 GstElement* makeReader(Element* element)
 {
     if (!element->captureScreen)
@@ -161,8 +162,7 @@ bool build(Element* element)
         return false;
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(reader), "do-timestamp"))
         g_object_set(reader, "do-timestamp", element->doTimestamp, nullptr);
-    const NativeFormat& format = nativeFormat(element->captureScreen ? kScreenFormat
-                                                                     : element->captureFormat);
+    const NativeFormat& format = element->captureScreen ? kScreenFormat : nativeFormat(element->captureFormat);
     QList<GstElement*> chain{reader, makeCapsFilter(format.caps)};
     for (const char* decoder : format.decoders) {
         GstElement* made = gst_element_factory_make(decoder, nullptr);

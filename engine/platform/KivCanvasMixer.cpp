@@ -462,12 +462,45 @@ void paceOverlayFrame(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* f
     }
 }
 
+// The chroma siting the canvas downstream asks for, or null when it asks for none.
+gchar* canvasChromaSite(KivCanvasMixerBin* self)
+{
+    g_autoptr(GstPad) src = gst_element_get_static_pad(self->compositor, "src");
+    g_autoptr(GstCaps) allowed = src ? gst_pad_peer_query_caps(src, nullptr) : nullptr;
+    if (!allowed || gst_caps_is_empty(allowed) || gst_caps_is_any(allowed))
+        return nullptr;
+    const gchar* site = gst_structure_get_string(gst_caps_get_structure(allowed, 0), "chroma-site");
+    return site ? g_strdup(site) : nullptr;
+}
+
+// An RGB input has no chroma siting of its own. The compositor compares it with the canvas's all
+// the same and copies every frame of an input that differs, so the input takes the canvas's.
+void takeCanvasChromaSite(KivCanvasMixerBin* self, GstPadProbeInfo* info)
+{
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(GST_PAD_PROBE_INFO_EVENT(info), &caps);
+    GstVideoInfo video;
+    if (!caps || !gst_video_info_from_caps(&video, caps) || !GST_VIDEO_INFO_IS_RGB(&video)
+        || gst_structure_has_field(gst_caps_get_structure(caps, 0), "chroma-site"))
+        return;
+    g_autofree gchar* site = canvasChromaSite(self);
+    if (!site)
+        return;
+    GstCaps* sited = gst_caps_copy(caps);
+    gst_caps_set_simple(sited, "chroma-site", G_TYPE_STRING, site, nullptr);
+    gst_event_unref(GST_PAD_PROBE_INFO_EVENT(info));
+    GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_caps(sited);
+    gst_caps_unref(sited);
+}
+
 GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
 {
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
     if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT)
         gst_event_copy_segment(event, &pad->segment);
     if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+        takeCanvasChromaSite(self, info);
+        event = GST_PAD_PROBE_INFO_EVENT(info);
         GstCaps* caps = nullptr;
         gst_event_parse_caps(event, &caps);
         GstVideoInfo video;
@@ -896,6 +929,10 @@ void constructedMixer(GObject* object)
     KivVulkanFrameHold::attach(output);
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", "black");
     g_object_set(self->compositor, "latency", kInputConversionLatency, nullptr);
+    // Blending spread over worker threads costs about twice the CPU of blending in the mixer's own
+    // thread, and the canvas runs beside encoders that keep every core busy.
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(self->compositor), "max-threads"))
+        g_object_set(self->compositor, "max-threads", 1u, nullptr);
     gst_bin_add_many(GST_BIN(self), self->compositor, output, nullptr);
     if (!linkToOutput(self->compositor, output))
         GST_ERROR_OBJECT(self, "failed to link the compositor to %s", outputName);

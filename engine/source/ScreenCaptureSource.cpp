@@ -102,7 +102,14 @@ void ScreenCaptureSource::updateSourceInfo(const QSize& size)
     QMutexLocker lock(&mOverlayLock);
     mSourceInfo.setSize(outputSize(size));
     mSourceInfo.setFrameRate(frameRate(), 1);
-    mSourceInfo.setVideoFormat(VIDEO_FORMAT_BGRA);
+    mSourceInfo.setVideoFormat(capturedFormat(mVideoOutput));
+}
+
+// A monitor has no alpha: BGRx says so, so that the canvas mixes it as an opaque input and the
+// capture never passes over its pixels to make them opaque. Vulkan images are uploaded in BGRA.
+VIDEO_FORMAT ScreenCaptureSource::capturedFormat(VIDEO_OUTPUT output)
+{
+    return output == VIDEO_OUTPUT_VULKAN ? VIDEO_FORMAT_BGRA : VIDEO_FORMAT_BGRx;
 }
 
 QString ScreenCaptureSource::getScreenCapsString(bool omitSize)

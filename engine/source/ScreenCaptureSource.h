@@ -42,7 +42,10 @@ public:
     static bool isOversize(const QSize& size);
     // A monitor larger than 1920x1080 is reduced to fit, keeping its aspect.
     static QSize outputSize(const QSize& monitor);
-    // The output size for a monitor of this size, the frame rate and BGRA, into the description.
+    // The format monitors are captured in for a video output: BGRx, BGRA for Vulkan.
+    static VIDEO_FORMAT capturedFormat(VIDEO_OUTPUT output);
+    // The output size for a monitor of this size, the frame rate and the captured format, into
+    // the description.
     void updateSourceInfo(const QSize& size);
     QString getScreenCapsString(bool omitSize);
 

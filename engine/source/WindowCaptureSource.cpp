@@ -127,8 +127,10 @@ void WindowCaptureSource::followCapturedSize()
 
 bool WindowCaptureSource::createSourceCaps()
 {
+    // A window has no alpha: in BGRx, the capture element's own layout, it needs no pass over its
+    // pixels and the canvas mixes it as an opaque input; Vulkan images are uploaded in BGRA.
     const QString format = mVideoOutput == VIDEO_OUTPUT_VULKAN ? QStringLiteral("BGRA")
-                                                               : QStringLiteral("RGBA");
+                                                               : QStringLiteral("BGRx");
     const QSize size = getSourceInfo().getSize();
     QString caps = QStringLiteral("video/x-raw, format=%1").arg(format);
     // A window that is gone has no size: the element reports it and the watch rebuilds.

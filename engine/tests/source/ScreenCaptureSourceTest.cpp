@@ -131,10 +131,13 @@ TEST(ScreenCaptureSourceSizeTest, DescriptionAndCapsTextFollowTheIntervalAndTheO
     EXPECT_EQ(info.getSize(), QSize(1920, 1080));
     EXPECT_EQ(info.getFrameRateN(), 20);
     EXPECT_EQ(info.getFrameRateD(), 1);
-    EXPECT_EQ(info.getVideoFormat(), VIDEO_FORMAT_BGRA);
-    EXPECT_EQ(source.getScreenCapsString(true), "video/x-raw, format=BGRA, framerate=20/1");
+    EXPECT_EQ(info.getVideoFormat(), VIDEO_FORMAT_BGRx);
+    EXPECT_EQ(source.getScreenCapsString(true), "video/x-raw, format=BGRx, framerate=20/1");
     EXPECT_EQ(source.getScreenCapsString(false),
-              "video/x-raw, format=BGRA, framerate=20/1, width=1920, height=1080");
+              "video/x-raw, format=BGRx, framerate=20/1, width=1920, height=1080");
+    ScreenCaptureSource vulkan(5, screenWithId(0), 50, VIDEO_OUTPUT_VULKAN, false);
+    vulkan.updateSourceInfo(QSize(1920, 1080));
+    EXPECT_EQ(vulkan.getScreenCapsString(true), "video/x-raw, format=BGRA, framerate=20/1");
 }
 
 TEST(ScreenCaptureSourceListTest, WithoutTheCaptureElementNothingIsListed)
@@ -160,7 +163,7 @@ TEST_F(ScreenCaptureSourceTest, TheXServerScreenIsListedAsMonitorZero)
     EXPECT_EQ(QSize(screens[0].width, screens[0].height), QSize(1920, 1080));
 }
 
-TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgraAtTheIntervalRate)
+TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgrxAtTheIntervalRate)
 {
     ScreenCaptureSource source(1, screenWithId(0), 50, VIDEO_OUTPUT_OPENGL, true);
     ScreenReports reports(source);
@@ -170,7 +173,7 @@ TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgraAtTheIntervalRate)
     VideoCaps caps;
     ASSERT_TRUE(pullVideoCaps(sink, caps));
     EXPECT_EQ(caps.size, QSize(1920, 1080));
-    EXPECT_EQ(caps.format, "BGRA");
+    EXPECT_EQ(caps.format, "BGRx");
     EXPECT_EQ(caps.rateN, 20);
     EXPECT_EQ(caps.rateD, 1);
     EXPECT_TRUE(source.removeGraph(mPipeline));
@@ -183,28 +186,9 @@ TEST_F(ScreenCaptureSourceTest, TheMonitorIsCapturedInBgraAtTheIntervalRate)
 // test gets an X server of its own with a larger screen, whose resolution it then changes.
 TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource)
 {
-    if (!qEnvironmentVariableIsSet("KIV_TEST_PRIVATE_SCREEN")) {
-        QProcess server;
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
-        if (!server.waitForStarted(3000))
-            GTEST_SKIP() << "no Xvfb";
-        ASSERT_TRUE(server.waitForReadyRead(5000));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", ":" + QString::fromUtf8(server.readAllStandardOutput().trimmed()));
-        environment.insert("KIV_TEST_PRIVATE_SCREEN", "1");
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=ScreenCaptureSourceTest."
-                     "ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource"});
-        const bool finished = child.waitForFinished(30000);
-        server.kill();
-        server.waitForFinished(3000);
-        ASSERT_TRUE(finished);
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    if (!onPrivateScreen({2560, 1440},
+                         "ScreenCaptureSourceTest.ALargerMonitorIsScaledDownAndANewResolutionRebuildsTheSource"))
         return;
-    }
     QList<KivGstScreen> screens;
     ASSERT_TRUE(ScreenCaptureSource::getScreens(screens));
     ASSERT_EQ(screens.size(), 1);
@@ -217,7 +201,7 @@ TEST_F(ScreenCaptureSourceTest, ALargerMonitorIsScaledDownAndANewResolutionRebui
     VideoCaps caps;
     ASSERT_TRUE(pullVideoCaps(sink, caps));
     EXPECT_EQ(caps.size, QSize(1920, 1080));
-    EXPECT_EQ(caps.format, "BGRA");
+    EXPECT_EQ(caps.format, "BGRx");
     EXPECT_EQ(reports.rebuilds, 0);
 
     ASSERT_TRUE(resizeTestScreen(1280, 720));
@@ -352,7 +336,7 @@ TEST_F(ScreenCaptureSourceTest, TheGraphCreatesScreenSourcesAndPassesOnTheErrors
     VideoCaps caps;
     ASSERT_TRUE(pullVideoCaps(sink, caps));
     EXPECT_EQ(caps.size, QSize(1920, 1080));
-    EXPECT_EQ(caps.format, "BGRA");
+    EXPECT_EQ(caps.format, "BGRx");
     EXPECT_TRUE(shownSource->removeGraph(graph.getPipeline()));
     gst_element_set_state(sink, GST_STATE_NULL);
     gst_bin_remove(GST_BIN(graph.getPipeline()), sink);

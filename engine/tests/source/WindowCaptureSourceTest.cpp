@@ -92,15 +92,16 @@ TEST_F(WindowCaptureSourceTest, TitledWindowsAreListedAndUntitledOnesAreNot)
     EXPECT_FALSE(findListed(untitled.handle(), listed));
 }
 
-// The caps filter behind the capture element asks for the format of the graph's video output.
-TEST_F(WindowCaptureSourceTest, TheWindowPlaysInRgbaOrInBgraForTheVulkanOutput)
+// The caps filter behind the capture element asks for the window's own opaque layout, BGRx, or
+// for BGRA for the Vulkan output.
+TEST_F(WindowCaptureSourceTest, TheWindowPlaysInBgrxOrInBgraForTheVulkanOutput)
 {
     XcbTestWindow window(160, 120, uniqueTitle("format"));
     ASSERT_TRUE(window.valid());
     const struct {
         VIDEO_OUTPUT output;
         const char* format;
-    } table[] = {{VIDEO_OUTPUT_OPENGL, "RGBA"}, {VIDEO_OUTPUT_VULKAN, "BGRA"}, {VIDEO_OUTPUT_VAAPI, "RGBA"}};
+    } table[] = {{VIDEO_OUTPUT_OPENGL, "BGRx"}, {VIDEO_OUTPUT_VULKAN, "BGRA"}, {VIDEO_OUTPUT_VAAPI, "BGRx"}};
     for (const auto& row : table) {
         WindowCaptureSource source(1, describe(window), 40);
         std::atomic<int> resized{0};

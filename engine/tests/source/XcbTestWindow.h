@@ -12,6 +12,16 @@
 // A plain X window of one colour with a title (an empty one too) and this process as its owner,
 // made with XCB so that no toolkit adds a title or windows of its own. Each test program places
 // it apart from the others.
+// The atom of a name, XCB_ATOM_NONE when the server gives none.
+inline xcb_atom_t xcbAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
 class XcbTestWindow {
 public:
     XcbTestWindow(int width, int height, const QByteArray& title)
@@ -94,14 +104,7 @@ private:
         return false;
     }
 
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            mConnection, xcb_intern_atom(mConnection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
+    xcb_atom_t atom(const char* name) { return xcbAtom(mConnection, name); }
 
     // A round trip: the server has handled everything sent before.
     void sync()

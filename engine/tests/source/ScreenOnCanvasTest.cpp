@@ -1,0 +1,420 @@
+// A screen or window capture on a canvas of the system memory: mixed by the canvas's compositor
+// as an opaque input, never laid over the mixed frame, and recorded with its pixels at their
+// places and every frame of its time.
+
+#include "KivTestEngine.h"
+#include "KivTestProfiles.h"
+#include "KivTestSoftwareGl.h"
+#include "XCaptureTest.h"
+#include "XcbTestWindow.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "source/Source.h"
+
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+const QSize kScreen(1920, 1080);
+
+// Plain coloured rectangles drawn by the X server itself, over everything and never moved.
+class XcbPattern {
+public:
+    XcbPattern() : mConnection(xcb_connect(nullptr, nullptr)) {}
+    ~XcbPattern() { xcb_disconnect(mConnection); }
+    XcbPattern(const XcbPattern&) = delete;
+    XcbPattern& operator=(const XcbPattern&) = delete;
+
+    bool valid() const { return !xcb_connection_has_error(mConnection); }
+
+    // Returns the window's handle.
+    quint64 add(const QRect& area, QRgb colour)
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+        const xcb_window_t window = xcb_generate_id(mConnection);
+        const uint32_t values[] = {colour & 0xffffff, 1};
+        xcb_create_window(mConnection, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(area.x()),
+                          int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        const QByteArray title = "kiv pattern " + QByteArray::number(colour, 16);
+        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            uint32_t(title.size()), title.constData());
+        // Listed as a window of this program, so that it can be captured on its own.
+        const uint32_t pid = uint32_t(QCoreApplication::applicationPid());
+        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, xcbAtom(mConnection, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32,
+                            1, &pid);
+        xcb_map_window(mConnection, window);
+        std::free(xcb_get_input_focus_reply(mConnection, xcb_get_input_focus(mConnection), nullptr));
+        return window;
+    }
+
+private:
+    xcb_connection_t* mConnection;
+};
+
+class Canvas : public ZuririVEV::Graph::KivGstPipGraph {
+public:
+    using KivGstPipGraph::KivGstPipGraph;
+    using KivGstPipGraph::videoMixer;
+};
+
+GstElement* childOfFactory(GstElement* bin, const char* factory)
+{
+    g_autoptr(GstIterator) children = gst_bin_iterate_recurse(GST_BIN(bin));
+    GValue item = G_VALUE_INIT;
+    GstElement* found = nullptr;
+    while (!found && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        if (factoryOf(element) == factory)
+            found = element;
+        g_value_unset(&item);
+    }
+    return found;
+}
+
+// The real element pad that feeds a sink pad, through ghost pads either way; a new reference.
+GstPad* feedingPad(GstPad* sink)
+{
+    GstPad* pad = gst_pad_get_peer(sink);
+    while (pad) {
+        GstPad* next = nullptr;
+        if (GST_IS_GHOST_PAD(pad)) {
+            next = gst_ghost_pad_get_target(GST_GHOST_PAD(pad));
+        } else if (GST_IS_PROXY_PAD(pad) && GST_OBJECT_PARENT(pad) && GST_IS_GHOST_PAD(GST_OBJECT_PARENT(pad))) {
+            next = gst_pad_get_peer(GST_PAD(GST_OBJECT_PARENT(pad)));
+        } else {
+            return pad;
+        }
+        gst_object_unref(pad);
+        pad = next;
+    }
+    return nullptr;
+}
+
+// The factories of the elements from a compositor pad back to the source, nearest first.
+QStringList branchBehind(GstPad* compositorPad)
+{
+    QStringList branch;
+    g_autoptr(GstPad) sink = GST_PAD(gst_object_ref(compositorPad));
+    while (sink) {
+        g_autoptr(GstPad) src = feedingPad(sink);
+        g_autoptr(GstElement) element = src ? gst_pad_get_parent_element(src) : nullptr;
+        gst_clear_object(&sink);
+        if (!element)
+            break;
+        branch << factoryOf(element);
+        sink = gst_element_get_static_pad(element, "sink");
+    }
+    return branch;
+}
+
+// The compositor pad whose input has the size asked, or null; a new reference.
+GstPad* compositorPadOf(GstElement* compositor, QSize size)
+{
+    g_autoptr(GstIterator) pads = gst_element_iterate_sink_pads(compositor);
+    GValue item = G_VALUE_INIT;
+    GstPad* found = nullptr;
+    while (!found && gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        auto* pad = GST_PAD(g_value_get_object(&item));
+        g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
+        GstVideoInfo info;
+        if (caps && gst_video_info_from_caps(&info, caps) && QSize(info.width, info.height) == size)
+            found = GST_PAD(gst_object_ref(pad));
+        g_value_unset(&item);
+    }
+    return found;
+}
+
+// The presentation times of a recording's video frames, in seconds.
+QList<double> frameTimes(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "frame=pts_time", "-of",
+                              "csv=p=0", path});
+    ffprobe.waitForFinished(60000);
+    QList<double> times;
+    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        times << QString(line).remove(',').toDouble();
+    return times;
+}
+
+QImage frameAt(const QString& path, double seconds, QSize size)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-f",
+                            "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!ffmpeg.waitForFinished(30000))
+        return QImage();
+    const QByteArray frame = ffmpeg.readAllStandardOutput();
+    if (frame.size() < qsizetype(size.width()) * size.height() * 3)
+        return QImage();
+    return QImage(reinterpret_cast<const uchar*>(frame.constData()), size.width(), size.height(), size.width() * 3,
+                  QImage::Format_RGB888)
+        .copy();
+}
+
+bool near(const QColor& colour, const QColor& expected)
+{
+    const int tolerance = 48;
+    return qAbs(colour.red() - expected.red()) < tolerance && qAbs(colour.green() - expected.green()) < tolerance
+           && qAbs(colour.blue() - expected.blue()) < tolerance;
+}
+
+struct Patch {
+    QRect area;
+    QRgb colour;
+};
+
+// Quarters of the screen, and a small square over the lower right one to check the placement
+// to a few pixels.
+const Patch kPatches[] = {
+    {{0, 0, 960, 540}, 0xff0000},     {{960, 0, 960, 540}, 0x00ff00}, {{0, 540, 960, 540}, 0x0000ff},
+    {{960, 540, 960, 540}, 0xffffff}, {{1400, 800, 64, 64}, 0xff00ff},
+};
+
+// Points well inside a patch and just outside the small square, with the colour they must show.
+const struct {
+    QPoint point;
+    QRgb colour;
+} kProbes[] = {
+    {{480, 270}, 0xff0000}, {{1440, 270}, 0x00ff00}, {{480, 810}, 0x0000ff}, {{1200, 700}, 0xffffff},
+    {{1432, 832}, 0xff00ff}, {{1392, 832}, 0xffffff}, {{1472, 832}, 0xffffff}, {{1432, 792}, 0xffffff},
+};
+
+// A recording of the running canvas, and the compositor input of a size once it is there.
+struct CanvasRecording {
+    CanvasRecording(Canvas& graph, const QString& path, QSize size) : graph(graph), param(FILE_FORMAT_MP4, path)
+    {
+        QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                         [this](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+        sinkId = graph.addRecord(param, graph.addEncoder(h264At(size)));
+        compositor = childOfFactory(graph.videoMixer, "compositor");
+    }
+    // A new reference, or null when no such input came within the wait.
+    GstPad* inputOfSize(QSize size)
+    {
+        GstPad* input = nullptr;
+        KivTestEngine::waitFor([&] {
+            input = compositor ? compositorPadOf(compositor, size) : nullptr;
+            return input != nullptr;
+        }, 20000);
+        return input;
+    }
+    bool stop()
+    {
+        return graph.deleteSink(sinkId) && KivTestEngine::waitFor([this] { return bool(deleted); }, 30000);
+    }
+    Canvas& graph;
+    KivGstRecordParam param;
+    int sinkId = -1;
+    GstElement* compositor = nullptr;
+    std::atomic<bool> deleted{false};
+};
+
+class ScreenOnCanvasTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        KivTestEngine::start();
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_TEST_FILES"));
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// A full-screen capture on a canvas of the screen's size goes into the compositor in its own
+// format, with nothing that scales or converts it on its way; its recording shows the screen's
+// pixels at their places, and its first 10 seconds hold 300 frames.
+TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEveryFrame)
+{
+    if (!onPrivateScreen(kScreen, "ScreenOnCanvasTest.AFullScreenSourceIsMixedByTheCompositorAndRecordsEveryFrame",
+                         120000))
+        return;
+    XcbPattern pattern;
+    ASSERT_TRUE(pattern.valid());
+    for (const Patch& patch : kPatches)
+        pattern.add(patch.area, patch.colour);
+    ScopedRoad systemMemory("1");
+    Canvas graph(kScreen, false);
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(30, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    KivGstScreen screen;
+    screen.id = 0;
+    const int id = graph.createScreenCaptureSourceSync(screen, 33, false);
+    ASSERT_GE(id, 0);
+    KivGstOverlayParam whole;
+    whole.width = kScreen.width();
+    whole.height = kScreen.height();
+    ASSERT_TRUE(graph.setOverlayInfo(id, whole));
+    ASSERT_TRUE(graph.addSourceToGraphSync(id));
+    ASSERT_TRUE(graph.runGraph());
+    ASSERT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
+
+    CanvasRecording recording(graph, dir.filePath("screen.mp4"), kScreen);
+    ASSERT_GE(recording.sinkId, 0);
+    ASSERT_NE(recording.compositor, nullptr);
+    GstElement* compositor = recording.compositor;
+    g_autoptr(GstPad) screenPad = recording.inputOfSize(kScreen);
+    ASSERT_NE(screenPad, nullptr) << "the screen is not an input of the compositor";
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(screenPad);
+    GstVideoInfo info;
+    ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
+    EXPECT_STREQ(GST_VIDEO_INFO_NAME(&info), "BGRx");
+    // The compositor converts, into a frame of its own, every input whose description differs
+    // from the mixed frame's in anything but its place.
+    g_autoptr(GstPad) mixed = gst_element_get_static_pad(compositor, "src");
+    g_autoptr(GstCaps) mixedCaps = nullptr;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        mixedCaps = gst_pad_get_current_caps(mixed);
+        return mixedCaps != nullptr;
+    }, 20000));
+    GstVideoInfo canvasInfo;
+    ASSERT_TRUE(gst_video_info_from_caps(&canvasInfo, mixedCaps));
+    g_autofree gchar* inputText = gst_caps_to_string(caps);
+    g_autofree gchar* mixedText = gst_caps_to_string(mixedCaps);
+    EXPECT_TRUE(GST_VIDEO_INFO_FORMAT(&info) == GST_VIDEO_INFO_FORMAT(&canvasInfo)
+                && GST_VIDEO_INFO_CHROMA_SITE(&info) == GST_VIDEO_INFO_CHROMA_SITE(&canvasInfo)
+                && gst_video_colorimetry_is_equal(&GST_VIDEO_INFO_COLORIMETRY(&info),
+                                                  &GST_VIDEO_INFO_COLORIMETRY(&canvasInfo)))
+        << inputText << " mixed into " << mixedText;
+    const QStringList branch = branchBehind(screenPad);
+    EXPECT_EQ(branch.last(), "appsrc") << branch.join(" < ").toStdString();
+    for (const char* changer : {"videoscale", "videoconvert", "videoconvertscale"})
+        EXPECT_FALSE(branch.contains(changer)) << branch.join(" < ").toStdString();
+    int width = -1;
+    int height = -1;
+    g_object_get(screenPad, "width", &width, "height", &height, nullptr);
+    EXPECT_TRUE((width == 0 || width == kScreen.width()) && (height == 0 || height == kScreen.height()))
+        << width << "x" << height;
+
+    // Well past ten seconds of recording before the stop; what counts is what the file holds.
+    KivTestEngine::waitFor([] { return false; }, 12000);
+    ASSERT_TRUE(recording.stop());
+    const QList<double> times = frameTimes(recording.param.getOutputPath());
+    ASSERT_GT(times.size(), 300);
+    int firstTenSeconds = 0;
+    for (double time : times)
+        firstTenSeconds += time - times.first() < 10.0 - 1.0 / 60;
+    EXPECT_EQ(firstTenSeconds, 300);
+
+    const QImage frame = frameAt(recording.param.getOutputPath(), 5.0, kScreen);
+    ASSERT_FALSE(frame.isNull());
+    for (const auto& probe : kProbes) {
+        const QColor colour = frame.pixelColor(probe.point);
+        EXPECT_TRUE(near(colour, QColor(probe.colour)))
+            << probe.point.x() << "," << probe.point.y() << ": " << colour.name().toStdString();
+    }
+}
+
+namespace {
+
+// What a window or a region of the screen shows on the canvas, and where.
+struct PartOnCanvas {
+    const char* name;
+    bool window;     // a window capture, else a region of the screen
+    QRect place;     // on the canvas, at the captured part's own size
+    QSize inputSize; // of the compositor's input
+};
+
+const QRect kWindowArea(1400, 100, 320, 240);
+const QRgb kWindowColour = 0x00ffff;
+// Around the small magenta square of the pattern, white about it.
+const QRect kRegion(1368, 768, 128, 128);
+
+} // namespace
+
+// A window or a region of the screen on a canvas larger than itself goes into the compositor as
+// an opaque input of its own size, with nothing that scales or converts it on its way, and shows
+// at its place on the canvas's background.
+TEST_F(ScreenOnCanvasTest, AWindowAndARegionAreMixedAtTheirOwnSize)
+{
+    if (!onPrivateScreen(kScreen, "ScreenOnCanvasTest.AWindowAndARegionAreMixedAtTheirOwnSize", 120000))
+        return;
+    XcbPattern pattern;
+    ASSERT_TRUE(pattern.valid());
+    for (const Patch& patch : kPatches)
+        pattern.add(patch.area, patch.colour);
+    const quint64 window = pattern.add(kWindowArea, kWindowColour);
+    const PartOnCanvas parts[] = {
+        {"window", true, {200, 100, 320, 240}, kWindowArea.size()},
+        {"region", false, {800, 300, 128, 128}, kRegion.size()},
+    };
+    ScopedRoad systemMemory("1");
+    const QSize canvas(1280, 720);
+    for (const PartOnCanvas& part : parts) {
+        SCOPED_TRACE(part.name);
+        Canvas graph(canvas, false);
+        int id = -1;
+        KivGstOverlayParam place;
+        place.x = part.place.x();
+        place.y = part.place.y();
+        place.width = part.place.width();
+        place.height = part.place.height();
+        if (part.window) {
+            KivGstWindow described;
+            described.handle = window;
+            described.name = "kiv pattern";
+            described.width = kWindowArea.width();
+            described.height = kWindowArea.height();
+            id = graph.createWindowCaptureSourceSync(described, 33);
+        } else {
+            KivGstScreen screen;
+            screen.id = 0;
+            id = graph.createScreenCaptureSourceSync(screen, 33, false);
+            place.crop.left = kRegion.left();
+            place.crop.top = kRegion.top();
+            place.crop.right = kScreen.width() - kRegion.right() - 1;
+            place.crop.bottom = kScreen.height() - kRegion.bottom() - 1;
+        }
+        ASSERT_GE(id, 0);
+        ASSERT_TRUE(graph.setOverlayInfo(id, place));
+        ASSERT_TRUE(graph.addSourceToGraphSync(id));
+        ASSERT_TRUE(graph.runGraph());
+        CanvasRecording recording(graph, dir.filePath(QStringLiteral("%1.mp4").arg(part.name)), canvas);
+        ASSERT_GE(recording.sinkId, 0);
+        g_autoptr(GstPad) input = recording.inputOfSize(part.inputSize);
+        ASSERT_NE(input, nullptr) << "no compositor input of the part's size";
+        g_autoptr(GstCaps) caps = gst_pad_get_current_caps(input);
+        GstVideoInfo info;
+        ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
+        EXPECT_STREQ(GST_VIDEO_INFO_NAME(&info), "BGRx");
+        const QStringList branch = branchBehind(input);
+        for (const char* changer : {"videoscale", "videoconvert", "videoconvertscale"})
+            EXPECT_FALSE(branch.contains(changer)) << branch.join(" < ").toStdString();
+
+        KivTestEngine::waitFor([] { return false; }, 3000);
+        ASSERT_TRUE(recording.stop());
+        const QImage frame = frameAt(recording.param.getOutputPath(), 1.5, canvas);
+        ASSERT_FALSE(frame.isNull());
+        const QPoint centre = part.place.center();
+        const QRgb inside = part.window ? kWindowColour : 0xff00ff;
+        const struct {
+            QPoint point;
+            QRgb colour;
+        } probes[] = {{centre, inside},
+                      {part.place.topLeft() + QPoint(6, 6), part.window ? kWindowColour : 0xffffff},
+                      {part.place.topLeft() - QPoint(12, 12), 0x000000},
+                      {part.place.bottomRight() + QPoint(12, 12), 0x000000}};
+        for (const auto& probe : probes) {
+            const QColor colour = frame.pixelColor(probe.point);
+            EXPECT_TRUE(near(colour, QColor(probe.colour)))
+                << probe.point.x() << "," << probe.point.y() << ": " << colour.name().toStdString();
+        }
+        graph.stopGraph();
+    }
+}
