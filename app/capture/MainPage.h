@@ -554,7 +554,7 @@ private:
     static const FormWidget kFormWidgets[];
 
     // ---- Record and stream panel: the tabs, the record, stream and snapshot buttons, their
-    // choices and the streaming accounts (app/controls)
+    // choices and the streaming accounts, each handed to the RecordStreamPanel
 public:
     bool streamingWithRecord();
     CdnStreamingQualityParam getCurrentCdnStreamingParam();
