@@ -19,7 +19,7 @@
 #include "chatroom/RestreamBillboard.h"
 #include "controls/RecordStreamPanel.h"
 #include "perftest/PageMeasurement.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 #include "models/AVSourceController.h"

@@ -6,7 +6,7 @@
 #include "capture/ChatRoomBillboardSource.h"
 #include "capture/SceneSourceChanges.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 

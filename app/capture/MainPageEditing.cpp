@@ -4,7 +4,7 @@
 
 #include "capture/SourceEditing.h"
 #include "capture/DevicePlugHandling.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QListWidget>
 

@@ -6,7 +6,7 @@
 #include "capture/CanvasSettings.h"
 #include "capture/FullWindowPreview.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

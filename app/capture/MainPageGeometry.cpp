@@ -6,7 +6,7 @@
 #include "capture/PageLayout.h"
 #include "capture/SourceListActions.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogCaptureModeInfo.h"
 

@@ -4,7 +4,7 @@
 #include "controls/RecordStreamPanel.h"
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #include "capture/WidgetVideo.h"
 #include "controls/RecordStreamPanel.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "accounts/CdnStreamingManager.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "settings/RecordSettingManager.h"

@@ -4,7 +4,7 @@
 #include "capture/CanvasSettings.h"
 #include "capture/RunFailureNotice.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "capture/PreviewModeSwitch.h"
 
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "capture/MainPage.h"
 #include "chatroom/ChatKeywordEffects.h"
 
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 
 #include <QCoreApplication>

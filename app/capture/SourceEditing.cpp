@@ -4,7 +4,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/ChangingStateScope.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 
 #include <QDebug>
