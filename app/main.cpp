@@ -10,7 +10,7 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/KivGlShareContext.h"
 #include "ui/KivMessageDialog.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "settings/SettingsReset.h"
 
 #include <QApplication>

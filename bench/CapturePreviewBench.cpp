@@ -13,7 +13,7 @@
 
 #include "capture/MainPage.h"
 #include "graph/KivGstStreamCore.h"
-#include "foundation/Ui_mainWindow.h"
+#include "window/Ui_mainWindow.h"
 #include "CaptureTestElements.h"
 #include "KivTestDeviceProvider.h"
 #include "platform/KivVideoDeviceReader.h"

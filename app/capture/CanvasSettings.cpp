@@ -1,7 +1,7 @@
 #include "capture/CanvasSettings.h"
 
 #include "accounts/CdnStreamingManager.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaController.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 

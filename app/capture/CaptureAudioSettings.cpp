@@ -1,7 +1,7 @@
 #include "capture/CaptureAudioSettings.h"
 
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 #include "ui/WidgetAudioLevel.h"
 
@@ -54,7 +54,11 @@ QString audioPageText(const char* key)
 
 } // namespace
 
-CaptureAudioSettings::CaptureAudioSettings(MainPage& page) : m_page(page) {}
+CaptureAudioSettings::CaptureAudioSettings(MainPage& page, std::function<KivMediaGraph*()> graph)
+    : m_page(page)
+    , m_graph(std::move(graph))
+{
+}
 
 int CaptureAudioSettings::storedVolume(Group group)
 {
@@ -85,12 +89,12 @@ QString CaptureAudioSettings::buttonStyle(const QString& imageSet)
 
 bool CaptureAudioSettings::inPreview() const
 {
-    return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE || m_page.m_previewMode == PREVIEW_MODE_SINGLE;
+    return m_page.getPreviewMode() == PREVIEW_MODE_MULTIPLE || m_page.getPreviewMode() == PREVIEW_MODE_SINGLE;
 }
 
 bool CaptureAudioSettings::hasGraph(const char* signature) const
 {
-    if (m_page.m_graph)
+    if (m_graph())
         return true;
     qCritical() << signature << "graph is not exist!";
     return false;
@@ -98,7 +102,7 @@ bool CaptureAudioSettings::hasGraph(const char* signature) const
 
 QSlider* CaptureAudioSettings::slider(Group group) const
 {
-    return group == Main ? m_page.m_sliderVolume : m_page.m_sliderMic;
+    return group == Main ? m_view.mainVolume : m_view.externalVolume;
 }
 
 // The slider shows the value without calling the page back.
@@ -133,7 +137,7 @@ bool CaptureAudioSettings::selectedForMute(Group group, const AVSource& source)
         return false;
     if (source.type == AVSource::FILM) {
         FILM_STATE state = FILM_STATE_STOPPED;
-        return m_page.m_graph->getFilmState(source.srcId, state);
+        return m_graph()->getFilmState(source.srcId, state);
     }
     if (source.type != AVSource::AUDIO_DEVICE)
         return false;
@@ -152,12 +156,12 @@ bool CaptureAudioSettings::ownMute(const AVSource& source)
 bool CaptureAudioSettings::applyMasterVolume(Group group, int value, QList<int>* accepted)
 {
     bool ok = true;
-    for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().records())) {
         if (!selectedForVolume(group, source))
             continue;
         const double factor = source.volume / 100.0 * (value / 100.0);
         qDebug() << Q_FUNC_INFO << "source id " << source.srcId << source.title << "change volume to " << factor;
-        if (m_page.m_graph->setVolume(source.srcId, 0, factor)) {
+        if (m_graph()->setVolume(source.srcId, 0, factor)) {
             if (accepted)
                 accepted->append(source.srcId);
         } else {
@@ -174,7 +178,7 @@ bool CaptureAudioSettings::setMasterVolume(Group group, int value)
         return false;
     QList<int> accepted;
     bool ok = true;
-    if (inPreview() && !m_page.m_scene->records().isEmpty())
+    if (inPreview() && !m_page.scene().records().isEmpty())
         ok = applyMasterVolume(group, value, &accepted);
     if (ok && !accepted.isEmpty()) {
         storeAudioSetting(kAudioMasters[group].volumeKey, value);
@@ -196,7 +200,7 @@ void CaptureAudioSettings::setMuteBack(Group group, const QList<Touched>& touche
 {
     const bool previousMaster = storedMute(group);
     for (const Touched& source : touched)
-        m_page.m_graph->setMute(source.sourceId, 0, previousMaster || source.previous);
+        m_graph()->setMute(source.sourceId, 0, previousMaster || source.previous);
 }
 
 bool CaptureAudioSettings::setMasterMute(Group group, bool mute)
@@ -207,12 +211,12 @@ bool CaptureAudioSettings::setMasterMute(Group group, bool mute)
     bool ok = true;
     QList<Touched> accepted;
     if (inPreview()) {
-        for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+        for (const AVSource& source : std::as_const(m_page.scene().records())) {
             if (!selectedForMute(group, source))
                 continue;
             const bool own = ownMute(source);
             qDebug() << Q_FUNC_INFO << source.title << "change mute to " << (mute || own);
-            if (m_page.m_graph->setMute(source.srcId, 0, mute || own))
+            if (m_graph()->setMute(source.srcId, 0, mute || own))
                 accepted.append({source.srcId, own});
             else
                 ok = false;
@@ -230,7 +234,7 @@ bool CaptureAudioSettings::setMasterMute(Group group, bool mute)
 
 void CaptureAudioSettings::refreshMuteButton(Group group, bool mute)
 {
-    QPushButton* button = group == Main ? m_page.m_btnMainMute : m_page.m_btnExternalMute;
+    QPushButton* button = group == Main ? m_view.mainMute : m_view.externalMute;
     if (!button)
         return;
     const AudioMasterRow& row = kAudioMasters[group];
@@ -245,9 +249,9 @@ void CaptureAudioSettings::setMonitorBack(const QList<Touched>& touched)
 {
     for (const Touched& source : touched) {
         if (source.previous)
-            m_page.m_graph->addAudioMonitor(source.sourceId, 0);
+            m_graph()->addAudioMonitor(source.sourceId, 0);
         else
-            m_page.m_graph->removeAudioMonitor(source.sourceId, 0);
+            m_graph()->removeAudioMonitor(source.sourceId, 0);
     }
 }
 
@@ -260,14 +264,14 @@ bool CaptureAudioSettings::setMasterMonitor(bool monitor)
     bool ok = true;
     QList<Touched> accepted;
     if (inPreview()) {
-        for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+        for (const AVSource& source : std::as_const(m_page.scene().records())) {
             if (!carriesSound(source) || source.srcId < 0)
                 continue;
             const bool on = monitor && source.isMonitor;
             qDebug() << Q_FUNC_INFO << (on ? "add audio monitor by source(" : "remove audio monitor by source(")
                      << source.title << ") id:" << source.srcId;
-            const bool done = on ? m_page.m_graph->addAudioMonitor(source.srcId, 0)
-                                 : m_page.m_graph->removeAudioMonitor(source.srcId, 0);
+            const bool done = on ? m_graph()->addAudioMonitor(source.srcId, 0)
+                                 : m_graph()->removeAudioMonitor(source.srcId, 0);
             qDebug() << Q_FUNC_INFO << "ret:" << done;
             if (done)
                 accepted.append({source.srcId, previousMaster && source.isMonitor});
@@ -287,7 +291,7 @@ bool CaptureAudioSettings::setMasterMonitor(bool monitor)
 
 void CaptureAudioSettings::refreshMonitorButton(bool monitor)
 {
-    QPushButton* button = m_page.m_btnMainMonitor;
+    QPushButton* button = m_view.mainMonitor;
     if (!button)
         return;
     button->setStyleSheet(buttonStyle(monitor ? QStringLiteral("mainpage_btn_monitor")
@@ -316,13 +320,13 @@ void CaptureAudioSettings::restoreAll()
 void CaptureAudioSettings::restoreDelays()
 {
     qDebug() << Q_FUNC_INFO << "restore audio delay and seting audio monitor";
-    for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().records())) {
         if (!carriesSound(source) || source.srcId < 0)
             continue;
         qDebug() << Q_FUNC_INFO << "source title" << source.title << "source id" << source.srcId << "audio delay"
                  << source.audioDelay;
         FILM_STATE state = FILM_STATE_STOPPED;
-        if (source.type == AVSource::FILM && !m_page.m_graph->getFilmState(source.srcId, state))
+        if (source.type == AVSource::FILM && !m_graph()->getFilmState(source.srcId, state))
             continue;
         m_page.setAudioDelay(source.srcId, source.audioDelay);
     }

@@ -5,9 +5,24 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class KivMediaGraph;
 class MainPage;
 class QPushButton;
 class QSlider;
+class WidgetAudioLevel;
+
+// The page's master audio controls, found on its form.
+struct AudioControlsView {
+    QSlider* mainVolume = nullptr;
+    QSlider* externalVolume = nullptr;
+    QPushButton* mainMute = nullptr;
+    QPushButton* externalMute = nullptr;
+    QPushButton* mainMonitor = nullptr;
+    WidgetAudioLevel* mainMeter = nullptr;
+    WidgetAudioLevel* externalMeter = nullptr;
+};
 
 // What the capture page hears: the master volumes, mutes and monitor switch of the two audio
 // groups, stored in common_setting, and each source's own volume, mute, monitor and delay, kept in
@@ -17,7 +32,9 @@ public:
     // The internal group (a capture device's sound, films) and the external group (inputs).
     enum Group { Main = 0, External = 1 };
 
-    explicit CaptureAudioSettings(MainPage& page);
+    // The page's public operations, and its running graph (null without one).
+    CaptureAudioSettings(MainPage& page, std::function<KivMediaGraph*()> graph);
+    void setView(const AudioControlsView& view) { m_view = view; }
 
     // ---- Stored master values; each read opens common_setting anew.
     static int storedVolume(Group group);
@@ -86,4 +103,6 @@ private:
     int currentSoundId();
 
     MainPage& m_page;
+    std::function<KivMediaGraph*()> m_graph;
+    AudioControlsView m_view;
 };

@@ -11,7 +11,7 @@
 
 AVSource* CaptureAudioSettings::recordOf(int sourceId)
 {
-    for (AVSource& source : m_page.m_scene->records()) {
+    for (AVSource& source : m_page.scene().records()) {
         if (source.srcId == sourceId)
             return &source;
     }
@@ -36,7 +36,7 @@ bool CaptureAudioSettings::sendVolume(const AVSource& source, Group group, int v
     QSlider* master = slider(group);
     const double factor = (master ? master->value() / 100.0 : 0.0) * (volume / 100.0);
     qDebug() << Q_FUNC_INFO << source.title << "change volume to " << factor;
-    return m_page.m_graph->setVolume(source.srcId, 0, factor);
+    return m_graph()->setVolume(source.srcId, 0, factor);
 }
 
 int CaptureAudioSettings::volumeOf(int sourceId)
@@ -52,7 +52,7 @@ void CaptureAudioSettings::setVolume(int sourceId, int volume)
     if (!hasGraph(Q_FUNC_INFO) || !inPreview())
         return;
     bool changed = false;
-    for (AVSource& source : m_page.m_scene->records()) {
+    for (AVSource& source : m_page.scene().records()) {
         if (source.srcId != sourceId)
             continue;
         Group group = Main;
@@ -79,7 +79,7 @@ int CaptureAudioSettings::graphVolumeOf(const AVSource& source)
         return 0;
     }
     double volume = 0.0;
-    if (!m_page.m_graph->getVolume(source.srcId, 0, volume))
+    if (!m_graph()->getVolume(source.srcId, 0, volume))
         return 0;
     return int(volume * 100.0);
 }
@@ -124,7 +124,7 @@ bool CaptureAudioSettings::muteOf(int sourceId)
     if (source->isMute == -1 && source->type == AVSource::AUDIO_DEVICE) {
         if (m_page.isAudioOnlyDevice(source->deviceId))
             return false;
-        const bool running = m_page.m_graph && m_page.m_graph->isGraphRunning();
+        const bool running = m_graph() && m_graph()->isGraphRunning();
         return !(running && videoOfSoundShown(source->deviceId));
     }
     if (source->isMute == -1 && source->type == AVSource::FILM)
@@ -141,7 +141,7 @@ bool CaptureAudioSettings::videoOfSoundShown(const QString& audioDeviceId)
     const QString master = m_page.getAudioDeviceById(audioDeviceId).masterId;
     if (master.isEmpty())
         return false;
-    for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().records())) {
         if (source.type == AVSource::VIDEO_DEVICE && source.srcId >= 0 &&
             m_page.getVideoDeviceById(source.deviceId).masterId == master)
             return true;
@@ -155,7 +155,7 @@ bool CaptureAudioSettings::setMute(int sourceId, bool mute)
         return false;
     bool ok = false;
     bool found = false;
-    for (AVSource& source : m_page.m_scene->records()) {
+    for (AVSource& source : m_page.scene().records()) {
         if (source.srcId != sourceId || !carriesSound(source))
             continue;
         found = true;
@@ -164,7 +164,7 @@ bool CaptureAudioSettings::setMute(int sourceId, bool mute)
             continue;
         const bool effective = mute || storedMute(group);
         qDebug() << Q_FUNC_INFO << source.title << "change mute to " << effective << "by source id" << sourceId;
-        ok = m_page.m_graph->setMute(sourceId, 0, effective);
+        ok = m_graph()->setMute(sourceId, 0, effective);
         if (ok)
             source.isMute = mute ? 1 : 0;
     }
@@ -183,15 +183,15 @@ bool CaptureAudioSettings::monitorOf(int sourceId)
 
 bool CaptureAudioSettings::setMonitor(int sourceId, bool monitor)
 {
-    if (!hasGraph(Q_FUNC_INFO) || !inPreview() || m_page.m_scene->records().isEmpty())
+    if (!hasGraph(Q_FUNC_INFO) || !inPreview() || m_page.scene().records().isEmpty())
         return false;
     bool ok = false;
     bool found = false;
-    for (AVSource& source : m_page.m_scene->records()) {
+    for (AVSource& source : m_page.scene().records()) {
         if (source.srcId != sourceId)
             continue;
         found = true;
-        ok = monitor ? m_page.m_graph->addAudioMonitor(sourceId, 0) : m_page.m_graph->removeAudioMonitor(sourceId, 0);
+        ok = monitor ? m_graph()->addAudioMonitor(sourceId, 0) : m_graph()->removeAudioMonitor(sourceId, 0);
         if (ok) {
             qDebug() << Q_FUNC_INFO << " change monitor status succeed";
             source.isMonitor = monitor;
@@ -238,7 +238,7 @@ void CaptureAudioSettings::restoreSource(int sourceId)
     setMute(sourceId, muteOf(sourceId));
     setVolume(sourceId, volumeOf(sourceId));
     if (inPreview()) {
-        for (const AVSource& source : QList<AVSource>(m_page.m_scene->records())) {
+        for (const AVSource& source : QList<AVSource>(m_page.scene().records())) {
             if (source.srcId == sourceId)
                 restoreSourceDelayAndMonitor(source);
         }
@@ -249,16 +249,16 @@ void CaptureAudioSettings::restoreSource(int sourceId)
 void CaptureAudioSettings::restoreSourceDelayAndMonitor(const AVSource& source)
 {
     FILM_STATE state = FILM_STATE_STOPPED;
-    if (source.type == AVSource::FILM && !m_page.m_graph->getFilmState(source.srcId, state))
+    if (source.type == AVSource::FILM && !m_graph()->getFilmState(source.srcId, state))
         return;
     if (!carriesSound(source))
         return;
     qDebug() << Q_FUNC_INFO << "source id" << source.srcId << "audio delay" << source.audioDelay;
     m_page.setAudioDelay(source.srcId, source.audioDelay);
     if (storedMonitor() && source.isMonitor)
-        m_page.m_graph->addAudioMonitor(source.srcId, 0);
+        m_graph()->addAudioMonitor(source.srcId, 0);
     else
-        m_page.m_graph->removeAudioMonitor(source.srcId, 0);
+        m_graph()->removeAudioMonitor(source.srcId, 0);
 }
 
 // The record keeps only a performance that the engine took.
@@ -279,11 +279,11 @@ bool CaptureAudioSettings::setFaceDetectionPerformance(int sourceId, int perform
 // The current source's sound: a capture device's video speaks through its last sound record.
 int CaptureAudioSettings::currentSoundId()
 {
-    const AVSource& current = m_page.m_videoSource;
+    const AVSource current = m_page.currentVideoSource();
     if (current.type != AVSource::VIDEO_DEVICE)
         return current.srcId;
     int id = 0;
-    for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().records())) {
         if (source.type == AVSource::AUDIO_DEVICE && source.deviceId == current.deviceId)
             id = source.srcId;
     }
@@ -304,17 +304,17 @@ bool CaptureAudioSettings::currentSourceMute()
 
 void CaptureAudioSettings::updateMeters()
 {
-    if (!inPreview() || m_page.m_scene->records().isEmpty())
+    if (!inPreview() || m_page.scene().records().isEmpty())
         return;
-    const QList<AVSource>& records = m_page.m_scene->records();
+    const QList<AVSource>& records = m_page.scene().records();
     const bool inputs = std::any_of(records.cbegin(), records.cend(), [](const AVSource& source) {
         return source.type == AVSource::AUDIO_DEVICE && source.srcId >= 0;
     });
     if (!inputs)
         return;
-    const QList<double> levels = m_page.getMaxAudioLevels(&m_page.m_scene->records());
-    if (m_page.m_widgetMainAudioLevel)
-        m_page.m_widgetMainAudioLevel->setAudioLevel(levels.size() > 0 ? int(levels[0] * 100) : 0);
-    if (m_page.m_widgetExternalnAudioLevel)
-        m_page.m_widgetExternalnAudioLevel->setAudioLevel(levels.size() > 1 ? int(levels[1] * 100) : 0);
+    const QList<double> levels = m_page.getMaxAudioLevels(&m_page.scene().records());
+    if (m_view.mainMeter)
+        m_view.mainMeter->setAudioLevel(levels.size() > 0 ? int(levels[0] * 100) : 0);
+    if (m_view.externalMeter)
+        m_view.externalMeter->setAudioLevel(levels.size() > 1 ? int(levels[1] * 100) : 0);
 }

@@ -1,6 +1,7 @@
 #include "capture/CaptureControlStates.h"
 
 #include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "capture/WidgetVideo.h"
@@ -71,44 +72,45 @@ void explainDisabled(QWidget* control, const QString& reason)
 
 } // namespace
 
-CaptureControlStates::CaptureControlStates(MainPage& page)
+CaptureControlStates::CaptureControlStates(MainPage& page, CaptureStateMachine& states)
     : m_page(page)
+    , m_states(states)
 {
 }
 
 // The control table of the page's widgets, by group.
 QList<CaptureStateMachine::Row> CaptureControlStates::controlRows()
 {
-    const auto missingMulti = [this] { return m_page.m_previewMode == PREVIEW_MODE_SINGLE && m_page.isKivWebCamDeviceExist(); };
-    auto recordPanel = QList<QWidget*>{m_page.m_cbVideoEncoder, m_page.m_cbRecordQuality, m_page.m_btnAddRecordQuality,
-                                       m_page.m_btnEditRecordQuality, m_page.m_btnRemoveRecordQuality, m_page.m_cbVideoCategory,
-                                       m_page.m_btnAddVideoCategory, m_page.m_btnRemoveVideoCategory};
-    auto streamPanel = QList<QWidget*>{m_page.m_cbCdnSelect, m_page.m_btnAddCdn, m_page.m_btnEditCdn, m_page.m_btnRemoveCdn,
-                                       m_page.m_cbStremingVideoEncoder, m_page.m_cbStreamQuality, m_page.m_btnAddStreamQuality,
-                                       m_page.m_btnEditStreamQuality, m_page.m_btnRemoveStreamQuality,
-                                       m_page.m_checkBoxStreamWithRecord, m_page.m_cbSameAsStream};
+    const auto missingMulti = [this] { return m_page.getPreviewMode() == PREVIEW_MODE_SINGLE && m_page.isKivWebCamDeviceExist(); };
+    auto recordPanel = QList<QWidget*>{m_view.panel.cbVideoEncoder, m_view.panel.cbRecordQuality, m_view.panel.btnAddRecordQuality,
+                                       m_view.panel.btnEditRecordQuality, m_view.panel.btnRemoveRecordQuality, m_view.panel.cbVideoCategory,
+                                       m_view.panel.btnAddVideoCategory, m_view.panel.btnRemoveVideoCategory};
+    auto streamPanel = QList<QWidget*>{m_view.panel.cbCdnSelect, m_view.panel.btnAddCdn, m_view.panel.btnEditCdn, m_view.panel.btnRemoveCdn,
+                                       m_view.panel.cbStremingVideoEncoder, m_view.panel.cbStreamQuality, m_view.panel.btnAddStreamQuality,
+                                       m_view.panel.btnEditStreamQuality, m_view.panel.btnRemoveStreamQuality,
+                                       m_view.panel.checkBoxStreamWithRecord, m_view.panel.cbSameAsStream};
     return {
-        {{m_page.m_btn_multi}, {E, Rule, E, D, D}, missingMulti},
-        {{m_page.m_btn_single}, {Rule, D, Rule, D, D}, [this] { return m_page.canChange2SinglePreviewMode(); }},
-        {{m_page.m_listDevice1}, {E, D, E, D, D}, {}},
-        {{m_page.m_btnRecord},
+        {{m_view.btn_multi}, {E, Rule, E, D, D}, missingMulti},
+        {{m_view.btn_single}, {Rule, D, Rule, D, D}, [this] { return m_page.canChange2SinglePreviewMode(); }},
+        {{m_view.listDevice1}, {E, D, E, D, D}, {}},
+        {{m_view.panel.btnRecord},
          {D, D, Rule, Rule, D},
-         [this] { return m_page.m_checkBoxStreamWithRecord && !m_page.m_checkBoxStreamWithRecord->isChecked(); }},
-        {{m_page.m_btnStream}, {D, D, Rule, Rule, D}, [this] { return m_page.m_cbCdnSelect && m_page.m_cbCdnSelect->currentIndex() >= 0; }},
-        {{m_page.m_btnSnapshot, m_page.m_btnVoiceMixer, m_page.m_btnMainMonitor}, {D, D, E, E, D}, {}},
-        {{m_page.m_btnMainMute, m_page.m_sliderVolume},
+         [this] { return m_view.panel.checkBoxStreamWithRecord && !m_view.panel.checkBoxStreamWithRecord->isChecked(); }},
+        {{m_view.panel.btnStream}, {D, D, Rule, Rule, D}, [this] { return m_view.panel.cbCdnSelect && m_view.panel.cbCdnSelect->currentIndex() >= 0; }},
+        {{m_view.panel.btnSnapshot, m_view.btnVoiceMixer, m_view.btnMainMonitor}, {D, D, E, E, D}, {}},
+        {{m_view.btnMainMute, m_view.sliderVolume},
          {D, D, Rule, Rule, D},
-         [this] { return AVSourceController::hasInternalAudioSource(m_page.m_scene->records()); }},
-        {{m_page.m_btnExternalMute, m_page.m_sliderMic},
+         [this] { return AVSourceController::hasInternalAudioSource(m_page.scene().records()); }},
+        {{m_view.btnExternalMute, m_view.sliderMic},
          {D, D, Rule, Rule, D},
-         [this] { return AVSourceController::hasExternalAudioSource(m_page.m_scene->records()); }},
-        {{m_page.m_btnAddChatRoom}, {D, D, D, D, D}, {}},
-        {{m_page.m_listWidgetAVSource}, {E, D, E, Same, D}, {}},
-        {{m_page.m_btnEditVideoSrouce}, {E, D, E, E, D}, {}},
+         [this] { return AVSourceController::hasExternalAudioSource(m_page.scene().records()); }},
+        {{m_view.btnAddChatRoom}, {D, D, D, D, D}, {}},
+        {{m_view.listWidgetAVSource}, {E, D, E, Same, D}, {}},
+        {{m_view.btnEditVideoSrouce}, {E, D, E, E, D}, {}},
         {recordPanel, {D, D, Same, D, D}, {}},
         {streamPanel, {D, D, Same, D, D}, {}},
-        {{m_page.m_btnEffectPipSBar, m_page.m_btnEditPipSBar, m_page.m_btnDeletePipSBar}, {D, Same, Same, Same, Same}, {}},
-        {{m_page.m_btnFullscreen}, {E, D, E, E, E}, {}},
+        {{m_view.btnEffectPipSBar, m_view.btnEditPipSBar, m_view.btnDeletePipSBar}, {D, Same, Same, Same, Same}, {}},
+        {{m_view.btnFullscreen}, {E, D, E, E, E}, {}},
     };
 }
 
@@ -126,11 +128,11 @@ void CaptureControlStates::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bo
             QApplication::setOverrideCursor(cursor);
     }
     const int column = Machine::columnOf(state);
-    if (!m_page.m_uiState.applyTable(state) && m_page.m_btnFullscreen)
-        m_page.m_btnFullscreen->setEnabled(true);
+    if (!m_states.applyTable(state) && m_view.btnFullscreen)
+        m_view.btnFullscreen->setEnabled(true);
     explainSingleModeButton();
-    if (m_page.m_widgetNoDeviceDesc && state != KIV_UI_STATE_DEVICE_MISSING)
-        m_page.m_widgetNoDeviceDesc->hide();
+    if (m_view.widgetNoDeviceDesc && state != KIV_UI_STATE_DEVICE_MISSING)
+        m_view.widgetNoDeviceDesc->hide();
     if (column >= 0) {
         applyAddButtons(column == kIdle || column == kPreview || column == kOutput, counts);
         const bool output = column == kOutput;
@@ -147,32 +149,32 @@ void CaptureControlStates::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bo
         applyStreamPanelRule();
     }
     if (column == kMissing) {
-        if (m_page.m_btnFullscreen)
-            m_page.m_btnFullscreen->setEnabled(false);
+        if (m_view.btnFullscreen)
+            m_view.btnFullscreen->setEnabled(false);
         m_page.showFullscreenMessage(QCoreApplication::translate("MainPage", "LAB_MESSAGE_DEVICE_NOT_EXIST_TITLE"),
                               QCoreApplication::translate("MainPage", "LAB_MESSAGE_DEVICE_NOT_EXIST_CONTENT"));
     }
     if (column == kOutput)
         applyOutputLed(state);
     qDebug() << "void MainPage::changeState(PREVIEW_MODE, KIV_UI_STATE, bool)" << "m_currentUiState"
-             << m_page.m_uiState.current() << "m_lastUiState" << m_page.m_uiState.last() << "state" << state;
-    m_page.m_uiState.enter(state);
+             << m_states.current() << "m_lastUiState" << m_states.last() << "state" << state;
+    m_states.enter(state);
 }
 
 // Shows the panel of the mode and counts the canvas sources by kind; other modes count nothing.
 void CaptureControlStates::applyModePanel(PREVIEW_MODE mode, int counts[8])
 {
     if (mode == PREVIEW_MODE_NONE || mode == PREVIEW_MODE_MULTIPLE) {
-        if (m_page.m_widgetMultiple)
-            m_page.m_widgetMultiple->show();
-        if (m_page.m_widgetSingle)
-            m_page.m_widgetSingle->hide();
-        qDebug() << Q_FUNC_INFO << "hide m_page.m_widgetSingle";
-        if (m_page.m_btn_multi)
-            m_page.m_btn_multi->setStyleSheet(modeButtonLook("multi", true));
-        if (m_page.m_btn_single)
-            m_page.m_btn_single->setStyleSheet(modeButtonLook("single", false));
-        for (const AVSource& source : std::as_const(m_page.m_scene->records())) {
+        if (m_view.widgetMultiple)
+            m_view.widgetMultiple->show();
+        if (m_view.widgetSingle)
+            m_view.widgetSingle->hide();
+        qDebug() << Q_FUNC_INFO << "hide m_view.widgetSingle";
+        if (m_view.btn_multi)
+            m_view.btn_multi->setStyleSheet(modeButtonLook("multi", true));
+        if (m_view.btn_single)
+            m_view.btn_single->setStyleSheet(modeButtonLook("single", false));
+        for (const AVSource& source : std::as_const(m_page.scene().records())) {
             if (source.type > 0 && source.type < 8)
                 ++counts[source.type];
         }
@@ -180,18 +182,18 @@ void CaptureControlStates::applyModePanel(PREVIEW_MODE mode, int counts[8])
     }
     if (mode != PREVIEW_MODE_SINGLE)
         return;
-    if (m_page.m_videoWidget)
-        m_page.m_videoWidget->hideBorder();
+    if (m_view.videoWidget)
+        m_view.videoWidget->hideBorder();
     m_page.hideSourceMessage();
-    if (m_page.m_widgetSingle)
-        m_page.m_widgetSingle->show();
-    if (m_page.m_widgetMultiple)
-        m_page.m_widgetMultiple->hide();
-    qDebug() << Q_FUNC_INFO << "show m_page.m_widgetSingle";
-    if (m_page.m_btn_multi)
-        m_page.m_btn_multi->setStyleSheet(modeButtonLook("multi", false));
-    if (m_page.m_btn_single)
-        m_page.m_btn_single->setStyleSheet(modeButtonLook("single", true));
+    if (m_view.widgetSingle)
+        m_view.widgetSingle->show();
+    if (m_view.widgetMultiple)
+        m_view.widgetMultiple->hide();
+    qDebug() << Q_FUNC_INFO << "show m_view.widgetSingle";
+    if (m_view.btn_multi)
+        m_view.btn_multi->setStyleSheet(modeButtonLook("multi", false));
+    if (m_view.btn_single)
+        m_view.btn_single->setStyleSheet(modeButtonLook("single", true));
 }
 
 // The count rule of the add buttons; without it (device missing, changing) they are all disabled.
@@ -213,71 +215,71 @@ void CaptureControlStates::applyAddButtons(bool countRule, const int counts[8])
             reason = QCoreApplication::translate("MainPage", "Every connected device of this kind is already in use.");
         explainDisabled(button, reason);
     };
-    allow(m_page.m_btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices, !m_page.isAllVideoDevicesUsing());
-    allow(m_page.m_btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices, !m_page.isAllAudioDevicesUsing());
-    allow(m_page.m_btnIAddmage, AVSource::IMAGE, kMaxImages);
-    allow(m_page.m_btnAddText, AVSource::TEXT, kMaxTexts);
-    allow(m_page.m_btnAddFilm, AVSource::FILM, kMaxFilms);
-    allow(m_page.m_btnAddCapture, AVSource::SCREEN_CAPTURE, kMaxCaptures);
+    allow(m_view.btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices, !m_page.isAllVideoDevicesUsing());
+    allow(m_view.btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices, !m_page.isAllAudioDevicesUsing());
+    allow(m_view.btnIAddmage, AVSource::IMAGE, kMaxImages);
+    allow(m_view.btnAddText, AVSource::TEXT, kMaxTexts);
+    allow(m_view.btnAddFilm, AVSource::FILM, kMaxFilms);
+    allow(m_view.btnAddCapture, AVSource::SCREEN_CAPTURE, kMaxCaptures);
 }
 
 // Single mode needs a capture card: without one the button looks disabled and says so.
 void CaptureControlStates::explainSingleModeButton()
 {
-    if (!m_page.m_btn_single)
+    if (!m_view.btn_single)
         return;
-    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(m_page.m_btn_single->graphicsEffect());
+    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(m_view.btn_single->graphicsEffect());
     if (!dim) {
-        dim = new QGraphicsOpacityEffect(m_page.m_btn_single);
+        dim = new QGraphicsOpacityEffect(m_view.btn_single);
         dim->setOpacity(0.35);
-        m_page.m_btn_single->setGraphicsEffect(dim);
+        m_view.btn_single->setGraphicsEffect(dim);
     }
-    const bool enabled = m_page.m_btn_single->isEnabled();
+    const bool enabled = m_view.btn_single->isEnabled();
     dim->setEnabled(!enabled);
-    explainDisabled(m_page.m_btn_single, enabled ? QString()
+    explainDisabled(m_view.btn_single, enabled ? QString()
                                           : QCoreApplication::translate(
                                                 "MainPage", "Single mode needs a connected capture device."));
 }
 
 void CaptureControlStates::applyRecordPanelRule()
 {
-    setEnabledAll({m_page.m_cbVideoEncoder, m_page.m_cbRecordQuality, m_page.m_btnAddRecordQuality}, true);
-    const bool custom = m_page.m_cbRecordQuality && m_page.m_cbRecordQuality->currentIndex() >= kEditableQualityIndex;
-    setEnabledAll({m_page.m_btnEditRecordQuality, m_page.m_btnRemoveRecordQuality}, custom);
-    m_page.applyPassThroughRecordPanel();
-    setEnabledAll({m_page.m_cbVideoCategory, m_page.m_btnAddVideoCategory}, true);
-    if (m_page.m_btnRemoveVideoCategory)
-        m_page.m_btnRemoveVideoCategory->setEnabled(m_page.getVideoCategorySelectedIndex() > 0);
+    setEnabledAll({m_view.panel.cbVideoEncoder, m_view.panel.cbRecordQuality, m_view.panel.btnAddRecordQuality}, true);
+    const bool custom = m_view.panel.cbRecordQuality && m_view.panel.cbRecordQuality->currentIndex() >= kEditableQualityIndex;
+    setEnabledAll({m_view.panel.btnEditRecordQuality, m_view.panel.btnRemoveRecordQuality}, custom);
+    m_page.recordStreamPanel().choices().applyPassThroughRecordPanel();
+    setEnabledAll({m_view.panel.cbVideoCategory, m_view.panel.btnAddVideoCategory}, true);
+    if (m_view.panel.btnRemoveVideoCategory)
+        m_view.panel.btnRemoveVideoCategory->setEnabled(m_page.recordStreamPanel().choices().getVideoCategorySelectedIndex() > 0);
 }
 
 void CaptureControlStates::applyStreamPanelRule()
 {
-    setEnabledAll({m_page.m_cbCdnSelect, m_page.m_btnAddCdn}, true);
-    const QList<QWidget*> accountBound = {m_page.m_cbStreamQuality, m_page.m_btnAddStreamQuality, m_page.m_btnEditStreamQuality,
-                                          m_page.m_btnRemoveStreamQuality, m_page.m_checkBoxStreamWithRecord, m_page.m_cbSameAsStream};
-    const bool hasAccount = m_page.m_cbCdnSelect && m_page.m_cbCdnSelect->count() > 0;
+    setEnabledAll({m_view.panel.cbCdnSelect, m_view.panel.btnAddCdn}, true);
+    const QList<QWidget*> accountBound = {m_view.panel.cbStreamQuality, m_view.panel.btnAddStreamQuality, m_view.panel.btnEditStreamQuality,
+                                          m_view.panel.btnRemoveStreamQuality, m_view.panel.checkBoxStreamWithRecord, m_view.panel.cbSameAsStream};
+    const bool hasAccount = m_view.panel.cbCdnSelect && m_view.panel.cbCdnSelect->count() > 0;
     const QList<QString> encoders = hasAccount ? m_page.getVideoEncoderListTrForStream(false) : QList<QString>();
-    if (m_page.m_cbStremingVideoEncoder) {
-        for (int i = 0; i < m_page.m_cbStremingVideoEncoder->count(); ++i)
-            m_page.m_cbStremingVideoEncoder->setItemText(i, i < encoders.size() ? encoders[i] : QString());
+    if (m_view.panel.cbStremingVideoEncoder) {
+        for (int i = 0; i < m_view.panel.cbStremingVideoEncoder->count(); ++i)
+            m_view.panel.cbStremingVideoEncoder->setItemText(i, i < encoders.size() ? encoders[i] : QString());
     }
     if (!hasAccount) {
-        setEnabledAll({m_page.m_btnEditCdn, m_page.m_btnRemoveCdn, m_page.m_cbStremingVideoEncoder}, false);
+        setEnabledAll({m_view.panel.btnEditCdn, m_view.panel.btnRemoveCdn, m_view.panel.cbStremingVideoEncoder}, false);
         setEnabledAll(accountBound, false);
         return;
     }
     CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
     const int type = accounts->getCurrentCdnType();
-    if (m_page.m_btnEditCdn)
-        m_page.m_btnEditCdn->setEnabled(type != CdnStreamingManager::CDN_TYPE_RESTREAM &&
+    if (m_view.panel.btnEditCdn)
+        m_view.panel.btnEditCdn->setEnabled(type != CdnStreamingManager::CDN_TYPE_RESTREAM &&
                                  type != CdnStreamingManager::CDN_TYPE_YOUTUBE);
-    setEnabledAll({m_page.m_btnRemoveCdn, m_page.m_cbStremingVideoEncoder, m_page.m_cbStreamQuality, m_page.m_btnAddStreamQuality,
-                   m_page.m_checkBoxStreamWithRecord},
+    setEnabledAll({m_view.panel.btnRemoveCdn, m_view.panel.cbStremingVideoEncoder, m_view.panel.cbStreamQuality, m_view.panel.btnAddStreamQuality,
+                   m_view.panel.checkBoxStreamWithRecord},
                   true);
-    setEnabledAll({m_page.m_btnEditStreamQuality, m_page.m_btnRemoveStreamQuality},
+    setEnabledAll({m_view.panel.btnEditStreamQuality, m_view.panel.btnRemoveStreamQuality},
                   accounts->getCurrentCdnSQIndex() >= kEditableQualityIndex);
-    if (m_page.m_cbSameAsStream)
-        m_page.m_cbSameAsStream->setEnabled(m_page.m_checkBoxStreamWithRecord && m_page.m_checkBoxStreamWithRecord->isChecked());
+    if (m_view.panel.cbSameAsStream)
+        m_view.panel.cbSameAsStream->setEnabled(m_view.panel.checkBoxStreamWithRecord && m_view.panel.checkBoxStreamWithRecord->isChecked());
 }
 
 void CaptureControlStates::applyOutputLed(KIV_UI_STATE state)

@@ -2,7 +2,7 @@
 #include "capture/CaptureDeviceList.h"
 
 #include "capture/CaptureScene.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "media/KivMediaController.h"
 #include "settings/RecordSettingManager.h"

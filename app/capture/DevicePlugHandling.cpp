@@ -4,7 +4,7 @@
 #include "capture/CaptureScene.h"
 #include "capture/DeviceChangeIntake.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"

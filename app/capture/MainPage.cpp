@@ -17,7 +17,9 @@
 #include "capture/WidgetVideo.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/RestreamBillboard.h"
-#include "foundation/MainWindow.h"
+#include "controls/RecordStreamPanel.h"
+#include "perftest/PageMeasurement.h"
+#include "window/MainWindow.h"
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 #include "models/AVSourceController.h"
@@ -58,9 +60,12 @@ MainPage::MainPage()
     m_centralWidget = nullptr;
     m_avSourceController = new AVSourceController(MainWindow::getCommonSettingsFilePath());
     m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
-    m_modeSwitch = std::make_unique<PreviewModeSwitch>(*this);
-    m_controlStates = std::make_unique<CaptureControlStates>(*this);
-    m_sourceEditing = std::make_unique<SourceEditing>(*this);
+    makeRecordStreamPanel();
+    makeChatKeywords();
+    makeMeasurement();
+    makeModeSwitch();
+    m_controlStates = std::make_unique<CaptureControlStates>(*this, m_uiState);
+    makeSourceEditing();
     m_fullWindowHost = makeFullWindowHost();
     m_fullWindow = std::make_unique<FullWindowPreview>(*m_fullWindowHost, this);
     m_menuHost = makeMenuHost();
@@ -77,14 +82,14 @@ MainPage::MainPage()
     m_sceneStoreHost = makeSceneStoreHost();
     m_sceneStore = std::make_unique<SceneStore>(*m_sceneStoreHost);
     m_layout = std::make_unique<PageLayout>();
-    m_reactionPorts = std::make_unique<MainPageReactionPorts>(*this);
+    m_reactionPorts = std::make_unique<ReactionPorts>(*this);
     m_graphStatus = std::make_unique<GraphStatusReactions>(*m_reactionPorts, *m_scene, [this] { return m_graph; });
     m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
     m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
     m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);
     m_deviceEdits = std::make_unique<DeviceSourceEdits>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
     m_updatePrompts = std::make_unique<UpdatePrompts>(*m_reactionPorts);
-    m_devicePorts = std::make_unique<MainPageDevicePorts>(*this);
+    m_devicePorts = std::make_unique<DevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);
     m_colorRanges = std::make_unique<ColorRangeMemory>(*m_devicePorts, MainWindow::getCommonSettingsFilePath());
@@ -110,7 +115,6 @@ MainPage::~MainPage()
         qDebug() << Q_FUNC_INFO << "Delete Chat Room Source";
     m_chatRoom->destroy();
     dropTimer(m_ledBreathingTimer);
-    dropTimer(m_snapshotAnimationTimer);
     dropTimer(m_timerAudioLevels);
     dropTimer(m_deviceUpdateTimer);
     delete m_avSourceController;
@@ -148,25 +152,25 @@ void MainPage::setVisible(bool visible)
         if (widget)
             widget->setVisible(visible);
     }
-    if (m_widgetChatRoom)
-        m_widgetChatRoom->setVisible(visible && m_chatRoomShown);
+    if (QWidget* panel = m_chatKeywords->form().chatRoom)
+        panel->setVisible(visible && m_chatKeywords->panelShown());
 }
 
 void MainPage::addCdnItem(const QString& name)
 {
-    if (m_cbCdnSelect)
-        m_cbCdnSelect->addItem(name);
+    if (m_recordStream->form().cbCdnSelect)
+        m_recordStream->form().cbCdnSelect->addItem(name);
 }
 
 void MainPage::removeCdnItem(int index)
 {
-    if (m_cbCdnSelect)
-        m_cbCdnSelect->removeItem(index);
+    if (m_recordStream->form().cbCdnSelect)
+        m_recordStream->form().cbCdnSelect->removeItem(index);
 }
 
 void MainPage::setCurrentIndexOfCdnItem(int index)
 {
-    if (m_cbCdnSelect)
-        m_cbCdnSelect->setCurrentIndex(index);
+    if (m_recordStream->form().cbCdnSelect)
+        m_recordStream->form().cbCdnSelect->setCurrentIndex(index);
 }
 

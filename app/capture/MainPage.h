@@ -12,8 +12,6 @@
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/RestreamBillboard.h"
 #include "controls/CaptureAccountPage.h"
-#include "controls/RecordSelection.h"
-#include "controls/RecordSpace.h"
 #include "settings/DialogAddVideoCategory.h"
 #include "devices/InputSignalDetection.h"
 #include "devices/KivInputSignalStep.h"
@@ -37,8 +35,13 @@ class DevicePlugHandling;
 class DeviceSourceEdits;
 class UpdatePrompts;
 class InputSignalReactions;
-class MainPageReactionPorts;
 class ChatKeywordEffects;
+class ChatKeywordHost;
+class PageMeasurement;
+class PageMeasurementHost;
+class RecordSpace;
+class RecordStreamPanel;
+class RecordStreamPanelHost;
 class ColorRangeMemory;
 class DeviceChangeIntake;
 class FullWindowHost;
@@ -59,9 +62,9 @@ class SceneStore;
 class PageLayout;
 class DeviceLedControl;
 class InputSignalPoll;
-class MainPageDevicePorts;
 class MainWindow;
 class PreviewModeSwitch;
+class PreviewModeSwitchHost;
 class QCloseEvent;
 class QCheckBox;
 class QSettings;
@@ -78,6 +81,7 @@ class QThread;
 class QTimer;
 class QWidget;
 class SourceEditing;
+class SourceEditingHost;
 class KivGstEncodingProfile;
 class QJsonObject;
 struct CdnStreamingQualityParam;
@@ -193,6 +197,14 @@ public:
     int addSnowVideoTestSource();
     using KivMediaController::addSnowVideoTestSource;
     bool removeSnowVideoTestSource(int id);
+
+private:
+    class MeasurementHost;
+    void makeMeasurement();
+    std::unique_ptr<PageMeasurementHost> m_measurementHost;
+    std::unique_ptr<PageMeasurement> m_measurement;
+
+public:
 
     // ---- Neighbours in their least form until their own work lands: devices, record and
     // stream panel, preview messages.
@@ -330,7 +342,7 @@ public Q_SLOTS:
     virtual void mouseLeavedFromVideoWidget(QEvent* event);
 
 private:
-    friend class MainPageCanvasHost;
+    class PageCanvasHost;
     // Gives the canvas pointer its page, once the preview surface exists.
     void initPreviewSurface();
     std::unique_ptr<CanvasPointerHost> m_canvasHost;
@@ -423,7 +435,6 @@ public Q_SLOTS:
 protected:
     // The capture page's tests read and set its state through this.
     friend class MainPageTestAccess;
-    friend class CaptureAudioSettings;
     // ---- Engine status handlers
     bool m_waitingForSource = false;
     int m_lastSourceStatus = 0;
@@ -439,7 +450,9 @@ public Q_SLOTS:
     // The graph's statuses after the controller's own handling: the creation chain and the run.
 
 private:
-    friend class PreviewModeSwitch;
+    class PageModeSwitchHost;
+    void makeModeSwitch();
+    std::unique_ptr<PreviewModeSwitchHost> m_modeSwitchHost;
     std::unique_ptr<PreviewModeSwitch> m_modeSwitch;
     // Tells the user that the stored scene was too large to load and is kept as it is.
     int deviceRowOf(const QString& id) const;
@@ -458,10 +471,13 @@ public:
     void onAnimationEffectCompeleted(int effectId);
     KeywordEffectParam getKeywordAnimationParam(QString keyword);
     static QString getAnimationPositionName(int positionIndex, bool isStatic);
-    // Created at first use, for the page's life.
+    // Its stored rules read at the first use.
     ChatKeywordEffects& chatKeywords();
 
 private:
+    class ChatKeywordsHost;
+    void makeChatKeywords();
+    std::unique_ptr<ChatKeywordHost> m_chatKeywordsHost;
     std::unique_ptr<ChatKeywordEffects> m_chatKeywords;
 
 public:
@@ -470,8 +486,8 @@ public:
 
     // ---- Recording and streaming facts that the status bar and the record-button poll read
 public:
-    bool isRecording() const { return m_recording; }
-    bool isStreaming() const { return m_streaming; }
+    bool isRecording() const;
+    bool isStreaming() const;
     // The folder the current record profile writes to.
     QString getRecordFolder() const;
     double getStreamingUploadBitrate();
@@ -503,32 +519,32 @@ private:
     void restartCursorHideTimer();
 
     // Parts for menus, adding, order and window
-    friend class MainPageFullWindowHost;
+    class PageFullWindowHost;
     std::unique_ptr<FullWindowHost> makeFullWindowHost();
     std::unique_ptr<FullWindowHost> m_fullWindowHost;
     std::unique_ptr<FullWindowPreview> m_fullWindow;
-    friend class MainPageMenuHost;
+    class PageMenuHost;
     std::unique_ptr<SourceMenuHost> makeMenuHost();
     std::unique_ptr<SourceMenuHost> m_menuHost;
     std::unique_ptr<SourceMenus> m_sourceMenus;
-    friend class MainPageListHost;
+    class PageListHost;
     std::unique_ptr<SourceListHost> makeListHost();
     std::unique_ptr<SourceListHost> m_listHost;
     std::unique_ptr<SourceListActions> m_sourceList;
-    friend class MainPageSceneChangeHost;
+    class PageSceneChangeHost;
     std::unique_ptr<SceneChangeHost> makeSceneChangeHost();
     std::unique_ptr<SceneChangeHost> m_sceneChangeHost;
     std::unique_ptr<SceneSourceChanges> m_sceneChanges;
-    friend class MainPageCanvasSettingsHost;
+    class PageCanvasSettingsHost;
     std::unique_ptr<CanvasSettingsHost> makeCanvasSettingsHost();
     std::unique_ptr<CanvasSettingsHost> m_canvasSettingsHost;
     std::unique_ptr<CanvasSettings> m_canvasSettings;
-    friend class MainPageQualityHost;
+    class PageQualityHost;
     std::unique_ptr<QualityProfileHost> makeQualityHost();
     std::unique_ptr<QualityProfileHost> m_qualityHost;
     std::unique_ptr<QualityProfileButtons> m_qualityButtons;
     std::unique_ptr<ChatRoomBillboardSource> m_chatRoom;
-    friend class MainPageSceneStoreHost;
+    class PageSceneStoreHost;
     std::unique_ptr<SceneStoreHost> makeSceneStoreHost();
     std::unique_ptr<SceneStoreHost> m_sceneStoreHost;
     std::unique_ptr<SceneStore> m_sceneStore;
@@ -538,7 +554,7 @@ private:
     static const FormWidget kFormWidgets[];
 
     // ---- Record and stream panel: the tabs, the record, stream and snapshot buttons, their
-    // choices and the streaming accounts (app/controls)
+    // choices and the streaming accounts, each handed to the RecordStreamPanel
 public:
     bool streamingWithRecord();
     CdnStreamingQualityParam getCurrentCdnStreamingParam();
@@ -572,9 +588,10 @@ public:
     CdnAccountPage* accountPage();
     void selectStreamQuality(int index);
     // The free space of the recording volume; tests hand in their own.
-    RecordSpace& recordSpace() { return m_recordSpace; }
+    RecordSpace& recordSpace();
     // Whether the machine is an Arm one, which offers no device encoding; tests answer it.
-    void setArmCpuCheck(std::function<bool()> check) { m_isArmCpu = std::move(check); }
+    void setArmCpuCheck(std::function<bool()> check);
+    RecordStreamPanel& recordStreamPanel() { return *m_recordStream; }
 
 public Q_SLOTS:
     void onTimerRecordVideoSizeUpdated();
@@ -583,58 +600,11 @@ public Q_SLOTS:
     void onCbVideoCategoryChanged(int index);
 
 private:
-    void setButtonLook(QPushButton* button, bool record, bool active);
-    bool makeRecordFolder(const QString& folder);
-    void restoreStateFound();
-    void ledByStateAfterStop(bool recordStop);
-    void warnDiskFull();
-    void warnSavePathNotFound();
-    void showNetworkBroken();
-    KIV_UI_STATE stateForLed();
-    bool isOwnThread() const;
-    KivGstVideoDevice singleDevice();
-    bool deviceEncodingOffered(PREVIEW_MODE mode);
-    VIDEO_ENCODER currentRecordEncoder() const;
-    QString qualitySummary(const RecordQualityInfo& preset) const;
-    void showRecordSummary(const QString& text);
-    void fillRecordQualities(VIDEO_ENCODER encoder, int selected);
-    void fillDeviceQualities();
-    void reconnectCombo(QComboBox* combo, void (MainPage::*slot)(int));
-    void fillStreamQualities();
-    void showStreamSummary(const CdnStreamingQualityInfo& info);
-    void setStreamQualityButtons(int index);
-    void reapplyPreviewState();
-    void storeAccount(const QString& groupKey, const QString& refreshToken, const QString& entry);
-    bool signInYoutube(const QJsonObject& payload);
-    bool signInFacebook(const QJsonObject& payload);
-    bool signInTwitch(const QJsonObject& payload);
-    bool signInRestream(const QJsonObject& payload);
-    void editFacebookStream(bool adding, const QJsonObject& payload);
-    bool refreshMixerAccount();
-    QString snapshotFolder();
-    QRect flashRect();
-    void startSnapshotFlash();
-    void dropSnapshotTimer();
-
-    RecordSpace m_recordSpace;
-    RecordSelection m_recordSelection;
+    class RecordStreamHost;
+    void makeRecordStreamPanel();
+    std::unique_ptr<RecordStreamPanelHost> m_recordStreamHost;
+    std::unique_ptr<RecordStreamPanel> m_recordStream;
     std::unique_ptr<CaptureAccountPage> m_accountPage;
-    std::function<bool()> m_isArmCpu;
-    int m_recordEncoderId = -1;
-    int m_streamEncoderId = -1;
-    unsigned int m_recordRunTime = 0;
-    unsigned int m_streamRunTime = 0;
-    QString m_recordVideoKey;
-    // The bandwidth test's sink, whose deletion leaves the state and the flags as they are.
-    int m_bandwidthSinkId = -1;
-    QStringList m_recordQualityNames;
-    QList<RecordQualityInfo> m_recordQualityInfos;
-    QStringList m_videoCategoryKeys;
-    QStringList m_videoCategoryNames;
-    RecordQualityRd4xInfo m_rd4xRecordInfo;
-    RecordQualityRm22Info m_rm22RecordInfo;
-    int m_changingEncoderIndex = -1;
-    int m_changingQualityIndex = -1;
 
 protected:
     // ---- Scene sources: helpers
@@ -646,7 +616,9 @@ protected:
     void rebuildAVSourceListWidget(bool logRows);
     void refreshAddButtons();
     bool replaceDeviceEngineSource(int oldId, AVSource& source);
-    friend class SourceEditing;
+    class PageEditingHost;
+    void makeSourceEditing();
+    std::unique_ptr<SourceEditingHost> m_editingHost;
     std::unique_ptr<SourceEditing> m_sourceEditing;
     void addDeviceAudioInputs(const QString& masterId);
     bool detachSourceForRemoval(int index);
@@ -655,15 +627,11 @@ private:
     QList<QWidget*> pageWidgets() const;
     // ---- Layout and wiring
     void findPageWidgets(QWidget* root);
+    void giveControlsView();
     void connectWires(QWidget* root, int first, int last);
-    void fillStreamEncoderCombo();
-    void restoreStreamSettings(QWidget* root, int cdnIndex);
     void createVideoWidget();
     // ---- State machine
     QList<CaptureStateMachine::Row> controlRows();
-    void applyPassThroughRecordPanel();
-    int getVideoCategorySelectedIndex();
-    friend class CaptureControlStates;
     std::unique_ptr<CaptureControlStates> m_controlStates;
     void stopDetection();
     // ---- Engine status handlers
@@ -679,7 +647,7 @@ private:
 
     std::unique_ptr<CaptureScene> m_scene;
     // What is heard: the master and per-source audio settings.
-    CaptureAudioSettings m_audio{*this};
+    CaptureAudioSettings m_audio{*this, [this] { return m_graph; }};
     // The form's connections to the page, cut when the page goes.
     QList<QMetaObject::Connection> m_wireConnections;
     MainWindow* m_mainWindow = nullptr;
@@ -710,79 +678,29 @@ private:
     QWidget* m_widgetCanvas = nullptr;
     QWidget* m_widgetNoDeviceDesc = nullptr;
     QLabel* m_labelNoDeviceDesc = nullptr;
-    QWidget* m_widgetChatRoom = nullptr;
-    QPushButton* m_btnEditChatRoom = nullptr;
-    QWidget* m_widgetChatroomEnable = nullptr;
     QWidget* m_widgetMainControl = nullptr;
     QLabel* m_labelSplitLine_4 = nullptr;
-    QPushButton* m_tab_record = nullptr;
-    QPushButton* m_tab_streaming = nullptr;
-    QWidget* m_widget_right_stream = nullptr;
-    QWidget* m_widget_left_record = nullptr;
     QWidget* m_widgetRightBasic = nullptr;
-    QComboBox* m_cbCdnSelect = nullptr;
-    QPushButton* m_btnAddCdn = nullptr;
-    QPushButton* m_btnRemoveCdn = nullptr;
-    QPushButton* m_btnEditCdn = nullptr;
-    QComboBox* m_cbStreamQuality = nullptr;
-    QPushButton* m_btnEditStreamQuality = nullptr;
-    QPushButton* m_btnRemoveStreamQuality = nullptr;
-    QPushButton* m_btnAddStreamQuality = nullptr;
-    QCheckBox* m_checkBoxStreamWithRecord = nullptr;
-    QLabel* m_textStreamEncodeInfo = nullptr;
-    QPushButton* m_btnStreamEncodeInfo = nullptr;
-    QComboBox* m_cbStremingVideoEncoder = nullptr;
-    QComboBox* m_cbSameAsStream = nullptr;
-    QComboBox* m_cbRecordQuality = nullptr;
-    QLabel* m_textRecordEncodeInfo = nullptr;
-    QPushButton* m_btnAddRecordQuality = nullptr;
-    QPushButton* m_btnRemoveRecordQuality = nullptr;
-    QPushButton* m_btnEditRecordQuality = nullptr;
-    QComboBox* m_cbVideoEncoder = nullptr;
-    QPushButton* m_btnAddVideoCategory = nullptr;
-    QPushButton* m_btnRecordEncodeInfo = nullptr;
-    QPushButton* m_btnRemoveVideoCategory = nullptr;
-    QComboBox* m_cbVideoCategory = nullptr;
     WidgetAudioLevel* m_widgetMainAudioLevel = nullptr;
     QSlider* m_sliderMic = nullptr;
     QWidget* m_widgetRightControl = nullptr;
-    QPushButton* m_btnRecord = nullptr;
-    QPushButton* m_btnStream = nullptr;
-    QPushButton* m_btnSnapshot = nullptr;
     QPushButton* m_btnFullscreen = nullptr;
-    QPushButton* m_btnShowChatRoom = nullptr;
-    WidgetLedTimer_macOS1013* m_widgetStreamTimer = nullptr;
     QPushButton* m_btnExternalMute = nullptr;
     QPushButton* m_btnMainMonitor = nullptr;
     QPushButton* m_btnMainMute = nullptr;
     WidgetAudioLevel* m_widgetExternalnAudioLevel = nullptr;
     QSlider* m_sliderVolume = nullptr;
-    WidgetLedTimer_macOS1013* m_widgetRecordTimer = nullptr;
     QPushButton* m_btnVoiceMixer = nullptr;
     QLayout* m_canvasLayout = nullptr;
     WidgetVideo* m_videoWidget = nullptr;
     QMutex m_deviceStateMutex;
     QTimer* m_ledBreathingTimer = nullptr;
-    QTimer* m_snapshotAnimationTimer = nullptr;
     int m_ledBreathingPhase = 1;
-    int m_snapshotAnimationStep = 0;
-    int m_snapshotAnimating = 0;
     CaptureStateMachine m_uiState;
     PREVIEW_MODE m_previewMode = PREVIEW_MODE_NONE;
     AVSource m_videoSource;
     QStringList m_deviceIds;
     QList<QListWidgetItem*> m_deviceItems;
-    bool m_recording = false;
-    int m_recordSinkId = -1;
-    bool m_streaming = false;
-    int m_streamSinkId = -1;
-    bool m_measuringBandwidth = false;
-    QString m_recordFilePath;
-    int m_lastRecordEncoderIndex = -1;
-    int m_lastRecordQualityIndex = -1;
-    bool m_updatingStreamCombos = false;
-    bool m_chatRoomShown = false;
-    bool m_keywordEffectsEnabled = false;
     QTimer* m_deviceUpdateTimer = nullptr;
 
     // ---- Devices that come and go: change intake, plug and unplug, input signal, LEDs, colour
@@ -809,7 +727,7 @@ public:
     void setDeviceWaitLimits(int creationMs, int removalMs);
 
 private:
-    friend class MainPageDevicePorts;
+    class DevicePorts;
     bool isMainWindowStartingUp() const;
     void showDeviceOccupiedMessage();
     // The main window's update tip, found by name each time.
@@ -817,15 +735,15 @@ private:
     bool isMainWindowClosed() const;
     void restartPreviewMode(PREVIEW_MODE mode);
 
-    std::unique_ptr<MainPageDevicePorts> m_devicePorts;
+    std::unique_ptr<DevicePorts> m_devicePorts;
     std::unique_ptr<DeviceChangeIntake> m_deviceChanges;
     std::unique_ptr<DeviceLedControl> m_deviceLeds;
     std::unique_ptr<ColorRangeMemory> m_colorRanges;
     std::unique_ptr<InputSignalPoll> m_signalPoll;
 
     // Parts for status, devices and audio
-    friend class MainPageReactionPorts;
-    std::unique_ptr<MainPageReactionPorts> m_reactionPorts;
+    class ReactionPorts;
+    std::unique_ptr<ReactionPorts> m_reactionPorts;
     std::unique_ptr<GraphStatusReactions> m_graphStatus;
     std::unique_ptr<DevicePlugHandling> m_devicePlug;
     std::unique_ptr<CaptureDeviceList> m_deviceList;

@@ -6,7 +6,7 @@
 #include "capture/ChatRoomBillboardSource.h"
 #include "capture/SceneSourceChanges.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
@@ -16,9 +16,9 @@
 #include <QPushButton>
 
 // The page's scene, graph, report flags and follow-up work as adding and removing sources see them.
-class MainPageSceneChangeHost : public SceneChangeHost {
+class MainPage::PageSceneChangeHost : public SceneChangeHost {
 public:
-    explicit MainPageSceneChangeHost(MainPage& page)
+    explicit PageSceneChangeHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -95,7 +95,7 @@ private:
 
 std::unique_ptr<SceneChangeHost> MainPage::makeSceneChangeHost()
 {
-    return std::make_unique<MainPageSceneChangeHost>(*this);
+    return std::make_unique<PageSceneChangeHost>(*this);
 }
 
 bool MainPage::createAVSource(AVSource* source)

@@ -6,9 +6,9 @@
 #include <QDebug>
 
 // The page's mode, record profile and scene as the canvas settings see them.
-class MainPageCanvasSettingsHost : public CanvasSettingsHost {
+class MainPage::PageCanvasSettingsHost : public CanvasSettingsHost {
 public:
-    explicit MainPageCanvasSettingsHost(MainPage& page)
+    explicit PageCanvasSettingsHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -31,43 +31,22 @@ private:
 
 std::unique_ptr<CanvasSettingsHost> MainPage::makeCanvasSettingsHost()
 {
-    return std::make_unique<MainPageCanvasSettingsHost>(*this);
+    return std::make_unique<PageCanvasSettingsHost>(*this);
 }
 
-QSize MainPage::getMiltiplePreviewResolution()
-{
-    return m_canvasSettings->resolution();
-}
+QSize MainPage::getMiltiplePreviewResolution() { return m_canvasSettings->resolution(); }
 
-KivGstFrameRate MainPage::getMiltiplePreviewFrameRate()
-{
-    return m_canvasSettings->frameRate();
-}
+KivGstFrameRate MainPage::getMiltiplePreviewFrameRate() { return m_canvasSettings->frameRate(); }
 
-QSize MainPage::getPreviousMiltiplePreviewResolution()
-{
-    return m_canvasSettings->previousResolution();
-}
+QSize MainPage::getPreviousMiltiplePreviewResolution() { return m_canvasSettings->previousResolution(); }
 
-void MainPage::setPreviousMiltiplePreviewResolution(QSize size)
-{
-    m_canvasSettings->setPreviousResolution(size);
-}
+void MainPage::setPreviousMiltiplePreviewResolution(QSize size) { m_canvasSettings->setPreviousResolution(size); }
 
-KivGstFrameRate MainPage::getPreviousMiltiplePreviewFps()
-{
-    return m_canvasSettings->previousFrameRate();
-}
+KivGstFrameRate MainPage::getPreviousMiltiplePreviewFps() { return m_canvasSettings->previousFrameRate(); }
 
-void MainPage::setPreviousMiltiplePreviewFps(KivGstFrameRate fps)
-{
-    m_canvasSettings->setPreviousFrameRate(fps);
-}
+void MainPage::setPreviousMiltiplePreviewFps(KivGstFrameRate fps) { m_canvasSettings->setPreviousFrameRate(fps); }
 
-void MainPage::resizeMiltipleAVSourceBySetting()
-{
-    m_canvasSettings->applyChangedSettings();
-}
+void MainPage::resizeMiltipleAVSourceBySetting() { m_canvasSettings->applyChangedSettings(); }
 
 void MainPage::onBtnSingleClicked()
 {

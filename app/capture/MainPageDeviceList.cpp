@@ -2,7 +2,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/CaptureDeviceList.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 void MainPage::cleanDeviceItem()
 {

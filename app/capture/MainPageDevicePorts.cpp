@@ -6,24 +6,24 @@
 #include <QDebug>
 #include <QMetaObject>
 
-MainPageDevicePorts::MainPageDevicePorts(MainPage& page)
+MainPage::DevicePorts::DevicePorts(MainPage& page)
     : m_page(page)
 {
 }
 
 // ---- Change intake
 
-bool MainPageDevicePorts::isStartingUp()
+bool MainPage::DevicePorts::isStartingUp()
 {
     return m_page.isMainWindowStartingUp();
 }
 
-void MainPageDevicePorts::closeStaleDialogs()
+void MainPage::DevicePorts::closeStaleDialogs()
 {
     DeviceChangeIntake::closeStaleModal(true);
 }
 
-bool MainPageDevicePorts::describeChange(DEVICE_EVENT event, KivGstDevice::TYPE type, const QString& id,
+bool MainPage::DevicePorts::describeChange(DEVICE_EVENT event, KivGstDevice::TYPE type, const QString& id,
                                          DeviceUpdateInfo& info, bool& waitForPartner)
 {
     if (type != KivGstDevice::TYPE_VIDEO_SOURCE && type != KivGstDevice::TYPE_AUDIO_SOURCE)
@@ -50,7 +50,7 @@ bool MainPageDevicePorts::describeChange(DEVICE_EVENT event, KivGstDevice::TYPE 
     return true;
 }
 
-bool MainPageDevicePorts::sceneAudioMaster(const QString& deviceId, QString& master)
+bool MainPage::DevicePorts::sceneAudioMaster(const QString& deviceId, QString& master)
 {
     const QList<AVSource>& sources = m_page.getAVSources();
     const int index = AVSourceController::findIndexByDeviceID(sources, deviceId, false);
@@ -60,39 +60,39 @@ bool MainPageDevicePorts::sceneAudioMaster(const QString& deviceId, QString& mas
     return true;
 }
 
-void MainPageDevicePorts::onDevicePlugged(const QString& master)
+void MainPage::DevicePorts::onDevicePlugged(const QString& master)
 {
     m_page.onDevicePlugged(master);
 }
 
-void MainPageDevicePorts::onDeviceUnplugged(const QString& master, bool isUsingNextDevice)
+void MainPage::DevicePorts::onDeviceUnplugged(const QString& master, bool isUsingNextDevice)
 {
     m_page.onDeviceUnplugged(master, isUsingNextDevice);
 }
 
-void MainPageDevicePorts::onAudioDevicePlugged(const QString& deviceId)
+void MainPage::DevicePorts::onAudioDevicePlugged(const QString& deviceId)
 {
     m_page.onAudioDevicePlugged(deviceId);
 }
 
-void MainPageDevicePorts::onAudioDeviceUnplugged(const QString& deviceId)
+void MainPage::DevicePorts::onAudioDeviceUnplugged(const QString& deviceId)
 {
     m_page.onAudioDeviceUnplugged(deviceId);
 }
 
-void MainPageDevicePorts::reapplyState()
+void MainPage::DevicePorts::reapplyState()
 {
     m_page.changeState(m_page.getPreviewMode(), m_page.getCurrentUiState(), true);
 }
 
 // ---- LEDs
 
-DeviceLedPort::Device MainPageDevicePorts::ledDevice(const KivGstVideoDevice& device)
+DeviceLedPort::Device MainPage::DevicePorts::ledDevice(const KivGstVideoDevice& device)
 {
     return {device.id, device.name, device.getPath(), device.product};
 }
 
-QList<DeviceLedPort::Device> MainPageDevicePorts::videoDevices()
+QList<DeviceLedPort::Device> MainPage::DevicePorts::videoDevices()
 {
     QList<Device> devices;
     for (const QString& id : m_page.getVideoDeviceIdList())
@@ -100,7 +100,7 @@ QList<DeviceLedPort::Device> MainPageDevicePorts::videoDevices()
     return devices;
 }
 
-QList<DeviceLedPort::Device> MainPageDevicePorts::breathingDevices()
+QList<DeviceLedPort::Device> MainPage::DevicePorts::breathingDevices()
 {
     QList<Device> devices;
     if (m_page.getPreviewMode() == PREVIEW_MODE_SINGLE) {
@@ -114,28 +114,28 @@ QList<DeviceLedPort::Device> MainPageDevicePorts::breathingDevices()
     return devices;
 }
 
-bool MainPageDevicePorts::isSupportDeviceLed(const Device& device)
+bool MainPage::DevicePorts::isSupportDeviceLed(const Device& device)
 {
     return m_page.isSupportDeviceLed(device.path, device.product);
 }
 
-bool MainPageDevicePorts::isSupportDeviceLedStartUp(const Device& device)
+bool MainPage::DevicePorts::isSupportDeviceLedStartUp(const Device& device)
 {
     return m_page.isSupportDeviceLedStartUp(device.path, device.product);
 }
 
-bool MainPageDevicePorts::getDeviceLedStartUpStatus(const Device& device, KivGstRT62DeviceController::LED& effect,
+bool MainPage::DevicePorts::getDeviceLedStartUpStatus(const Device& device, KivGstRT62DeviceController::LED& effect,
                                                     int& red, int& green, int& blue, int& speed)
 {
     return m_page.getDeviceLedStartUpStatus(device.path, device.product, effect, red, green, blue, speed);
 }
 
-bool MainPageDevicePorts::setDeviceLed(const Device& device, KIV_DEVICE_LED state)
+bool MainPage::DevicePorts::setDeviceLed(const Device& device, KIV_DEVICE_LED state)
 {
     return m_page.KivDeviceController::setDeviceLed(device.path, device.product, state);
 }
 
-bool MainPageDevicePorts::setDeviceLed(const Device& device, KivGstRT62DeviceController::LED effect, int red,
+bool MainPage::DevicePorts::setDeviceLed(const Device& device, KivGstRT62DeviceController::LED effect, int red,
                                        int green, int blue, int speed)
 {
     return m_page.KivDeviceController::setDeviceLed(device.path, device.product, effect, red, green, blue, speed);
@@ -143,7 +143,7 @@ bool MainPageDevicePorts::setDeviceLed(const Device& device, KivGstRT62DeviceCon
 
 // ---- Colour range
 
-QString MainPageDevicePorts::videoDeviceIdOfPath(const QString& path)
+QString MainPage::DevicePorts::videoDeviceIdOfPath(const QString& path)
 {
     for (const QString& id : m_page.getVideoDeviceIdList()) {
         const KivGstVideoDevice device = m_page.getVideoDeviceById(id);
@@ -153,34 +153,34 @@ QString MainPageDevicePorts::videoDeviceIdOfPath(const QString& path)
     return QString();
 }
 
-bool MainPageDevicePorts::readColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula& formula)
+bool MainPage::DevicePorts::readColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula& formula)
 {
     return m_page.KivDeviceController::getColorRange(path, product, formula);
 }
 
-bool MainPageDevicePorts::writeColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula formula)
+bool MainPage::DevicePorts::writeColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula formula)
 {
     return m_page.KivDeviceController::setColorRange(path, product, formula);
 }
 
 // ---- Input-signal poll
 
-bool MainPageDevicePorts::hasGraph()
+bool MainPage::DevicePorts::hasGraph()
 {
     return m_page.m_graph != nullptr;
 }
 
-QMutex& MainPageDevicePorts::deviceStateMutex()
+QMutex& MainPage::DevicePorts::deviceStateMutex()
 {
     return m_page.m_deviceStateMutex;
 }
 
-InputSignalPageState MainPageDevicePorts::readPageState()
+InputSignalPageState MainPage::DevicePorts::readPageState()
 {
     return {m_page.m_previewMode, m_page.m_scene->records(), m_page.m_videoSource};
 }
 
-QList<KivGstVideoDevice> MainPageDevicePorts::signalDevices()
+QList<KivGstVideoDevice> MainPage::DevicePorts::signalDevices()
 {
     QList<KivGstVideoDevice> devices;
     for (const QString& id : m_page.getVideoDeviceIdList())
@@ -188,91 +188,91 @@ QList<KivGstVideoDevice> MainPageDevicePorts::signalDevices()
     return devices;
 }
 
-QList<KivGstAudioDevice> MainPageDevicePorts::audioDevicesOfMaster(const QString& masterId)
+QList<KivGstAudioDevice> MainPage::DevicePorts::audioDevicesOfMaster(const QString& masterId)
 {
     return m_page.getAudioDeviceByMasterId(masterId);
 }
 
-bool MainPageDevicePorts::isSupportGettingInputSignal(const KivGstVideoDevice& device)
+bool MainPage::DevicePorts::isSupportGettingInputSignal(const KivGstVideoDevice& device)
 {
     return m_page.KivDeviceController::isSupportGettingInputSignal(device.getPath(), device.product);
 }
 
-bool MainPageDevicePorts::getInputSignal(const KivGstVideoDevice& device, InputSignalFacts& f)
+bool MainPage::DevicePorts::getInputSignal(const KivGstVideoDevice& device, InputSignalFacts& f)
 {
     return m_page.KivDeviceController::getInputSignal(device.getPath(), device.product, f.locked, f.width, f.height,
                                                       f.progressive, f.frameRate, f.sampleRate, f.channels, f.hdcp,
                                                       f.vrr);
 }
 
-bool MainPageDevicePorts::getHdrInfo(const KivGstVideoDevice& device, KivGstDeviceStates::DYNAMIC_RANGE& range)
+bool MainPage::DevicePorts::getHdrInfo(const KivGstVideoDevice& device, KivGstDeviceStates::DYNAMIC_RANGE& range)
 {
     KivGstDeviceStates::COLOR_DEPTH depth = KivGstDeviceStates::COLOR_DEPTH_8BIT;
     return m_page.KivDeviceController::getHdrInfo(device.getPath(), device.product, range, depth);
 }
 
-bool MainPageDevicePorts::getHdrToSdrHwConvertionMode(const KivGstVideoDevice& device, bool& on)
+bool MainPage::DevicePorts::getHdrToSdrHwConvertionMode(const KivGstVideoDevice& device, bool& on)
 {
     return m_page.KivDeviceController::getHdrToSdrHwConvertionMode(device.getPath(), device.product, on);
 }
 
-bool MainPageDevicePorts::setHdrToSdrHwConvertionMode(const KivGstVideoDevice& device, bool on)
+bool MainPage::DevicePorts::setHdrToSdrHwConvertionMode(const KivGstVideoDevice& device, bool on)
 {
     return m_page.KivDeviceController::setHdrToSdrHwConvertionMode(device.getPath(), device.product, on);
 }
 
-KivGstFrameRate MainPageDevicePorts::convertFrameRate(const QString& id, VIDEO_FORMAT format, QSize size,
+KivGstFrameRate MainPage::DevicePorts::convertFrameRate(const QString& id, VIDEO_FORMAT format, QSize size,
                                                       int hundredths)
 {
     return m_page.convertFrameRate(id, format, size, hundredths);
 }
 
-CaptureModes MainPageDevicePorts::captureModes(const QString& id)
+CaptureModes MainPage::DevicePorts::captureModes(const QString& id)
 {
     MainPage* page = &m_page;
     return {[page, id](VIDEO_FORMAT format) { return page->getSupportResolution(id, format); },
             [page, id](QSize size, VIDEO_FORMAT format) { return page->getSupportFrameRate(id, size, format); }};
 }
 
-bool MainPageDevicePorts::isUsingVrrRecord()
+bool MainPage::DevicePorts::isUsingVrrRecord()
 {
     return m_page.isUsingVrrRecord();
 }
 
-void MainPageDevicePorts::onGuiThread(std::function<void()> work)
+void MainPage::DevicePorts::onGuiThread(std::function<void()> work)
 {
     QMetaObject::invokeMethod(&m_page, std::move(work), Qt::QueuedConnection);
 }
 
-void MainPageDevicePorts::closeStaleDialog()
+void MainPage::DevicePorts::closeStaleDialog()
 {
     onGuiThread([] { DeviceChangeIntake::closeStaleModal(false); });
 }
 
-void MainPageDevicePorts::stopDetection()
+void MainPage::DevicePorts::stopDetection()
 {
     MainPage* page = &m_page;
     onGuiThread([page] { page->m_detection.stop(); });
 }
 
-void MainPageDevicePorts::stopRecordingAndStreaming()
+void MainPage::DevicePorts::stopRecordingAndStreaming()
 {
     MainPage* page = &m_page;
     onGuiThread([page] {
-        if (page->m_recording)
+        if (page->isRecording())
             page->stopRecording();
-        if (page->m_streaming)
+        if (page->isStreaming())
             page->stopStreaming();
     });
 }
 
-void MainPageDevicePorts::writeSingleModeSource(const AVSource& source)
+void MainPage::DevicePorts::writeSingleModeSource(const AVSource& source)
 {
     MainPage* page = &m_page;
     onGuiThread([page, source] { page->m_videoSource = source; });
 }
 
-void MainPageDevicePorts::writeAudioFormat(int sourceId, AUDIO_FORMAT format)
+void MainPage::DevicePorts::writeAudioFormat(int sourceId, AUDIO_FORMAT format)
 {
     MainPage* page = &m_page;
     onGuiThread([page, sourceId, format] {
@@ -282,31 +282,31 @@ void MainPageDevicePorts::writeAudioFormat(int sourceId, AUDIO_FORMAT format)
     });
 }
 
-void MainPageDevicePorts::restartSinglePreview(const QString& id, int width, int height, int fpsN, int fpsD,
+void MainPage::DevicePorts::restartSinglePreview(const QString& id, int width, int height, int fpsN, int fpsD,
                                                VIDEO_FORMAT format)
 {
     MainPage* page = &m_page;
     onGuiThread([=] { page->startSinglePreviewByDeviceId(id, width, height, fpsN, fpsD, format, VIDEO_DECODER_SOFTWARE); });
 }
 
-void MainPageDevicePorts::inputStatesChanged(const QString& id, int sourceId, bool locked, int width, int height,
+void MainPage::DevicePorts::inputStatesChanged(const QString& id, int sourceId, bool locked, int width, int height,
                                              bool progressive, int frameRate, int videoFormat)
 {
     Q_EMIT m_page.inputStatesChanged(id, sourceId, locked, width, height, progressive, frameRate, videoFormat);
 }
 
-void MainPageDevicePorts::inputStatesUpdated(int sourceId, int product, const InputSignalFacts& f)
+void MainPage::DevicePorts::inputStatesUpdated(int sourceId, int product, const InputSignalFacts& f)
 {
     Q_EMIT m_page.inputStatesUpdated(sourceId, product, f.locked, f.width, f.height, f.progressive, f.frameRate,
                                      f.sampleRate, f.channels, f.hdcp);
 }
 
-void MainPageDevicePorts::removeAndAddAudioSourceBySourceId(int sourceId, int sampleRate, int channels)
+void MainPage::DevicePorts::removeAndAddAudioSourceBySourceId(int sourceId, int sampleRate, int channels)
 {
     Q_EMIT m_page.removeAndAddAudioSourceBySourceId(sourceId, sampleRate, channels);
 }
 
-void MainPageDevicePorts::removeAndAddRT62VideoSource(const QString& id, int width, int height, int fpsN, int fpsD,
+void MainPage::DevicePorts::removeAndAddRT62VideoSource(const QString& id, int width, int height, int fpsN, int fpsD,
                                                       int videoFormat)
 {
     Q_EMIT m_page.removeAndAddRT62VideoSource(id, width, height, fpsN, fpsD, videoFormat);

@@ -5,16 +5,16 @@
 #include "capture/DeviceLedControl.h"
 #include "capture/InputSignalPoll.h"
 
-class MainPage;
+#include "capture/MainPage.h"
 
 // The capture page and its device facade as the device parts see them: the change intake, the
 // LED control, the colour range memory and the input-signal poll.
-class MainPageDevicePorts : public DeviceChangeHost,
+class MainPage::DevicePorts : public DeviceChangeHost,
                             public DeviceLedPort,
                             public ColorRangePort,
                             public InputSignalPollPort {
 public:
-    explicit MainPageDevicePorts(MainPage& page);
+    explicit DevicePorts(MainPage& page);
 
     // ---- Change intake
     bool isStartingUp() override;

@@ -1,13 +1,48 @@
-// Applying an edited canvas source: the page's entry point and the device's engine source swap.
+// Applying an edited canvas source: the page's entry point, the editing's host and the device's
+// engine source swap.
 #include "capture/MainPage.h"
 
 #include "capture/SourceEditing.h"
 #include "capture/DevicePlugHandling.h"
+#include "window/MainWindow.h"
 
-void MainPage::editAVSource(AVSource& source)
+#include <QListWidget>
+
+// What an edit sees of the page beyond its public operations.
+class MainPage::PageEditingHost : public SourceEditingHost {
+public:
+    explicit PageEditingHost(MainPage& page) : m_page(page) {}
+
+    bool hasGraph() override { return m_page.m_graph != nullptr; }
+    bool windowClosing() override { return m_page.m_mainWindow && m_page.m_mainWindow->isClosing(); }
+    QList<AVSource>& pendingSources() override { return m_page.m_pendingAvSources; }
+    bool& waitingForSource() override { return m_page.m_waitingForSource; }
+    bool waitForSourceStatus(bool checkGraph) override { return m_page.waitForSourceStatus(checkGraph); }
+    bool waitForGraphRun(int deadlineMs) override { return m_page.waitForGraphRun(deadlineMs); }
+    bool replaceDeviceEngineSource(int oldId, AVSource& source) override
+    {
+        return m_page.replaceDeviceEngineSource(oldId, source);
+    }
+    void rebuildAVSourceListWidget(bool logRows) override { m_page.rebuildAVSourceListWidget(logRows); }
+    void selectSource(const AVSource& source, int row) override
+    {
+        m_page.m_videoSource = source;
+        if (m_page.m_listWidgetAVSource)
+            m_page.m_listWidgetAVSource->setCurrentRow(row);
+    }
+    void showBorderOf(const AVSource& source) override { m_page.showBorderOf(source); }
+
+private:
+    MainPage& m_page;
+};
+
+void MainPage::makeSourceEditing()
 {
-    m_sourceEditing->editAVSource(source);
+    m_editingHost = std::make_unique<PageEditingHost>(*this);
+    m_sourceEditing = std::make_unique<SourceEditing>(*this, *m_editingHost);
 }
+
+void MainPage::editAVSource(AVSource& source) { m_sourceEditing->editAVSource(source); }
 
 bool MainPage::replaceDeviceEngineSource(int oldId, AVSource& source)
 {

@@ -1,11 +1,12 @@
 // The capture page's side of the full-window preview: the page as its host, and the forwards of
 // the page's full-window operations.
 #include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 
 #include "capture/CanvasSettings.h"
 #include "capture/FullWindowPreview.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,9 +19,9 @@ const char* const kMultipleModeDeviceId = "DeviceMulti";
 } // namespace
 
 // The page's widgets and state as the full-window preview sees them.
-class MainPageFullWindowHost : public FullWindowHost {
+class MainPage::PageFullWindowHost : public FullWindowHost {
 public:
-    explicit MainPageFullWindowHost(MainPage& page)
+    explicit PageFullWindowHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -41,10 +42,10 @@ public:
     bool isChangingState() override { return m_page.m_uiState.current() == KIV_UI_STATE_CHANGING; }
     void refreshControls() override { m_page.changeState(m_page.m_previewMode, m_page.m_uiState.current(), true); }
     KIV_UI_STATE uiState() override { return m_page.m_uiState.current(); }
-    bool streamAccountChosen() override { return m_page.m_cbCdnSelect && m_page.m_cbCdnSelect->currentIndex() >= 0; }
+    bool streamAccountChosen() override { return m_page.m_recordStream->form().cbCdnSelect && m_page.m_recordStream->form().cbCdnSelect->currentIndex() >= 0; }
     bool streamsWithRecord() override
     {
-        return m_page.m_checkBoxStreamWithRecord && m_page.m_checkBoxStreamWithRecord->isChecked();
+        return m_page.m_recordStream->form().checkBoxStreamWithRecord && m_page.m_recordStream->form().checkBoxStreamWithRecord->isChecked();
     }
     void streamClicked() override { m_page.onPopMenuStream(); }
     void recordClicked() override { m_page.onPopMenuRecord(); }
@@ -56,7 +57,7 @@ private:
 
 std::unique_ptr<FullWindowHost> MainPage::makeFullWindowHost()
 {
-    return std::make_unique<MainPageFullWindowHost>(*this);
+    return std::make_unique<PageFullWindowHost>(*this);
 }
 
 QRect MainPage::fitPreviewRect(QSize picture, const QRect& area)

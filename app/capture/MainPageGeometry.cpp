@@ -6,7 +6,7 @@
 #include "capture/PageLayout.h"
 #include "capture/SourceListActions.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogCaptureModeInfo.h"
 
@@ -43,26 +43,13 @@ void MainPage::showFullscreenMessage(QString title, QString message)
         m_labelNoDeviceDesc->setText(title + QLatin1Char('\n') + message);
 }
 
-void MainPage::hideFullscreenMessage()
-{
-    if (m_widgetNoDeviceDesc)
-        m_widgetNoDeviceDesc->hide();
-}
+void MainPage::hideFullscreenMessage() { if (m_widgetNoDeviceDesc) m_widgetNoDeviceDesc->hide(); }
 
-void MainPage::showSourceMessage(QString text)
-{
-    m_sourceList->showSourceMessage(text);
-}
+void MainPage::showSourceMessage(QString text) { m_sourceList->showSourceMessage(text); }
 
-void MainPage::hideSourceMessage()
-{
-    m_sourceList->hideSourceMessage();
-}
+void MainPage::hideSourceMessage() { m_sourceList->hideSourceMessage(); }
 
-QString MainPage::getCommonSettingsFilePath()
-{
-    return MainWindow::getCommonSettingsFilePath();
-}
+QString MainPage::getCommonSettingsFilePath() { return MainWindow::getCommonSettingsFilePath(); }
 
 void MainPage::showPopupMenuOfFullScreen(const QPoint& pos)
 {
@@ -70,25 +57,13 @@ void MainPage::showPopupMenuOfFullScreen(const QPoint& pos)
         m_fullWindow->showMenu(m_videoWidget->mapToGlobal(pos));
 }
 
-void MainPage::onPopMenuStream()
-{
-    onBtnStreamingClicked();
-}
+void MainPage::onPopMenuStream() { onBtnStreamingClicked(); }
 
-void MainPage::onPopMenuRecord()
-{
-    onBtnRecordClicked();
-}
+void MainPage::onPopMenuRecord() { onBtnRecordClicked(); }
 
-void MainPage::onPopMenuSnapshot()
-{
-    onBtnSnapshotClicked();
-}
+void MainPage::onPopMenuSnapshot() { onBtnSnapshotClicked(); }
 
-void MainPage::onPopMenuExit()
-{
-    setFullWindowMode(false);
-}
+void MainPage::onPopMenuExit() { setFullWindowMode(false); }
 
 void MainPage::widgetClosedFromVideoWidget(QCloseEvent*)
 {

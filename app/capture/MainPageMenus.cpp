@@ -9,9 +9,9 @@
 #include <QMenu>
 
 // The page's source, scene, graph and operations as the source menus see them.
-class MainPageMenuHost : public SourceMenuHost {
+class MainPage::PageMenuHost : public SourceMenuHost {
 public:
-    explicit MainPageMenuHost(MainPage& page)
+    explicit PageMenuHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -71,7 +71,7 @@ private:
 
 std::unique_ptr<SourceMenuHost> MainPage::makeMenuHost()
 {
-    return std::make_unique<MainPageMenuHost>(*this);
+    return std::make_unique<PageMenuHost>(*this);
 }
 
 std::unique_ptr<QMenu> MainPage::buildSourceMenu(bool forListWidget)

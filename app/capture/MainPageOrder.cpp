@@ -8,9 +8,9 @@
 #include <QDebug>
 
 // The page's list, scene and buttons as the source list's actions see them.
-class MainPageListHost : public SourceListHost {
+class MainPage::PageListHost : public SourceListHost {
 public:
-    explicit MainPageListHost(MainPage& page)
+    explicit PageListHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -58,7 +58,7 @@ private:
 
 std::unique_ptr<SourceListHost> MainPage::makeListHost()
 {
-    return std::make_unique<MainPageListHost>(*this);
+    return std::make_unique<PageListHost>(*this);
 }
 
 void MainPage::onListSourceClicked(QListWidgetItem* item)

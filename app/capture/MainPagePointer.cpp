@@ -13,9 +13,9 @@
 #include <QPushButton>
 
 // The page's widgets, modes and graph as the canvas pointer sees them.
-class MainPageCanvasHost : public CanvasPointerHost {
+class MainPage::PageCanvasHost : public CanvasPointerHost {
 public:
-    explicit MainPageCanvasHost(MainPage& page)
+    explicit PageCanvasHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -73,7 +73,7 @@ private:
 
 void MainPage::initPreviewSurface()
 {
-    m_canvasHost = std::make_unique<MainPageCanvasHost>(*this);
+    m_canvasHost = std::make_unique<PageCanvasHost>(*this);
     m_canvasPointer = std::make_unique<CanvasPointer>(*m_canvasHost);
 }
 
@@ -107,11 +107,7 @@ void MainPage::mousePressFromWindow(QMouseEvent* event)
         m_canvasPointer->mousePressFromWindow(event);
 }
 
-void MainPage::updateVideoWidgetPosition()
-{
-    if (m_videoWidget)
-        m_videoWidget->updatePosition();
-}
+void MainPage::updateVideoWidgetPosition() { if (m_videoWidget) m_videoWidget->updatePosition(); }
 
 int MainPage::getSeletectedIndexOfSourceListWidget()
 {
@@ -128,34 +124,15 @@ int MainPage::findListIdxBySrcId(int srcId, qint64 createdTime)
     return m_canvasPointer ? m_canvasPointer->findListIdxBySrcId(srcId, createdTime) : -1;
 }
 
-void MainPage::showBorder(QRect rect)
-{
-    if (m_canvasPointer)
-        m_canvasPointer->showBorder(rect);
-}
+void MainPage::showBorder(QRect rect) { if (m_canvasPointer) m_canvasPointer->showBorder(rect); }
 
-void MainPage::updateBorder(QRect rect)
-{
-    if (m_canvasPointer)
-        m_canvasPointer->updateBorder(rect);
-}
+void MainPage::updateBorder(QRect rect) { if (m_canvasPointer) m_canvasPointer->updateBorder(rect); }
 
-void MainPage::hideBorder()
-{
-    if (m_canvasPointer)
-        m_canvasPointer->hideBorder();
-}
+void MainPage::hideBorder() { if (m_canvasPointer) m_canvasPointer->hideBorder(); }
 
-QRect MainPage::getBorderRect()
-{
-    return m_canvasPointer ? m_canvasPointer->getBorderRect() : QRect();
-}
+QRect MainPage::getBorderRect() { return m_canvasPointer ? m_canvasPointer->getBorderRect() : QRect(); }
 
-void MainPage::moveSourceBorder(int x, int y)
-{
-    if (m_canvasPointer)
-        m_canvasPointer->moveSourceBorder(x, y);
-}
+void MainPage::moveSourceBorder(int x, int y) { if (m_canvasPointer) m_canvasPointer->moveSourceBorder(x, y); }
 
 void MainPage::resizeSourceBorder(int width, int height)
 {
@@ -163,25 +140,10 @@ void MainPage::resizeSourceBorder(int width, int height)
         m_canvasPointer->resizeSourceBorder(width, height);
 }
 
-void MainPage::showAVSourceShortcut()
-{
-    if (m_canvasPointer)
-        m_canvasPointer->showAVSourceShortcut();
-}
+void MainPage::showAVSourceShortcut() { if (m_canvasPointer) m_canvasPointer->showAVSourceShortcut(); }
 
-void MainPage::showCropBorder(QRect rect)
-{
-    if (m_canvasPointer)
-        m_canvasPointer->showCropBorder(rect);
-}
+void MainPage::showCropBorder(QRect rect) { if (m_canvasPointer) m_canvasPointer->showCropBorder(rect); }
 
-void MainPage::hideCropBorder()
-{
-    if (m_canvasPointer)
-        m_canvasPointer->hideCropBorder();
-}
+void MainPage::hideCropBorder() { if (m_canvasPointer) m_canvasPointer->hideCropBorder(); }
 
-QRect MainPage::getCropBorderRect()
-{
-    return m_canvasPointer ? m_canvasPointer->getCropBorderRect() : QRect();
-}
+QRect MainPage::getCropBorderRect() { return m_canvasPointer ? m_canvasPointer->getCropBorderRect() : QRect(); }

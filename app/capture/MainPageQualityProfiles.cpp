@@ -1,6 +1,7 @@
 // The capture page's side of the record and stream panel's quality buttons: the page as their
 // host, and the forwards of its button slots.
 #include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 
 #include "capture/QualityProfileButtons.h"
 
@@ -8,9 +9,9 @@
 #include <QPushButton>
 
 // The panel's lists, buttons and callbacks as the quality buttons see them.
-class MainPageQualityHost : public QualityProfileHost {
+class MainPage::PageQualityHost : public QualityProfileHost {
 public:
-    explicit MainPageQualityHost(MainPage& page)
+    explicit PageQualityHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -19,21 +20,21 @@ public:
     {
         switch (which) {
         case RECORD_QUALITY:
-            return m_page.m_cbRecordQuality;
+            return m_page.m_recordStream->form().cbRecordQuality;
         case VIDEO_CATEGORY:
-            return m_page.m_cbVideoCategory;
+            return m_page.m_recordStream->form().cbVideoCategory;
         case STREAM_QUALITY:
-            return m_page.m_cbStreamQuality;
+            return m_page.m_recordStream->form().cbStreamQuality;
         case RECORD_ENCODER:
-            return m_page.m_cbVideoEncoder;
+            return m_page.m_recordStream->form().cbVideoEncoder;
         case STREAM_ENCODER:
             break;
         }
-        return m_page.m_cbStremingVideoEncoder;
+        return m_page.m_recordStream->form().cbStremingVideoEncoder;
     }
     QWidget* infoButton(InfoButton which) override
     {
-        return which == RECORD_INFO ? m_page.m_btnRecordEncodeInfo : m_page.m_btnStreamEncodeInfo;
+        return which == RECORD_INFO ? m_page.m_recordStream->form().btnRecordEncodeInfo : m_page.m_recordStream->form().btnStreamEncodeInfo;
     }
     bool isMultipleMode() override { return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE; }
     int recordDeviceModel() override
@@ -63,7 +64,7 @@ private:
 
 std::unique_ptr<QualityProfileHost> MainPage::makeQualityHost()
 {
-    return std::make_unique<MainPageQualityHost>(*this);
+    return std::make_unique<PageQualityHost>(*this);
 }
 
 void MainPage::onBtnAddRecordQualityClicked()

@@ -1,9 +1,10 @@
 #include "capture/MainPageReactionPorts.h"
 
 #include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -15,104 +16,104 @@ constexpr int kAudioLevelIntervalMs = 100;
 
 } // namespace
 
-MainPageReactionPorts::MainPageReactionPorts(MainPage& page)
+MainPage::ReactionPorts::ReactionPorts(MainPage& page)
     : m_page(page)
 {
 }
 
 // ---- Shared by the parts
 
-PREVIEW_MODE MainPageReactionPorts::previewMode()
+PREVIEW_MODE MainPage::ReactionPorts::previewMode()
 {
     return m_page.m_previewMode;
 }
 
-KIV_UI_STATE MainPageReactionPorts::uiState()
+KIV_UI_STATE MainPage::ReactionPorts::uiState()
 {
     return m_page.m_uiState.current();
 }
 
-KIV_UI_STATE MainPageReactionPorts::lastUiState()
+KIV_UI_STATE MainPage::ReactionPorts::lastUiState()
 {
     return m_page.m_uiState.last();
 }
 
-void MainPageReactionPorts::changeState(PREVIEW_MODE mode, KIV_UI_STATE state)
+void MainPage::ReactionPorts::changeState(PREVIEW_MODE mode, KIV_UI_STATE state)
 {
     m_page.changeState(mode, state, true);
 }
 
-void MainPageReactionPorts::setWaitingForSource(bool waiting)
+void MainPage::ReactionPorts::setWaitingForSource(bool waiting)
 {
     m_page.m_waitingForSource = waiting;
 }
 
-void MainPageReactionPorts::restoreAllAudioSettings()
+void MainPage::ReactionPorts::restoreAllAudioSettings()
 {
     m_page.restoreAllAudioSettings();
 }
 
-void MainPageReactionPorts::saveScene()
+void MainPage::ReactionPorts::saveScene()
 {
     m_page.saveAVSources();
 }
 
-AVSource MainPageReactionPorts::currentSource()
+AVSource MainPage::ReactionPorts::currentSource()
 {
     return m_page.m_videoSource;
 }
 
-void MainPageReactionPorts::setCurrentSource(const AVSource& source)
+void MainPage::ReactionPorts::setCurrentSource(const AVSource& source)
 {
     m_page.m_videoSource = source;
 }
 
-QListWidget* MainPageReactionPorts::deviceListWidget()
+QListWidget* MainPage::ReactionPorts::deviceListWidget()
 {
     return m_page.m_listDevice1;
 }
 
-bool MainPageReactionPorts::stopPreview()
+bool MainPage::ReactionPorts::stopPreview()
 {
     return m_page.stopPreview();
 }
 
-void MainPageReactionPorts::disableFullscreenButton()
+void MainPage::ReactionPorts::disableFullscreenButton()
 {
     if (m_page.m_btnFullscreen)
         m_page.m_btnFullscreen->setEnabled(false);
 }
 
-void MainPageReactionPorts::showDeviceOccupiedMessage()
+void MainPage::ReactionPorts::showDeviceOccupiedMessage()
 {
     m_page.showDeviceOccupiedMessage();
 }
 
-bool MainPageReactionPorts::isClosing()
+bool MainPage::ReactionPorts::isClosing()
 {
     return m_page.isMainWindowClosed();
 }
 
 // ---- Graph status
 
-void MainPageReactionPorts::reportGraphFailure()
+void MainPage::ReactionPorts::reportGraphFailure()
 {
     m_page.displayFaqMsgBoxAndCloseAP();
 }
 
-void MainPageReactionPorts::fitPreviewToWindow()
+void MainPage::ReactionPorts::fitPreviewToWindow()
 {
     if (m_page.m_mainWindow)
         m_page.resizeVideoWidget(m_page.m_mainWindow->width(), m_page.m_mainWindow->height());
 }
 
 // A new detection thread and worker in place of any earlier ones; each finding is connected once.
-void MainPageReactionPorts::startDetection()
+void MainPage::ReactionPorts::startDetection()
 {
     m_page.m_detection.start(&m_page, &m_page, MainPage::detectionResults());
 }
 
-void MainPageReactionPorts::startAudioMeters()
+void MainPage::ReactionPorts::startAudioMeters()
 {
     if (m_page.m_timerAudioLevels)
         return;
@@ -121,235 +122,232 @@ void MainPageReactionPorts::startAudioMeters()
     m_page.m_timerAudioLevels->start(kAudioLevelIntervalMs);
 }
 
-void MainPageReactionPorts::setLastSourceStatus(int status)
+void MainPage::ReactionPorts::setLastSourceStatus(int status)
 {
     m_page.m_lastSourceStatus = status;
 }
 
-QList<AVSource> MainPageReactionPorts::takePendingSources()
+QList<AVSource> MainPage::ReactionPorts::takePendingSources()
 {
     return std::exchange(m_page.m_pendingAvSources, {});
 }
 
-void MainPageReactionPorts::setPendingSources(const QList<AVSource>& sources)
+void MainPage::ReactionPorts::setPendingSources(const QList<AVSource>& sources)
 {
     m_page.m_pendingAvSources = sources;
 }
 
-bool MainPageReactionPorts::hasPendingSources()
+bool MainPage::ReactionPorts::hasPendingSources()
 {
     return !m_page.m_pendingAvSources.isEmpty();
 }
 
-bool MainPageReactionPorts::sourceExists(AVSource& source)
+bool MainPage::ReactionPorts::sourceExists(AVSource& source)
 {
     return m_page.isAVSourceExist(source);
 }
 
-bool MainPageReactionPorts::createSource(AVSource* source)
+bool MainPage::ReactionPorts::createSource(AVSource* source)
 {
     return m_page.createAVSource(source);
 }
 
-void MainPageReactionPorts::refreshSourceList()
+void MainPage::ReactionPorts::refreshSourceList()
 {
     m_page.updateListWidgetOfPipSrc();
 }
 
-KivGstFrameRate MainPageReactionPorts::canvasFrameRate()
+KivGstFrameRate MainPage::ReactionPorts::canvasFrameRate()
 {
     return m_page.getMiltiplePreviewFrameRate();
 }
 
-bool MainPageReactionPorts::runGraphOnPreview()
+bool MainPage::ReactionPorts::runGraphOnPreview()
 {
     KivGstQWidgetRenderer renderer(m_page.m_videoWidget);
     return m_page.runGraph(&renderer);
 }
 
-void MainPageReactionPorts::measurementSinkAdded(ADD_SINK_STATUS status, int id)
+void MainPage::ReactionPorts::measurementSinkAdded(ADD_SINK_STATUS status, int id)
 {
     m_page.KivMediaController::onSinkAdded(status, id);
 }
 
-void MainPageReactionPorts::measurementSinkDeleted(DELETE_SINK_STATUS status, int id)
+void MainPage::ReactionPorts::measurementSinkDeleted(DELETE_SINK_STATUS status, int id)
 {
     m_page.KivMediaController::onSinkDeleted(status, id);
 }
 
-GraphStatusHost::OutputSinks MainPageReactionPorts::outputSinks()
+GraphStatusHost::OutputSinks MainPage::ReactionPorts::outputSinks()
 {
     OutputSinks sinks;
-    sinks.recordSinkId = m_page.m_recordSinkId;
-    sinks.streamSinkId = m_page.m_streamSinkId;
-    sinks.bandwidthSinkId = m_page.m_bandwidthSinkId;
-    sinks.measuringBandwidth = m_page.m_measuringBandwidth;
-    sinks.streaming = m_page.m_streaming;
-    sinks.streamWithRecord = m_page.m_checkBoxStreamWithRecord && m_page.m_checkBoxStreamWithRecord->isChecked();
+    const RecordStreamPanel& panel = *m_page.m_recordStream;
+    sinks.recordSinkId = panel.recordSinkId();
+    sinks.streamSinkId = panel.streamSinkId();
+    sinks.bandwidthSinkId = panel.bandwidthSinkId();
+    sinks.measuringBandwidth = panel.measuringBandwidth();
+    sinks.streaming = panel.isStreaming();
+    sinks.streamWithRecord = m_page.streamingWithRecord();
     return sinks;
 }
 
-void MainPageReactionPorts::recordSinkGone()
+void MainPage::ReactionPorts::recordSinkGone()
 {
-    m_page.m_recordSinkId = -1;
-    m_page.m_recording = false;
+    m_page.m_recordStream->recordSinkGone();
 }
 
-void MainPageReactionPorts::streamSinkGone()
+void MainPage::ReactionPorts::streamSinkGone()
 {
-    m_page.m_streamSinkId = -1;
-    m_page.m_streaming = false;
+    m_page.m_recordStream->streamSinkGone();
 }
 
-void MainPageReactionPorts::bandwidthSinkGone()
+void MainPage::ReactionPorts::bandwidthSinkGone()
 {
-    if (m_page.m_streamSinkId == m_page.m_bandwidthSinkId)
-        m_page.m_streamSinkId = -1;
-    m_page.m_bandwidthSinkId = -1;
+    m_page.m_recordStream->bandwidthSinkGone();
 }
 
-void MainPageReactionPorts::startRecording()
+void MainPage::ReactionPorts::startRecording()
 {
     m_page.startRecording();
 }
 
-QString MainPageReactionPorts::temporaryFolder()
+QString MainPage::ReactionPorts::temporaryFolder()
 {
     return MainPage::applicationTempFolder();
 }
 
 // ---- Device plug
 
-void MainPageReactionPorts::changePreviewMode(PREVIEW_MODE mode)
+void MainPage::ReactionPorts::changePreviewMode(PREVIEW_MODE mode)
 {
     m_page.changePreviewMode(mode);
 }
 
-bool MainPageReactionPorts::canChangeToSingleMode()
+bool MainPage::ReactionPorts::canChangeToSingleMode()
 {
     return m_page.canChange2SinglePreviewMode();
 }
 
-bool MainPageReactionPorts::isStartingUp()
+bool MainPage::ReactionPorts::isStartingUp()
 {
     return m_page.isMainWindowStartingUp();
 }
 
-bool MainPageReactionPorts::isWaitingForSource()
+bool MainPage::ReactionPorts::isWaitingForSource()
 {
     return m_page.m_waitingForSource;
 }
 
-QListWidget* MainPageReactionPorts::sourceListWidget()
+QListWidget* MainPage::ReactionPorts::sourceListWidget()
 {
     return m_page.m_listWidgetAVSource;
 }
 
-WidgetVideo* MainPageReactionPorts::previewSurface()
+WidgetVideo* MainPage::ReactionPorts::previewSurface()
 {
     return m_page.m_videoWidget;
 }
 
-void MainPageReactionPorts::hideSourceMessage()
+void MainPage::ReactionPorts::hideSourceMessage()
 {
     m_page.hideSourceMessage();
 }
 
-void MainPageReactionPorts::showBorderOf(const AVSource& source)
+void MainPage::ReactionPorts::showBorderOf(const AVSource& source)
 {
     m_page.showBorderOf(source);
 }
 
-void MainPageReactionPorts::deviceUpdate()
+void MainPage::ReactionPorts::deviceUpdate()
 {
     m_page.deviceUpdate();
 }
 
-void MainPageReactionPorts::setDeviceClock(const KivGstVideoDevice& device)
+void MainPage::ReactionPorts::setDeviceClock(const KivGstVideoDevice& device)
 {
     m_page.m_deviceList->setDeviceClock(device);
 }
 
-void MainPageReactionPorts::resetDeviceSource(const AVSource& source)
+void MainPage::ReactionPorts::resetDeviceSource(const AVSource& source)
 {
     m_page.m_devicePlug->resetDeviceSource(source);
 }
 
-void MainPageReactionPorts::forgetCaptureSource()
+void MainPage::ReactionPorts::forgetCaptureSource()
 {
     m_page.m_captureSourceId = -1;
 }
 
-bool MainPageReactionPorts::isDeviceAvailable(const QString& videoDeviceId)
+bool MainPage::ReactionPorts::isDeviceAvailable(const QString& videoDeviceId)
 {
     return m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, videoDeviceId, false);
 }
 
-void MainPageReactionPorts::startPreviewOf(const QString& deviceId)
+void MainPage::ReactionPorts::startPreviewOf(const QString& deviceId)
 {
     m_page.m_deviceList->startPreviewOf(deviceId);
 }
 
-bool MainPageReactionPorts::waitForSourceStatus()
+bool MainPage::ReactionPorts::waitForSourceStatus()
 {
     return m_page.waitForSourceStatus(true);
 }
 
-void MainPageReactionPorts::startEmptyCanvas()
+void MainPage::ReactionPorts::startEmptyCanvas()
 {
     m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate());
 }
 
-void MainPageReactionPorts::reapplyColorRange(const QString& deviceId)
+void MainPage::ReactionPorts::reapplyColorRange(const QString& deviceId)
 {
     m_page.reapplyColorRange(deviceId, false);
 }
 
 // ---- Device list
 
-QWidget* MainPageReactionPorts::noDevicePanel()
+QWidget* MainPage::ReactionPorts::noDevicePanel()
 {
     return m_page.m_widgetNoDevice;
 }
 
-bool MainPageReactionPorts::isDeviceAvailable(const QString& videoDeviceId, bool keepChecking)
+bool MainPage::ReactionPorts::isDeviceAvailable(const QString& videoDeviceId, bool keepChecking)
 {
     return m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, videoDeviceId, keepChecking);
 }
 
-bool MainPageReactionPorts::hasGraph()
+bool MainPage::ReactionPorts::hasGraph()
 {
     return m_page.m_graph != nullptr;
 }
 
-void MainPageReactionPorts::setListedDevices(const QStringList& ids)
+void MainPage::ReactionPorts::setListedDevices(const QStringList& ids)
 {
     m_page.m_deviceIds = ids;
 }
 
-void MainPageReactionPorts::setUpdateTipVisible(bool visible)
+void MainPage::ReactionPorts::setUpdateTipVisible(bool visible)
 {
     m_page.setUpdateTipVisible(visible);
 }
 
-void MainPageReactionPorts::loadScene()
+void MainPage::ReactionPorts::loadScene()
 {
     m_page.loadAVSources();
 }
 
-int MainPageReactionPorts::savedSourceOf(const AVSource& source)
+int MainPage::ReactionPorts::savedSourceOf(const AVSource& source)
 {
     return m_page.hasDeviceSourceSaved(source);
 }
 
-bool MainPageReactionPorts::startSinglePreview(const QString& deviceId, const AVSource& source)
+bool MainPage::ReactionPorts::startSinglePreview(const QString& deviceId, const AVSource& source)
 {
     return m_page.startSinglePreviewByDeviceId(deviceId, source.deviceSourceWidth, source.deviceSourceHeight,
                                                source.deviceSourceFpsN, source.deviceSourceFpsD,
                                                VIDEO_FORMAT(source.deviceSourceFormat), VIDEO_DECODER_SOFTWARE);
 }
 
-void MainPageReactionPorts::followChosenDevice(const QString& deviceId)
+void MainPage::ReactionPorts::followChosenDevice(const QString& deviceId)
 {
     MainPage::updateCurrentRecordDeviceId(deviceId);
     m_page.setRecordVideoEncoderStatus(m_page.m_previewMode);
@@ -358,43 +356,43 @@ void MainPageReactionPorts::followChosenDevice(const QString& deviceId)
 
 // ---- Input signal
 
-bool MainPageReactionPorts::isRecording()
+bool MainPage::ReactionPorts::isRecording()
 {
-    return m_page.m_recording;
+    return m_page.isRecording();
 }
 
-bool MainPageReactionPorts::isStreaming()
+bool MainPage::ReactionPorts::isStreaming()
 {
-    return m_page.m_streaming;
+    return m_page.isStreaming();
 }
 
-void MainPageReactionPorts::stopRecording()
+void MainPage::ReactionPorts::stopRecording()
 {
     m_page.stopRecording();
 }
 
-void MainPageReactionPorts::stopStreaming()
+void MainPage::ReactionPorts::stopStreaming()
 {
     m_page.stopStreaming();
 }
 
-void MainPageReactionPorts::editSource(AVSource& source)
+void MainPage::ReactionPorts::editSource(AVSource& source)
 {
     m_page.editAVSource(source);
 }
 
-void MainPageReactionPorts::restartSinglePreview(const QString& deviceId, int width, int height, int fpsN, int fpsD,
+void MainPage::ReactionPorts::restartSinglePreview(const QString& deviceId, int width, int height, int fpsN, int fpsD,
                                                  VIDEO_FORMAT format)
 {
     m_page.startSinglePreviewByDeviceId(deviceId, width, height, fpsN, fpsD, format, VIDEO_DECODER_SOFTWARE);
 }
 
-bool MainPageReactionPorts::removeAudioSource(const AVSource& source)
+bool MainPage::ReactionPorts::removeAudioSource(const AVSource& source)
 {
     return m_page.removeAudioSource(source);
 }
 
-void MainPageReactionPorts::addSource(const AVSource& source)
+void MainPage::ReactionPorts::addSource(const AVSource& source)
 {
     if (m_page.m_previewMode == PREVIEW_MODE_MULTIPLE)
         m_page.addAVSourceToMultipleMode(source);
@@ -402,49 +400,49 @@ void MainPageReactionPorts::addSource(const AVSource& source)
         m_page.addAVSourceToSingleleMode(source);
 }
 
-void MainPageReactionPorts::showSourceMessage(const QString& text)
+void MainPage::ReactionPorts::showSourceMessage(const QString& text)
 {
     m_page.showSourceMessage(text);
 }
 
-void MainPageReactionPorts::showSingleModeWarning(const QString& text)
+void MainPage::ReactionPorts::showSingleModeWarning(const QString& text)
 {
     m_page.showWC07MacrovisionWarningForSingleMode(text);
 }
 
-void MainPageReactionPorts::hideSingleModeWarning()
+void MainPage::ReactionPorts::hideSingleModeWarning()
 {
     m_page.hideWC07MacrovisionWarningForSingleMode();
 }
 
 // ---- Live edits
 
-void MainPageReactionPorts::storeSource(const AVSource& source)
+void MainPage::ReactionPorts::storeSource(const AVSource& source)
 {
     m_page.storeAVSource(source);
 }
 
 // ---- Update prompts
 
-QWidget* MainPageReactionPorts::tipWindow()
+QWidget* MainPage::ReactionPorts::tipWindow()
 {
     if (m_page.m_mainWindow)
         return m_page.m_mainWindow;
     return m_page.m_widgetCaptureModeBar ? m_page.m_widgetCaptureModeBar->window() : nullptr;
 }
 
-void MainPageReactionPorts::requestLatestFirmwareVersion()
+void MainPage::ReactionPorts::requestLatestFirmwareVersion()
 {
     m_page.requestLatestFirmwareVersion();
 }
 
-void MainPageReactionPorts::connectFirmwareQuery()
+void MainPage::ReactionPorts::connectFirmwareQuery()
 {
     QObject::connect(&m_page, &MainPage::queryDeviceFirmwareFinish, &m_page, &MainPage::onQueryDeviceFirmwareFinish,
                      Qt::QueuedConnection);
 }
 
-void MainPageReactionPorts::refreshUpgradeButton()
+void MainPage::ReactionPorts::refreshUpgradeButton()
 {
     if (m_page.m_mainWindow)
         m_page.m_mainWindow->updateAppUpgardeBtnState();

@@ -7,17 +7,17 @@
 #include "capture/InputSignalReactions.h"
 #include "capture/UpdatePrompts.h"
 
-class MainPage;
+#include "capture/MainPage.h"
 
 // The capture page as its status, device, input-signal, live-edit and update-prompt parts see it.
-class MainPageReactionPorts : public GraphStatusHost,
+class MainPage::ReactionPorts : public GraphStatusHost,
                               public DevicePlugHost,
                               public DeviceListHost,
                               public InputSignalHost,
                               public DeviceEditHost,
                               public UpdatePromptHost {
 public:
-    explicit MainPageReactionPorts(MainPage& page);
+    explicit ReactionPorts(MainPage& page);
 
     // ---- Shared by the parts
     PREVIEW_MODE previewMode() override;

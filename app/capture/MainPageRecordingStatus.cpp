@@ -1,7 +1,7 @@
 #include "capture/MainPage.h"
 
 #include "foundation/SettingsGroupName.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QDebug>
 #include <QSettings>

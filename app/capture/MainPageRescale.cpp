@@ -3,10 +3,7 @@
 
 #include "capture/CanvasSettings.h"
 
-void MainPage::resizeAVSourcebyCanvas(QSize storedCanvas)
-{
-    m_canvasSettings->scaleSceneFrom(storedCanvas);
-}
+void MainPage::resizeAVSourcebyCanvas(QSize storedCanvas) { m_canvasSettings->scaleSceneFrom(storedCanvas); }
 
 void MainPage::resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution)
 {

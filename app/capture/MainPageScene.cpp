@@ -11,9 +11,9 @@
 #include <algorithm>
 
 // The page's scene, mode, canvas and devices as the scene store sees them.
-class MainPageSceneStoreHost : public SceneStoreHost {
+class MainPage::PageSceneStoreHost : public SceneStoreHost {
 public:
-    explicit MainPageSceneStoreHost(MainPage& page)
+    explicit PageSceneStoreHost(MainPage& page)
         : m_page(page)
     {
     }
@@ -41,7 +41,7 @@ private:
 
 std::unique_ptr<SceneStoreHost> MainPage::makeSceneStoreHost()
 {
-    return std::make_unique<MainPageSceneStoreHost>(*this);
+    return std::make_unique<PageSceneStoreHost>(*this);
 }
 
 void MainPage::loadAVSources()

@@ -4,7 +4,7 @@
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 

@@ -1,9 +1,10 @@
 #include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 
 #include "capture/CanvasSettings.h"
 #include "capture/RunFailureNotice.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>
@@ -63,15 +64,16 @@ bool MainPage::stopPreview()
         return false;
     }
     stopDetection();
-    qDebug() << Q_FUNC_INFO << "m_streamSinkId" << m_streamSinkId << "m_streaming" << (m_streaming ? "true" : "false");
-    if (m_streamSinkId != -1 && m_streaming) {
+    const RecordStreamPanel& panel = *m_recordStream;
+    qDebug() << Q_FUNC_INFO << "m_streamSinkId" << panel.streamSinkId() << "m_streaming" << (isStreaming() ? "true" : "false");
+    if (panel.streamSinkId() != -1 && isStreaming()) {
         stopStreaming();
-        waitOutput(m_streaming);
+        waitOutput(panel.streamingFlag());
     }
-    qDebug() << Q_FUNC_INFO << "m_recordSinkId" << m_recordSinkId << "m_recording" << (m_recording ? "true" : "false");
-    if (m_recordSinkId != -1 && m_recording) {
+    qDebug() << Q_FUNC_INFO << "m_recordSinkId" << panel.recordSinkId() << "m_recording" << (isRecording() ? "true" : "false");
+    if (panel.recordSinkId() != -1 && isRecording()) {
         stopRecording();
-        waitOutput(m_recording);
+        waitOutput(panel.recordingFlag());
     }
     if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
         m_canvasSettings->forgetPrevious();

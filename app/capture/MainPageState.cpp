@@ -1,4 +1,5 @@
 #include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 
 #include "capture/CaptureControlStates.h"
 #include "capture/WidgetVideo.h"
@@ -41,16 +42,13 @@ void MainPage::change2IdleMode()
 {
     qDebug() << Q_FUNC_INFO << "entry";
     stopDetection();
-    if (m_streamSinkId != -1 && m_streaming)
+    if (m_recordStream->streamSinkId() != -1 && isStreaming())
         stopStreaming();
-    if (m_recordSinkId != -1 && m_recording)
+    if (m_recordStream->recordSinkId() != -1 && isRecording())
         stopRecording();
     deleteGraph();
     m_scene->forgetAllSources();
-    m_streamSinkId = -1;
-    m_streaming = false;
-    m_recordSinkId = -1;
-    m_recording = false;
+    m_recordStream->forgetSinks();
     changeState(m_previewMode, KIV_UI_STATE_IDLE, true);
     m_previewMode = PREVIEW_MODE_NONE;
     m_captureSourceId = -1;

@@ -2,9 +2,12 @@
 #include "capture/MainPage.h"
 
 #include "accounts/CdnStreamingManager.h"
+#include "capture/CaptureControlStates.h"
 #include "capture/CapturePageWiring.h"
 #include "capture/PageLayout.h"
 #include "capture/WidgetVideo.h"
+#include "chatroom/ChatKeywordEffects.h"
+#include "controls/RecordStreamPanel.h"
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 
@@ -13,7 +16,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -27,8 +29,6 @@ struct MainPage::FormWidget {
 };
 
 namespace {
-
-constexpr int kStreamEncoderH265 = 3;
 
 // Finds the widget of the member's class by name and keeps it in the member; false when none is there.
 template <auto Member>
@@ -49,12 +49,6 @@ void setUpLevelMeter(WidgetAudioLevel* meter)
     meter->setDecrementInterval(5);
 }
 
-void giveListView(QComboBox* combo)
-{
-    if (combo)
-        combo->setView(new QListView());
-}
-
 } // namespace
 
 void MainPage::connectWires(QWidget* root, int first, int last)
@@ -72,11 +66,7 @@ const MainPage::FormWidget MainPage::kFormWidgets[] = {
     {"widgetNoDevice", &findFormWidget<&MainPage::m_widgetNoDevice>},
     {"widgetSingleDeviceBar", &findFormWidget<&MainPage::m_widgetSingleDeviceBar>},
     {"widgetNoDeviceDesc", &findFormWidget<&MainPage::m_widgetNoDeviceDesc>},
-    {"widgetChatroomEnable", &findFormWidget<&MainPage::m_widgetChatroomEnable>},
-    {"widgetChatRoom", &findFormWidget<&MainPage::m_widgetChatRoom>},
     {"widgetMainControl", &findFormWidget<&MainPage::m_widgetMainControl>},
-    {"widget_right_stream", &findFormWidget<&MainPage::m_widget_right_stream>},
-    {"widget_left_record", &findFormWidget<&MainPage::m_widget_left_record>},
     {"widgetRightControl", &findFormWidget<&MainPage::m_widgetRightControl>},
     {"widgetRightBasic", &findFormWidget<&MainPage::m_widgetRightBasic>},
     {"widgetCanvas", &findFormWidget<&MainPage::m_widgetCanvas>},
@@ -94,51 +84,19 @@ const MainPage::FormWidget MainPage::kFormWidgets[] = {
     {"btnEffectPipSBar", &findFormWidget<&MainPage::m_btnEffectPipSBar>},
     {"btnEditPipSBar", &findFormWidget<&MainPage::m_btnEditPipSBar>},
     {"btnDeletePipSBar", &findFormWidget<&MainPage::m_btnDeletePipSBar>},
-    {"tab_record", &findFormWidget<&MainPage::m_tab_record>},
-    {"tab_streaming", &findFormWidget<&MainPage::m_tab_streaming>},
     {"btnFullscreen", &findFormWidget<&MainPage::m_btnFullscreen>},
-    {"btnShowChatRoom", &findFormWidget<&MainPage::m_btnShowChatRoom>},
-    {"btnEditChatRoom", &findFormWidget<&MainPage::m_btnEditChatRoom>},
     {"btnExternalMute", &findFormWidget<&MainPage::m_btnExternalMute>},
     {"btnMainMute", &findFormWidget<&MainPage::m_btnMainMute>},
     {"btnVoiceMixer", &findFormWidget<&MainPage::m_btnVoiceMixer>},
     {"btnMainMonitor", &findFormWidget<&MainPage::m_btnMainMonitor>},
-    {"btnStream", &findFormWidget<&MainPage::m_btnStream>},
-    {"btnRecord", &findFormWidget<&MainPage::m_btnRecord>},
-    {"btnAddCdn", &findFormWidget<&MainPage::m_btnAddCdn>},
-    {"btnEditCdn", &findFormWidget<&MainPage::m_btnEditCdn>},
-    {"btnRemoveCdn", &findFormWidget<&MainPage::m_btnRemoveCdn>},
-    {"btnAddStreamQuality", &findFormWidget<&MainPage::m_btnAddStreamQuality>},
-    {"btnEditStreamQuality", &findFormWidget<&MainPage::m_btnEditStreamQuality>},
-    {"btnRemoveStreamQuality", &findFormWidget<&MainPage::m_btnRemoveStreamQuality>},
-    {"btnStreamEncodeInfo", &findFormWidget<&MainPage::m_btnStreamEncodeInfo>},
-    {"btnAddRecordQuality", &findFormWidget<&MainPage::m_btnAddRecordQuality>},
-    {"btnEditRecordQuality", &findFormWidget<&MainPage::m_btnEditRecordQuality>},
-    {"btnRemoveRecordQuality", &findFormWidget<&MainPage::m_btnRemoveRecordQuality>},
-    {"btnAddVideoCategory", &findFormWidget<&MainPage::m_btnAddVideoCategory>},
-    {"btnRemoveVideoCategory", &findFormWidget<&MainPage::m_btnRemoveVideoCategory>},
-    {"btnRecordEncodeInfo", &findFormWidget<&MainPage::m_btnRecordEncodeInfo>},
-    {"btnSnapshot", &findFormWidget<&MainPage::m_btnSnapshot>},
     {"listDevice1", &findFormWidget<&MainPage::m_listDevice1>},
     {"listAVSource", &findFormWidget<&MainPage::m_listWidgetAVSource>},
     {"labelNoDeviceDesc", &findFormWidget<&MainPage::m_labelNoDeviceDesc>},
     {"labelSplitLine_4", &findFormWidget<&MainPage::m_labelSplitLine_4>},
-    {"textStreamEncodeInfo", &findFormWidget<&MainPage::m_textStreamEncodeInfo>},
-    {"textRecordEncodeInfo", &findFormWidget<&MainPage::m_textRecordEncodeInfo>},
-    {"cbCdnSelect", &findFormWidget<&MainPage::m_cbCdnSelect>},
-    {"cbStremingVideoEncoder", &findFormWidget<&MainPage::m_cbStremingVideoEncoder>},
-    {"cbStreamQuality", &findFormWidget<&MainPage::m_cbStreamQuality>},
-    {"cbSameAsStream", &findFormWidget<&MainPage::m_cbSameAsStream>},
-    {"cbVideoEncoder", &findFormWidget<&MainPage::m_cbVideoEncoder>},
-    {"cbRecordQuality", &findFormWidget<&MainPage::m_cbRecordQuality>},
-    {"cbVideoCategory", &findFormWidget<&MainPage::m_cbVideoCategory>},
-    {"checkBoxStreamWithRecord", &findFormWidget<&MainPage::m_checkBoxStreamWithRecord>},
     {"sliderVolume", &findFormWidget<&MainPage::m_sliderVolume>},
     {"sliderMic", &findFormWidget<&MainPage::m_sliderMic>},
     {"widgetMainAudioLevel", &findFormWidget<&MainPage::m_widgetMainAudioLevel>},
     {"widgetExternalnAudioLevel", &findFormWidget<&MainPage::m_widgetExternalnAudioLevel>},
-    {"widgetRecordTimer", &findFormWidget<&MainPage::m_widgetRecordTimer>},
-    {"widgetStreamTimer", &findFormWidget<&MainPage::m_widgetStreamTimer>},
 };
 
 void MainPage::findPageWidgets(QWidget* root)
@@ -149,6 +107,18 @@ void MainPage::findPageWidgets(QWidget* root)
     }
 }
 
+void MainPage::giveControlsView()
+{
+    m_audio.setView({m_sliderVolume, m_sliderMic, m_btnMainMute, m_btnExternalMute, m_btnMainMonitor,
+                     m_widgetMainAudioLevel, m_widgetExternalnAudioLevel});
+    m_controlStates->setView({m_btnAddAudioInput, m_btnAddCapture, m_btnAddChatRoom, m_btnAddDevice, m_btnAddFilm,
+                              m_btnAddText, m_btnDeletePipSBar, m_btnEditPipSBar, m_btnEditVideoSrouce,
+                              m_btnEffectPipSBar, m_btnExternalMute, m_btnFullscreen, m_btnIAddmage, m_btnMainMonitor,
+                              m_btnMainMute, m_btnVoiceMixer, m_btn_multi, m_btn_single, m_listDevice1,
+                              m_listWidgetAVSource, m_sliderMic, m_sliderVolume, m_videoWidget, m_widgetMultiple,
+                              m_widgetNoDeviceDesc, m_widgetSingle, m_recordStream->form()});
+}
+
 void MainPage::setRootLayout(QWidget* root)
 {
     if (!root) {
@@ -156,6 +126,10 @@ void MainPage::setRootLayout(QWidget* root)
         return;
     }
     findPageWidgets(root);
+    m_recordStream->findWidgets(root);
+    m_chatKeywords->findWidgets(root);
+    giveControlsView();
+    const RecordStreamForm& panel = m_recordStream->form();
     m_layout->setWidgets({m_widgetSwitchContent, m_widgetCanvas, m_labelSplitLine_4, m_widgetMainControl,
                           m_widgetRightControl, m_widgetRightBasic,
                           {m_sliderVolume, m_widgetMainAudioLevel, m_sliderMic, m_widgetExternalnAudioLevel},
@@ -167,72 +141,35 @@ void MainPage::setRootLayout(QWidget* root)
     if (m_listWidgetAVSource)
         m_listWidgetAVSource->setContextMenuPolicy(Qt::CustomContextMenu);
     connectWires(root, 7, 17);
-    if (m_btnShowChatRoom)
-        m_btnShowChatRoom->setEnabled(false);
+    if (QPushButton* showChat = m_chatKeywords->form().showButton)
+        showChat->setEnabled(false);
     connectWires(root, 18, 30);
     setUpLevelMeter(m_widgetMainAudioLevel);
     setUpLevelMeter(m_widgetExternalnAudioLevel);
-    if (m_widget_right_stream)
-        m_widget_right_stream->hide();
     const int cdnIndex = CdnStreamingManager::getInstance()->getCurrentLoginCdnIndex();
     connectWires(root, 31, 34);
-    fillStreamEncoderCombo();
-    connectWires(root, 35, 39);
-    restoreStreamSettings(root, cdnIndex);
+    m_recordStream->destinations().fillStreamEncoderCombo();
+    connectWires(root, 35, 40);
+    // The stored choices reach the connected check box and account combo, and through them the panel.
+    m_recordStream->destinations().restoreStreamBackup();
+    connectWires(root, 41, 42);
+    m_recordStream->destinations().restoreAccounts(cdnIndex);
     connectWires(root, 43, 48);
-    for (QComboBox* combo : {m_cbVideoEncoder, m_cbRecordQuality, m_cbVideoCategory})
-        giveListView(combo);
-    initRecordPanelContent();
+    m_recordStream->choices().initRecordPanelContent();
     connectWires(root, 49, 49);
     createVideoWidget();
+    // The state rules hide the preview's border too, which exists only now.
+    giveControlsView();
     connectWires(root, 50, 57);
     m_keyboard = std::make_unique<CapturePageKeyboard>(
         root,
         QList<QAbstractButton*>{m_btn_single, m_btn_multi, m_btnAddDevice, m_btnAddAudioInput, m_btnAddText,
                                 m_btnIAddmage, m_btnAddFilm, m_btnAddCapture, m_btnAddChatRoom, m_btnEffectPipSBar,
-                                m_btnEditPipSBar, m_btnDeletePipSBar, m_btnFullscreen, m_btnRecord, m_btnStream,
-                                m_btnSnapshot},
+                                m_btnEditPipSBar, m_btnDeletePipSBar, m_btnFullscreen, panel.btnRecord, panel.btnStream,
+                                panel.btnSnapshot},
         m_listWidgetAVSource, m_btnDeletePipSBar);
-    showChatRoom(m_chatRoomShown);
+    showChatRoom(m_chatKeywords->panelShown());
     deviceUpdate();
-}
-
-// The stream encoders without the device's own encoding, and never H.265.
-void MainPage::fillStreamEncoderCombo()
-{
-    if (!m_cbStremingVideoEncoder)
-        return;
-    giveListView(m_cbStremingVideoEncoder);
-    for (const QString& name : getVideoEncoderListTrForStream(false)) {
-        const int encoder = convertVideoEncoder(name);
-        if (encoder == kStreamEncoderH265)
-            continue;
-        m_cbStremingVideoEncoder->addItem(QIcon(), name, encoder);
-    }
-    m_cbStremingVideoEncoder->setCurrentIndex(CdnStreamingManager::getInstance()->getCurrentVideoEncordIndex());
-}
-
-// The stored stream-with-record choice and the stored accounts; the account combo and the check
-// box are already connected, so their changes reach the page afterwards.
-void MainPage::restoreStreamSettings(QWidget* root, int cdnIndex)
-{
-    CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
-    const bool withRecord = accounts->getStreamingWithRecordStatus();
-    connectWires(root, 40, 40);
-    if (m_checkBoxStreamWithRecord)
-        m_checkBoxStreamWithRecord->setChecked(withRecord);
-    if (m_cbSameAsStream) {
-        giveListView(m_cbSameAsStream);
-        m_cbSameAsStream->setEnabled(withRecord);
-        m_cbSameAsStream->setCurrentIndex(accounts->getCurrentStreamingBackupIndex());
-    }
-    connectWires(root, 41, 42);
-    if (m_cbCdnSelect) {
-        m_cbCdnSelect->addItems(accounts->getCdnLoginUserNameList());
-        m_cbCdnSelect->setCurrentIndex(cdnIndex);
-    }
-    for (QComboBox* combo : {m_cbCdnSelect, m_cbStreamQuality, m_cbSameAsStream})
-        giveListView(combo);
 }
 
 // The preview surface at the front of the canvas, after the canvas has settled.

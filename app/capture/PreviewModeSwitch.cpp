@@ -1,11 +1,12 @@
 #include "capture/PreviewModeSwitch.h"
 
 #include "capture/MainPage.h"
+#include "chatroom/ChatKeywordEffects.h"
 
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>
@@ -46,29 +47,30 @@ bool hasFilm(const QList<AVSource>& sources)
 
 } // namespace
 
-PreviewModeSwitch::PreviewModeSwitch(MainPage& page)
+PreviewModeSwitch::PreviewModeSwitch(MainPage& page, PreviewModeSwitchHost& host)
     : m_page(page)
+    , m_host(host)
 {
 }
 
 void PreviewModeSwitch::changePreviewMode(PREVIEW_MODE mode)
 {
-    qDebug() << kSwitch << "entry, change mode form " << m_page.m_previewMode << "to" << mode;
-    if (mode == m_page.m_previewMode && m_page.m_uiState.current() >= KIV_UI_STATE_PREVIEW)
+    qDebug() << kSwitch << "entry, change mode form " << m_page.getPreviewMode() << "to" << mode;
+    if (mode == m_page.getPreviewMode() && m_host.uiState().current() >= KIV_UI_STATE_PREVIEW)
         return;
     // The page's state change records the new mode; the scene saved below is that of the mode left.
-    const PREVIEW_MODE leaving = m_page.m_previewMode;
+    const PREVIEW_MODE leaving = m_page.getPreviewMode();
     hideSelectionAndMessage();
     m_page.changeState(mode, KIV_UI_STATE_CHANGING, true);
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QLatin1String(kDisplayModeKey), int(mode));
     settings.sync();
-    if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_page.m_videoSource.deviceId.isEmpty())) {
-        m_page.m_previewMode = leaving;
+    if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_host.videoSource().deviceId.isEmpty())) {
+        m_host.setPreviewMode(leaving);
         m_page.saveAVSources();
     }
-    m_page.m_videoSource = AVSource();
-    m_page.m_previewMode = mode;
+    m_host.videoSource() = AVSource();
+    m_host.setPreviewMode(mode);
     const bool firstRun = settings.value(QLatin1String(kFirstRunKey), true).toBool();
     SwitchEnd end = SwitchEnd::Finish;
     if (mode == PREVIEW_MODE_SINGLE && !firstRun)
@@ -80,32 +82,32 @@ void PreviewModeSwitch::changePreviewMode(PREVIEW_MODE mode)
         return;
     }
     // A switch that gives up never leaves the page locked with its controls disabled.
-    if (m_page.m_uiState.current() == KIV_UI_STATE_CHANGING) {
+    if (m_host.uiState().current() == KIV_UI_STATE_CHANGING) {
         qDebug() << kSwitch << "leave the changing state";
-        m_page.changeState(m_page.m_previewMode, KIV_UI_STATE_IDLE, true);
+        m_page.changeState(m_page.getPreviewMode(), KIV_UI_STATE_IDLE, true);
     }
 }
 
 void PreviewModeSwitch::hideSelectionAndMessage()
 {
-    if (m_page.m_videoWidget)
-        m_page.m_videoWidget->update();
+    if (m_host.videoWidget())
+        m_host.videoWidget()->update();
     m_page.hideSourceMessage();
 }
 
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToMultipleMode(bool firstRun)
 {
-    if (m_page.m_graph && m_page.isPreviewing()) {
+    if (m_host.graph() && m_page.isPreviewing()) {
         m_page.stopPreview();
         hideSelectionAndMessage();
     }
-    m_page.m_scene->records().clear();
-    m_page.m_videoSource = AVSource();
+    m_page.scene().records().clear();
+    m_host.videoSource() = AVSource();
     qDebug() << kSwitch << "try to restore pip source";
     m_page.loadAVSources();
     if (!firstRun)
         return restoreSavedScene();
-    if (!m_page.m_scene->records().isEmpty()) {
+    if (!m_page.scene().records().isEmpty()) {
         // A scene the user made is never replaced by the default one.
         qDebug() << kSwitch << "a saved scene exists; the default scene is not built";
         endFirstRun();
@@ -123,11 +125,11 @@ void PreviewModeSwitch::endFirstRun()
 
 void PreviewModeSwitch::appendAudioSource(const KivGstAudioDevice& device, bool automatic)
 {
-    const AVSource audio = m_page.audioDeviceSource(device, automatic);
+    const AVSource audio = m_host.audioDeviceSource(device, automatic);
     const bool external = audio.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
     qDebug() << kSwitch << audio.title << (external ? "is external device!" : "is internal device!");
-    m_page.m_pendingAvSources.append(audio);
-    qDebug() << kSwitch << "will be added source count:" << m_page.m_pendingAvSources.size();
+    m_host.pendingSources().append(audio);
+    qDebug() << kSwitch << "will be added source count:" << m_host.pendingSources().size();
 }
 
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
@@ -137,8 +139,8 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
-    m_page.m_pendingAvSources.clear();
-    m_page.m_scene->records().clear();
+    m_host.pendingSources().clear();
+    m_page.scene().records().clear();
     QString chosen;
     for (const QString& id : m_page.getVideoDeviceIdList()) {
         if (m_page.isKivDevice(id) && m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
@@ -173,11 +175,11 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
         if (audio.builtIn)
             appendAudioSource(audio, false);
     }
-    m_page.m_waitingForSource = true;
+    m_host.waitingForSource() = true;
     m_page.createAVSource(&video);
-    m_page.m_scene->records().append(video);
+    m_page.scene().records().append(video);
     qDebug() << kSwitch << "default video device:" << video.title << "source id:" << video.srcId;
-    m_page.m_videoSource = video;
+    m_host.videoSource() = video;
     m_page.saveAVSources();
     if (waitForSwitchGraphRun() == SwitchEnd::Leave)
         return SwitchEnd::Leave;
@@ -188,28 +190,28 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
 
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::restoreSavedScene()
 {
-    m_page.m_pendingAvSources = m_page.m_scene->records();
-    m_page.m_scene->records().clear();
-    qDebug() << kSwitch << "m_scene->records() count:" << m_page.m_pendingAvSources.size();
+    m_host.pendingSources() = m_page.scene().records();
+    m_page.scene().records().clear();
+    qDebug() << kSwitch << "m_scene->records() count:" << m_host.pendingSources().size();
     qDebug() << kSwitch << "create multiple graph!";
     if (!m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate())) {
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
     const int first = takeFirstSourceIndex();
-    if (m_page.m_mainWindow && m_page.m_mainWindow->isClosing()) {
+    if (m_host.window() && m_host.window()->isClosing()) {
         qCritical() << kSwitch << "main window is closed!";
         return SwitchEnd::Leave;
     }
     qDebug() << kSwitch << "min z order of pip source is " << first;
-    if (first < 0 && m_page.m_pendingAvSources.isEmpty()) {
+    if (first < 0 && m_host.pendingSources().isEmpty()) {
         runEmptyCanvas();
         finishMultipleRun();
         return SwitchEnd::Finish;
     }
-    AVSource source = m_page.m_pendingAvSources.takeAt(first < 0 ? 0 : first);
+    AVSource source = m_host.pendingSources().takeAt(first < 0 ? 0 : first);
     qDebug() << kSwitch << "add source(" << source.title << ") to graph";
-    if (!m_page.m_graphStatus->startSceneSource(source) && !m_page.m_graphStatus->createNextWaitingSource()) {
+    if (!m_host.graphStatus().startSceneSource(source) && !m_host.graphStatus().createNextWaitingSource()) {
         // Nothing of the scene could be made: the canvas runs, and each source keeps its warning.
         runEmptyCanvas();
         finishMultipleRun();
@@ -225,25 +227,25 @@ int PreviewModeSwitch::takeFirstSourceIndex()
 {
     int candidate = -1;
     int i = 0;
-    while (i < m_page.m_pendingAvSources.size()) {
-        AVSource& source = m_page.m_pendingAvSources[i];
+    while (i < m_host.pendingSources().size()) {
+        AVSource& source = m_host.pendingSources()[i];
         qDebug() << kSwitch << "get type" << source.type << "by index" << i << "name:" << source.title;
         const bool deviceSource = source.type == AVSource::VIDEO_DEVICE || source.type == AVSource::AUDIO_DEVICE;
         const KivGstDevice::TYPE kind = source.type == AVSource::VIDEO_DEVICE ? KivGstDevice::TYPE_VIDEO_SOURCE
                                                                                 : KivGstDevice::TYPE_AUDIO_SOURCE;
         if (!m_page.isAVSourceExist(source)) {
             qDebug() << kSwitch << "source not exist!";
-            m_page.m_scene->records().append(m_page.m_pendingAvSources.takeAt(i));
+            m_page.scene().records().append(m_host.pendingSources().takeAt(i));
             continue;
         }
         if (deviceSource && !m_page.isDeviceAvailable(kind, source.deviceId, true)) {
             qDebug() << kSwitch << "device not available!";
-            m_page.m_scene->records().append(m_page.m_pendingAvSources.takeAt(i));
+            m_page.scene().records().append(m_host.pendingSources().takeAt(i));
             continue;
         }
         if (source.type == AVSource::VIDEO_DEVICE) {
             qDebug() << kSwitch << "get z order" << source.zOrder << "by index" << i;
-            const int candidateZ = candidate < 0 ? -1 : m_page.m_pendingAvSources[candidate].zOrder;
+            const int candidateZ = candidate < 0 ? -1 : m_host.pendingSources()[candidate].zOrder;
             if (candidateZ == -1 || (source.zOrder != -1 && source.zOrder < candidateZ)) {
                 qDebug() << kSwitch << "change min z order to index:" << i;
                 candidate = i;
@@ -259,9 +261,9 @@ void PreviewModeSwitch::runEmptyCanvas()
     qDebug() << kSwitch << "create empty graph!!!!";
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
     mixer.frameRate = m_page.getMiltiplePreviewFrameRate();
-    if (m_page.m_graph)
-        m_page.m_graph->setVideoMixerOutputProperty(mixer);
-    KivGstQWidgetRenderer renderer(m_page.m_videoWidget);
+    if (m_host.graph())
+        m_host.graph()->setVideoMixerOutputProperty(mixer);
+    KivGstQWidgetRenderer renderer(m_host.videoWidget());
     qDebug() << kSwitch << "run graph!!!!";
     m_page.runGraph(&renderer);
 }
@@ -272,18 +274,18 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForSwitchGraphRun()
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kGraphRunWaitMs) {
-        if (!m_page.m_graph)
+        if (!m_host.graph())
             break;
-        if (m_page.isPreviewing() && !m_page.m_graphStarting)
+        if (m_page.isPreviewing() && !m_host.graphStarting())
             break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
     }
-    if (!m_page.m_graph) {
+    if (!m_host.graph()) {
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
     // A deadline reached without a run is a failure too, also when no run was ever asked for.
-    if (m_page.m_graphStarting || !m_page.isPreviewing()) {
+    if (m_host.graphStarting() || !m_page.isPreviewing()) {
         qCritical() << kSwitch << "timeout, run graph failed!!";
         m_page.displayFaqMsgBoxAndCloseAP();
         return SwitchEnd::Leave;
@@ -295,19 +297,19 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForSwitchGraphRun()
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForFilmReady()
 {
     qDebug() << kSwitch << "Waiting for film ready";
-    if (!hasFilm(m_page.m_scene->records())) {
+    if (!hasFilm(m_page.scene().records())) {
         qDebug() << kSwitch << "film not exist!";
     } else {
         QElapsedTimer waited;
         waited.start();
-        while (!hasReadyFilm(m_page.m_scene->records()) && waited.elapsed() < kFilmReadyWaitMs)
+        while (!hasReadyFilm(m_page.scene().records()) && waited.elapsed() < kFilmReadyWaitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
-        if (hasReadyFilm(m_page.m_scene->records()))
+        if (hasReadyFilm(m_page.scene().records()))
             qDebug() << kSwitch << "film is ready!";
         else
             qCritical() << kSwitch << "waiting for  ready is timeout!";
     }
-    if (!m_page.m_graph) {
+    if (!m_host.graph()) {
         qCritical() << kSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
@@ -316,8 +318,8 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForFilmReady()
 
 void PreviewModeSwitch::finishMultipleRun()
 {
-    if (m_page.m_videoSource.type == AVSource::VIDEO_DEVICE) {
-        const KivGstVideoDevice device = m_page.getVideoDeviceById(m_page.m_videoSource.deviceId);
+    if (m_host.videoSource().type == AVSource::VIDEO_DEVICE) {
+        const KivGstVideoDevice device = m_page.getVideoDeviceById(m_host.videoSource().deviceId);
         KivDeviceController::COLOR_RANGE_FORMULA formula{};
         const bool colorRanged = device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61;
         if (colorRanged && m_page.getColorRange(device.getPath(), device.product, formula)
@@ -327,19 +329,13 @@ void PreviewModeSwitch::finishMultipleRun()
     m_page.updateListWidgetOfPipSrc();
     m_page.restoreAllAudioSettings();
     m_page.initVideoEffect();
-    if (m_page.m_chatRoomShown) {
-        if (m_page.m_btnEditChatRoom)
-            m_page.m_btnEditChatRoom->show();
-        if (m_page.m_widgetChatroomEnable)
-            m_page.m_widgetChatroomEnable->show();
-        m_page.onBtnEnableFilterKeywordClicked(m_page.m_keywordEffectsEnabled);
-    }
+    m_host.chatKeywords().previewModeChanged(true);
 }
 
 void PreviewModeSwitch::finishPreviewModeSwitch(PREVIEW_MODE mode)
 {
-    if (m_page.m_mainWindow)
-        m_page.reSizeTo(m_page.m_mainWindow->width(), m_page.m_mainWindow->height());
+    if (m_host.window())
+        m_page.reSizeTo(m_host.window()->width(), m_host.window()->height());
     m_page.changeState(mode, KIV_UI_STATE_PREVIEW, true);
     m_page.changeDeviceLed(1);
     if (mode == PREVIEW_MODE_MULTIPLE)

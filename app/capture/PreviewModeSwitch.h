@@ -7,7 +7,45 @@
 #include <QList>
 #include <QString>
 
+class CaptureStateMachine;
+class ChatKeywordEffects;
+class GraphStatusReactions;
+class KivMediaGraph;
 class MainPage;
+class MainWindow;
+class QListWidget;
+class QPushButton;
+class WidgetVideo;
+
+// What the mode switch needs of the page beyond its public operations: the current source and
+// the sources waiting for the graph, the mode, the graph and the widgets it switches.
+class PreviewModeSwitchHost {
+public:
+    virtual ~PreviewModeSwitchHost() = default;
+
+    virtual AVSource& videoSource() = 0;
+    virtual QList<AVSource>& pendingSources() = 0;
+    virtual void setPreviewMode(PREVIEW_MODE mode) = 0;
+    // The running graph, null without one.
+    virtual KivMediaGraph* graph() = 0;
+    virtual bool& graphStarting() = 0;
+    virtual bool& waitingForSource() = 0;
+    virtual int& captureSourceId() = 0;
+    virtual CaptureStateMachine& uiState() = 0;
+    virtual GraphStatusReactions& graphStatus() = 0;
+    virtual ChatKeywordEffects& chatKeywords() = 0;
+    virtual MainWindow* window() = 0;
+    virtual WidgetVideo* videoWidget() = 0;
+    virtual QListWidget* deviceList() = 0;
+    virtual QListWidget* sourceList() = 0;
+    virtual QPushButton* fullscreenButton() = 0;
+    virtual AVSource audioDeviceSource(const KivGstAudioDevice& device, bool automatic) = 0;
+    virtual bool deviceInputSignal(const QString& path, KivGstDevice::PRODUCT product, bool& locked, int& width,
+                                   int& height, int& rate) = 0;
+    virtual bool waitForGraphRun(int deadlineMs) = 0;
+    virtual int deviceRowOf(const QString& id) const = 0;
+    virtual void reapplyColorRange(const QString& deviceId, bool logFailure) = 0;
+};
 class QSettings;
 class KivGstAudioDevice;
 class KivGstVideoDevice;
@@ -17,7 +55,8 @@ class KivGstVideoDevice;
 // stored scene otherwise, or the remembered card) and leaves the page in its preview or idle state.
 class PreviewModeSwitch {
 public:
-    explicit PreviewModeSwitch(MainPage& page);
+    // The page's public operations and what the host gives of the rest.
+    PreviewModeSwitch(MainPage& page, PreviewModeSwitchHost& host);
 
     // Builds or rebuilds the preview; a switch to the mode already previewing is refused.
     void changePreviewMode(PREVIEW_MODE mode);
@@ -61,4 +100,5 @@ private:
                                int fpsD, VIDEO_FORMAT format);
 
     MainPage& m_page;
+    PreviewModeSwitchHost& m_host;
 };

@@ -1,7 +1,7 @@
 #include "capture/PreviewModeSwitch.h"
 
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QDebug>
@@ -27,19 +27,19 @@ bool PreviewModeSwitch::startSinglePreviewByDeviceId(QString deviceId, int width
 {
     qDebug("%s, entry, devicid:%s, width:%d, height:%d, fpsN:%d, fpsD:%d, video format:%d, video decoder:%d",
            Q_FUNC_INFO, qPrintable(deviceId), width, height, fpsN, fpsD, int(format), int(decoder));
-    if (m_page.m_previewMode == PREVIEW_MODE_MULTIPLE) {
+    if (m_page.getPreviewMode() == PREVIEW_MODE_MULTIPLE) {
         qCritical() << Q_FUNC_INFO << "current is multiple preview mode.";
         return false;
     }
     m_page.changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_CHANGING, true);
     QListWidgetItem* row = nullptr;
-    for (int i = 0; m_page.m_listDevice1 && i < m_page.m_listDevice1->count() && !row; ++i) {
-        if (m_page.m_listDevice1->item(i)->data(Qt::UserRole).toString() == deviceId)
-            row = m_page.m_listDevice1->item(i);
+    for (int i = 0; m_host.deviceList() && i < m_host.deviceList()->count() && !row; ++i) {
+        if (m_host.deviceList()->item(i)->data(Qt::UserRole).toString() == deviceId)
+            row = m_host.deviceList()->item(i);
     }
     if (!row) {
         qCritical() << Q_FUNC_INFO << "item of list is not found!";
-        m_page.changeState(PREVIEW_MODE_SINGLE, m_page.m_uiState.last(), true);
+        m_page.changeState(PREVIEW_MODE_SINGLE, m_host.uiState().last(), true);
         return false;
     }
     const KivGstVideoDevice device = m_page.getVideoDeviceById(deviceId);
@@ -48,18 +48,18 @@ bool PreviewModeSwitch::startSinglePreviewByDeviceId(QString deviceId, int width
         followVrrSignal(device, width, height, fpsN, fpsD, format);
     m_page.startPreview(deviceId, width, height, fpsN, fpsD, format, decoder);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-    if (!m_page.waitForGraphRun(kSinglePreviewRunWaitMs)) {
+    if (!m_host.waitForGraphRun(kSinglePreviewRunWaitMs)) {
         m_page.changeState(PREVIEW_MODE_SINGLE, m_page.getLastUiState(), true);
         return false;
     }
     m_page.changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_PREVIEW, true);
-    m_page.m_listDevice1->setCurrentItem(row);
+    m_host.deviceList()->setCurrentItem(row);
     fillSingleVideoSource(deviceId, row->text(), width, height, fpsN, fpsD, format);
-    m_page.reapplyColorRange(deviceId, true);
-    if (m_page.hasDeviceSourceSaved(m_page.m_videoSource) >= 0)
-        m_page.updateVideoSourceToList(m_page.m_videoSource);
+    m_host.reapplyColorRange(deviceId, true);
+    if (m_page.hasDeviceSourceSaved(m_host.videoSource()) >= 0)
+        m_page.updateVideoSourceToList(m_host.videoSource());
     else
-        m_page.m_scene->records().append(m_page.m_videoSource);
+        m_page.scene().records().append(m_host.videoSource());
     m_page.saveAVSources();
     writeSingleDeviceId(deviceId);
     m_page.restoreAllAudioSettings();
@@ -77,22 +77,22 @@ void PreviewModeSwitch::prepareSingleScene(const QString& deviceId, const KivGst
     probe.deviceId = deviceId;
     probe.masterDeviceId = device.masterId;
     const bool saved = m_page.hasDeviceSourceSaved(probe) >= 0;
-    m_page.m_pendingAvSources = m_page.m_scene->records();
-    m_page.m_scene->records().clear();
+    m_host.pendingSources() = m_page.scene().records();
+    m_page.scene().records().clear();
     qDebug() << Q_FUNC_INFO << "remove all video device before start preview";
-    for (int i = m_page.m_pendingAvSources.size() - 1; i >= 0; --i) {
-        if (m_page.m_pendingAvSources[i].type != AVSource::VIDEO_DEVICE)
+    for (int i = m_host.pendingSources().size() - 1; i >= 0; --i) {
+        if (m_host.pendingSources()[i].type != AVSource::VIDEO_DEVICE)
             continue;
-        qDebug() << Q_FUNC_INFO << "remove video device:" << m_page.m_pendingAvSources[i].title;
-        m_page.m_pendingAvSources.removeAt(i);
+        qDebug() << Q_FUNC_INFO << "remove video device:" << m_host.pendingSources()[i].title;
+        m_host.pendingSources().removeAt(i);
     }
     qDebug() << Q_FUNC_INFO << "try to find audio device that is added automatically.";
-    for (int i = m_page.m_pendingAvSources.size() - 1; i >= 0; --i) {
-        const AVSource& source = m_page.m_pendingAvSources[i];
+    for (int i = m_host.pendingSources().size() - 1; i >= 0; --i) {
+        const AVSource& source = m_host.pendingSources()[i];
         const bool otherDevice = m_page.getAudioDeviceById(source.deviceId).masterId != device.masterId;
         if (otherDevice && source.type == AVSource::AUDIO_DEVICE && source.isAutomaticAdd) {
             qDebug() << Q_FUNC_INFO << "remove audio device:" << source.title;
-            m_page.m_pendingAvSources.removeAt(i);
+            m_host.pendingSources().removeAt(i);
         }
     }
     if (!saved)
@@ -102,18 +102,18 @@ void PreviewModeSwitch::prepareSingleScene(const QString& deviceId, const KivGst
 void PreviewModeSwitch::addDeviceAudio(const KivGstVideoDevice& device)
 {
     for (const KivGstAudioDevice& audio : m_page.getAudioDeviceByMasterId(device.masterId)) {
-        const bool listed = std::any_of(m_page.m_pendingAvSources.cbegin(), m_page.m_pendingAvSources.cend(), [&](const AVSource& s) {
+        const bool listed = std::any_of(m_host.pendingSources().cbegin(), m_host.pendingSources().cend(), [&](const AVSource& s) {
             return s.type == AVSource::AUDIO_DEVICE && s.deviceId == audio.id;
         });
         if (listed) {
             qDebug() << Q_FUNC_INFO << "audio device has in avsource list";
             continue;
         }
-        const AVSource source = m_page.audioDeviceSource(audio, true);
+        const AVSource source = m_host.audioDeviceSource(audio, true);
         const bool external = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
         qDebug() << Q_FUNC_INFO << audio.id << (external ? "is external device!" : "is internal device!");
-        m_page.m_pendingAvSources.append(source);
-        qDebug() << Q_FUNC_INFO << "will be added source count:" << m_page.m_pendingAvSources.size();
+        m_host.pendingSources().append(source);
+        qDebug() << Q_FUNC_INFO << "will be added source count:" << m_host.pendingSources().size();
     }
 }
 
@@ -160,15 +160,15 @@ void PreviewModeSwitch::followVrrSignal(const KivGstVideoDevice& device, int& wi
 void PreviewModeSwitch::fillSingleVideoSource(const QString& deviceId, const QString& title, int width, int height,
                                               int fpsN, int fpsD, VIDEO_FORMAT format)
 {
-    m_page.m_videoSource.type = AVSource::VIDEO_DEVICE;
-    m_page.m_videoSource.deviceId = deviceId;
-    m_page.m_videoSource.masterDeviceId = m_page.getVideoDeviceById(deviceId).masterId;
-    m_page.m_videoSource.srcId = m_page.m_captureSourceId;
-    m_page.m_videoSource.title = title;
-    m_page.m_videoSource.deviceSourceWidth = width;
-    m_page.m_videoSource.deviceSourceHeight = height;
-    m_page.m_videoSource.deviceSourceFpsN = fpsN;
-    m_page.m_videoSource.deviceSourceFpsD = fpsD;
-    m_page.m_videoSource.deviceSourceFormat = format;
+    m_host.videoSource().type = AVSource::VIDEO_DEVICE;
+    m_host.videoSource().deviceId = deviceId;
+    m_host.videoSource().masterDeviceId = m_page.getVideoDeviceById(deviceId).masterId;
+    m_host.videoSource().srcId = m_host.captureSourceId();
+    m_host.videoSource().title = title;
+    m_host.videoSource().deviceSourceWidth = width;
+    m_host.videoSource().deviceSourceHeight = height;
+    m_host.videoSource().deviceSourceFpsN = fpsN;
+    m_host.videoSource().deviceSourceFpsD = fpsD;
+    m_host.videoSource().deviceSourceFormat = format;
 }
 

@@ -1,8 +1,9 @@
 #include "capture/PreviewModeSwitch.h"
 
 #include "capture/MainPage.h"
+#include "chatroom/ChatKeywordEffects.h"
 
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 
 #include <QCoreApplication>
@@ -53,12 +54,12 @@ void processEventsFor(int ms)
 
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToSingleMode(QSettings& settings)
 {
-    if (m_page.m_graph && m_page.isPreviewing())
+    if (m_host.graph() && m_page.isPreviewing())
         m_page.stopPreview();
     hideSelectionAndMessage();
-    m_page.m_scene->records().clear();
-    if (m_page.m_listWidgetAVSource)
-        m_page.m_listWidgetAVSource->clear();
+    m_page.scene().records().clear();
+    if (m_host.sourceList())
+        m_host.sourceList()->clear();
     bool found = false;
     for (const QString& id : m_page.getVideoDeviceIdList()) {
         if (m_page.isKivDevice(id) && !m_page.isKivWebCamDevice(id)) {
@@ -73,44 +74,44 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToSingleMode(QSettings& se
         return SwitchEnd::Leave;
     }
     m_page.loadAVSources();
-    const QList<AVSource> loaded = m_page.m_scene->records();
-    m_page.m_pendingAvSources = loaded;
-    m_page.m_scene->records().clear();
+    const QList<AVSource> loaded = m_page.scene().records();
+    m_host.pendingSources() = loaded;
+    m_page.scene().records().clear();
     return restoreSingleDevice(settings, loaded);
 }
 
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::restoreSingleDevice(QSettings& settings, const QList<AVSource>& loadedScene)
 {
-    m_page.m_videoSource.deviceId = settings.value(QLatin1String(kSingleDeviceKey)).toString();
-    m_page.m_videoSource.type = AVSource::VIDEO_DEVICE;
-    qDebug() << kRestoreSwitch << "current video device" << m_page.m_videoSource.deviceId;
-    const bool saved = findSavedSingleSource(m_page.m_videoSource.deviceId);
+    m_host.videoSource().deviceId = settings.value(QLatin1String(kSingleDeviceKey)).toString();
+    m_host.videoSource().type = AVSource::VIDEO_DEVICE;
+    qDebug() << kRestoreSwitch << "current video device" << m_host.videoSource().deviceId;
+    const bool saved = findSavedSingleSource(m_host.videoSource().deviceId);
     m_page.reloadDeviceItem();
-    int row = m_page.deviceRowOf(m_page.m_videoSource.deviceId);
-    qDebug("%s restore single device id:%s index:%d is saved:%d", kRestoreSwitch, qUtf8Printable(m_page.m_videoSource.deviceId),
+    int row = m_host.deviceRowOf(m_host.videoSource().deviceId);
+    qDebug("%s restore single device id:%s index:%d is saved:%d", kRestoreSwitch, qUtf8Printable(m_host.videoSource().deviceId),
            row, saved ? 1 : 0);
-    if (m_page.m_videoSource.deviceId.isEmpty()) {
+    if (m_host.videoSource().deviceId.isEmpty()) {
         bool busy = false;
         if (!searchDefaultSingleDevice(busy, row)) {
             leaveSingleMode(busy, loadedScene, false);
             return SwitchEnd::Leave;
         }
-        settings.setValue(QLatin1String(kSingleDeviceKey), m_page.m_videoSource.deviceId);
+        settings.setValue(QLatin1String(kSingleDeviceKey), m_host.videoSource().deviceId);
     } else if (row < 0) {
         leaveSingleMode(false, loadedScene, false);
         return SwitchEnd::Leave;
-    } else if (!m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, m_page.m_videoSource.deviceId, true)) {
+    } else if (!m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, m_host.videoSource().deviceId, true)) {
         qDebug() << kRestoreSwitch << "1. device is occupied";
         leaveSingleMode(true, loadedScene, true);
         return SwitchEnd::Leave;
     }
-    const QString id = m_page.m_videoSource.deviceId;
+    const QString id = m_host.videoSource().deviceId;
     if (!m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, true)) {
         qDebug() << kRestoreSwitch << "2. device is occupied";
         leaveSingleMode(true, loadedScene, true);
         return SwitchEnd::Leave;
     }
-    if (m_page.m_mainWindow && m_page.m_mainWindow->isClosing()) {
+    if (m_host.window() && m_host.window()->isClosing()) {
         qCritical() << kRestoreSwitch << "main window is closed!";
         return SwitchEnd::Leave;
     }
@@ -118,11 +119,11 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::restoreSingleDevice(QSettings& s
         qDebug() << kRestoreSwitch << "has saved device configuration and index of device is" << row;
     } else {
         qDebug() << kRestoreSwitch << "cannot find device's configuration.";
-        m_page.m_videoSource = m_page.getDefaultParameterOfVideoDevice(id);
+        m_host.videoSource() = m_page.getDefaultParameterOfVideoDevice(id);
     }
     m_page.updateCurrentRecordDeviceId(id);
-    if (m_page.m_listDevice1 && row < m_page.m_listDevice1->count())
-        m_page.m_listDevice1->setCurrentRow(row);
+    if (m_host.deviceList() && row < m_host.deviceList()->count())
+        m_host.deviceList()->setCurrentRow(row);
     const KivGstVideoDevice device = m_page.getVideoDeviceById(id);
     dropOtherCaptureDevices(id);
     return startSingleGraph(device, row);
@@ -130,17 +131,17 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::restoreSingleDevice(QSettings& s
 
 bool PreviewModeSwitch::findSavedSingleSource(const QString& rememberedId)
 {
-    for (int i = 0; i < m_page.m_pendingAvSources.size(); ++i) {
-        const AVSource& entry = m_page.m_pendingAvSources[i];
+    for (int i = 0; i < m_host.pendingSources().size(); ++i) {
+        const AVSource& entry = m_host.pendingSources()[i];
         qDebug() << kRestoreSwitch << "index:" << i << "device id:" << entry.deviceId << "device type:" << entry.type;
         if (entry.type != AVSource::VIDEO_DEVICE || entry.deviceId != rememberedId)
             continue;
         qDebug() << kRestoreSwitch << "change to video device" << entry.title;
-        m_page.m_videoSource = m_page.m_pendingAvSources.takeAt(i);
+        m_host.videoSource() = m_host.pendingSources().takeAt(i);
         const KivGstVideoDevice device = m_page.getVideoDeviceById(rememberedId);
         if (device.id.isEmpty()) {
-            qDebug() << kRestoreSwitch << "video deivce(" << m_page.m_videoSource.title << ") not exist!";
-            m_page.m_videoSource = AVSource();
+            qDebug() << kRestoreSwitch << "video deivce(" << m_host.videoSource().title << ") not exist!";
+            m_host.videoSource() = AVSource();
             return false;
         }
         qDebug() << kRestoreSwitch << "check audio device if exist at listWillAddPipelineSource";
@@ -157,7 +158,7 @@ void PreviewModeSwitch::addCompanionAudioSources(const QString& masterId, bool o
     const QList<KivGstAudioDevice> companions = m_page.getAudioDeviceByMasterId(masterId);
     if (onlyMissing) {
         for (const KivGstAudioDevice& audio : companions) {
-            if (AVSourceController::findIndexByDeviceID(m_page.m_pendingAvSources, audio.id, false) >= 0) {
+            if (AVSourceController::findIndexByDeviceID(m_host.pendingSources(), audio.id, false) >= 0) {
                 qDebug() << kRestoreSwitch << "audio device exist!";
                 return;
             }
@@ -165,7 +166,7 @@ void PreviewModeSwitch::addCompanionAudioSources(const QString& masterId, bool o
         qDebug() << kRestoreSwitch << "if audio device not found, adding new audio source to listWillAddPipelineSource";
     }
     for (const KivGstAudioDevice& audio : companions) {
-        const int index = AVSourceController::findIndexByDeviceID(m_page.m_pendingAvSources, audio.id, false);
+        const int index = AVSourceController::findIndexByDeviceID(m_host.pendingSources(), audio.id, false);
         if (!onlyMissing && index >= 0) {
             qDebug() << kRestoreSwitch << "audio device exist at av sources list, index:" << index;
             continue;
@@ -188,14 +189,14 @@ bool PreviewModeSwitch::searchDefaultSingleDevice(bool& busy, int& row)
             }
         }
         busy = true;
-        row = m_page.deviceRowOf(id);
-        m_page.m_videoSource = m_page.getDefaultParameterOfVideoDevice(id);
-        addCompanionAudioSources(m_page.m_videoSource.masterDeviceId, false);
+        row = m_host.deviceRowOf(id);
+        m_host.videoSource() = m_page.getDefaultParameterOfVideoDevice(id);
+        addCompanionAudioSources(m_host.videoSource().masterDeviceId, false);
         for (const QString& audioId : m_page.getAudioDeviceIdList()) {
             const KivGstAudioDevice audio = m_page.getAudioDeviceById(audioId);
             if (!audio.builtIn)
                 continue;
-            const int index = AVSourceController::findIndexByDeviceID(m_page.m_pendingAvSources, audio.id, false);
+            const int index = AVSourceController::findIndexByDeviceID(m_host.pendingSources(), audio.id, false);
             if (index >= 0)
                 qDebug() << kRestoreSwitch << "audio device exist at av sources list, index:" << index;
             else
@@ -203,18 +204,18 @@ bool PreviewModeSwitch::searchDefaultSingleDevice(bool& busy, int& row)
         }
         break;
     }
-    return !m_page.m_videoSource.deviceId.isEmpty() && row >= 0;
+    return !m_host.videoSource().deviceId.isEmpty() && row >= 0;
 }
 
 void PreviewModeSwitch::leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene)
 {
     // The loaded scene goes back in any case, so that the next switch never saves an empty one.
-    m_page.m_scene->records() = loadedScene;
+    m_page.scene().records() = loadedScene;
     if (saveScene)
         m_page.saveAVSources();
     m_page.changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_IDLE, true);
-    if (m_page.m_btnFullscreen)
-        m_page.m_btnFullscreen->setEnabled(false);
+    if (m_host.fullscreenButton())
+        m_host.fullscreenButton()->setEnabled(false);
     const PreviewMessage& message = occupied ? kOccupiedMessage : kNotExistMessage;
     m_page.showFullscreenMessage(translated(message.titleKey, message.title), translated(message.contentKey, message.content));
 }
@@ -228,7 +229,7 @@ void PreviewModeSwitch::showDeviceOccupiedMessage()
 void PreviewModeSwitch::dropOtherCaptureDevices(const QString& shownId)
 {
     QStringList droppedAudio;
-    for (const AVSource& entry : m_page.m_pendingAvSources) {
+    for (const AVSource& entry : m_host.pendingSources()) {
         if (entry.type != AVSource::VIDEO_DEVICE || entry.deviceId == shownId)
             continue;
         const KivGstVideoDevice other = m_page.getVideoDeviceById(entry.deviceId);
@@ -236,14 +237,14 @@ void PreviewModeSwitch::dropOtherCaptureDevices(const QString& shownId)
             droppedAudio.append(audio.id);
     }
     QList<AVSource> kept;
-    for (const AVSource& entry : m_page.m_pendingAvSources) {
+    for (const AVSource& entry : m_host.pendingSources()) {
         const bool otherVideo = entry.type == AVSource::VIDEO_DEVICE && entry.deviceId != shownId;
         const bool itsAudio =
             entry.type == AVSource::AUDIO_DEVICE && entry.isAutomaticAdd && droppedAudio.contains(entry.deviceId);
         if (!otherVideo && !itsAudio)
             kept.append(entry);
     }
-    m_page.m_pendingAvSources = kept;
+    m_host.pendingSources() = kept;
 }
 
 void PreviewModeSwitch::applyVrrSignal(const KivGstVideoDevice& device)
@@ -252,7 +253,7 @@ void PreviewModeSwitch::applyVrrSignal(const KivGstVideoDevice& device)
     int w = 0;
     int h = 0;
     int r = 0;
-    if (!m_page.deviceInputSignal(device.getPath(), device.product, locked, w, h, r) || !locked)
+    if (!m_host.deviceInputSignal(device.getPath(), device.product, locked, w, h, r) || !locked)
         return;
     qDebug() << kRestoreSwitch << "check signal state: width:" << w << "height:" << h << "frmerate:" << r;
     const QList<QSize> sizes = m_page.getSupportResolution(device.id, VIDEO_FORMAT_NV12);
@@ -268,11 +269,11 @@ void PreviewModeSwitch::applyVrrSignal(const KivGstVideoDevice& device)
             return;
         rate = rates.first();
     }
-    m_page.m_videoSource.deviceSourceWidth = size.width();
-    m_page.m_videoSource.deviceSourceHeight = size.height();
-    m_page.m_videoSource.deviceSourceFormat = VIDEO_FORMAT_NV12;
-    m_page.m_videoSource.deviceSourceFpsN = rate.getFrameRateN();
-    m_page.m_videoSource.deviceSourceFpsD = rate.getFrameRateD();
+    m_host.videoSource().deviceSourceWidth = size.width();
+    m_host.videoSource().deviceSourceHeight = size.height();
+    m_host.videoSource().deviceSourceFormat = VIDEO_FORMAT_NV12;
+    m_host.videoSource().deviceSourceFpsN = rate.getFrameRateN();
+    m_host.videoSource().deviceSourceFpsD = rate.getFrameRateD();
     qDebug() << kRestoreSwitch << "modified state: format:" << VIDEO_FORMAT_NV12 << "width:" << w << "height:" << h
              << "frmerate:" << r;
 }
@@ -280,31 +281,31 @@ void PreviewModeSwitch::applyVrrSignal(const KivGstVideoDevice& device)
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::startSingleGraph(const KivGstVideoDevice& device, int row)
 {
     Q_UNUSED(row);
-    VIDEO_FORMAT format = VIDEO_FORMAT(m_page.m_videoSource.deviceSourceFormat);
-    if (!m_page.comfirmVideoParameter(device.id, format, m_page.m_videoSource.deviceSourceWidth, m_page.m_videoSource.deviceSourceHeight,
-                               m_page.m_videoSource.deviceSourceFpsN, m_page.m_videoSource.deviceSourceFpsD)) {
+    VIDEO_FORMAT format = VIDEO_FORMAT(m_host.videoSource().deviceSourceFormat);
+    if (!m_page.comfirmVideoParameter(device.id, format, m_host.videoSource().deviceSourceWidth, m_host.videoSource().deviceSourceHeight,
+                               m_host.videoSource().deviceSourceFpsN, m_host.videoSource().deviceSourceFpsD)) {
         qCritical() << kRestoreSwitch << "video parameter is unknow!";
         return SwitchEnd::Leave;
     }
-    m_page.m_videoSource.deviceSourceFormat = format;
-    qDebug() << kRestoreSwitch << "device format:" << format << "device width:" << m_page.m_videoSource.deviceSourceWidth
-             << "device height:" << m_page.m_videoSource.deviceSourceHeight << "device fpsN:"
-             << m_page.m_videoSource.deviceSourceFpsN << "device fpsD:" << m_page.m_videoSource.deviceSourceFpsD;
+    m_host.videoSource().deviceSourceFormat = format;
+    qDebug() << kRestoreSwitch << "device format:" << format << "device width:" << m_host.videoSource().deviceSourceWidth
+             << "device height:" << m_host.videoSource().deviceSourceHeight << "device fpsN:"
+             << m_host.videoSource().deviceSourceFpsN << "device fpsD:" << m_host.videoSource().deviceSourceFpsD;
     if (m_page.isUsingVrrRecord())
         applyVrrSignal(device);
-    m_page.startPreview(device.id, m_page.m_videoSource.deviceSourceWidth, m_page.m_videoSource.deviceSourceHeight,
-                 m_page.m_videoSource.deviceSourceFpsN, m_page.m_videoSource.deviceSourceFpsD,
-                 VIDEO_FORMAT(m_page.m_videoSource.deviceSourceFormat), VIDEO_DECODER(0));
+    m_page.startPreview(device.id, m_host.videoSource().deviceSourceWidth, m_host.videoSource().deviceSourceHeight,
+                 m_host.videoSource().deviceSourceFpsN, m_host.videoSource().deviceSourceFpsD,
+                 VIDEO_FORMAT(m_host.videoSource().deviceSourceFormat), VIDEO_DECODER(0));
     qDebug() << kRestoreSwitch << "Waiting for adding sources finished";
     QElapsedTimer waited;
     waited.start();
-    while (m_page.m_graph && !m_page.m_pendingAvSources.isEmpty() && waited.elapsed() < kPendingSourcesWaitMs)
+    while (m_host.graph() && !m_host.pendingSources().isEmpty() && waited.elapsed() < kPendingSourcesWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, kRestoreWaitPassMs);
-    if (!m_page.m_graph) {
+    if (!m_host.graph()) {
         qCritical() << kRestoreSwitch << "graph dosen't not exist.";
         return SwitchEnd::Leave;
     }
-    if (!m_page.m_pendingAvSources.isEmpty()) {
+    if (!m_host.pendingSources().isEmpty()) {
         qCritical() << kRestoreSwitch << "timeout, run graph failed!!";
         m_page.displayFaqMsgBoxAndCloseAP();
         return SwitchEnd::Leave;
@@ -315,16 +316,16 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::startSingleGraph(const KivGstVid
 
 void PreviewModeSwitch::completeSingleStart(const KivGstVideoDevice& device)
 {
-    m_page.m_videoSource.srcId = m_page.m_captureSourceId;
-    const int index = m_page.hasDeviceSourceSaved(m_page.m_videoSource);
+    m_host.videoSource().srcId = m_host.captureSourceId();
+    const int index = m_page.hasDeviceSourceSaved(m_host.videoSource());
     if (index < 0) {
         qCritical() << kRestoreSwitch << "add new source";
-        m_page.m_scene->records().append(m_page.m_videoSource);
+        m_page.scene().records().append(m_host.videoSource());
     } else {
         qCritical() << kRestoreSwitch << "has saved device source, replace source";
-        m_page.m_scene->records()[index] = m_page.m_videoSource;
+        m_page.scene().records()[index] = m_host.videoSource();
     }
-    qDebug() << kRestoreSwitch << "avsource count:" << m_page.m_scene->records().size();
+    qDebug() << kRestoreSwitch << "avsource count:" << m_page.scene().records().size();
     m_page.saveAVSources();
     QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat)
         .setValue(QLatin1String(kSingleDeviceKey), device.id);
@@ -338,11 +339,5 @@ void PreviewModeSwitch::completeSingleStart(const KivGstVideoDevice& device)
             qWarning() << kRestoreSwitch << "set color range failed!";
     }
     m_page.restoreAllAudioSettings();
-    if (m_page.m_chatRoomShown) {
-        if (m_page.m_btnEditChatRoom)
-            m_page.m_btnEditChatRoom->hide();
-        if (m_page.m_widgetChatroomEnable)
-            m_page.m_widgetChatroomEnable->hide();
-        m_page.onBtnEnableFilterKeywordClicked(false);
-    }
+    m_host.chatKeywords().previewModeChanged(false);
 }

@@ -1,7 +1,7 @@
 #include "capture/RunFailureNotice.h"
 
 #include "foundation/KivTestAnswers.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>

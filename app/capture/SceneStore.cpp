@@ -4,7 +4,7 @@
 #include "capture/CaptureScene.h"
 #include "capture/PreviewTypes.h"
 #include "foundation/KivTestAnswers.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>

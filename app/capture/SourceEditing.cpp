@@ -4,7 +4,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/ChangingStateScope.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 
 #include <QDebug>
@@ -33,8 +33,9 @@ bool sameCaptureTarget(const AVSource& a, const AVSource& b)
 
 } // namespace
 
-SourceEditing::SourceEditing(MainPage& page)
+SourceEditing::SourceEditing(MainPage& page, SourceEditingHost& host)
     : m_page(page)
+    , m_host(host)
 {
 }
 
@@ -42,15 +43,15 @@ void SourceEditing::editAVSource(AVSource& source)
 {
     qDebug() << Q_FUNC_INFO << "entry, id:" << source.srcId << "title:" << source.title;
     const bool restoreAudio = source.type == AVSource::VIDEO_DEVICE && source.srcId == -1;
-    if (!m_page.m_graph && !startEmptyCanvas())
+    if (!m_host.hasGraph() && !startEmptyCanvas())
         return;
-    if (m_page.m_mainWindow && m_page.m_mainWindow->isClosing()) {
+    if (m_host.windowClosing()) {
         qCritical() << Q_FUNC_INFO << "main window is closed!";
         return;
     }
     // A record without engine source is told apart by its creation time, never by the shared -1.
-    const int oldIndex = AVSourceController::findIndexbySrcId(m_page.m_scene->records(), source.srcId, source.createdTime);
-    const AVSource old = oldIndex >= 0 ? m_page.m_scene->records().at(oldIndex) : AVSource();
+    const int oldIndex = AVSourceController::findIndexbySrcId(m_page.scene().records(), source.srcId, source.createdTime);
+    const AVSource old = oldIndex >= 0 ? m_page.scene().records().at(oldIndex) : AVSource();
     switch (source.type) {
     case AVSource::IMAGE:
     case AVSource::FILM:
@@ -75,7 +76,7 @@ void SourceEditing::editAVSource(AVSource& source)
         break;
     }
     refreshChatRoomPage(source);
-    m_page.rebuildAVSourceListWidget(true);
+    m_host.rebuildAVSourceListWidget(true);
     selectEditedSource(source, restoreAudio);
 }
 
@@ -85,8 +86,8 @@ void SourceEditing::applyInPlace(AVSource& source, int index)
 {
     if (source.srcId != -1)
         m_page.editLiveSource(source);
-    if (index >= 0 && index < m_page.m_scene->records().size())
-        m_page.m_scene->records()[index] = source;
+    if (index >= 0 && index < m_page.scene().records().size())
+        m_page.scene().records()[index] = source;
 }
 
 // Forms A and C: an image, film or screen capture with a new file or target. The page leaves the
@@ -94,28 +95,28 @@ void SourceEditing::applyInPlace(AVSource& source, int index)
 bool SourceEditing::recreateMediaSource(int index, int oldId, AVSource& source)
 {
     ChangingStateScope changing(&m_page);
-    m_page.m_pendingAvSources.clear();
+    m_host.pendingSources().clear();
     qDebug() << Q_FUNC_INFO << "edit source id:" << index << oldId;
-    m_page.m_waitingForSource = true;
+    m_host.waitingForSource() = true;
     bool checkGraph = true;
     if (oldId != -1) {
         m_page.deleteSource(oldId);
         qDebug() << Q_FUNC_INFO << "Waiting for deleting sources finished";
-        if (!m_page.waitForSourceStatus(true))
+        if (!m_host.waitForSourceStatus(true))
             return false;
-        if (m_page.m_waitingForSource)
+        if (m_host.waitingForSource())
             qDebug() << Q_FUNC_INFO << "time out!!!";
-        m_page.m_waitingForSource = true;
+        m_host.waitingForSource() = true;
         checkGraph = false;
     }
     m_page.createAVSource(&source);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-    if (!m_page.waitForSourceStatus(checkGraph))
+    if (!m_host.waitForSourceStatus(checkGraph))
         return false;
-    if (m_page.m_waitingForSource && oldId != -1)
+    if (m_host.waitingForSource() && oldId != -1)
         qDebug() << Q_FUNC_INFO << "time out!!!";
     if (index >= 0)
-        m_page.m_scene->records()[index] = source;
+        m_page.scene().records()[index] = source;
     return true;
 }
 
@@ -126,28 +127,28 @@ bool SourceEditing::recreateDeviceSource(int index, int oldId, AVSource& source)
              << source.deviceSourceWidth << source.deviceSourceHeight << source.deviceSourceFpsD
              << source.deviceSourceFpsN;
     ChangingStateScope changing(&m_page);
-    m_page.m_pendingAvSources.clear();
+    m_host.pendingSources().clear();
     qDebug() << Q_FUNC_INFO << "find current index" << index << "of current source" << oldId;
     if (index == -1)
         return false;
-    m_page.m_waitingForSource = true;
+    m_host.waitingForSource() = true;
     if (oldId == -1) {
         if (m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, source.deviceId, false)) {
-            if (m_page.m_mainWindow && m_page.m_mainWindow->isClosing()) {
+            if (m_host.windowClosing()) {
                 qCritical() << Q_FUNC_INFO << "main window is closed!";
                 return false;
             }
             m_page.createAVSource(&source);
             qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-            if (!m_page.waitForSourceStatus(true))
+            if (!m_host.waitForSourceStatus(true))
                 return false;
         }
-    } else if (!m_page.replaceDeviceEngineSource(oldId, source)) {
+    } else if (!m_host.replaceDeviceEngineSource(oldId, source)) {
         return false;
     }
     qDebug() << Q_FUNC_INFO << "replace current index of current source" << index << "origin source id:"
-             << m_page.m_scene->records().at(index).srcId << "new source id:" << source.srcId;
-    m_page.m_scene->records()[index] = source;
+             << m_page.scene().records().at(index).srcId << "new source id:" << source.srcId;
+    m_page.scene().records()[index] = source;
     return true;
 }
 
@@ -168,16 +169,14 @@ void SourceEditing::selectEditedSource(AVSource& source, bool restoreAudio)
     const int row = m_page.findListIdxBySrcId(source.srcId, source.createdTime);
     if (row < 0)
         return;
-    const int index = AVSourceController::findIndexbySrcId(m_page.m_scene->records(), source.srcId, source.createdTime);
-    m_page.m_videoSource = index >= 0 ? m_page.m_scene->records().at(index) : AVSource();
-    if (m_page.m_listWidgetAVSource)
-        m_page.m_listWidgetAVSource->setCurrentRow(row);
+    const int index = AVSourceController::findIndexbySrcId(m_page.scene().records(), source.srcId, source.createdTime);
+    m_host.selectSource(index >= 0 ? m_page.scene().records().at(index) : AVSource(), row);
     qDebug() << Q_FUNC_INFO << "current source list Index" << m_page.getSeletectedIndexOfSourceListWidget();
     if (restoreAudio) {
         qDebug() << Q_FUNC_INFO << "if origin source not exist, restore audio setting";
         m_page.restoreAllAudioSettings();
     }
-    m_page.showBorderOf(m_page.m_videoSource);
+    m_host.showBorderOf(m_page.currentVideoSource());
     m_page.saveAVSources();
 }
 
@@ -188,12 +187,12 @@ bool SourceEditing::startEmptyCanvas()
     m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate());
     for (const QString& id : m_page.getAudioDeviceIdList()) {
         const KivGstAudioDevice device = m_page.getAudioDeviceById(id);
-        const auto found = std::find_if(m_page.m_scene->records().cbegin(), m_page.m_scene->records().cend(),
+        const auto found = std::find_if(m_page.scene().records().cbegin(), m_page.scene().records().cend(),
                                         [&device](const AVSource& s) { return s.deviceId == device.id; });
-        const int index = found == m_page.m_scene->records().cend() ? -1 : int(found - m_page.m_scene->records().cbegin());
+        const int index = found == m_page.scene().records().cend() ? -1 : int(found - m_page.scene().records().cbegin());
         if (index >= 0) {
-            qDebug() << Q_FUNC_INFO << "add audio source" << m_page.m_scene->records().at(index).title << "to will_add_list";
-            m_page.m_pendingAvSources.append(m_page.m_scene->records().takeAt(index));
+            qDebug() << Q_FUNC_INFO << "add audio source" << m_page.scene().records().at(index).title << "to will_add_list";
+            m_host.pendingSources().append(m_page.scene().records().takeAt(index));
             continue;
         }
         qDebug() << Q_FUNC_INFO << "create new audio pip source";
@@ -202,22 +201,22 @@ bool SourceEditing::startEmptyCanvas()
         audio.deviceId = device.id;
         audio.title = m_page.getDeviceProductName(device);
         qDebug() << Q_FUNC_INFO << "add audio source to will_add_list";
-        m_page.m_pendingAvSources.append(audio);
+        m_host.pendingSources().append(audio);
     }
-    if (m_page.m_pendingAvSources.isEmpty()) {
+    if (m_host.pendingSources().isEmpty()) {
         qCritical() << Q_FUNC_INFO << "not have any audio device";
         return true;
     }
     // The first record is created here and belongs to the scene like the ones created after it.
-    AVSource first = m_page.m_pendingAvSources.takeFirst();
+    AVSource first = m_host.pendingSources().takeFirst();
     m_page.createAVSource(&first);
-    m_page.m_scene->records().append(first);
+    m_page.scene().records().append(first);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
-    if (m_page.waitForGraphRun(kSourceWaitMs)) {
+    if (m_host.waitForGraphRun(kSourceWaitMs)) {
         qDebug() << Q_FUNC_INFO << "run graph finished!!";
         return true;
     }
-    if (!m_page.m_graph)
+    if (!m_host.hasGraph())
         return false;
     m_page.displayFaqMsgBoxAndCloseAP();
     return true;

@@ -3,7 +3,7 @@
 #include "capture/CanvasPointer.h"
 #include "capture/CaptureScene.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>

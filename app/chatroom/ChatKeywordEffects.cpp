@@ -3,6 +3,7 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnRestream.h"
 #include "media/KivMediaController.h"
+#include "media/KivMediaGraph.h"
 
 #include <QDebug>
 
@@ -12,8 +13,10 @@ constexpr int kRestreamIndex = 4;
 
 } // namespace
 
-ChatKeywordEffects::ChatKeywordEffects(KivMediaController& controller, const QString& settingsFile)
-    : mList(settingsFile)
+ChatKeywordEffects::ChatKeywordEffects(KivMediaController& controller, const QString& settingsFile,
+                                       ChatKeywordHost& host)
+    : m_host(host)
+    , mList(settingsFile)
     , mAnimations([&controller](const QString& path) { return controller.addAnimationEffect(path); },
                   [&controller](int id) { return controller.removeAnimationEffect(id); })
 {
@@ -21,6 +24,27 @@ ChatKeywordEffects::ChatKeywordEffects(KivMediaController& controller, const QSt
     connect(&controller, &KivMediaController::animationEffectCompeleted, this,
             [this](int id) { mAnimations.onAnimationEffectCompeleted(id); });
     connect(&controller, &KivMediaController::graphReplaced, this, [this] { mAnimations.graphReplaced(); });
+    connect(&controller, &KivMediaController::graphReplaced, this, &ChatKeywordEffects::onGraphReplaced);
+}
+
+ChatKeywordEffects& ChatKeywordEffects::loaded()
+{
+    if (!m_loaded)
+        load();
+    return *this;
+}
+
+// A canvas builds its animation stage only when it starts, so a new graph gets animations on
+// before it runs whenever a rule could play one.
+void ChatKeywordEffects::onGraphReplaced()
+{
+    if (!m_loaded)
+        return;
+    KivMediaGraph* graph = m_host.graph();
+    const bool animates = graph && mAnimations.hasEffects();
+    if (animates)
+        graph->enableAnimationEffect(true);
+    mCanvasAnimates = animates;
 }
 
 KIVCdnRestream* ChatKeywordEffects::restream()
@@ -30,6 +54,7 @@ KIVCdnRestream* ChatKeywordEffects::restream()
 
 void ChatKeywordEffects::load()
 {
+    m_loaded = true;
     mList.load();
     mAnimations.setRules(mList.rules());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chatroom/ChatKeywordHost.h"
 #include "chatroom/KeywordAnimations.h"
 #include "chatroom/KeywordList.h"
 
@@ -8,16 +9,28 @@
 
 class KIVCdnRestream;
 class KivMediaController;
+class QPushButton;
+class QWidget;
 
-// The capture page's keyword effects: the stored rules, the keyword switch, the hand-over of the
-// keywords to the Restream chat and the animations that detected keywords play on every graph the
-// controller builds.
+// The chat panel's widgets of the main window's form.
+struct ChatPanelForm {
+    QWidget* chatRoom = nullptr;
+    QPushButton* showButton = nullptr;
+    QPushButton* editButton = nullptr;
+    QWidget* enableRow = nullptr;
+};
+
+// The capture page's chat panel and keyword effects: the panel's opening and closing, the stored
+// rules, the keyword switch, the hand-over of the keywords to the Restream chat and the animations
+// that detected keywords play on every graph the controller builds.
 class ChatKeywordEffects : public QObject {
     Q_OBJECT
 
 public:
-    ChatKeywordEffects(KivMediaController& controller, const QString& settingsFile);
+    ChatKeywordEffects(KivMediaController& controller, const QString& settingsFile, ChatKeywordHost& host);
 
+    // The stored rules are read at the first use, known before the first canvas is built.
+    ChatKeywordEffects& loaded();
     void load();
     void save() const;
     // The editor's confirmed rules: stored, and their keywords handed to the chat when there are any.
@@ -38,8 +51,29 @@ public:
 
     static KIVCdnRestream* restream();
 
+    // ---- The chat panel
+    void findWidgets(QWidget* root);
+    const ChatPanelForm& form() const { return m_form; }
+    bool panelShown() const { return m_chatRoomShown; }
+    bool effectsEnabled() const { return m_keywordEffectsEnabled; }
+    void onBtnShowChatRoomClicked();
+    // While the panel is open, detected chat keywords play their animations.
+    void showChatRoom(bool show);
+    void onBtnEnableFilterKeywordClicked(bool enable);
+    void onBtnEditChatRoomClicked();
+    void previewModeChanged(bool canvas);
+
 private:
     void handKeywordsToChat() const;
+    void hideChatRoom();
+    // A new graph gets its animation stage before it runs whenever a rule could play one.
+    void onGraphReplaced();
+
+    ChatKeywordHost& m_host;
+    ChatPanelForm m_form;
+    bool m_loaded = false;
+    bool m_chatRoomShown = false;
+    bool m_keywordEffectsEnabled = false;
 
     KeywordList mList;
     KeywordAnimations mAnimations;

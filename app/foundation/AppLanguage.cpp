@@ -1,7 +1,7 @@
 #include "foundation/AppLanguage.h"
 
 #include "foundation/SettingFiles.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QDebug>
 #include <QLocale>

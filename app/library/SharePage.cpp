@@ -1,6 +1,6 @@
 #include "library/SharePage.h"
 
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
 #include "library/PlaybackListManager.h"
 #include "models/PlatformConstants.h"

@@ -1,6 +1,6 @@
 #include "library/SharePage.h"
 
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
 #include "library/PlaybackListManager.h"

@@ -1,6 +1,6 @@
 #include "postediting/PostEditingLauncher.h"
 
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "postediting/DelegatePostEditing.h"
 #include "postediting/PostEditingLibrary.h"
 

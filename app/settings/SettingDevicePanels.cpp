@@ -2,7 +2,7 @@
 #include "foundation/SettingsGroupName.h"
 
 #include "foundation/KivTestAnswers.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "settings/DialogRD47InfoDialogs.h"
 #include "settings/DialogRD47VideoSetting.h"
 #include "settings/DialogRd47AudioControl.h"

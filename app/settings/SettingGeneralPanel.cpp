@@ -2,7 +2,7 @@
 
 #include "capture/MainPage.h"
 #include "foundation/KivTestAnswers.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/RecordConstants.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingFormLookup.h"

@@ -1,7 +1,7 @@
 #include "settings/SettingPage.h"
 
 #include "device/KivGstDeviceMonitor.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "settings/SettingFormLookup.h"
 #include "settings/SettingRt62HdcpChoices.h"
 

@@ -1,7 +1,7 @@
 #include "settings/SettingRt62HdcpChoices.h"
 
 #include "device/KivGstDeviceMonitor.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QDebug>
 #include <QSettings>

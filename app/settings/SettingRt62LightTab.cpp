@@ -1,7 +1,7 @@
 #include "settings/SettingRt62LightTab.h"
 
 #include "device/controllers/KivGstRT62DeviceController.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "settings/SettingFormLookup.h"
 
 #include <QColor>

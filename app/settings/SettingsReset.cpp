@@ -1,6 +1,6 @@
 #include "settings/SettingsReset.h"
 
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
 
 #include <QDebug>

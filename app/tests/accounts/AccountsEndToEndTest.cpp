@@ -11,7 +11,7 @@
 
 #include "KivoFakeService.h"
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "graph/KivGstPipGraph.h"
 #include "media/KivEngineMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"

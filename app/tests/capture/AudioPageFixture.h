@@ -2,7 +2,7 @@
 
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
-#include "foundation/Ui_mainWindow.h"
+#include "window/Ui_mainWindow.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
 #include "support/TestAccounts.h"

@@ -3,7 +3,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
-#include "foundation/Ui_mainWindow.h"
+#include "window/Ui_mainWindow.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VtencSoftwareH264EncodingProfile.h"
 #include "support/AppTestEnvironment.h"

@@ -4,7 +4,7 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "support/AppTestEnvironment.h"

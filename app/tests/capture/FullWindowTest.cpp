@@ -1,7 +1,7 @@
 #include "capture/MainPage.h"
 #include "capture/DialogSourceBorder.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include "support/AppTestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "capture/MainPage.h"
 #include "capture/WidgetVideo.h"
 #include "capture/PreviewTestSupport.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"

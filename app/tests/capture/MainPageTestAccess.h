@@ -2,6 +2,7 @@
 
 #include "capture/CanvasSettings.h"
 #include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 #include "models/AVSourceController.h"
 
 // The capture page's state, open to its tests.
@@ -14,11 +15,11 @@ public:
     QList<AVSource>& sources() { return p.m_scene->records(); }
     QList<AVSource>& waiting() { return p.m_pendingAvSources; }
     AVSource& currentSource() { return p.m_videoSource; }
-    int& recordSinkId() { return p.m_recordSinkId; }
-    int& streamSinkId() { return p.m_streamSinkId; }
-    bool& recording() { return p.m_recording; }
-    bool& streaming() { return p.m_streaming; }
-    bool& measuringBandwidth() { return p.m_measuringBandwidth; }
+    int& recordSinkId() { return panel().m_recordSinkId; }
+    int& streamSinkId() { return panel().m_streamSinkId; }
+    bool& recording() { return panel().m_recording; }
+    bool& streaming() { return panel().m_streaming; }
+    bool& measuringBandwidth() { return panel().m_measuringBandwidth; }
     bool& waitingForSource() { return p.m_waitingForSource; }
     int& lastSourceStatus() { return p.m_lastSourceStatus; }
     QTimer* levelTimer() { return p.m_timerAudioLevels; }
@@ -32,12 +33,13 @@ public:
     bool fullWindow() const { return p.isFullWindowMode(); }
     // The canvas scene as it was last saved.
     QList<AVSource> storedSources() { return p.m_avSourceController->loadAVSources(true, QStringLiteral("multiple_default")); }
-    unsigned int& recordRunTime() { return p.m_recordRunTime; }
-    unsigned int& streamRunTime() { return p.m_streamRunTime; }
-    QString& recordVideoKey() { return p.m_recordVideoKey; }
-    int& snapshotShown() { return p.m_snapshotAnimating; }
-    QTimer* snapshotTimer() { return p.m_snapshotAnimationTimer; }
+    unsigned int& recordRunTime() { return panel().m_recordRunTime; }
+    unsigned int& streamRunTime() { return panel().m_streamRunTime; }
+    QString& recordVideoKey() { return panel().m_recordVideoKey; }
+    int& snapshotShown() { return panel().m_snapshotAnimating; }
+    QTimer* snapshotTimer() { return panel().m_snapshotAnimationTimer; }
 
 private:
+    RecordStreamPanel& panel() { return *p.m_recordStream; }
     MainPage& p;
 };

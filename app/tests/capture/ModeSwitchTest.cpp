@@ -1,5 +1,5 @@
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 
 #include "devices/QtLogCapture.h"

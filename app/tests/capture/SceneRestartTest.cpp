@@ -1,6 +1,6 @@
 #include "capture/MainPage.h"
 #include "capture/WidgetVideo.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
 

@@ -2,7 +2,7 @@
 // recording of the canvas shows once ffmpeg has decoded it.
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "support/AppTestEnvironment.h"

@@ -1,6 +1,6 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 
 #include "core/KivGstQWidgetRenderer.h"

@@ -5,7 +5,7 @@
 #include "capture/MainPage.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/KeywordEffectParam.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"

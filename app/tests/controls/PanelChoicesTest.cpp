@@ -27,7 +27,7 @@ QStringList items(QComboBox* combo)
 
 } // namespace
 
-using RecordChoices = RecordStreamPanel;
+using RecordChoices = RecordStreamPanelTest;
 
 TEST_F(RecordChoices, MultipleModeOffersTheTwoSoftwareEncodersAndTheSummaryFollowsThePreset)
 {
@@ -127,7 +127,7 @@ TEST_F(RecordChoices, CategoriesAreAddedSelectedAndRemovedButTheFirstStays)
 }
 
 // The stream profiles of one custom account.
-class StreamChoices : public RecordStreamPanel {
+class StreamChoices : public RecordStreamPanelTest {
 protected:
     void storeAccounts() override
     {
@@ -181,7 +181,7 @@ TEST_F(StreamChoices, CustomProfilesFollowTheIndexRuleAndAnEditMovesToTheEnd)
 
 // Accounts added by injected sign-in results, with no platform reached: the Twitch dialog's
 // ingest list comes from a closed port.
-class Destinations : public RecordStreamPanel {
+class Destinations : public RecordStreamPanelTest {
 protected:
     void storeAccounts() override
     {

@@ -23,7 +23,7 @@ QByteArray lastSettingsWrite(const QList<WireRequest>& sent)
 } // namespace
 
 // The record tab with a maker card previewed alone in its own H.264.
-class RecordEncoderCard : public RecordStreamPanel {
+class RecordEncoderCard : public RecordStreamPanelTest {
 protected:
     void previewCardAlone(const ListedCamera& card)
     {
@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         page.destroyDeviceMonitor();
-        RecordStreamPanel::TearDown();
+        RecordStreamPanelTest::TearDown();
     }
 };
 

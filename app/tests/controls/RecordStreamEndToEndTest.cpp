@@ -3,7 +3,7 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "devices/QtLogCapture.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
 #include "library/PlaybackListManager.h"
 #include "output/encoder/VideoEncodingProfile.h"

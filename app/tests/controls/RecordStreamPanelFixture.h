@@ -10,7 +10,7 @@
 
 // The capture page over the real form with a running canvas of the recording fake graph, in
 // preview, with a recording folder and a volume of the test's choosing.
-class RecordStreamPanel : public CapturePageTest {
+class RecordStreamPanelTest : public CapturePageTest {
 protected:
     FakeMediaGraph* canvas = nullptr;
     QtLogCapture log;

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTimer>
 
-TEST_F(RecordStreamPanel, TabClicksSwitchThePanelsAndASecondClickKeepsTheLooks)
+TEST_F(RecordStreamPanelTest, TabClicksSwitchThePanelsAndASecondClickKeepsTheLooks)
 {
     click("tab_streaming");
     const QString recordLook = child<QPushButton>("tab_record")->styleSheet();
@@ -30,7 +30,7 @@ TEST_F(RecordStreamPanel, TabClicksSwitchThePanelsAndASecondClickKeepsTheLooks)
     EXPECT_TRUE(child("widget_right_stream")->isHidden());
 }
 
-TEST_F(RecordStreamPanel, TheButtonLooksFollowTheStateAndTheBackupWarningStaysInBothRecordLooks)
+TEST_F(RecordStreamPanelTest, TheButtonLooksFollowTheStateAndTheBackupWarningStaysInBothRecordLooks)
 {
     const struct {
         KIV_UI_STATE state;
@@ -65,7 +65,7 @@ TEST_F(RecordStreamPanel, TheButtonLooksFollowTheStateAndTheBackupWarningStaysIn
     EXPECT_TRUE(OutputButtonLooks::digitStyle(7).contains("rec_pic_remaining_7.png"));
 }
 
-TEST_F(RecordStreamPanel, LastStateSkipsTheChangingState)
+TEST_F(RecordStreamPanelTest, LastStateSkipsTheChangingState)
 {
     page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
     page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_CHANGING, true);
@@ -73,7 +73,7 @@ TEST_F(RecordStreamPanel, LastStateSkipsTheChangingState)
     EXPECT_EQ(page.getLastUiState(), KIV_UI_STATE_PREVIEW);
 }
 
-TEST_F(RecordStreamPanel, RemainingMinutesHoldOneGigabyteBack)
+TEST_F(RecordStreamPanelTest, RemainingMinutesHoldOneGigabyteBack)
 {
     const qint64 sum = bitrateSum();
     ASSERT_GT(sum, 0);
@@ -96,7 +96,7 @@ TEST_F(RecordStreamPanel, RemainingMinutesHoldOneGigabyteBack)
     EXPECT_TRUE(log.has(QtWarningMsg, "video Bitrate is ZERO!"));
 }
 
-TEST_F(RecordStreamPanel, RecordStartsIntoAMissingFolderAndStopWritesLengthThenSize)
+TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthThenSize)
 {
     ASSERT_FALSE(QDir(recordFolder()).exists());
     click("btnRecord");
@@ -132,7 +132,7 @@ TEST_F(RecordStreamPanel, RecordStartsIntoAMissingFolderAndStopWritesLengthThenS
     EXPECT_EQ(timer->timeText(), "00:00:00");
 }
 
-TEST_F(RecordStreamPanel, AnUncreatableFolderTellsTheUserAndRestoresTheState)
+TEST_F(RecordStreamPanelTest, AnUncreatableFolderTellsTheUserAndRestoresTheState)
 {
     PlaybackListManager::getInstance()->updateCurrentRecordPath("/proc/no-such-folder/");
     answer("save-path-not-found=accept");
@@ -145,7 +145,7 @@ TEST_F(RecordStreamPanel, AnUncreatableFolderTellsTheUserAndRestoresTheState)
     EXPECT_TRUE(child<QPushButton>("btnRecord")->isEnabled());
 }
 
-TEST_F(RecordStreamPanel, AFullDiskUnderAnotherMessageSetsTheLedAndShowsNoSecondMessage)
+TEST_F(RecordStreamPanelTest, AFullDiskUnderAnotherMessageSetsTheLedAndShowsNoSecondMessage)
 {
     freeBytes = RecordSpace::kReservedBytes;
     answer("diskfull=accept");
@@ -170,7 +170,7 @@ TEST_F(RecordStreamPanel, AFullDiskUnderAnotherMessageSetsTheLedAndShowsNoSecond
     EXPECT_TRUE(log.count(ledLine(KIV_DEVICE_LED_DISK_FULL)) >= 1);
 }
 
-TEST_F(RecordStreamPanel, ARefusedStartOrStopReturnsToTheStateFound)
+TEST_F(RecordStreamPanelTest, ARefusedStartOrStopReturnsToTheStateFound)
 {
     canvas->answer("addRecord", -1);
     answer("record-failed=accept");
@@ -189,7 +189,7 @@ TEST_F(RecordStreamPanel, ARefusedStartOrStopReturnsToTheStateFound)
     EXPECT_TRUE(page.isRecording());
 }
 
-TEST_F(RecordStreamPanel, TheBandwidthTestCountsNoStreamAndItsEndKeepsTheRecording)
+TEST_F(RecordStreamPanelTest, TheBandwidthTestCountsNoStreamAndItsEndKeepsTheRecording)
 {
     click("btnRecord");
     sinkAdded(state.recordSinkId());

@@ -8,7 +8,7 @@
 const QString kAskedPrefix = QStringLiteral("takeSnapshot -1 2 ");
 
 // Snapshots over the fake graph, which writes the picture and reports it as the engine does.
-class Snapshots : public RecordStreamPanel {
+class Snapshots : public RecordStreamPanelTest {
 protected:
     QTimer engine;
     int answered = 0;
@@ -16,7 +16,7 @@ protected:
 
     void SetUp() override
     {
-        RecordStreamPanel::SetUp();
+        RecordStreamPanelTest::SetUp();
         setCommon("sense_resolution", "1920x1080");
         PlaybackListManager::getInstance()->updateCurrentSnapshotPath(env.root() + "/pictures/");
         QObject::connect(&engine, &QTimer::timeout, [this] {

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 // Streaming from the page to a custom server over the recording fake graph.
-class StreamControls : public RecordStreamPanel {
+class StreamControls : public RecordStreamPanelTest {
 protected:
     void storeAccounts() override
     {

@@ -1,7 +1,7 @@
 #include "foundation/AppLanguage.h"
 #include "foundation/AppTranslators.h"
 #include "support/AppTestEnvironment.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>

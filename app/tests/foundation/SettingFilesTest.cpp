@@ -1,6 +1,6 @@
 #include "foundation/SettingFiles.h"
 #include "support/AppTestEnvironment.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "media/KivMediaGraph.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
 #include "library/PlaybackListManager.h"

@@ -1,5 +1,5 @@
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
 #include "perftest/DelegateSystemTest.h"
 #include "perftest/KivSystemTestSettings.h"

@@ -1,7 +1,7 @@
 #include "PostEditingEngineFixture.h"
 
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
 #include "postediting/PostEditingLauncher.h"

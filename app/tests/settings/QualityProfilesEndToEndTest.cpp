@@ -1,5 +1,5 @@
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "settings/DialogEditRecordQuality.h"
 #include "settings/DialogEncodeInfo.h"
 #include "settings/DialogProfileDelete.h"

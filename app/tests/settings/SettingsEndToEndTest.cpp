@@ -1,7 +1,7 @@
 // The settings page the user's way: the real main window under Xvfb on the real engine, a maker
 // card of the test device provider on the fake transport, and what survives a restart.
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"

@@ -1,7 +1,7 @@
 #include "telemetry/TelemetryFixture.h"
 
 #include "KivTestEngine.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "support/FakeMediaGraph.h"
 #include "telemetry/UserExperienceCollection.h"
 

@@ -1,12 +1,14 @@
 // Streaming start and stop, the platform's reachability probe and the bandwidth test stream.
-#include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
+
+#include "capture/CaptureStateMachine.h"
+#include "media/KivMediaController.h"
+#include "media/KivMediaGraph.h"
 
 #include "accounts/CdnReachability.h"
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputMessages.h"
-#include "foundation/MainWindow.h"
 #include "library/PlaybackListManager.h"
-#include "media/KivMediaGraph.h"
 #include "telemetry/UserExperienceCollection.h"
 
 #include <QDebug>
@@ -19,10 +21,10 @@ constexpr int kStreamSizeDelayMs = 500;
 
 } // namespace
 
-void MainPage::onBtnStreamingClicked()
+void RecordStreamPanel::onBtnStreamingClicked()
 {
     qDebug() << "void MainPage::onBtnStreamingClicked()" << "<======";
-    if (!m_btnStream || !m_btnStream->isEnabled()) {
+    if (!m_form.btnStream || !m_form.btnStream->isEnabled()) {
         qDebug() << "stream button is disable";
         return;
     }
@@ -33,28 +35,28 @@ void MainPage::onBtnStreamingClicked()
     qDebug() << "======>";
 }
 
-bool MainPage::isServerAvailable()
+bool RecordStreamPanel::isServerAvailable()
 {
     return CdnReachability::isServerAvailable(CdnStreamingManager::getInstance()->getCurrentCdnType());
 }
 
 // "Streaming Interrupted" with LED 7, then the LED of the state the page is in.
-void MainPage::showNetworkBroken()
+void RecordStreamPanel::showNetworkBroken()
 {
-    changeDeviceLed(KIV_DEVICE_LED_NETWORK_BROKEN);
+    m_host.changeDeviceLed(KIV_DEVICE_LED_NETWORK_BROKEN);
     qCritical() << "Network connection is broken!!";
     OutputMessages::show(OutputMessages::Warning::NetworkBroken);
-    if (m_uiState.current() == KIV_UI_STATE_RECORD)
-        changeDeviceLed(KIV_DEVICE_LED_RECORDING);
-    else if (m_uiState.current() == KIV_UI_STATE_PREVIEW)
-        changeDeviceLed(KIV_DEVICE_LED_PREVIEW);
+    if (m_host.uiState().current() == KIV_UI_STATE_RECORD)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_RECORDING);
+    else if (m_host.uiState().current() == KIV_UI_STATE_PREVIEW)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_PREVIEW);
 }
 
-void MainPage::startStreaming()
+void RecordStreamPanel::startStreaming()
 {
     if (m_streaming)
         return;
-    changeState(m_previewMode, KIV_UI_STATE_CHANGING, true);
+    m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
     if (!isServerAvailable()) {
         restoreStateFound();
         qCritical() << "void MainPage::startStreaming()";
@@ -74,53 +76,53 @@ void MainPage::startStreaming()
         }
     }
     qDebug() << "void MainPage::startStreaming()" << "start streaming";
-    if (!m_graph) {
+    if (!m_host.graph()) {
         qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
         restoreStateFound();
         return;
     }
-    if (m_btnStream)
-        m_btnStream->setEnabled(false);
-    changeState(m_previewMode, KIV_UI_STATE_CHANGING, true);
-    if (!addStream(m_streamEncoderId, m_streamSinkId)) {
+    if (m_form.btnStream)
+        m_form.btnStream->setEnabled(false);
+    m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
+    if (!m_host.media().addStream(m_streamEncoderId, m_streamSinkId)) {
         restoreStateFound();
         return;
     }
-    UserExperienceCollection* collector = m_mainWindow ? m_mainWindow->getUec() : nullptr;
-    addStreamForUec(collector, m_previewMode, m_videoSource.deviceId, m_scene->records());
+    UserExperienceCollection* collector = m_host.experience();
+    m_host.media().addStreamForUec(collector, m_host.previewMode(), m_host.currentVideoSource().deviceId, m_host.sceneRecords());
     m_streaming = true;
     m_streamRunTime = 0;
 }
 
-void MainPage::stopStreaming()
+void RecordStreamPanel::stopStreaming()
 {
     if (!m_streaming)
         return;
     qDebug() << "void MainPage::stopStreaming()" << "stop streaming";
-    if (!m_graph) {
+    if (!m_host.graph()) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
         return;
     }
-    if (m_btnStream)
-        m_btnStream->setEnabled(false);
-    changeState(m_previewMode, KIV_UI_STATE_CHANGING, true);
-    if (m_graph->deleteSink(m_streamSinkId)) {
+    if (m_form.btnStream)
+        m_form.btnStream->setEnabled(false);
+    m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
+    if (m_host.graph()->deleteSink(m_streamSinkId)) {
         if (m_recording) {
-            changeState(m_previewMode, KIV_UI_STATE_PREVIEW, true);
+            m_host.changeState(m_host.previewMode(), KIV_UI_STATE_PREVIEW, true);
             PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, int(m_recordRunTime));
-            QTimer::singleShot(kStreamSizeDelayMs, this, &MainPage::onTimerRecordVideoSizeUpdated);
+            QTimer::singleShot(kStreamSizeDelayMs, this, &RecordStreamPanel::onTimerRecordVideoSizeUpdated);
         }
-        if (UserExperienceCollection* collector = m_mainWindow ? m_mainWindow->getUec() : nullptr)
-            collector->streamDuration(m_previewMode == PREVIEW_MODE_SINGLE, m_streamRunTime);
+        if (UserExperienceCollection* collector = m_host.experience())
+            collector->streamDuration(m_host.previewMode() == PREVIEW_MODE_SINGLE, m_streamRunTime);
     } else {
-        changeState(m_previewMode, m_uiState.last(), true);
+        m_host.changeState(m_host.previewMode(), m_host.uiState().last(), true);
     }
     ledByStateAfterStop(false);
 }
 
 // ---- The bandwidth test stream of the Twitch account dialog
 
-void MainPage::startMeasureStreamingBandwidth()
+void RecordStreamPanel::startMeasureStreamingBandwidth()
 {
     if (m_streaming || m_measuringBandwidth)
         return;
@@ -129,28 +131,28 @@ void MainPage::startMeasureStreamingBandwidth()
         showNetworkBroken();
         return;
     }
-    if (!m_graph) {
+    if (!m_host.graph()) {
         qCritical() << "void MainPage::startMeasureStreamingBandwidth()" << "Error: Graph not exist!";
         return;
     }
-    if (m_uiState.current() == KIV_UI_STATE_PREVIEW)
-        changeDeviceLed(KIV_DEVICE_LED_STREAMING);
-    else if (m_uiState.current() == KIV_UI_STATE_RECORD)
-        changeDeviceLed(KIV_DEVICE_LED_STREAMING_RECORDING);
+    if (m_host.uiState().current() == KIV_UI_STATE_PREVIEW)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_STREAMING);
+    else if (m_host.uiState().current() == KIV_UI_STATE_RECORD)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_STREAMING_RECORDING);
     m_measuringBandwidth = true;
-    addStreamForBandwidthMeasure(m_streamEncoderId, m_streamSinkId);
+    m_host.media().addStreamForBandwidthMeasure(m_streamEncoderId, m_streamSinkId);
     m_bandwidthSinkId = m_streamSinkId;
 }
 
-void MainPage::stopMeasureStreamingBandwidth()
+void RecordStreamPanel::stopMeasureStreamingBandwidth()
 {
     if (!m_measuringBandwidth)
         return;
-    if (m_uiState.current() == KIV_UI_STATE_PREVIEW)
-        changeDeviceLed(KIV_DEVICE_LED_PREVIEW);
-    else if (m_uiState.current() == KIV_UI_STATE_RECORD)
-        changeDeviceLed(KIV_DEVICE_LED_RECORDING);
+    if (m_host.uiState().current() == KIV_UI_STATE_PREVIEW)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_PREVIEW);
+    else if (m_host.uiState().current() == KIV_UI_STATE_RECORD)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_RECORDING);
     m_measuringBandwidth = false;
-    if (m_graph && m_streamSinkId != -1)
-        m_graph->deleteSink(m_streamSinkId);
+    if (m_host.graph() && m_streamSinkId != -1)
+        m_host.graph()->deleteSink(m_streamSinkId);
 }

@@ -1,4 +1,4 @@
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "capture/WidgetVideo.h"
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"

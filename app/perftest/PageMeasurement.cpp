@@ -1,6 +1,7 @@
-#include "capture/MainPage.h"
+#include "perftest/PageMeasurement.h"
 
-#include "capture/WidgetVideo.h"
+#include "media/KivMediaController.h"
+#include "capture/CanvasSettings.h"
 #include "core/param/KivGstRecordParam.h"
 #include "foundation/SettingFiles.h"
 #include "output/encoder/H264EncodingProfile.h"
@@ -42,9 +43,8 @@ int measurementRunSeconds()
 }
 
 // The private folder for the run's files, made for the user alone; an old file of the name goes.
-QString prepareTempFile(const QString& name)
+QString prepareTempFile(const QString& folder, const QString& name)
 {
-    const QString folder = MainPage::applicationTempFolder();
     QDir dir(folder);
     if (!dir.exists()) {
         QDir().mkpath(folder);
@@ -57,8 +57,8 @@ QString prepareTempFile(const QString& name)
 
 } // namespace
 
-bool MainPage::getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD,
-                                                     KivGstEncodingProfile& profile)
+bool PageMeasurement::getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD,
+                                                            KivGstEncodingProfile& profile)
 {
     const MeasurementRates* rates = nullptr;
     for (const MeasurementRates& row : kMeasurementRates) {
@@ -90,18 +90,18 @@ bool MainPage::getEncodeProfileForMeasureProformance(int width, int height, int 
     return true;
 }
 
-bool MainPage::measureRecordPerformance(PREVIEW_MODE mode, int width, int height, int fpsN, int fpsD)
+bool PageMeasurement::measureRecordPerformance(PREVIEW_MODE mode, int width, int height, int fpsN, int fpsD)
 {
     qDebug() << MEASURE_SIGNATURE << "entry, mode:" << mode << "width:" << width << "height:" << height
              << "fpsN:" << fpsN << "fpsD:" << fpsD;
-    if (m_previewMode != PREVIEW_MODE_NONE) {
-        qCritical() << MEASURE_SIGNATURE << "current preview mode:" << m_previewMode;
+    if (m_host.previewMode() != PREVIEW_MODE_NONE) {
+        qCritical() << MEASURE_SIGNATURE << "current preview mode:" << m_host.previewMode();
         return false;
     }
     KivGstEncodingProfile profile;
     if (!getEncodeProfileForMeasureProformance(width, height, fpsN, fpsD, profile))
         return false;
-    const QString recording = prepareTempFile(QStringLiteral("temp.mp4"));
+    const QString recording = prepareTempFile(m_host.tempFolder(), QStringLiteral("temp.mp4"));
     qDebug() << MEASURE_SIGNATURE << "full file name:" << recording;
     KivGstRecordParam recordParam(FILE_FORMAT(1), recording);
 
@@ -111,45 +111,41 @@ bool MainPage::measureRecordPerformance(PREVIEW_MODE mode, int width, int height
     measured.height = height;
     measured.fpsN = fpsN;
     measured.fpsD = fpsD;
-    measured.id = getMeasurementDeviceId(format, measured.width, measured.height, measured.fpsN, measured.fpsD);
+    KivMediaController& media = m_host.media();
+    measured.id = media.getMeasurementDeviceId(format, measured.width, measured.height, measured.fpsN, measured.fpsD);
     measured.format = format;
     if (measured.id.isEmpty()) {
         qDebug() << MEASURE_SIGNATURE << "device not found by parameter!";
         return false;
     }
-    qDebug() << MEASURE_SIGNATURE << "found device:" << getDeviceProductName(getVideoDeviceById(measured.id));
-    m_previewMode = PREVIEW_MODE_MEASUREMENT;
+    qDebug() << MEASURE_SIGNATURE << "found device:" << media.getDeviceProductName(media.getVideoDeviceById(measured.id));
+    m_host.setPreviewMode(PREVIEW_MODE_MEASUREMENT);
     const int runSeconds = measurementRunSeconds();
     if (mode == PREVIEW_MODE_SINGLE) {
-        if (measureRecordPerformanceAtSingle(measured.id, measured.width, measured.height, measured.fpsN,
-                                             measured.fpsD, format, VIDEO_DECODER(0), m_videoWidget, profile,
-                                             recordParam, runSeconds))
+        if (media.measureRecordPerformanceAtSingle(measured.id, measured.width, measured.height, measured.fpsN,
+                                                   measured.fpsD, format, VIDEO_DECODER(0), m_host.videoWidget(),
+                                                   profile, recordParam, runSeconds))
             return true;
         qCritical() << MEASURE_SIGNATURE << "measure record performance at Single Mode failed!";
         return false;
     }
-    const QString picture = prepareTempFile(QStringLiteral("temp.png"));
+    const QString picture = prepareTempFile(m_host.tempFolder(), QStringLiteral("temp.png"));
     if (!QFile::copy(QStringLiteral(":/images/measure.png"), picture))
         qWarning() << MEASURE_SIGNATURE << "the framing picture could not be written:" << picture;
     qDebug() << MEASURE_SIGNATURE << "full file name:" << picture;
-    QList<AVSource> scene = MeasurementScene::build(*this, measured, picture);
-    resizeMiltipleAVSource(&scene, QSize(1920, 1080), profile.getVideoProfile(0)->getResolution());
-    return measureRecordPerformanceAtMultiple(scene, m_videoWidget, profile, recordParam, runSeconds);
+    QList<AVSource> scene = MeasurementScene::build(media, measured, picture);
+    CanvasSettings::scaleSources(&scene, QSize(1920, 1080), profile.getVideoProfile(0)->getResolution());
+    return media.measureRecordPerformanceAtMultiple(scene, m_host.videoWidget(), profile, recordParam, runSeconds);
 }
 
-void MainPage::stopRecordPerformanceMeasurement()
+void PageMeasurement::stopRecordPerformanceMeasurement()
 {
-    if (m_previewMode != PREVIEW_MODE_MEASUREMENT)
+    if (m_host.previewMode() != PREVIEW_MODE_MEASUREMENT)
         return;
     qWarning() << Q_FUNC_INFO << "the running measurement is stopped";
-    cancelMeasurement();
-    change2IdleMode();
-    QDir dir(applicationTempFolder());
+    m_host.media().cancelMeasurement();
+    m_host.change2IdleMode();
+    QDir dir(m_host.tempFolder());
     dir.remove(QStringLiteral("temp.mp4"));
     dir.remove(QStringLiteral("temp.png"));
-}
-
-QMetaObject::Connection MainPage::connectMeasurementResult(QObject* receiver, MeasurementResult onResult)
-{
-    return connect(this, &KivMediaController::recordPerformanceMeasurementResult, receiver, std::move(onResult));
 }

@@ -1,6 +1,11 @@
 // The record tab: the encoder, quality preset and video category choices, the maker cards'
 // hardware quality, the record profile of the next recording, and custom presets and categories.
-#include "capture/MainPage.h"
+#include "controls/RecordTab.h"
+#include "controls/RecordStreamPanel.h"
+
+#include "capture/CaptureStateMachine.h"
+#include "media/KivMediaController.h"
+#include "media/KivMediaGraph.h"
 
 #include "foundation/SystemInfo4Macos.h"
 #include "output/encoder/KivGstEncodingProfile.h"
@@ -39,45 +44,53 @@ void enableQualityWidget(QWidget* widget, bool enabled)
 
 } // namespace
 
-bool MainPage::isOwnThread() const
+RecordTab::RecordTab(RecordStreamPanelHost& host, const RecordStreamForm& form,
+                             std::function<bool()> outputsRunning)
+    : m_host(host)
+    , m_form(form)
+    , m_outputsRunning(std::move(outputsRunning))
+{
+}
+
+bool RecordTab::isOwnThread() const
 {
     return QThread::currentThread() == thread();
 }
 
-KivGstVideoDevice MainPage::singleDevice()
+KivGstVideoDevice RecordTab::singleDevice()
 {
-    return getVideoDeviceById(m_videoSource.deviceId);
+    return m_host.media().getVideoDeviceById(m_host.currentVideoSource().deviceId);
 }
 
-VIDEO_ENCODER MainPage::currentRecordEncoder() const
+VIDEO_ENCODER RecordTab::currentRecordEncoder() const
 {
-    if (!m_cbVideoEncoder || m_cbVideoEncoder->currentIndex() < 0)
+    if (!m_form.cbVideoEncoder || m_form.cbVideoEncoder->currentIndex() < 0)
         return VIDEO_ENCODER_PASS_THROUGH;
-    return VIDEO_ENCODER(m_cbVideoEncoder->currentData().toInt());
+    return VIDEO_ENCODER(m_form.cbVideoEncoder->currentData().toInt());
 }
 
-QString MainPage::qualitySummary(const RecordQualityInfo& preset) const
+QString RecordTab::qualitySummary(const RecordQualityInfo& preset) const
 {
     const QString text = preset.resolution + QStringLiteral(" @") + preset.fps;
     return preset.fps == kQualityVariableRate ? text : text + QLatin1Char('p');
 }
 
-void MainPage::showRecordSummary(const QString& text)
+void RecordTab::showRecordSummary(const QString& text)
 {
-    if (m_textRecordEncodeInfo)
-        m_textRecordEncodeInfo->setText(text);
+    if (m_form.textRecordEncodeInfo)
+        m_form.textRecordEncodeInfo->setText(text);
 }
 
-void MainPage::reconnectCombo(QComboBox* combo, void (MainPage::*slot)(int))
+void RecordTab::reconnectCombo(QComboBox* combo, void (RecordTab::*slot)(int))
 {
-    // Kept with the form's connections, so that none reaches the page while it is destroyed.
+    // The panel is the receiver: none of these reaches it once it is destroyed.
     if (combo)
-        m_wireConnections.append(connect(combo, &QComboBox::currentIndexChanged, this, slot, Qt::QueuedConnection));
+        connect(combo, &QComboBox::currentIndexChanged, this, slot, Qt::QueuedConnection);
 }
 
 // ---- Filling the panel
 
-void MainPage::initRecordPanelContent()
+void RecordTab::initRecordPanelContent()
 {
     RecordSettingManager* settings = qualityStore();
     settings->createRecordSettingFile();
@@ -91,84 +104,84 @@ void MainPage::initRecordPanelContent()
     m_videoCategoryKeys = categories.value(0);
     m_videoCategoryNames = categories.value(1);
     m_recordSelection.setEncoder(encoder);
-    if (m_cbVideoEncoder) {
-        for (const QString& text : getVideoEncoderListTrForRecord(true))
-            m_cbVideoEncoder->addItem(QIcon(), text, convertVideoEncoder(text));
-        const QString text = convertVideoEncoder(encoder);
+    if (m_form.cbVideoEncoder) {
+        for (const QString& text : m_host.media().getVideoEncoderListTrForRecord(true))
+            m_form.cbVideoEncoder->addItem(QIcon(), text, m_host.media().convertVideoEncoder(text));
+        const QString text = m_host.media().convertVideoEncoder(encoder);
         if (!text.isEmpty())
-            m_cbVideoEncoder->setCurrentText(text);
-        reconnectCombo(m_cbVideoEncoder, &MainPage::onCbRecordVideoEncoderChanged);
+            m_form.cbVideoEncoder->setCurrentText(text);
+        reconnectCombo(m_form.cbVideoEncoder, &RecordTab::onCbRecordVideoEncoderChanged);
     }
-    if (m_cbRecordQuality) {
-        m_cbRecordQuality->addItems(getQualityListTr(m_recordQualityNames));
-        enableQualityWidget(m_btnRemoveRecordQuality, quality >= kQualityFirstCustom);
-        enableQualityWidget(m_btnEditRecordQuality, quality >= kQualityFirstCustom);
+    if (m_form.cbRecordQuality) {
+        m_form.cbRecordQuality->addItems(m_host.media().getQualityListTr(m_recordQualityNames));
+        enableQualityWidget(m_form.btnRemoveRecordQuality, quality >= kQualityFirstCustom);
+        enableQualityWidget(m_form.btnEditRecordQuality, quality >= kQualityFirstCustom);
         if (currentRecordEncoder() != VIDEO_ENCODER_PASS_THROUGH)
             showRecordSummary(qualitySummary(m_recordQualityInfos.value(quality)));
-        m_cbRecordQuality->setCurrentIndex(quality);
-        reconnectCombo(m_cbRecordQuality, &MainPage::onCbRecordQualityChanged);
+        m_form.cbRecordQuality->setCurrentIndex(quality);
+        reconnectCombo(m_form.cbRecordQuality, &RecordTab::onCbRecordQualityChanged);
     }
-    if (m_cbVideoCategory) {
-        m_cbVideoCategory->addItems(m_videoCategoryNames);
-        m_cbVideoCategory->setCurrentIndex(category);
-        enableQualityWidget(m_btnRemoveVideoCategory, category > 0);
-        reconnectCombo(m_cbVideoCategory, &MainPage::onCbVideoCategoryChanged);
+    if (m_form.cbVideoCategory) {
+        m_form.cbVideoCategory->addItems(m_videoCategoryNames);
+        m_form.cbVideoCategory->setCurrentIndex(category);
+        enableQualityWidget(m_form.btnRemoveVideoCategory, category > 0);
+        reconnectCombo(m_form.cbVideoCategory, &RecordTab::onCbVideoCategoryChanged);
     }
 }
 
 // Device encoding: single mode, a maker card previewed in its own H.264, and no Arm processor.
-bool MainPage::deviceEncodingOffered(PREVIEW_MODE mode)
+bool RecordTab::deviceEncodingOffered(PREVIEW_MODE mode)
 {
     if (mode != PREVIEW_MODE_SINGLE)
         return false;
     const KivGstVideoDevice device = singleDevice();
     const bool card = isRd4xCard(device.product) || device.product == KivGstDevice::PRODUCT_RM22;
     const bool arm = m_isArmCpu ? m_isArmCpu() : isArmBasedCpu();
-    return card && m_videoSource.deviceSourceFormat == VIDEO_FORMAT_H264 && !arm;
+    return card && m_host.currentVideoSource().deviceSourceFormat == VIDEO_FORMAT_H264 && !arm;
 }
 
-void MainPage::setRecordVideoEncoderStatus(PREVIEW_MODE mode)
+void RecordTab::setRecordVideoEncoderStatus(PREVIEW_MODE mode)
 {
     qDebug() << Q_FUNC_INFO << "entry, mode" << mode;
-    if (!m_cbVideoEncoder)
+    if (!m_form.cbVideoEncoder)
         return;
     const VIDEO_ENCODER stored = qualityStore()->getSelectedVideoEncoderType();
-    disconnect(m_cbVideoEncoder, &QComboBox::currentIndexChanged, nullptr, nullptr);
-    m_cbVideoEncoder->clear();
+    disconnect(m_form.cbVideoEncoder, &QComboBox::currentIndexChanged, nullptr, nullptr);
+    m_form.cbVideoEncoder->clear();
     m_recordSelection.setMode(mode);
     m_recordSelection.setProduct(mode == PREVIEW_MODE_SINGLE ? singleDevice().product : KivGstDevice::PRODUCT_NONE);
-    for (const QString& text : getVideoEncoderListTrForRecord(deviceEncodingOffered(mode)))
-        m_cbVideoEncoder->addItem(QIcon(), text, convertVideoEncoder(text));
+    for (const QString& text : m_host.media().getVideoEncoderListTrForRecord(deviceEncodingOffered(mode)))
+        m_form.cbVideoEncoder->addItem(QIcon(), text, m_host.media().convertVideoEncoder(text));
     int index = -1;
-    for (int i = 0; i < m_cbVideoEncoder->count(); ++i) {
-        const int data = m_cbVideoEncoder->itemData(i).toInt();
+    for (int i = 0; i < m_form.cbVideoEncoder->count(); ++i) {
+        const int data = m_form.cbVideoEncoder->itemData(i).toInt();
         const bool h264 = data == VIDEO_ENCODER_VTENC_HARDWARE_H264 && stored == VIDEO_ENCODER_VTENC_SOFTWARE_H264;
         if (data == stored || h264)
             index = i;
     }
     // A stored encoder that is not offered here (device encoding of another format) falls back
     // to the first software encoder rather than to device encoding.
-    if (index < 0 && m_cbVideoEncoder->count() > 0)
+    if (index < 0 && m_form.cbVideoEncoder->count() > 0)
         index = 0;
     onCbRecordVideoEncoderChanged(index);
-    m_cbVideoEncoder->setCurrentIndex(index);
-    reconnectCombo(m_cbVideoEncoder, &MainPage::onCbRecordVideoEncoderChanged);
+    m_form.cbVideoEncoder->setCurrentIndex(index);
+    reconnectCombo(m_form.cbVideoEncoder, &RecordTab::onCbRecordVideoEncoderChanged);
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
-void MainPage::fillRecordQualities(VIDEO_ENCODER encoder, int selected)
+void RecordTab::fillRecordQualities(VIDEO_ENCODER encoder, int selected)
 {
-    enableQualityWidget(m_cbRecordQuality, true);
-    enableQualityWidget(m_btnAddRecordQuality, true);
-    enableQualityWidget(m_btnEditRecordQuality, selected >= kQualityFirstCustom);
-    enableQualityWidget(m_btnRemoveRecordQuality, selected >= kQualityFirstCustom);
-    disconnect(m_cbRecordQuality, &QComboBox::currentIndexChanged, this, &MainPage::onCbRecordQualityChanged);
-    m_cbRecordQuality->clear();
+    enableQualityWidget(m_form.cbRecordQuality, true);
+    enableQualityWidget(m_form.btnAddRecordQuality, true);
+    enableQualityWidget(m_form.btnEditRecordQuality, selected >= kQualityFirstCustom);
+    enableQualityWidget(m_form.btnRemoveRecordQuality, selected >= kQualityFirstCustom);
+    disconnect(m_form.cbRecordQuality, &QComboBox::currentIndexChanged, this, &RecordTab::onCbRecordQualityChanged);
+    m_form.cbRecordQuality->clear();
     m_recordQualityNames = qualityStore()->getRecordQualityName();
     qDebug() << "list of current recode quality:" << m_recordQualityNames << "encoder" << encoder;
-    m_cbRecordQuality->addItems(getQualityListTr(m_recordQualityNames));
-    m_cbRecordQuality->setCurrentIndex(selected);
-    reconnectCombo(m_cbRecordQuality, &MainPage::onCbRecordQualityChanged);
+    m_form.cbRecordQuality->addItems(m_host.media().getQualityListTr(m_recordQualityNames));
+    m_form.cbRecordQuality->setCurrentIndex(selected);
+    reconnectCombo(m_form.cbRecordQuality, &RecordTab::onCbRecordQualityChanged);
     m_recordQualityInfos = qualityStore()->getRecordQualityInfo();
     const QString summary = qualitySummary(m_recordQualityInfos.value(selected));
     qDebug() << "current recode quality info:" << summary;
@@ -176,81 +189,81 @@ void MainPage::fillRecordQualities(VIDEO_ENCODER encoder, int selected)
 }
 
 // The three levels of the card's own encoder, with the card's level selected.
-void MainPage::fillDeviceQualities()
+void RecordTab::fillDeviceQualities()
 {
-    disconnect(m_cbRecordQuality, &QComboBox::currentIndexChanged, this, &MainPage::onCbRecordQualityChanged);
-    m_cbRecordQuality->clear();
-    enableQualityWidget(m_btnAddRecordQuality, false);
-    enableQualityWidget(m_btnEditRecordQuality, false);
-    enableQualityWidget(m_btnRemoveRecordQuality, false);
+    disconnect(m_form.cbRecordQuality, &QComboBox::currentIndexChanged, this, &RecordTab::onCbRecordQualityChanged);
+    m_form.cbRecordQuality->clear();
+    enableQualityWidget(m_form.btnAddRecordQuality, false);
+    enableQualityWidget(m_form.btnEditRecordQuality, false);
+    enableQualityWidget(m_form.btnRemoveRecordQuality, false);
     m_recordQualityNames = qualityStore()->getRecordQualityName();
-    m_cbRecordQuality->addItems(getQualityListTr(m_recordQualityNames));
+    m_form.cbRecordQuality->addItems(m_host.media().getQualityListTr(m_recordQualityNames));
     const KivGstDevice::PRODUCT product = singleDevice().product;
     if (product == KivGstDevice::PRODUCT_RM22) {
         m_rm22RecordInfo = getRm22RecordInfo();
         showRecordSummary(m_rm22RecordInfo.resolution + QStringLiteral(" @") + m_rm22RecordInfo.fps + QLatin1Char('p'));
-        m_cbRecordQuality->setCurrentIndex(m_rm22RecordInfo.quality);
+        m_form.cbRecordQuality->setCurrentIndex(m_rm22RecordInfo.quality);
     } else if (isRd4xCard(product)) {
         m_rd4xRecordInfo = getRd4xRecordInfo();
         showRecordSummary(m_rd4xRecordInfo.resolution + QStringLiteral(" @") + m_rd4xRecordInfo.fps + QLatin1Char('p'));
-        m_cbRecordQuality->setCurrentIndex(m_rd4xRecordInfo.quality);
+        m_form.cbRecordQuality->setCurrentIndex(m_rd4xRecordInfo.quality);
     }
-    reconnectCombo(m_cbRecordQuality, &MainPage::onCbRecordQualityChanged);
+    reconnectCombo(m_form.cbRecordQuality, &RecordTab::onCbRecordQualityChanged);
 }
 
-void MainPage::onCbRecordVideoEncoderChanged(int index)
+void RecordTab::onCbRecordVideoEncoderChanged(int index)
 {
     qDebug() << Q_FUNC_INFO << "entry, index" << index;
     if (m_changingEncoderIndex >= 0) {
         qCritical() << "Device resolution is changing! Skip index changing signal!";
-        disconnect(m_cbVideoEncoder, &QComboBox::currentIndexChanged, nullptr, nullptr);
-        m_cbVideoEncoder->setCurrentIndex(m_changingEncoderIndex);
-        reconnectCombo(m_cbVideoEncoder, &MainPage::onCbRecordVideoEncoderChanged);
+        disconnect(m_form.cbVideoEncoder, &QComboBox::currentIndexChanged, nullptr, nullptr);
+        m_form.cbVideoEncoder->setCurrentIndex(m_changingEncoderIndex);
+        reconnectCombo(m_form.cbVideoEncoder, &RecordTab::onCbRecordVideoEncoderChanged);
         return;
     }
     if (m_changingQualityIndex >= 0) {
         qCritical() << "Record Quality is changing! Skip index changing signal!";
         return;
     }
-    if (!m_cbVideoEncoder || !m_cbRecordQuality)
+    if (!m_form.cbVideoEncoder || !m_form.cbRecordQuality)
         return;
     m_changingEncoderIndex = index;
-    const VIDEO_ENCODER encoder = VIDEO_ENCODER(m_cbVideoEncoder->itemData(index).toInt());
+    const VIDEO_ENCODER encoder = VIDEO_ENCODER(m_form.cbVideoEncoder->itemData(index).toInt());
     qDebug() << "current video encoder:" << encoder;
     qualityStore()->updateSelectedVideoEncoderType(encoder);
     m_recordSelection.setEncoder(encoder);
     const int selected = qualityStore()->getRecordQualitySelectedIndex();
     qDebug() << "index of current recode quality:" << selected;
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-        resizeMiltipleAVSourceBySetting();
+    if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE)
+        m_host.resizeCanvasBySetting();
     if (encoder != VIDEO_ENCODER_PASS_THROUGH)
         fillRecordQualities(encoder, selected);
     else
         fillDeviceQualities();
-    if (m_recording || m_streaming) {
-        for (QWidget* widget : QList<QWidget*>{m_cbRecordQuality, m_btnAddRecordQuality, m_btnEditRecordQuality,
-                                               m_btnRemoveRecordQuality})
+    if (m_outputsRunning()) {
+        for (QWidget* widget : QList<QWidget*>{m_form.cbRecordQuality, m_form.btnAddRecordQuality, m_form.btnEditRecordQuality,
+                                               m_form.btnRemoveRecordQuality})
             enableQualityWidget(widget, false);
     }
     m_changingEncoderIndex = -1;
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
-void MainPage::onCbRecordQualityChanged(int index)
+void RecordTab::onCbRecordQualityChanged(int index)
 {
     qDebug() << Q_FUNC_INFO << "entry, index" << index;
-    if (!m_cbRecordQuality)
+    if (!m_form.cbRecordQuality)
         return;
     if (m_changingQualityIndex >= 0) {
         qCritical() << "Record quality is changing! Skip index changing signal!";
-        disconnect(m_cbRecordQuality, &QComboBox::currentIndexChanged, nullptr, nullptr);
-        m_cbRecordQuality->setCurrentIndex(m_changingQualityIndex);
-        reconnectCombo(m_cbRecordQuality, &MainPage::onCbRecordQualityChanged);
+        disconnect(m_form.cbRecordQuality, &QComboBox::currentIndexChanged, nullptr, nullptr);
+        m_form.cbRecordQuality->setCurrentIndex(m_changingQualityIndex);
+        reconnectCombo(m_form.cbRecordQuality, &RecordTab::onCbRecordQualityChanged);
         return;
     }
     m_changingQualityIndex = index;
     const VIDEO_ENCODER encoder = currentRecordEncoder();
-    const KivGstDevice::PRODUCT product = m_previewMode == PREVIEW_MODE_SINGLE ? singleDevice().product
+    const KivGstDevice::PRODUCT product = m_host.previewMode() == PREVIEW_MODE_SINGLE ? singleDevice().product
                                                                                 : KivGstDevice::PRODUCT_NONE;
     if (encoder == VIDEO_ENCODER_PASS_THROUGH && product == KivGstDevice::PRODUCT_RM22) {
         qualityStore()->setRM22H264EncodeQuqlity(singleDevice().getPath(), index);
@@ -262,37 +275,37 @@ void MainPage::onCbRecordQualityChanged(int index)
         qualityStore()->updateRecordQualitySelectedIndex(index);
         showRecordSummary(qualitySummary(m_recordQualityInfos.value(index)));
     }
-    enableQualityWidget(m_btnRemoveRecordQuality, index >= kQualityFirstCustom && encoder != VIDEO_ENCODER_PASS_THROUGH);
-    enableQualityWidget(m_btnEditRecordQuality, index >= kQualityFirstCustom && encoder != VIDEO_ENCODER_PASS_THROUGH);
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-        resizeMiltipleAVSourceBySetting();
+    enableQualityWidget(m_form.btnRemoveRecordQuality, index >= kQualityFirstCustom && encoder != VIDEO_ENCODER_PASS_THROUGH);
+    enableQualityWidget(m_form.btnEditRecordQuality, index >= kQualityFirstCustom && encoder != VIDEO_ENCODER_PASS_THROUGH);
+    if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE)
+        m_host.resizeCanvasBySetting();
     m_changingQualityIndex = -1;
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
 // ---- The cards' hardware quality and the record profile
 
-RecordQualityRm22Info MainPage::getRm22RecordInfo()
+RecordQualityRm22Info RecordTab::getRm22RecordInfo()
 {
     const KivGstDevice device = singleDevice();
     const RecordQualityRm22Info info =
-        qualityStore()->getRm22RecordInfo(device.getPath(), m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
-                                   m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD);
+        qualityStore()->getRm22RecordInfo(device.getPath(), m_host.currentVideoSource().deviceSourceWidth, m_host.currentVideoSource().deviceSourceHeight,
+                                   m_host.currentVideoSource().deviceSourceFpsN, m_host.currentVideoSource().deviceSourceFpsD);
     m_recordSelection.setRm22(info);
     return info;
 }
 
-RecordQualityRd4xInfo MainPage::getRd4xRecordInfo()
+RecordQualityRd4xInfo RecordTab::getRd4xRecordInfo()
 {
     const KivGstDevice device = singleDevice();
     const RecordQualityRd4xInfo info =
-        qualityStore()->getRd4xRecordInfo(device.getPath(), m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight,
-                                   m_videoSource.deviceSourceFpsN, m_videoSource.deviceSourceFpsD);
+        qualityStore()->getRd4xRecordInfo(device.getPath(), m_host.currentVideoSource().deviceSourceWidth, m_host.currentVideoSource().deviceSourceHeight,
+                                   m_host.currentVideoSource().deviceSourceFpsN, m_host.currentVideoSource().deviceSourceFpsD);
     m_recordSelection.setRd4x(info);
     return info;
 }
 
-RecordQualityParam MainPage::getCurrentRecordQualityParam()
+RecordQualityParam RecordTab::getCurrentRecordQualityParam()
 {
     const RecordSelection::Copy chosen = m_recordSelection.copy();
     const bool gui = isOwnThread();
@@ -313,16 +326,16 @@ RecordQualityParam MainPage::getCurrentRecordQualityParam()
             showRecordSummary(info.resolution + QStringLiteral(" @") + info.fps + QLatin1Char('p'));
         return qualityStore()->getRecordQualityRm22Param(info);
     }
-    return qualityStore()->getRecordQualityParam(m_graph && gui ? getDisplayFps() : 0.0);
+    return qualityStore()->getRecordQualityParam(m_host.graph() && gui ? m_host.media().getDisplayFps() : 0.0);
 }
 
 // The canvas follows this profile; a qualityStore without a usable preset gives 1080p60.
-KivGstEncodingProfile MainPage::getCurrentRecordParam()
+KivGstEncodingProfile RecordTab::getCurrentRecordParam()
 {
     KivGstEncodingProfile profile;
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE || m_previewMode == PREVIEW_MODE_NONE)
-        profile = qualityStore()->getRecordQualityParam(m_graph ? getDisplayFps() : 0.0).profile;
-    else if (m_previewMode == PREVIEW_MODE_SINGLE)
+    if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE || m_host.previewMode() == PREVIEW_MODE_NONE)
+        profile = qualityStore()->getRecordQualityParam(m_host.graph() ? m_host.media().getDisplayFps() : 0.0).profile;
+    else if (m_host.previewMode() == PREVIEW_MODE_SINGLE)
         profile = getCurrentRecordQualityParam().profile;
     if (profile.getVideoProfileCount() > 0 && profile.getVideoProfile(0)->getResolution().width() > 0)
         return profile;
@@ -334,7 +347,7 @@ KivGstEncodingProfile MainPage::getCurrentRecordParam()
     return fallback;
 }
 
-bool MainPage::isUsingVrrRecord()
+bool RecordTab::isUsingVrrRecord()
 {
     const RecordQualityParam param = getCurrentRecordQualityParam();
     if (param.profile.getVideoProfileCount() == 0)
@@ -342,18 +355,18 @@ bool MainPage::isUsingVrrRecord()
     return param.profile.getVideoProfile(0)->getFrameRate() == KivGstFrameRate(0, 1);
 }
 
-int MainPage::getVideoCategorySelectedIndex()
+int RecordTab::getVideoCategorySelectedIndex()
 {
     return qualityStore()->getVideoCategorySelectedIndex();
 }
 
 // With device encoding the quality presets cannot be added, edited or removed.
-void MainPage::applyPassThroughRecordPanel()
+void RecordTab::applyPassThroughRecordPanel()
 {
-    if (currentRecordEncoder() != VIDEO_ENCODER_PASS_THROUGH || !m_cbVideoEncoder ||
-        m_cbVideoEncoder->currentIndex() < 0)
+    if (currentRecordEncoder() != VIDEO_ENCODER_PASS_THROUGH || !m_form.cbVideoEncoder ||
+        m_form.cbVideoEncoder->currentIndex() < 0)
         return;
-    enableQualityWidget(m_btnAddRecordQuality, false);
-    enableQualityWidget(m_btnEditRecordQuality, false);
-    enableQualityWidget(m_btnRemoveRecordQuality, false);
+    enableQualityWidget(m_form.btnAddRecordQuality, false);
+    enableQualityWidget(m_form.btnEditRecordQuality, false);
+    enableQualityWidget(m_form.btnRemoveRecordQuality, false);
 }

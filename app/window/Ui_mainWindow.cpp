@@ -1,4 +1,4 @@
-#include "foundation/Ui_mainWindow.h"
+#include "window/Ui_mainWindow.h"
 
 #include "foundation/KivUiLoader.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"

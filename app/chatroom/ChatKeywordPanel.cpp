@@ -1,11 +1,9 @@
-// The capture page's chat panel and keyword effects: each operation hands over to the page's
-// ChatKeywordEffects.
-#include "capture/MainPage.h"
-
+// The chat panel of the capture page: its opening and closing, the keyword switch and the editor.
 #include "chatroom/ChatKeywordEffects.h"
+
 #include "chatroom/DialogEditChatRoomSetting.h"
 #include "foundation/KivTestAnswers.h"
-#include "foundation/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
 
 #include "core/KivSoftwareGl.h"
@@ -17,54 +15,11 @@
 #include "ui/KivWebModule.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QPushButton>
-
-ChatKeywordEffects& MainPage::chatKeywords()
-{
-    if (m_chatKeywords)
-        return *m_chatKeywords;
-    m_chatKeywords = std::make_unique<ChatKeywordEffects>(*this, MainWindow::getCommonSettingsFilePath());
-    // The stored rules are known before the first canvas is built, not only once the panel opens.
-    m_chatKeywords->load();
-    // A canvas builds its animation stage only when it starts, so a new graph gets animations on
-    // before it runs whenever a rule could play one.
-    connect(this, &KivMediaController::graphReplaced, this, [this] {
-        const bool animates = m_graph && m_chatKeywords->animations().hasEffects();
-        if (animates)
-            m_graph->enableAnimationEffect(true);
-        m_chatKeywords->setCanvasAnimates(animates);
-    });
-    return *m_chatKeywords;
-}
-
-void MainPage::loadFilteredKeyword() { chatKeywords().load(); }
-
-void MainPage::saveFilteredKeywords() { chatKeywords().save(); }
-
-void MainPage::onKeywordFromChatroomDetected(const QString& keyword, int count)
-{
-    chatKeywords().animations().onKeywordFromChatroomDetected(keyword, count);
-}
-
-void MainPage::triggerMaxAnimationEffect(int threshold) { chatKeywords().animations().triggerMaxAnimationEffect(threshold); }
-
-void MainPage::onAnimationEffectCompeleted(int effectId)
-{
-    chatKeywords().animations().onAnimationEffectCompeleted(effectId);
-}
-
-KeywordEffectParam MainPage::getKeywordAnimationParam(QString keyword)
-{
-    return chatKeywords().animations().getKeywordAnimationParam(keyword);
-}
-
-QString MainPage::getAnimationPositionName(int positionIndex, bool isStatic)
-{
-    return KeywordAnimations::getAnimationPositionName(positionIndex, isStatic);
-}
 
 namespace {
 
@@ -79,19 +34,36 @@ bool hasRestreamAccount()
 
 } // namespace
 
-void MainPage::onBtnShowChatRoomClicked()
+void ChatKeywordEffects::findWidgets(QWidget* root)
+{
+    m_form.chatRoom = root->findChild<QWidget*>(QStringLiteral("widgetChatRoom"));
+    m_form.showButton = root->findChild<QPushButton*>(QStringLiteral("btnShowChatRoom"));
+    m_form.editButton = root->findChild<QPushButton*>(QStringLiteral("btnEditChatRoom"));
+    m_form.enableRow = root->findChild<QWidget*>(QStringLiteral("widgetChatroomEnable"));
+    for (const auto& [widget, name] : {std::pair<QWidget*, const char*>{m_form.chatRoom, "widgetChatRoom"},
+                                       {m_form.showButton, "btnShowChatRoom"},
+                                       {m_form.editButton, "btnEditChatRoom"},
+                                       {m_form.enableRow, "widgetChatroomEnable"}}) {
+        if (!widget)
+            qCritical() << "void MainPage::setRootLayout(QWidget*)" << "widget not found:" << name;
+    }
+}
+
+void ChatKeywordEffects::onBtnShowChatRoomClicked()
 {
     if (!hasRestreamAccount()) {
-        KivMessageDialog note(KIV_MESSAGE_INFO, tr("LAB_REMIDER"), tr("LAB_REMIDER_CHATROOM_WARN"), tr("LAB_OK"),
+        // The panel's texts are the capture page's.
+        const auto text = [](const char* key) { return QCoreApplication::translate("MainPage", key); };
+        KivMessageDialog note(KIV_MESSAGE_INFO, text("LAB_REMIDER"), text("LAB_REMIDER_CHATROOM_WARN"), text("LAB_OK"),
                               QString());
         KivTestAnswers::exec(note, "chatroom-note");
         return;
     }
-    if (!m_widgetChatRoom) {
+    if (!m_form.chatRoom) {
         qCritical() << Q_FUNC_INFO << "Chat Room Widget not exist!";
         return;
     }
-    loadFilteredKeyword();
+    load();
     showChatRoom(!m_chatRoomShown);
 }
 
@@ -141,26 +113,27 @@ static void refreshChatRoomBtn(QPushButton* button, bool shown)
 }
 
 // The chat panel: while it is open, detected chat keywords play their animations.
-void MainPage::showChatRoom(bool show)
+void ChatKeywordEffects::showChatRoom(bool show)
 {
-    auto* box = m_widgetChatRoom ? m_widgetChatRoom->findChild<QCheckBox*>(QStringLiteral("checkBoxKeywards")) : nullptr;
+    loaded();
+    auto* box = m_form.chatRoom ? m_form.chatRoom->findChild<QCheckBox*>(QStringLiteral("checkBoxKeywards")) : nullptr;
     if (!show) {
         const bool wasShown = m_chatRoomShown;
         m_chatRoomShown = false;
         // Only a panel that was opened gives its pixel back: repeated closings, and the closing of
         // the form's panel when the page is built, never shrink the window.
-        if (m_widgetChatRoom && !m_widgetChatRoom->isHidden()) {
-            m_widgetChatRoom->hide();
+        if (m_form.chatRoom && !m_form.chatRoom->isHidden()) {
+            m_form.chatRoom->hide();
             if (wasShown)
-                widenWindow(m_widgetChatRoom, -1);
+                widenWindow(m_form.chatRoom, -1);
         }
         if (box)
             disconnect(box, &QCheckBox::clicked, this, nullptr);
-        chatKeywords().listen(false);
+        listen(false);
         // The view is made at the first opening, so that a page never opened starts no browser.
-        if (KivWebContent* view = chatPanelView(m_widgetChatRoom, false))
+        if (KivWebContent* view = chatPanelView(m_form.chatRoom, false))
             view->widget()->hide();
-        refreshChatRoomBtn(m_btnShowChatRoom, false);
+        refreshChatRoomBtn(m_form.showButton, false);
         return;
     }
     if (!hasRestreamAccount()) {
@@ -168,71 +141,84 @@ void MainPage::showChatRoom(bool show)
         return;
     }
     m_chatRoomShown = true;
-    loadFilteredKeyword();
-    updateRestreamToken();
-    if (m_widgetChatRoom && m_widgetChatRoom->isHidden()) {
-        m_widgetChatRoom->show();
-        widenWindow(m_widgetChatRoom, 1);
+    load();
+    m_host.updateRestreamToken();
+    if (m_form.chatRoom && m_form.chatRoom->isHidden()) {
+        m_form.chatRoom->show();
+        widenWindow(m_form.chatRoom, 1);
     }
-    const bool enabled = chatKeywords().filterEnabled();
+    const bool enabled = filterEnabled();
     if (box) {
         box->setChecked(enabled);
         disconnect(box, &QCheckBox::clicked, this, nullptr);
-        connect(box, &QCheckBox::clicked, this, &MainPage::onBtnEnableFilterKeywordClicked, Qt::QueuedConnection);
+        connect(box, &QCheckBox::clicked, this, &ChatKeywordEffects::onBtnEnableFilterKeywordClicked, Qt::QueuedConnection);
     }
     onBtnEnableFilterKeywordClicked(enabled);
     // Parsing follows the stored switch here, also where the single-source mode turned it off.
     if (KIVCdnRestream* client = ChatKeywordEffects::restream())
         client->enableParseKeyword(enabled);
-    chatKeywords().listen(true);
-    KivWebContent* view = chatPanelView(m_widgetChatRoom, true);
+    listen(true);
+    KivWebContent* view = chatPanelView(m_form.chatRoom, true);
     if (!view) {
         qCritical() << Q_FUNC_INFO << "chat toom Content Widget not exist!";
         return;
     }
-    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     view->load(QUrl(settings.value(kChatPanelPageKey, kChatPanelPage).toString()));
     view->widget()->show();
-    refreshChatRoomBtn(m_btnShowChatRoom, true);
+    refreshChatRoomBtn(m_form.showButton, true);
 }
 
-void MainPage::onBtnEnableFilterKeywordClicked(bool enable)
+void ChatKeywordEffects::onBtnEnableFilterKeywordClicked(bool enable)
 {
     qDebug() << Q_FUNC_INFO << "entry, enable:" << enable;
-    const bool single = m_previewMode == PREVIEW_MODE_SINGLE;
-    if (m_btnEditChatRoom)
-        m_btnEditChatRoom->setVisible(!single);
-    if (m_widgetChatroomEnable)
-        m_widgetChatroomEnable->setVisible(!single);
+    loaded();
+    const bool single = m_host.previewMode() == PREVIEW_MODE_SINGLE;
+    if (m_form.editButton)
+        m_form.editButton->setVisible(!single);
+    if (m_form.enableRow)
+        m_form.enableRow->setVisible(!single);
     // The single-source mode has no chat effects; the stored switch waits for the canvas.
     if (single) {
-        chatKeywords().suspendParsing();
+        suspendParsing();
         return;
     }
     m_keywordEffectsEnabled = enable;
-    chatKeywords().setFilterEnabled(enable);
+    setFilterEnabled(enable);
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
 // The editor starts from what is stored; only a confirmed edit replaces and stores the rules.
-void MainPage::onBtnEditChatRoomClicked()
+void ChatKeywordEffects::onBtnEditChatRoomClicked()
 {
-    loadFilteredKeyword();
-    DialogEditChatRoomSetting dialog(&chatKeywords().list().rules());
+    load();
+    DialogEditChatRoomSetting dialog(&mList.rules());
     const int result = KivTestAnswers::exec(dialog, "keyword-editor");
     qDebug() << Q_FUNC_INFO << "result:" << result;
     if (result != QDialog::Accepted)
         return;
     const std::unique_ptr<QList<KeywordEffectParam>> rules(dialog.getKeywordList());
-    chatKeywords().replaceRules(*rules);
+    replaceRules(*rules);
     // A canvas in system memory draws no animation it was not built for: it starts again with one.
-    if (!chatKeywords().animations().hasEffects() || chatKeywords().canvasAnimates() || !m_graph
-        || m_previewMode != PREVIEW_MODE_MULTIPLE || !KivSoftwareGl::active())
+    if (!mAnimations.hasEffects() || mCanvasAnimates || !m_host.graph()
+        || m_host.previewMode() != PREVIEW_MODE_MULTIPLE || !KivSoftwareGl::active())
         return;
-    if (isRecording() || isStreaming()) {
+    if (m_host.outputsRunning()) {
         qWarning() << Q_FUNC_INFO << "the keyword animations start with the next canvas; a recording or stream runs";
         return;
     }
     qInfo() << Q_FUNC_INFO << "the canvas starts again with its animation stage";
-    restartPreviewMode(PREVIEW_MODE_MULTIPLE);
+    m_host.restartCanvas();
+}
+
+// The effect controls of an open panel show with the canvas and hide with the single-source mode.
+void ChatKeywordEffects::previewModeChanged(bool canvas)
+{
+    if (!m_chatRoomShown)
+        return;
+    if (m_form.editButton)
+        m_form.editButton->setVisible(canvas);
+    if (m_form.enableRow)
+        m_form.enableRow->setVisible(canvas);
+    onBtnEnableFilterKeywordClicked(canvas && m_keywordEffectsEnabled);
 }

@@ -1,6 +1,11 @@
 // The destination row of the stream tab: adding destinationAccounts through the platform picker and the
 // platform sign-in, editing and removing them, and selecting one.
-#include "capture/MainPage.h"
+#include "controls/StreamDestinations.h"
+#include "controls/RecordStreamPanel.h"
+
+#include "capture/CaptureStateMachine.h"
+#include "media/KivMediaController.h"
+#include "media/KivMediaGraph.h"
 
 #include "accounts/CdnAccountRemoval.h"
 #include "accounts/CdnStreamingManager.h"
@@ -16,7 +21,6 @@
 #include "accounts/KIVCdnFacebook.h"
 #include "accounts/KIVCdnMixer.h"
 #include "accounts/OauthSession.h"
-#include "controls/CaptureAccountPage.h"
 #include "controls/OutputMessages.h"
 #include "foundation/KivTestAnswers.h"
 #include "models/PlatformConstants.h"
@@ -76,30 +80,29 @@ const char* const kDestinationNextPlatform[] = {"", "Next is Youtube", "Next is 
 
 } // namespace
 
-CdnAccountPage* MainPage::accountPage()
+StreamDestinations::StreamDestinations(RecordStreamPanelHost& host, const RecordStreamForm& form)
+    : m_host(host)
+    , m_form(form)
 {
-    if (!m_accountPage)
-        m_accountPage = std::make_unique<CaptureAccountPage>(*this);
-    return m_accountPage.get();
 }
 
-void MainPage::selectStreamQuality(int index)
+void StreamDestinations::selectStreamQuality(int index)
 {
-    if (m_cbStreamQuality)
-        m_cbStreamQuality->setCurrentIndex(index);
+    if (m_form.cbStreamQuality)
+        m_form.cbStreamQuality->setCurrentIndex(index);
 }
 
 // ---- Adding
 
-void MainPage::onBtnAddCdnClicked()
+void StreamDestinations::onBtnAddCdnClicked()
 {
-    if (m_btnAddCdn)
-        m_btnAddCdn->setEnabled(false);
+    if (m_form.btnAddCdn)
+        m_form.btnAddCdn->setEnabled(false);
     int platform = 0;
     {
         DialogCdn picker(nullptr);
         picker.setWindowModality(Qt::ApplicationModal);
-        picker.setComboBoxCdnSelectInstance(accountPage());
+        picker.setComboBoxCdnSelectInstance(m_host.accountPage());
         picker.setModal(true);
         const int result = KivTestAnswers::exec(picker, "cdn-picker");
         if (result >= 1 && result <= 4) {
@@ -108,8 +111,8 @@ void MainPage::onBtnAddCdnClicked()
         }
     }
     if (platform == 0) {
-        if (m_btnAddCdn)
-            m_btnAddCdn->setEnabled(true);
+        if (m_form.btnAddCdn)
+            m_form.btnAddCdn->setEnabled(true);
         return;
     }
     OauthSession session(platform);
@@ -119,23 +122,23 @@ void MainPage::onBtnAddCdnClicked()
     session.start();
 }
 
-void MainPage::onCdnLoginResult(int platform, int result, const QJsonObject& payload)
+void StreamDestinations::onCdnLoginResult(int platform, int result, const QJsonObject& payload)
 {
     qInfo() << "----" << "Result" << result;
     // Acts on the payload only: a failed step may still bring one, an empty one brings nothing.
     if (!payload.isEmpty() && platform >= 1 && platform <= 4) {
         qInfo() << "Now we can deal with payload" << platform;
-        using SignIn = bool (MainPage::*)(const QJsonObject&);
-        static constexpr SignIn kSignIns[] = {&MainPage::signInYoutube, &MainPage::signInFacebook,
-                                              &MainPage::signInTwitch, &MainPage::signInRestream};
+        using SignIn = bool (StreamDestinations::*)(const QJsonObject&);
+        static constexpr SignIn kSignIns[] = {&StreamDestinations::signInYoutube, &StreamDestinations::signInFacebook,
+                                              &StreamDestinations::signInTwitch, &StreamDestinations::signInRestream};
         (this->*kSignIns[platform - 1])(payload);
     }
-    if (m_btnAddCdn)
-        m_btnAddCdn->setEnabled(true);
+    if (m_form.btnAddCdn)
+        m_form.btnAddCdn->setEnabled(true);
 }
 
 // The new account is appended to the login order, selected, and gets its combo entry.
-void MainPage::storeAccount(const QString& groupKey, const QString& refreshToken, const QString& entry)
+void StreamDestinations::storeAccount(const QString& groupKey, const QString& refreshToken, const QString& entry)
 {
     destinationAccounts()->insertCdnLoginGroupKey(groupKey);
     destinationAccounts()->updateCurrentLoginCdnIndex(destinationAccounts()->getCdnLoginGroupKeyList().size() - 1);
@@ -144,7 +147,7 @@ void MainPage::storeAccount(const QString& groupKey, const QString& refreshToken
     addCdnItemCallback(entry);
 }
 
-bool MainPage::signInYoutube(const QJsonObject& payload)
+bool StreamDestinations::signInYoutube(const QJsonObject& payload)
 {
     const QString accessToken = payloadText(payload, "access token");
     if (accessToken.isEmpty()) {
@@ -167,7 +170,7 @@ bool MainPage::signInYoutube(const QJsonObject& payload)
     return true;
 }
 
-bool MainPage::signInFacebook(const QJsonObject& payload)
+bool StreamDestinations::signInFacebook(const QJsonObject& payload)
 {
     const QString userName = payloadText(payload, "user name");
     if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_FACEBOOK, userName)) {
@@ -190,7 +193,7 @@ bool MainPage::signInFacebook(const QJsonObject& payload)
     return true;
 }
 
-bool MainPage::signInTwitch(const QJsonObject& payload)
+bool StreamDestinations::signInTwitch(const QJsonObject& payload)
 {
     qInfo() << "Add account for Twitch";
     const QString accessToken = payloadText(payload, "access token");
@@ -212,12 +215,12 @@ bool MainPage::signInTwitch(const QJsonObject& payload)
     storeAccount(destinationAccounts()->createTwitchLoginInfo(userProfile, serverUrl, streamKey, accessToken), QString(),
                  TWITCH + QLatin1Char('-') + userProfile);
     DialogCdnTwitchEdit dialog(nullptr);
-    dialog.initialtTwitchData(accountPage());
+    dialog.initialtTwitchData(m_host.accountPage());
     KivTestAnswers::exec(dialog, "cdn-twitch-edit");
     return true;
 }
 
-bool MainPage::signInRestream(const QJsonObject& payload)
+bool StreamDestinations::signInRestream(const QJsonObject& payload)
 {
     const QString userName = payloadText(payload, "user name");
     if (destinationAccounts()->isCdnLoggedIn(CdnStreamingManager::CDN_TYPE_RESTREAM, userName)) {
@@ -233,7 +236,7 @@ bool MainPage::signInRestream(const QJsonObject& payload)
 
 // ---- Facebook stream settings, after adding and when editing
 
-void MainPage::editFacebookStream(bool adding, const QJsonObject& payload)
+void StreamDestinations::editFacebookStream(bool adding, const QJsonObject& payload)
 {
     const QString userId = adding ? payloadText(payload, "user id") : destinationAccounts()->getFacebookUserId();
     DialogCdnFacebookEdit dialog(nullptr);
@@ -278,7 +281,7 @@ void MainPage::editFacebookStream(bool adding, const QJsonObject& payload)
 // ---- Editing
 
 // The stored Mixer tokens refreshed; false, with nothing sent, when a stored value is missing.
-bool MainPage::refreshMixerAccount()
+bool StreamDestinations::refreshMixerAccount()
 {
     const QString token = destinationAccounts()->getCdnToken();
     const QString tokenType = destinationAccounts()->getMixerTokenType();
@@ -296,13 +299,13 @@ bool MainPage::refreshMixerAccount()
     return true;
 }
 
-void MainPage::onBtnEditCdnClicked()
+void StreamDestinations::onBtnEditCdnClicked()
 {
     switch (destinationAccounts()->getCurrentCdnType()) {
     case CdnStreamingManager::CDN_TYPE_CUSTOM:
     case CdnStreamingManager::CDN_TYPE_FACEBOOK_RTMP: {
         DialogCdnCustomEdit dialog(nullptr);
-        dialog.initialCustomData(accountPage(), destinationAccounts()->getCurrentCdnType());
+        dialog.initialCustomData(m_host.accountPage(), destinationAccounts()->getCurrentCdnType());
         KivTestAnswers::exec(dialog, "cdn-custom-edit");
         break;
     }
@@ -315,13 +318,13 @@ void MainPage::onBtnEditCdnClicked()
         break;
     case CdnStreamingManager::CDN_TYPE_TWITCH: {
         DialogCdnTwitchEdit dialog(nullptr);
-        dialog.initialtTwitchData(accountPage());
+        dialog.initialtTwitchData(m_host.accountPage());
         KivTestAnswers::exec(dialog, "cdn-twitch-edit");
         break;
     }
     case CdnStreamingManager::CDN_TYPE_NICONICO: {
         DialogCdnNiconicoEdit dialog(nullptr);
-        dialog.initialNiconicoData(accountPage());
+        dialog.initialNiconicoData(m_host.accountPage());
         KivTestAnswers::exec(dialog, "cdn-niconico-edit");
         break;
     }
@@ -331,7 +334,7 @@ void MainPage::onBtnEditCdnClicked()
             break;
         }
         DialogCdnMixerEdit dialog(nullptr);
-        dialog.initialMixerData(accountPage());
+        dialog.initialMixerData(m_host.accountPage());
         KivTestAnswers::exec(dialog, "cdn-mixer-edit");
         break;
     }
@@ -342,21 +345,21 @@ void MainPage::onBtnEditCdnClicked()
 
 // ---- Removing
 
-void MainPage::onBtnRemoveCdnClicked()
+void StreamDestinations::onBtnRemoveCdnClicked()
 {
     if (destinationAccounts()->getCdnLoginUserNameList().isEmpty())
         return;
     DialogCdnLogout dialog(nullptr);
-    dialog.setParentByRemoveMode(accountPage());
+    dialog.setParentByRemoveMode(m_host.accountPage());
     KivTestAnswers::exec(dialog, "cdn-remove");
 }
 
-void MainPage::onRemoveCdnCallback()
+void StreamDestinations::onRemoveCdnCallback()
 {
     const bool signedOut = CdnAccountRemoval::removeSelectedAccount();
-    if (m_cbCdnSelect) {
-        m_cbCdnSelect->removeItem(m_cbCdnSelect->currentIndex());
-        m_cbCdnSelect->setCurrentIndex(0);
+    if (m_form.cbCdnSelect) {
+        m_form.cbCdnSelect->removeItem(m_form.cbCdnSelect->currentIndex());
+        m_form.cbCdnSelect->setCurrentIndex(0);
     }
     destinationAccounts()->updateCurrentLoginCdnIndex(0);
     reapplyPreviewState();
@@ -372,42 +375,42 @@ void MainPage::onRemoveCdnCallback()
 
 // ---- The combo
 
-void MainPage::reapplyPreviewState()
+void StreamDestinations::reapplyPreviewState()
 {
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE) {
-        changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
-        resizeMiltipleAVSourceBySetting();
-    } else if (m_previewMode == PREVIEW_MODE_SINGLE) {
-        changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_PREVIEW, true);
+    if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE) {
+        m_host.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
+        m_host.resizeCanvasBySetting();
+    } else if (m_host.previewMode() == PREVIEW_MODE_SINGLE) {
+        m_host.changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_PREVIEW, true);
     }
 }
 
-void MainPage::addCdnItemCallback(QString name)
+void StreamDestinations::addCdnItemCallback(QString name)
 {
-    if (!m_cbCdnSelect)
+    if (!m_form.cbCdnSelect)
         return;
-    m_cbCdnSelect->addItem(QIcon(), name);
-    m_cbCdnSelect->setCurrentIndex(m_cbCdnSelect->count() - 1);
-    if (m_btnStream)
-        m_btnStream->setEnabled(true);
+    m_form.cbCdnSelect->addItem(QIcon(), name);
+    m_form.cbCdnSelect->setCurrentIndex(m_form.cbCdnSelect->count() - 1);
+    if (m_form.btnStream)
+        m_form.btnStream->setEnabled(true);
     reapplyPreviewState();
     const int type = destinationAccounts()->getCurrentCdnType();
-    if (m_btnEditCdn)
-        m_btnEditCdn->setEnabled(type != CdnStreamingManager::CDN_TYPE_YOUTUBE &&
+    if (m_form.btnEditCdn)
+        m_form.btnEditCdn->setEnabled(type != CdnStreamingManager::CDN_TYPE_YOUTUBE &&
                                  type != CdnStreamingManager::CDN_TYPE_RESTREAM);
 }
 
-void MainPage::renameCdnItemCallback(QString name)
+void StreamDestinations::renameCdnItemCallback(QString name)
 {
-    if (m_cbCdnSelect)
-        m_cbCdnSelect->setItemText(m_cbCdnSelect->currentIndex(), name);
+    if (m_form.cbCdnSelect)
+        m_form.cbCdnSelect->setItemText(m_form.cbCdnSelect->currentIndex(), name);
 }
 
-void MainPage::onCbCdnChanged(int index)
+void StreamDestinations::onCbCdnChanged(int index)
 {
     destinationAccounts()->updateCurrentLoginCdnIndex(index);
-    if (m_cbStremingVideoEncoder)
-        m_cbStremingVideoEncoder->setCurrentIndex(destinationAccounts()->getCurrentVideoEncordIndex());
+    if (m_form.cbStremingVideoEncoder)
+        m_form.cbStremingVideoEncoder->setCurrentIndex(destinationAccounts()->getCurrentVideoEncordIndex());
     fillStreamQualities();
     const CdnStreamingQualityInfo info = destinationAccounts()->getCurrentCdnSQInfo();
     if (!info.label.isEmpty())
@@ -415,11 +418,11 @@ void MainPage::onCbCdnChanged(int index)
     setStreamQualityButtons(destinationAccounts()->getCurrentCdnSQIndex());
     const int type = destinationAccounts()->getCurrentCdnType();
     if (type == CdnStreamingManager::CDN_TYPE_YOUTUBE || type == CdnStreamingManager::CDN_TYPE_RESTREAM) {
-        if (m_btnEditCdn)
-            m_btnEditCdn->setEnabled(false);
+        if (m_form.btnEditCdn)
+            m_form.btnEditCdn->setEnabled(false);
         return;
     }
-    if (m_btnEditCdn)
-        m_btnEditCdn->setEnabled(m_cbCdnSelect && m_cbCdnSelect->count() > 0);
-    showChatRoom(false);
+    if (m_form.btnEditCdn)
+        m_form.btnEditCdn->setEnabled(m_form.cbCdnSelect && m_form.cbCdnSelect->count() > 0);
+    m_host.showChatRoom(false);
 }

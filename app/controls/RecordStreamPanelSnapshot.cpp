@@ -1,10 +1,12 @@
 // The snapshot button: the canvas as a PNG file in the snapshot folder, its recordings-list
 // entry and the short black flash over the preview.
-#include "capture/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 
-#include "capture/WidgetVideo.h"
+#include "capture/CaptureStateMachine.h"
+#include "media/KivMediaController.h"
+#include "media/KivMediaGraph.h"
+
 #include "controls/OutputMessages.h"
-#include "foundation/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "telemetry/UserExperienceCollection.h"
 
@@ -13,7 +15,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -37,7 +38,7 @@ QString freeSnapshotPath(const QString& folder, const QDateTime& stamp)
 
 } // namespace
 
-QString MainPage::snapshotFolder()
+QString RecordStreamPanel::snapshotFolder()
 {
     QString folder = PlaybackListManager::getInstance()->getCurrentSnapshotPath();
     if (folder.isEmpty()) {
@@ -50,21 +51,16 @@ QString MainPage::snapshotFolder()
 }
 
 // The whole video: the single preview's capture size, or the canvas.
-QRect MainPage::flashRect()
+QRect RecordStreamPanel::flashRect()
 {
-    if (m_previewMode == PREVIEW_MODE_SINGLE)
-        return QRect(0, 0, m_videoSource.deviceSourceWidth, m_videoSource.deviceSourceHeight);
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-        return QRect(QPoint(0, 0), getMiltiplePreviewResolution());
+    if (m_host.previewMode() == PREVIEW_MODE_SINGLE)
+        return QRect(0, 0, m_host.currentVideoSource().deviceSourceWidth, m_host.currentVideoSource().deviceSourceHeight);
+    if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE)
+        return QRect(QPoint(0, 0), m_host.canvasSize());
     return QRect();
 }
 
-bool MainPage::captureVideoSource(int sourceId, QString path)
-{
-    return captureVideoSource(sourceId, IMAGE_FORMAT_PNG, path);
-}
-
-void MainPage::dropSnapshotTimer()
+void RecordStreamPanel::dropSnapshotTimer()
 {
     if (!m_snapshotAnimationTimer)
         return;
@@ -73,19 +69,19 @@ void MainPage::dropSnapshotTimer()
     m_snapshotAnimationTimer = nullptr;
 }
 
-void MainPage::startSnapshotFlash()
+void RecordStreamPanel::startSnapshotFlash()
 {
     m_snapshotAnimationStep = 0;
     dropSnapshotTimer();
     m_snapshotAnimationTimer = new QTimer(this);
-    connect(m_snapshotAnimationTimer, &QTimer::timeout, this, &MainPage::onTimerSnapshotAnimationProcessing,
+    connect(m_snapshotAnimationTimer, &QTimer::timeout, this, &RecordStreamPanel::onTimerSnapshotAnimationProcessing,
             Qt::QueuedConnection);
     m_snapshotAnimationTimer->start(kSnapshotFlashTickMs);
 }
 
-void MainPage::onBtnSnapshotClicked()
+void RecordStreamPanel::onBtnSnapshotClicked()
 {
-    if (!m_btnSnapshot || !m_btnSnapshot->isEnabled())
+    if (!m_form.btnSnapshot || !m_form.btnSnapshot->isEnabled())
         return;
     const QString folder = snapshotFolder();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
@@ -94,27 +90,23 @@ void MainPage::onBtnSnapshotClicked()
             OutputMessages::show(OutputMessages::Warning::SavePathNotFound);
         return;
     }
-    if (m_videoWidget)
-        m_videoWidget->hideBorder();
-    hideSourceMessage();
+    m_host.clearPreviewMarks();
     if (m_snapshotAnimating == 1) {
-        removeImageOnVideo();
+        m_host.media().removeImageOnVideo();
         m_snapshotAnimating = 0;
     }
-    if (m_listWidgetAVSource)
-        m_listWidgetAVSource->clearSelection();
-    m_btnSnapshot->setEnabled(false);
+    m_form.btnSnapshot->setEnabled(false);
     const QDateTime stamp = QDateTime::currentDateTimeUtc().toLocalTime();
     const QString path = freeSnapshotPath(folder, stamp);
     QString key;
-    if (captureVideoSource(-1, IMAGE_FORMAT_PNG, path)) {
-        if (UserExperienceCollection* collector = m_mainWindow ? m_mainWindow->getUec() : nullptr)
-            collector->snapshot(m_previewMode == PREVIEW_MODE_SINGLE, m_recording, m_streaming,
+    if (m_host.media().captureVideoSource(-1, IMAGE_FORMAT_PNG, path)) {
+        if (UserExperienceCollection* collector = m_host.experience())
+            collector->snapshot(m_host.previewMode() == PREVIEW_MODE_SINGLE, m_recording, m_streaming,
                                 unsigned(stamp.time().hour()));
         dropSnapshotTimer();
         const QRect rect = flashRect();
         if (rect.isValid()) {
-            createImageOnVideo(rect, QLatin1String(kSnapshotFlashImage), 0.0f);
+            m_host.media().createImageOnVideo(rect, QLatin1String(kSnapshotFlashImage), 0.0f);
             m_snapshotAnimating = 1;
             const QString resolution = QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height());
             // The entry names the file written, also the "-2" of a second snapshot in one second.
@@ -127,17 +119,17 @@ void MainPage::onBtnSnapshotClicked()
     QTimer::singleShot(kSnapshotPauseMs, &pause, &QEventLoop::quit);
     pause.exec();
     PlaybackListManager::getInstance()->updateSnapshotInfoSize(key);
-    if (m_btnSnapshot)
-        m_btnSnapshot->setEnabled(true);
+    if (m_form.btnSnapshot)
+        m_form.btnSnapshot->setEnabled(true);
 }
 
-void MainPage::onTimerSnapshotAnimationProcessing()
+void RecordStreamPanel::onTimerSnapshotAnimationProcessing()
 {
     if (m_snapshotAnimationStep >= kSnapshotFlashSteps) {
         qDebug() << "void MainPage::onTimerSnapshotAnimationProcessing()" << "stop snapshot timer";
         dropSnapshotTimer();
         if (m_snapshotAnimating == 1)
-            removeImageOnVideo();
+            m_host.media().removeImageOnVideo();
         m_snapshotAnimating = 0;
         return;
     }
@@ -150,5 +142,5 @@ void MainPage::onTimerSnapshotAnimationProcessing()
     ++m_snapshotAnimationStep;
     const QRect rect = flashRect();
     if (rect.isValid())
-        updateImageOnVideo(rect, float(m_snapshotAnimationStep * 0.1));
+        m_host.media().updateImageOnVideo(rect, float(m_snapshotAnimationStep * 0.1));
 }

@@ -1,7 +1,7 @@
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include "foundation/KivTestAnswers.h"
-#include "foundation/Ui_mainWindow.h"
+#include "window/Ui_mainWindow.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 

@@ -1,6 +1,11 @@
 // The user's own record quality presets and video categories: every change is written to the
 // record settings and backed up at once; the combos and their lists stay index-aligned.
-#include "capture/MainPage.h"
+#include "controls/RecordTab.h"
+#include "controls/RecordStreamPanel.h"
+
+#include "capture/CaptureStateMachine.h"
+#include "media/KivMediaController.h"
+#include "media/KivMediaGraph.h"
 
 #include "foundation/KivTestAnswers.h"
 #include "settings/DialogAddVideoCategory.h"
@@ -29,46 +34,46 @@ void enablePresetWidget(QWidget* widget, bool enabled)
 } // namespace
 
 // The preset dialogs come with the record settings dialogs; until then the buttons only log.
-void MainPage::addCustomRecordQualityCallback(RecordQualityInfo info)
+void RecordTab::addCustomRecordQualityCallback(RecordQualityInfo info)
 {
-    if (!m_cbRecordQuality)
+    if (!m_form.cbRecordQuality)
         return;
     m_recordQualityNames.append(info.label);
-    m_cbRecordQuality->addItem(QIcon(), info.label);
-    m_cbRecordQuality->setCurrentIndex(m_cbRecordQuality->count() - 1);
-    enablePresetWidget(m_btnRemoveRecordQuality, true);
-    enablePresetWidget(m_btnEditRecordQuality, true);
+    m_form.cbRecordQuality->addItem(QIcon(), info.label);
+    m_form.cbRecordQuality->setCurrentIndex(m_form.cbRecordQuality->count() - 1);
+    enablePresetWidget(m_form.btnRemoveRecordQuality, true);
+    enablePresetWidget(m_form.btnEditRecordQuality, true);
     presetStore()->insertCustomRecordQuality(info);
-    presetStore()->updateRecordQualitySelectedIndex(m_cbRecordQuality->count() - 1);
+    presetStore()->updateRecordQualitySelectedIndex(m_form.cbRecordQuality->count() - 1);
     m_recordQualityInfos.append(info);
     showRecordSummary(qualitySummary(info));
     presetStore()->backupRecordProfile();
 }
 
-void MainPage::editCustomRecordQualityCallback(RecordQualityInfo info)
+void RecordTab::editCustomRecordQualityCallback(RecordQualityInfo info)
 {
-    if (!m_cbRecordQuality)
+    if (!m_form.cbRecordQuality)
         return;
-    const int index = m_cbRecordQuality->currentIndex();
+    const int index = m_form.cbRecordQuality->currentIndex();
     if (index < kPresetFirstCustom || index >= m_recordQualityInfos.size()) {
         qCritical() << Q_FUNC_INFO << "no custom preset is selected:" << index;
         return;
     }
-    m_cbRecordQuality->setItemText(index, info.label);
+    m_form.cbRecordQuality->setItemText(index, info.label);
     m_recordQualityNames[index] = info.label;
     m_recordQualityInfos[index] = info;
     presetStore()->updateCustomRecordQuality(info);
     showRecordSummary(qualitySummary(info));
     presetStore()->backupRecordProfile();
-    if (m_previewMode == PREVIEW_MODE_MULTIPLE)
-        resizeMiltipleAVSourceBySetting();
+    if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE)
+        m_host.resizeCanvasBySetting();
 }
 
-void MainPage::removeCurrentRecordQuality()
+void RecordTab::removeCurrentRecordQuality()
 {
-    if (!m_cbRecordQuality)
+    if (!m_form.cbRecordQuality)
         return;
-    const int index = m_cbRecordQuality->currentIndex();
+    const int index = m_form.cbRecordQuality->currentIndex();
     if (index < kPresetFirstCustom || index >= m_recordQualityInfos.size()) {
         qCritical() << Q_FUNC_INFO << "no custom preset is selected:" << index;
         return;
@@ -77,47 +82,47 @@ void MainPage::removeCurrentRecordQuality()
     presetStore()->updateRecordQualitySelectedIndex(index - 1);
     m_recordQualityNames.removeAt(index);
     m_recordQualityInfos.removeAt(index);
-    m_cbRecordQuality->removeItem(index);
-    if (m_cbRecordQuality->currentIndex() < kPresetFirstCustom) {
-        enablePresetWidget(m_btnRemoveRecordQuality, false);
-        enablePresetWidget(m_btnEditRecordQuality, false);
+    m_form.cbRecordQuality->removeItem(index);
+    if (m_form.cbRecordQuality->currentIndex() < kPresetFirstCustom) {
+        enablePresetWidget(m_form.btnRemoveRecordQuality, false);
+        enablePresetWidget(m_form.btnEditRecordQuality, false);
     }
     presetStore()->backupRecordProfile();
 }
 
 // ---- Video categories
 
-void MainPage::onCbVideoCategoryChanged(int index)
+void RecordTab::onCbVideoCategoryChanged(int index)
 {
     presetStore()->updateVideoCategorySelectedIndex(index);
-    enablePresetWidget(m_btnRemoveVideoCategory, index >= 1);
+    enablePresetWidget(m_form.btnRemoveVideoCategory, index >= 1);
 }
 
-void MainPage::onBtnAddVideoCategoryClicked()
+void RecordTab::onBtnAddVideoCategoryClicked()
 {
     DialogAddVideoCategory dialog(nullptr);
-    dialog.setMainPage(this);
+    dialog.setMainPage(m_host.videoCategoryTarget());
     KivTestAnswers::exec(dialog, "add-video-category");
 }
 
-void MainPage::addNewVideoCategory(QString name)
+void RecordTab::addNewVideoCategory(QString name)
 {
-    if (!m_cbVideoCategory)
+    if (!m_form.cbVideoCategory)
         return;
     m_videoCategoryNames.append(name);
-    m_cbVideoCategory->addItem(QIcon(), name);
-    m_cbVideoCategory->setCurrentIndex(m_cbVideoCategory->count() - 1);
-    enablePresetWidget(m_btnRemoveVideoCategory, true);
+    m_form.cbVideoCategory->addItem(QIcon(), name);
+    m_form.cbVideoCategory->setCurrentIndex(m_form.cbVideoCategory->count() - 1);
+    enablePresetWidget(m_form.btnRemoveVideoCategory, true);
     m_videoCategoryKeys.append(presetStore()->insertCustomVideoCategory(name));
-    presetStore()->updateVideoCategorySelectedIndex(m_cbVideoCategory->count() - 1);
+    presetStore()->updateVideoCategorySelectedIndex(m_form.cbVideoCategory->count() - 1);
     presetStore()->backupRecordProfile();
 }
 
-void MainPage::removeCurrentVideoCategory()
+void RecordTab::removeCurrentVideoCategory()
 {
-    if (!m_cbVideoCategory)
+    if (!m_form.cbVideoCategory)
         return;
-    const int index = m_cbVideoCategory->currentIndex();
+    const int index = m_form.cbVideoCategory->currentIndex();
     if (index < 1 || index >= m_videoCategoryKeys.size()) {
         qCritical() << Q_FUNC_INFO << "no removable category is selected:" << index;
         return;
@@ -126,8 +131,8 @@ void MainPage::removeCurrentVideoCategory()
     presetStore()->updateVideoCategorySelectedIndex(index - 1);
     m_videoCategoryKeys.removeAt(index);
     m_videoCategoryNames.removeAt(index);
-    m_cbVideoCategory->removeItem(index);
-    if (m_cbVideoCategory->currentIndex() <= 0)
-        enablePresetWidget(m_btnRemoveVideoCategory, false);
+    m_form.cbVideoCategory->removeItem(index);
+    if (m_form.cbVideoCategory->currentIndex() <= 0)
+        enablePresetWidget(m_form.btnRemoveVideoCategory, false);
     presetStore()->backupRecordProfile();
 }

@@ -1,4 +1,4 @@
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "accounts/CdnStreamingManager.h"
 
 #include "settings/RecordSettingManager.h"
@@ -7,7 +7,7 @@
 #include "foundation/SettingFiles.h"
 #include "perftest/DelegateSystemTest.h"
 #include "foundation/KivUiLoader.h"
-#include "foundation/Ui_mainWindow.h"
+#include "window/Ui_mainWindow.h"
 #include "telemetry/TelemetrySettings.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"

@@ -1,0 +1,426 @@
+// The record and stream panel's looks and run times, and recording start and stop.
+#include "controls/RecordStreamPanel.h"
+
+#include "capture/CaptureStateMachine.h"
+#include "media/KivMediaController.h"
+#include "media/KivMediaGraph.h"
+
+#include "accounts/CdnStreamingManager.h"
+#include "controls/OutputButtonLooks.h"
+#include "controls/OutputMessages.h"
+#include "library/PlaybackListManager.h"
+#include "settings/RecordSettingManager.h"
+#include "telemetry/UserExperienceCollection.h"
+#include "ui/WidgetLedTimer_macOS1013.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <type_traits>
+
+namespace {
+
+constexpr int kRecordSizeDelayMs = 500;
+
+struct FormWidget {
+    const char* name;
+    bool (*find)(RecordStreamForm& form, QWidget* root, const char* name);
+};
+
+// Finds the widget of the member's class by name and keeps it in the member; false when none is there.
+template <auto Member>
+bool findFormWidget(RecordStreamForm& form, QWidget* root, const char* name)
+{
+    using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
+    form.*Member = root->findChild<Widget*>(QLatin1String(name));
+    return form.*Member != nullptr;
+}
+
+// The panel's widgets, by object name.
+const FormWidget kFormWidgets[] = {
+    {"tab_record", &findFormWidget<&RecordStreamForm::tab_record>},
+    {"tab_streaming", &findFormWidget<&RecordStreamForm::tab_streaming>},
+    {"widget_right_stream", &findFormWidget<&RecordStreamForm::widget_right_stream>},
+    {"widget_left_record", &findFormWidget<&RecordStreamForm::widget_left_record>},
+    {"btnStream", &findFormWidget<&RecordStreamForm::btnStream>},
+    {"btnRecord", &findFormWidget<&RecordStreamForm::btnRecord>},
+    {"btnAddCdn", &findFormWidget<&RecordStreamForm::btnAddCdn>},
+    {"btnEditCdn", &findFormWidget<&RecordStreamForm::btnEditCdn>},
+    {"btnRemoveCdn", &findFormWidget<&RecordStreamForm::btnRemoveCdn>},
+    {"btnAddStreamQuality", &findFormWidget<&RecordStreamForm::btnAddStreamQuality>},
+    {"btnEditStreamQuality", &findFormWidget<&RecordStreamForm::btnEditStreamQuality>},
+    {"btnRemoveStreamQuality", &findFormWidget<&RecordStreamForm::btnRemoveStreamQuality>},
+    {"btnStreamEncodeInfo", &findFormWidget<&RecordStreamForm::btnStreamEncodeInfo>},
+    {"btnAddRecordQuality", &findFormWidget<&RecordStreamForm::btnAddRecordQuality>},
+    {"btnEditRecordQuality", &findFormWidget<&RecordStreamForm::btnEditRecordQuality>},
+    {"btnRemoveRecordQuality", &findFormWidget<&RecordStreamForm::btnRemoveRecordQuality>},
+    {"btnAddVideoCategory", &findFormWidget<&RecordStreamForm::btnAddVideoCategory>},
+    {"btnRemoveVideoCategory", &findFormWidget<&RecordStreamForm::btnRemoveVideoCategory>},
+    {"btnRecordEncodeInfo", &findFormWidget<&RecordStreamForm::btnRecordEncodeInfo>},
+    {"btnSnapshot", &findFormWidget<&RecordStreamForm::btnSnapshot>},
+    {"textStreamEncodeInfo", &findFormWidget<&RecordStreamForm::textStreamEncodeInfo>},
+    {"textRecordEncodeInfo", &findFormWidget<&RecordStreamForm::textRecordEncodeInfo>},
+    {"cbCdnSelect", &findFormWidget<&RecordStreamForm::cbCdnSelect>},
+    {"cbStremingVideoEncoder", &findFormWidget<&RecordStreamForm::cbStremingVideoEncoder>},
+    {"cbStreamQuality", &findFormWidget<&RecordStreamForm::cbStreamQuality>},
+    {"cbSameAsStream", &findFormWidget<&RecordStreamForm::cbSameAsStream>},
+    {"cbVideoEncoder", &findFormWidget<&RecordStreamForm::cbVideoEncoder>},
+    {"cbRecordQuality", &findFormWidget<&RecordStreamForm::cbRecordQuality>},
+    {"cbVideoCategory", &findFormWidget<&RecordStreamForm::cbVideoCategory>},
+    {"checkBoxStreamWithRecord", &findFormWidget<&RecordStreamForm::checkBoxStreamWithRecord>},
+    {"widgetRecordTimer", &findFormWidget<&RecordStreamForm::widgetRecordTimer>},
+    {"widgetStreamTimer", &findFormWidget<&RecordStreamForm::widgetStreamTimer>},
+};
+
+} // namespace
+
+RecordStreamPanel::RecordStreamPanel(RecordStreamPanelHost& host)
+    : m_host(host)
+    , m_choices(host, m_form, [this] { return m_recording || m_streaming; })
+    , m_destinations(host, m_form)
+{
+}
+
+RecordStreamPanel::~RecordStreamPanel()
+{
+    dropSnapshotTimer();
+}
+
+void RecordStreamPanel::findWidgets(QWidget* root)
+{
+    for (const FormWidget& widget : kFormWidgets) {
+        if (!widget.find(m_form, root, widget.name))
+            qCritical() << "void MainPage::setRootLayout(QWidget*)" << "widget not found:" << widget.name;
+    }
+    // The panel's combos drop their lists in the form's own look.
+    for (QComboBox* combo : {m_form.cbStremingVideoEncoder, m_form.cbSameAsStream, m_form.cbCdnSelect,
+                             m_form.cbStreamQuality, m_form.cbVideoEncoder, m_form.cbRecordQuality,
+                             m_form.cbVideoCategory}) {
+        if (combo)
+            combo->setView(new QListView());
+    }
+    if (m_form.widget_right_stream)
+        m_form.widget_right_stream->hide();
+}
+
+// ---- What the graph reports of the sinks
+
+void RecordStreamPanel::recordSinkGone()
+{
+    m_recordSinkId = -1;
+    m_recording = false;
+}
+
+void RecordStreamPanel::streamSinkGone()
+{
+    m_streamSinkId = -1;
+    m_streaming = false;
+}
+
+// The bandwidth test's sink leaves the state and the flags as they are.
+void RecordStreamPanel::bandwidthSinkGone()
+{
+    if (m_streamSinkId == m_bandwidthSinkId)
+        m_streamSinkId = -1;
+    m_bandwidthSinkId = -1;
+}
+
+void RecordStreamPanel::forgetSinks()
+{
+    recordSinkGone();
+    streamSinkGone();
+}
+
+// ---- Tabs, looks and run times
+
+void RecordStreamPanel::onTabRecordClicked()
+{
+    qDebug() << "record";
+    if (m_form.tab_record)
+        m_form.tab_record->setStyleSheet(OutputButtonLooks::tabStyle("mainpage_tab_rec_c.png"));
+    if (m_form.tab_streaming)
+        m_form.tab_streaming->setStyleSheet(OutputButtonLooks::tabStyle("mainpage_tab_stream_n.png"));
+    if (m_form.widget_left_record)
+        m_form.widget_left_record->show();
+    if (m_form.widget_right_stream)
+        m_form.widget_right_stream->hide();
+}
+
+void RecordStreamPanel::onTabStreamingClicked()
+{
+    qDebug() << "streaming";
+    if (m_form.tab_record)
+        m_form.tab_record->setStyleSheet(OutputButtonLooks::tabStyle("mainpage_tab_rec_n.png"));
+    if (m_form.tab_streaming)
+        m_form.tab_streaming->setStyleSheet(OutputButtonLooks::tabStyle("mainpage_tab_stream_c.png"));
+    if (m_form.widget_left_record)
+        m_form.widget_left_record->hide();
+    if (m_form.widget_right_stream)
+        m_form.widget_right_stream->show();
+}
+
+void RecordStreamPanel::setButtonLook(QPushButton* button, bool record, bool active)
+{
+    if (!button)
+        return;
+    const OutputButtonLooks::Look look =
+        OutputButtonLooks::lookOf(record ? OutputButtonLooks::Button::Record : OutputButtonLooks::Button::Stream, active);
+    button->setStyleSheet(OutputButtonLooks::buttonStyle(look.stem));
+    button->setToolTip(OutputMessages::text(look.tooltip, look.english));
+}
+
+void RecordStreamPanel::refreshRecordBtn(bool recording)
+{
+    const bool backup = CdnStreamingManager::getInstance()->getStreamingWithRecordStatus();
+    setButtonLook(m_form.btnRecord, true, recording);
+    if (backup && m_form.btnRecord)
+        m_form.btnRecord->setToolTip(OutputMessages::text("LAB_TIP_STREAM_BACKUP_WARN",
+                                                     "Cannot record manually due to Streaming Backup being turned on."));
+}
+
+void RecordStreamPanel::refreshStreamBtn(bool streaming)
+{
+    setButtonLook(m_form.btnStream, false, streaming);
+}
+
+void RecordStreamPanel::refreshRecordingRunTime()
+{
+    m_recordRunTime = m_recording ? m_recordRunTime + 1 : 0;
+    if (m_form.widgetRecordTimer)
+        m_form.widgetRecordTimer->setTime(int(m_recordRunTime));
+}
+
+void RecordStreamPanel::refreshStreamingRunTime()
+{
+    m_streamRunTime = m_streaming ? m_streamRunTime + 1 : 0;
+    if (m_form.widgetStreamTimer)
+        m_form.widgetStreamTimer->setTime(int(m_streamRunTime));
+}
+
+void RecordStreamPanel::refreshTimeImage(QWidget* widget, int digit)
+{
+    if (widget)
+        widget->setStyleSheet(OutputButtonLooks::digitStyle(digit));
+}
+
+bool RecordStreamPanel::streamingWithRecord()
+{
+    return m_form.checkBoxStreamWithRecord && m_form.checkBoxStreamWithRecord->isChecked();
+}
+
+CdnStreamingQualityParam RecordStreamPanel::getCurrentCdnStreamingParam()
+{
+    return CdnStreamingManager::getInstance()->getCurrentCdnSQParam();
+}
+
+double RecordStreamPanel::getStreamingUploadBitrate()
+{
+    if (!m_host.graph())
+        return 0.0;
+    return m_host.media().getStreamingUploadBitrate(m_streamSinkId);
+}
+
+int RecordStreamPanel::getStreamingStatus()
+{
+    if (!m_host.graph())
+        return -1;
+    return m_host.media().getStreamingStatus(m_streamSinkId);
+}
+
+// ---- Shared steps of the record, stream and snapshot actions
+
+// True when the folder is there or could be made.
+bool RecordStreamPanel::makeRecordFolder(const QString& folder)
+{
+    QDir dir(folder);
+    if (dir.exists())
+        return true;
+    if (QDir().mkdir(folder))
+        return true;
+    qDebug() << Q_FUNC_INFO << "cannot make the folder" << folder;
+    return false;
+}
+
+void RecordStreamPanel::restoreStateFound()
+{
+    m_host.changeState(m_host.previewMode(), m_host.lastUiState(), true);
+}
+
+KIV_UI_STATE RecordStreamPanel::stateForLed()
+{
+    const KIV_UI_STATE current = m_host.uiState().current();
+    const KIV_UI_STATE state = current == KIV_UI_STATE_CHANGING ? m_host.lastUiState() : current;
+    qDebug() << "current state:" << state;
+    return state;
+}
+
+// After a stop request the LED shows what goes on: preview, recording or streaming.
+void RecordStreamPanel::ledByStateAfterStop(bool recordStop)
+{
+    const KIV_UI_STATE state = stateForLed();
+    const bool previewLike = recordStop ? (state == KIV_UI_STATE_PREVIEW || state == KIV_UI_STATE_RECORD)
+                                        : (state == KIV_UI_STATE_PREVIEW || state == KIV_UI_STATE_STREAM);
+    const bool otherLike = recordStop
+                               ? (state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD)
+                               : (state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM_AND_RECORD);
+    if (previewLike)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_PREVIEW);
+    else if (otherLike)
+        m_host.changeDeviceLed(recordStop ? KIV_DEVICE_LED_STREAMING : KIV_DEVICE_LED_RECORDING);
+}
+
+// Under a minute left: LED 4 and, unless another message is up, the "Disk Full" message; the
+// state found is restored either way.
+void RecordStreamPanel::warnDiskFull()
+{
+    m_host.changeDeviceLed(KIV_DEVICE_LED_DISK_FULL);
+    if (OutputMessages::messageDialogIsModal()) {
+        restoreStateFound();
+        return;
+    }
+    OutputMessages::show(OutputMessages::Warning::DiskFull);
+    restoreStateFound();
+    const KIV_UI_STATE state = m_host.uiState().current();
+    if (state == KIV_UI_STATE_STREAM)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_STREAMING);
+    else if (state == KIV_UI_STATE_PREVIEW)
+        m_host.changeDeviceLed(KIV_DEVICE_LED_DISK_FULL);
+}
+
+// The folder is missing and cannot be made: the user is told unless another message is up.
+void RecordStreamPanel::warnSavePathNotFound()
+{
+    if (!OutputMessages::messageDialogIsModal())
+        OutputMessages::show(OutputMessages::Warning::SavePathNotFound);
+    restoreStateFound();
+}
+
+// ---- Recording
+
+void RecordStreamPanel::onBtnRecordClicked()
+{
+    qDebug() << "void MainPage::onBtnRecordClicked()" << "<======";
+    if (!m_form.btnRecord || !m_form.btnRecord->isEnabled()) {
+        qDebug() << "record button is disable";
+        return;
+    }
+    qDebug() << "is recording :" << (m_recording ? "true" : "false");
+    m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
+    if (m_recording) {
+        stopRecording();
+        qDebug() << "======>";
+        return;
+    }
+    const QString folder = PlaybackListManager::getInstance()->getCurrentRecordPath();
+    if (!makeRecordFolder(folder)) {
+        warnSavePathNotFound();
+        return;
+    }
+    if (getRecordReaminMin() > 0) {
+        startRecording();
+        qDebug() << "======>";
+        return;
+    }
+    warnDiskFull();
+}
+
+void RecordStreamPanel::startRecording()
+{
+    qDebug() << "void MainPage::startRecording()" << "entry";
+    if (m_recording) {
+        qCritical() << Q_FUNC_INFO << "Is Recording!";
+        return;
+    }
+    if (!m_host.graph()) {
+        qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
+        restoreStateFound();
+        return;
+    }
+    KivGstVideoDevice device;
+    if (m_host.previewMode() == PREVIEW_MODE_SINGLE && m_form.cbVideoEncoder &&
+        m_form.cbVideoEncoder->currentData().toInt() == VIDEO_ENCODER_PASS_THROUGH && m_form.cbVideoEncoder->currentIndex() >= 0)
+        device = m_host.media().getVideoDeviceById(m_host.currentVideoSource().deviceId);
+    if (m_form.btnRecord)
+        m_form.btnRecord->setEnabled(false);
+    m_recordVideoKey.clear();
+    m_recordVideoKey = m_host.media().addRecord(m_recordEncoderId, m_recordSinkId, m_choices.rd4xInfo(), m_choices.rm22Info(), device);
+    UserExperienceCollection* collector = m_host.experience();
+    m_host.media().addRecordForUec(collector, m_host.previewMode(), m_host.currentVideoSource().deviceId, m_choices.rd4xInfo(), m_choices.rm22Info(),
+                    m_host.sceneRecords(), m_form.cbVideoCategory ? m_form.cbVideoCategory->currentText() : QString());
+    if (m_recordVideoKey.isEmpty()) {
+        qDebug() << "2";
+        restoreStateFound();
+        return;
+    }
+    qDebug() << "1";
+    m_recordRunTime = 0;
+    m_recording = true;
+}
+
+void RecordStreamPanel::stopRecording()
+{
+    qDebug() << "void MainPage::stopRecording()" << "entry";
+    if (!m_host.graph()) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        restoreStateFound();
+        return;
+    }
+    if (!m_recording) {
+        qCritical() << Q_FUNC_INFO << "Not Recording!";
+        return;
+    }
+    if (m_form.btnRecord)
+        m_form.btnRecord->setEnabled(false);
+    PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, int(m_recordRunTime));
+    if (m_host.graph()->deleteSink(m_recordSinkId)) {
+        QTimer::singleShot(kRecordSizeDelayMs, this, &RecordStreamPanel::onTimerRecordVideoSizeUpdated);
+        if (UserExperienceCollection* collector = m_host.experience())
+            collector->recordDuration(m_host.previewMode() == PREVIEW_MODE_SINGLE, m_recordRunTime);
+    } else {
+        m_host.changeState(m_host.previewMode(), m_host.uiState().last(), true);
+    }
+    ledByStateAfterStop(true);
+}
+
+void RecordStreamPanel::onTimerRecordVideoSizeUpdated()
+{
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    list->updateVideoInfoSize(m_recordVideoKey);
+    list->backupPlaybackList();
+}
+
+// ---- Remaining minutes
+
+QString RecordStreamPanel::getRecordFolder() const
+{
+    return QDir(PlaybackListManager::getInstance()->getCurrentRecordPath()).absolutePath();
+}
+
+int RecordStreamPanel::getRecordReaminMin()
+{
+    const RecordQualityParam param = m_choices.getCurrentRecordQualityParam();
+    const QString folder = param.outputPath.isEmpty() ? getRecordFolder() : QFileInfo(param.outputPath).absolutePath();
+    const QString moviesFolder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    const QFileInfo defaultFolder(moviesFolder);
+    if (defaultFolder.isDir() && !defaultFolder.isWritable())
+        qWarning() << "int MainPage::getRecordReaminMin()" << "record dir(" << folder << ")  is not writable!";
+    const qint64 available = m_recordSpace.freeBytes(folder);
+    if (available < RecordSpace::kReservedBytes)
+        return 0;
+    qint64 bitrateSum = 0;
+    for (unsigned i = 0; i < param.profile.getVideoProfileCount(); ++i)
+        bitrateSum += param.profile.getVideoProfile(i)->getBitrate();
+    if (bitrateSum == 0) {
+        qWarning() << "int MainPage::getRecordReaminMin()" << "video Bitrate is ZERO!";
+        return 0;
+    }
+    return RecordSpace::minutesFor(available, bitrateSum);
+}

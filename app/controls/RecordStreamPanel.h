@@ -1,0 +1,168 @@
+#pragma once
+
+#include "controls/RecordTab.h"
+#include "controls/RecordSpace.h"
+#include "controls/RecordStreamPanelHost.h"
+#include "controls/StreamDestinations.h"
+#include "models/QualityInfo.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class CdnAccountPage;
+class QCheckBox;
+class QComboBox;
+class QJsonObject;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+class KivGstEncodingProfile;
+class KivGstVideoDevice;
+class WidgetLedTimer_macOS1013;
+struct CdnStreamingQualityParam;
+struct RecordQualityParam;
+
+// The record and stream panel's widgets of the main window's form, found by object name.
+struct RecordStreamForm {
+    QPushButton* tab_record = nullptr;
+    QPushButton* tab_streaming = nullptr;
+    QWidget* widget_right_stream = nullptr;
+    QWidget* widget_left_record = nullptr;
+    QComboBox* cbCdnSelect = nullptr;
+    QPushButton* btnAddCdn = nullptr;
+    QPushButton* btnRemoveCdn = nullptr;
+    QPushButton* btnEditCdn = nullptr;
+    QComboBox* cbStreamQuality = nullptr;
+    QPushButton* btnEditStreamQuality = nullptr;
+    QPushButton* btnRemoveStreamQuality = nullptr;
+    QPushButton* btnAddStreamQuality = nullptr;
+    QCheckBox* checkBoxStreamWithRecord = nullptr;
+    QLabel* textStreamEncodeInfo = nullptr;
+    QPushButton* btnStreamEncodeInfo = nullptr;
+    QComboBox* cbStremingVideoEncoder = nullptr;
+    QComboBox* cbSameAsStream = nullptr;
+    QComboBox* cbRecordQuality = nullptr;
+    QLabel* textRecordEncodeInfo = nullptr;
+    QPushButton* btnAddRecordQuality = nullptr;
+    QPushButton* btnRemoveRecordQuality = nullptr;
+    QPushButton* btnEditRecordQuality = nullptr;
+    QComboBox* cbVideoEncoder = nullptr;
+    QPushButton* btnAddVideoCategory = nullptr;
+    QPushButton* btnRecordEncodeInfo = nullptr;
+    QPushButton* btnRemoveVideoCategory = nullptr;
+    QComboBox* cbVideoCategory = nullptr;
+    QPushButton* btnRecord = nullptr;
+    QPushButton* btnStream = nullptr;
+    QPushButton* btnSnapshot = nullptr;
+    WidgetLedTimer_macOS1013* widgetRecordTimer = nullptr;
+    WidgetLedTimer_macOS1013* widgetStreamTimer = nullptr;
+};
+
+// The record and stream panel: the tabs, the record, stream and snapshot buttons, their choices,
+// the streaming accounts, and the sinks and run times of what is recorded and streamed.
+class RecordStreamPanel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RecordStreamPanel(RecordStreamPanelHost& host);
+    ~RecordStreamPanel() override;
+
+    // Finds the panel's widgets below root by object name; false names the ones missing in the log.
+    void findWidgets(QWidget* root);
+    const RecordStreamForm& form() const { return m_form; }
+
+    // ---- What is recorded and streamed
+    bool isRecording() const { return m_recording; }
+    bool isStreaming() const { return m_streaming; }
+    // The flags themselves, for the waits that poll them while the graph reports.
+    const bool& recordingFlag() const { return m_recording; }
+    const bool& streamingFlag() const { return m_streaming; }
+    int recordSinkId() const { return m_recordSinkId; }
+    int streamSinkId() const { return m_streamSinkId; }
+    int bandwidthSinkId() const { return m_bandwidthSinkId; }
+    bool measuringBandwidth() const { return m_measuringBandwidth; }
+    // The graph reported a sink gone: the recording, the stream or the bandwidth test ended.
+    void recordSinkGone();
+    void streamSinkGone();
+    void bandwidthSinkGone();
+    // The graph went: no sink is left.
+    void forgetSinks();
+
+    // ---- Looks and run times
+    void onTabRecordClicked();
+    void onTabStreamingClicked();
+    void refreshRecordBtn(bool recording);
+    void refreshStreamBtn(bool streaming);
+    void refreshRecordingRunTime();
+    void refreshStreamingRunTime();
+    static void refreshTimeImage(QWidget* widget, int digit);
+    bool streamingWithRecord();
+    CdnStreamingQualityParam getCurrentCdnStreamingParam();
+    double getStreamingUploadBitrate();
+    int getStreamingStatus();
+
+    // ---- Recording
+    void onBtnRecordClicked();
+    void startRecording();
+    void stopRecording();
+    void onTimerRecordVideoSizeUpdated();
+    QString getRecordFolder() const;
+    int getRecordReaminMin();
+
+    // ---- The record tab's choices and the stream tab
+    RecordTab& choices() { return m_choices; }
+    StreamDestinations& destinations() { return m_destinations; }
+    RecordSpace& recordSpace() { return m_recordSpace; }
+
+    // ---- Streaming
+    void onBtnStreamingClicked();
+    bool isServerAvailable();
+    void startStreaming();
+    void stopStreaming();
+    void startMeasureStreamingBandwidth();
+    void stopMeasureStreamingBandwidth();
+
+    // ---- Snapshot
+    void onBtnSnapshotClicked();
+    void onTimerSnapshotAnimationProcessing();
+
+private:
+    friend class MainPageTestAccess;
+
+    void setButtonLook(QPushButton* button, bool record, bool active);
+    bool makeRecordFolder(const QString& folder);
+    void restoreStateFound();
+    void ledByStateAfterStop(bool recordStop);
+    void warnDiskFull();
+    void warnSavePathNotFound();
+    void showNetworkBroken();
+    KIV_UI_STATE stateForLed();
+    QString snapshotFolder();
+    QRect flashRect();
+    void startSnapshotFlash();
+    void dropSnapshotTimer();
+
+    RecordStreamPanelHost& m_host;
+    RecordStreamForm m_form;
+    RecordSpace m_recordSpace;
+    RecordTab m_choices;
+    StreamDestinations m_destinations;
+    bool m_recording = false;
+    int m_recordSinkId = -1;
+    bool m_streaming = false;
+    int m_streamSinkId = -1;
+    bool m_measuringBandwidth = false;
+    // The bandwidth test's sink, whose deletion leaves the state and the flags as they are.
+    int m_bandwidthSinkId = -1;
+    int m_recordEncoderId = -1;
+    int m_streamEncoderId = -1;
+    unsigned int m_recordRunTime = 0;
+    unsigned int m_streamRunTime = 0;
+    QString m_recordVideoKey;
+    QTimer* m_snapshotAnimationTimer = nullptr;
+    int m_snapshotAnimationStep = 0;
+    int m_snapshotAnimating = 0;
+};
