@@ -1591,6 +1591,18 @@ Low software compatibility</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>The input signal is copy-protected and cannot be shown.</translation>
     </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -3026,6 +3038,10 @@ Low software compatibility</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Remove</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3689,12 +3705,48 @@ Click and hold any source and drag it to any other category.</translation>
         <source>LAB_CANCEL</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Mute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Unmute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Mute External Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Unmute External Audio</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Mute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Mute Device Preview</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Unmute Device Preview</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Device Removed</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Check if the device is connected properly.</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3887,135 @@ Click and hold any source and drag it to any other category.</translation>
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Effects Library</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI / Controller Input</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headset Type</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>Device audio settings will apply to both PC and PC-Free Modes.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>PS4 audio settings</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>No headset detected</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Headset muted</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Microphone muted</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Headphones volume minimized</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Headset connected</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>No HDMI source detected</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI source connected</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>HDMI volume minimized</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>No controller detected</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Controller volume minimized</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Controller connected</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Mute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Unmute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Unmute Device Preview</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Device Removed</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Check if the device is connected properly.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Mute Audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Unmute Device Preview</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Device Removed</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Check if the device is connected properly.</translation>
     </message>
 </context>
 </TS>
