@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -273,6 +274,39 @@ TEST_F(LibraryPage, ADoubleClickAsksTheDesktopToOpenTheFile)
     page->onListViewDoubleClicked(rows()->model()->index(0, 0));
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_EQ(opened.files, QStringList{records + "Clip.mp4"});
+}
+
+TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
+{
+    addFile("First", "A");
+    addFile("Second", "A");
+    bind();
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    QApplication::processEvents();
+    const QString keep = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
+    if (!keep.isEmpty())
+        root.grab().save(keep + "/library-list.png");
+    ASSERT_EQ(rows()->count(), 2);
+    const char* headings[] = {"labelHeaderName", "labelHeaderDate", "labelHeaderType", "labelHeaderSize",
+                              "labelHeaderDuration"};
+    QList<int> pixelSizes;
+    for (int row = 0; row < 2; ++row) {
+        QWidget* widget = rows()->itemWidget(rows()->item(row));
+        ASSERT_NE(widget, nullptr) << row;
+        const QList<QLabel*> values = widget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(values.size(), 5);
+        for (int column = 0; column < 5; ++column) {
+            auto* heading = child<QLabel>(headings[column]);
+            const int headingLeft = heading->mapTo(&root, QPoint(0, 0)).x();
+            const int valueLeft = values[column]->mapTo(&root, QPoint(0, 0)).x();
+            EXPECT_NEAR(valueLeft, headingLeft, 6) << headings[column] << " row " << row;
+            values[column]->ensurePolished();
+            pixelSizes.append(QFontInfo(values[column]->font()).pixelSize());
+        }
+    }
+    EXPECT_EQ(rows()->currentRow(), 0);
+    EXPECT_EQ(pixelSizes.count(pixelSizes.first()), pixelSizes.size()) << "the selected row's font differs";
 }
 
 TEST(NewCategoryDialog, OkFollowsTheTextAndHandsItOverAsTyped)
