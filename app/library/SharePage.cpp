@@ -443,7 +443,8 @@ void SharePage::openFileOfRow(int row)
 {
     const QString file = PlaybackListManager::getFileNameByInfo(mShown->value(row));
     qDebug() << "playback:" << file;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        tell(tr("LAB_MSG_NO_PLAYER"));
 }
 
 void SharePage::setOrderIcon(int index)

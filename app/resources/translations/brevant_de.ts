@@ -1965,6 +1965,10 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Für diese Datei ist kein Wiedergabeprogramm eingestellt. Wählen Sie in den Systemeinstellungen einen Standard-Videoplayer.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAddVideoCategory</name>

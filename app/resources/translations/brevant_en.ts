@@ -1965,6 +1965,10 @@ Low software compatibility</translation>
         <source>LAB_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>No program is set to play this file. Choose a default video player in your system's settings.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAddVideoCategory</name>

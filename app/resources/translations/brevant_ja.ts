@@ -1965,6 +1965,10 @@
         <source>LAB_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>このファイルを再生するプログラムが設定されていません。システムの設定で既定のビデオプレーヤーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAddVideoCategory</name>

@@ -309,6 +309,35 @@ TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
     EXPECT_EQ(pixelSizes.count(pixelSizes.first()), pixelSizes.size()) << "the selected row's font differs";
 }
 
+TEST_F(LibraryPage, PlayWithoutADesktopPlayerTellsTheUser)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    addFile("Clip", "A");
+    bind();
+    // No launcher the desktop could hand the file to: no player set.
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    const QByteArray defaultBrowser = qgetenv("DEFAULT_BROWSER");
+    qputenv("PATH", (env.root() + "/no-programs").toUtf8());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    QString told;
+    whenModal<KivMessageDialog>([&told](KivMessageDialog* dialog) {
+        told = dialog->findChild<QLabel*>("labelDescription")->text();
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    page->onPopMenuPlayback();
+    qputenv("PATH", path);
+    if (!browser.isEmpty())
+        qputenv("BROWSER", browser);
+    if (!defaultBrowser.isEmpty())
+        qputenv("DEFAULT_BROWSER", defaultBrowser);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(told.toStdString(), "No program is set to play this file. Choose a default video player in your system's settings.");
+}
+
 TEST(NewCategoryDialog, OkFollowsTheTextAndHandsItOverAsTyped)
 {
     QStringList received;
