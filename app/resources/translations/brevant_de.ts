@@ -3168,6 +3168,10 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Laufendes RGB</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Der Aktualisierungsdienst war nicht erreichbar, daher wurde nicht nach Updates gesucht. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3168,6 +3168,10 @@ Low software compatibility</translation>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Scrolling RGB</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>The update service could not be reached, so updates were not checked. Check the network connection and try again.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3168,6 +3168,10 @@
         <source>LAB_SET_MODE_WAVE</source>
         <translation>スクロール RGB</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>アップデートサービスに接続できなかったため、アップデートを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -16,6 +16,9 @@
 #include <QSettings>
 #include <QSize>
 #include <QTest>
+#include <QTranslator>
+
+#include "foundation/SoftwareInfoParserUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -274,3 +277,29 @@ TEST(SettingPageGeneral, HelpLinksAndConsentGoWhereTheyShould)
 }
 
 #include "SettingPageFormTest.moc"
+
+TEST(SettingPageUpdateCheck, SaysUpToDateOnlyWhenTheServiceAnswered)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    SettingPageFixture f;
+    f.host.show();
+    const struct {
+        const char* reply;
+        const char* told;
+    } cases[] = {{"", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
+                 {"not a list", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
+                 {"[]", "Your software is up to date."}};
+    for (const auto& c : cases) {
+        SoftwareInfoParserUtility::getInstance()->parserAppInfo(QString::fromLatin1(c.reply));
+        QString told;
+        ModalAnswers answers({[&told](QDialog* dialog) {
+            told = dialog->findChild<QLabel*>("labelDescription")->text();
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        }});
+        f.find<QPushButton>("btnAboutCheckUpdate")->click();
+        EXPECT_EQ(told.toStdString(), c.told) << "reply \"" << c.reply << "\"";
+    }
+    QCoreApplication::removeTranslator(&english);
+}
