@@ -1603,6 +1603,10 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_NORMAL</source>
         <translation>Normal</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Kein Gerät dieser Art ist angeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>

@@ -1603,6 +1603,10 @@ Low software compatibility</translation>
         <source>LAB_NORMAL</source>
         <translation>Normal</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>No device of this kind is connected.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>

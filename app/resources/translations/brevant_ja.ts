@@ -1603,6 +1603,10 @@
         <source>LAB_NORMAL</source>
         <translation>標準</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>この種類のデバイスは接続されていません。</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
