@@ -1678,6 +1678,18 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Aufgrund eines unbekannten Fehlers senden Sie bitte einen Fehlerbericht über unsere Startseite. Wir entschuldigen uns für die Unannehmlichkeiten.</translation>
     </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Beschreiben Sie das Problem oder den Vorschlag, um ihn zu senden.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Geben Sie Ihren Namen ein, um zu senden.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Geben Sie eine E-Mail-Adresse wie name@example.com ein, um zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>

@@ -1678,6 +1678,18 @@ Low software compatibility</translation>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
     </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Describe the problem or the suggestion to submit.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Enter your name to submit.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Enter an e-mail address such as name@example.com to submit.</translation>
+    </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>

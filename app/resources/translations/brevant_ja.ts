@@ -1678,6 +1678,18 @@
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>原因不明のエラーが発生しました。ホームページからエラーレポートをお送りください。ご不便をおかけして申し訳ありません。</translation>
     </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>送信するには、問題または提案の内容を入力してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>送信するには、お名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>送信するには、name@example.com のようなメールアドレスを入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>SoftwareDownloadManager</name>
