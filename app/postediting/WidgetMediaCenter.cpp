@@ -171,6 +171,11 @@ void WidgetMediaCenter::setActiveProfile(const RecorderProfile& p)
     profilePanel->setProfile(p);
 }
 
+QString WidgetMediaCenter::outputPath() const
+{
+    return leVideoFilePath->text();
+}
+
 void WidgetMediaCenter::setOutputPath(const QString& path)
 {
     leVideoFilePath->setText(path);
