@@ -5,6 +5,7 @@
 #include "capture/QualityProfileButtons.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 // The panel's lists, buttons and callbacks as the quality buttons see them.
@@ -34,6 +35,28 @@ public:
     QWidget* infoButton(InfoButton which) override
     {
         return which == RECORD_INFO ? m_page.m_btnRecordEncodeInfo : m_page.m_btnStreamEncodeInfo;
+    }
+    QString summary(InfoButton which) override
+    {
+        QLabel* text = which == RECORD_INFO ? m_page.m_textRecordEncodeInfo : m_page.m_textStreamEncodeInfo;
+        return text ? text->text() : QString();
+    }
+    std::optional<EncodeFacts> deviceRecordFacts() override
+    {
+        if (m_page.m_previewMode != PREVIEW_MODE_SINGLE || m_page.currentRecordEncoder() != VIDEO_ENCODER_PASS_THROUGH)
+            return std::nullopt;
+        const KivGstDevice::PRODUCT product = m_page.singleDevice().product;
+        if (product == KivGstDevice::PRODUCT_RM22) {
+            m_page.m_rm22RecordInfo = m_page.getRm22RecordInfo();
+            const RecordQualityRm22Info& card = m_page.m_rm22RecordInfo;
+            return EncodeFacts{card.fileFormat, card.resolution, card.fps, card.videoBitrate, card.audioBitrate};
+        }
+        if (product == KivGstDevice::PRODUCT_RD47 || product == KivGstDevice::PRODUCT_RD48) {
+            m_page.m_rd4xRecordInfo = m_page.getRd4xRecordInfo();
+            const RecordQualityRd4xInfo& card = m_page.m_rd4xRecordInfo;
+            return EncodeFacts{card.fileFormat, card.resolution, card.fps, card.videoBitrate, card.audioBitrate};
+        }
+        return std::nullopt;
     }
     bool isMultipleMode() override { return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE; }
     int recordDeviceModel() override
