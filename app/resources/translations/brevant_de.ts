@@ -898,6 +898,10 @@ Import nicht möglich.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Bildschirmaufnahme</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Bildschirmaufnahme hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>

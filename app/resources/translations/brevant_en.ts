@@ -898,6 +898,10 @@ unable to import.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Screen Capture</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Add screen capture</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>

@@ -898,6 +898,10 @@
         <source>LAB_SOURCE_SCREEN</source>
         <translation>画面キャプチャ</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>画面キャプチャを追加</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
