@@ -3,6 +3,7 @@
 #include "capture/DialogAddImage.h"
 #include "capture/DialogAddVideo.h"
 #include "ui/KivMessageDialog.h"
+#include "support/KeepScreenshot.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,9 +123,7 @@ TEST_F(SourceDialogsTest, PictureDialogIsDarkAndItsSlidersFollowTypedNumbers)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString keep = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
-    if (!keep.isEmpty())
-        shot.save(keep + "/picture-dialog.png");
+    keepScreenshot(shot, "picture-dialog");
     qint64 grey = 0;
     for (int y = 0; y < shot.height(); y += 4)
         for (int x = 0; x < shot.width(); x += 4)

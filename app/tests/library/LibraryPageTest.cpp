@@ -6,6 +6,7 @@
 #include "settings/DialogAddVideoCategory.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/KeepScreenshot.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
 
@@ -284,9 +285,7 @@ TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
     root.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     QApplication::processEvents();
-    const QString keep = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
-    if (!keep.isEmpty())
-        root.grab().save(keep + "/library-list.png");
+    keepScreenshot(root.grab().toImage(), "library-list");
     ASSERT_EQ(rows()->count(), 2);
     const char* headings[] = {"labelHeaderName", "labelHeaderDate", "labelHeaderType", "labelHeaderSize",
                               "labelHeaderDuration"};

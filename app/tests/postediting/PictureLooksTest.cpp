@@ -1,6 +1,7 @@
 #include "postediting/KIVTimerLabel.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
+#include "support/KeepScreenshot.h"
 
 #include <QApplication>
 #include <QImage>
@@ -62,10 +63,7 @@ QImage shown(QWidget* window)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     QApplication::processEvents();
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // Where to keep the screenshot for a person to look at, when asked to.
-    const QString keep = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
-    if (!keep.isEmpty())
-        image.save(keep + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
+    keepScreenshot(image, window->objectName());
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include "settings/DialogRd47AudioControl.h"
 
 #include "device/controllers/KivGstRD47DeviceController.h"
+#include "support/KeepScreenshot.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -124,9 +125,7 @@ TEST(DialogRd47AudioControl, EveryTextIsEnglishAndThePortsArePictures)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString keep = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
-    if (!keep.isEmpty())
-        shot.save(keep + "/rd47-audio.png");
+    keepScreenshot(shot, "rd47-audio");
     QStringList shown;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->isVisible() && !label->text().isEmpty())

@@ -1,4 +1,5 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
+#include "support/KeepScreenshot.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -43,9 +44,7 @@ TEST(AgreementDialog, TheLicenceScrollsWithADarkScrollBar)
     QScrollBar* bar = licence->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible()) << "the licence is longer than its box";
     const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString keep = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
-    if (!keep.isEmpty())
-        dialog.grab().save(keep + "/licence.png");
+    keepScreenshot(dialog.grab().toImage(), "licence");
     int light = 0;
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); ++y)
