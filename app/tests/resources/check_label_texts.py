@@ -9,8 +9,9 @@ lupdate reads the tr() and QCoreApplication::translate() calls of the sources an
 (QUiLoader translates a form in the context of its <class>). Folders named "tests" are left out.
 lupdate cannot see a key handed to a helper ("showMute(button, muted, kContext, "LAB_A", "LAB_B")")
 or chosen by "cond ? "LAB_A" : "LAB_B"", so every other "LAB_..." literal of a source is checked too:
-in the contexts its statement names (a literal or a constant naming a context), else in every
-context its file translates in, else in the contexts the HELPER_FILE_CONTEXTS table gives its file.
+in each context its call or statement names (a literal, or a constant naming a context; tr() names
+its class), else in one of the contexts its file translates in or the HELPER_FILE_CONTEXTS table
+gives its file; a key whose file names no context at all fails under the context "?".
 A key handed on with its English text beside it ("LAB_OK", "OK") never shows raw and is left alone.
 With --expect the check passes only when exactly the given (context, key) pairs lack English: that
 is how the check's own test plants missing keys.
