@@ -9,10 +9,13 @@
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetAudioLevel.h"
 
+#include "support/KeepScreenshot.h"
+
 #include <QLabel>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -68,6 +71,38 @@ protected:
     QString filmPath;
     std::unique_ptr<DialogVoiceMixer> mixer;
 };
+
+// The visible texts of a window that do not fit their label, as "name: text".
+QStringList cutTexts(QWidget* window)
+{
+    QStringList cut;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const QRect room = label->contentsRect();
+        const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
+                                            : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+        if (!fits)
+            cut << label->objectName() + ": " + label->text();
+    }
+    return cut;
+}
+
+TEST_F(DialogVoiceMixerTest, NoHeaderTextIsCutInAnyLanguage)
+{
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        open();
+        mixer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mixer.get()));
+        keepScreenshot(mixer->grab().toImage(), QStringLiteral("mixer-%1").arg(QLatin1String(language).mid(10, 2)));
+        EXPECT_EQ(cutTexts(mixer.get()).join(" | ").toStdString(), "") << language;
+        mixer.reset();
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
 
 TEST_F(DialogVoiceMixerTest, AnEmptySceneHasNoStripsAndTheExternalSectionHigherUp)
 {
