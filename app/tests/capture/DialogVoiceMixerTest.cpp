@@ -9,6 +9,7 @@
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetAudioLevel.h"
 
+#include "support/CutTexts.h"
 #include "support/KeepScreenshot.h"
 
 #include <QLabel>
@@ -71,22 +72,6 @@ protected:
     QString filmPath;
     std::unique_ptr<DialogVoiceMixer> mixer;
 };
-
-// The visible texts of a window that do not fit their label, as "name: text".
-QStringList cutTexts(QWidget* window)
-{
-    QStringList cut;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
-            continue;
-        const QRect room = label->contentsRect();
-        const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
-                                            : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
-        if (!fits)
-            cut << label->objectName() + ": " + label->text();
-    }
-    return cut;
-}
 
 TEST_F(DialogVoiceMixerTest, NoHeaderTextIsCutInAnyLanguage)
 {

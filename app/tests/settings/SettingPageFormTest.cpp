@@ -3,6 +3,8 @@
 #include "devices/QtLogCapture.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingsReset.h"
+#include "support/CutTexts.h"
+#include "support/KeepScreenshot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,4 +304,30 @@ TEST(SettingPageUpdateCheck, SaysUpToDateOnlyWhenTheServiceAnswered)
         EXPECT_EQ(told.toStdString(), c.told) << "reply \"" << c.reply << "\"";
     }
     QCoreApplication::removeTranslator(&english);
+}
+
+TEST(SettingPageTexts, AboutAndSystemTestTextsAreWholeInEnglishGermanAndJapanese)
+{
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            SettingPageFixture f;
+            f.host.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+            const struct {
+                const char* tab;
+                const char* panel;
+            } tabs[] = {{"btn_about", "widgetAbout"}, {"btn_sysTest", "widgetSysTest"}};
+            for (const auto& t : tabs) {
+                f.find<QPushButton>(t.tab)->click();
+                QApplication::processEvents();
+                keepScreenshot(f.host.grab().toImage(),
+                               QStringLiteral("%1-%2").arg(QLatin1String(t.panel), QLatin1String(language).mid(10, 2)));
+                EXPECT_EQ(cutTexts(f.find<QWidget>(t.panel)).join(" | ").toStdString(), "") << language << " " << t.panel;
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
