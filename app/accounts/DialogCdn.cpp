@@ -1,10 +1,10 @@
 #include "accounts/DialogCdn.h"
 
 #include "accounts/CdnAccountPage.h"
+#include "accounts/CdnAccountRemoval.h"
 #include "accounts/CdnFormKit.h"
 #include "accounts/CdnReachability.h"
 #include "accounts/CdnStreamingManager.h"
-#include "accounts/CdnAccountRemoval.h"
 #include "accounts/DialogCdnCustomEdit.h"
 #include "accounts/DialogCdnFacebookRTMP.h"
 #include "accounts/DialogCdnMessageBox.h"
