@@ -3,7 +3,6 @@
 #include "capture/MainPage.h"
 
 #include "accounts/CdnStreamingManager.h"
-#include "capture/CaptureDeviceList.h"
 #include "capture/WidgetVideo.h"
 #include "models/AVSourceController.h"
 
@@ -224,11 +223,10 @@ void CaptureControlStates::applyAddButtons(bool countRule, const int counts[8])
             reason = refusal;
         explainDisabled(button, reason);
     };
-    CaptureDeviceList* devices = m_page.m_deviceList.get();
     allow(m_page.m_btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices,
-          deviceRefusal(devices && devices->hasVideoDevices(), m_page.isAllVideoDevicesUsing()));
+          deviceRefusal(m_page.hasVideoDevices(), m_page.isAllVideoDevicesUsing()));
     allow(m_page.m_btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices,
-          deviceRefusal(devices && devices->hasAudioDevices(), m_page.isAllAudioDevicesUsing()));
+          deviceRefusal(m_page.hasAudioDevices(), m_page.isAllAudioDevicesUsing()));
     allow(m_page.m_btnIAddmage, AVSource::IMAGE, kMaxImages);
     allow(m_page.m_btnAddText, AVSource::TEXT, kMaxTexts);
     allow(m_page.m_btnAddFilm, AVSource::FILM, kMaxFilms);
