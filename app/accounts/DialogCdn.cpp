@@ -1,6 +1,7 @@
 #include "accounts/DialogCdn.h"
 
 #include "accounts/CdnAccountPage.h"
+#include "accounts/CdnAccountRemoval.h"
 #include "accounts/CdnFormKit.h"
 #include "accounts/CdnReachability.h"
 #include "accounts/CdnStreamingManager.h"
@@ -433,4 +434,12 @@ void DialogCdn::addCustom()
     DialogCdnCustomEdit edit(nullptr);
     edit.initialCustomData(mMainPage, PickerKind::CDN_TYPE_CUSTOM);
     KivTestAnswers::exec(edit, "cdn-custom-edit");
+    if (edit.confirmed() || edit.accountRemoved())
+        return;
+    // Cancelled while adding: the new destination and its key are not kept.
+    qInfo() << Q_FUNC_INFO << "custom destination not confirmed, removed";
+    if (mMainPage)
+        mMainPage->onRemoveCdnCallback();
+    else
+        CdnAccountRemoval::removeSelectedAccount();
 }

@@ -89,6 +89,7 @@ void DialogCdnCustomEdit::on_btnCustomConfirm_clicked()
     const QString platform = facebook ? FACEBOOK : CUSTOM;
     if (mMainPage)
         mMainPage->renameCdnItemCallback(name.isEmpty() ? platform : platform + QLatin1Char('-') + name);
+    mConfirmed = true;
     close();
 }
 
@@ -102,4 +103,6 @@ void DialogCdnCustomEdit::on_btnCustomLogout_clicked()
     DialogCdnLogout logout(nullptr);
     logout.setParentByEditMode(mMainPage, this);
     KivTestAnswers::exec(logout, "cdn-logout");
+    // A confirmed sign-out closes this dialog before it removes the account.
+    mAccountRemoved = !isVisible();
 }

@@ -20,6 +20,10 @@ public:
 
     // kind: 0 custom RTMP server or 7 Facebook RTMP (`CDN_TYPE`).
     void initialCustomData(CdnAccountPage* page, int kind);
+    // The user saved the texts; false after Cancel, Escape or the close button.
+    bool confirmed() const { return mConfirmed; }
+    // The account was signed out from this dialog, which removed it.
+    bool accountRemoved() const { return mAccountRemoved; }
 
 public Q_SLOTS:
     void on_btnCustomConfirm_clicked();
@@ -30,5 +34,7 @@ private:
     Ui::DialogCdnCustomEdit* ui;
     CdnAccountPage* mMainPage = nullptr;
     int mKind = 0;
+    bool mConfirmed = false;
+    bool mAccountRemoved = false;
     CdnStreamingManager* mStore;
 };

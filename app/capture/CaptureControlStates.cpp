@@ -70,6 +70,16 @@ void explainDisabled(QWidget* control, const QString& reason)
     control->setToolTip(reason.isEmpty() ? control->property(ownTip).toString() : reason);
 }
 
+// Why no device of a kind can be added, or nothing when one can.
+QString deviceRefusal(bool anyConnected, bool allInUse)
+{
+    if (!anyConnected)
+        return QCoreApplication::translate("MainPage", "LAB_MSG_NO_DEVICE_CONNECTED");
+    if (allInUse)
+        return QCoreApplication::translate("MainPage", "Every connected device of this kind is already in use.");
+    return {};
+}
+
 } // namespace
 
 CaptureControlStates::CaptureControlStates(MainPage& page, CaptureStateMachine& states)
@@ -200,23 +210,25 @@ void CaptureControlStates::applyModePanel(PREVIEW_MODE mode, int counts[8])
 void CaptureControlStates::applyAddButtons(bool countRule, const int counts[8])
 {
     // A disabled add button tells why in its tool tip: the page is busy, the kind is at its
-    // limit, or no device of the kind is left to add.
-    auto allow = [countRule, counts](QPushButton* button, int kind, int limit, bool free = true) {
+    // limit, no device of the kind is connected, or every one is in use.
+    auto allow = [countRule, counts](QPushButton* button, int kind, int limit, QString refusal = {}) {
         if (!button)
             return;
         const bool underLimit = counts[kind] < limit;
-        button->setEnabled(countRule && underLimit && free);
+        button->setEnabled(countRule && underLimit && refusal.isEmpty());
         QString reason;
         if (!countRule)
             reason = QCoreApplication::translate("MainPage", "Not available until the preview runs.");
         else if (!underLimit)
             reason = QCoreApplication::translate("MainPage", "The canvas holds at most %1 sources of this kind.").arg(limit);
-        else if (!free)
-            reason = QCoreApplication::translate("MainPage", "Every connected device of this kind is already in use.");
+        else
+            reason = refusal;
         explainDisabled(button, reason);
     };
-    allow(m_view.btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices, !m_page.isAllVideoDevicesUsing());
-    allow(m_view.btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices, !m_page.isAllAudioDevicesUsing());
+    allow(m_view.btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices,
+          deviceRefusal(m_page.hasVideoDevices(), m_page.isAllVideoDevicesUsing()));
+    allow(m_view.btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices,
+          deviceRefusal(m_page.hasAudioDevices(), m_page.isAllAudioDevicesUsing()));
     allow(m_view.btnIAddmage, AVSource::IMAGE, kMaxImages);
     allow(m_view.btnAddText, AVSource::TEXT, kMaxTexts);
     allow(m_view.btnAddFilm, AVSource::FILM, kMaxFilms);

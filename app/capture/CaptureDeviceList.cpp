@@ -182,6 +182,16 @@ bool CaptureDeviceList::isAllAudioDevicesUsing()
     return true;
 }
 
+bool CaptureDeviceList::hasVideoDevices()
+{
+    return !m_devices.getVideoDeviceIdList().isEmpty();
+}
+
+bool CaptureDeviceList::hasAudioDevices()
+{
+    return !m_devices.getAudioDeviceIdList().isEmpty();
+}
+
 void CaptureDeviceList::onListDeviceClicked(QListWidgetItem* item)
 {
     if (!item)

@@ -70,6 +70,8 @@ public:
     bool isVideoDeviceUsing(const QString& deviceId);
     bool isAllVideoDevicesUsing();
     bool isAllAudioDevicesUsing();
+    bool hasVideoDevices();
+    bool hasAudioDevices();
 
 private:
     QString rowName(const KivGstVideoDevice& device);

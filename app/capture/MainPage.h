@@ -213,6 +213,8 @@ public:
     void cleanDeviceItem();
     bool isAllVideoDevicesUsing();
     bool isAllAudioDevicesUsing();
+    bool hasVideoDevices();
+    bool hasAudioDevices();
     // A device in use by a source of the page is not available; a busy one may be watched.
     virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
     void onTimerKivDeviceInputSignalProcessing() override;

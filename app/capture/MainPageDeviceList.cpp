@@ -44,6 +44,16 @@ bool MainPage::isAllAudioDevicesUsing()
     return m_deviceList->isAllAudioDevicesUsing();
 }
 
+bool MainPage::hasVideoDevices()
+{
+    return m_deviceList->hasVideoDevices();
+}
+
+bool MainPage::hasAudioDevices()
+{
+    return m_deviceList->hasAudioDevices();
+}
+
 void MainPage::onListDeviceClicked(QListWidgetItem* item)
 {
     m_deviceList->onListDeviceClicked(item);

@@ -6,6 +6,7 @@
 #include "capture/QualityProfileButtons.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 // The panel's lists, buttons and callbacks as the quality buttons see them.
@@ -35,6 +36,28 @@ public:
     QWidget* infoButton(InfoButton which) override
     {
         return which == RECORD_INFO ? m_page.m_recordStream->form().btnRecordEncodeInfo : m_page.m_recordStream->form().btnStreamEncodeInfo;
+    }
+    QString summary(InfoButton which) override
+    {
+        const RecordStreamForm& form = m_page.m_recordStream->form();
+        QLabel* text = which == RECORD_INFO ? form.textRecordEncodeInfo : form.textStreamEncodeInfo;
+        return text ? text->text() : QString();
+    }
+    std::optional<EncodeFacts> deviceRecordFacts() override
+    {
+        RecordTab& choices = m_page.m_recordStream->choices();
+        if (m_page.m_previewMode != PREVIEW_MODE_SINGLE || choices.currentRecordEncoder() != VIDEO_ENCODER_PASS_THROUGH)
+            return std::nullopt;
+        const KivGstDevice::PRODUCT product = m_page.getVideoDeviceById(m_page.m_videoSource.deviceId).product;
+        if (product == KivGstDevice::PRODUCT_RM22) {
+            const RecordQualityRm22Info card = choices.getRm22RecordInfo();
+            return EncodeFacts{card.fileFormat, card.resolution, card.fps, card.videoBitrate, card.audioBitrate};
+        }
+        if (product == KivGstDevice::PRODUCT_RD47 || product == KivGstDevice::PRODUCT_RD48) {
+            const RecordQualityRd4xInfo card = choices.getRd4xRecordInfo();
+            return EncodeFacts{card.fileFormat, card.resolution, card.fps, card.videoBitrate, card.audioBitrate};
+        }
+        return std::nullopt;
     }
     bool isMultipleMode() override { return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE; }
     int recordDeviceModel() override

@@ -9,17 +9,21 @@
 #include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
+#include <QDebug>
 
 namespace {
 
-// Places a pop-up with its top-left corner at the button's top-right corner.
-void placeQualityPopupBeside(QWidget* popup, QWidget* button)
+// Places a pop-up with its top-left corner at the button's top-right corner, raised by some pixels.
+void placeQualityPopupBeside(QWidget* popup, QWidget* button, int raise)
 {
     if (!button)
         return;
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    popup->setGeometry(corner.x() + button->width(), corner.y(), popup->width(), popup->height());
+    popup->setGeometry(corner.x() + button->width(), corner.y() - raise, popup->width(), popup->height());
 }
+
+// The stream pop-up sits higher, clear of the panel's lower edge.
+constexpr int kStreamPopupRaise = 50;
 
 // The three presets every list starts with; they are neither edited nor removed.
 constexpr int kBuiltInProfileCount = 3;
@@ -107,24 +111,44 @@ void QualityProfileButtons::removeStreamQuality()
     KivTestAnswers::exec(dialog, "profile-delete");
 }
 
+// The record preset's facts: the card's own while it encodes, else the selected preset's.
 void QualityProfileButtons::showRecordEncodeInfo()
 {
-    const RecordQualityInfo preset = RecordSettingManager::getInstance()->selectedPreset();
-    DialogEncodeInfo popup(nullptr);
-    popup.setEncodeInfo(preset.fileFormat, preset.resolution, preset.fps, preset.videoBitrate, preset.audioBitrate,
-                        comboText(m_host.combo(QualityProfileHost::RECORD_ENCODER)));
-    placeQualityPopupBeside(&popup, m_host.infoButton(QualityProfileHost::RECORD_INFO));
-    popup.show();
-    KivTestAnswers::exec(popup, "encode-info");
+    if (m_host.summary(QualityProfileHost::RECORD_INFO).isEmpty()) {
+        qDebug() << Q_FUNC_INFO << "no quality summary: nothing to show";
+        return;
+    }
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    if (QComboBox* qualities = m_host.combo(QualityProfileHost::RECORD_QUALITY))
+        store->updateRecordQualitySelectedIndex(qualities->currentIndex());
+    EncodeFacts facts;
+    if (const std::optional<EncodeFacts> device = m_host.deviceRecordFacts()) {
+        facts = *device;
+    } else {
+        const RecordQualityInfo preset = store->selectedPreset();
+        facts = {preset.fileFormat, preset.resolution, preset.fps, preset.videoBitrate, preset.audioBitrate};
+    }
+    showEncodeInfo(facts, comboText(m_host.combo(QualityProfileHost::RECORD_ENCODER)),
+                   m_host.infoButton(QualityProfileHost::RECORD_INFO), 0);
 }
 
 void QualityProfileButtons::showStreamEncodeInfo()
 {
+    if (m_host.summary(QualityProfileHost::STREAM_INFO).isEmpty()) {
+        qDebug() << Q_FUNC_INFO << "no quality summary: nothing to show";
+        return;
+    }
     const CdnStreamingQualityInfo profile = CdnStreamingManager::getInstance()->getCurrentCdnSQInfo();
+    showEncodeInfo({profile.fileFormat, profile.resolution, profile.fps, profile.videoBitrate, profile.audioBitrate},
+                   comboText(m_host.combo(QualityProfileHost::STREAM_ENCODER)),
+                   m_host.infoButton(QualityProfileHost::STREAM_INFO), kStreamPopupRaise);
+}
+
+void QualityProfileButtons::showEncodeInfo(const EncodeFacts& facts, const QString& codec, QWidget* button, int raise)
+{
     DialogEncodeInfo popup(nullptr);
-    popup.setEncodeInfo(profile.fileFormat, profile.resolution, profile.fps, profile.videoBitrate, profile.audioBitrate,
-                        comboText(m_host.combo(QualityProfileHost::STREAM_ENCODER)));
-    placeQualityPopupBeside(&popup, m_host.infoButton(QualityProfileHost::STREAM_INFO));
+    popup.setEncodeInfo(facts.format, facts.resolution, facts.fps, facts.videoBitrate, facts.audioBitrate, codec);
+    placeQualityPopupBeside(&popup, button, raise);
     popup.show();
     KivTestAnswers::exec(popup, "encode-info");
 }

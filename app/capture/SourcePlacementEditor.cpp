@@ -97,15 +97,19 @@ void SourcePlacementEditor::connectControls()
     connect(m_axes[AXIS_Y].slider, &QSlider::valueChanged, this, &SourcePlacementEditor::slYChange);
     connect(m_axes[AXIS_WIDTH].slider, &QSlider::valueChanged, this, &SourcePlacementEditor::slWidthChange);
     connect(m_axes[AXIS_HEIGHT].slider, &QSlider::valueChanged, this, &SourcePlacementEditor::slHeightChange);
-    connect(m_axes[AXIS_X].edit, &QLineEdit::returnPressed, this, &SourcePlacementEditor::on_edXReturnPressed);
-    connect(m_axes[AXIS_Y].edit, &QLineEdit::returnPressed, this, &SourcePlacementEditor::on_edYReturnPressed);
-    connect(m_axes[AXIS_WIDTH].edit, &QLineEdit::returnPressed, this, &SourcePlacementEditor::on_edWidthReturnPressed);
-    connect(m_axes[AXIS_HEIGHT].edit, &QLineEdit::returnPressed, this,
+    // Return or leaving a box settles what it holds; a number typed in range moves its slider at once.
+    connect(m_axes[AXIS_X].edit, &QLineEdit::editingFinished, this, &SourcePlacementEditor::on_edXReturnPressed);
+    connect(m_axes[AXIS_Y].edit, &QLineEdit::editingFinished, this, &SourcePlacementEditor::on_edYReturnPressed);
+    connect(m_axes[AXIS_WIDTH].edit, &QLineEdit::editingFinished, this, &SourcePlacementEditor::on_edWidthReturnPressed);
+    connect(m_axes[AXIS_HEIGHT].edit, &QLineEdit::editingFinished, this,
             &SourcePlacementEditor::on_edHeightReturnPressed);
+    for (const Axis& axis : m_axes)
+        followTyping(axis.edit, axis.slider);
     if (m_sliderTransparency && m_edTransparency) {
         connect(m_sliderTransparency, &QSlider::valueChanged, this, &SourcePlacementEditor::slTransparentcyChange);
-        connect(m_edTransparency, &QLineEdit::returnPressed, this,
+        connect(m_edTransparency, &QLineEdit::editingFinished, this,
                 &SourcePlacementEditor::on_edTransparentcyReturnPressed);
+        followTyping(m_edTransparency, m_sliderTransparency);
     }
     const struct {
         QPushButton* button;
@@ -120,6 +124,16 @@ void SourcePlacementEditor::connectControls()
         if (entry.button)
             connect(entry.button, &QPushButton::clicked, this, entry.slot);
     }
+}
+
+void SourcePlacementEditor::followTyping(QLineEdit* box, QSlider* slider)
+{
+    connect(box, &QLineEdit::textEdited, this, [slider](const QString& text) {
+        bool ok = false;
+        const int value = text.toInt(&ok, 10);
+        if (ok && value >= slider->minimum() && value <= slider->maximum() && value != slider->value())
+            slider->setValue(value);
+    });
 }
 
 void SourcePlacementEditor::disconnectControls()

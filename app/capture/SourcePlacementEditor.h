@@ -75,6 +75,7 @@ private:
     int high(const Axis& axis) const;
     void sliderMoved(AxisIndex index, int value);
     void returnPressed(AxisIndex index);
+    void followTyping(QLineEdit* box, QSlider* slider);
     // Writes the value into the axis's slider and box without running their handlers.
     void showQuietly(const Axis& axis, int value);
     void showGeometryQuietly();

@@ -51,11 +51,12 @@ public:
     // Whether the machine is an Arm one, which offers no device encoding; tests answer it.
     void setArmCpuCheck(std::function<bool()> check) { m_isArmCpu = std::move(check); }
 
+    VIDEO_ENCODER currentRecordEncoder() const;
+
 private:
     bool isOwnThread() const;
     KivGstVideoDevice singleDevice();
     bool deviceEncodingOffered(PREVIEW_MODE mode);
-    VIDEO_ENCODER currentRecordEncoder() const;
     QString qualitySummary(const RecordQualityInfo& preset) const;
     void showRecordSummary(const QString& text);
     void fillRecordQualities(VIDEO_ENCODER encoder, int selected);

@@ -119,6 +119,7 @@ void SoftwareInfoParserUtility::merge(QList<SoftwareInfo>& list, const SoftwareI
 bool SoftwareInfoParserUtility::parserAppInfo(const QString& reply)
 {
     mAppReleases = releasesOf(reply);
+    mAppReleasesKnown = QJsonDocument::fromJson(reply.toUtf8()).isArray();
     for (const QJsonValue& value : std::as_const(mAppReleases)) {
         SoftwareInfo info = releaseOf(value);
         info.model = QString::fromLatin1(kApplicationModel);

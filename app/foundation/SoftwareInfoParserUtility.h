@@ -38,6 +38,10 @@ public:
     bool parserFirmwareInfo(const QString& reply);
     void clearFirmwareInfoList();
 
+    // Whether the latest application query got a release list: false before any and after one
+    // that failed, when "no newer release" cannot be told.
+    bool appReleasesKnown() const { return mAppReleasesKnown; }
+
     // The merged releases newer than what is installed of their model.
     QList<SoftwareInfo> getAppInfoList() const;
     QList<SoftwareInfo> getFirmwareInfoList() const;
@@ -68,5 +72,6 @@ private:
     QMap<QString, Installed> mFirmwareVersions;
     QMap<QString, Installed> mAppVersions;
     QJsonArray mAppReleases;
+    bool mAppReleasesKnown = false;
     QJsonArray mFirmwareReleases;
 };

@@ -35,9 +35,22 @@ const QString kAllVideoUnselected = QStringLiteral("border:0px;\nText-align:left
 const QString kRowStyle = QStringLiteral("color:#A1A1A1;font-size:13pt");
 const QString kSelectedRowStyle = QStringLiteral("color:#FF9900;font-size:13pt");
 // The rows' own look comes from the list: a style sheet per row widget made a long list slow.
-const QString kRowsStyle = QStringLiteral("\nQListWidget QWidget[libraryRow=\"true\"]{color:#A1A1A1;font-size:13pt}");
+// The labels are named: a row's own style sheet reaches its labels, the list's would not, and the
+// selected row then showed a larger font than the others.
+const QString kRowsStyle = QStringLiteral("\nQListWidget QWidget[libraryRow=\"true\"] QLabel{color:#A1A1A1;font-size:13pt}");
+// The columns' shares of the width, for the header and every row alike: name, date, type, size, length.
+constexpr int kColumnStretches[] = {3, 1, 1, 1, 1};
+// The header's 40 px left margin less the 28 px the row's icon takes before its widget.
+constexpr int kRowTextIndent = 12;
 constexpr int kNetworkCheckMs = 10000;
 constexpr int kRowHeight = 30;
+
+// A column's label takes its share of the width whatever the length of its text.
+QLabel* columnLabel(QLabel* label)
+{
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    return label;
+}
 
 template <class Widget>
 Widget* findIn(QObject* root, const char* name)
@@ -133,6 +146,21 @@ void SharePage::bindShareBar(QWidget* mainWindow)
         btnFileEdit->show();
 }
 
+// The headings take the rows' shares of the width, so that each stands over its column.
+void SharePage::alignColumnHeader(QWidget* mainWindow)
+{
+    auto* header = findIn<QWidget>(mainWindow, "widgetColumnHeader");
+    auto* layout = header ? qobject_cast<QBoxLayout*>(header->layout()) : nullptr;
+    if (!layout)
+        return;
+    layout->setSpacing(0);
+    for (int column = 0; column < layout->count() && column < int(std::size(kColumnStretches)); ++column) {
+        layout->setStretch(column, kColumnStretches[column]);
+        if (auto* heading = qobject_cast<QLabel*>(layout->itemAt(column)->widget()))
+            columnLabel(heading);
+    }
+}
+
 void SharePage::bindFileList(QWidget* mainWindow)
 {
     showEntries(mStore->getAllVideoInfo(), false);
@@ -141,6 +169,7 @@ void SharePage::bindFileList(QWidget* mainWindow)
         return;
     listWidgetVideoList->setFocusPolicy(Qt::NoFocus);
     listWidgetVideoList->setStyleSheet(listWidgetVideoList->styleSheet() + kRowsStyle);
+    alignColumnHeader(mainWindow);
     connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::valueChanged, this, &SharePage::createVisibleRows);
     connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::rangeChanged, this, &SharePage::createVisibleRows);
     initialListViewItem();
@@ -320,11 +349,11 @@ void SharePage::createRow(int row)
     auto* rowWidget = new QWidget(listWidgetVideoList);
     rowWidget->setProperty("libraryRow", true);
     auto* layout = new QHBoxLayout(rowWidget);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(kRowTextIndent, 0, 0, 0);
+    layout->setSpacing(0);
     const QString texts[] = {entry.name, entry.date, entry.format, entry.sizeText, entry.length};
-    const int stretches[] = {3, 1, 1, 1, 1};
     for (int column = 0; column < 5; ++column)
-        layout->addWidget(new QLabel(texts[column], rowWidget), stretches[column]);
+        layout->addWidget(columnLabel(new QLabel(texts[column], rowWidget)), kColumnStretches[column]);
     mRows[row] = rowWidget;
     listWidgetVideoList->setItemWidget(listWidgetVideoList->item(row), rowWidget);
     if (row == listWidgetVideoList->currentRow()) {
@@ -413,7 +442,8 @@ void SharePage::openFileOfRow(int row)
 {
     const QString file = PlaybackListManager::getFileNameByInfo(mShown->value(row));
     qDebug() << "playback:" << file;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        tell(tr("LAB_MSG_NO_PLAYER"));
 }
 
 void SharePage::setOrderIcon(int index)

@@ -93,6 +93,7 @@ public Q_SLOTS:
 private:
     void bindShareBar(QWidget* mainWindow);
     void bindFileList(QWidget* mainWindow);
+    void alignColumnHeader(QWidget* mainWindow);
     void fillCategoryTree(QTreeWidgetItem** selected);
     void showEntries(QList<VideoInfoParam>* entries, bool owned);
     void createVisibleRows();

@@ -5,6 +5,7 @@
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
 
+#include <atomic>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -147,7 +148,10 @@ bool KivMediaController::runGraph(KivGstRenderer* renderer)
 bool KivMediaController::isPreviewing()
 {
     if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        // The status bar asks every second, also while no graph runs, which is a normal state.
+        static std::atomic_bool told{false};
+        if (!told.exchange(true))
+            qInfo() << Q_FUNC_INFO << "graph is not exist!";
         return false;
     }
     return m_graph->isGraphRunning();

@@ -10,6 +10,10 @@ using namespace SystemTestLooks;
 
 namespace {
 
+// One-line texts run across the panel, the width of its rules: translations are longer than English.
+constexpr int kTextWidth = 896;
+
+
 QString textStyle(int points, int weight = 400, const char* colour = "rgb(161,161,161)")
 {
     return QStringLiteral("color: %1; font-size: %2pt; font-weight: %3;").arg(QLatin1String(colour)).arg(points).arg(weight);
@@ -48,15 +52,15 @@ WidgetSystemTested::WidgetSystemTested(QWidget* parent)
 {
     setObjectName(QStringLiteral("WidgetSystemTested"));
     resize(960, 960);
-    label(this, "lblText1", {0, 0, 400, 20}, textStyle(14))->setText(tr("LAB_19_S1_01"));
+    label(this, "lblText1", {0, 0, kTextWidth, 20}, textStyle(14))->setText(tr("LAB_19_S1_01"));
     m_gradeLine = label(this, "lblText2", {0, 35, 891, 16}, textStyle(12));
     QPushButton* start = button(this, "btnStartTest", {0, 66, 360, 22}, darkButtonStyle());
     start->setText(tr("LAB_19_S1_05"));
     connect(start, &QPushButton::clicked, this, &WidgetSystemTested::executePerformanceTest);
     line(this, "line1", {0, 108, 896, 1});
-    label(this, "lblText3", {0, 129, 400, 20}, textStyle(14))->setText(tr("LAB_19_S1_06"));
-    label(this, "lblText4", {0, 159, 400, 20}, textStyle(14))->setText(tr("LAB_19_S1_07"));
-    m_date = label(this, "lblText5", {0, 185, 400, 14}, textStyle(10));
+    label(this, "lblText3", {0, 129, kTextWidth, 20}, textStyle(14))->setText(tr("LAB_19_S1_06"));
+    label(this, "lblText4", {0, 159, kTextWidth, 20}, textStyle(14))->setText(tr("LAB_19_S1_07"));
+    m_date = label(this, "lblText5", {0, 185, kTextWidth, 14}, textStyle(10));
     m_result = new WidgetTestResultContent(this);
     m_result->setObjectName(QStringLiteral("widgetResult"));
     m_result->setGeometry(0, 239, 406, 240);
@@ -64,7 +68,7 @@ WidgetSystemTested::WidgetSystemTested(QWidget* parent)
     m_report->setObjectName(QStringLiteral("widgetReport"));
     m_report->setGeometry(406, 228, 445, 122);
     line(this, "line2", {0, 480, 896, 1});
-    label(this, "lblText6", {0, 500, 400, 18}, textStyle(14, 700))->setText(tr("LAB_19_S1_24"));
+    label(this, "lblText6", {0, 498, kTextWidth, 22}, textStyle(14, 700))->setText(tr("LAB_19_S1_24"));
     label(this, "lblText7", {0, 530, 891, 20}, textStyle(14))->setText(tr("LAB_19_S1_25"));
     m_advice = label(this, "lblText8", {0, 560, 854, 381}, textStyle(14, 600, "rgb(255,255,255)"));
     m_advice->setScaledContents(true);
@@ -123,18 +127,18 @@ WidgetSystemUntested::WidgetSystemUntested(QWidget* parent)
     setObjectName(QStringLiteral("WidgetSystemUntested"));
     resize(960, 960);
     const QString text = textStyle(14);
-    label(this, "lblText1", {0, 0, 400, 20}, text)->setText(tr("LAB_19_S2_02"));
+    label(this, "lblText1", {0, 0, kTextWidth, 20}, text)->setText(tr("LAB_19_S2_02"));
     QPushButton* start = button(this, "btnStartTest", {0, 66, 360, 22}, darkButtonStyle());
     start->setText(tr("LAB_19_S2_05"));
     connect(start, &QPushButton::clicked, this, &WidgetSystemUntested::executePerformanceTest);
     line(this, "line1", {0, 108, 896, 1});
-    label(this, "lblText3", {0, 129, 400, 20}, text)->setText(tr("LAB_19_S2_06"));
-    label(this, "lblText4", {0, 159, 400, 20}, text)->setText(tr("LAB_19_S2_07"));
+    label(this, "lblText3", {0, 129, kTextWidth, 20}, text)->setText(tr("LAB_19_S2_06"));
+    label(this, "lblText4", {0, 159, kTextWidth, 20}, text)->setText(tr("LAB_19_S2_07"));
     const QString warning = QStringLiteral(":/images/performance_test/icon_warning.png");
     imageLabel(this, "lblIcon1", {0, 189, 33, 29}, warning);
-    label(this, "lblText5", {43, 196, 357, 18}, text)->setText(tr("LAB_19_S2_08"));
+    label(this, "lblText5", {43, 194, kTextWidth - 43, 22}, text)->setText(tr("LAB_19_S2_08"));
     line(this, "line2", {0, 246, 896, 1});
-    label(this, "lblText6", {0, 266, 400, 18}, textStyle(14, 700))->setText(tr("LAB_19_S2_09"));
+    label(this, "lblText6", {0, 264, kTextWidth, 22}, textStyle(14, 700))->setText(tr("LAB_19_S2_09"));
     QLabel* why = label(this, "lblText7", {0, 294, 891, 41}, text);
     why->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     why->setWordWrap(true);

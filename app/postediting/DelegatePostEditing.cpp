@@ -137,6 +137,13 @@ bool DelegatePostEditing::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return false;
     }
+    if (outputDone) {
+        qInfo() << Q_FUNC_INFO << "the editing list was rendered: leave, keeping it";
+        saveEditingList();
+        stopPreview();
+        event->accept();
+        return false;
+    }
     KIVDlgExitApp question;
     const int answer = question.exec();
     if (answer == 2) {
@@ -155,8 +162,25 @@ bool DelegatePostEditing::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool DelegatePostEditing::changesTheOutput(int code)
+{
+    switch (code) {
+    case EditDone:
+    case AddMedia:
+    case RemoveMedia:
+    case InsertMedia:
+    case SetFileFormat:
+    case SetProfile:
+    case EditCustomProfile:
+    case SetMergeOutput: return true;
+    default: return false;
+    }
+}
+
 void DelegatePostEditing::taskReceived(int code, const QVariant& param)
 {
+    if (changesTheOutput(code))
+        outputDone = false;
     if (code >= Play && code <= EditCancel) {
         editorTask(code, param);
         return;
@@ -216,7 +240,9 @@ void DelegatePostEditing::taskOutput()
         }
     } else {
         isMergedOutput = 0;
-        const QString folder = mediaCenter->onSelectOutputDirectoryDialog();
+        // The folder the page shows as its save path is the target; only without one is the user asked.
+        const QString shown = mediaCenter->outputPath();
+        const QString folder = QFileInfo(shown).isDir() ? shown : mediaCenter->onSelectOutputDirectoryDialog();
         qInfo() << "Batch Output directory: " << folder;
         if (!folder.isEmpty()) {
             outputState = 1;

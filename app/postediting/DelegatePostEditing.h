@@ -106,6 +106,8 @@ private Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A task after which the editing list no longer matches what was rendered.
+    static bool changesTheOutput(int code);
 
 private:
     void buildWindow();
@@ -158,6 +160,8 @@ private:
     PostEditing::PlayingStatus playingStatus = PostEditing::Stopped;
     PostEditing::PreviewStatus previewStatus = PostEditing::Normal;
     int outputState = 0;
+    // The editing list was rendered as it stands: leaving has nothing unfinished to ask about.
+    bool outputDone = false;
     int isMergedOutput = 0;
     QString outputDir;
     QElapsedTimer outputElapsed;

@@ -173,6 +173,7 @@ void DelegatePostEditing::finishMergedOutput(int result, KivGstEncodingProfile* 
         }
         return;
     }
+    outputDone = true;
     const PostEditingVideoInfo info = videoInfoOf(*profile, static_cast<int>(timelineLength / 1000));
     qInfo() << "video info: " << info.path;
     Q_EMIT insertVideoInfo(info);
@@ -221,6 +222,10 @@ void DelegatePostEditing::batchOutput(const QString& folder)
     for (const KIVMedia* media : std::as_const(editingList))
         editingGraph->removeFilm(media->filmId);
     outputState = 0;
+    outputDone = !batchTerminated;
+    // The last poll came before the end of the last film: the total shows its end before "Completed".
+    mediaCenter->setTotalOutputProgress(100);
+    mediaCenter->setTotalRemainTime(0);
     mediaCenter->showFogWidget();
     KIVDlgSaveCompleted notice;
     notice.exec();

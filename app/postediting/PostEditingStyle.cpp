@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 
 namespace PostEditingStyle {
@@ -42,6 +43,14 @@ QPushButton* imageButton(QWidget* parent, const char* name, QRect r, const QStri
 {
     auto* button = place<QPushButton>(parent, name, r.x(), r.y(), r.width(), r.height());
     setImageButton(button, base);
+    return button;
+}
+
+QPushButton* discButton(QWidget* parent, const char* name, QRect r, const QString& base, int radius)
+{
+    QPushButton* button = imageButton(parent, name, r, base);
+    const QPoint centre(r.width() / 2, r.height() / 2);
+    button->setMask(QRegion(QRect(centre - QPoint(radius, radius), QSize(2 * radius, 2 * radius)), QRegion::Ellipse));
     return button;
 }
 

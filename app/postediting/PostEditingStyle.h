@@ -31,5 +31,15 @@ W* place(QWidget* parent, const char* name, int x, int y, int w, int h)
 }
 
 QPushButton* imageButton(QWidget* parent, const char* name, QRect geometry, const QString& base);
+// The radii of the round pictures, as the resource drawings make them: the big disc stays clear of
+// the small ones beside it.
+inline constexpr int kPlayRadius = 31;
+inline constexpr int kSmallDiscRadius = 33;
+inline constexpr int kBigAddRadius = 40;
+inline constexpr int kBigDiscRadius = 52;
+
+// An image button whose picture is a disc of that radius in the middle: only the disc takes clicks,
+// so that a big round button never steals them from a neighbour under its corners.
+QPushButton* discButton(QWidget* parent, const char* name, QRect geometry, const QString& base, int radius);
 
 } // namespace PostEditingStyle

@@ -15,6 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using PostEditingStyle::discButton;
+using PostEditingStyle::kBigAddRadius;
+using PostEditingStyle::kBigDiscRadius;
+using PostEditingStyle::kSmallDiscRadius;
 using PostEditingStyle::imageButton;
 using PostEditingStyle::place;
 using PostEditingText::label;
@@ -69,7 +73,7 @@ void WidgetMediaCenter::buildForm()
     listMediaInfo = place<QWidget>(this, "listMediaInfo", 220, 0, 804, 546);
     listMediaInfo->setAttribute(Qt::WA_StyledBackground);
     listMediaInfo->setStyleSheet(QStringLiteral("QWidget#listMediaInfo { background-color: rgb(25,27,27); }"));
-    btnAddPicBig = imageButton(listMediaInfo, "btnAddPicBig", {359, 230, 86, 86}, QStringLiteral("2_addpic_big"));
+    btnAddPicBig = discButton(listMediaInfo, "btnAddPicBig", {359, 230, 86, 86}, QStringLiteral("2_addpic_big"), kBigAddRadius);
     QWidget* out = place<QWidget>(this, "widgetOutput", 0, 546, 1024, 198);
     out->setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; font-family: Arial; font-size: 14px; }") +
                        PostEditingStyle::darkButton());
@@ -90,10 +94,10 @@ void WidgetMediaCenter::buildForm()
     lblOutputCapacity = stripCaption(out, "lblOutputCapacity", {478, 109, 125, 18}, QStringLiteral("2,148MB"));
     lblOutputCapacity->setAlignment(Qt::AlignCenter);
     lblAvailableSpace = stripCaption(out, "lblAvailableSpace", {22, 150, 582, 16}, label(kCenterForm, "LAB_17_AVAILABLE_SPACE", "Available Space"));
-    btnAddMedia = imageButton(out, "btnAddMedia", {733, 90, 75, 75}, QStringLiteral("1_addpic"));
-    btnRun = imageButton(out, "btnRun", {778, 10, 180, 182}, QStringLiteral("2_run"));
-    btnStop = imageButton(out, "btnStop", {778, 10, 180, 182}, QStringLiteral("2_stop"));
-    btnExit = imageButton(out, "btnExit", {927, 90, 75, 75}, QStringLiteral("1_exit"));
+    btnAddMedia = discButton(out, "btnAddMedia", {733, 90, 75, 75}, QStringLiteral("1_addpic"), kSmallDiscRadius);
+    btnRun = discButton(out, "btnRun", {778, 10, 180, 182}, QStringLiteral("2_run"), kBigDiscRadius);
+    btnStop = discButton(out, "btnStop", {778, 10, 180, 182}, QStringLiteral("2_stop"), kBigDiscRadius);
+    btnExit = discButton(out, "btnExit", {927, 90, 75, 75}, QStringLiteral("1_exit"), kSmallDiscRadius);
     lblTotalProgress = stripCaption(out, "lblTotalProgress", {437, 10, 371, 20}, QString());
     lblRemainingTime = stripCaption(out, "lblRemainingTime", {437, 28, 371, 20}, label(kCenterForm, "LAB_17_REMAINING_TIME", "Remaining Time"));
     for (QLabel* l : {lblTotalProgress, lblRemainingTime})
@@ -165,6 +169,11 @@ void WidgetMediaCenter::setActiveProfile(const RecorderProfile& p)
             << p.keyframeInterval << p.audioEncoder << p.sampleRate << p.channels << p.audioBitrate;
     videoBitrate = p.videoBitrate;
     profilePanel->setProfile(p);
+}
+
+QString WidgetMediaCenter::outputPath() const
+{
+    return leVideoFilePath->text();
 }
 
 void WidgetMediaCenter::setOutputPath(const QString& path)

@@ -26,6 +26,8 @@ public:
     void setFileFormat(int index);
     void setActiveProfile(const RecorderProfile& profile);
     void setOutputPath(const QString& path);
+    // The save path the page shows.
+    QString outputPath() const;
     void setBytesAvailable(qint64 bytes);
     void setBytesOutputNeed(qint64 bytes);
     void setOutputFormat(const QString& text);

@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QTime>
 
+using PostEditingStyle::discButton;
+using PostEditingStyle::kBigDiscRadius;
+using PostEditingStyle::kPlayRadius;
+using PostEditingStyle::kSmallDiscRadius;
 using PostEditingStyle::setImageButton;
 using PostEditingStyle::imageButton;
 using PostEditingStyle::place;
@@ -133,16 +137,16 @@ void WidgetMediaEditor::buildForm()
     ui->btnSnapshot = imageButton(bar, "btnSnapshot", {228, 128, 33, 26}, QStringLiteral("3_screenshot"));
     ui->btnSeekStart = imageButton(bar, "btnSeekStart", {300, 128, 33, 26}, QStringLiteral("3_preview_to_the_left"));
     ui->btnSeekPrev = imageButton(bar, "btnSeekPrev", {385, 128, 33, 26}, QStringLiteral("3_preview_to_previous_frame"));
-    ui->btnPlay = imageButton(bar, "btnPlay", {468, 110, 66, 66}, QStringLiteral("3_playing"));
-    ui->btnPause = imageButton(bar, "btnPause", {468, 110, 66, 66}, QStringLiteral("3_stop"));
+    ui->btnPlay = discButton(bar, "btnPlay", {468, 110, 66, 66}, QStringLiteral("3_playing"), kPlayRadius);
+    ui->btnPause = discButton(bar, "btnPause", {468, 110, 66, 66}, QStringLiteral("3_stop"), kPlayRadius);
     ui->btnSeekNext = imageButton(bar, "btnSeekNext", {576, 128, 33, 26}, QStringLiteral("3_preview to next"));
     ui->btnSeekEnd = imageButton(bar, "btnSeekEnd", {661, 128, 33, 26}, QStringLiteral("3_preview_to_the_right"));
     for (QPushButton* seek : {ui->btnSeekPrev, ui->btnSeekNext}) {
         seek->setAutoRepeat(true);
         seek->setAutoRepeatInterval(50);
     }
-    ui->btnOK = imageButton(bar, "btnOK", {770, 3, 180, 182}, QStringLiteral("2_ok"));
-    ui->btnCancel = imageButton(bar, "btnCancel", {930, 78, 75, 75}, QStringLiteral("1_cancel"));
+    ui->btnOK = discButton(bar, "btnOK", {770, 3, 180, 182}, QStringLiteral("2_ok"), kBigDiscRadius);
+    ui->btnCancel = discButton(bar, "btnCancel", {930, 78, 75, 75}, QStringLiteral("1_cancel"), kSmallDiscRadius);
     for (QWidget* w : {ui->widgetPlayback, ui->widgetPlayBuffer, static_cast<QWidget*>(bar)})
         w->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("QWidget#widgetControlBar { background-color: #303030; }"));

@@ -3,6 +3,7 @@
 #include "capture/MainPage.h"
 #include "foundation/KivTestAnswers.h"
 #include "window/MainWindow.h"
+#include "foundation/SoftwareInfoParserUtility.h"
 #include "models/RecordConstants.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingFormLookup.h"
@@ -283,6 +284,11 @@ void SettingGeneralPanel::openBrowserCheckUpdate()
 {
     if (mainPage && !mainPage->isAppLastestVersion()) {
         mainPage->showAppUpgradeList();
+        return;
+    }
+    if (!SoftwareInfoParserUtility::getInstance()->appReleasesKnown()) {
+        qInfo() << Q_FUNC_INFO << "the version service gave no release list: updates not checked";
+        informUser(pageText("LAB_UPDATE_CONFIRM"), pageText("LAB_UPDATE_NOT_CHECKED"), "notchecked");
         return;
     }
     informUser(pageText("LAB_UPDATE_CONFIRM"), pageText("LAB_UPDATE_IS_LATEST"), "uptodate");

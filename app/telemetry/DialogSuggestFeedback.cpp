@@ -73,7 +73,7 @@ void DialogSuggestFeedback::initSuggestData(const QStringList& deviceNames)
             }
         }
     }
-    ui->btnSuggestConfirm->setEnabled(false);
+    updateSubmit();
 }
 
 bool DialogSuggestFeedback::getUserExperienceStatus()
@@ -117,8 +117,11 @@ QString DialogSuggestFeedback::getCountry()
 
 bool DialogSuggestFeedback::isEmailAddrValidate(const QString& address)
 {
+    // The last label is any top-level domain: two letters and more, or an international one in its
+    // ASCII form ("xn--"); "tester@example.invalid" and "x@y.museum" are addresses too.
     static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
+        QRegularExpression::anchoredPattern(
+            QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.(?:[A-Z]{2,63}|XN--[A-Z0-9-]{1,59})\\b")),
         QRegularExpression::CaseInsensitiveOption);
     return pattern.match(address).hasMatch();
 }

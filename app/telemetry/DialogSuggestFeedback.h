@@ -27,6 +27,8 @@ public:
     QLineEdit* edReportEmail = nullptr;
     QPushButton* btnSuggestCancel = nullptr;
     QPushButton* btnSuggestConfirm = nullptr;
+    // Why Submit is off, beside it; empty while it is on.
+    QLabel* labelSubmitHint = nullptr;
 
     void setupUi(QDialog* dialog);
 };

@@ -95,4 +95,9 @@ void Ui_DialogSuggestFeedback::setupUi(QDialog* dialog)
     bar->setStyleSheet(QStringLiteral("background-color:#2A2A2A;"));
     btnSuggestCancel = formButton(bar, "btnSuggestCancel", "LAB_CANCEL", 265);
     btnSuggestConfirm = formButton(bar, "btnSuggestConfirm", "LAB_SEND", 405);
+    labelSubmitHint = new QLabel(bar);
+    labelSubmitHint->setObjectName(QStringLiteral("labelSubmitHint"));
+    labelSubmitHint->setGeometry(25, 4, 230, 49);
+    labelSubmitHint->setWordWrap(true);
+    labelSubmitHint->setStyleSheet(QStringLiteral("color:#A1A1A1; font-size:11px;"));
 }

@@ -104,11 +104,18 @@ void DialogSuggestFeedback::on_btnSuggestCancel_clicked()
     close();
 }
 
+// Submit waits for all three fields; the hint beside it names the first one still missing.
 void DialogSuggestFeedback::updateSubmit()
 {
-    ui->btnSuggestConfirm->setEnabled(isEmailAddrValidate(ui->edReportEmail->text())
-                                      && !ui->edSuggestDescribe->toPlainText().isEmpty()
-                                      && !ui->edReportName->text().isEmpty());
+    const char* missing = nullptr;
+    if (ui->edSuggestDescribe->toPlainText().isEmpty())
+        missing = "LAB_HINT_NEED_DESCRIPTION";
+    else if (ui->edReportName->text().isEmpty())
+        missing = "LAB_HINT_NEED_NAME";
+    else if (!isEmailAddrValidate(ui->edReportEmail->text()))
+        missing = "LAB_HINT_NEED_EMAIL";
+    ui->btnSuggestConfirm->setEnabled(!missing);
+    ui->labelSubmitHint->setText(missing ? QCoreApplication::translate("DialogSuggestFeedback", missing) : QString());
 }
 
 void DialogSuggestFeedback::on_edSuggestDescribe_textChanged()

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QScrollBar>
 
 namespace {
 
@@ -57,6 +58,13 @@ const char* const kAgreementDocument =
     "agreement is the entire agreement between the End User and the maker about the software.</p>"
     "</body></html>";
 
+constexpr const char* kDarkScrollBar =
+    "QScrollBar:vertical{width:10px;background:#1d1d1d;border:0px;margin:0px;}"
+    "QScrollBar::handle:vertical{background:#5c5c5c;border:0px;border-radius:4px;min-height:30px;margin:1px;}"
+    "QScrollBar::handle:vertical:hover{background:#f6921d;}"
+    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:0px;background:none;}"
+    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}";
+
 } // namespace
 
 DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
@@ -66,6 +74,8 @@ DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
     ui->setupUi(this);
     KivFontFit::apply(this);
     ui->TextLicenseAgreement->setHtml(KivFontFit::pointsToPixels(QString::fromUtf8(kAgreementDocument)));
+    // The dialog's own sheet reaches the scroll bar too and leaves it a light outline: it gets the dark one.
+    ui->TextLicenseAgreement->verticalScrollBar()->setStyleSheet(QLatin1String(kDarkScrollBar));
     connect(ui->btnOk, &QPushButton::clicked, this, &DialogEndUserLicenseAgreement::on_btnOkClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this,
             &DialogEndUserLicenseAgreement::on_btnCancelClicked);

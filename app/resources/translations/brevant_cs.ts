@@ -898,6 +898,10 @@ nelze importovat.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Záznam obrazovky</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Přidat snímání obrazovky</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Nízká kompatibilita se softwarem</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>Vstupní signál je chráněn proti kopírování a nelze jej zobrazit.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Není připojeno žádné zařízení tohoto druhu.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Nízká kompatibilita se softwarem</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Kvůli neznámé chybě pošlete prosím hlášení o chybě z naší domovské stránky. Omlouváme se za potíže.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Pro odeslání popište problém nebo návrh.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Pro odeslání zadejte své jméno.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Pro odeslání zadejte e-mailovou adresu, například name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Nízká kompatibilita se softwarem</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Pro přehrání tohoto souboru není nastaven žádný program. V nastavení systému zvolte výchozí přehrávač videa.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Nízká kompatibilita se softwarem</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Posouvající RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Aktualizační službu se nepodařilo kontaktovat, aktualizace proto nebyly zkontrolovány. Zkontrolujte připojení k síti a zkuste to znovu.</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,10 @@ Import nicht möglich.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Bildschirmaufnahme</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Bildschirmaufnahme hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,22 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>Das Eingangssignal ist kopiergeschützt und kann nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Kein Gerät dieser Art ist angeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1681,18 @@ Geringe Softwarekompatibilität</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Aufgrund eines unbekannten Fehlers senden Sie bitte einen Fehlerbericht über unsere Startseite. Wir entschuldigen uns für die Unannehmlichkeiten.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Beschreiben Sie das Problem oder den Vorschlag, um ihn zu senden.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Geben Sie Ihren Namen ein, um zu senden.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Geben Sie eine E-Mail-Adresse wie name@example.com ein, um zu senden.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1984,10 @@ Geringe Softwarekompatibilität</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Für diese Datei ist kein Wiedergabeprogramm eingestellt. Wählen Sie in den Systemeinstellungen einen Standard-Videoplayer.</translation>
     </message>
 </context>
 <context>
@@ -3026,6 +3062,10 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Informationen</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3147,6 +3187,10 @@ Geringe Softwarekompatibilität</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Laufendes RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Der Aktualisierungsdienst war nicht erreichbar, daher wurde nicht nach Updates gesucht. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3689,12 +3733,48 @@ Halten Sie eine Quelle gedrückt und ziehen Sie sie in eine andere Kategorie.</t
         <source>LAB_CANCEL</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio stummschalten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Externes Audio stummschalten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Stummschaltung des externen Audios aufheben</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio stummschalten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Gerätevorschau stummschalten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Stummschaltung der Gerätevorschau aufheben</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Gerät entfernt</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Prüfen Sie, ob das Gerät richtig angeschlossen ist.</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3915,135 @@ Halten Sie eine Quelle gedrückt und ziehen Sie sie in eine andere Kategorie.</t
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Effektbibliothek</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI- / Controller-Eingang</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headset-Typ</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>Die Audioeinstellungen des Geräts gelten im PC- und im PC-freien Modus.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>PS4-Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Kein Headset erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Headset stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Mikrofon stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Kopfhörerlautstärke minimiert</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Headset verbunden</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Keine HDMI-Quelle erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI-Quelle verbunden</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>HDMI-Lautstärke minimiert</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Kein Controller erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Controller-Lautstärke minimiert</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Controller verbunden</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio stummschalten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Stummschaltung der Gerätevorschau aufheben</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Gerät entfernt</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Prüfen Sie, ob das Gerät richtig angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio stummschalten</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Stummschaltung der Gerätevorschau aufheben</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Gerät entfernt</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Prüfen Sie, ob das Gerät richtig angeschlossen ist.</translation>
     </message>
 </context>
 </TS>

@@ -898,6 +898,10 @@ no se puede importar.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Captura de pantalla</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Añadir captura de pantalla</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Baja compatibilidad con el software</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>La señal de entrada está protegida contra copia y no se puede mostrar.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>No hay ningún dispositivo de este tipo conectado.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Baja compatibilidad con el software</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Debido a un error inesperado, envíe un informe de errores desde nuestra página de inicio. Disculpe las molestias.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Para enviar, describa el problema o la sugerencia.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Para enviar, escriba su nombre.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Para enviar, escriba una dirección de correo como name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Baja compatibilidad con el software</translation>
     <message>
         <source>LAB_OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>No hay ningún programa configurado para reproducir este archivo. Elija un reproductor de vídeo predeterminado en la configuración del sistema.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Baja compatibilidad con el software</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Desplazamiento RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>No se pudo contactar con el servicio de actualizaciones, así que no se comprobaron las actualizaciones. Revise la conexión de red e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,10 @@ importation impossible.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Capture d'écran</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Ajouter une capture d'écran</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Faible compatibilité logicielle</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>Le signal d'entrée est protégé contre la copie et ne peut pas être affiché.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Aucun appareil de ce type n'est connecté.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Faible compatibilité logicielle</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>En raison d'une erreur inexpliquée, veuillez envoyer un rapport d'erreur depuis notre page d'accueil. Nous vous prions de nous excuser pour la gêne occasionnée.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Pour envoyer, décrivez le problème ou la suggestion.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Pour envoyer, saisissez votre nom.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Pour envoyer, saisissez une adresse e-mail telle que name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Faible compatibilité logicielle</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Aucun programme n'est défini pour lire ce fichier. Choisissez un lecteur vidéo par défaut dans les réglages du système.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Faible compatibilité logicielle</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Défilement RVB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Le service de mise à jour n'a pas pu être joint : les mises à jour n'ont pas été vérifiées. Vérifiez la connexion réseau et réessayez.</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,10 @@ nem importálható.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Képernyőrögzítés</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Képernyőrögzítés hozzáadása</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Alacsony szoftverkompatibilitás</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>A bemeneti jel másolásvédett, ezért nem jeleníthető meg.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Nincs csatlakoztatva ilyen típusú eszköz.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Alacsony szoftverkompatibilitás</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Egy ismeretlen hiba miatt kérjük, küldjön hibajelentést a kezdőlapunkról. Elnézést kérünk a kellemetlenségért.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>A küldéshez írja le a problémát vagy a javaslatot.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>A küldéshez adja meg a nevét.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>A küldéshez adjon meg egy e-mail-címet, például name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Alacsony szoftverkompatibilitás</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Nincs beállítva program a fájl lejátszásához. Válasszon alapértelmezett videolejátszót a rendszerbeállításokban.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Alacsony szoftverkompatibilitás</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Futó RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>A frissítési szolgáltatás nem volt elérhető, ezért a frissítések ellenőrzése nem történt meg. Ellenőrizze a hálózati kapcsolatot, és próbálja újra.</translation>
     </message>
 </context>
 <context>

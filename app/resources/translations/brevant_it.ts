@@ -898,6 +898,10 @@ impossibile importare.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Acquisizione schermo</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Aggiungi cattura schermo</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Bassa compatibilità software</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>Il segnale in ingresso è protetto da copia e non può essere mostrato.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Nessun dispositivo di questo tipo è collegato.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Bassa compatibilità software</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>A causa di un errore imprevisto, invia una segnalazione dalla nostra pagina iniziale. Ci scusiamo per l'inconveniente.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Per inviare, descrivi il problema o il suggerimento.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Per inviare, inserisci il tuo nome.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Per inviare, inserisci un indirizzo e-mail come name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Bassa compatibilità software</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Nessun programma è impostato per riprodurre questo file. Scegli un lettore video predefinito nelle impostazioni di sistema.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Bassa compatibilità software</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Scorrimento RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Impossibile raggiungere il servizio di aggiornamento, quindi gli aggiornamenti non sono stati verificati. Controlla la connessione di rete e riprova.</translation>
     </message>
 </context>
 <context>

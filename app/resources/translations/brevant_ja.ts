@@ -898,6 +898,10 @@
         <source>LAB_SOURCE_SCREEN</source>
         <translation>画面キャプチャ</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>画面キャプチャを追加</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,22 @@
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>入力信号はコピー保護されているため表示できません。</translation>
     </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最適</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>この種類のデバイスは接続されていません。</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1681,18 @@
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>原因不明のエラーが発生しました。ホームページからエラーレポートをお送りください。ご不便をおかけして申し訳ありません。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>送信するには、問題または提案の内容を入力してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>送信するには、お名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>送信するには、name@example.com のようなメールアドレスを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1984,10 @@
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>このファイルを再生するプログラムが設定されていません。システムの設定で既定のビデオプレーヤーを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -3026,6 +3062,10 @@
         <source>LAB_TIP_INFORMATION</source>
         <translation>情報</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3147,6 +3187,10 @@
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>スクロール RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>アップデートサービスに接続できなかったため、アップデートを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3689,12 +3733,48 @@
         <source>LAB_CANCEL</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>オーディオをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>ミュートを解除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>外部オーディオをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>外部オーディオのミュートを解除</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>オーディオをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>デバイスプレビューをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>デバイスプレビューのミュートを解除</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>デバイスが取り外されました</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>デバイスが正しく接続されているか確認してください。</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3915,135 @@
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>エフェクトライブラリ</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>デバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI / コントローラー入力</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドセットの種類</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>デバイスのオーディオ設定は PC モードと PC フリーモードの両方に適用されます。</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>PS4 のオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>ヘッドセットが検出されません</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>ヘッドセットはミュート中</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>マイクはミュート中</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>ヘッドホンの音量は最小</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>ヘッドセット接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>HDMI ソースが検出されません</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI ソース接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>HDMI の音量は最小</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>コントローラーが検出されません</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>コントローラーの音量は最小</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>コントローラー接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>オーディオをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>ミュートを解除</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>デバイスプレビューのミュートを解除</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>デバイスが取り外されました</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>デバイスが正しく接続されているか確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>オーディオをミュート</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>デバイスプレビューのミュートを解除</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>デバイスが取り外されました</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>デバイスが正しく接続されているか確認してください。</translation>
     </message>
 </context>
 </TS>

@@ -898,6 +898,10 @@
         <source>LAB_SOURCE_SCREEN</source>
         <translation>화면 캡처</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>화면 캡처 추가</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>입력 신호가 복사 방지되어 있어 표시할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>이 종류의 장치가 연결되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>알 수 없는 오류가 발생했습니다. 홈페이지에서 오류 보고서를 보내 주세요. 불편을 드려 죄송합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>제출하려면 문제나 제안을 설명해 주세요.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>제출하려면 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>제출하려면 name@example.com 같은 이메일 주소를 입력하세요.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@
     <message>
         <source>LAB_OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>이 파일을 재생할 프로그램이 설정되어 있지 않습니다. 시스템 설정에서 기본 동영상 플레이어를 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>스크롤 RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>업데이트 서비스에 연결할 수 없어 업데이트를 확인하지 못했습니다. 네트워크 연결을 확인하고 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

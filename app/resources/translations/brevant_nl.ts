@@ -898,6 +898,10 @@ importeren niet mogelijk.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Schermopname</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Schermopname toevoegen</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Lage softwarecompatibiliteit</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>Het ingangssignaal is tegen kopiëren beveiligd en kan niet worden weergegeven.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Er is geen apparaat van dit type aangesloten.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Lage softwarecompatibiliteit</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Door een onverklaarbare fout vragen we u een foutrapport te sturen via onze startpagina. Excuses voor het ongemak.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Beschrijf het probleem of de suggestie om te verzenden.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Vul uw naam in om te verzenden.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Vul een e-mailadres in, zoals name@example.com, om te verzenden.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Lage softwarecompatibiliteit</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Er is geen programma ingesteld om dit bestand af te spelen. Kies een standaard videospeler in de systeeminstellingen.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Lage softwarecompatibiliteit</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Scrollend RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>De updatedienst was niet bereikbaar, dus er is niet op updates gecontroleerd. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

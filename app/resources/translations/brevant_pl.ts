@@ -898,6 +898,10 @@ nie można zaimportować.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Przechwytywanie ekranu</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Dodaj przechwytywanie ekranu</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Niska zgodność z oprogramowaniem</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>Sygnał wejściowy jest zabezpieczony przed kopiowaniem i nie może zostać wyświetlony.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Nie podłączono żadnego urządzenia tego rodzaju.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Niska zgodność z oprogramowaniem</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Z powodu nieoczekiwanego błędu wyślij raport o błędzie z naszej strony głównej. Przepraszamy za niedogodności.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Aby wysłać, opisz problem lub sugestię.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Aby wysłać, wpisz swoje imię.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Aby wysłać, wpisz adres e-mail, np. name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Niska zgodność z oprogramowaniem</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Nie ustawiono programu do odtwarzania tego pliku. Wybierz domyślny odtwarzacz wideo w ustawieniach systemu.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Niska zgodność z oprogramowaniem</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Przewijanie RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Nie udało się połączyć z usługą aktualizacji, więc aktualizacje nie zostały sprawdzone. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

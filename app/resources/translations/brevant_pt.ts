@@ -898,6 +898,10 @@ não é possível importar.</translation>
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Captura de tela</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Adicionar captura de tela</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@ Baixa compatibilidade de software</translation>
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>O sinal de entrada é protegido contra cópia e não pode ser exibido.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Nenhum dispositivo deste tipo está conectado.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@ Baixa compatibilidade de software</translation>
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Devido a uma falha inesperada, envie um relatório de erro pela nossa página inicial. Pedimos desculpas pelo transtorno.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Para enviar, descreva o problema ou a sugestão.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Para enviar, digite seu nome.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Para enviar, digite um endereço de e-mail como name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@ Baixa compatibilidade de software</translation>
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Nenhum programa está definido para reproduzir este arquivo. Escolha um reprodutor de vídeo padrão nas configurações do sistema.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@ Baixa compatibilidade de software</translation>
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Rolagem RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Não foi possível contatar o serviço de atualização, por isso as atualizações não foram verificadas. Verifique a conexão de rede e tente novamente.</translation>
     </message>
 </context>
 <context>

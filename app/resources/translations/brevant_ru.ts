@@ -898,6 +898,10 @@
         <source>LAB_SOURCE_SCREEN</source>
         <translation>Захват экрана</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>Добавить захват экрана</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>Входной сигнал защищён от копирования и не может быть показан.</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>Устройства этого типа не подключены.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>Из-за непредвиденной ошибки отправьте отчёт об ошибке с нашей домашней страницы. Приносим извинения за неудобства.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>Чтобы отправить, опишите проблему или предложение.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>Чтобы отправить, введите своё имя.</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>Чтобы отправить, введите адрес электронной почты, например name@example.com.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@
     <message>
         <source>LAB_OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>Не задана программа для воспроизведения этого файла. Выберите видеопроигрыватель по умолчанию в настройках системы.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>Бегущий RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>Не удалось связаться со службой обновлений, поэтому обновления не проверены. Проверьте сетевое подключение и повторите попытку.</translation>
     </message>
 </context>
 <context>

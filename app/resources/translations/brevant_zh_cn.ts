@@ -898,6 +898,10 @@
         <source>LAB_SOURCE_SCREEN</source>
         <translation>屏幕采集</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>添加屏幕捕获</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>输入信号受复制保护，无法显示。</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>未连接此类设备。</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>由于未知故障，请从我们的主页发送错误报告。给您带来不便，敬请谅解。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>提交前请描述问题或建议。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>提交前请输入您的姓名。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>提交前请输入电子邮件地址，例如 name@example.com。</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@
     <message>
         <source>LAB_OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>未设置播放此文件的程序。请在系统设置中选择默认视频播放器。</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>滚动 RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>无法连接更新服务，因此未检查更新。请检查网络连接后重试。</translation>
     </message>
 </context>
 <context>

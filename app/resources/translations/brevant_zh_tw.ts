@@ -898,6 +898,10 @@
         <source>LAB_SOURCE_SCREEN</source>
         <translation>螢幕擷取</translation>
     </message>
+    <message>
+        <source>LAB_ADD_WINDOW_CAPTURE</source>
+        <translation>新增螢幕擷取</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditCapture</name>
@@ -1591,6 +1595,10 @@
         <source>LAB_MACROVISION_SOURCE</source>
         <translation>輸入訊號受複製保護，無法顯示。</translation>
     </message>
+    <message>
+        <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
+        <translation>未連接此類裝置。</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuggestFeedback</name>
@@ -1661,6 +1669,18 @@
     <message>
         <source>LAB_SEND_FAILED_MSG</source>
         <translation>由於不明錯誤，請從我們的首頁傳送錯誤報告。造成您的不便，敬請見諒。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_DESCRIPTION</source>
+        <translation>提交前請描述問題或建議。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_NAME</source>
+        <translation>提交前請輸入您的姓名。</translation>
+    </message>
+    <message>
+        <source>LAB_HINT_NEED_EMAIL</source>
+        <translation>提交前請輸入電子郵件地址，例如 name@example.com。</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1972,10 @@
     <message>
         <source>LAB_OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_NO_PLAYER</source>
+        <translation>未設定播放此檔案的程式。請在系統設定中選擇預設影片播放器。</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3171,10 @@
     <message>
         <source>LAB_SET_MODE_WAVE</source>
         <translation>捲動 RGB</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NOT_CHECKED</source>
+        <translation>無法連線更新服務，因此未檢查更新。請檢查網路連線後再試一次。</translation>
     </message>
 </context>
 <context>

@@ -198,7 +198,7 @@ TEST_F(PlatformPickerTest, TheCustomRoadStoresSelectsAndOpensTheEditDialog)
     setSetting(KIVCdnSettings::YoutubeAccountsHost, "http://127.0.0.1:1");
     addAccount(store->createCustomLoginInfo("rtmp://old", "old"), "Custom");
     const int before = int(store->getCdnLoginGroupKeyList().size());
-    answer("cdn-custom-edit=btntCustomCancel");
+    answer("cdn-custom-edit=btnCustomConfirm");
     DialogCdn picker;
     picker.setComboBoxCdnSelectInstance(&page);
     const int result = runWith(picker, [&] {
@@ -212,10 +212,34 @@ TEST_F(PlatformPickerTest, TheCustomRoadStoresSelectsAndOpensTheEditDialog)
     EXPECT_EQ(store->getCurrentCdnType(), 0);
     EXPECT_EQ(store->getCustomCdnServerUrl(), " rtmp://127.0.0.1/live ");
     EXPECT_EQ(store->getCustomCdnStreamingKey(), "picker-key-9");
-    EXPECT_EQ(page.calls, QStringList{"add:Custom"});
+    EXPECT_EQ(page.calls, QStringList({"add:Custom", "rename:Custom"}));
     EXPECT_EQ(page.current, 1);
     EXPECT_TRUE(log.count("test answers: cdn-custom-edit shown") > 0);
     expectLogHoldsNone({"picker-key-9"});
+}
+
+TEST_F(PlatformPickerTest, CancelInTheEditDialogWhileAddingStoresNothing)
+{
+    setSetting(KIVCdnSettings::YoutubeAccountsHost, "http://127.0.0.1:1");
+    addAccount(store->createCustomLoginInfo("rtmp://old", "old"), "Custom");
+    const QStringList before = store->getCdnLoginGroupKeyList();
+    for (const char* leave : {"btntCustomCancel", "reject"}) {
+        page.calls.clear();
+        answer((std::string("cdn-custom-edit=") + leave).c_str());
+        DialogCdn picker;
+        picker.setComboBoxCdnSelectInstance(&page);
+        runWith(picker, [&] {
+            QTest::keyClicks(field(picker, "edCdnServerUrl"), "rtmp://127.0.0.1/live");
+            QTest::keyClicks(field(picker, "edCdnStreamingKey"), "cancelled-key-7");
+            button(picker, "btnCdnLogin")->click();
+        });
+        EXPECT_EQ(store->getCdnLoginGroupKeyList(), before) << leave;
+        EXPECT_EQ(store->getCurrentLoginCdnIndex(), 0) << leave;
+        EXPECT_EQ(store->getCustomCdnStreamingKey(), "old") << leave;
+        EXPECT_EQ(page.calls, QStringList({"add:Custom", "remove"})) << leave;
+        EXPECT_EQ(page.combo, QStringList{"Custom"}) << leave;
+    }
+    expectLogHoldsNone({"cancelled-key-7"});
 }
 
 TEST_F(PlatformPickerTest, TheFacebookRtmpDialogHandsItsTextsToThePicker)

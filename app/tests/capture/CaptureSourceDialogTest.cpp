@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTranslator>
 
 namespace {
 
@@ -37,6 +38,17 @@ void letListingsRun()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+TEST_F(SourceDialogsTest, AddingAScreenCaptureIsTitledAsAnAdd)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    DialogAddCapture dialog;
+    dialog.setAVSource(page.get(), AVSource());
+    EXPECT_EQ(child<QLabel>(dialog, "textTitlebar")->text().toStdString(), "Add screen capture");
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(SourceDialogsTest, AddCaptureStepsScreensListsWindowsAndAddsTheChosenOne)

@@ -9,10 +9,14 @@
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetAudioLevel.h"
 
+#include "support/CutTexts.h"
+#include "support/KeepScreenshot.h"
+
 #include <QLabel>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -68,6 +72,22 @@ protected:
     QString filmPath;
     std::unique_ptr<DialogVoiceMixer> mixer;
 };
+
+TEST_F(DialogVoiceMixerTest, NoHeaderTextIsCutInAnyLanguage)
+{
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        open();
+        mixer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mixer.get()));
+        keepScreenshot(mixer->grab().toImage(), QStringLiteral("mixer-%1").arg(QLatin1String(language).mid(10, 2)));
+        EXPECT_EQ(cutTexts(mixer.get()).join(" | ").toStdString(), "") << language;
+        mixer.reset();
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
 
 TEST_F(DialogVoiceMixerTest, AnEmptySceneHasNoStripsAndTheExternalSectionHigherUp)
 {

@@ -3,14 +3,17 @@
 #include "capture/DialogAddImage.h"
 #include "capture/DialogAddVideo.h"
 #include "ui/KivMessageDialog.h"
+#include "support/KeepScreenshot.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTranslator>
 
 namespace {
@@ -111,6 +114,45 @@ TEST_F(SourceDialogsTest, PictureAddNamesAnUntouchedTitleAfterTheChosenFile)
     EXPECT_EQ(page->adds.at(0).type, int(AVSource::IMAGE));
     EXPECT_EQ(page->adds.at(0).filePath, picture);
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+}
+
+TEST_F(SourceDialogsTest, PictureDialogIsDarkAndItsSlidersFollowTypedNumbers)
+{
+    DialogAddImage dialog;
+    dialog.setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    keepScreenshot(shot, "picture-dialog");
+    qint64 grey = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4)
+            grey += qGray(shot.pixel(x, y));
+    const qint64 samples = qint64((shot.height() + 3) / 4) * ((shot.width() + 3) / 4);
+    EXPECT_LT(grey / samples, 70) << "the dialog is dark like the text dialog";
+
+    // Typed numbers move their sliders at once; leaving a box bounds what it holds.
+    const struct {
+        const char* box;
+        const char* slider;
+        const char* typed;
+        int slid;
+    } cases[] = {{"edWidth", "sliderWidth", "640", 640}, {"edX", "sliderX", "200", 200}, {"edTransparency", "sliderTransparency", "35", 35}};
+    for (const auto& c : cases) {
+        auto* box = child<QLineEdit>(dialog, c.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(child<QSlider>(dialog, c.slider)->value(), c.slid) << c.box;
+    }
+    auto* height = child<QLineEdit>(dialog, "edHeight");
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, "99999");
+    child<QLineEdit>(dialog, "edTitle")->setFocus();
+    auto* heightSlider = child<QSlider>(dialog, "sliderHeight");
+    EXPECT_EQ(heightSlider->value(), heightSlider->maximum());
+    EXPECT_EQ(height->text().toInt(), heightSlider->maximum());
 }
 
 TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)

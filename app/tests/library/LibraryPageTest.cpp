@@ -6,6 +6,7 @@
 #include "settings/DialogAddVideoCategory.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/KeepScreenshot.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -292,6 +294,66 @@ TEST_F(LibraryPage, ADoubleClickAsksTheDesktopToOpenTheFile)
     page->onListViewDoubleClicked(rows()->model()->index(0, 0));
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_EQ(opened.files, QStringList{records + "Clip.mp4"});
+}
+
+TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
+{
+    addFile("First", "A");
+    addFile("Second", "A");
+    bind();
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    QApplication::processEvents();
+    keepScreenshot(root.grab().toImage(), "library-list");
+    ASSERT_EQ(rows()->count(), 2);
+    const char* headings[] = {"labelHeaderName", "labelHeaderDate", "labelHeaderType", "labelHeaderSize",
+                              "labelHeaderDuration"};
+    QList<int> pixelSizes;
+    for (int row = 0; row < 2; ++row) {
+        QWidget* widget = rows()->itemWidget(rows()->item(row));
+        ASSERT_NE(widget, nullptr) << row;
+        const QList<QLabel*> values = widget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(values.size(), 5);
+        for (int column = 0; column < 5; ++column) {
+            auto* heading = child<QLabel>(headings[column]);
+            const int headingLeft = heading->mapTo(&root, QPoint(0, 0)).x();
+            const int valueLeft = values[column]->mapTo(&root, QPoint(0, 0)).x();
+            EXPECT_NEAR(valueLeft, headingLeft, 6) << headings[column] << " row " << row;
+            values[column]->ensurePolished();
+            pixelSizes.append(QFontInfo(values[column]->font()).pixelSize());
+        }
+    }
+    EXPECT_EQ(rows()->currentRow(), 0);
+    EXPECT_EQ(pixelSizes.count(pixelSizes.first()), pixelSizes.size()) << "the selected row's font differs";
+}
+
+TEST_F(LibraryPage, PlayWithoutADesktopPlayerTellsTheUser)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    addFile("Clip", "A");
+    bind();
+    // No launcher the desktop could hand the file to: no player set.
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    const QByteArray defaultBrowser = qgetenv("DEFAULT_BROWSER");
+    qputenv("PATH", (env.root() + "/no-programs").toUtf8());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    QString told;
+    whenModal<KivMessageDialog>([&told](KivMessageDialog* dialog) {
+        told = dialog->findChild<QLabel*>("labelDescription")->text();
+        dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    page->onPopMenuPlayback();
+    qputenv("PATH", path);
+    if (!browser.isEmpty())
+        qputenv("BROWSER", browser);
+    if (!defaultBrowser.isEmpty())
+        qputenv("DEFAULT_BROWSER", defaultBrowser);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(told.toStdString(), "No program is set to play this file. Choose a default video player in your system's settings.");
 }
 
 TEST(NewCategoryDialog, OkFollowsTheTextAndHandsItOverAsTyped)

@@ -169,6 +169,30 @@ TEST(VersionNumbers, FirmwareIsRecordedOnlyWithAModelCodeAndANumber)
     EXPECT_EQ(parser->currentDeviceFirmwareVersion("RT61"), 0);
 }
 
+QStringList* gAbsenceLog = nullptr;
+
+void recordGraphAbsence(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (gAbsenceLog && message.contains(QLatin1String("isPreviewing")) && message.contains(QLatin1String("graph is not exist")))
+        gAbsenceLog->append(type == QtCriticalMsg ? QStringLiteral("critical") : QStringLiteral("noted"));
+}
+
+TEST(PreviewQuery, NoGraphIsANormalStateNotedAtMostOnce)
+{
+    KivTestEngine::start();
+    ControllerWithDevice controller;
+    QStringList lines;
+    gAbsenceLog = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(recordGraphAbsence);
+    // The status bar's tick, five seconds without a graph.
+    for (int tick = 0; tick < 5; ++tick)
+        EXPECT_FALSE(controller.isPreviewing());
+    qInstallMessageHandler(previous);
+    gAbsenceLog = nullptr;
+    EXPECT_LE(lines.size(), 1) << lines.join(' ').toStdString();
+    EXPECT_FALSE(lines.contains("critical"));
+}
+
 TEST(DeferredGraphDeletion, GraphIsCutOffStoppedAndDestroyedAboutATenthOfASecondLater)
 {
     KivTestEngine::start();

@@ -177,6 +177,8 @@ TEST_F(OutputsTest, BatchNamesFilesFreelyAndStopKeepsFinishedOnes)
     QFile::copy(filmA(), sameName);
     start({film(filmA(), 3000, {{0, 1500}}), film(sameName, 3000)}, false, 2);
     const auto answerer = answer(folder);
+    // The batch renders into the save path the page shows.
+    controller->center()->setOutputPath(folder);
     // Stop once the first file is recorded, while the second renders.
     QObject::connect(controller.get(), &DelegatePostEditing::insertVideoInfo, controller.get(), [this] {
         QTimer::singleShot(300, controller.get(), [this] { controller->taskReceived(StopOutput, true); });
@@ -200,6 +202,8 @@ TEST_F(OutputsTest, CompletedBatchRecordsEveryFile)
     QFile::copy(filmB(), sameName);
     start({film(filmB(), 2000), film(sameName, 2000, {{500, 1500}})}, false, 2);
     const auto answerer = answer(folder);
+    // The batch renders into the save path the page shows.
+    controller->center()->setOutputPath(folder);
     controller->taskReceived(Output, true);
     EXPECT_EQ(events, (QStringList{"parameters", "insert", "duration 2", "insert", "duration 1", "end"}));
     EXPECT_EQ(files(folder), (QStringList{"filmB.mp4", "filmB_(01).mp4"}));
@@ -218,6 +222,8 @@ TEST_F(OutputsTest, UnloadableFilmInABatchShowsTheMessageAndIdles)
     AppTestEnvironment::writeFile(broken, QByteArray(4096, 'q'));
     start({film(broken, 2000)}, false, 2);
     const auto answerer = answer(folder);
+    // The batch renders into the save path the page shows.
+    controller->center()->setOutputPath(folder);
     controller->taskReceived(Output, true);
     EXPECT_TRUE(dialogs.contains("postEditingCritical"));
     EXPECT_TRUE(inserted.isEmpty());

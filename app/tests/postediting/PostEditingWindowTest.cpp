@@ -127,21 +127,42 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     const QString folder = env.root() + "/rendered";
     QDir().mkpath(folder);
     QStringList notices;
+    QStringList progressAtNotice;
+    int folderQuestions = 0;
+    auto* totalProgress = controller->center()->findChild<QLabel*>("lblTotalProgress");
     ModalAnswerer answerer([&](QWidget* modal) {
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            ++folderQuestions;
             files->setDirectory(folder);
             static_cast<QDialog*>(files)->accept();
             return true;
         }
         if (!qobject_cast<QDialog*>(modal))
             return false;
+        if (modal->objectName() == "DlgExitApp") {
+            notices.append("asked to leave");
+            PostEditingTest::click(modal, "btnCancel");
+            return true;
+        }
         if (auto* text = modal->findChild<QLabel*>("lblText"))
             notices.append(text->text());
+        progressAtNotice.append(totalProgress->text());
         PostEditingTest::click(modal, "btnOK");
         return true;
     });
+    // The save path is chosen once; RUN then renders into the folder it shows without asking again.
+    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnChangeOutputPath"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->center()->outputPath() == folder; }, 10000));
+    ASSERT_EQ(controller->center()->outputPath().toStdString(), folder.toStdString());
+    ASSERT_EQ(folderQuestions, 1);
     QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnRun"), Qt::LeftButton);
+    EXPECT_EQ(folderQuestions, 1) << "RUN asked for a folder although the save path is shown";
     EXPECT_EQ(notices, QStringList{"Congratulations!! The video has been transferred."});
+    EXPECT_EQ(progressAtNotice, QStringList{"Total Progress\t100 %"});
+    // Everything is rendered: EXIT leaves without calling the post-edit unfinished.
+    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnExit"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !postEditing->isVisible(); }, 10000));
+    EXPECT_FALSE(notices.contains("asked to leave"));
 
     const QString output = folder + "/" + QFileInfo(recording).fileName();
     const PostEditingTest::Probe probe = PostEditingTest::probe(output);

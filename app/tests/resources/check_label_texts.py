@@ -7,10 +7,17 @@ English has no finished text: such a label shows its raw key on screen in every 
 
 lupdate reads the tr() and QCoreApplication::translate() calls of the sources and their .ui forms
 (QUiLoader translates a form in the context of its <class>). Folders named "tests" are left out.
+lupdate cannot see a key handed to a helper ("showMute(button, muted, kContext, "LAB_A", "LAB_B")")
+or chosen by "cond ? "LAB_A" : "LAB_B"", so every other "LAB_..." literal of a source is checked too:
+in each context its call or statement names (a literal, or a constant naming a context; tr() names
+its class), else in one of the contexts its file translates in or the HELPER_FILE_CONTEXTS table
+gives its file; a key whose file names no context at all fails under the context "?".
+A key handed on with its English text beside it ("LAB_OK", "OK") never shows raw and is left alone.
 With --expect the check passes only when exactly the given (context, key) pairs lack English: that
 is how the check's own test plants missing keys.
 """
 import argparse
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,6 +33,34 @@ RUNTIME_CONTEXTS = {
     # The status bar's figures are translated in the context of the widget that draws them.
     "StatusbarFields": ("WidgetStatusbarInfo", "WidgetStatusbarInfo_macOS1013"),
 }
+
+
+# Files whose helpers are handed their context by the caller, with the contexts their callers give.
+HELPER_FILE_CONTEXTS = {
+    "VolumeStripLooks.cpp": ("WidgetAudioSourceVolumeControl", "WidgetVideoVolumeControl", "WidgetRD47VolumeControl"),
+    "QualityDialogForm.cpp": ("DialogEditStreamingQuality", "DialogEditRecordQuality"),
+    "VideoFormatLabels.cpp": ("DialogAddDevice", "DialogEditVideoDeviceSetting"),
+    "DeviceSignalStatus.cpp": ("DialogAddDevice", "DialogEditVideoDeviceSetting"),
+    "LibraryDialogFrame.cpp": ("DialogFileRenameAndCategory", "DialogFileRemove"),
+    # The built-in quality names, which the record panel translates.
+    "RecordSettingPresets.cpp": ("MainPage",),
+}
+
+# Literals that look like keys but are never shown as one, and why.
+NOT_SHOWN = {
+    ("DialogAddChatRoom.cpp", "LAB_CHAT_ROOM_THEME"): "an object name",
+    ("DialogListAddAudioInput.cpp", "LAB_ADD_AUDIO_INPUT_FAILED"): "shown with its kFailureText when English has none",
+}
+
+LABEL_LITERAL = re.compile(r'"(LAB_[A-Za-z0-9_]+)"')
+# A key handed on with its English text beside it ("LAB_OK", "OK") shows that text when it has none.
+WITH_FALLBACK = re.compile(r'\s*,\s*"(?!LAB_)[^"]*"')
+NAME_LITERAL = re.compile(r'"([A-Za-z_][A-Za-z0-9_]*)"')
+NAME_CONSTANT = re.compile(r'\b([A-Za-z_][A-Za-z0-9_]*)\s*(?:\[\s*\])?\s*=\s*"([A-Za-z_][A-Za-z0-9_]*)"')
+IDENTIFIER = re.compile(r'\b[A-Za-z_][A-Za-z0-9_]*\b')
+TRANSLATE_CONTEXT = re.compile(r'translate\(\s*"([A-Za-z_][A-Za-z0-9_]*)"')
+CLASS_MARK = re.compile(r"\bclass\s+([A-Za-z_][A-Za-z0-9_]*)\b(?!\s*;)|\b([A-Za-z_][A-Za-z0-9_]*)::[A-Za-z_~][A-Za-z0-9_]*\s*\([^;{]*\)\s*(?:const\s*)?\{")
+COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 
 
 def source_files(root):
@@ -59,17 +94,125 @@ def run_lupdate(lupdate, files, include, work):
     return used
 
 
+def without_comments(text):
+    """The text with its comments blanked, line ends kept so that offsets still give line numbers."""
+    return COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+def statement_around(text, offset):
+    """Where the statement (or table row) holding the offset begins and ends."""
+    start = max(text.rfind(mark, 0, offset) for mark in ";{}") + 1
+    ends = [end for end in (text.find(mark, offset) for mark in ";{}") if end >= 0]
+    return start, min(ends) if ends else len(text)
+
+
+def enclosing_call(text, offset):
+    """(name, start, end) of the innermost call whose parentheses hold the offset, or None."""
+    depth = 0
+    for position in range(offset - 1, -1, -1):
+        mark = text[position]
+        if mark == ")":
+            depth += 1
+        elif mark == "(" and depth:
+            depth -= 1
+        elif mark == "(":
+            name = re.search(r"([A-Za-z_][A-Za-z0-9_]*)\s*$", text[:position])
+            close = text.find(")", offset)
+            return (name.group(1) if name else "", position, close if close >= 0 else len(text))
+        elif mark in ";{}" and depth == 0:
+            return None
+    return None
+
+
+def class_at(text, offset):
+    """The class whose tr() is called at the offset: of the member defined, else the class declared, last before it."""
+    places = [(m.start(), m.group(1) or m.group(2)) for m in CLASS_MARK.finditer(text, 0, offset)]
+    return places[-1][1] if places else None
+
+
+def named_contexts(piece, before, constants, shared, known):
+    """The contexts a piece of source names: as a literal, or through a constant last set to one before
+    offset `before` of its file (else through a file-scope "kName" constant of any file)."""
+    names = {name for name in NAME_LITERAL.findall(piece) if name in known}
+    for word in set(IDENTIFIER.findall(piece)):
+        earlier = [value for offset, value in constants.get(word, ()) if offset < before]
+        value = earlier[-1] if earlier else shared.get(word)
+        if value in known:
+            names.add(value)
+    return names
+
+
+def name_constants(text):
+    constants = {}
+    for match in NAME_CONSTANT.finditer(text):
+        constants.setdefault(match.group(1), []).append((match.start(), match.group(2)))
+    return constants
+
+
+def contexts_at(text, offset, constants, shared, known):
+    """The contexts a key literal is shown in, as its call or else its statement names them."""
+    call = enclosing_call(text, offset)
+    if call and call[0] == "tr":
+        owner = class_at(text, offset)
+        return {owner} if owner else set()
+    if call:
+        contexts = named_contexts(text[call[1]:call[2]], call[1], constants, shared, known)
+        if contexts:
+            return contexts
+    start, end = statement_around(text, offset)
+    return named_contexts(text[start:end], start, constants, shared, known)
+
+
+def hidden_labels(files, used, known, english):
+    """Every "LAB_" literal lupdate did not attribute and English lacks, with the contexts it is shown in.
+
+    A key whose statement names no context passes when one context of its file has it; a key whose
+    file names no context at all is given the context "?".
+    """
+    seen = {(Path(place.split(":")[0]).name, key) for (_, key), places in used.items() for place in places}
+    file_contexts = {}
+    for (context, _), places in used.items():
+        for place in places:
+            file_contexts.setdefault(place.split(":")[0], set()).add(context)
+    texts = {path: without_comments(path.read_text(encoding="utf-8", errors="replace"))
+             for path in files if path.suffix != ".ui"}
+    shared = {name: places[-1][1] for text in texts.values() for name, places in name_constants(text).items()
+              if re.fullmatch(r"k[A-Z]\w*", name)}
+    hidden = {}
+    for path, text in texts.items():
+        constants = name_constants(text)
+        file_known = known | set(TRANSLATE_CONTEXT.findall(text))
+        whole_file = (file_contexts.get(path.name, set()) | named_contexts(text, len(text), constants, shared, file_known)
+                      | {name for name in NAME_LITERAL.findall(text) if name in file_known}
+                      | set(HELPER_FILE_CONTEXTS.get(path.name, ())))
+        for match in LABEL_LITERAL.finditer(text):
+            key = match.group(1)
+            if (path.name, key) in seen or (path.name, key) in NOT_SHOWN or WITH_FALLBACK.match(text, match.end()):
+                continue
+            contexts = contexts_at(text, match.start(), constants, shared, file_known)
+            if not contexts:
+                if any((context, key) in english for context in whole_file):
+                    continue
+                contexts = whole_file or {"?"}
+            place = f"{path.name}:{text.count(chr(10), 0, match.start()) + 1}"
+            for context in contexts:
+                hidden.setdefault((context, key), []).append(place)
+    return hidden
+
+
 def english_texts(path):
-    """The (context, key) pairs English gives a finished, non-empty text."""
+    """The (context, key) pairs English gives a finished, non-empty text, and every context it names."""
     finished = set()
+    contexts = set()
     for context in ET.parse(path).getroot().findall("context"):
         name = context.findtext("name")
+        contexts.add(name)
         for message in context.findall("message"):
             translation = message.find("translation")
             if translation is None or not (translation.text or "").strip() or translation.get("type"):
                 continue
             finished.add((name, message.findtext("source")))
-    return finished
+    return finished, contexts
 
 
 def missing_labels(used, english):
@@ -101,7 +244,11 @@ def main():
     labels = [pair for pair in used if pair[1].startswith(LABEL_PREFIX)]
     if not labels:
         sys.exit(f"lupdate found no label keys in {len(files)} files: the check would prove nothing")
-    missing = missing_labels(used, english_texts(args.english))
+    english, english_contexts = english_texts(args.english)
+    known_contexts = english_contexts | {context for context, _ in used}
+    hidden = hidden_labels(files, used, known_contexts, english)
+    print(f"{len(hidden)} more (context, key) pairs handed through helpers or chosen by ?:")
+    missing = missing_labels({**hidden, **used}, english)
     print(f"{len(labels)} label keys used in {len(files)} files; {len(missing)} without English")
     for (context, key), places in sorted(missing.items()):
         print(f"  {context} {key}  ({', '.join(places)})")

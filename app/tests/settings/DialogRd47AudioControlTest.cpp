@@ -5,12 +5,16 @@
 #include "settings/DialogRd47AudioControl.h"
 
 #include "device/controllers/KivGstRD47DeviceController.h"
+#include "support/KeepScreenshot.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,46 @@ TEST(DialogRd47AudioControl, PortsAndSlidersFollowWhatTheCardReports)
         }
         EXPECT_EQ(card.volumeWrites(), 0) << "showing the card's values writes nothing back";
     }
+}
+
+TEST(DialogRd47AudioControl, EveryTextIsEnglishAndThePortsArePictures)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    Rd47Card card(cardVolumes(10, 11, 2, 5));
+    card.camera.device->hold(3, kStatesSelector, cardStates(true, false, true));
+    DialogRd47AudioControl dialog;
+    dialog.initDeviceByRD47Settings(nullptr, QString(), &card.controller);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    keepScreenshot(shot, "rd47-audio");
+    QStringList shown;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            shown << label->text();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->isVisible())
+            shown << button->text();
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (widget->isVisible() && !widget->toolTip().isEmpty())
+            shown << widget->toolTip();
+    for (const QString& text : shown)
+        EXPECT_FALSE(text.contains("LAB_")) << text.toStdString();
+    for (const char* english : {"Device Audio Settings", "Device Audio Status", "Headphones", "Microphone", "OK", "Cancel"})
+        EXPECT_TRUE(shown.contains(english)) << english;
+    // Each port shows its picture: the icon's area holds more than one colour.
+    for (const char* port : {"widgetIconPortHdmi", "widgetIconPortCtrler", "widgetIconPortMic"}) {
+        auto* icon = dialogPart<QWidget>(dialog, port);
+        const QRect area(icon->mapTo(&dialog, QPoint(0, 0)), icon->size());
+        QSet<QRgb> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << port;
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(DialogRd47AudioControl, SliderMovesReachTheCardAndThePagesControllerStaysOpen)

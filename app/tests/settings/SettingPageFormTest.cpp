@@ -3,6 +3,8 @@
 #include "devices/QtLogCapture.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingsReset.h"
+#include "support/CutTexts.h"
+#include "support/KeepScreenshot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,9 @@
 #include <QSettings>
 #include <QSize>
 #include <QTest>
+#include <QTranslator>
+
+#include "foundation/SoftwareInfoParserUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -274,3 +279,55 @@ TEST(SettingPageGeneral, HelpLinksAndConsentGoWhereTheyShould)
 }
 
 #include "SettingPageFormTest.moc"
+
+TEST(SettingPageUpdateCheck, SaysUpToDateOnlyWhenTheServiceAnswered)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    SettingPageFixture f;
+    f.host.show();
+    const struct {
+        const char* reply;
+        const char* told;
+    } cases[] = {{"", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
+                 {"not a list", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
+                 {"[]", "Your software is up to date."}};
+    for (const auto& c : cases) {
+        SoftwareInfoParserUtility::getInstance()->parserAppInfo(QString::fromLatin1(c.reply));
+        QString told;
+        ModalAnswers answers({[&told](QDialog* dialog) {
+            told = dialog->findChild<QLabel*>("labelDescription")->text();
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        }});
+        f.find<QPushButton>("btnAboutCheckUpdate")->click();
+        EXPECT_EQ(told.toStdString(), c.told) << "reply \"" << c.reply << "\"";
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
+TEST(SettingPageTexts, AboutAndSystemTestTextsAreWholeInEnglishGermanAndJapanese)
+{
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            SettingPageFixture f;
+            f.host.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+            const struct {
+                const char* tab;
+                const char* panel;
+            } tabs[] = {{"btn_about", "widgetAbout"}, {"btn_sysTest", "widgetSysTest"}};
+            for (const auto& t : tabs) {
+                f.find<QPushButton>(t.tab)->click();
+                QApplication::processEvents();
+                keepScreenshot(f.host.grab().toImage(),
+                               QStringLiteral("%1-%2").arg(QLatin1String(t.panel), QLatin1String(language).mid(10, 2)));
+                EXPECT_EQ(cutTexts(f.find<QWidget>(t.panel)).join(" | ").toStdString(), "") << language << " " << t.panel;
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}

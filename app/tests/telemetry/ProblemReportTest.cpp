@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <QTimer>
 
 namespace {
@@ -66,8 +67,9 @@ protected:
 TEST(ProblemReportForm, EmailCheckAndCountryWord)
 {
     const std::pair<const char*, bool> addresses[] = {
-        {"x@y.com", true},     {"a.b+c@mail.example.info", true}, {"x@y.museum", false}, {" x@y.com", false},
-        {"x@y", false},        {"X@Y.DE", true},                  {"", false},           {"x@y.com ", false}};
+        {"x@y.com", true},     {"a.b+c@mail.example.info", true}, {"x@y.museum", true},   {" x@y.com", false},
+        {"x@y", false},        {"X@Y.DE", true},                  {"", false},           {"x@y.com ", false},
+        {"tester@example.invalid", true}, {"x@y.xn--p1ai", true}, {"x@y.c", false},      {"x@y.c0m", false}};
     for (const auto& [address, valid] : addresses)
         EXPECT_EQ(DialogSuggestFeedback::isEmailAddrValidate(address), valid) << address;
     EXPECT_EQ(DialogSuggestFeedback::oneLineForm("a b\nc\n"), "a$b##c##");
@@ -83,10 +85,10 @@ TEST_F(ProblemReportTest, SubmitWaitsForAllThreeFieldsAndADeviceChoosesTheProduc
     Ui_DialogSuggestFeedback* form = dialog.form();
     EXPECT_EQ(form->cbProductName->currentText(), "Grabix Go") << "the first row whose text the name holds";
     EXPECT_FALSE(form->btnSuggestConfirm->isEnabled());
-    fill(dialog, "   ", "N", "x@y.museum");
-    EXPECT_FALSE(form->btnSuggestConfirm->isEnabled()) << "a five-letter last label is refused";
+    fill(dialog, "   ", "N", "x@y");
+    EXPECT_FALSE(form->btnSuggestConfirm->isEnabled()) << "an address without a top-level domain is refused";
     form->edReportEmail->clear();
-    QTest::keyClicks(form->edReportEmail, "x@y.com");
+    QTest::keyClicks(form->edReportEmail, "tester@example.invalid");
     EXPECT_TRUE(form->btnSuggestConfirm->isEnabled()) << "blanks count as a description";
     form->edSuggestDescribe->clear();
     EXPECT_FALSE(form->btnSuggestConfirm->isEnabled());
@@ -98,6 +100,26 @@ TEST_F(ProblemReportTest, SubmitWaitsForAllThreeFieldsAndADeviceChoosesTheProduc
     DialogSuggestFeedback none;
     none.initSuggestData({});
     EXPECT_EQ(none.form()->cbProductName->currentIndex(), 0);
+}
+
+TEST_F(ProblemReportTest, TheHintBesideSubmitSaysWhatIsMissing)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    DialogSuggestFeedback dialog;
+    dialog.initSuggestData({});
+    Ui_DialogSuggestFeedback* form = dialog.form();
+    const auto hint = [form] { return form->labelSubmitHint->text().toStdString(); };
+    EXPECT_EQ(hint(), "Describe the problem or the suggestion to submit.");
+    form->edSuggestDescribe->setPlainText("It stops.");
+    EXPECT_EQ(hint(), "Enter your name to submit.");
+    QTest::keyClicks(form->edReportName, "Tess");
+    EXPECT_EQ(hint(), "Enter an e-mail address such as name@example.com to submit.");
+    QTest::keyClicks(form->edReportEmail, "tester@example.invalid");
+    EXPECT_EQ(hint(), "");
+    EXPECT_TRUE(form->btnSuggestConfirm->isEnabled());
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(ProblemReportTest, WithoutConsentTheReportCarriesNoMachineFacts)

@@ -395,6 +395,19 @@ TEST_F(MainWindowTest, ScreenshotShowsTheCapturePageWithItsControlsWhereTheFormP
     EXPECT_GT(lit, counted / 2) << "more than half of the window beside the preview is not black";
 }
 
+TEST_F(MainWindowTest, AddDeviceWithNoneConnectedSaysNoneIsConnected)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    auto* addDevice = child<QPushButton>(*window, "btnAddDevice");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !addDevice->toolTip().isEmpty() && !addDevice->isEnabled(); }, 10000));
+    EXPECT_EQ(addDevice->toolTip().toStdString(), "No device of this kind is connected.");
+    QCoreApplication::removeTranslator(&english);
+}
+
 TEST_F(MainWindowTest, FirstRunTestsPerformanceBeforeMultipleMode)
 {
     auto window = startedWindow();

@@ -23,3 +23,26 @@ public:
     QString tr(const char* key) const;
     QString upload() const { return tr("LAB_ONLY_ONE_WIDGET"); }
 };
+
+namespace {
+
+constexpr const char* kPlantedContext = "PlantedLabels";
+
+// Handed its context and keys by the caller, as the volume strips' helpers are.
+QString helperText(const char* context, const char* key)
+{
+    return QCoreApplication::translate(context, key);
+}
+
+} // namespace
+
+class PlantedChoices : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList texts(bool on) const
+    {
+        return {helperText(kPlantedContext, "LAB_THROUGH_HELPER"), helperText(kPlantedContext, "LAB_FINISHED"),
+                tr(on ? "LAB_CHOSEN_ON" : "LAB_CHOSEN_OFF"), helperText(kPlantedContext, "LAB_WITH_ENGLISH", "With English")};
+    }
+};

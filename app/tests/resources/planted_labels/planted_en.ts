@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>PlantedChoices</name>
+    <message>
+        <source>LAB_CHOSEN_ON</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
     <name>OtherContext</name>
     <message>
         <source>LAB_ELSEWHERE</source>
