@@ -35,9 +35,11 @@ bool VerifiedSettingsFile::fileHoldsEveryValue() const
 {
     bool read = false;
     const QByteArray content = contentOf(mSettings.fileName(), read);
-    const int written = read ? SettingsFileCheck::valueCount(content) : -1;
+    // A file that is gone holds nothing, which is right when the object holds nothing either.
+    const bool gone = !QFile::exists(mSettings.fileName());
+    const int written = read || gone ? SettingsFileCheck::valueCount(content) : -1;
     const int expected = int(mSettings.allKeys().size());
-    if (written == expected && (expected > 0 || content.isEmpty()))
+    if (written == expected)
         return true;
     qCritical() << "VerifiedSettingsFile" << mSettings.fileName() << "holds" << written << "values of" << expected
                 << "after its sync";

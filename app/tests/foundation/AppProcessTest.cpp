@@ -139,6 +139,7 @@ protected:
         if (!ended) {
             program.kill();
             program.waitForFinished();
+            mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
             return -1;
         }
         mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
@@ -423,7 +424,7 @@ TEST_F(AppProcessTest, SettingsDeletedDuringTheRunGetNoGeometryAndStayPrivate)
     // The settings page's reset to defaults deletes common_setting while the program runs.
     QFile::remove(env.settingsFile("common_setting"));
 
-    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.right(3000).toStdString();
     EXPECT_FALSE(log().contains("Main Window Geometry")) << log().toStdString();
     EXPECT_FALSE(setting("main_window_width").isValid());
     EXPECT_EQ(setting("finished_close").toBool(), true);
