@@ -1,5 +1,6 @@
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
+#include "support/TinyDisk.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -431,21 +432,63 @@ TEST_F(AppProcessTest, SettingsDeletedDuringTheRunGetNoGeometryAndStayPrivate)
     EXPECT_EQ(modeOf(env.settingsFile("common_setting")), 0600u) << "the file that the exit writes anew";
 }
 
-TEST_F(AppProcessTest, KilledRunWithoutBackupsStartsFromDefaultsAndKeepsTheOldFilesAside)
+// An unclean end loses nothing that was written whole: only a file that does not read goes aside,
+// and the user is told which.
+TEST_F(AppProcessTest, KilledRunWithoutBackupsKeepsTheFilesThatReadAndSetsAsideOnlyTheOneThatDoesNot)
 {
     acceptAgreementBeforehand();
-    AppTestEnvironment::writeFile(env.settingsFile("cdn_streaming"), "accounts");
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), kGoodPresets);
     QProcess crashing;
     startRunning(crashing);
+    AppTestEnvironment::writeFile(env.settingsFile("cdn_streaming"), "accounts");
     crashing.kill();
     crashing.waitForFinished();
 
-    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(run("recovery=btnOk;settingsrepaired=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
     EXPECT_FALSE(log().contains("recovery shown"));
-    const QStringList aside = QDir(env.settingsFolder()).entryList({"cdn_streaming_unclean_*"}, QDir::Files);
+    EXPECT_TRUE((log() + mLastStderr).contains("test answers: settingsrepaired shown")) << "the user is told";
+    EXPECT_TRUE(log().contains(QRegularExpression("cdn_streaming\\S* moved aside to"))) << log().toStdString();
+    const QStringList aside = QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1) << QDir(env.settingsFolder()).entryList().join(' ').toStdString();
+    EXPECT_TRUE(aside.first().startsWith("cdn_streaming_unclean_"));
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile(aside.first())), QByteArray("accounts"));
-    EXPECT_FALSE(QFileInfo::exists(env.settingsFile("cdn_streaming")));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), kGoodPresets);
+    EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
+}
+
+// A settings file damaged after a clean close comes back from its backup, and the user is told;
+// the next clean close then backs up the file restored, never defaults.
+TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBackupWithANotice)
+{
+    acceptAgreementBeforehand();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("user_language", "de_DE");
+    ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
+    const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+    ASSERT_TRUE(backup.contains("user_language=de_DE")) << backup.toStdString();
+
+    const QByteArray whole = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    const struct {
+        const char* name;
+        QByteArray damaged;
+    } cases[] = {
+        {"truncated", whole.left(whole.size() / 2)},
+        {"garbled", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) + whole.mid(40)},
+        {"emptied", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppTestEnvironment::writeFile(env.settingsFile("common_setting"), c.damaged);
+        ASSERT_EQ(run("agreement=btnCancel;settingsrepaired=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
+        const QString everything = log() + mLastStderr;
+        EXPECT_TRUE(everything.contains("test answers: settingsrepaired shown")) << everything.toStdString();
+        EXPECT_TRUE(log().contains("restored from its backup")) << log().toStdString();
+        EXPECT_FALSE(everything.contains("agreement shown")) << "the licence was accepted before";
+        EXPECT_EQ(setting("user_language").toString(), "de_DE");
+        EXPECT_EQ(setting("finished_close").toBool(), true);
+        const QByteArray backupNow = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+        EXPECT_TRUE(backupNow.contains("user_language=de_DE")) << backupNow.toStdString();
+        EXPECT_TRUE(backupNow.contains("check_License_agressment_version=1")) << backupNow.toStdString();
+    }
 }
 
 TEST_F(AppProcessTest, SecondInstanceEndsWithoutTouchingTheFirstOnesLog)
@@ -639,8 +682,8 @@ TEST_F(AppProcessTest, AKillOnTheFirstDayKeepsTheLicenceAndTheScene)
         EXPECT_EQ(storedScene().size(), 2);
         EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
     }
-    EXPECT_EQ(QDir(env.settingsFolder()).entryList({"common_setting_unclean_*"}, QDir::Files).size(), 1)
-        << "the damaged settings stay aside for the user";
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files), QStringList())
+        << "settings written whole are never set aside";
 }
 
 // A display that does not exist: the program says why and ends with a failure, not an abort.
@@ -736,12 +779,56 @@ TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWe
     EXPECT_TRUE((log() + mLastStderr).contains("test answers: settingsnotsaved shown")) << "the user is told";
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
 
-    // The run ended cleanly, though its settings could not be kept: the next start offers no recovery.
+    // The settings could not be kept: the run mark stays, so that the next start offers the backups.
     ASSERT_TRUE(QDir(env.settingsFile("common_setting")).removeRecursively());
     acceptAgreementBeforehand();
     ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
-    EXPECT_FALSE(log().contains("recovery shown")) << log().toStdString();
-    EXPECT_FALSE(log().contains("did not end cleanly"));
+    EXPECT_TRUE(log().contains("did not end cleanly")) << log().toStdString();
+    EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
+}
+
+// The disk fills while the program runs, and it closes: the settings keep what they held, their
+// backups stay, and the next start offers them, with the licence and the scene still there.
+TEST_F(AppProcessTest, AFullDiskAtTheCloseLeavesTheSettingsAndTheirBackupsWhole)
+{
+    TinyDisk disk(env.settingsFolder(), 512);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    writeLogLevel(kEveryLevel);
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
+    const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+    ASSERT_TRUE(backup.contains("check_License_agressment_version=1")) << backup.toStdString();
+
+    QProcess program;
+    startRunning(program, "settingsnotsaved=accept;" + closedByTheTest());
+    const QByteArray running = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+
+    const QByteArray closed = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    EXPECT_TRUE(closed.contains("check_License_agressment_version=1")) << closed.size() << " bytes";
+    EXPECT_EQ(storedScene().size(), 2);
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
+    EXPECT_TRUE(QFileInfo::exists(env.settingsFile("run_in_progress"))) << "the run mark stays when the save failed";
+    const QString everything = log() + mLastStderr;
+    EXPECT_TRUE(everything.contains("test answers: settingsnotsaved shown")) << log().right(4000).toStdString();
+    EXPECT_FALSE(log().contains("backup configuration file!"));
+    if (log().contains("previous copy kept")) {
+        EXPECT_EQ(closed, running) << "\"kept\" is said of the copy that was put back";
+    }
+
+    disk.makeRoom();
+    QProcess next;
+    startRunning(next, "agreement=btnCancel;settingsrepaired=accept;recovery=btnCancel;" + closedByTheTest());
+    EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
+    EXPECT_FALSE(log().contains("agreement shown"));
+    ASSERT_EQ(closeMainWindow(next), 0) << mLastStderr.toStdString();
+    EXPECT_EQ(storedScene().size(), 2);
+    const QByteArray backupAfter = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+    EXPECT_TRUE(backupAfter.contains("check_License_agressment_version=1")) << backupAfter.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(env.settingsFile("run_in_progress")));
 }
 
 #include "AppProcessTest.moc"
