@@ -7,6 +7,7 @@
 #include "foundation/SettingsRepair.h"
 #include "foundation/TerminationSignals.h"
 #include "foundation/VerifiedSettingsFile.h"
+#include "library/InterruptedRecordings.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
@@ -188,11 +189,8 @@ bool checkPermissions()
 
 // Only the previous run's own mark tells whether it ended cleanly; a settings value that a full
 // disk kept from being written does not. Files that do not read were mended at the start already.
-void recoverSettings()
+void offerBackups()
 {
-    if (!previousRunEndedUnclean())
-        return;
-    qWarning() << kMain << "the previous run did not end cleanly";
     if (!hasBackupSettingFiles()) {
         qInfo() << kMain << "no backups yet: every settings file that reads is kept";
         return;
@@ -202,6 +200,18 @@ void recoverSettings()
                             QObject::tr("LAB_CANCEL"), nullptr);
     if (KivTestAnswers::exec(dialog, "recovery") == QDialog::Accepted)
         restoreSettingFiles();
+}
+
+// The recordings the run left unfinished are listed again afterwards, whichever list comes back.
+void recoverSettings()
+{
+    if (!previousRunEndedUnclean())
+        return;
+    qWarning() << kMain << "the previous run did not end cleanly";
+    InterruptedRecordings interrupted;
+    interrupted.collect();
+    offerBackups();
+    interrupted.enter();
 }
 
 // Written at once, so that a crash from here on is noticed at the next start.

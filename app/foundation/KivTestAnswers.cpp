@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace KivTestAnswers {
 
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr int kAnswerDelayMs = 100;
 constexpr int kFilePollMs = 50;
 const QString kCloseWhenStep = QStringLiteral("close-when:");
+const QString kClickWhenStep = QStringLiteral("click-when:");
 
 QStringList stepsFor(const char* name)
 {
@@ -75,6 +78,38 @@ void show(QWidget& window, const char* name, const char* testDefault)
     });
 }
 
+namespace {
+
+// Runs an action once, as soon as a file exists.
+void whenFileExists(QWidget* window, const QString& trigger, std::function<void()> action)
+{
+    auto* poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [poll, trigger, action] {
+        if (!QFileInfo::exists(trigger))
+            return;
+        poll->stop();
+        action();
+    });
+    poll->start(kFilePollMs);
+}
+
+// "click-when:<button>@<path>": the main window's button is clicked once the file exists.
+void armClick(QWidget* window, const QString& step)
+{
+    const QString target = step.mid(kClickWhenStep.size());
+    const QString name = target.section(QLatin1Char('@'), 0, 0);
+    const QString trigger = target.section(QLatin1Char('@'), 1);
+    qInfo() << "test answers: clicking" << name << "when" << trigger << "exists";
+    whenFileExists(window, trigger, [window, name] {
+        if (auto* button = window->findChild<QAbstractButton*>(name))
+            button->click();
+        else
+            qWarning() << "test answers: no button" << name << "in the main window";
+    });
+}
+
+} // namespace
+
 void armMainWindow(QWidget* window)
 {
     for (const QString& step : stepsFor("mainwindow")) {
@@ -84,14 +119,9 @@ void armMainWindow(QWidget* window)
         } else if (step.startsWith(kCloseWhenStep)) {
             const QString trigger = step.mid(kCloseWhenStep.size());
             qInfo() << "test answers: closing the main window when" << trigger << "exists";
-            auto* poll = new QTimer(window);
-            QObject::connect(poll, &QTimer::timeout, window, [window, poll, trigger] {
-                if (!QFileInfo::exists(trigger))
-                    return;
-                poll->stop();
-                window->close();
-            });
-            poll->start(kFilePollMs);
+            whenFileExists(window, trigger, [window] { window->close(); });
+        } else if (step.startsWith(kClickWhenStep)) {
+            armClick(window, step);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "models/AVSourceController.h"
+#include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
 
 #include <QCoreApplication>
@@ -684,6 +686,147 @@ TEST_F(AppProcessTest, AKillOnTheFirstDayKeepsTheLicenceAndTheScene)
     }
     EXPECT_EQ(QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files), QStringList())
         << "settings written whole are never set aside";
+}
+
+namespace {
+
+// The entry of the recordings list that names a file, empty when there is none.
+QVariantMap entryOfFile(const QString& list, const QString& file)
+{
+    QSettings settings(list, QSettings::IniFormat);
+    for (const QString& key : settings.childGroups()) {
+        settings.beginGroup(key);
+        const QString named = settings.value("Path").toString() + settings.value("Name").toString() + "." +
+                              settings.value("Format").toString();
+        QVariantMap values;
+        for (const QString& name : settings.childKeys())
+            values.insert(name, settings.value(name));
+        settings.endGroup();
+        if (named == file)
+            return values;
+    }
+    return {};
+}
+
+int secondsOf(const QString& length)
+{
+    const QStringList parts = length.split(':');
+    return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() : -1;
+}
+
+} // namespace
+
+// A user's setup on the first day or after clean closes: a scene, a streaming destination, record
+// qualities and a record folder. A recording runs, the program is killed, and it starts again.
+class KilledWhileRecording : public AppProcessTest {
+protected:
+    void SetUp() override
+    {
+        AppProcessTest::SetUp();
+        storeCanvasOfTwoSources();
+        mPlatform = QStringLiteral("xcb");
+        records = env.useRecordsFolder();
+        TestAccounts::use({{"ServerUrl", "rtmp://127.0.0.1:1935/live"}, {"StreamKey", "k-4711"}});
+    }
+
+    // The files the user made, as they are now.
+    QMap<QString, QByteArray> setup() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const char* name : {"record_setting", "cdn_streaming", "cdn_streaming_secrets"})
+            files[name] = AppTestEnvironment::readFile(env.settingsFile(name));
+        return files;
+    }
+
+    // Records for a few seconds from the window, kills the program and gives the recording's file.
+    QString recordThenKill(const QString& answers)
+    {
+        const QString trigger = env.root() + "/press-record";
+        QProcess killed;
+        startRunning(killed, answers + ";mainwindow=click-when:btnRecord@" + trigger);
+        if (!waitForLog("run graph finished!!"))
+            return QString();
+        AppTestEnvironment::writeFile(trigger, "");
+        QString file;
+        QDeadlineTimer deadline(30000);
+        while (file.isEmpty() && !deadline.hasExpired()) {
+            QThread::msleep(100);
+            const QStringList found = QDir(records).entryList(QDir::Files);
+            if (!found.isEmpty() && !entryOfFile(PlaybackListManager::filePath(), records + found.first()).isEmpty())
+                file = records + found.first();
+        }
+        // Some seconds of picture and sound in the file, as a user's recording would hold.
+        QThread::msleep(6000);
+        killed.kill();
+        killed.waitForFinished();
+        QFile::remove(trigger);
+        if (file.isEmpty())
+            QFile::copy(logPath(), QStringLiteral("/tmp/killed-while-recording-%1.log").arg(QCoreApplication::applicationPid()));
+        return file;
+    }
+
+    // Starts again with the answers and closes; the recording's entry afterwards.
+    QVariantMap restartAndClose(const QString& answers, const QString& file)
+    {
+        QProcess program;
+        startRunning(program, answers + ";" + closedByTheTest());
+        EXPECT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+        return entryOfFile(PlaybackListManager::filePath(), file);
+    }
+
+    void expectListedWithItsLength(const QVariantMap& entry, const QString& file)
+    {
+        ASSERT_FALSE(entry.isEmpty()) << "the recording is listed: " << file.toStdString() << "\n"
+                                      << log().right(3000).toStdString();
+        EXPECT_EQ(entry.value("Size").toString(), PlaybackListManager::convertVideoSize(QFileInfo(file).size()));
+        const int seconds = secondsOf(entry.value("Length").toString());
+        EXPECT_GE(seconds, 3) << entry.value("Length").toString().toStdString();
+        EXPECT_LE(seconds, 60) << entry.value("Length").toString().toStdString();
+    }
+
+    // The log lines that mention one of the words, for a failure's message.
+    QString linesAbout(const QStringList& words) const
+    {
+        QStringList found;
+        for (const QString& line : log().split('\n')) {
+            if (std::any_of(words.begin(), words.end(), [&line](const QString& word) { return line.contains(word); }))
+                found << line;
+        }
+        return found.mid(std::max(0, int(found.size()) - 60)).join('\n');
+    }
+
+    QString records;
+};
+
+TEST_F(KilledWhileRecording, OnTheFirstDayTheSetupStaysAndTheRecordingIsListedWithItsLength)
+{
+    const QString file = recordThenKill(kAcceptAgreement);
+    ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink"}).toStdString();
+    const QMap<QString, QByteArray> before = setup();
+
+    const QVariantMap entry = restartAndClose("agreement=btnCancel;recovery=btnCancel", file);
+    EXPECT_FALSE(log().contains("recovery shown")) << "no backups yet";
+    EXPECT_FALSE(log().contains("settingsrepaired shown"));
+    EXPECT_EQ(setup(), before) << "destination and qualities stay";
+    EXPECT_EQ(QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value("CurrentRecordPath").toString(), records);
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files), QStringList());
+    EXPECT_EQ(storedScene().size(), 2);
+    expectListedWithItsLength(entry, file);
+}
+
+TEST_F(KilledWhileRecording, AfterCleanClosesTheRecordingIsListedWithItsLengthWhateverTheAnswer)
+{
+    for (const char* answer : {"btnCancel", "btnOk"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_EQ(run(kAcceptAgreement + ";mainwindow=close"), 0) << mLastStderr.toStdString();
+        const QString file = recordThenKill(QString());
+        ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink"}).toStdString();
+        const QVariantMap entry = restartAndClose(QStringLiteral("recovery=") + answer, file);
+        EXPECT_TRUE(log().contains("recovery shown")) << log().right(3000).toStdString();
+        expectListedWithItsLength(entry, file);
+        QDir(records).removeRecursively();
+        QDir().mkpath(records);
+    }
 }
 
 // A display that does not exist: the program says why and ends with a failure, not an abort.
