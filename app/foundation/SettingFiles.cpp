@@ -71,21 +71,12 @@ bool writeOwnerOnlyFile(const QString& path, const QByteArray& data)
     return synced && file.error() == QFileDevice::NoError;
 }
 
-QByteArray readWholeFile(const QString& from, bool& read)
-{
-    QFile source(from);
-    read = source.open(QIODevice::ReadOnly);
-    const QByteArray data = read ? source.readAll() : QByteArray();
-    read = read && source.error() == QFileDevice::NoError;
-    if (!read)
-        qWarning() << "QByteArray readWholeFile(QString)" << from << "cannot be read:" << source.errorString();
-    return data;
-}
-
 bool copyVerified(const QString& from, const QString& to)
 {
     bool read = false;
-    const QByteArray data = readWholeFile(from, read);
+    const QByteArray data = SettingsFileCheck::contentOf(from, read);
+    if (!read)
+        qWarning() << "bool copyVerified(QString, QString)" << from << "cannot be read";
     return read && replaceFileVerified(to, data);
 }
 

@@ -45,15 +45,6 @@ bool isText(const QByteArray& content)
     return !utf8.hasError();
 }
 
-QByteArray readAll(const QString& path, bool& read)
-{
-    QFile file(path);
-    read = file.open(QIODevice::ReadOnly);
-    const QByteArray content = read ? file.readAll() : QByteArray();
-    read = read && file.error() == QFileDevice::NoError;
-    return content;
-}
-
 bool holdsKey(const QByteArray& content, const char* key)
 {
     const QByteArray prefix = QByteArray(key) + '=';
@@ -82,14 +73,14 @@ SettingsFileCheck::State SettingsFileCheck::stateOf(const QString& path)
     if (!QFileInfo(path).isFile())
         return State::Absent;
     bool read = false;
-    const QByteArray content = readAll(path, read);
+    const QByteArray content = contentOf(path, read);
     return read ? stateOfContent(content) : State::Damaged;
 }
 
 bool SettingsFileCheck::canReplaceBackup(const QString& path)
 {
     bool read = false;
-    const QByteArray content = QFileInfo(path).isFile() ? readAll(path, read) : QByteArray();
+    const QByteArray content = QFileInfo(path).isFile() ? contentOf(path, read) : QByteArray();
     if (!read || stateOfContent(content) != State::Whole)
         return false;
     const QString name = QFileInfo(path).fileName();
@@ -107,6 +98,15 @@ int SettingsFileCheck::valueCount(const QByteArray& content)
         const QByteArray trimmed = line.trimmed();
         return !trimmed.isEmpty() && !isComment(trimmed) && !trimmed.startsWith('[');
     }));
+}
+
+QByteArray SettingsFileCheck::contentOf(const QString& path, bool& read)
+{
+    QFile file(path);
+    read = file.open(QIODevice::ReadOnly);
+    const QByteArray content = read ? file.readAll() : QByteArray();
+    read = read && file.error() == QFileDevice::NoError;
+    return content;
 }
 
 const char* SettingsFileCheck::nameOf(State state)

@@ -17,4 +17,6 @@ public:
     // The number of values the content holds, one a line; -1 when it is not whole.
     static int valueCount(const QByteArray& content);
     static const char* nameOf(State state);
+    // The whole content of a file; read tells whether every byte could be read.
+    static QByteArray contentOf(const QString& path, bool& read);
 };

@@ -7,25 +7,12 @@
 #include <QFile>
 #include <QSettings>
 
-namespace {
-
-QByteArray contentOf(const QString& path, bool& read)
-{
-    QFile file(path);
-    read = file.open(QIODevice::ReadOnly);
-    const QByteArray content = read ? file.readAll() : QByteArray();
-    read = read && file.error() == QFileDevice::NoError;
-    return content;
-}
-
-} // namespace
-
 VerifiedSettingsFile::VerifiedSettingsFile(QSettings& settings) : mSettings(settings) {}
 
 void VerifiedSettingsFile::keepCurrentCopy()
 {
     bool read = false;
-    const QByteArray content = contentOf(mSettings.fileName(), read);
+    const QByteArray content = SettingsFileCheck::contentOf(mSettings.fileName(), read);
     if (read && SettingsFileCheck::stateOfContent(content) == SettingsFileCheck::State::Whole)
         mLastWhole = content;
 }
@@ -34,7 +21,7 @@ void VerifiedSettingsFile::keepCurrentCopy()
 bool VerifiedSettingsFile::fileHoldsEveryValue() const
 {
     bool read = false;
-    const QByteArray content = contentOf(mSettings.fileName(), read);
+    const QByteArray content = SettingsFileCheck::contentOf(mSettings.fileName(), read);
     // A file that is gone holds nothing, which is right when the object holds nothing either.
     const bool gone = !QFile::exists(mSettings.fileName());
     const int written = read || gone ? SettingsFileCheck::valueCount(content) : -1;
