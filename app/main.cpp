@@ -187,8 +187,7 @@ bool checkPermissions()
     return false;
 }
 
-// Only the previous run's own mark tells whether it ended cleanly; a settings value that a full
-// disk kept from being written does not. Files that do not read were mended at the start already.
+// Files that do not read were mended at the start already: the backups are only offered.
 void offerBackups()
 {
     if (!hasBackupSettingFiles()) {
@@ -202,7 +201,9 @@ void offerBackups()
         restoreSettingFiles();
 }
 
-// The recordings the run left unfinished are listed again afterwards, whichever list comes back.
+// Only the previous run's own mark tells whether it ended cleanly; a settings value that a full
+// disk kept from being written does not. The recordings the run left unfinished are listed again
+// afterwards, whichever list comes back.
 void recoverSettings()
 {
     if (!previousRunEndedUnclean())
