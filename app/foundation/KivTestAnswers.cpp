@@ -17,7 +17,7 @@ namespace {
 constexpr int kAnswerDelayMs = 100;
 constexpr int kFilePollMs = 50;
 const QString kCloseWhenStep = QStringLiteral("close-when:");
-const QString kClickWhenStep = QStringLiteral("click-when:");
+const QString kLocateWhenStep = QStringLiteral("locate-when:");
 
 QStringList stepsFor(const char* name)
 {
@@ -93,18 +93,21 @@ void whenFileExists(QWidget* window, const QString& trigger, std::function<void(
     poll->start(kFilePollMs);
 }
 
-// "click-when:<button>@<path>": the main window's button is clicked once the file exists.
-void armClick(QWidget* window, const QString& step)
+// "locate-when:<button>@<path>": once the file exists, the log tells where on the screen the
+// centre of the main window's button lies, for a test to click it there.
+void armLocate(QWidget* window, const QString& step)
 {
-    const QString target = step.mid(kClickWhenStep.size());
+    const QString target = step.mid(kLocateWhenStep.size());
     const QString name = target.section(QLatin1Char('@'), 0, 0);
     const QString trigger = target.section(QLatin1Char('@'), 1);
-    qInfo() << "test answers: clicking" << name << "when" << trigger << "exists";
     whenFileExists(window, trigger, [window, name] {
-        if (auto* button = window->findChild<QAbstractButton*>(name))
-            button->click();
-        else
-            qWarning() << "test answers: no button" << name << "in the main window";
+        const auto* button = window->findChild<QAbstractButton*>(name);
+        if (!button || !button->isVisible()) {
+            qWarning() << "test answers: no button" << name << "shown in the main window";
+            return;
+        }
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        qInfo().noquote() << QStringLiteral("test answers: %1 centre at %2,%3").arg(name).arg(centre.x()).arg(centre.y());
     });
 }
 
@@ -120,8 +123,8 @@ void armMainWindow(QWidget* window)
             const QString trigger = step.mid(kCloseWhenStep.size());
             qInfo() << "test answers: closing the main window when" << trigger << "exists";
             whenFileExists(window, trigger, [window] { window->close(); });
-        } else if (step.startsWith(kClickWhenStep)) {
-            armClick(window, step);
+        } else if (step.startsWith(kLocateWhenStep)) {
+            armLocate(window, step);
         }
     }
 }

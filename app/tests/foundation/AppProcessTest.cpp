@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
 
@@ -725,6 +726,8 @@ protected:
         AppProcessTest::SetUp();
         storeCanvasOfTwoSources();
         mPlatform = QStringLiteral("xcb");
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            GTEST_SKIP() << "xdotool is not installed: the record button cannot be clicked";
         records = env.useRecordsFolder();
         TestAccounts::use({{"ServerUrl", "rtmp://127.0.0.1:1935/live"}, {"StreamKey", "k-4711"}});
     }
@@ -738,15 +741,35 @@ protected:
         return files;
     }
 
+    // Clicks the main window's button where the program says it lies on the screen.
+    bool clickButton(const QString& name, const QString& trigger)
+    {
+        AppTestEnvironment::writeFile(trigger, "");
+        const QRegularExpression place("test answers: " + name + " centre at (\\d+),(\\d+)");
+        QRegularExpressionMatch found;
+        QDeadlineTimer deadline(20000);
+        while (!(found = place.match(log())).hasMatch()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        QProcess tool;
+        tool.start("xdotool", {"mousemove", found.captured(1), found.captured(2), "click", "1"});
+        const bool clicked = tool.waitForFinished(10000) && tool.exitCode() == 0;
+        EXPECT_TRUE(clicked) << "xdotool: " << tool.readAllStandardError().toStdString();
+        return clicked;
+    }
+
     // Records for a few seconds from the window, kills the program and gives the recording's file.
     QString recordThenKill(const QString& answers)
     {
-        const QString trigger = env.root() + "/press-record";
+        const QString trigger = env.root() + "/locate-record";
         QProcess killed;
-        startRunning(killed, answers + ";mainwindow=click-when:btnRecord@" + trigger);
-        if (!waitForLog("run graph finished!!"))
+        startRunning(killed, answers + ";mainwindow=locate-when:btnRecord@" + trigger);
+        if (!waitForLog("run graph finished!!") || !clickButton("btnRecord", trigger)) {
+            ADD_FAILURE() << "the record button was not clicked\n" << log().right(2000).toStdString();
             return QString();
-        AppTestEnvironment::writeFile(trigger, "");
+        }
         QString file;
         QDeadlineTimer deadline(30000);
         while (file.isEmpty() && !deadline.hasExpired()) {
