@@ -709,6 +709,24 @@ QVariantMap entryOfFile(const QString& list, const QString& file)
     return {};
 }
 
+// The time of the last video packet in the file, as ffprobe reads it; -1 when it reads none.
+double lastVideoPacketSeconds(const QString& file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts_time", "-of",
+                              "csv=p=0", file});
+    if (!ffprobe.waitForFinished(30000))
+        return -1;
+    double last = -1;
+    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
+        bool number = false;
+        const double seconds = line.trimmed().toDouble(&number);
+        if (number)
+            last = std::max(last, seconds);
+    }
+    return last;
+}
+
 int secondsOf(const QString& length)
 {
     const QStringList parts = length.split(':');
@@ -726,8 +744,9 @@ protected:
         AppProcessTest::SetUp();
         storeCanvasOfTwoSources();
         mPlatform = QStringLiteral("xcb");
-        if (QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "xdotool is not installed: the record button cannot be clicked";
+        if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty())
+            GTEST_SKIP() << "xdotool or Xvfb is not installed: the record button cannot be clicked";
+        startPrivateDisplay();
         records = env.useRecordsFolder();
         TestAccounts::use({{"ServerUrl", "rtmp://127.0.0.1:1935/live"}, {"StreamKey", "k-4711"}});
     }
@@ -739,6 +758,54 @@ protected:
         for (const char* name : {"record_setting", "cdn_streaming", "cdn_streaming_secrets"})
             files[name] = AppTestEnvironment::readFile(env.settingsFile(name));
         return files;
+    }
+
+    void TearDown() override
+    {
+        if (mDisplay.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(mDisplay.processId()), SIGTERM);
+        if (!mDisplay.waitForFinished(10000)) {
+            mDisplay.kill();
+            mDisplay.waitForFinished();
+        }
+    }
+
+    // An X server of this test alone, so that the pointer clicks no other test's window.
+    void startPrivateDisplay()
+    {
+        // Without -noreset the server resets when its last client goes, and refuses the next one meanwhile.
+        mDisplay.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+        ASSERT_TRUE(mDisplay.waitForStarted(10000));
+        QDeadlineTimer deadline(20000);
+        while (!mDisplay.canReadLine() && !deadline.hasExpired())
+            mDisplay.waitForReadyRead(500);
+        const QByteArray number = mDisplay.readLine().trimmed();
+        ASSERT_FALSE(number.isEmpty()) << "Xvfb gave no display number";
+        mExtraVariables["DISPLAY"] = ":" + QString::fromLatin1(number);
+        // The number comes before the server may take connections: wait until one is answered.
+        QDeadlineTimer answered(20000);
+        while (!xdotool({"getmouselocation"})) {
+            ASSERT_FALSE(answered.hasExpired() || mDisplay.state() == QProcess::NotRunning)
+                << "Xvfb on " << number.toStdString() << " answers no client: " << mDisplay.readAllStandardError().toStdString();
+            QThread::msleep(100);
+        }
+    }
+
+    // Runs xdotool on the private display; true when it succeeded.
+    bool xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("DISPLAY", mExtraVariables.value("DISPLAY"));
+        tool.setProcessEnvironment(variables);
+        tool.start("xdotool", arguments);
+        const bool done = tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+        if (!done && tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+        return done;
     }
 
     // Clicks the main window's button where the program says it lies on the screen.
@@ -753,10 +820,8 @@ protected:
                 return false;
             QThread::msleep(50);
         }
-        QProcess tool;
-        tool.start("xdotool", {"mousemove", found.captured(1), found.captured(2), "click", "1"});
-        const bool clicked = tool.waitForFinished(10000) && tool.exitCode() == 0;
-        EXPECT_TRUE(clicked) << "xdotool: " << tool.readAllStandardError().toStdString();
+        const bool clicked = xdotool({"mousemove", found.captured(1), found.captured(2), "click", "1"});
+        EXPECT_TRUE(clicked) << "xdotool could not click at " << found.captured(0).toStdString();
         return clicked;
     }
 
@@ -778,8 +843,10 @@ protected:
             if (!found.isEmpty() && !entryOfFile(PlaybackListManager::filePath(), records + found.first()).isEmpty())
                 file = records + found.first();
         }
-        // Some seconds of picture and sound in the file, as a user's recording would hold.
-        QThread::msleep(6000);
+        // Some seconds of picture in the file, as a user's recording would hold, however slow the machine.
+        QDeadlineTimer recorded(90000);
+        while (!file.isEmpty() && lastVideoPacketSeconds(file) < 4 && !recorded.hasExpired())
+            QThread::msleep(500);
         killed.kill();
         killed.waitForFinished();
         QFile::remove(trigger);
@@ -802,9 +869,9 @@ protected:
         ASSERT_FALSE(entry.isEmpty()) << "the recording is listed: " << file.toStdString() << "\n"
                                       << log().right(3000).toStdString();
         EXPECT_EQ(entry.value("Size").toString(), PlaybackListManager::convertVideoSize(QFileInfo(file).size()));
-        const int seconds = secondsOf(entry.value("Length").toString());
-        EXPECT_GE(seconds, 3) << entry.value("Length").toString().toStdString();
-        EXPECT_LE(seconds, 60) << entry.value("Length").toString().toStdString();
+        const double held = lastVideoPacketSeconds(file);
+        EXPECT_GE(held, 3.0) << "what the killed recording kept";
+        EXPECT_NEAR(secondsOf(entry.value("Length").toString()), held, 1.0) << entry.value("Length").toString().toStdString();
     }
 
     // The log lines that mention one of the words, for a failure's message.
@@ -819,6 +886,7 @@ protected:
     }
 
     QString records;
+    QProcess mDisplay;
 };
 
 TEST_F(KilledWhileRecording, OnTheFirstDayTheSetupStaysAndTheRecordingIsListedWithItsLength)
