@@ -24,7 +24,8 @@ const QByteArray kCommon = "[General]\ncheck_License_agressment_version=1\nfinis
 const QByteArray kCommonBackup = "[General]\ncheck_License_agressment_version=1\nfinished_close=true\nuser_language=fr_FR\n";
 const QByteArray kPresets = "[General]\nCurrentDeviceId=DeviceMulti\n\n[DeviceMulti_VideoEncoderType]\nVideoEncoderType=2\n";
 const QByteArray kList = "[General]\nCurrentRecordPath=/home/u/Videos/\n";
-const QByteArray kGarbled = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\xff";
+constexpr char kGarbledBytes[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\xff";
+const QByteArray kGarbled(kGarbledBytes, sizeof(kGarbledBytes) - 1);
 
 class SettingsRepairTest : public testing::Test {
 protected:
