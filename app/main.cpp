@@ -4,7 +4,10 @@
 #include "foundation/ApplicationLog.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsRepair.h"
 #include "foundation/TerminationSignals.h"
+#include "foundation/VerifiedSettingsFile.h"
+#include "library/InterruptedRecordings.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
@@ -184,18 +187,11 @@ bool checkPermissions()
     return false;
 }
 
-// Only the previous run's own mark tells whether it ended cleanly; a settings value that a full
-// disk kept from being written does not.
-void recoverSettings(QSettings& settings)
+// Files that do not read were mended at the start already: the backups are only offered.
+void offerBackups()
 {
-    if (!previousRunEndedUnclean())
-        return;
-    qWarning() << kMain << "the previous run did not end cleanly";
     if (!hasBackupSettingFiles()) {
-        const QString aside = moveSettingFilesAside();
-        if (!aside.isEmpty())
-            carryUserMadeSettings(aside, settings.fileName());
-        settings.sync();
+        qInfo() << kMain << "no backups yet: every settings file that reads is kept";
         return;
     }
     KivMessageDialog dialog(KIV_MESSAGE_QUESTION, QObject::tr("LAB_RESET_TO_NORMAL_SETTING_TITLE"),
@@ -205,21 +201,50 @@ void recoverSettings(QSettings& settings)
         restoreSettingFiles();
 }
 
+// Only the previous run's own mark tells whether it ended cleanly; a settings value that a full
+// disk kept from being written does not. The recordings the run left unfinished are listed again
+// afterwards, whichever list comes back.
+void recoverSettings()
+{
+    if (!previousRunEndedUnclean())
+        return;
+    qWarning() << kMain << "the previous run did not end cleanly";
+    InterruptedRecordings interrupted;
+    interrupted.collect();
+    offerBackups();
+    interrupted.enter();
+}
+
 // Written at once, so that a crash from here on is noticed at the next start.
-void markRunStarted(QSettings& settings)
+void markRunStarted(QSettings& settings, VerifiedSettingsFile& verified)
 {
     protectSettingFile(settings.fileName());
     settings.setValue(kFinishedCloseKey, false);
     settings.setValue(kRunningFailedKey, false);
-    settings.sync();
+    const VerifiedSettingsFile::Outcome outcome = verified.sync();
+    if (outcome != VerifiedSettingsFile::Outcome::Written)
+        qCritical() << kMain << "the run mark of" << settings.fileName() << VerifiedSettingsFile::nameOf(outcome);
     markRunInProgress();
 }
 
-void showSettingsNotSaved()
+void showSettingsRepaired(const SettingsRepair::Outcome& outcome)
+{
+    if (outcome.nothingDone())
+        return;
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(SettingsRepair::notice(outcome));
+    AppStartup::styleMessageBox(box);
+    KivTestAnswers::exec(box, "settingsrepaired");
+}
+
+// "Kept" is said only when the previous copy was put back and read back the same.
+void showSettingsNotSaved(VerifiedSettingsFile::Outcome outcome)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
-    box.setText(QObject::tr("LAB_FAIL_SAVE_SETTINGS"));
+    box.setText(QObject::tr(outcome == VerifiedSettingsFile::Outcome::PreviousKept ? "LAB_FAIL_SAVE_SETTINGS"
+                                                                                    : "LAB_FAIL_SAVE_SETTINGS_BACKUP"));
     AppStartup::styleMessageBox(box);
     KivTestAnswers::exec(box, "settingsnotsaved");
 }
@@ -272,7 +297,7 @@ void saveGeometry(const MainWindow& window, QSettings& settings)
     settings.setValue("main_window_y", geometry.y());
 }
 
-void shutDown(MainWindow& window, QSettings& settings, bool endedBySignal)
+void shutDown(MainWindow& window, QSettings& settings, VerifiedSettingsFile& verified, bool endedBySignal)
 {
     if (SettingsReset::isPending()) {
         // After a reset to defaults nothing of this run is kept: no geometry, no backups, no marks.
@@ -284,6 +309,7 @@ void shutDown(MainWindow& window, QSettings& settings, bool endedBySignal)
         clearRunMark();
         return;
     }
+    verified.keepCurrentCopy();
     saveGeometry(window, settings);
     // A run ended by a signal never saw the window's close: its graph still streams.
     window.stopCaptureForQuit();
@@ -292,15 +318,14 @@ void shutDown(MainWindow& window, QSettings& settings, bool endedBySignal)
     KivGstStreamCore::uninit();
 
     // Other parts of the program write the run markers through settings objects of their own.
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        // Backups of settings that did not reach the disk would replace good ones.
-        qCritical() << kMain << "failed to write the settings, status" << settings.status()
-                    << "; the backups are kept as they were";
-        // The run itself ended cleanly: its mark goes, even though its settings could not be kept.
-        clearRunMark();
+    const VerifiedSettingsFile::Outcome saved = verified.sync();
+    if (saved != VerifiedSettingsFile::Outcome::Written) {
+        // Backups of settings that did not reach the disk would replace good ones; the run mark
+        // stays, so that the next start offers them.
+        qCritical() << kMain << "failed to write the settings, status" << settings.status() << ","
+                    << VerifiedSettingsFile::nameOf(saved) << "; the backups are kept as they were";
         if (!endedBySignal)
-            showSettingsNotSaved();
+            showSettingsNotSaved(saved);
         return;
     }
     const bool runningFailed = settings.value(kRunningFailedKey, false).toBool();
@@ -309,14 +334,16 @@ void shutDown(MainWindow& window, QSettings& settings, bool endedBySignal)
     } else {
         qDebug() << kMain << "backup configuration file!";
         backupSettingFiles();
-        clearRunMark();
     }
     // A reset to defaults may have deleted the file: the marker then starts it anew, for the user alone.
     protectSettingFile(settings.fileName());
     settings.setValue(kFinishedCloseKey, !runningFailed);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qCritical() << kMain << "failed to write the clean-exit mark, status" << settings.status();
+    const VerifiedSettingsFile::Outcome marked = verified.sync();
+    if (marked != VerifiedSettingsFile::Outcome::Written)
+        qCritical() << kMain << "failed to write the clean-exit mark, status" << settings.status() << ","
+                    << VerifiedSettingsFile::nameOf(marked);
+    else if (!runningFailed)
+        clearRunMark();
     protectSettingsFolder();
 }
 
@@ -357,6 +384,8 @@ int main(int argc, char** argv)
     configureApplication(app);
     // Settings hold tokens and stream keys: whatever wrote them before, they are the user's alone.
     protectSettingsFolder();
+    // Before the language is read from them; only the instance that owns the settings mends them.
+    const SettingsRepair::Outcome repaired = ownsLock ? SettingsRepair::repairDamagedFiles() : SettingsRepair::Outcome();
     AppTranslators translators;
     translators.install(getAppLanguageFile());
 
@@ -364,8 +393,10 @@ int main(int argc, char** argv)
         showAlreadyRunning();
         return 0;
     }
+    showSettingsRepaired(repaired);
 
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    VerifiedSettingsFile verified(settings);
     if (!acceptAgreement(settings))
         return 0;
     qDebug() << kMain << "OS Version:" << QSysInfo::productVersion();
@@ -376,17 +407,17 @@ int main(int argc, char** argv)
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_QUEUED);
     qDebug() << kMain << "SDK Version:" << KivGstStreamCore::getVersion();
     disableScreensaver();
-    recoverSettings(settings);
+    recoverSettings();
     // A signal that ended the recovery question ends the run: the question is asked again next time.
     if (terminationSignals.received())
         return 0;
-    markRunStarted(settings);
+    markRunStarted(settings, verified);
 
     auto window = std::make_unique<MainWindow>();
     showMainWindow(*window, settings);
     const int result = terminationSignals.runEventLoop();
 
-    shutDown(*window, settings, terminationSignals.received());
+    shutDown(*window, settings, verified, terminationSignals.received());
     ApplicationLog::closeLogFile();
     window.reset();
     SettingsReset::finishAfterClose();

@@ -137,4 +137,7 @@ void CdnSecretStore::removeAccount(const QString& accountKey)
         file.remove(accountKey);
         file.commit();
     }
+    // Copies set aside after an unclean end may still hold the account's keys.
+    removeSetAsideCopies(CDN_STREAMING_PREF_PATH_AND_FILE_NAME);
+    removeSetAsideCopies(filePath());
 }

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace KivTestAnswers {
 
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr int kAnswerDelayMs = 100;
 constexpr int kFilePollMs = 50;
 const QString kCloseWhenStep = QStringLiteral("close-when:");
+const QString kLocateWhenStep = QStringLiteral("locate-when:");
 
 QStringList stepsFor(const char* name)
 {
@@ -75,6 +78,41 @@ void show(QWidget& window, const char* name, const char* testDefault)
     });
 }
 
+namespace {
+
+// Runs an action once, as soon as a file exists.
+void whenFileExists(QWidget* window, const QString& trigger, std::function<void()> action)
+{
+    auto* poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [poll, trigger, action] {
+        if (!QFileInfo::exists(trigger))
+            return;
+        poll->stop();
+        action();
+    });
+    poll->start(kFilePollMs);
+}
+
+// "locate-when:<button>@<path>": once the file exists, the log tells where on the screen the
+// centre of the main window's button lies, for a test to click it there.
+void armLocate(QWidget* window, const QString& step)
+{
+    const QString target = step.mid(kLocateWhenStep.size());
+    const QString name = target.section(QLatin1Char('@'), 0, 0);
+    const QString trigger = target.section(QLatin1Char('@'), 1);
+    whenFileExists(window, trigger, [window, name] {
+        const auto* button = window->findChild<QAbstractButton*>(name);
+        if (!button || !button->isVisible()) {
+            qWarning() << "test answers: no button" << name << "shown in the main window";
+            return;
+        }
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        qInfo().noquote() << QStringLiteral("test answers: %1 centre at %2,%3").arg(name).arg(centre.x()).arg(centre.y());
+    });
+}
+
+} // namespace
+
 void armMainWindow(QWidget* window)
 {
     for (const QString& step : stepsFor("mainwindow")) {
@@ -84,14 +122,9 @@ void armMainWindow(QWidget* window)
         } else if (step.startsWith(kCloseWhenStep)) {
             const QString trigger = step.mid(kCloseWhenStep.size());
             qInfo() << "test answers: closing the main window when" << trigger << "exists";
-            auto* poll = new QTimer(window);
-            QObject::connect(poll, &QTimer::timeout, window, [window, poll, trigger] {
-                if (!QFileInfo::exists(trigger))
-                    return;
-                poll->stop();
-                window->close();
-            });
-            poll->start(kFilePollMs);
+            whenFileExists(window, trigger, [window] { window->close(); });
+        } else if (step.startsWith(kLocateWhenStep)) {
+            armLocate(window, step);
         }
     }
 }

@@ -8,7 +8,9 @@ class QWidget;
 // "name=step+step;name=step", a step being a child button's object name to click, "accept" or
 // "reject"; "mainwindow=close" closes the main window once the event loop runs, and
 // "mainwindow=close-when:<path>" closes it as soon as that file exists, so that a test can change
-// the program's files while it runs.
+// the program's files while it runs; "mainwindow=locate-when:<button>@<path>" logs the screen
+// position of the main window's button of that object name once the file exists, for a test to
+// click it there.
 namespace KivTestAnswers {
 
 // Runs the dialog modally, answering it first when the variable names it.

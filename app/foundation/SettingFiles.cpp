@@ -1,5 +1,7 @@
 #include "foundation/SettingFiles.h"
 
+#include "foundation/SettingsFileCheck.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -23,6 +25,9 @@ const QString kPostEditing = QStringLiteral("PostEditing");
 const QString kPerformanceTest = QStringLiteral("PerformaceTest");
 // The streaming accounts' secrets where no keyring answers, beside cdn_streaming.
 const QString kCdnStreamingSecrets = QStringLiteral("cdn_streaming_secrets");
+
+// What the copies set aside after an unclean end carry after the file's name.
+const QString kSetAsideWord = QStringLiteral("_unclean_");
 
 // Present while a run is in progress; a clean end removes it.
 const QString kRunMark = QStringLiteral("run_in_progress");
@@ -66,36 +71,34 @@ bool writeOwnerOnlyFile(const QString& path, const QByteArray& data)
     return synced && file.error() == QFileDevice::NoError;
 }
 
-// Copies through a temporary name and renames only a verified copy, so the target is never lost.
 bool copyVerified(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        qWarning() << "bool copyVerified(QString, QString)" << from << "cannot be read:" << source.errorString();
-        return false;
-    }
-    const QByteArray data = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        qWarning() << "bool copyVerified(QString, QString)" << from << "cannot be read:" << source.errorString();
-        return false;
-    }
-
-    const QString temporary = to + QStringLiteral(".tmp");
-    QFile::remove(temporary);
-    if (!writeOwnerOnlyFile(temporary, data) || !hasContent(temporary, data)) {
-        qWarning() << "bool copyVerified(QString, QString)" << "copy to" << temporary << "failed";
-        QFile::remove(temporary);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0) {
-        qWarning() << "bool copyVerified(QString, QString)" << "cannot replace" << to;
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    bool read = false;
+    const QByteArray data = SettingsFileCheck::contentOf(from, read);
+    if (!read)
+        qWarning() << "bool copyVerified(QString, QString)" << from << "cannot be read";
+    return read && replaceFileVerified(to, data);
 }
 
 } // namespace
+
+// Writes through a temporary name and renames only a verified copy, so the target is never lost.
+bool replaceFileVerified(const QString& path, const QByteArray& data)
+{
+    const QString temporary = path + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    if (!writeOwnerOnlyFile(temporary, data) || !hasContent(temporary, data)) {
+        qWarning() << "bool replaceFileVerified(QString, QByteArray)" << "copy to" << temporary << "failed";
+        QFile::remove(temporary);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        qWarning() << "bool replaceFileVerified(QString, QByteArray)" << "cannot replace" << path;
+        QFile::remove(temporary);
+        return false;
+    }
+    return hasContent(path, data);
+}
 
 const QString RECORD_SETTING_PREF_PATH = productFolderBeforeApplication();
 const QString RECORD_SETTING_PREF_PATH_AND_FILE_NAME = RECORD_SETTING_PREF_PATH + kRecordSetting;
@@ -172,6 +175,12 @@ bool backupSettingFile(const QString& path)
         return false;
     }
     protectSettingFile(path);
+    if (!SettingsFileCheck::canReplaceBackup(path)) {
+        qWarning() << "bool backupSettingFile(QString)" << path << "("
+                   << SettingsFileCheck::nameOf(SettingsFileCheck::stateOf(path))
+                   << ") lacks what every such file holds; its backup stays";
+        return false;
+    }
     return copyVerified(path, backupPathOf(path));
 }
 
@@ -180,6 +189,11 @@ bool restoreSettingFile(const QString& path)
     const QString backup = backupPathOf(path);
     if (!isPresent(backup)) {
         qDebug() << "bool restoreSettingFile(QString)" << path << " not exist!";
+        return false;
+    }
+    if (SettingsFileCheck::stateOf(backup) != SettingsFileCheck::State::Whole) {
+        qWarning() << "bool restoreSettingFile(QString)" << backup << "is"
+                   << SettingsFileCheck::nameOf(SettingsFileCheck::stateOf(backup)) << "; the file stays";
         return false;
     }
     return copyVerified(backup, path);
@@ -226,25 +240,48 @@ void restoreSettingFiles()
     }
 }
 
-QString moveSettingFilesAside()
+QString secretsSettingsFilePath()
 {
-    qDebug() << "QString moveSettingFilesAside()" << "entry";
-    const QString suffix = QStringLiteral("_unclean_")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString commonAside;
-    for (const QString& path : backupSetFilePaths()) {
+    return settingsFile(kCdnStreamingSecrets);
+}
+
+QStringList moveSettingFilesAside(const QStringList& paths)
+{
+    qDebug() << "QStringList moveSettingFilesAside(QStringList)" << "entry" << paths;
+    // One generation is kept: the copies of an earlier unclean end go before new ones are made.
+    removeSetAsideCopies();
+    const QString suffix = kSetAsideWord + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QStringList moved;
+    for (const QString& path : paths) {
         if (!isPresent(path))
             continue;
-        const QString aside = path + suffix;
-        if (!QFile::rename(path, aside)) {
-            qWarning() << "QString moveSettingFilesAside()" << "cannot move" << path << "aside";
+        if (path == secretsSettingsFilePath()) {
+            qWarning() << "QStringList moveSettingFilesAside(QStringList)" << "a secrets file is never set aside:" << path;
             continue;
         }
-        qWarning() << "QString moveSettingFilesAside()" << path << "moved aside to" << aside;
-        if (path == settingsFile(kCommonSetting))
-            commonAside = aside;
+        const QString aside = path + suffix;
+        if (!QFile::rename(path, aside)) {
+            qWarning() << "QStringList moveSettingFilesAside(QStringList)" << "cannot move" << path << "aside";
+            continue;
+        }
+        QFile::setPermissions(aside, kOwnerOnly);
+        qWarning() << "QStringList moveSettingFilesAside(QStringList)" << path << "moved aside to" << aside;
+        moved.append(aside);
     }
-    return commonAside;
+    return moved;
+}
+
+void removeSetAsideCopies(const QString& path)
+{
+    const QString folder = BREvantNova::getStandardPath();
+    const QString pattern = (path.isEmpty() ? QStringLiteral("*") : QFileInfo(path).fileName()) + kSetAsideWord + QLatin1Char('*');
+    const QFileInfoList copies = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& copy : copies) {
+        if (!QFile::remove(copy.absoluteFilePath()))
+            qWarning() << "void removeSetAsideCopies(QString)" << "cannot remove" << copy.absoluteFilePath();
+        else
+            qInfo() << "void removeSetAsideCopies(QString)" << "removed" << copy.fileName();
+    }
 }
 
 void carryUserMadeSettings(const QString& from, const QString& to)

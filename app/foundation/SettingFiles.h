@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,18 +33,27 @@ QString backupPathOf(const QString& path);
 QStringList backupSetFilePaths();
 
 void removeSettingFile(const QString& path);
-// Replaces the backup by a verified copy of the file; false when the file is absent or the copy failed.
+// Replaces the backup by a verified copy of the file; false when the file is absent, not whole
+// (cut short, garbled, empty, or without what every file of its name holds) or the copy failed.
 bool backupSettingFile(const QString& path);
-// Replaces the file by a verified copy of its backup; the backup stays.
+// Replaces the file by a verified copy of its backup when the backup is whole; the backup stays.
 bool restoreSettingFile(const QString& path);
 bool removeBackupSettingFile(const QString& path);
 
 void backupSettingFiles();
 // Restores every file that has a backup, then drops the backups that were restored.
 void restoreSettingFiles();
-// After an unclean end without backups: renames the set's files aside so the run starts from defaults.
-// Gives the path common_setting was moved to, empty when it was not moved.
-QString moveSettingFilesAside();
+// Renames settings files that cannot be read aside as "<path>_unclean_<time>" (0600), after
+// removing every copy an earlier start set aside: one generation is kept. The secrets file is never
+// set aside. Gives the paths they were moved to.
+QStringList moveSettingFilesAside(const QStringList& paths);
+// Removes the copies set aside of one settings file, or of every file when path is empty.
+void removeSetAsideCopies(const QString& path = QString());
+// "cdn_streaming_secrets": the streaming accounts' secrets where no keyring answers.
+QString secretsSettingsFilePath();
+// Writes through a temporary name, fsyncs and renames only a copy that reads back the same;
+// false, with the file as it was, when any step fails.
+bool replaceFileVerified(const QString& path, const QByteArray& data);
 // Copies what the user made and agreed to (the licence acceptance, the consent, the language, the
 // scenes) from a common_setting set aside into the new one, so that setting files aside loses none of it.
 void carryUserMadeSettings(const QString& from, const QString& to);

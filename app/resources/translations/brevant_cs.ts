@@ -16,6 +16,18 @@
         <translation>Nastavení se nepodařilo uložit. Uvolněte místo na disku s vaší domovskou složkou; předchozí nastavení zůstává zachováno.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Nastavení se nepodařilo uložit. Uvolněte místo na disku s vaší domovskou složkou; nastavení z posledního řádného ukončení vám budou nabídnuta při příštím spuštění.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Tyto soubory nastavení nebylo možné přečíst a byly obnoveny ze zálohy: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Tyto soubory nastavení nebylo možné přečíst a nemají zálohu; byly odloženy stranou a jejich obsah začíná od výchozích hodnot: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>Uložená scéna obsahuje více zdrojů, než lze zobrazit. Nebyla načtena a zůstává na disku beze změny.</translation>
     </message>

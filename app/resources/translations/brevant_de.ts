@@ -16,6 +16,18 @@
         <translation>Ihre Einstellungen konnten nicht gespeichert werden. Geben Sie Speicherplatz auf dem Datenträger mit Ihrem Benutzerordner frei; Ihre bisherigen Einstellungen bleiben erhalten.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden. Geben Sie Speicherplatz auf dem Datenträger mit Ihrem Benutzerordner frei; beim nächsten Start werden Ihnen die Einstellungen des letzten ordnungsgemäßen Beendens wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Diese Einstellungsdateien konnten nicht gelesen werden und wurden aus ihrer Sicherung wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Diese Einstellungsdateien konnten nicht gelesen werden und haben keine Sicherung; sie wurden beiseitegelegt, und ihr Inhalt beginnt mit den Standardwerten: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>Die gespeicherte Szene enthält mehr Quellen, als angezeigt werden können. Sie wurde nicht geladen und bleibt unverändert auf dem Datenträger.</translation>
     </message>

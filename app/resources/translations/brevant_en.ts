@@ -16,6 +16,18 @@
         <translation>Your settings could not be saved. Free some space on the disk that holds your home folder; your previous settings are kept.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Your settings could not be saved. Free some space on the disk that holds your home folder; the settings of your last clean close are offered back at the next start.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>These settings files could not be read and were restored from their backup: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>These settings files could not be read and have no backup; they were moved aside, and what they held starts from the defaults: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>The saved scene holds more sources than can be shown. It was not loaded and is kept on the disk as it is.</translation>
     </message>

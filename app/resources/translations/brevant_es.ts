@@ -16,6 +16,18 @@
         <translation>No se pudo guardar la configuración. Libere espacio en el disco que contiene su carpeta personal; se conserva la configuración anterior.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>No se pudo guardar la configuración. Libere espacio en el disco que contiene su carpeta personal; en el próximo inicio se le ofrecerá la configuración del último cierre correcto.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Estos archivos de configuración no se pudieron leer y se restauraron desde su copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Estos archivos de configuración no se pudieron leer y no tienen copia de seguridad; se apartaron y su contenido vuelve a los valores predeterminados: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>La escena guardada contiene más fuentes de las que se pueden mostrar. No se cargó y se conserva tal cual en el disco.</translation>
     </message>

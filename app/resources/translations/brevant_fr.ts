@@ -16,6 +16,18 @@
         <translation>Vos paramètres n'ont pas pu être enregistrés. Libérez de l'espace sur le disque qui contient votre dossier personnel ; vos paramètres précédents sont conservés.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Vos paramètres n'ont pas pu être enregistrés. Libérez de l'espace sur le disque qui contient votre dossier personnel ; les paramètres de votre dernière fermeture normale vous seront proposés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Ces fichiers de paramètres n'ont pas pu être lus et ont été restaurés depuis leur sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Ces fichiers de paramètres n'ont pas pu être lus et n'ont pas de sauvegarde ; ils ont été mis de côté et leur contenu repart des valeurs par défaut : %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>La scène enregistrée contient plus de sources qu'il n'est possible d'afficher. Elle n'a pas été chargée et reste telle quelle sur le disque.</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>A beállításokat nem sikerült menteni. Szabadítson fel helyet a saját mappáját tartalmazó lemezen; a korábbi beállítások megmaradnak.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>A beállításokat nem sikerült menteni. Szabadítson fel helyet a saját mappáját tartalmazó lemezen; a legutóbbi szabályos kilépés beállításait a következő indításkor visszakínáljuk.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Ezeket a beállításfájlokat nem sikerült beolvasni, ezért a biztonsági másolatukból állítottuk vissza őket: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Ezeket a beállításfájlokat nem sikerült beolvasni, és nincs biztonsági másolatuk; félretettük őket, tartalmuk az alapértékekkel indul: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>A mentett jelenet több forrást tartalmaz, mint amennyi megjeleníthető. Nem lett betöltve, és változatlanul a lemezen marad.</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>Impossibile salvare le impostazioni. Libera spazio sul disco che contiene la tua cartella home; le impostazioni precedenti vengono mantenute.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Impossibile salvare le impostazioni. Libera spazio sul disco che contiene la tua cartella home; al prossimo avvio ti verranno riproposte le impostazioni dell'ultima chiusura regolare.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Questi file di impostazioni non sono leggibili e sono stati ripristinati dal loro backup: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Questi file di impostazioni non sono leggibili e non hanno un backup; sono stati messi da parte e il loro contenuto riparte dai valori predefiniti: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>La scena salvata contiene più sorgenti di quante se ne possano mostrare. Non è stata caricata e resta invariata sul disco.</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>設定を保存できませんでした。ホームフォルダーがあるディスクの空き容量を増やしてください。以前の設定はそのまま保持されます。</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>設定を保存できませんでした。ホームフォルダーがあるディスクの空き容量を増やしてください。次回の起動時に、前回正常に終了したときの設定を復元できます。</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>次の設定ファイルは読み込めなかったため、バックアップから復元しました: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>次の設定ファイルは読み込めず、バックアップもないため、別名で保管しました。内容は既定値から始まります: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>保存されたシーンには表示できる数を超えるソースが含まれています。読み込まれず、ディスク上にそのまま保持されています。</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>설정을 저장할 수 없습니다. 홈 폴더가 있는 디스크의 공간을 확보하세요. 이전 설정은 그대로 유지됩니다.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>설정을 저장할 수 없습니다. 홈 폴더가 있는 디스크의 공간을 확보하세요. 다음 시작 시 마지막으로 정상 종료했을 때의 설정을 다시 제안합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>다음 설정 파일을 읽을 수 없어 백업에서 복원했습니다: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>다음 설정 파일을 읽을 수 없고 백업도 없어 따로 옮겨 두었습니다. 해당 내용은 기본값으로 시작합니다: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>저장된 장면에 표시할 수 있는 것보다 많은 소스가 있습니다. 장면을 불러오지 않았으며 디스크에 그대로 보관됩니다.</translation>
     </message>

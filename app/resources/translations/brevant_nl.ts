@@ -16,6 +16,18 @@
         <translation>Uw instellingen konden niet worden opgeslagen. Maak ruimte vrij op de schijf met uw thuismap; uw vorige instellingen blijven behouden.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Uw instellingen konden niet worden opgeslagen. Maak ruimte vrij op de schijf met uw thuismap; bij de volgende start worden de instellingen van uw laatste normale afsluiting opnieuw aangeboden.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Deze instellingenbestanden konden niet worden gelezen en zijn hersteld uit hun reservekopie: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Deze instellingenbestanden konden niet worden gelezen en hebben geen reservekopie; ze zijn opzijgezet en hun inhoud begint bij de standaardwaarden: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>De opgeslagen scène bevat meer bronnen dan kunnen worden weergegeven. Ze is niet geladen en blijft ongewijzigd op de schijf staan.</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>Nie udało się zapisać ustawień. Zwolnij miejsce na dysku z folderem domowym; poprzednie ustawienia zostały zachowane.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Nie udało się zapisać ustawień. Zwolnij miejsce na dysku z folderem domowym; przy następnym uruchomieniu zostaną zaproponowane ustawienia z ostatniego prawidłowego zamknięcia.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Nie udało się odczytać tych plików ustawień, więc przywrócono je z kopii zapasowej: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Nie udało się odczytać tych plików ustawień i nie mają one kopii zapasowej; odłożono je na bok, a ich zawartość zaczyna się od wartości domyślnych: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>Zapisana scena zawiera więcej źródeł, niż można wyświetlić. Nie została wczytana i pozostaje na dysku bez zmian.</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>Não foi possível salvar suas configurações. Libere espaço no disco que contém sua pasta pessoal; suas configurações anteriores foram mantidas.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Não foi possível salvar suas configurações. Libere espaço no disco que contém sua pasta pessoal; na próxima inicialização, as configurações do seu último encerramento normal serão oferecidas de volta.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Estes arquivos de configuração não puderam ser lidos e foram restaurados a partir do backup: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Estes arquivos de configuração não puderam ser lidos e não têm backup; foram deixados de lado e o conteúdo deles recomeça dos valores padrão: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>A cena salva contém mais fontes do que é possível exibir. Ela não foi carregada e continua no disco como está.</translation>
     </message>

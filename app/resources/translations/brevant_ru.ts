@@ -16,6 +16,18 @@
         <translation>Не удалось сохранить настройки. Освободите место на диске с вашей домашней папкой; прежние настройки сохранены.</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>Не удалось сохранить настройки. Освободите место на диске с вашей домашней папкой; при следующем запуске будут предложены настройки последнего нормального завершения.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>Эти файлы настроек не удалось прочитать, и они восстановлены из резервной копии: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>Эти файлы настроек не удалось прочитать, а резервной копии у них нет; они отложены, и их содержимое начинается со значений по умолчанию: %1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>Сохранённая сцена содержит больше источников, чем можно показать. Она не загружена и осталась на диске без изменений.</translation>
     </message>

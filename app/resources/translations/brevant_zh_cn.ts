@@ -16,6 +16,18 @@
         <translation>无法保存您的设置。请释放主文件夹所在磁盘的空间；之前的设置已保留。</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>无法保存您的设置。请释放主文件夹所在磁盘的空间；下次启动时将重新提供上次正常关闭时的设置。</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>以下设置文件无法读取，已从备份恢复：%1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>以下设置文件无法读取且没有备份，已被移到一旁，其内容从默认值开始：%1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>保存的场景包含的来源超出了可显示的数量。该场景未加载，并按原样保留在磁盘上。</translation>
     </message>

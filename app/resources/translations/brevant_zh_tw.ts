@@ -16,6 +16,18 @@
         <translation>無法儲存您的設定。請釋放主資料夾所在磁碟的空間；先前的設定已保留。</translation>
     </message>
     <message>
+        <source>LAB_FAIL_SAVE_SETTINGS_BACKUP</source>
+        <translation>無法儲存您的設定。請釋放主資料夾所在磁碟的空間；下次啟動時將重新提供上次正常關閉時的設定。</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_RESTORED_FROM_BACKUP</source>
+        <translation>下列設定檔無法讀取，已從備份還原：%1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE</source>
+        <translation>下列設定檔無法讀取且沒有備份，已移到一旁，其內容從預設值開始：%1</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>
         <translation>儲存的場景包含的來源超出可顯示的數量。該場景未載入，並原樣保留在磁碟上。</translation>
     </message>

@@ -254,3 +254,32 @@ TEST_F(AccountStoreTest, AKeyringThatDoesNotAnswerInTimeLeavesTheSecretsToTheFil
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     store->setKeyringTimeLimit(5000);
 }
+
+// Copies set aside after an unclean end may hold the stream key: they go with the account, both
+// when the selected login is deleted and when an account is removed by its key.
+TEST_F(AccountStoreTest, RemovingAnAccountRemovesTheCopiesSetAsideThatMayHoldItsKeys)
+{
+    const struct {
+        const char* name;
+        std::function<bool(CdnStreamingManager*, const QString&)> remove;
+    } cases[] = {
+        {"the selected login deleted", [](CdnStreamingManager* s, const QString&) { return s->deleteCdnLogin(); }},
+        {"the account removed by its key", [](CdnStreamingManager* s, const QString& key) { return s->deleteCdnLoginByKey(key); }},
+    };
+    for (const auto& c : cases) {
+        const QString key = store->createCustomLoginInfo("rtmp://c/app", "aside-Key-9");
+        ASSERT_FALSE(key.isEmpty()) << c.name;
+        addAndSelect(key);
+        const QStringList aside = {"cdn_streaming_unclean_20260101-000000-000", "cdn_streaming_secrets_unclean_20260101-000000-000"};
+        for (const QString& name : aside)
+            AppTestEnvironment::writeFile(env.settingsFile(name), "[" + key.toUtf8() + "]\nStreamKey=aside-Key-9\n");
+        AppTestEnvironment::writeFile(env.settingsFile("record_setting_unclean_20260101-000000-000"), "[General]\na=1\n");
+
+        ASSERT_TRUE(c.remove(store, key)) << c.name;
+
+        for (const QString& name : aside)
+            EXPECT_FALSE(QFile::exists(env.settingsFile(name))) << c.name << " " << name.toStdString();
+        EXPECT_TRUE(QFile::exists(env.settingsFile("record_setting_unclean_20260101-000000-000"))) << c.name;
+        EXPECT_FALSE(secretBytes().contains("aside-Key-9")) << c.name;
+    }
+}

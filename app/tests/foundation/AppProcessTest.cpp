@@ -1,5 +1,8 @@
 #include "models/AVSourceController.h"
+#include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/TestAccounts.h"
+#include "support/TinyDisk.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -11,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
 
@@ -139,6 +143,7 @@ protected:
         if (!ended) {
             program.kill();
             program.waitForFinished();
+            mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
             return -1;
         }
         mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
@@ -423,28 +428,70 @@ TEST_F(AppProcessTest, SettingsDeletedDuringTheRunGetNoGeometryAndStayPrivate)
     // The settings page's reset to defaults deletes common_setting while the program runs.
     QFile::remove(env.settingsFile("common_setting"));
 
-    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.right(3000).toStdString();
     EXPECT_FALSE(log().contains("Main Window Geometry")) << log().toStdString();
     EXPECT_FALSE(setting("main_window_width").isValid());
     EXPECT_EQ(setting("finished_close").toBool(), true);
     EXPECT_EQ(modeOf(env.settingsFile("common_setting")), 0600u) << "the file that the exit writes anew";
 }
 
-TEST_F(AppProcessTest, KilledRunWithoutBackupsStartsFromDefaultsAndKeepsTheOldFilesAside)
+// An unclean end loses nothing that was written whole: only a file that does not read goes aside,
+// and the user is told which.
+TEST_F(AppProcessTest, KilledRunWithoutBackupsKeepsTheFilesThatReadAndSetsAsideOnlyTheOneThatDoesNot)
 {
     acceptAgreementBeforehand();
-    AppTestEnvironment::writeFile(env.settingsFile("cdn_streaming"), "accounts");
+    AppTestEnvironment::writeFile(env.settingsFile("record_setting"), kGoodPresets);
     QProcess crashing;
     startRunning(crashing);
+    AppTestEnvironment::writeFile(env.settingsFile("cdn_streaming"), "accounts");
     crashing.kill();
     crashing.waitForFinished();
 
-    ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(run("recovery=btnOk;settingsrepaired=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
     EXPECT_FALSE(log().contains("recovery shown"));
-    const QStringList aside = QDir(env.settingsFolder()).entryList({"cdn_streaming_unclean_*"}, QDir::Files);
+    EXPECT_TRUE((log() + mLastStderr).contains("test answers: settingsrepaired shown")) << "the user is told";
+    EXPECT_TRUE(log().contains(QRegularExpression("cdn_streaming\\S* moved aside to"))) << log().toStdString();
+    const QStringList aside = QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1) << QDir(env.settingsFolder()).entryList().join(' ').toStdString();
+    EXPECT_TRUE(aside.first().startsWith("cdn_streaming_unclean_"));
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile(aside.first())), QByteArray("accounts"));
-    EXPECT_FALSE(QFileInfo::exists(env.settingsFile("cdn_streaming")));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("record_setting")), kGoodPresets);
+    EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
+}
+
+// A settings file damaged after a clean close comes back from its backup, and the user is told;
+// the next clean close then backs up the file restored, never defaults.
+TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBackupWithANotice)
+{
+    acceptAgreementBeforehand();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("user_language", "de_DE");
+    ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
+    const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+    ASSERT_TRUE(backup.contains("user_language=de_DE")) << backup.toStdString();
+
+    const QByteArray whole = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    const struct {
+        const char* name;
+        QByteArray damaged;
+    } cases[] = {
+        {"truncated", whole.left(whole.size() / 2)},
+        {"garbled", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) + whole.mid(40)},
+        {"emptied", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppTestEnvironment::writeFile(env.settingsFile("common_setting"), c.damaged);
+        ASSERT_EQ(run("agreement=btnCancel;settingsrepaired=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
+        const QString everything = log() + mLastStderr;
+        EXPECT_TRUE(everything.contains("test answers: settingsrepaired shown")) << everything.toStdString();
+        EXPECT_TRUE(log().contains("restored from its backup")) << log().toStdString();
+        EXPECT_FALSE(everything.contains("agreement shown")) << "the licence was accepted before";
+        EXPECT_EQ(setting("user_language").toString(), "de_DE");
+        EXPECT_EQ(setting("finished_close").toBool(), true);
+        const QByteArray backupNow = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+        EXPECT_TRUE(backupNow.contains("user_language=de_DE")) << backupNow.toStdString();
+        EXPECT_TRUE(backupNow.contains("check_License_agressment_version=1")) << backupNow.toStdString();
+    }
 }
 
 TEST_F(AppProcessTest, SecondInstanceEndsWithoutTouchingTheFirstOnesLog)
@@ -638,8 +685,239 @@ TEST_F(AppProcessTest, AKillOnTheFirstDayKeepsTheLicenceAndTheScene)
         EXPECT_EQ(storedScene().size(), 2);
         EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
     }
-    EXPECT_EQ(QDir(env.settingsFolder()).entryList({"common_setting_unclean_*"}, QDir::Files).size(), 1)
-        << "the damaged settings stay aside for the user";
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files), QStringList())
+        << "settings written whole are never set aside";
+}
+
+namespace {
+
+// The entry of the recordings list that names a file, empty when there is none.
+QVariantMap entryOfFile(const QString& list, const QString& file)
+{
+    QSettings settings(list, QSettings::IniFormat);
+    for (const QString& key : settings.childGroups()) {
+        settings.beginGroup(key);
+        const QString named = settings.value("Path").toString() + settings.value("Name").toString() + "." +
+                              settings.value("Format").toString();
+        QVariantMap values;
+        for (const QString& name : settings.childKeys())
+            values.insert(name, settings.value(name));
+        settings.endGroup();
+        if (named == file)
+            return values;
+    }
+    return {};
+}
+
+// The time of the last video packet in the file, as ffprobe reads it; -1 when it reads none.
+double lastVideoPacketSeconds(const QString& file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts_time", "-of",
+                              "csv=p=0", file});
+    if (!ffprobe.waitForFinished(30000))
+        return -1;
+    double last = -1;
+    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
+        bool number = false;
+        const double seconds = line.trimmed().toDouble(&number);
+        if (number)
+            last = std::max(last, seconds);
+    }
+    return last;
+}
+
+int secondsOf(const QString& length)
+{
+    const QStringList parts = length.split(':');
+    return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() : -1;
+}
+
+} // namespace
+
+// A user's setup on the first day or after clean closes: a scene, a streaming destination, record
+// qualities and a record folder. A recording runs, the program is killed, and it starts again.
+class KilledWhileRecording : public AppProcessTest {
+protected:
+    void SetUp() override
+    {
+        AppProcessTest::SetUp();
+        storeCanvasOfTwoSources();
+        mPlatform = QStringLiteral("xcb");
+        if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty())
+            GTEST_SKIP() << "xdotool or Xvfb is not installed: the record button cannot be clicked";
+        startPrivateDisplay();
+        records = env.useRecordsFolder();
+        TestAccounts::use({{"ServerUrl", "rtmp://127.0.0.1:1935/live"}, {"StreamKey", "k-4711"}});
+    }
+
+    // The files the user made, as they are now.
+    QMap<QString, QByteArray> setup() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const char* name : {"record_setting", "cdn_streaming", "cdn_streaming_secrets"})
+            files[name] = AppTestEnvironment::readFile(env.settingsFile(name));
+        return files;
+    }
+
+    void TearDown() override
+    {
+        if (mDisplay.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(mDisplay.processId()), SIGTERM);
+        if (!mDisplay.waitForFinished(10000)) {
+            mDisplay.kill();
+            mDisplay.waitForFinished();
+        }
+    }
+
+    // An X server of this test alone, so that the pointer clicks no other test's window.
+    void startPrivateDisplay()
+    {
+        // Without -noreset the server resets when its last client goes, and refuses the next one meanwhile.
+        mDisplay.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+        ASSERT_TRUE(mDisplay.waitForStarted(10000));
+        QDeadlineTimer deadline(20000);
+        while (!mDisplay.canReadLine() && !deadline.hasExpired())
+            mDisplay.waitForReadyRead(500);
+        const QByteArray number = mDisplay.readLine().trimmed();
+        ASSERT_FALSE(number.isEmpty()) << "Xvfb gave no display number";
+        mExtraVariables["DISPLAY"] = ":" + QString::fromLatin1(number);
+        // The number comes before the server may take connections: wait until one is answered.
+        QDeadlineTimer answered(20000);
+        while (!xdotool({"getmouselocation"})) {
+            ASSERT_FALSE(answered.hasExpired() || mDisplay.state() == QProcess::NotRunning)
+                << "Xvfb on " << number.toStdString() << " answers no client: " << mDisplay.readAllStandardError().toStdString();
+            QThread::msleep(100);
+        }
+    }
+
+    // Runs xdotool on the private display; true when it succeeded.
+    bool xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("DISPLAY", mExtraVariables.value("DISPLAY"));
+        tool.setProcessEnvironment(variables);
+        tool.start("xdotool", arguments);
+        const bool done = tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+        if (!done && tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+        return done;
+    }
+
+    // Clicks the main window's button where the program says it lies on the screen.
+    bool clickButton(const QString& name, const QString& trigger)
+    {
+        AppTestEnvironment::writeFile(trigger, "");
+        const QRegularExpression place("test answers: " + name + " centre at (\\d+),(\\d+)");
+        QRegularExpressionMatch found;
+        QDeadlineTimer deadline(20000);
+        while (!(found = place.match(log())).hasMatch()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        const bool clicked = xdotool({"mousemove", found.captured(1), found.captured(2), "click", "1"});
+        EXPECT_TRUE(clicked) << "xdotool could not click at " << found.captured(0).toStdString();
+        return clicked;
+    }
+
+    // Records for a few seconds from the window, kills the program and gives the recording's file.
+    QString recordThenKill(const QString& answers)
+    {
+        const QString trigger = env.root() + "/locate-record";
+        QProcess killed;
+        startRunning(killed, answers + ";mainwindow=locate-when:btnRecord@" + trigger);
+        if (!waitForLog("run graph finished!!") || !clickButton("btnRecord", trigger)) {
+            ADD_FAILURE() << "the record button was not clicked\n" << log().right(2000).toStdString();
+            return QString();
+        }
+        QString file;
+        QDeadlineTimer deadline(30000);
+        while (file.isEmpty() && !deadline.hasExpired()) {
+            QThread::msleep(100);
+            const QStringList found = QDir(records).entryList(QDir::Files);
+            if (!found.isEmpty() && !entryOfFile(PlaybackListManager::filePath(), records + found.first()).isEmpty())
+                file = records + found.first();
+        }
+        // Some seconds of picture in the file, as a user's recording would hold, however slow the machine.
+        QDeadlineTimer recorded(90000);
+        while (!file.isEmpty() && lastVideoPacketSeconds(file) < 4 && !recorded.hasExpired())
+            QThread::msleep(500);
+        killed.kill();
+        killed.waitForFinished();
+        QFile::remove(trigger);
+        if (file.isEmpty())
+            QFile::copy(logPath(), QStringLiteral("/tmp/killed-while-recording-%1.log").arg(QCoreApplication::applicationPid()));
+        return file;
+    }
+
+    // Starts again with the answers and closes; the recording's entry afterwards.
+    QVariantMap restartAndClose(const QString& answers, const QString& file)
+    {
+        QProcess program;
+        startRunning(program, answers + ";" + closedByTheTest());
+        EXPECT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+        return entryOfFile(PlaybackListManager::filePath(), file);
+    }
+
+    void expectListedWithItsLength(const QVariantMap& entry, const QString& file)
+    {
+        ASSERT_FALSE(entry.isEmpty()) << "the recording is listed: " << file.toStdString() << "\n"
+                                      << log().right(3000).toStdString();
+        EXPECT_EQ(entry.value("Size").toString(), PlaybackListManager::convertVideoSize(QFileInfo(file).size()));
+        const double held = lastVideoPacketSeconds(file);
+        EXPECT_GE(held, 3.0) << "what the killed recording kept";
+        EXPECT_NEAR(secondsOf(entry.value("Length").toString()), held, 1.0) << entry.value("Length").toString().toStdString();
+    }
+
+    // The log lines that mention one of the words, for a failure's message.
+    QString linesAbout(const QStringList& words) const
+    {
+        QStringList found;
+        for (const QString& line : log().split('\n')) {
+            if (std::any_of(words.begin(), words.end(), [&line](const QString& word) { return line.contains(word); }))
+                found << line;
+        }
+        return found.mid(std::max(0, int(found.size()) - 60)).join('\n');
+    }
+
+    QString records;
+    QProcess mDisplay;
+};
+
+TEST_F(KilledWhileRecording, OnTheFirstDayTheSetupStaysAndTheRecordingIsListedWithItsLength)
+{
+    const QString file = recordThenKill(kAcceptAgreement);
+    ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink"}).toStdString();
+    const QMap<QString, QByteArray> before = setup();
+
+    const QVariantMap entry = restartAndClose("agreement=btnCancel;recovery=btnCancel", file);
+    EXPECT_FALSE(log().contains("recovery shown")) << "no backups yet";
+    EXPECT_FALSE(log().contains("settingsrepaired shown"));
+    EXPECT_EQ(setup(), before) << "destination and qualities stay";
+    EXPECT_EQ(QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value("CurrentRecordPath").toString(), records);
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files), QStringList());
+    EXPECT_EQ(storedScene().size(), 2);
+    expectListedWithItsLength(entry, file);
+}
+
+TEST_F(KilledWhileRecording, AfterCleanClosesTheRecordingIsListedWithItsLengthWhateverTheAnswer)
+{
+    for (const char* answer : {"btnCancel", "btnOk"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_EQ(run(kAcceptAgreement + ";mainwindow=close"), 0) << mLastStderr.toStdString();
+        const QString file = recordThenKill(QString());
+        ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink"}).toStdString();
+        const QVariantMap entry = restartAndClose(QStringLiteral("recovery=") + answer, file);
+        EXPECT_TRUE(log().contains("recovery shown")) << log().right(3000).toStdString();
+        expectListedWithItsLength(entry, file);
+        QDir(records).removeRecursively();
+        QDir().mkpath(records);
+    }
 }
 
 // A display that does not exist: the program says why and ends with a failure, not an abort.
@@ -735,12 +1013,56 @@ TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWe
     EXPECT_TRUE((log() + mLastStderr).contains("test answers: settingsnotsaved shown")) << "the user is told";
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
 
-    // The run ended cleanly, though its settings could not be kept: the next start offers no recovery.
+    // The settings could not be kept: the run mark stays, so that the next start offers the backups.
     ASSERT_TRUE(QDir(env.settingsFile("common_setting")).removeRecursively());
     acceptAgreementBeforehand();
     ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0) << mLastStderr.toStdString();
-    EXPECT_FALSE(log().contains("recovery shown")) << log().toStdString();
-    EXPECT_FALSE(log().contains("did not end cleanly"));
+    EXPECT_TRUE(log().contains("did not end cleanly")) << log().toStdString();
+    EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
+}
+
+// The disk fills while the program runs, and it closes: the settings keep what they held, their
+// backups stay, and the next start offers them, with the licence and the scene still there.
+TEST_F(AppProcessTest, AFullDiskAtTheCloseLeavesTheSettingsAndTheirBackupsWhole)
+{
+    TinyDisk disk(env.settingsFolder(), 512);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    writeLogLevel(kEveryLevel);
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
+    const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+    ASSERT_TRUE(backup.contains("check_License_agressment_version=1")) << backup.toStdString();
+
+    QProcess program;
+    startRunning(program, "settingsnotsaved=accept;" + closedByTheTest());
+    const QByteArray running = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+
+    const QByteArray closed = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    EXPECT_TRUE(closed.contains("check_License_agressment_version=1")) << closed.size() << " bytes";
+    EXPECT_EQ(storedScene().size(), 2);
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
+    EXPECT_TRUE(QFileInfo::exists(env.settingsFile("run_in_progress"))) << "the run mark stays when the save failed";
+    const QString everything = log() + mLastStderr;
+    EXPECT_TRUE(everything.contains("test answers: settingsnotsaved shown")) << log().right(4000).toStdString();
+    EXPECT_FALSE(log().contains("backup configuration file!"));
+    if (log().contains("previous copy kept")) {
+        EXPECT_EQ(closed, running) << "\"kept\" is said of the copy that was put back";
+    }
+
+    disk.makeRoom();
+    QProcess next;
+    startRunning(next, "agreement=btnCancel;settingsrepaired=accept;recovery=btnCancel;" + closedByTheTest());
+    EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
+    EXPECT_FALSE(log().contains("agreement shown"));
+    ASSERT_EQ(closeMainWindow(next), 0) << mLastStderr.toStdString();
+    EXPECT_EQ(storedScene().size(), 2);
+    const QByteArray backupAfter = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
+    EXPECT_TRUE(backupAfter.contains("check_License_agressment_version=1")) << backupAfter.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(env.settingsFile("run_in_progress")));
 }
 
 #include "AppProcessTest.moc"

@@ -11,10 +11,18 @@
 #include <functional>
 #include <map>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QStringList kSixFiles = {"common_setting", "record_setting", "cdn_streaming",
                                "playback_list", "PostEditing", "PerformaceTest"};
+
+// A settings file as the program writes it, holding one marker value.
+QByteArray whole(const char* marker)
+{
+    return QByteArray("[General]\nfinished_close=false\nmarker=") + marker + "\n";
+}
 
 // What lies in the settings folder: file name -> content.
 using Folder = std::map<QString, QByteArray>;
@@ -84,18 +92,18 @@ TEST_F(SettingFilesTest, SetOperations)
         Folder after;
     } cases[] = {
         {"backup copies each present file and replaces older backups",
-         {{"common_setting", "c2"}, {"common_setting_backup", "c1 and more"}, {"PerformaceTest", "p"}},
+         {{"common_setting", whole("c2")}, {"common_setting_backup", whole("c1 and more")}, {"PerformaceTest", whole("p")}},
          [] { backupSettingFiles(); },
-         {{"common_setting", "c2"}, {"common_setting_backup", "c2"}, {"PerformaceTest", "p"},
-          {"PerformaceTest_backup", "p"}}},
+         {{"common_setting", whole("c2")}, {"common_setting_backup", whole("c2")}, {"PerformaceTest", whole("p")},
+          {"PerformaceTest_backup", whole("p")}}},
         {"restore with only the playback_list backup restores that file and drops its backup",
-         {{"common_setting", "c"}, {"playback_list", "new"}, {"playback_list_backup", "old"}},
+         {{"common_setting", whole("c")}, {"playback_list", whole("new")}, {"playback_list_backup", whole("old")}},
          [] { restoreSettingFiles(); },
-         {{"common_setting", "c"}, {"playback_list", "old"}}},
+         {{"common_setting", whole("c")}, {"playback_list", whole("old")}}},
         {"restore brings back a file that was gone",
-         {{"cdn_streaming_backup", "accounts"}, {"record_setting_backup", "presets"}},
+         {{"cdn_streaming_backup", whole("accounts")}, {"record_setting_backup", whole("presets")}},
          [] { restoreSettingFiles(); },
-         {{"cdn_streaming", "accounts"}, {"record_setting", "presets"}}},
+         {{"cdn_streaming", whole("accounts")}, {"record_setting", whole("presets")}}},
         {"reset to defaults removes common_setting, record_setting, PerformaceTest and their backups",
          {{"common_setting", "c"}, {"common_setting_backup", "c"}, {"record_setting", "r"},
           {"cdn_streaming", "s"}, {"cdn_streaming_backup", "s"}, {"playback_list", "l"},
@@ -139,50 +147,60 @@ TEST_F(SettingFilesTest, FolderWithASettingsNameIsNeitherCopiedNorDeleted)
 {
     QDir().mkpath(env.settingsFile("record_setting"));
     EXPECT_FALSE(backupSettingFile(env.settingsFile("record_setting")));
-    moveSettingFilesAside();
+    moveSettingFilesAside({env.settingsFile("record_setting")});
     EXPECT_TRUE(QFileInfo(env.settingsFile("record_setting")).isDir());
     EXPECT_FALSE(QFileInfo::exists(env.settingsFile("record_setting_backup")));
 }
 
-TEST_F(SettingFilesTest, UncleanEndWithoutBackupsMovesTheFilesAsideInsteadOfDeletingThem)
+TEST_F(SettingFilesTest, FilesSetAsideKeepTheirContentAndOnlyTheLastGeneration)
 {
-    for (const QString& name : kSixFiles)
+    put({{"record_setting_unclean_20200101-000000-000", "older"}, {"cdn_streaming_unclean_20200101-000000-000", "older"}});
+    QStringList paths;
+    for (const QString& name : kSixFiles) {
         put({{name, name.toUtf8()}});
-    put({{"PostEditing_backup", "kept"}});
+        paths << env.settingsFile(name);
+    }
+    put({{"PostEditing_backup", "kept"}, {"cdn_streaming_secrets", "[k]\nStreamKey=s\n"}});
 
-    moveSettingFilesAside();
+    const QStringList moved = moveSettingFilesAside(paths + QStringList{env.settingsFile("cdn_streaming_secrets")});
 
+    EXPECT_EQ(moved.size(), kSixFiles.size());
     const QStringList left = QDir(env.settingsFolder()).entryList(QDir::Files);
     for (const QString& name : kSixFiles) {
         EXPECT_FALSE(left.contains(name)) << name.toStdString();
         const QStringList aside = left.filter(QRegularExpression("^" + name + "_unclean_"));
-        ASSERT_EQ(aside.size(), 1) << name.toStdString();
+        ASSERT_EQ(aside.size(), 1) << name.toStdString() << ": one generation only";
         EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile(aside.first())), name.toUtf8());
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(env.settingsFile(aside.first())).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << name.toStdString();
     }
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("PostEditing_backup")), QByteArray("kept"));
+    EXPECT_TRUE(left.contains("cdn_streaming_secrets")) << "a secrets file is never set aside";
+    EXPECT_TRUE(left.filter("cdn_streaming_secrets_unclean_").isEmpty());
 }
 
 TEST_F(SettingFilesTest, FailedBackupKeepsTheOldBackupAndReportsFailure)
 {
-    put({{"cdn_streaming", "new accounts"}, {"cdn_streaming_backup", "old accounts"}});
+    put({{"cdn_streaming", whole("new accounts")}, {"cdn_streaming_backup", whole("old accounts")}});
     // Something in the way of the temporary copy makes the copy fail.
     QDir().mkpath(env.settingsFile("cdn_streaming_backup.tmp"));
 
     EXPECT_FALSE(backupSettingFile(env.settingsFile("cdn_streaming")));
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming_backup")), QByteArray("old accounts"));
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming")), QByteArray("new accounts"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming_backup")), whole("old accounts"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming")), whole("new accounts"));
 }
 
 TEST_F(SettingFilesTest, FailedRestoreKeepsBothTheFileAndItsBackup)
 {
-    put({{"cdn_streaming", "damaged"}, {"cdn_streaming_backup", "accounts"}, {"playback_list_backup", "list"}});
+    put({{"cdn_streaming", "damaged"}, {"cdn_streaming_backup", whole("accounts")}, {"playback_list_backup", whole("list")}});
     QDir().mkpath(env.settingsFile("cdn_streaming.tmp"));
 
     restoreSettingFiles();
 
     EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming")), QByteArray("damaged"));
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming_backup")), QByteArray("accounts"));
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("playback_list")), QByteArray("list"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming_backup")), whole("accounts"));
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("playback_list")), whole("list"));
     EXPECT_FALSE(QFileInfo::exists(env.settingsFile("playback_list_backup")));
 }
 
@@ -199,7 +217,7 @@ TEST_F(SettingFilesTest, SettingsFilesAndBackupsAreReadableByTheUserOnly)
     EXPECT_EQ(QFileInfo(env.settingsFolder()).permissions() & mask, ownerOnly | QFileDevice::ExeOwner);
 
     // A file that another writer created for everyone to read is closed at its next backup.
-    put({{"cdn_streaming", "stream key"}});
+    put({{"cdn_streaming", whole("stream key")}});
     QFile::setPermissions(env.settingsFile("cdn_streaming"), ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     ASSERT_TRUE(backupSettingFile(env.settingsFile("cdn_streaming")));
     EXPECT_EQ(QFileInfo(env.settingsFile("cdn_streaming")).permissions() & mask, ownerOnly);

@@ -1,0 +1,110 @@
+#include "foundation/SettingsFileCheck.h"
+#include "foundation/VerifiedSettingsFile.h"
+#include "support/AppTestEnvironment.h"
+#include "support/TinyDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class VerifiedSettingsFileTest : public testing::Test {
+protected:
+    QString path() const { return env.settingsFile("common_setting"); }
+    AppTestEnvironment env;
+};
+
+} // namespace
+
+TEST_F(VerifiedSettingsFileTest, ASyncIsWrittenOnlyWhenTheFileReadsBackWithEveryValue)
+{
+    const struct {
+        const char* name;
+        // What happens to the file between the start of the run and the sync.
+        std::function<void(const QString&)> meanwhile;
+        VerifiedSettingsFile::Outcome outcome;
+        // The language the file holds afterwards; null when there is no file.
+        const char* language;
+    } cases[] = {
+        {"nothing in the way", [](const QString&) {}, VerifiedSettingsFile::Outcome::Written, "de_DE"},
+        {"another writer adds a value", [](const QString& file) { QSettings(file, QSettings::NativeFormat).setValue("other", 1); },
+         VerifiedSettingsFile::Outcome::Written, "de_DE"},
+        {"the file deleted during the run", [](const QString& file) { QFile::remove(file); },
+         VerifiedSettingsFile::Outcome::Written, "de_DE"},
+        {"a folder in the way of the file",
+         [](const QString& file) {
+             QFile::remove(file);
+             QDir().mkpath(file + "/in-the-way");
+         },
+         VerifiedSettingsFile::Outcome::Lost, nullptr},
+    };
+    for (const auto& c : cases) {
+        QDir(env.settingsFolder()).removeRecursively();
+        QFile::remove(path());
+        {
+            QSettings settings(path(), QSettings::NativeFormat);
+            settings.setValue("finished_close", false);
+            settings.setValue("user_language", "fr_FR");
+            VerifiedSettingsFile verified(settings);
+            ASSERT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written) << c.name;
+            c.meanwhile(path());
+            settings.setValue("user_language", "de_DE");
+            EXPECT_EQ(verified.sync(), c.outcome) << c.name;
+        }
+        const QByteArray file = AppTestEnvironment::readFile(path());
+        if (c.language)
+            EXPECT_TRUE(file.contains(QByteArray("user_language=") + c.language + "\n")) << c.name << file.toStdString();
+        else
+            EXPECT_TRUE(QFileInfo(path()).isDir()) << c.name;
+    }
+}
+
+TEST_F(VerifiedSettingsFileTest, AFileDeletedWithNothingLeftToWriteIsNoFailure)
+{
+    QSettings settings(path(), QSettings::NativeFormat);
+    settings.setValue("finished_close", false);
+    VerifiedSettingsFile verified(settings);
+    ASSERT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
+    // The reset to defaults deletes the file during the run.
+    QFile::remove(path());
+    EXPECT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
+    EXPECT_FALSE(QFileInfo::exists(path()));
+}
+
+// On a full disk Qt 6.4 can rename an empty temporary file over the settings and report success:
+// the file keeps its last whole content, and takes new values once there is room again.
+TEST_F(VerifiedSettingsFileTest, OnADiskWithOneFreeBlockTheFileKeepsItsLastWholeContent)
+{
+    TinyDisk disk(env.settingsFolder(), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    QSettings settings(path(), QSettings::NativeFormat);
+    settings.setValue("check_License_agressment_version", 1);
+    settings.setValue("finished_close", false);
+    settings.setValue("scene", QString(6000, QLatin1Char('s')));
+    VerifiedSettingsFile verified(settings);
+    ASSERT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
+    const QByteArray whole = AppTestEnvironment::readFile(path());
+    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        settings.setValue("main_window_x", attempt);
+        EXPECT_NE(verified.sync(), VerifiedSettingsFile::Outcome::Written);
+        EXPECT_EQ(AppTestEnvironment::readFile(path()).size(), whole.size());
+        EXPECT_EQ(AppTestEnvironment::readFile(path()), whole);
+    }
+
+    disk.makeRoom();
+    settings.setValue("main_window_x", 7);
+    EXPECT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
+    const QByteArray written = AppTestEnvironment::readFile(path());
+    EXPECT_TRUE(written.contains("main_window_x=7")) << written.left(200).toStdString();
+    EXPECT_TRUE(written.contains("check_License_agressment_version=1"));
+}
