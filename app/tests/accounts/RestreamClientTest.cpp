@@ -2,6 +2,8 @@
 
 #include "SignInFixture.h"
 
+#include "KivoWebCore/KivoPkce.h"
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -111,7 +113,14 @@ TEST_F(RestreamClientTest, SignsInAndFetchesProfileKeyAndIngest)
     ASSERT_TRUE(client.login());
     const QList<KivoHttpRequest> exchange = fake->requestsTo("/oauth/token");
     ASSERT_EQ(exchange.size(), 1);
-    EXPECT_EQ(formKeys(exchange.first().body), QStringList({"client_id", "client_secret", "grant_type", "redirect_uri", "code"}));
+    EXPECT_EQ(formKeys(exchange.first().body),
+              QStringList({"client_id", "client_secret", "grant_type", "redirect_uri", "code", "code_verifier"}));
+    // The proof key: the challenge in the browser's address is the hash of the verifier exchanged.
+    ASSERT_EQ(browser.opened.size(), 1);
+    const QUrlQuery consent(browser.opened.first());
+    EXPECT_EQ(consent.queryItemValue("code_challenge_method"), "S256");
+    EXPECT_EQ(consent.queryItemValue("code_challenge"),
+              KivoPkce::challengeOf(QUrlQuery(QString::fromUtf8(exchange.first().body)).queryItemValue("code_verifier")));
 
     QList<QPair<bool, int>> calls;
     client.requestStreamingInfo([&](bool ok, int code) { calls.append({ok, code}); });
