@@ -38,6 +38,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -379,6 +380,63 @@ TEST_F(AccountsEndToEnd, YoutubePickedWhileItsSiteFailsShowsTheNetworkMessageThe
     EXPECT_EQ(log.filter("test answers: cdn-network-error shown").size(), 1);
     EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
     EXPECT_TRUE(storedGroups().isEmpty());
+    window->close();
+    window.reset();
+}
+
+// Escape on the Login box, the user's other way to close it, ends the sign-in like Cancel: "+" comes
+// back and a redirect that arrives later finds nobody listening and signs nobody in.
+TEST_F(AccountsEndToEnd, EscapeOnTheLoginBoxEndsTheSignIn)
+{
+    KivoFakeService site;
+    ASSERT_TRUE(site.isListening());
+    site.route("GET", "/", 200, "<html></html>");
+    site.route("POST", "/oauth2/v4/token", 200, R"({"access_token":"late-access","refresh_token":"late-refresh"})");
+    QSettings common(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    for (const KIVCdnSettings::Entry& host : {KIVCdnSettings::YoutubeAccountsHost, KIVCdnSettings::YoutubeApiHost})
+        common.setValue(QLatin1String(host.key), site.baseUrl());
+    common.sync();
+    QList<QUrl> opened;
+    KIVCdnClient::setBrowserOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+
+    auto window = std::make_unique<MainWindow>();
+    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
+    window->resize(1300, 950);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
+    auto* add = window->findChild<QPushButton*>("btnAddCdn");
+    ASSERT_NE(add, nullptr);
+    whenShown<DialogCdn>([](DialogCdn* picker) {
+        picker->findChild<QPushButton*>("btnYoutube")->click();
+        picker->findChild<QPushButton*>("btnCdnLogin")->click();
+    });
+    bool escaped = false;
+    whenShown<DialogCdnLogin>([&](DialogCdnLogin* wait) {
+        QTest::keyClick(wait, Qt::Key_Escape);
+        escaped = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000));
+    add->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return escaped; }, 20000)) << "the sign-in wait shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000)) << "the sign-in ended with the box";
+    ASSERT_EQ(opened.size(), 1);
+
+    const QString state = QUrlQuery(opened.first()).queryItemValue("state", QUrl::FullyDecoded);
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, quint16(QUrl(state).port()));
+    if (late.waitForConnected(5000)) {
+        late.write("GET /" + state.section('/', 3).toLatin1() + "?code=late-code&state=" + QUrl::toPercentEncoding(state) +
+                   " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        (void)QTest::qWaitFor([&] { return late.state() != QAbstractSocket::ConnectedState; }, 10000);
+        EXPECT_FALSE(late.readAll().startsWith("HTTP/1.1 200")) << "the late redirect is refused";
+    }
+    QTest::qWait(500);
+    EXPECT_TRUE(site.requestsTo("/oauth2/v4/token").isEmpty()) << "no late code is exchanged";
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    KIVCdnClient::setBrowserOpener({});
     window->close();
     window.reset();
 }
