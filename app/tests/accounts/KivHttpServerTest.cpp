@@ -137,6 +137,26 @@ TEST_F(KivHttpServerTest, TheSuccessPageStandsAloneAndSaysTheSignInIsComplete)
         EXPECT_FALSE(page.contains(QLatin1String(outside))) << outside;
 }
 
+// Another local process that holds every place of the listener locks no sign-in out: the browser's
+// redirect is answered in the place of the oldest connection that sent no request.
+TEST_F(KivHttpServerTest, ARedirectGetsThroughWhileAnotherProcessHoldsEveryPlace)
+{
+    const QString state = server.beginSignIn();
+    ASSERT_FALSE(state.isEmpty());
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    runBesideEventLoop([&] {
+        for (int i = 0; i < 16; ++i) {
+            holders.push_back(std::make_unique<QTcpSocket>());
+            holders.back()->connectToHost(QHostAddress::LocalHost, server.port());
+            holders.back()->waitForConnected(5000);
+        }
+    });
+    const auto [forwarded, answer] = send({redirect(token(state), "code=mine", state)}, server.port());
+    EXPECT_EQ(statusOf(answer), 200);
+    EXPECT_EQ(forwarded.size(), 1);
+    runBesideEventLoop([&] { holders.clear(); });
+}
+
 TEST_F(KivHttpServerTest, FailsOnAHeldPort)
 {
     QTcpServer holder;
