@@ -149,6 +149,16 @@ protected:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
 
+    // The main window as the user sees it, its canvas without a preview of its own.
+    static std::unique_ptr<MainWindow> openWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
+        window->resize(1300, 950);
+        window->show();
+        return window;
+    }
+
     void select(const QString& account)
     {
         store->insertCdnLoginGroupKey(account);
@@ -177,10 +187,7 @@ TEST_F(AccountsEndToEnd, TheStoredAccountsAreListedAndTheSelectedOneStreamsUnder
     storeAccounts();
     ASSERT_EQ(keyring.lookup(customAccount, "StreamKey"), kKey);
 
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
 
     auto* combo = window->findChild<QComboBox*>("cbCdnSelect");
@@ -224,10 +231,7 @@ TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemoval
     const char* const key = "user-Key-57";
     qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept;cdn-remove=btnLogoutConfirm;cdn-signout-unconfirmed=accept");
     const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.port);
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
     MainPage& page = window->getMainPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
@@ -331,10 +335,7 @@ TEST_F(AccountsEndToEnd, YoutubePickedWhileItsSiteFailsShowsTheNetworkMessageThe
     } browser;
     const QList<QUrl>& opened = browser.opened;
 
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
     auto* add = window->findChild<QPushButton*>("btnAddCdn");
     ASSERT_NE(add, nullptr);
@@ -402,10 +403,7 @@ TEST_F(AccountsEndToEnd, EscapeOnTheLoginBoxEndsTheSignIn)
         return true;
     });
 
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
     auto* add = window->findChild<QPushButton*>("btnAddCdn");
     ASSERT_NE(add, nullptr);
@@ -460,10 +458,7 @@ TEST_F(AccountsEndToEnd, TheTwitchBandwidthTestStreamsToTheIngestAndShowsAPositi
     common.sync();
     select(store->createTwitchLoginInfo("tw", ingestUrl, key, "tt-9"));
 
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
     MainPage& page = window->getMainPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
