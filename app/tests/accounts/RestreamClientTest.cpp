@@ -209,4 +209,23 @@ TEST_F(RestreamClientTest, TheChatSocketSubscribesAndFiresKeywords)
     expectLogHoldsNone({"\"token\":\"T\"", "\"token\":\"T2\""});
 }
 
+// A chat event far longer than any chat message is dropped unread and the ones after it still
+// come; a message past what the socket takes closes the connection instead of gathering in memory.
+TEST_F(RestreamClientTest, OversizedChatEventsAreDropped)
+{
+    KIVCdnRestream client;
+    client.updateTokens("T", "R", [](bool, int) {});
+    ASSERT_TRUE(waitUntil([&] { return chat->frames.size() == 1; }));
+    QSignalSpy messages(&client, &KIVCdnRestream::messageDidUpdate);
+    chat->send(chatEvent("1800", "viewer", QString(100 * 1024, QLatin1Char('a'))));
+    chat->send(chatEvent("1801", "viewer", "small"));
+    ASSERT_TRUE(waitUntil([&] { return messages.size() == 1; }));
+    EXPECT_EQ(messages.first().at(2).toString(), "small");
+
+    chat->send(chatEvent("1802", "viewer", QString(1024 * 1024, QLatin1Char('b'))));
+    ASSERT_TRUE(waitUntil([&] { return chat->closeCodes.size() == 1; }));
+    EXPECT_EQ(chat->closeCodes.first(), QWebSocketProtocol::CloseCodeTooMuchData);
+    EXPECT_EQ(messages.size(), 1);
+}
+
 } // namespace
