@@ -142,6 +142,16 @@ protected:
     }
     void TearDown() override { KivGstListenerSettings::setRtspAccess({}); }
 
+    // The access of the cases with credentials: user "viewer", password "s3cret-word".
+    static void setViewerAccess(const QString& address)
+    {
+        KivGstListenerAccess access;
+        access.bindAddress = address;
+        access.user = QStringLiteral("viewer");
+        access.password = QStringLiteral("s3cret-word");
+        KivGstListenerSettings::setRtspAccess(access);
+    }
+
     // Mounts "/live" over shared-memory sockets in `folder`, fed with test media.
     void serve(const QString& folder)
     {
@@ -177,11 +187,7 @@ TEST_F(RtspServing, ServesSharedMemoryStreamsFromAFolderWithASpaceAndABang)
 
 TEST_F(RtspServing, CredentialsAreAskedForOnTheConfiguredAddress)
 {
-    KivGstListenerAccess access;
-    access.bindAddress = QStringLiteral("127.0.0.1");
-    access.user = QStringLiteral("viewer");
-    access.password = QStringLiteral("s3cret-word");
-    KivGstListenerSettings::setRtspAccess(access);
+    setViewerAccess(QStringLiteral("127.0.0.1"));
     QTemporaryDir folder;
     serve(folder.path());
     EXPECT_EQ(listeningAddress(mPort), QStringLiteral("0100007F"));
@@ -223,11 +229,7 @@ TEST_F(RtspServing, AnAddressForOtherMachinesNeedsCredentials)
         EXPECT_EQ(listeningAddress(port), QString());
     }
 
-    KivGstListenerAccess access;
-    access.bindAddress = QStringLiteral("0.0.0.0");
-    access.user = QStringLiteral("viewer");
-    access.password = QStringLiteral("s3cret-word");
-    KivGstListenerSettings::setRtspAccess(access);
+    setViewerAccess(QStringLiteral("0.0.0.0"));
     QTemporaryDir folder;
     serve(folder.path());
     EXPECT_EQ(listeningAddress(mPort), QStringLiteral("00000000"));
