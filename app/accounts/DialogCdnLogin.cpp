@@ -48,9 +48,15 @@ DialogCdnLogin::DialogCdnLogin(QWidget* parent)
     handle->setAttribute(Qt::WA_TranslucentBackground);
     mTitleBar = handle;
 
-    // The client's cancel handler runs before the dialog closes.
-    connect(cancel, &QPushButton::clicked, this, &DialogCdnLogin::canceled);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(cancel, &QPushButton::clicked, this, &DialogCdnLogin::reject);
+}
+
+// Cancel, Escape and the window's close all end the sign-in: the client's cancel handler runs
+// before the dialog closes.
+void DialogCdnLogin::reject()
+{
+    Q_EMIT canceled();
+    KivDialog::reject();
 }
 
 QLabel* DialogCdnLogin::label(const char* name, const QRect& geometry, const QString& style)

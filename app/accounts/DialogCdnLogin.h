@@ -13,6 +13,8 @@ class DialogCdnLogin : public KivDialog {
 public:
     explicit DialogCdnLogin(QWidget* parent = nullptr);
 
+    void reject() override;
+
 Q_SIGNALS:
     void canceled();
 

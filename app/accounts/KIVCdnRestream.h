@@ -2,6 +2,8 @@
 
 #include "accounts/KIVCdnClient.h"
 
+#include "KivoWebCore/KivoPkce.h"
+
 #include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -111,6 +113,8 @@ private:
     std::unique_ptr<KIVRestreamChat> m_chat;
     std::shared_ptr<KivHttpServer> m_server;
     KIVCdnBrowserWait* m_wait = nullptr;
+    // The proof key of the sign-in that waits: only this process can exchange its code.
+    KivoPkce m_pkce;
     bool m_canceled = false;
     int m_lastCode = kSuccess;
     bool m_tokenValid = false;

@@ -35,17 +35,19 @@ void KIVCdnRestream::cmdAuthorize()
     m_currentTask = LOGIN;
     m_canceled = false;
     std::shared_ptr<KivHttpServer> server = KivHttpServer::getInstance();
-    if (!server->ensureListening()) {
+    const QString state = server->beginSignIn();
+    if (state.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "no redirect listener, the sign-in fails";
         m_tasks.clear();
         return;
     }
-    const QString address = KIVCdnSettings::text(KIVCdnSettings::RestreamApiHost) + QStringLiteral("/login?") +
-                            QStringLiteral("response_type=code&client_id=%1&redirect_uri=%2&state=%3")
-                                .arg(KIVCdnSettings::text(KIVCdnSettings::RestreamClientId),
-                                     KIVCdnSettings::text(KIVCdnSettings::RedirectPage), server->stateAddress());
+    m_pkce = KivoPkce::create();
+    const QString address =
+        KIVCdnSettings::text(KIVCdnSettings::RestreamApiHost) + QStringLiteral("/login?") +
+        QStringLiteral("response_type=code&client_id=%1&redirect_uri=%2&code_challenge=%3&code_challenge_method=S256&state=%4")
+            .arg(KIVCdnSettings::text(KIVCdnSettings::RestreamClientId), KIVCdnSettings::text(KIVCdnSettings::RedirectPage),
+                 m_pkce.challenge, state);
     m_server = server;
-    server->setMonitoring(true);
     const auto redirect = connect(server.get(), &KivHttpServer::urlChanged, this, &KIVCdnRestream::onRedirect);
     openInBrowser(QUrl(address, QUrl::TolerantMode));
     KIVCdnBrowserWait wait([this] { m_canceled = true; });
@@ -90,9 +92,11 @@ void KIVCdnRestream::cmdCodeExchange()
               {"client_secret", KIVCdnSettings::text(KIVCdnSettings::RestreamClientSecret)},
               {"grant_type", "authorization_code"},
               {"redirect_uri", KIVCdnSettings::text(KIVCdnSettings::RedirectPage)},
-              {"code", m_authCode}},
+              {"code", m_authCode},
+              {"code_verifier", m_pkce.verifier}},
              true, [this](int code, int) {
                  m_authCode.clear();
+                 m_pkce = KivoPkce();
                  // An error status still carries the platform's error reply.
                  const QJsonObject reply = code == kTimedOut ? QJsonObject() : replyJson().toObject();
                  qInfo() << "KIVCdnRestream::cmdCodeExchange" << "Received";

@@ -60,7 +60,8 @@ void KIVCdnTwitch::cmdOauth()
     signOut();
     signInCanceled = false;
     std::shared_ptr<KivHttpServer> server = KivHttpServer::getInstance();
-    if (!server->ensureListening()) {
+    const QString state = server->beginSignIn();
+    if (state.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "no redirect listener, the sign-in fails";
         Q_EMIT tokenReceived(QString());
         loginCallback(kTwitchFailedCode);
@@ -73,9 +74,8 @@ void KIVCdnTwitch::cmdOauth()
                  QStringLiteral("redirect_uri=") + twitchSetting(KIVCdnSettings::RedirectPage), QStringLiteral("response_type=token"),
                  QStringLiteral("scope=channel:read:editors+channel:read:stream_key+user:read:email+channel:manage:broadcast+"
                                 "channel:manage:videos"),
-                 QStringLiteral("force_verify=true"), QStringLiteral("state=") + server->stateAddress());
+                 QStringLiteral("force_verify=true"), QStringLiteral("state=") + state);
     m_server = server;
-    server->setMonitoring(true);
     const auto redirect = connect(server.get(), &KivHttpServer::urlChanged, this, &KIVCdnTwitch::onRedirect);
     openInBrowser(QUrl(address, QUrl::TolerantMode));
     KIVCdnBrowserWait wait([this] {

@@ -101,13 +101,13 @@ bool KIVCdnYoutube::login()
     std::shared_ptr<KivHttpServer> server = KivHttpServer::getInstance();
     reset();
     m_canceled = false;
-    if (!server->ensureListening()) {
+    m_state = server->beginSignIn();
+    if (m_state.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "no redirect listener, the sign-in fails";
         return false;
     }
     m_server = server;
-    m_state = server->stateAddress();
-    server->setMonitoring(true);
+    m_pkce = KivoPkce::create();
     const auto redirect = connect(server.get(), &KivHttpServer::urlChanged, this, &KIVCdnYoutube::onRedirect);
     queueTasks({LOGIN, CODE_EXCHANGE, TASK_ALL_DONE});
     cmdNextTask();
@@ -121,16 +121,17 @@ bool KIVCdnYoutube::login()
 void KIVCdnYoutube::cmdOauthYoutube()
 {
     const QString address =
-        QStringLiteral("%1%2&%3&%4&%5&%6&%7&state=%8")
+        QStringLiteral("%1%2&%3&%4&%5&%6&%7&%8&state=%9")
             .arg(youtubeSetting(KIVCdnSettings::YoutubeAccountsHost) + QStringLiteral("/o/oauth2/auth?"),
                  QStringLiteral("scope=%1/auth/userinfo.email %1/auth/youtube").arg(youtubeSetting(KIVCdnSettings::YoutubeApiHost)),
                  QStringLiteral("access_type=offline"),
                  QStringLiteral("redirect_uri=") + youtubeSetting(KIVCdnSettings::RedirectPage),
                  QStringLiteral("response_type=code"),
                  QStringLiteral("client_id=") + youtubeSetting(KIVCdnSettings::YoutubeClientId),
-                 QStringLiteral("prompt=consent"), m_state);
+                 QStringLiteral("prompt=consent"),
+                 QStringLiteral("code_challenge=%1&code_challenge_method=S256").arg(m_pkce.challenge), m_state);
     // The state names the listener's private path: it stays out of the log.
-    qInfo() << Q_FUNC_INFO << "Authorization Command: " << Qt::endl << address.left(address.indexOf(QLatin1String("&state=")));
+    qInfo() << Q_FUNC_INFO << "Authorization Command: " << Qt::endl << address.left(address.indexOf(QLatin1String("&code_challenge=")));
     m_authCode.clear();
     KIVCdnBrowserWait wait([this] { m_canceled = true; });
     m_wait = &wait;
@@ -172,11 +173,13 @@ void KIVCdnYoutube::cmdExchangeCode()
                                             {"redirect_uri", youtubeSetting(KIVCdnSettings::RedirectPage)},
                                             {"grant_type", "authorization_code"},
                                             {"code", m_authCode},
+                                            {"code_verifier", m_pkce.verifier},
                                             {"state", m_state}});
     qDebug() << Q_FUNC_INFO << "Run post url query";
     const Answer answer = request("POST", youtubeSetting(KIVCdnSettings::YoutubeApiHost) + QStringLiteral("/oauth2/v4/token"),
                                   {{"Content-Type", "application/x-www-form-urlencoded"}}, body);
     m_authCode.clear();
+    m_pkce = KivoPkce();
     if (answer.outcome == Outcome::NetworkFailure) {
         qInfo() << Q_FUNC_INFO << "Request failed: " << answer.result.errorName();
         m_tasks.clear();

@@ -2,6 +2,8 @@
 
 #include "accounts/KIVCdnClient.h"
 
+#include "KivoWebCore/KivoPkce.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -128,6 +130,8 @@ private:
     std::shared_ptr<KivHttpServer> m_server;
     KIVCdnBrowserWait* m_wait = nullptr;
     QString m_state;
+    // The proof key of the sign-in that waits: only this process can exchange its code.
+    KivoPkce m_pkce;
     bool m_canceled = false;
     bool m_loggedIn = false;
     bool m_streamingDataDone = false;

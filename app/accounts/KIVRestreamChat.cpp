@@ -1,5 +1,6 @@
 #include "accounts/KIVRestreamChat.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -11,6 +12,10 @@ namespace {
 
 // How long a reconnection waits for the old connection to close.
 constexpr int kCloseBoundMs = 3000;
+// A chat event is a few hundred bytes: a longer one is dropped unread, and the socket closes on
+// a message past kMaxSocketMessage instead of gathering it.
+constexpr qsizetype kMaxChatEvent = 64 * 1024;
+constexpr quint64 kMaxSocketMessage = 256 * 1024;
 
 } // namespace
 
@@ -22,6 +27,8 @@ KIVRestreamChat::KIVRestreamChat(std::function<QString()> token, QObject* parent
     connect(&m_socket, &QWebSocket::connected, this, &KIVRestreamChat::onConnected);
     connect(&m_socket, &QWebSocket::disconnected, this, &KIVRestreamChat::keywordParserDisabled);
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &KIVRestreamChat::onMessage);
+    m_socket.setMaxAllowedIncomingMessageSize(kMaxSocketMessage);
+    m_socket.setMaxAllowedIncomingFrameSize(kMaxSocketMessage);
 }
 
 void KIVRestreamChat::reconnect(const QUrl& url)
@@ -62,6 +69,10 @@ void KIVRestreamChat::onConnected()
 
 void KIVRestreamChat::onMessage(const QString& text)
 {
+    if (text.size() > kMaxChatEvent) {
+        qWarning() << Q_FUNC_INFO << "a chat event of" << text.size() << "characters is dropped unread";
+        return;
+    }
     const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
     const QString subscription = message.value(QStringLiteral("subscription")).toString();
     qInfo() << Q_FUNC_INFO << "Come in message " << subscription;
@@ -77,7 +88,7 @@ void KIVRestreamChat::onMessage(const QString& text)
     const QString author = payload.value(QStringLiteral("author")).toString();
     const QString timestamp = payload.value(QStringLiteral("timestamp")).toString();
     const QString content = contents.first().toObject().value(QStringLiteral("content")).toString();
-    if (!remember(QStringLiteral("%1+%2+%3").arg(timestamp, author, content), content))
+    if (!remember(QStringLiteral("%1+%2+%3").arg(timestamp, author, content)))
         return;
     Q_EMIT messageDidUpdate(timestamp, author, content);
     if (!m_parseKeywords)
@@ -90,13 +101,14 @@ void KIVRestreamChat::onMessage(const QString& text)
     }
 }
 
-// False for a key already seen; the table keeps the newest keys only.
-bool KIVRestreamChat::remember(const QString& key, const QString& content)
+// False for a key already seen; the table keeps the hashes of the newest keys only.
+bool KIVRestreamChat::remember(const QString& key)
 {
-    if (m_seenMessages.contains(key))
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
+    if (m_seenMessages.contains(hash))
         return false;
-    m_seenMessages.insert(key, content);
-    m_seenOrder.enqueue(key);
+    m_seenMessages.insert(hash);
+    m_seenOrder.enqueue(hash);
     while (m_seenOrder.size() > kSeenMessageLimit)
         m_seenMessages.remove(m_seenOrder.dequeue());
     return true;

@@ -5,6 +5,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QUrl>
+#include <QSet>
 #include <QWebSocket>
 
 #include <functional>
@@ -41,12 +42,12 @@ Q_SIGNALS:
 private:
     void onConnected();
     void onMessage(const QString& text);
-    bool remember(const QString& key, const QString& content);
+    bool remember(const QString& key);
 
     std::function<QString()> m_token;
     QWebSocket m_socket;
     QStringList m_keywords;
     bool m_parseKeywords = false;
-    QHash<QString, QString> m_seenMessages;
-    QQueue<QString> m_seenOrder;
+    QSet<QByteArray> m_seenMessages;
+    QQueue<QByteArray> m_seenOrder;
 };

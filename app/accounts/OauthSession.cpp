@@ -11,6 +11,26 @@
 namespace {
 
 constexpr int kTwitchFailed = 404;
+// Longer than any token, key or address a platform hands out: such a reply is broken, not kept.
+constexpr qsizetype kMaxFieldLength = 8192;
+
+// An account streams only with both the key and the address, each of a sensible length.
+bool isUsable(const QJsonObject& payload, const QStringList& required)
+{
+    for (const QString& name : required) {
+        if (payload.value(name).toString().isEmpty()) {
+            qWarning() << "OauthSession" << "the platform's reply has no" << name << "; the sign-in fails";
+            return false;
+        }
+    }
+    for (auto it = payload.constBegin(); it != payload.constEnd(); ++it) {
+        if (it.value().isString() && it.value().toString().size() > kMaxFieldLength) {
+            qWarning() << "OauthSession" << "the platform's reply holds a" << it.key() << "too long to keep; the sign-in fails";
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -40,14 +60,22 @@ void OauthSession::signInYoutube()
         Q_EMIT loginResult(0, QJsonObject());
         return;
     }
-    client.requestStreamingData([this, &client](bool, int) {
+    client.requestStreamingData([this, &client](bool ok, int) {
         payload = QJsonObject{{"user name", client.getEmail()},
                               {"stream url", client.getServerUrl()},
                               {"stream key", client.getStreamKey()},
                               {"access token", client.getAccessToken()},
                               {"refresh token", client.getRefreshToken()}};
-        Q_EMIT loginResult(1, payload);
+        finish(ok && isUsable(payload, {"stream url", "stream key", "access token"}));
     });
+}
+
+// A failed sign-in hands on nothing of what came.
+void OauthSession::finish(bool usable)
+{
+    if (!usable)
+        payload = QJsonObject();
+    Q_EMIT loginResult(usable ? 1 : 0, payload);
 }
 
 void OauthSession::signInFacebook()
@@ -94,6 +122,8 @@ void OauthSession::signInTwitch()
                     for (const KivTwitchServerInfo& server : std::as_const(client.serverList))
                         servers.append(QJsonObject{{"name", server.name}, {"url", server.url}});
                     payload.insert("server list", servers);
+                    if (servers.isEmpty() || !isUsable(payload, {"stream key", "access token"}))
+                        return fail();
                     qDebug() << Q_FUNC_INFO << "All things done !!";
                     Q_EMIT loginResult(1, payload);
                 });
@@ -110,13 +140,13 @@ void OauthSession::signInRestream()
         Q_EMIT loginResult(0, QJsonObject());
         return;
     }
-    client.requestStreamingInfo([this, &client](bool, int) {
+    client.requestStreamingInfo([this, &client](bool ok, int) {
         payload = QJsonObject{{"user name", client.getUserName()},
                               {"stream url", client.getStreamingUrl()},
                               {"stream key", client.getStreamingKey()},
                               {"webchat url", client.getWebchatUrl(0)},
                               {"access token", client.getAccessToken()},
                               {"refresh token", client.getRefreshToken()}};
-        Q_EMIT loginResult(1, payload);
+        finish(ok && isUsable(payload, {"stream url", "stream key", "access token"}));
     });
 }

@@ -24,6 +24,7 @@ private:
     void signInFacebook();
     void signInTwitch();
     void signInRestream();
+    void finish(bool usable);
 
     const int platform;
     QJsonObject payload;

@@ -3,10 +3,10 @@
 #include <QString>
 
 // Who may reach one of the engine's network listeners (the RTSP server, the SRT server source).
-// Serving other machines is what they are for, so the default listens on every address without
-// credentials; a caller can narrow the address and ask for a user and password or a passphrase.
+// By default only this machine: an address that other machines reach needs a user and password
+// (RTSP) or a passphrase (SRT), and a listener refuses to start open to anybody.
 struct KivGstListenerAccess {
-    QString bindAddress = QStringLiteral("0.0.0.0");
+    QString bindAddress = QStringLiteral("127.0.0.1");
     QString user;       // RTSP basic authentication, off while empty
     QString password;
     QString passphrase; // SRT encryption passphrase (10 to 79 characters), off while empty

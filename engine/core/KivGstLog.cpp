@@ -9,7 +9,6 @@
 #include <QMutexLocker>
 
 #include <cstdarg>
-#include <cstdlib>
 
 int KivGstLog::logLevel = 0;
 int KivGstLog::logType = 0;
@@ -22,6 +21,8 @@ std::atomic<bool> KivGstLog::queueDrained{false};
 namespace {
 constexpr int kDrainIntervalMs = 200;
 constexpr size_t kTextBufferSize = 512;
+// What is written before init(), when no level has been chosen yet.
+constexpr int kEarlyLevel = LOG_LEVEL_WARNING;
 
 QString now()
 {
@@ -44,8 +45,8 @@ void KivGstLog::writeLog(const char* module, LOG_LEVEL level, const char* functi
                          const char* text)
 {
     if (!enableLog) {
-        qCritical("Call KivStreamCore::init() before any operation.");
-        std::exit(-1);
+        writeEarly(module, level, function, line, text);
+        return;
     }
     if (level > logLevel)
         return;
@@ -59,6 +60,18 @@ void KivGstLog::writeLog(const char* module, LOG_LEVEL level, const char* functi
         return;
     }
     logMessageList.append(message);
+}
+
+// Before init() the line still reaches Qt's output: a log line never ends the process, so that a
+// part that logs while the program starts (the runtime folder, say) cannot stop it.
+void KivGstLog::writeEarly(const char* module, LOG_LEVEL level, const char* function, int line,
+                           const char* text)
+{
+    if (level > kEarlyLevel)
+        return;
+    KivGstLogMessage message(QDateTime::currentDateTime(), module, level, function, line, text);
+    QMutexLocker lock(&logMutex);
+    writeLog(&message);
 }
 
 void KivGstLog::writeLogf(const char* module, LOG_LEVEL level, const char* function, int line,

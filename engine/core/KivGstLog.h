@@ -41,6 +41,7 @@ protected:
 
 private:
     static void writeQueued();
+    static void writeEarly(const char* module, LOG_LEVEL level, const char* function, int line, const char* text);
 
     static int logLevel;
     static int logType;

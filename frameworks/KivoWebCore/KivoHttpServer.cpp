@@ -82,11 +82,24 @@ public:
         mDeadline.setSingleShot(true);
         connect(&mDeadline, &QTimer::timeout, this, &HttpConnection::expire);
         mDeadline.start(limits.requestTimeoutMs);
+        mLineDeadline.setSingleShot(true);
+        connect(&mLineDeadline, &QTimer::timeout, this, &HttpConnection::expire);
+        mLineDeadline.start(limits.requestLineTimeoutMs);
         if (socket->bytesAvailable() > 0)
             read();
     }
 
     ~HttpConnection() override { closed(); }
+
+    // Holds a place without having sent a complete request.
+    bool isWaitingForRequest() const { return mOnClosed && mDeadline.isActive(); }
+
+    // Gives its place to a newcomer when every place is taken.
+    void makeWay()
+    {
+        kivoLog(QStringLiteral("Every place is taken; the oldest connection without a request is closed"));
+        drop();
+    }
 
 private:
     // Gives the place back as soon as the connection is over, before the peer can see it closed:
@@ -100,6 +113,8 @@ private:
     void read()
     {
         mBuffer += mSocket->read(mLimits.requestBytes + 1 - mBuffer.size());
+        if (mBuffer.contains('\n'))
+            mLineDeadline.stop();
         if (mBuffer.size() > mLimits.requestBytes) {
             answer({413, "text/plain", "request too large"});
             return;
@@ -129,6 +144,7 @@ private:
     void finishReading()
     {
         mDeadline.stop();
+        mLineDeadline.stop();
         mBuffer = QByteArray();
         disconnect(mSocket, &QTcpSocket::readyRead, this, nullptr);
     }
@@ -136,6 +152,11 @@ private:
     void expire()
     {
         kivoLog(QStringLiteral("A connection sent no complete request in time and is closed"));
+        drop();
+    }
+
+    void drop()
+    {
         finishReading();
         closed();
         mSocket->abort();
@@ -155,6 +176,7 @@ private:
     std::function<void()> mOnClosed;
     QByteArray mBuffer;
     QTimer mDeadline;
+    QTimer mLineDeadline;
 };
 
 } // namespace
@@ -173,7 +195,7 @@ public:
     void accept()
     {
         while (QTcpSocket* socket = mListener ? mListener->nextPendingConnection() : nullptr) {
-            if (mOpen >= mLimits.connections) {
+            if (mOpen >= mLimits.connections && !makeWay()) {
                 kivoLog(QStringLiteral("Too many open connections; a new one is refused"));
                 socket->abort();
                 socket->deleteLater();
@@ -182,6 +204,18 @@ public:
             ++mOpen;
             new HttpConnection(socket, mHandler, mLimits, [this] { --mOpen; }, this);
         }
+    }
+
+    // Closes the oldest connection that has not sent a complete request; false when each has.
+    bool makeWay()
+    {
+        for (HttpConnection* connection : findChildren<HttpConnection*>(Qt::FindDirectChildrenOnly)) {
+            if (connection->isWaitingForRequest()) {
+                connection->makeWay();
+                return true;
+            }
+        }
+        return false;
     }
 
     void closeListener()

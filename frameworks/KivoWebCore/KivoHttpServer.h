@@ -39,10 +39,13 @@ public:
     using Handler = std::function<std::optional<KivoHttpAnswer>(const KivoHttpRequest&)>;
 
     // What one peer may cost the server. The defaults fit browser redirects (GET requests only);
-    // a connection whose request is not complete within requestTimeoutMs is closed.
+    // a connection whose request line has not come within requestLineTimeoutMs, or whose request
+    // is not complete within requestTimeoutMs, is closed. When every place is taken, the oldest
+    // connection still without a complete request makes way for the new one.
     struct Limits {
         qsizetype requestBytes = 16 * 1024;
         int connections = 16;
+        int requestLineTimeoutMs = 1500;
         int requestTimeoutMs = 10000;
     };
 

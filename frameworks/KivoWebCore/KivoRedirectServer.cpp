@@ -5,23 +5,6 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-namespace {
-
-// Compares without leaking through timing how much of the expected value matched.
-bool sameState(const QString& given, const QString& expected)
-{
-    const QByteArray a = given.toUtf8();
-    const QByteArray b = expected.toUtf8();
-    if (a.size() != b.size() || b.isEmpty())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
-}
-
-} // namespace
-
 KivoRedirectServer::KivoRedirectServer(Handler noQuery, Handler redirect)
     : mNoQuery(std::move(noQuery))
     , mRedirect(std::move(redirect))
@@ -33,6 +16,18 @@ KivoRedirectServer::~KivoRedirectServer()
 {
     mServer->runOnServerThread([this] { mTimer.reset(); });
     mServer.reset();
+}
+
+bool KivoRedirectServer::matchesState(const QString& given, const QString& expected)
+{
+    const QByteArray a = given.toUtf8();
+    const QByteArray b = expected.toUtf8();
+    if (a.size() != b.size() || b.isEmpty())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
 }
 
 QString KivoRedirectServer::newState()
@@ -92,7 +87,7 @@ std::optional<KivoHttpAnswer> KivoRedirectServer::answer(const KivoHttpRequest& 
     const QUrlQuery query(request.url);
     if (query.isEmpty())
         return mNoQuery(query).answer;
-    if (!sameState(query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded), mState)) {
+    if (!matchesState(query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded), mState)) {
         kivoLog(QStringLiteral("A redirect without the sign-in's state was refused"));
         return KivoHttpAnswer{400, "text/plain", "fail state"};
     }

@@ -27,6 +27,9 @@ public:
 
     // A fresh unguessable value for the "state" parameter of one sign-in.
     static QString newState();
+    // Whether a redirect's state is the sign-in's, compared in a time that does not tell how much
+    // of it matched; an empty expected state matches nothing.
+    static bool matchesState(const QString& given, const QString& expected);
 
     // Listens on 127.0.0.1:port; fails when the port is taken. The server stops by itself after
     // timeoutMs without a finishing redirect and then calls onTimeout on its thread.

@@ -3,7 +3,10 @@
 #include "KivHttpPush.h"
 #include "gstkivadapthlssink.h"
 
+#include <gio/gunixoutputstream.h>
 #include <gst/app/gstappsrc.h>
+
+#include <fcntl.h>
 
 #include <chrono>
 
@@ -44,6 +47,18 @@ KivHlsSegmenter::~KivHlsSegmenter()
     }
 }
 
+// The rendition's playlist and segments are the user's alone, like the master playlist; a link put
+// in a file's place is not followed.
+static GOutputStream* openPrivateFile(GstElement*, const gchar* location, gpointer)
+{
+    const int fd = open(location, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        GST_ERROR("cannot write %s", location);
+        return nullptr;
+    }
+    return g_unix_output_stream_new(fd, TRUE);
+}
+
 bool KivHlsSegmenter::start()
 {
     mPipeline = gst_pipeline_new(nullptr);
@@ -66,6 +81,8 @@ bool KivHlsSegmenter::start()
                  "max-files", mSettings.cachedFiles, "playlist-length",
                  mSettings.maxFiles, "target-duration", targetSeconds(mSettings.targetDurationMs),
                  "send-keyframe-requests", FALSE, nullptr);
+    g_signal_connect(mHls, "get-playlist-stream", G_CALLBACK(openPrivateFile), nullptr);
+    g_signal_connect(mHls, "get-fragment-stream", G_CALLBACK(openPrivateFile), nullptr);
     gst_bin_add_many(GST_BIN(mPipeline), mSource, demux, mHls, nullptr);
     gst_element_link(mSource, demux);
     g_signal_connect(demux, "pad-added", G_CALLBACK(onPadAdded), this);

@@ -71,6 +71,10 @@ const gchar* default_location()
 // link that the segmenter would write through to a file elsewhere.
 bool prepare_rendition_folder(const std::string& folder)
 {
+    // The location's own levels are made too (private), so that a location not there yet works.
+    const std::string location = folder.substr(0, folder.rfind('/'));
+    if (!location.empty() && g_mkdir_with_parents(location.c_str(), 0700) != 0)
+        return false;
     if (g_mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat info {};
@@ -446,14 +450,13 @@ static bool gst_kiv_adapt_hls_sink_generate_main_m3u8(GstKivoAdaptHlsSink* self)
     g_autofree gchar* path = g_strdup_printf("%s/main.m3u8", self->location ? self->location : "");
     const std::string server_location = dup_or_empty(self->server_location);
     const std::string location = dup_or_empty(self->location);
-    const bool is_default = location == default_location();
     GST_OBJECT_UNLOCK(self);
     if (!has_profiles) {
         GST_ERROR_OBJECT(self, "[%s %d] profiles not set ***\n", "gst_kiv_adapt_hls_sink_change_state", __LINE__);
         return false;
     }
-    // The default folder is the sink's own: it is made (private) on first use.
-    if (is_default && g_mkdir_with_parents(location.c_str(), 0700) != 0)
+    // A folder not there yet, the default one among them, is made with every level (private).
+    if (!location.empty() && g_mkdir_with_parents(location.c_str(), 0700) != 0)
         GST_ERROR_OBJECT(self, "could not create %s", location.c_str());
     FILE* file = open_output_file(path);
     if (!file) {

@@ -190,6 +190,22 @@ bool startUpload(KivSticker& sticker, const KivApngImage& image, GstElement* own
     return false;
 }
 
+// Every frame is a canvas of its own on the GPU: a file of many large frames would hold gigabytes.
+bool withinStickerCaps(int index, const KivApngImage& image, GstElement* owner, const std::string& file)
+{
+    const unsigned long long canvasBytes = 4ull * unsigned(image.width) * unsigned(image.height);
+    if (index >= kKivStickerMaxFrames) {
+        GST_WARNING_OBJECT(owner, "sticker file %s is refused: more than %d frames", file.c_str(), kKivStickerMaxFrames);
+        return false;
+    }
+    if (canvasBytes * unsigned(index + 1) > kKivStickerMaxBytes) {
+        GST_WARNING_OBJECT(owner, "sticker file %s is refused: its frames take more than %llu bytes", file.c_str(),
+                           kKivStickerMaxBytes);
+        return false;
+    }
+    return true;
+}
+
 bool uploadFrame(KivSticker& sticker, GstElement* owner, GstGLUpload* upload, const KivApngFrame& frame, int index)
 {
     const gsize size = sticker.info.size;
@@ -285,6 +301,8 @@ bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* up
     int index = 0;
     auto uploadNext = [&](const KivApngFrame& frame) {
         if (index == 0 && !startUpload(sticker, image, owner, upload))
+            return false;
+        if (!withinStickerCaps(index, image, owner, sticker.file))
             return false;
         return uploadFrame(sticker, owner, upload, frame, index++);
     };

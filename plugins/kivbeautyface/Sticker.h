@@ -34,6 +34,10 @@ struct KivOutput {
 
 using KivFacePoints = std::array<int, 136>; // 68 x, y pairs of one face
 
+// What one sticker may hold on the GPU: its frames, each a whole canvas, and their bytes together.
+constexpr int kKivStickerMaxFrames = 250;
+constexpr unsigned long long kKivStickerMaxBytes = 256ull * 1024 * 1024;
+
 struct KivStickerFrame {
     GstBuffer* texture = nullptr; // GL memory, uploaded
     int x = 0, y = 0, width = 0, height = 0;

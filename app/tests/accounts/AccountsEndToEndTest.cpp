@@ -38,6 +38,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,16 @@ protected:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
 
+    // The main window as the user sees it, its canvas without a preview of its own.
+    static std::unique_ptr<MainWindow> openWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
+        window->resize(1300, 950);
+        window->show();
+        return window;
+    }
+
     void select(const QString& account)
     {
         store->insertCdnLoginGroupKey(account);
@@ -176,10 +187,7 @@ TEST_F(AccountsEndToEnd, TheStoredAccountsAreListedAndTheSelectedOneStreamsUnder
     storeAccounts();
     ASSERT_EQ(keyring.lookup(customAccount, "StreamKey"), kKey);
 
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
 
     auto* combo = window->findChild<QComboBox*>("cbCdnSelect");
@@ -223,10 +231,7 @@ TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemoval
     const char* const key = "user-Key-57";
     qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept;cdn-remove=btnLogoutConfirm;cdn-signout-unconfirmed=accept");
     const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.port);
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
     MainPage& page = window->getMainPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
@@ -330,10 +335,7 @@ TEST_F(AccountsEndToEnd, YoutubePickedWhileItsSiteFailsShowsTheNetworkMessageThe
     } browser;
     const QList<QUrl>& opened = browser.opened;
 
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
     auto* add = window->findChild<QPushButton*>("btnAddCdn");
     ASSERT_NE(add, nullptr);
@@ -383,6 +385,60 @@ TEST_F(AccountsEndToEnd, YoutubePickedWhileItsSiteFailsShowsTheNetworkMessageThe
     window.reset();
 }
 
+// Escape on the Login box, the user's other way to close it, ends the sign-in like Cancel: "+" comes
+// back and a redirect that arrives later finds nobody listening and signs nobody in.
+TEST_F(AccountsEndToEnd, EscapeOnTheLoginBoxEndsTheSignIn)
+{
+    KivoFakeService site;
+    ASSERT_TRUE(site.isListening());
+    site.route("GET", "/", 200, "<html></html>");
+    site.route("POST", "/oauth2/v4/token", 200, R"({"access_token":"late-access","refresh_token":"late-refresh"})");
+    QSettings common(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    for (const KIVCdnSettings::Entry& host : {KIVCdnSettings::YoutubeAccountsHost, KIVCdnSettings::YoutubeApiHost})
+        common.setValue(QLatin1String(host.key), site.baseUrl());
+    common.sync();
+    QList<QUrl> opened;
+    KIVCdnClient::setBrowserOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+
+    auto window = openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
+    auto* add = window->findChild<QPushButton*>("btnAddCdn");
+    ASSERT_NE(add, nullptr);
+    whenShown<DialogCdn>([](DialogCdn* picker) {
+        picker->findChild<QPushButton*>("btnYoutube")->click();
+        picker->findChild<QPushButton*>("btnCdnLogin")->click();
+    });
+    bool escaped = false;
+    whenShown<DialogCdnLogin>([&](DialogCdnLogin* wait) {
+        QTest::keyClick(wait, Qt::Key_Escape);
+        escaped = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000));
+    add->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return escaped; }, 20000)) << "the sign-in wait shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000)) << "the sign-in ended with the box";
+    ASSERT_EQ(opened.size(), 1);
+
+    const QString state = QUrlQuery(opened.first()).queryItemValue("state", QUrl::FullyDecoded);
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, quint16(QUrl(state).port()));
+    if (late.waitForConnected(5000)) {
+        late.write("GET /" + state.section('/', 3).toLatin1() + "?code=late-code&state=" + QUrl::toPercentEncoding(state) +
+                   " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        (void)QTest::qWaitFor([&] { return late.state() != QAbstractSocket::ConnectedState; }, 10000);
+        EXPECT_FALSE(late.readAll().startsWith("HTTP/1.1 200")) << "the late redirect is refused";
+    }
+    QTest::qWait(500);
+    EXPECT_TRUE(site.requestsTo("/oauth2/v4/token").isEmpty()) << "no late code is exchanged";
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    KIVCdnClient::setBrowserOpener({});
+    window->close();
+    window.reset();
+}
+
 // The Twitch bandwidth test the user's way: the edit dialog of a stored Twitch account, whose
 // ingest list names a loopback nginx, streams the test pattern there for its 25 s and shows the rate.
 TEST_F(AccountsEndToEnd, TheTwitchBandwidthTestStreamsToTheIngestAndShowsAPositiveRate)
@@ -402,10 +458,7 @@ TEST_F(AccountsEndToEnd, TheTwitchBandwidthTestStreamsToTheIngestAndShowsAPositi
     common.sync();
     select(store->createTwitchLoginInfo("tw", ingestUrl, key, "tt-9"));
 
-    auto window = std::make_unique<MainWindow>();
-    window->getMainPage().setGraphFactory(std::make_unique<PreviewlessCanvasFactory>());
-    window->resize(1300, 950);
-    window->show();
+    auto window = openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
     MainPage& page = window->getMainPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));

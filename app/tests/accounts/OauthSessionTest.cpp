@@ -126,4 +126,42 @@ TEST_F(OauthSessionTest, RestreamPayloadAndUnknownPlatforms)
     expectLogHoldsNone({"yt-a", "rs-a", "rs-r", "rs-k", "tw-a", "tw-k"});
 }
 
+// A platform whose replies lack the stream key or address, or hold a field far longer than any
+// token, signs nobody in: the session reports a failure and hands on nothing.
+TEST_F(OauthSessionTest, BrokenPlatformRepliesAreReportedAsFailures)
+{
+    const QByteArray huge = QByteArray(1024 * 1024, 'x');
+    fake->route("GET", "/oauth2/v2/userinfo", 200, R"({"email":"me@example.com"})");
+    fake->route("POST", "/youtube/v3/liveBroadcasts", 200, R"({"id":"b"})");
+    fake->route("POST", "/youtube/v3/liveBroadcasts/bind", 200, "{}");
+    fake->route("GET", "/v2/user/profile", 200, R"({"id":1,"username":"rs"})");
+    fake->route("GET", "/v2/server/all", 200, R"([{"id":3,"rtmpUrl":"rtmp://r/live"}])");
+    fake->route("GET", "/v2/user/ingest", 200, R"({"ingestId":3})");
+    const struct {
+        const char* name;
+        int platform;
+        QByteArray token;
+        const char* path;
+        QByteArray reply;
+    } kBroken[] = {
+        {"YouTube without a key", 1, R"({"access_token":"a","refresh_token":"r"})", "/youtube/v3/liveStreams",
+         R"({"id":"s","cdn":{"ingestionInfo":{"ingestionAddress":"rtmp://y/live2"}}})"},
+        {"YouTube without an address", 1, R"({"access_token":"a","refresh_token":"r"})", "/youtube/v3/liveStreams",
+         R"({"id":"s","cdn":{"ingestionInfo":{"streamName":"k"}}})"},
+        {"YouTube with a 1 MB token", 1, R"({"access_token":")" + huge + R"(","refresh_token":"r"})", "/youtube/v3/liveStreams",
+         R"({"id":"s","cdn":{"ingestionInfo":{"streamName":"k","ingestionAddress":"rtmp://y/live2"}}})"},
+        {"Restream without a key", 4, R"({"access_token":"a","refresh_token":"r"})", "/v2/user/streamKey", R"({})"},
+        {"Restream with a 1 MB key", 4, R"({"access_token":"a","refresh_token":"r"})", "/v2/user/streamKey",
+         R"({"streamKey":")" + huge + R"("})"},
+    };
+    for (const auto& broken : kBroken) {
+        SCOPED_TRACE(broken.name);
+        fake->route("POST", broken.platform == 1 ? "/oauth2/v4/token" : "/oauth/token", 200, broken.token);
+        fake->route("GET", broken.path, 200, broken.reply);
+        fake->route("POST", broken.path, 200, broken.reply);
+        browser.answer = QStringLiteral("code=c");
+        EXPECT_EQ(run(broken.platform), (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}}));
+    }
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "SignInFixture.h"
 
+#include "KivoWebCore/KivoPkce.h"
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -111,7 +113,14 @@ TEST_F(RestreamClientTest, SignsInAndFetchesProfileKeyAndIngest)
     ASSERT_TRUE(client.login());
     const QList<KivoHttpRequest> exchange = fake->requestsTo("/oauth/token");
     ASSERT_EQ(exchange.size(), 1);
-    EXPECT_EQ(formKeys(exchange.first().body), QStringList({"client_id", "client_secret", "grant_type", "redirect_uri", "code"}));
+    EXPECT_EQ(formKeys(exchange.first().body),
+              QStringList({"client_id", "client_secret", "grant_type", "redirect_uri", "code", "code_verifier"}));
+    // The proof key: the challenge in the browser's address is the hash of the verifier exchanged.
+    ASSERT_EQ(browser.opened.size(), 1);
+    const QUrlQuery consent(browser.opened.first());
+    EXPECT_EQ(consent.queryItemValue("code_challenge_method"), "S256");
+    EXPECT_EQ(consent.queryItemValue("code_challenge"),
+              KivoPkce::challengeOf(QUrlQuery(QString::fromUtf8(exchange.first().body)).queryItemValue("code_verifier")));
 
     QList<QPair<bool, int>> calls;
     client.requestStreamingInfo([&](bool ok, int code) { calls.append({ok, code}); });
@@ -198,6 +207,25 @@ TEST_F(RestreamClientTest, TheChatSocketSubscribesAndFiresKeywords)
     ASSERT_TRUE(waitUntil([&] { return messages.size() == 3; }));
     EXPECT_EQ(messages.last().at(2).toString(), "after") << "a repeat is dropped after a reconnection too";
     expectLogHoldsNone({"\"token\":\"T\"", "\"token\":\"T2\""});
+}
+
+// A chat event far longer than any chat message is dropped unread and the ones after it still
+// come; a message past what the socket takes closes the connection instead of gathering in memory.
+TEST_F(RestreamClientTest, OversizedChatEventsAreDropped)
+{
+    KIVCdnRestream client;
+    client.updateTokens("T", "R", [](bool, int) {});
+    ASSERT_TRUE(waitUntil([&] { return chat->frames.size() == 1; }));
+    QSignalSpy messages(&client, &KIVCdnRestream::messageDidUpdate);
+    chat->send(chatEvent("1800", "viewer", QString(100 * 1024, QLatin1Char('a'))));
+    chat->send(chatEvent("1801", "viewer", "small"));
+    ASSERT_TRUE(waitUntil([&] { return messages.size() == 1; }));
+    EXPECT_EQ(messages.first().at(2).toString(), "small");
+
+    chat->send(chatEvent("1802", "viewer", QString(1024 * 1024, QLatin1Char('b'))));
+    ASSERT_TRUE(waitUntil([&] { return chat->closeCodes.size() == 1; }));
+    EXPECT_EQ(chat->closeCodes.first(), QWebSocketProtocol::CloseCodeTooMuchData);
+    EXPECT_EQ(messages.size(), 1);
 }
 
 } // namespace

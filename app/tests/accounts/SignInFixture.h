@@ -57,8 +57,10 @@ private:
         opened.append(url);
         if (answer.isEmpty())
             return true;
+        // The redirect page hands the state on with the platform's answer, as the real one does.
         const QString state = QUrlQuery(url).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
-        const QString target = state + QLatin1Char('?') + answer;
+        const QString target = state + QLatin1Char('?') + answer + QStringLiteral("&state=") +
+                               QString::fromLatin1(QUrl::toPercentEncoding(state));
         mVisits.emplace_back([this, target] {
             const KivoTestHttpAnswer page = kivoTestHttpGet(target);
             QMutexLocker guard(&mLock);

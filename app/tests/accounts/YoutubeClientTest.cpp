@@ -2,6 +2,8 @@
 
 #include "SignInFixture.h"
 
+#include "KivoWebCore/KivoPkce.h"
+
 #include <QJsonObject>
 
 #include <cstdlib>
@@ -55,11 +57,13 @@ TEST_F(YoutubeClientTest, SignsInThenBindsANewStreamWithItsKey)
     const QList<KivoHttpRequest> exchanges = fake->requestsTo("/oauth2/v4/token");
     ASSERT_EQ(exchanges.size(), 1);
     EXPECT_EQ(formKeys(exchanges.first().body),
-              QStringList({"client_id", "client_secret", "redirect_uri", "grant_type", "code", "state"}));
+              QStringList({"client_id", "client_secret", "redirect_uri", "grant_type", "code", "code_verifier", "state"}));
     const QUrlQuery form(QString::fromUtf8(exchanges.first().body));
     EXPECT_EQ(form.queryItemValue("client_secret"), kSecret);
     EXPECT_EQ(form.queryItemValue("code"), "yt-code-3");
     EXPECT_EQ(form.queryItemValue("state", QUrl::FullyDecoded), consent.queryItemValue("state", QUrl::FullyDecoded));
+    EXPECT_EQ(consent.queryItemValue("code_challenge_method"), "S256");
+    EXPECT_EQ(consent.queryItemValue("code_challenge"), KivoPkce::challengeOf(form.queryItemValue("code_verifier")));
 
     bool ok = false;
     int calls = 0;

@@ -962,6 +962,26 @@ TEST_F(AppProcessTest, ALockPlantedInTheSharedTemporaryFolderDoesNotStopTheStart
     EXPECT_FALSE(mLastStderr.contains("instance shown"));
 }
 
+// Without a runtime folder of the session the program's private folder lies in the shared temporary
+// folder, where another user may have made it first: the start goes on in a private folder of ours.
+TEST_F(AppProcessTest, ARuntimeFolderPlantedByAnotherUserDoesNotStopTheStart)
+{
+    acceptAgreementBeforehand();
+    const QString planted = env.tempFolder() + QStringLiteral("/kivzuririvev-%1").arg(getuid());
+    ASSERT_TRUE(QDir().mkpath(planted));
+    const uid_t nobody = 65534;
+    ASSERT_EQ(chown(QFile::encodeName(planted).constData(), nobody, nobody), 0);
+    mExtraVariables["XDG_RUNTIME_DIR"] = QString();
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+
+    ASSERT_EQ(run("instance=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("Screen Size:")) << log().toStdString();
+    EXPECT_TRUE((log() + mLastStderr).contains(QStringLiteral("The runtime folder %1 is refused").arg(planted)))
+        << mLastStderr.toStdString();
+    EXPECT_EQ(modeOf(env.root() + "/cache/kivzuririvev-runtime"), 0700u);
+    EXPECT_TRUE(QDir(planted).isEmpty()) << "nothing of ours goes into the planted folder";
+}
+
 // The settings hold tokens and stream keys: while the program runs and after it, every file of the
 // settings folder is the user's alone, also one that an older run left readable to others.
 TEST_F(AppProcessTest, EverySettingsFileIsTheUsersAloneWhileTheProgramRuns)

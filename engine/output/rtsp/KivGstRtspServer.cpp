@@ -78,17 +78,18 @@ KivGstRtspServer::~KivGstRtspServer()
 }
 
 // Basic authentication for every mount when the settings name a user; without a default token,
-// a request without credentials is answered 401.
-void KivGstRtspServer::applyAccess(const KivGstListenerAccess& access)
+// a request without credentials is answered 401. False for an address open to anybody.
+bool KivGstRtspServer::applyAccess(const KivGstListenerAccess& access)
 {
+    if (access.isOpen()) {
+        KIVLOG(LOG_LEVEL_ERROR, "RTSP server refuses to listen on %s:%d without a user and password",
+               qUtf8Printable(access.bindAddress), mPort);
+        return false;
+    }
     gst_rtsp_server_set_address(mServer, access.bindAddress.toUtf8().constData());
     mAuthenticated = access.hasCredentials();
-    if (!mAuthenticated) {
-        if (access.isOpen())
-            KIVLOG(LOG_LEVEL_WARNING, "RTSP server on %s:%d is open to every client",
-                   qUtf8Printable(access.bindAddress), mPort);
-        return;
-    }
+    if (!mAuthenticated)
+        return true;
     g_autoptr(GstRTSPAuth) auth = gst_rtsp_auth_new();
     g_autoptr(GstRTSPToken) token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING,
                                                        kViewerRole, nullptr);
@@ -96,13 +97,17 @@ void KivGstRtspServer::applyAccess(const KivGstListenerAccess& access)
                                                        access.password.toUtf8().constData());
     gst_rtsp_auth_add_basic(auth, basic, token);
     gst_rtsp_server_set_auth(mServer, auth);
+    return true;
 }
 
 bool KivGstRtspServer::startServer()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
     mServer = gst_rtsp_server_new();
-    applyAccess(KivGstListenerSettings::rtspAccess());
+    if (!applyAccess(KivGstListenerSettings::rtspAccess())) {
+        g_clear_object(&mServer);
+        return false;
+    }
     gst_rtsp_server_set_service(mServer, QByteArray::number(mPort).constData());
     mSourceId = gst_rtsp_server_attach(mServer, nullptr);
     mAttached = mSourceId != 0;

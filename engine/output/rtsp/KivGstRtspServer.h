@@ -37,7 +37,7 @@ public:
                                 QString& launchLine);
 
 private:
-    void applyAccess(const KivGstListenerAccess& access);
+    bool applyAccess(const KivGstListenerAccess& access);
 
     int mId;
     int mPort;

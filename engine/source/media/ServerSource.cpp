@@ -105,11 +105,13 @@ bool ServerSource::applyAccess(GstElement* server, const KivGstListenerAccess& a
                                                .arg(mPort))
                                .toUtf8();
     g_object_set(server, "uri", uri.constData(), nullptr);
-    if (!access.hasPassphrase()) {
-        if (access.isOpen())
-            KIVLOG(LOG_LEVEL_WARNING, "SRT listener on port %d is open to every caller", mPort);
-        return true;
+    if (access.isOpen()) {
+        KIVLOG(LOG_LEVEL_ERROR, "SRT listener refuses to listen on %s:%d without a passphrase",
+               qUtf8Printable(access.bindAddress), mPort);
+        return false;
     }
+    if (!access.hasPassphrase())
+        return true;
     const qsizetype length = access.passphrase.toUtf8().size();
     if (length < 10 || length > 79) {
         KIVLOG(LOG_LEVEL_ERROR, "SRT passphrase must have 10 to 79 characters");

@@ -150,19 +150,31 @@ void KivWebrtcSignalling::takeDescription(GstPromise* promise)
     publish(message);
 }
 
-// A message without a text "sdp" is dropped; the type number is used as it came.
+// A message without a text "sdp", with an empty or unreadable one, or with a type that no
+// description has, is dropped with its log line.
 bool KivWebrtcSignalling::applyRemoteDescription(const QJsonObject& message)
 {
     const QJsonValue sdp = message.value(QStringLiteral("sdp"));
     if (!mWebrtc || !sdp.isString())
         return false;
-    GstSDPMessage* parsed = nullptr;
-    gst_sdp_message_new(&parsed);
+    const int type = message.value(QStringLiteral("type")).toInt();
+    if (type < GST_WEBRTC_SDP_TYPE_OFFER || type > GST_WEBRTC_SDP_TYPE_ROLLBACK) {
+        SIGNALLING_LOG(mLogModule, LOG_LEVEL_ERROR, "the peer's description is refused: type %d", type);
+        return false;
+    }
     const QByteArray text = sdp.toString().toUtf8();
-    gst_sdp_message_parse_buffer(reinterpret_cast<const guint8*>(text.constData()),
-                                 static_cast<guint>(text.size()), parsed);
-    const auto type = static_cast<GstWebRTCSDPType>(message.value(QStringLiteral("type")).toInt());
-    GstWebRTCSessionDescription* description = gst_webrtc_session_description_new(type, parsed);
+    g_autoptr(GstSDPMessage) parsed = nullptr;
+    gst_sdp_message_new(&parsed);
+    if (text.isEmpty() ||
+        gst_sdp_message_parse_buffer(reinterpret_cast<const guint8*>(text.constData()), static_cast<guint>(text.size()),
+                                     parsed) != GST_SDP_OK ||
+        !gst_sdp_message_get_version(parsed)) {
+        SIGNALLING_LOG(mLogModule, LOG_LEVEL_ERROR, "the peer's description is refused: no session description in %d bytes",
+                       int(text.size()));
+        return false;
+    }
+    GstWebRTCSessionDescription* description =
+        gst_webrtc_session_description_new(static_cast<GstWebRTCSDPType>(type), g_steal_pointer(&parsed));
     g_signal_emit_by_name(mWebrtc, "set-remote-description", description, nullptr);
     gst_webrtc_session_description_free(description);
     return true;

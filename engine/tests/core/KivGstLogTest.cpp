@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -164,11 +166,20 @@ TEST(KivGstLogTest, UnopenableFileFallsBackToQtOutput)
     EXPECT_TRUE(gCaptured[1].text.contains(QStringLiteral("KivZuririVEV: v4.1.17.1")));
 }
 
-TEST(KivGstLogTest, LoggingBeforeInitEndsTheProcess)
+// A line logged before init() (the runtime folder's, while the program starts) is written and the
+// process goes on.
+TEST(KivGstLogTest, LoggingBeforeInitWritesTheLineAndGoesOn)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(KivGstLog::writeLog("Early", LOG_LEVEL_ERROR, "probe", 1, "too early"),
-                testing::ExitedWithCode(255), "Call KivStreamCore::init\\(\\) before any operation.");
+    EXPECT_EXIT(
+        {
+            KivGstLog::writeLog("Early", LOG_LEVEL_ERROR, "probe", 1, "too early");
+            KivGstLog::writeLog("Early", LOG_LEVEL_DEBUG, "probe", 2, "too chatty");
+            KivGstLog::writeLogf("Early", LOG_LEVEL_WARNING, "probe", 3, "formatted %d", 7);
+            fprintf(stderr, "still running\n");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "Early:probe:1 too early(.|\n)*Early:probe:3 formatted 7(.|\n)*still running");
 }
 
 TEST(KivGstLogTest, QueuedEntriesAfterUninitAreWrittenNotKept)

@@ -142,6 +142,16 @@ protected:
     }
     void TearDown() override { KivGstListenerSettings::setRtspAccess({}); }
 
+    // The access of the cases with credentials: user "viewer", password "s3cret-word".
+    static void setViewerAccess(const QString& address)
+    {
+        KivGstListenerAccess access;
+        access.bindAddress = address;
+        access.user = QStringLiteral("viewer");
+        access.password = QStringLiteral("s3cret-word");
+        KivGstListenerSettings::setRtspAccess(access);
+    }
+
     // Mounts "/live" over shared-memory sockets in `folder`, fed with test media.
     void serve(const QString& folder)
     {
@@ -155,9 +165,9 @@ protected:
         ASSERT_TRUE(mServer->addStream("/live", true, MEDIA_CODEC_H264, video, true,
                                        MEDIA_CODEC_MULAW, 90000, {}, audio));
     }
-    QString url(const QString& credentials = {}) const
+    QString url(const QString& credentials = {}, const QString& host = QStringLiteral("127.0.0.1")) const
     {
-        return QStringLiteral("rtsp://") + credentials + QStringLiteral("127.0.0.1:%1/live").arg(mPort);
+        return QStringLiteral("rtsp://%1%2:%3/live").arg(credentials, host).arg(mPort);
     }
 
     std::unique_ptr<ShmFeeder> mFeeder;
@@ -173,16 +183,11 @@ TEST_F(RtspServing, ServesSharedMemoryStreamsFromAFolderWithASpaceAndABang)
     const QString streams = probeStreams(url());
     EXPECT_TRUE(streams.contains("h264")) << qPrintable(streams);
     EXPECT_TRUE(streams.contains("pcm_mulaw")) << qPrintable(streams);
-    EXPECT_TRUE(KivTestEngine::logText().contains("is open to every client"));
 }
 
 TEST_F(RtspServing, CredentialsAreAskedForOnTheConfiguredAddress)
 {
-    KivGstListenerAccess access;
-    access.bindAddress = QStringLiteral("127.0.0.1");
-    access.user = QStringLiteral("viewer");
-    access.password = QStringLiteral("s3cret-word");
-    KivGstListenerSettings::setRtspAccess(access);
+    setViewerAccess(QStringLiteral("127.0.0.1"));
     QTemporaryDir folder;
     serve(folder.path());
     EXPECT_EQ(listeningAddress(mPort), QStringLiteral("0100007F"));
@@ -192,5 +197,42 @@ TEST_F(RtspServing, CredentialsAreAskedForOnTheConfiguredAddress)
     const QString streams = probeStreams(url("viewer:s3cret-word@"));
     EXPECT_TRUE(streams.contains("h264")) << qPrintable(streams);
     EXPECT_FALSE(KivTestEngine::logText().contains("s3cret-word"));
-    EXPECT_FALSE(KivTestEngine::logText().contains("is open to every client"));
+}
+
+// By default only this machine is served: a client that comes to another address of the machine
+// finds nobody listening, and DESCRIBE is answered on loopback.
+TEST_F(RtspServing, ByDefaultOnlyThisMachineIsServed)
+{
+    QTemporaryDir folder;
+    serve(folder.path());
+    EXPECT_EQ(listeningAddress(mPort), QStringLiteral("0100007F"));
+    EXPECT_TRUE(probeStreams(url()).contains("h264"));
+    const QString elsewhere = probeStreams(url({}, QStringLiteral("127.0.0.2")));
+    EXPECT_FALSE(elsewhere.contains("h264")) << qPrintable(elsewhere);
+    EXPECT_TRUE(elsewhere.contains("refused", Qt::CaseInsensitive)) << qPrintable(elsewhere);
+}
+
+// Every address that other machines reach needs a user and password: without them the server does
+// not start, with them a client without credentials gets 401.
+TEST_F(RtspServing, AnAddressForOtherMachinesNeedsCredentials)
+{
+    for (const char* address : {"0.0.0.0", "", "192.0.2.7"}) {
+        SCOPED_TRACE(address);
+        KivGstListenerAccess open;
+        open.bindAddress = QString::fromLatin1(address);
+        KivGstListenerSettings::setRtspAccess(open);
+        const int port = OutputTestSupport::freePort();
+        KivGstRtspServer refused(0, port);
+        EXPECT_FALSE(refused.startServer());
+        EXPECT_TRUE(KivTestEngine::logText().contains(
+            QStringLiteral("RTSP server refuses to listen on %1:%2 without a user and password").arg(address).arg(port)));
+        EXPECT_EQ(listeningAddress(port), QString());
+    }
+
+    setViewerAccess(QStringLiteral("0.0.0.0"));
+    QTemporaryDir folder;
+    serve(folder.path());
+    EXPECT_EQ(listeningAddress(mPort), QStringLiteral("00000000"));
+    EXPECT_TRUE(probeStreams(url({}, QStringLiteral("127.0.0.2"))).contains("401"));
+    EXPECT_TRUE(probeStreams(url("viewer:s3cret-word@", QStringLiteral("127.0.0.2"))).contains("h264"));
 }

@@ -139,6 +139,55 @@ TEST(KivGstWebrtcSourceTest, MessagesTheCalleeCannotUseAreDropped)
     gst_object_unref(pipeline);
 }
 
+// Counts the GLib criticals of the process (a failed assertion among them) while it lives.
+struct CriticalCount {
+    CriticalCount() { mPrevious = g_log_set_default_handler(&CriticalCount::count, this); }
+    ~CriticalCount() { g_log_set_default_handler(mPrevious, nullptr); }
+    static void count(const gchar*, GLogLevelFlags level, const gchar* text, gpointer self)
+    {
+        if (level & G_LOG_LEVEL_CRITICAL)
+            static_cast<CriticalCount*>(self)->texts.append(QString::fromUtf8(text));
+    }
+    GLogFunc mPrevious = nullptr;
+    QStringList texts;
+};
+
+// An offer whose description is empty, unreadable or of no known type is refused with its line:
+// nothing is applied and no answer goes out.
+TEST(KivGstWebrtcSourceTest, OffersWithoutAUsableDescriptionAreRefused)
+{
+    KivTestEngine::start();
+    START_BROKER(broker);
+    Caller caller;
+    ASSERT_TRUE(caller.start(broker, QStringLiteral("s9")));
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    KivGstWebrtcParam param = sessionParam(broker.uri(), QStringLiteral("s9"));
+    KivGstWebrtcSource source(9, param);
+    ASSERT_TRUE(source.createGraph(pipeline));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return caller.count("areyouready") == 1; }));
+    CriticalCount criticals;
+    const struct {
+        const char* offer;
+        const char* line;
+    } kRefused[] = {
+        {R"({"request":"offer","type":1,"sdp":""})", "the peer's description is refused: no session description in 0 bytes"},
+        {R"({"request":"offer","type":1,"sdp":"garbage"})", "the peer's description is refused: no session description in 7 bytes"},
+        {R"({"request":"offer","type":99,"sdp":"v=0\r\no=- 1 1 IN IP4 0.0.0.0\r\ns=-\r\nt=0 0\r\n"})",
+         "the peer's description is refused: type 99"},
+        {R"({"request":"offer","type":0,"sdp":"v=0\r\n"})", "the peer's description is refused: type 0"},
+    };
+    for (const auto& refused : kRefused)
+        caller.send(QString::fromLatin1(refused.offer));
+    caller.send(QStringLiteral("{\"request\":\"ready\"}"));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return caller.count("start") == 1; }));
+    for (const auto& refused : kRefused)
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return KivTestEngine::logText().contains(refused.line); })) << refused.line;
+    EXPECT_EQ(caller.count("answer"), 0);
+    EXPECT_EQ(criticals.texts, QStringList());
+    ASSERT_TRUE(source.removeGraph(pipeline));
+    gst_object_unref(pipeline);
+}
+
 TEST(KivGstWebrtcSourceTest, UnreachableBrokerIsLoggedAndNothingIsAsked)
 {
     KivTestEngine::start();

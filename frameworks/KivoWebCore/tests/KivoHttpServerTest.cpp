@@ -141,45 +141,50 @@ TEST(KivoHttpServer, RequestsAboveSixteenKibibytesAreRefused)
     }
 }
 
-// Sixteen silent connections hold every place: the seventeenth is closed at once, and the silent
-// ones are closed at their time-out, after which the server answers again.
-TEST(KivoHttpServer, ConnectionsAreCappedAndSilentOnesTimeOut)
+// Sixteen silent connections hold every place: a newcomer is served all the same, in the place of
+// the oldest connection that sent no complete request.
+TEST(KivoHttpServer, WhenEveryPlaceIsTakenTheOldestSilentConnectionMakesWay)
 {
     KivoHttpServer::Limits limits;
-    limits.requestTimeoutMs = 3000;
+    limits.requestLineTimeoutMs = 60000;
+    limits.requestTimeoutMs = 60000;
     EchoServer echo(limits);
     const quint16 port = echo.server.port();
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     for (int i = 0; i < 16; ++i)
         silent.push_back(connectTo(port));
     QThread::msleep(200);
-    auto refused = connectTo(port);
-    // The server may have closed it already, and then the write fails: either way nothing comes back.
-    refused->write("GET /refused HTTP/1.1\r\n\r\n");
-    refused->waitForBytesWritten(2000);
-    EXPECT_EQ(receiveAll(*refused, 1000), QByteArray());
-    EXPECT_NE(refused->state(), QAbstractSocket::ConnectedState);
 
-    QElapsedTimer clock;
-    clock.start();
-    for (auto& socket : silent) {
-        EXPECT_EQ(receiveAll(*socket, 20000), QByteArray());
-        EXPECT_NE(socket->state(), QAbstractSocket::ConnectedState);
+    const auto served = [port](const char* path) {
+        auto newcomer = connectTo(port);
+        send(*newcomer, QByteArray("GET ") + path + " HTTP/1.1\r\n\r\n");
+        return bodyOf(receiveAll(*newcomer));
+    };
+    EXPECT_EQ(served("/first"), QByteArray("/first"));
+    // A silent newcomer takes the freed place; the next one still closes the oldest silent one.
+    silent.push_back(connectTo(port));
+    QThread::msleep(200);
+    EXPECT_EQ(served("/second"), QByteArray("/second"));
+    for (size_t i = 0; i < silent.size(); ++i) {
+        silent[i]->waitForReadyRead(i < 2 ? 5000 : 200);
+        EXPECT_EQ(silent[i]->state() == QAbstractSocket::ConnectedState, i >= 2) << "silent connection " << i;
     }
-    EXPECT_GE(clock.elapsed(), 1000);
-    auto later = connectTo(port);
-    send(*later, "GET /later HTTP/1.1\r\n\r\n");
-    EXPECT_EQ(bodyOf(receiveAll(*later)), QByteArray("/later"));
 }
 
-TEST(KivoHttpServer, ByDefaultASilentConnectionIsClosedAfterTenSeconds)
+// A connection that sends no request line within its time is closed; one whose line came has the
+// request's time to finish it.
+TEST(KivoHttpServer, ASilentConnectionIsClosedWhileAStartedRequestMayFinish)
 {
-    EchoServer echo;
+    KivoHttpServer::Limits limits;
+    limits.requestLineTimeoutMs = 1000;
+    limits.requestTimeoutMs = 60000;
+    EchoServer echo(limits);
     auto silent = connectTo(echo.server.port());
-    QElapsedTimer clock;
-    clock.start();
+    auto slow = connectTo(echo.server.port());
+    send(*slow, "GET /slow HTTP/1.1\r\n");
     EXPECT_EQ(receiveAll(*silent, 30000), QByteArray());
     EXPECT_NE(silent->state(), QAbstractSocket::ConnectedState);
-    EXPECT_GE(clock.elapsed(), 9000);
-    EXPECT_LT(clock.elapsed(), 25000);
+    EXPECT_EQ(slow->state(), QAbstractSocket::ConnectedState);
+    send(*slow, "Host: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(bodyOf(receiveAll(*slow)), QByteArray("/slow"));
 }

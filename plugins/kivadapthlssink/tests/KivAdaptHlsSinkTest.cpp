@@ -142,6 +142,8 @@ TEST_F(KivAdaptHlsSinkTest, MasterPlaylistListsTheProfilesInOrderAtEveryStart)
 TEST_F(KivAdaptHlsSinkTest, StartFailsWithoutProfilesOrAWritableFolder)
 {
     TestFolder folder;
+    // A plain file where a level of the location belongs: no folder can be made there.
+    ASSERT_TRUE(g_file_set_contents((folder.path() + "/plain").c_str(), "", -1, nullptr));
     struct Case {
         std::string location;
         const char* profiles;
@@ -149,7 +151,7 @@ TEST_F(KivAdaptHlsSinkTest, StartFailsWithoutProfilesOrAWritableFolder)
     };
     const Case cases[] = {
         {folder.path(), nullptr, "profiles not set ***"},
-        {folder.path() + "/missing", "2000000", "/missing/main.m3u8 fail ***"},
+        {folder.path() + "/plain/show", "2000000", "/plain/show/main.m3u8 fail ***"},
     };
     for (const Case& c : cases) {
         GstElement* sink = gst_element_factory_make("kivadapthlssink", nullptr);
@@ -283,6 +285,36 @@ TEST_F(KivAdaptHlsSinkTest, DefaultFolderIsPrivateToTheUser)
     EXPECT_EQ(std::string(location), base + "/hlstest/0/");
     g_free(location);
     gst_object_unref(sink);
+}
+
+// A location whose levels do not exist yet is made, every level private, and each file the sink
+// writes, segments and rendition playlists among them, is the user's alone.
+TEST_F(KivAdaptHlsSinkTest, ALocationNotThereYetIsMadeAndEveryFileIsPrivate)
+{
+    TestFolder folder;
+    const std::string location = folder.path() + "/shows/today";
+    ASSERT_TRUE(runTwoRenditions(hlsSink({{"profiles", "2000000/800000"}, {"location", location}})));
+    EXPECT_EQ(readFile(location + "/main.m3u8").rfind("#EXTM3U", 0), 0u);
+    const auto modeOf = [](const std::string& path) {
+        GStatBuf info;
+        return g_stat(path.c_str(), &info) == 0 ? unsigned(info.st_mode & 0777) : 0u;
+    };
+    for (const std::string& made : {folder.path() + "/shows", location, location + "/0", location + "/1"})
+        EXPECT_EQ(modeOf(made), 0700u) << made;
+    EXPECT_EQ(modeOf(location + "/main.m3u8"), 0600u);
+    for (const char* rendition : {"/0", "/1"}) {
+        const std::string dir = location + rendition;
+        EXPECT_GT(playedFrames(dir + "/index.m3u8"), 30) << dir;
+        GDir* entries = g_dir_open(dir.c_str(), 0, nullptr);
+        ASSERT_NE(entries, nullptr);
+        int files = 0;
+        while (const gchar* name = g_dir_read_name(entries)) {
+            ++files;
+            EXPECT_EQ(modeOf(dir + "/" + name), 0600u) << dir << "/" << name;
+        }
+        g_dir_close(entries);
+        EXPECT_GE(files, 2) << "a playlist and segments";
+    }
 }
 
 // With the default location, the sink makes its private folder itself and starts.

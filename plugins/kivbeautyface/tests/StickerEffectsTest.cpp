@@ -246,4 +246,84 @@ TEST_F(StickerEffectsTest, UnreadableStickersAreDiscarded)
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
+// Collects the warnings of the beauty element while it lives.
+class WarningLog {
+public:
+    WarningLog()
+    {
+        gst_debug_set_threshold_for_name("kivbeautyface", GST_LEVEL_WARNING);
+        gst_debug_add_log_function(&WarningLog::collect, this, nullptr);
+    }
+    ~WarningLog() { gst_debug_remove_log_function_by_data(this); }
+    bool contains(const std::string& text)
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        for (const std::string& line : mLines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    static void collect(GstDebugCategory* category, GstDebugLevel level, const gchar*, const gchar*, gint, GObject*,
+                        GstDebugMessage* message, gpointer self)
+    {
+        if (level != GST_LEVEL_WARNING || g_strcmp0(gst_debug_category_get_name(category), "kivbeautyface") != 0)
+            return;
+        auto* log = static_cast<WarningLog*>(self);
+        std::lock_guard<std::mutex> guard(log->mLock);
+        log->mLines.emplace_back(gst_debug_message_get(message));
+    }
+
+    std::mutex mLock;
+    std::vector<std::string> mLines;
+};
+
+// A sticker whose frames would hold too much of the GPU is refused with a line that says why, and
+// one that fits beside it is drawn.
+TEST_F(StickerEffectsTest, AStickerOfTooManyOrTooLargeFramesIsRefused)
+{
+    WarningLog log;
+    const struct {
+        const char* file;
+        int side;
+        int frames;
+        const char* line;
+    } kRefused[] = {
+        {"many.png", 16, 300, "many.png is refused: more than 250 frames"},
+        {"large.png", 4096, 5, "large.png is refused: its frames take more than 268435456 bytes"},
+    };
+    int id = 50;
+    for (const auto& refused : kRefused) {
+        SCOPED_TRACE(refused.file);
+        std::vector<TestPng::Frame> frames{{refused.side, refused.side, 0, 0, kStickerRed}};
+        frames.resize(size_t(refused.frames), {1, 1, 0, 0, kStickerRed});
+        ASSERT_TRUE(TestPng::write(path(refused.file).toStdString(), TestPng::animated(refused.side, refused.side, frames)));
+        add(stickerConfig(id++, path(refused.file), {"top-left", 0, 0, 16, 16}, true));
+    }
+    std::vector<TestPng::Frame> fitting(10, {8, 8, 0, 0, kStickerRed});
+    ASSERT_TRUE(TestPng::write(path("fits.png").toStdString(), TestPng::animated(8, 8, fitting)));
+    add(stickerConfig(id++, path("fits.png"), {"bottom-right", -16, -16, 16, 16}, true));
+
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 56, 40); }));
+    EXPECT_FALSE(red(run(black), 8, 8));
+    for (const auto& refused : kRefused)
+        EXPECT_TRUE(log.contains(refused.line)) << refused.line;
+    EXPECT_TRUE(errors().empty());
+}
+
+// The file of the report: 300 frames declared on a canvas of 8000 x 8000, 73 GB once decoded.
+TEST_F(StickerEffectsTest, ThreeHundredFramesOfEightThousandSquaredAreRefused)
+{
+    WarningLog log;
+    std::vector<TestPng::Frame> frames{{8000, 8000, 0, 0, kStickerRed}};
+    frames.resize(300, {1, 1, 0, 0, kStickerRed});
+    ASSERT_TRUE(TestPng::write(path("huge.png").toStdString(), TestPng::animated(8000, 8000, frames)));
+    add(stickerConfig(60, path("huge.png"), {"top-left", 0, 0, 16, 16}, true));
+    add(stickerConfig(61, path("red.png"), {"bottom-right", -16, -16, 16, 16}, true));
+    ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 56, 40); }));
+    EXPECT_FALSE(red(run(black), 8, 8));
+    EXPECT_TRUE(log.contains("huge.png is refused: its frames take more than 268435456 bytes"));
+}
+
 } // namespace

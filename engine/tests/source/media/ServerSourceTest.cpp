@@ -5,6 +5,7 @@
 #include "core/param/KivGstMediaInfo.h"
 #include "core/KivGstListenerAccess.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -41,16 +42,31 @@ QString stringProperty(GstElement* element, const char* name)
     return QString::fromUtf8(value);
 }
 
+// The local address a UDP socket on that port is bound to, from /proc/net/udp.
+QString boundUdpAddress(int port)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray portHex = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 2 && fields[1].endsWith(":" + portHex))
+            return QString::fromLatin1(fields[1].left(8));
+    }
+    return {};
+}
+
 } // namespace
 
-TEST_F(ServerSourceTest, ListensOnEveryAddressOfItsPortWithItsLatency)
+TEST_F(ServerSourceTest, ListensOnThisMachineOnlyWithItsLatency)
 {
     ServerSource source(SERVER_SOURCE_TYPE_SRT, 1, 9000, nullptr, nullptr, QStringLiteral("default"), 48000, 2);
     ASSERT_TRUE(source.createServerPipeline());
     int latency = 0;
     g_object_get(source.getServerElement(), "latency", &latency, nullptr);
     EXPECT_EQ(latency, 125);
-    EXPECT_TRUE(stringProperty(source.getServerElement(), "uri").startsWith(QStringLiteral("srt://:9000")));
+    EXPECT_EQ(stringProperty(source.getServerElement(), "uri"), QStringLiteral("srt://127.0.0.1:9000?mode=listener"));
     ASSERT_NE(source.getMediaInfo(), nullptr);
     EXPECT_EQ(source.getMediaInfo()->getAudioTrackCount(), 0);
 
@@ -143,17 +159,65 @@ TEST_F(ServerSourceTest, WithAPassphraseOnlyCallersThatBringItAreTaken)
     KivGstListenerSettings::setSrtAccess({});
 }
 
-TEST_F(ServerSourceTest, AnOpenListenerSaysSoAndAShortPassphraseIsRefused)
+// An address that other machines reach is refused without a passphrase, and so is a passphrase
+// that SRT cannot use.
+TEST_F(ServerSourceTest, AListenerOpenToAnybodyAndAShortPassphraseAreRefused)
 {
-    ServerSource open(SERVER_SOURCE_TYPE_SRT, 1, 9001, nullptr, nullptr, QStringLiteral("default"), 48000, 2);
-    ASSERT_TRUE(open.createServerPipeline());
-    EXPECT_TRUE(KivTestEngine::logText().contains("SRT listener on port 9001 is open to every caller"));
+    const struct {
+        const char* address;
+        const char* passphrase;
+        const char* logLine;
+    } kCases[] = {
+        {"0.0.0.0", "", "SRT listener refuses to listen on 0.0.0.0:9001 without a passphrase"},
+        {"", "", "SRT listener refuses to listen on :9001 without a passphrase"},
+        {"192.0.2.7", "", "SRT listener refuses to listen on 192.0.2.7:9001 without a passphrase"},
+        {"0.0.0.0", "short", "SRT passphrase must have 10 to 79 characters"},
+    };
+    for (const auto& refused : kCases) {
+        SCOPED_TRACE(refused.address);
+        KivGstListenerAccess access;
+        access.bindAddress = QString::fromLatin1(refused.address);
+        access.passphrase = QString::fromLatin1(refused.passphrase);
+        KivGstListenerSettings::setSrtAccess(access);
+        ServerSource source(SERVER_SOURCE_TYPE_SRT, 1, 9001, nullptr, nullptr, QStringLiteral("default"), 48000, 2);
+        EXPECT_FALSE(source.createServerPipeline());
+        EXPECT_TRUE(KivTestEngine::logText().contains(QString::fromLatin1(refused.logLine)));
+    }
+    KivGstListenerSettings::setSrtAccess({});
+}
 
-    KivGstListenerAccess access;
-    access.passphrase = QStringLiteral("short");
-    KivGstListenerSettings::setSrtAccess(access);
-    ServerSource refused(SERVER_SOURCE_TYPE_SRT, 2, 9002, nullptr, nullptr, QStringLiteral("default"), 48000, 2);
-    EXPECT_FALSE(refused.createServerPipeline());
-    EXPECT_TRUE(KivTestEngine::logText().contains("SRT passphrase must have 10 to 79 characters"));
+// With the default access the listener is bound to loopback alone and a caller of this machine is
+// taken; with a passphrase it listens on every address.
+TEST_F(ServerSourceTest, ByDefaultOnlyCallersOfThisMachineReachTheListener)
+{
+    const struct {
+        const char* name;
+        const char* address;
+        const char* passphrase;
+        const char* boundTo;
+    } kCases[] = {
+        {"default", nullptr, "", "0100007F"},
+        {"every address with a passphrase", "0.0.0.0", "correct-horse-battery", "00000000"},
+    };
+    int id = 10;
+    for (const auto& served : kCases) {
+        SCOPED_TRACE(served.name);
+        KivGstListenerAccess access;
+        if (served.address)
+            access.bindAddress = QString::fromLatin1(served.address);
+        access.passphrase = QString::fromLatin1(served.passphrase);
+        KivGstListenerSettings::setSrtAccess(access);
+        mClients.clear();
+        UdpPort free;
+        free.release();
+        auto source = makeSource(id++, free.port());
+        ReadyRecorder ready(*source);
+        ASSERT_TRUE(source->createGraph(mGraph.pipeline));
+        EXPECT_EQ(boundUdpAddress(free.port()), QString::fromLatin1(served.boundTo));
+        SrtCaller local(free.port(), 1, access.passphrase);
+        ASSERT_TRUE(ready.waitForOne(15000));
+        EXPECT_EQ(mClients, std::vector{SERVER_SOURCE_CLIENT_CONNECTED});
+        EXPECT_TRUE(source->removeGraph(mGraph.pipeline));
+    }
     KivGstListenerSettings::setSrtAccess({});
 }

@@ -39,10 +39,12 @@ private:
     int mPort = 0;
 };
 
-// An SRT caller that sends a live MPEG-TS with H.264 and the given number of AAC tracks.
+// An SRT caller that sends a live MPEG-TS with H.264 and the given number of AAC tracks to a
+// loopback address.
 class SrtCaller {
 public:
-    SrtCaller(int port, int audioTracks, const QString& passphrase = {})
+    SrtCaller(int port, int audioTracks, const QString& passphrase = {},
+              const QString& host = QStringLiteral("127.0.0.1"))
     {
         QString launch = QStringLiteral(
             "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=30/1 ! "
@@ -50,8 +52,9 @@ public:
         for (int track = 0; track < audioTracks; ++track)
             launch += QStringLiteral("audiotestsrc is-live=true ! audio/x-raw,rate=48000,channels=2 ! "
                                      "avenc_aac ! mux. ");
-        launch += QStringLiteral("mpegtsmux name=mux alignment=7 ! srtsink uri=srt://127.0.0.1:%1 "
+        launch += QStringLiteral("mpegtsmux name=mux alignment=7 ! srtsink uri=srt://%1:%2 "
                                  "mode=caller latency=50 wait-for-connection=false")
+                      .arg(host)
                       .arg(port);
         if (!passphrase.isEmpty())
             launch += QStringLiteral(" passphrase=%1 pbkeylen=16").arg(passphrase);
