@@ -211,6 +211,10 @@ bool KivGstGraphSources::checkCommitAudioFormatToSystem(AudioCaptureSource* sour
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get device index.");
         return false;
     }
+    // Only a card that was put into the format runs in it; the sound server converts any other
+    // input to the format the capture asks for.
+    if (product != KivGstDevice::PRODUCT_RT62)
+        return true;
     AudioDevice device(AudioDevice::DEVICE_TYPE_INPUT, unsigned(deviceId));
     for (int poll = 0; poll < kFormatPolls; ++poll) {
         QThread::msleep(kFormatPollMs);

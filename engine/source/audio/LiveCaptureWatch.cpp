@@ -1,0 +1,192 @@
+#include "source/audio/LiveCaptureWatch.h"
+
+#include "core/KivGstLog.h"
+
+#include <gst/audio/audio.h>
+
+#define KIV_LOG_MODULE "AudioCaptureSource"
+
+namespace {
+constexpr guint kRetryMs = 500;
+} // namespace
+
+// The retry timer's link to the watch: cut under the lock when the watch goes, so that a timer
+// that fires beside the destructor finds nothing to do.
+struct LiveCaptureWatch::Shared {
+    // Recursive: opening the element again may post its error on this very thread.
+    std::recursive_mutex lock;
+    LiveCaptureWatch* watch = nullptr;
+    guint timer = 0;
+};
+
+LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
+    : mCapture(KivGst::share(capture)), mHandlers(std::move(handlers)), mShared(std::make_shared<Shared>())
+{
+    mShared->watch = this;
+    mPad = KivGst::adopt(gst_element_get_static_pad(capture, "src"));
+    if (!mPad) {
+        KIVLOG(LOG_LEVEL_ERROR, "the capture element has no src pad");
+        return;
+    }
+    mProbe = gst_pad_add_probe(mPad.get(),
+                               GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                               onData, this, nullptr);
+    // A lost server stops the element's reads with an error and no end of stream: the error says it.
+    mBus = KivGst::adopt(gst_element_get_bus(capture));
+    if (!mBus)
+        return;
+    gst_bus_enable_sync_message_emission(mBus.get());
+    mErrorHandler = g_signal_connect(mBus.get(), "sync-message::error", G_CALLBACK(onError), this);
+}
+
+void LiveCaptureWatch::onError(GstBus*, GstMessage* message, gpointer data)
+{
+    auto* watch = static_cast<LiveCaptureWatch*>(data);
+    if (GST_MESSAGE_SRC(message) == GST_OBJECT(watch->mCapture.get()))
+        watch->noteEnded();
+}
+
+LiveCaptureWatch::~LiveCaptureWatch()
+{
+    if (mErrorHandler) {
+        g_signal_handler_disconnect(mBus.get(), mErrorHandler);
+        gst_bus_disable_sync_message_emission(mBus.get());
+    }
+    if (mProbe)
+        gst_pad_remove_probe(mPad.get(), mProbe);
+    std::lock_guard<std::recursive_mutex> locker(mShared->lock);
+    mShared->watch = nullptr;
+    if (mShared->timer)
+        g_source_remove(mShared->timer);
+    mShared->timer = 0;
+}
+
+bool LiveCaptureWatch::isLost() const
+{
+    std::lock_guard<std::mutex> locker(mLock);
+    return mLost;
+}
+
+GstPadProbeReturn LiveCaptureWatch::onData(GstPad*, GstPadProbeInfo* info, gpointer data)
+{
+    auto* watch = static_cast<LiveCaptureWatch*>(data);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
+        watch->restamp(info);
+        return GST_PAD_PROBE_OK;
+    }
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+        watch->noteCaps(event);
+        return GST_PAD_PROBE_OK;
+    }
+    if (GST_EVENT_TYPE(event) != GST_EVENT_EOS)
+        return GST_PAD_PROBE_OK;
+    // The mixer must never see this input end: it comes back into the same pad.
+    watch->noteEnded();
+    return GST_PAD_PROBE_DROP;
+}
+
+void LiveCaptureWatch::noteCaps(GstEvent* event)
+{
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    GstAudioInfo audio;
+    if (!caps || !gst_audio_info_from_caps(&audio, caps))
+        return;
+    std::lock_guard<std::mutex> locker(mLock);
+    mRate = GST_AUDIO_INFO_RATE(&audio);
+    mFrameBytes = GST_AUDIO_INFO_BPF(&audio);
+}
+
+void LiveCaptureWatch::restamp(GstPadProbeInfo* info)
+{
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    std::lock_guard<std::mutex> locker(mLock);
+    if (mRate <= 0 || mFrameBytes <= 0)
+        return;
+    const guint64 samples = gst_buffer_get_size(buffer) / guint(mFrameBytes);
+    const LiveAudioStamp::Stamp stamp = mStamp.next(GST_BUFFER_PTS(buffer), samples, mRate);
+    if (!GST_CLOCK_TIME_IS_VALID(stamp.time))
+        return;
+    buffer = gst_buffer_make_writable(buffer);
+    GST_BUFFER_PTS(buffer) = stamp.time;
+    GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
+    GST_BUFFER_DURATION(buffer) = stamp.duration;
+    if (stamp.restarted)
+        GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_DISCONT);
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+}
+
+// On the element's streaming thread, as its task stops: the rest happens on the main loop.
+void LiveCaptureWatch::noteEnded()
+{
+    {
+        std::lock_guard<std::mutex> locker(mLock);
+        if (mLost)
+            return;
+        mLost = true;
+        mReported = false;
+    }
+    std::lock_guard<std::recursive_mutex> locker(mShared->lock);
+    if (mShared->timer || !mShared->watch)
+        return;
+    auto* link = new std::shared_ptr<Shared>(mShared);
+    mShared->timer = g_timeout_add_full(G_PRIORITY_DEFAULT, kRetryMs, onRetry, link, [](gpointer data) {
+        delete static_cast<std::shared_ptr<Shared>*>(data);
+    });
+}
+
+gboolean LiveCaptureWatch::onRetry(gpointer data)
+{
+    const std::shared_ptr<Shared>& shared = *static_cast<std::shared_ptr<Shared>*>(data);
+    std::lock_guard<std::recursive_mutex> locker(shared->lock);
+    if (!shared->watch) {
+        shared->timer = 0;
+        return G_SOURCE_REMOVE;
+    }
+    if (shared->watch->reopen())
+        return G_SOURCE_CONTINUE;
+    shared->timer = 0;
+    return G_SOURCE_REMOVE;
+}
+
+bool LiveCaptureWatch::reopen()
+{
+    reportLoss();
+    gst_element_set_state(mCapture.get(), GST_STATE_NULL);
+    // Opening the element asks the server: refused, it is asked again at the next turn.
+    if (gst_element_set_state(mCapture.get(), GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
+        gst_element_set_state(mCapture.get(), GST_STATE_NULL);
+        return true;
+    }
+    {
+        std::lock_guard<std::mutex> locker(mLock);
+        mStamp.restart();
+        mLost = false;
+    }
+    // What else of the input used the server is made again before its sound flows.
+    if (mHandlers.back)
+        mHandlers.back();
+    if (!gst_element_sync_state_with_parent(mCapture.get())) {
+        std::lock_guard<std::mutex> locker(mLock);
+        mLost = true;
+        gst_element_set_state(mCapture.get(), GST_STATE_NULL);
+        return true;
+    }
+    KIVLOG(LOG_LEVEL_INFO, "the sound server answers again: the input goes on");
+    return false;
+}
+
+void LiveCaptureWatch::reportLoss()
+{
+    {
+        std::lock_guard<std::mutex> locker(mLock);
+        if (mReported)
+            return;
+        mReported = true;
+    }
+    g_autofree gchar* name = gst_element_get_name(mCapture.get());
+    KIVLOG(LOG_LEVEL_WARNING, "the sound server of %s is lost: the input is silent until it answers again", name);
+    if (mHandlers.lost)
+        mHandlers.lost();
+}
