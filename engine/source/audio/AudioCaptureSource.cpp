@@ -90,8 +90,7 @@ bool AudioCaptureSource::addCaptureElement(const QByteArray& deviceName, const c
                  kCaptureLatencyUs, "buffer-time", kCaptureBufferUs, nullptr);
     const int id = mId;
     mCaptureWatch = std::make_unique<LiveCaptureWatch>(
-        mSourceElement, LiveCaptureWatch::Handlers{[this, id] { Q_EMIT captureLost(id); },
-                                                   [this] { reconnectAudioMonitor(); }});
+        mSourceElement, LiveCaptureWatch::Handlers{[this, id] { Q_EMIT captureLost(id); }});
     return true;
 }
 

@@ -45,7 +45,7 @@ public:
 Q_SIGNALS:
     void AudioCaptureSourceReady(int sourceId, bool ready);
     void reconnectAudioMonitorCompleted(int sourceId);
-    // The input's sound server went away; the source comes back by itself when it answers.
+    // The input's sound server went away: the input is silent, the graph goes on.
     void captureLost(int sourceId);
 
 public Q_SLOTS:

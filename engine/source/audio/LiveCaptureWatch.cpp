@@ -7,22 +7,21 @@
 #define KIV_LOG_MODULE "AudioCaptureSource"
 
 namespace {
-constexpr guint kRetryMs = 500;
+
+// The bus of the pipeline that holds the element: a bin's own bus hands its messages on and
+// emits none.
+GstBus* busOfPipeline(GstElement* element)
+{
+    KivGst::Handle<GstObject> top = KivGst::share(GST_OBJECT(element));
+    while (GstObject* parent = gst_object_get_parent(top.get()))
+        top = KivGst::adopt(parent);
+    return GST_IS_PIPELINE(top.get()) ? gst_pipeline_get_bus(GST_PIPELINE(top.get())) : nullptr;
+}
 } // namespace
 
-// The retry timer's link to the watch: cut under the lock when the watch goes, so that a timer
-// that fires beside the destructor finds nothing to do.
-struct LiveCaptureWatch::Shared {
-    // Recursive: opening the element again may post its error on this very thread.
-    std::recursive_mutex lock;
-    LiveCaptureWatch* watch = nullptr;
-    guint timer = 0;
-};
-
 LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
-    : mCapture(KivGst::share(capture)), mHandlers(std::move(handlers)), mShared(std::make_shared<Shared>())
+    : mCapture(KivGst::share(capture)), mHandlers(std::move(handlers))
 {
-    mShared->watch = this;
     mPad = KivGst::adopt(gst_element_get_static_pad(capture, "src"));
     if (!mPad) {
         KIVLOG(LOG_LEVEL_ERROR, "the capture element has no src pad");
@@ -32,7 +31,7 @@ LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
                                GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
                                onData, this, nullptr);
     // A lost server stops the element's reads with an error and no end of stream: the error says it.
-    mBus = KivGst::adopt(gst_element_get_bus(capture));
+    mBus = KivGst::adopt(busOfPipeline(capture));
     if (!mBus)
         return;
     gst_bus_enable_sync_message_emission(mBus.get());
@@ -54,11 +53,6 @@ LiveCaptureWatch::~LiveCaptureWatch()
     }
     if (mProbe)
         gst_pad_remove_probe(mPad.get(), mProbe);
-    std::lock_guard<std::recursive_mutex> locker(mShared->lock);
-    mShared->watch = nullptr;
-    if (mShared->timer)
-        g_source_remove(mShared->timer);
-    mShared->timer = 0;
 }
 
 bool LiveCaptureWatch::isLost() const
@@ -117,7 +111,7 @@ void LiveCaptureWatch::restamp(GstPadProbeInfo* info)
     GST_PAD_PROBE_INFO_DATA(info) = buffer;
 }
 
-// On the element's streaming thread, as its task stops: the rest happens on the main loop.
+// On the thread that saw the element fail: its stream or the thread that posted its error.
 void LiveCaptureWatch::noteEnded()
 {
     {
@@ -125,68 +119,9 @@ void LiveCaptureWatch::noteEnded()
         if (mLost)
             return;
         mLost = true;
-        mReported = false;
-    }
-    std::lock_guard<std::recursive_mutex> locker(mShared->lock);
-    if (mShared->timer || !mShared->watch)
-        return;
-    auto* link = new std::shared_ptr<Shared>(mShared);
-    mShared->timer = g_timeout_add_full(G_PRIORITY_DEFAULT, kRetryMs, onRetry, link, [](gpointer data) {
-        delete static_cast<std::shared_ptr<Shared>*>(data);
-    });
-}
-
-gboolean LiveCaptureWatch::onRetry(gpointer data)
-{
-    const std::shared_ptr<Shared>& shared = *static_cast<std::shared_ptr<Shared>*>(data);
-    std::lock_guard<std::recursive_mutex> locker(shared->lock);
-    if (!shared->watch) {
-        shared->timer = 0;
-        return G_SOURCE_REMOVE;
-    }
-    if (shared->watch->reopen())
-        return G_SOURCE_CONTINUE;
-    shared->timer = 0;
-    return G_SOURCE_REMOVE;
-}
-
-bool LiveCaptureWatch::reopen()
-{
-    reportLoss();
-    gst_element_set_state(mCapture.get(), GST_STATE_NULL);
-    // Opening the element asks the server: refused, it is asked again at the next turn.
-    if (gst_element_set_state(mCapture.get(), GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
-        gst_element_set_state(mCapture.get(), GST_STATE_NULL);
-        return true;
-    }
-    {
-        std::lock_guard<std::mutex> locker(mLock);
-        mStamp.restart();
-        mLost = false;
-    }
-    // What else of the input used the server is made again before its sound flows.
-    if (mHandlers.back)
-        mHandlers.back();
-    if (!gst_element_sync_state_with_parent(mCapture.get())) {
-        std::lock_guard<std::mutex> locker(mLock);
-        mLost = true;
-        gst_element_set_state(mCapture.get(), GST_STATE_NULL);
-        return true;
-    }
-    KIVLOG(LOG_LEVEL_INFO, "the sound server answers again: the input goes on");
-    return false;
-}
-
-void LiveCaptureWatch::reportLoss()
-{
-    {
-        std::lock_guard<std::mutex> locker(mLock);
-        if (mReported)
-            return;
-        mReported = true;
     }
     g_autofree gchar* name = gst_element_get_name(mCapture.get());
-    KIVLOG(LOG_LEVEL_WARNING, "the sound server of %s is lost: the input is silent until it answers again", name);
+    KIVLOG(LOG_LEVEL_WARNING, "the sound server of %s is lost: the input is silent from now on", name);
     if (mHandlers.lost)
         mHandlers.lost();
 }

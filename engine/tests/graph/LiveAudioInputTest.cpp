@@ -200,9 +200,9 @@ TEST_F(TwoInputsTest, BothInputsAreInTheRecording)
     EXPECT_LT(SoundMeasure::toneShare(samples, 900), 0.01);
 }
 
-// The sound server ends mid-recording and comes back on the same socket: the loss is reported,
-// the recording goes on, and the input is heard again within two seconds of the server's return.
-TEST_F(LiveAudioInputTest, DISABLED_AnInputComesBackAfterItsServerRestarts)
+// The sound server ends mid-recording: the loss is reported once, and the recording goes on with
+// the rest of the canvas to its end.
+TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn)
 {
     AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
     ASSERT_NE(input, nullptr) << KivTestEngine::logText().right(3000).toStdString();
@@ -215,17 +215,18 @@ TEST_F(LiveAudioInputTest, DISABLED_AnInputComesBackAfterItsServerRestarts)
     server->stop();
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return errors == 1; }, 10000));
     EXPECT_TRUE(KivTestEngine::logText().contains("the sound server of"));
-    let(3000);
-    ASSERT_TRUE(server->start());
-    let(6000);
-    ASSERT_TRUE(stop(sink));
-
-    const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(dir.filePath("restart.mkv")));
-    ASSERT_GE(levels.size(), 100);
-    // Six seconds were recorded after the return: the last four of them hold the tone.
-    const QList<double> after = levels.mid(levels.size() - 40, 38);
-    EXPECT_GE(SoundMeasure::shareNear(after, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
+    let(4000);
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
     EXPECT_EQ(errors, 1);
+
+    // About seven seconds went to the recording, four of them after the loss.
+    const ProbedMedia file = probeMedia(dir.filePath("restart.mkv"));
+    ASSERT_TRUE(file.ok);
+    EXPECT_GT(file.duration, 5.5);
+    const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(dir.filePath("restart.mkv")));
+    ASSERT_GE(levels.size(), 45) << SoundMeasure::profile(levels, kToneDb).toStdString();
+    const QList<double> before = levels.mid(2, 15);
+    EXPECT_GE(SoundMeasure::shareNear(before, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
 }
 
 } // namespace
