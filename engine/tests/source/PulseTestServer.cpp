@@ -72,8 +72,9 @@ NullSink::~NullSink()
         pactl({QStringLiteral("unload-module"), mModule});
 }
 
+// A socket path must stay short (108 bytes): the folder is made right under /tmp, privately.
 PrivateServer::PrivateServer(QList<Sine> sines)
-    : mSines(std::move(sines)), mOldServer(qgetenv("PULSE_SERVER")), mHadServer(qEnvironmentVariableIsSet("PULSE_SERVER"))
+    : mDir(QStringLiteral("/tmp/kiv-pulse-XXXXXX")), mSines(std::move(sines)), mOldServer(qgetenv("PULSE_SERVER")), mHadServer(qEnvironmentVariableIsSet("PULSE_SERVER"))
 {
     mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     qputenv("PULSE_SERVER", QByteArray("unix:") + mDir.filePath(QStringLiteral("native")).toUtf8());
