@@ -185,4 +185,35 @@ TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTh
     window->close();
 }
 
+// The stored input is gone at the next start: the scene runs without it, the failure box stays away
+// and the program goes on.
+TEST_F(AudioInputEndToEnd, AStoredInputThatIsGoneLeavesTheSceneRunning)
+{
+    {
+        auto window = start();
+        MainPage& page = window->getMainPage();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000));
+        addWithThePicker(*window);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
+            30000));
+        window->close();
+    }
+    server->stop();
+    server->setSines({{QStringLiteral("kiv_other"), 1000, {}}});
+    ASSERT_TRUE(server->start());
+    KivGstDeviceMonitor::destroyInstance();
+
+    auto window = start();
+    MainPage& page = window->getMainPage();
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    EXPECT_FALSE(common().value("is_running_failed").toBool());
+    EXPECT_TRUE(window->isVisible());
+    // The scene keeps the input for when it comes back; it runs nothing for it meanwhile.
+    ASSERT_EQ(page.getAVSources().size(), 1);
+    EXPECT_EQ(page.getAVSources()[0].title, kInputName);
+    EXPECT_LT(page.getAVSources()[0].srcId, 0);
+    window->close();
+}
+
 } // namespace

@@ -59,6 +59,8 @@ public:
 
     // Starts the server and waits (up to 10 s) until it answers.
     bool start();
+    // The inputs of the next start.
+    void setSines(QList<Sine> sines) { mSines = std::move(sines); }
     // Ends the server by its process id and waits for it to go.
     void stop();
     bool isRunning() const;
