@@ -2,6 +2,7 @@
 // card behind it) is offered by its name, added with the picker, recorded whole, and started
 // again with the scene at the next start of the program.
 #include "capture/DialogListAddAudioInput.h"
+#include "capture/CanvasWindowStart.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "capture/SourcesTestPage.h"
@@ -63,30 +64,13 @@ protected:
         common().setValue("sense_framerate", "30");
         // The external master at its full value.
         common().setValue("external_volume", 100);
-        PlaybackListManager::getInstance()->updateCurrentRecordPath(records.path() + "/");
-        RecordSettingManager* store = RecordSettingManager::getInstance();
-        store->createRecordSettingFile();
-        store->createRecordInfoByDevice("DeviceMulti", KivGstDevice::PRODUCT_NONE);
-        store->updateCurrentDeviceId("DeviceMulti");
-        store->updateRecordQualitySelectedIndex(2);
+        recordCanvasInto(records.path() + "/");
     }
     void TearDown() override { KivGstDeviceMonitor::destroyInstance(); }
 
     QSettings common() { return QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat); }
 
-    std::unique_ptr<MainWindow> start()
-    {
-        auto window = std::make_unique<MainWindow>();
-        window->resize(1300, 950);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
-        MainPage& page = window->getMainPage();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE && page.getCurrentUiState() == KIV_UI_STATE_PREVIEW; },
-            20000))
-            << KivTestEngine::logText().right(3000).toStdString();
-        return window;
-    }
+    std::unique_ptr<MainWindow> start() { return startCanvasWindow(); }
 
     static bool offered(MainPage& page)
     {

@@ -6,7 +6,8 @@
 // sample for sample, so an input whose server hands its sound over in bursts (a whole second at
 // once, then nothing) reaches the mixer whole and in order. The times start again from the
 // buffer's arrival when the sound falls behind the clock by more than the mixer waits for (a
-// device slower than the clock, a stalled read) or runs further ahead of it than a burst can.
+// device slower than the clock, a stalled read), runs further ahead of it than a burst can, or
+// stays ahead of it for longer than bursts do.
 class LiveAudioStamp {
 public:
     struct Limits {
@@ -14,6 +15,11 @@ public:
         GstClockTime late = 20 * GST_MSECOND;
         // Ahead of the arrival by more than this, the times no longer follow the clock.
         GstClockTime early = 4 * GST_SECOND;
+        // Sound that stayed ahead of its arrival by more than this for a whole settling time (a
+        // backlog handed over at the start, not a burst that the next one catches up with) would
+        // keep every output that late: the times start again from the clock.
+        GstClockTime ahead = 60 * GST_MSECOND;
+        GstClockTime settling = 5 * GST_SECOND;
     };
 
     LiveAudioStamp() = default;
@@ -31,7 +37,11 @@ public:
     void restart();
 
 private:
+    bool staysAhead(GstClockTime continued, GstClockTime arrival);
+
     Limits mLimits;
+    GstClockTime mWindowStart = GST_CLOCK_TIME_NONE;
+    GstClockTimeDiff mLeastLead = G_MAXINT64;
     GstClockTime mBase = GST_CLOCK_TIME_NONE;
     guint64 mSamples = 0;
     int mRate = 0;

@@ -48,6 +48,28 @@ TEST(LiveAudioStampTest, TimesFollowTheSoundAndTheClockWithinLimits)
     }
 }
 
+// A backlog at the start keeps the sound a second ahead; bursts two seconds apart come down to
+// their arrival each time: only the backlog starts the times again, within two settling times.
+TEST(LiveAudioStampTest, SoundThatStaysAheadStartsAgainAndBurstsDoNot)
+{
+    LiveAudioStamp backlog;
+    // One second handed over at once, then reads on time.
+    for (int read = 0; read < 100; ++read)
+        backlog.next(0, kRead, kRate);
+    bool restarted = false;
+    GstClockTime at = 0;
+    for (at = 10 * kMs; at < 12 * GST_SECOND && !restarted; at += 10 * kMs)
+        restarted = backlog.next(at, kRead, kRate).restarted;
+    EXPECT_TRUE(restarted);
+    EXPECT_LE(at, 10100 * kMs);
+
+    LiveAudioStamp bursts;
+    for (GstClockTime burst = 0; burst < 20 * GST_SECOND; burst += 2 * GST_SECOND) {
+        for (int read = 0; read < 200; ++read)
+            EXPECT_EQ(bursts.next(burst, kRead, kRate).restarted, burst == 0 && read == 0) << burst;
+    }
+}
+
 // Reads of 441 samples at 44.1 kHz are 10 ms each; times counted from one base never drift.
 TEST(LiveAudioStampTest, AnHourOfReadsAddsUpWithoutRounding)
 {
