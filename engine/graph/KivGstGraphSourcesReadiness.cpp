@@ -182,9 +182,11 @@ bool KivGstGraphSources::joinAudioCaptureSource(AudioCaptureSource* source)
         return false;
     }
     source->syncSourceWithGraph();
-    if (gst_element_get_state(pipeline, nullptr, nullptr, kStartTimeout) != GST_STATE_CHANGE_SUCCESS) {
+    const GstStateChangeReturn state = gst_element_get_state(pipeline, nullptr, nullptr, kStartTimeout);
+    if (state != GST_STATE_CHANGE_SUCCESS) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run the graph after adding the audio capture source %d.",
                source->getId());
+        KIVLOG(LOG_LEVEL_INFO, "its state change ended %s", gst_element_state_change_return_get_name(state));
         return false;
     }
     return true;
@@ -211,10 +213,6 @@ bool KivGstGraphSources::checkCommitAudioFormatToSystem(AudioCaptureSource* sour
         KIVLOG(LOG_LEVEL_ERROR, "Failed to get device index.");
         return false;
     }
-    // Only a card that was put into the format runs in it; the sound server converts any other
-    // input to the format the capture asks for.
-    if (product != KivGstDevice::PRODUCT_RT62)
-        return true;
     AudioDevice device(AudioDevice::DEVICE_TYPE_INPUT, unsigned(deviceId));
     for (int poll = 0; poll < kFormatPolls; ++poll) {
         QThread::msleep(kFormatPollMs);

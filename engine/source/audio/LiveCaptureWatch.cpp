@@ -19,6 +19,13 @@ GstBus* busOfPipeline(GstElement* element)
 }
 } // namespace
 
+// The bus handler's hold on the watch: cut under its lock by the destructor, so that an error
+// posted on another thread while the watch goes finds nothing; freed with the handler.
+struct LiveCaptureWatch::Link {
+    std::mutex lock;
+    LiveCaptureWatch* watch = nullptr;
+};
+
 LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
     : mCapture(KivGst::share(capture)), mHandlers(std::move(handlers))
 {
@@ -35,30 +42,33 @@ LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
     if (!mBus)
         return;
     gst_bus_enable_sync_message_emission(mBus.get());
-    mErrorHandler = g_signal_connect(mBus.get(), "sync-message::error", G_CALLBACK(onError), this);
+    mLink = new Link;
+    mLink->watch = this;
+    mErrorHandler = g_signal_connect_data(
+        mBus.get(), "sync-message::error", G_CALLBACK(onError), mLink,
+        [](gpointer data, GClosure*) { delete static_cast<Link*>(data); }, GConnectFlags(0));
 }
 
 void LiveCaptureWatch::onError(GstBus*, GstMessage* message, gpointer data)
 {
-    auto* watch = static_cast<LiveCaptureWatch*>(data);
-    if (GST_MESSAGE_SRC(message) == GST_OBJECT(watch->mCapture.get()))
-        watch->noteEnded();
+    auto* link = static_cast<Link*>(data);
+    std::lock_guard<std::mutex> locker(link->lock);
+    if (link->watch && GST_MESSAGE_SRC(message) == GST_OBJECT(link->watch->mCapture.get()))
+        link->watch->noteEnded();
 }
 
 LiveCaptureWatch::~LiveCaptureWatch()
 {
     if (mErrorHandler) {
+        {
+            std::lock_guard<std::mutex> locker(mLink->lock);
+            mLink->watch = nullptr;
+        }
         g_signal_handler_disconnect(mBus.get(), mErrorHandler);
         gst_bus_disable_sync_message_emission(mBus.get());
     }
     if (mProbe)
         gst_pad_remove_probe(mPad.get(), mProbe);
-}
-
-bool LiveCaptureWatch::isLost() const
-{
-    std::lock_guard<std::mutex> locker(mLock);
-    return mLost;
 }
 
 GstPadProbeReturn LiveCaptureWatch::onData(GstPad*, GstPadProbeInfo* info, gpointer data)
@@ -75,7 +85,7 @@ GstPadProbeReturn LiveCaptureWatch::onData(GstPad*, GstPadProbeInfo* info, gpoin
     }
     if (GST_EVENT_TYPE(event) != GST_EVENT_EOS)
         return GST_PAD_PROBE_OK;
-    // The mixer must never see this input end: it comes back into the same pad.
+    // A failed input ends nothing downstream: the mixer and the recordings go on without it.
     watch->noteEnded();
     return GST_PAD_PROBE_DROP;
 }

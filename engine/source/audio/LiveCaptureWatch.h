@@ -24,9 +24,9 @@ public:
     LiveCaptureWatch(const LiveCaptureWatch&) = delete;
     LiveCaptureWatch& operator=(const LiveCaptureWatch&) = delete;
 
-    bool isLost() const;
-
 private:
+    struct Link;
+
     static GstPadProbeReturn onData(GstPad* pad, GstPadProbeInfo* info, gpointer data);
     static void onError(GstBus* bus, GstMessage* message, gpointer data);
     void restamp(GstPadProbeInfo* info);
@@ -38,6 +38,8 @@ private:
     gulong mProbe = 0;
     KivGst::Handle<GstBus> mBus;
     gulong mErrorHandler = 0;
+    // Owned by the bus handler.
+    Link* mLink = nullptr;
     Handlers mHandlers;
 
     // Guards the stamp and the format; taken by the streaming thread for each buffer.

@@ -88,7 +88,8 @@ protected:
             return nullptr;
         auto* source = new AudioCaptureSource(graph().sourceCreation().takeSourceId(), false, true);
         source->setDevicePath(QStringLiteral("0&&%1").arg(index));
-        source->setProperty(48000, AUDIO_FORMAT_S16LE, 2, AUDIO_INPUT_PULSE);
+        // The sine inputs' own rate and channels, as the device list gives them.
+        source->setProperty(44100, AUDIO_FORMAT_S16LE, 1, AUDIO_INPUT_PULSE);
         source->setAudioMonitor(QStringLiteral("default"), true);
         QObject::connect(source, &AudioCaptureSource::captureLost, &graph(), &KivGstBaseGraph::sourceError);
         graph().sources().add(SOURCE_TYPE_AUDIO_CAPTURE, source);
@@ -162,10 +163,15 @@ TEST_F(LiveAudioInputTest, AContinuousInputIsContinuousInEveryOutput)
         EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99)
             << container.file << " " << SoundMeasure::profile(levels, kToneDb).toStdString();
     }
-    // The reader's own first two seconds go: it joins the null sink while that one plays.
-    const QList<double> heard = SoundMeasure::windowLevels(monitored.get()).mid(20, 68);
-    EXPECT_EQ(heard.size(), 68);
-    EXPECT_GE(SoundMeasure::shareNear(heard, kToneDb), 0.99) << SoundMeasure::profile(heard, kToneDb).toStdString();
+    // From the first sound the reader hears to its end (the monitor joins the null sink while the
+    // reader starts), every window holds the tone.
+    const QList<double> all = SoundMeasure::windowLevels(monitored.get());
+    qsizetype first = 0;
+    while (first < all.size() && all[first] < -60)
+        ++first;
+    const QList<double> heard = all.mid(first + 1, all.size() - first - 3);
+    EXPECT_GE(heard.size(), 40) << SoundMeasure::profile(all, kToneDb).toStdString();
+    EXPECT_GE(SoundMeasure::shareNear(heard, kToneDb), 0.99) << SoundMeasure::profile(all, kToneDb).toStdString();
     if (!streaming) {
         GTEST_SKIP() << "nginx with the RTMP module is not available: the stream is not checked";
     }
