@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace PulseTestServer {
 
 QString pactl(const QStringList& arguments)
@@ -112,6 +116,8 @@ bool PrivateServer::start()
         environment.insert(QString::fromLatin1(key), mDir.path());
     environment.remove(QStringLiteral("PULSE_SERVER"));
     mServer.setProcessEnvironment(environment);
+    // A test that ends without its destructors (a crash, a timeout) takes its server with it.
+    mServer.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     mServer.start(QStringLiteral("pulseaudio"), arguments);
     if (!mServer.waitForStarted(5000))
         return false;
