@@ -15,6 +15,8 @@ namespace {
 
 const char* const kFailureKey = "LAB_ADD_AUDIO_INPUT_FAILED";
 const char* const kFailureText = "The audio input could not be added.";
+const char* const kNothingKey = "LAB_NO_AUDIO_INPUT_TO_ADD";
+const char* const kNothingText = "There is no audio input to add.";
 
 } // namespace
 
@@ -31,9 +33,10 @@ DialogListAddAudioInput::DialogListAddAudioInput(QWidget* parent)
     mTitleBar = findChild<QWidget*>(QStringLiteral("widgetTitlebar"));
     connect(m_form.list, &QListWidget::itemClicked, this, &DialogListAddAudioInput::onListAudioInputClicked,
             Qt::QueuedConnection);
-    // A row chosen by the keyboard, or clicked just before OK, enables OK at once.
-    connect(m_form.list, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem* current) { m_form.btnOk->setEnabled(current != nullptr); });
+    // A row chosen by the keyboard, or clicked just before OK, enables OK at once; the row that
+    // merely has the focus when the list opens is not chosen.
+    connect(m_form.list, &QListWidget::itemSelectionChanged, this,
+            [this] { m_form.btnOk->setEnabled(!m_form.list->selectedItems().isEmpty()); });
     connect(m_form.btnOk, &QPushButton::clicked, this, &DialogListAddAudioInput::on_btnOkClicked);
     connect(m_form.btnCancel, &QPushButton::clicked, this, &DialogListAddAudioInput::on_btnCancelClicked);
 }
@@ -67,11 +70,13 @@ void DialogListAddAudioInput::setController(MainPage* page, AVSource::AudioSourc
         item->setData(Qt::UserRole, device.id);
     }
     m_form.btnOk->setEnabled(false);
+    if (m_form.list->count() == 0)
+        showNote(kNothingKey, kNothingText);
 }
 
 void DialogListAddAudioInput::onListAudioInputClicked(QListWidgetItem* item)
 {
-    m_form.btnOk->setEnabled(item != nullptr);
+    m_form.btnOk->setEnabled(item != nullptr && item->isSelected());
 }
 
 void DialogListAddAudioInput::on_btnOkClicked()
@@ -122,8 +127,13 @@ bool DialogListAddAudioInput::addThroughPage(const AVSource& source)
 void DialogListAddAudioInput::showFailure()
 {
     qWarning() << Q_FUNC_INFO << "the page did not add the audio input";
-    const QString text = QCoreApplication::translate("DialogListAddAudioInput", kFailureKey);
-    m_failure->setText(text == QLatin1String(kFailureKey) ? QString::fromLatin1(kFailureText) : text);
+    showNote(kFailureKey, kFailureText);
+}
+
+void DialogListAddAudioInput::showNote(const char* key, const char* english)
+{
+    const QString text = QCoreApplication::translate("DialogListAddAudioInput", key);
+    m_failure->setText(text == QLatin1String(key) ? QString::fromLatin1(english) : text);
     m_failure->show();
 }
 

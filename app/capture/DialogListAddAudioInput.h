@@ -27,6 +27,8 @@ public Q_SLOTS:
 private:
     bool addThroughPage(const AVSource& source);
     void showFailure();
+    // A line beside the buttons, in the user's language where it has one.
+    void showNote(const char* key, const char* english);
 
     DevicePickerForm m_form;
     QLabel* m_failure = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // The notice that the preview could not be started: the failure is remembered for the next start,
@@ -7,4 +9,6 @@ class QWidget;
 class RunFailureNotice {
 public:
     static void show(QWidget* mainWindow);
+    // The notice's rich text.
+    static QString text();
 };

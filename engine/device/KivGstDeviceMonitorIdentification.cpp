@@ -364,8 +364,9 @@ bool KivGstDeviceMonitor::applyTypeRules(const KivDeviceProperties& properties, 
             audio->desktopAudio = true;
         return true;
     }
+    // An input that no sound card carries keeps the path of its identity.
     if (!properties.has("alsa.device"))
-        return false;
+        return true;
     record.path = QStringLiteral("hw:%1,%2&&").arg(properties.text("alsa.card"), properties.text("alsa.device"));
     return true;
 }

@@ -182,9 +182,11 @@ bool KivGstGraphSources::joinAudioCaptureSource(AudioCaptureSource* source)
         return false;
     }
     source->syncSourceWithGraph();
-    if (gst_element_get_state(pipeline, nullptr, nullptr, kStartTimeout) != GST_STATE_CHANGE_SUCCESS) {
+    const GstStateChangeReturn state = gst_element_get_state(pipeline, nullptr, nullptr, kStartTimeout);
+    if (state != GST_STATE_CHANGE_SUCCESS) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to run the graph after adding the audio capture source %d.",
                source->getId());
+        KIVLOG(LOG_LEVEL_INFO, "its state change ended %s", gst_element_state_change_return_get_name(state));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // What is heard, on the real engine and the PulseAudio server: a tone played into a null sink is
 // captured through the sink's monitor as an external input.
+#include "capture/CanvasWindowStart.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "capture/DialogListAddAudioInput.h"
@@ -241,26 +242,10 @@ protected:
         CaptureAudioEngine::SetUp();
         if (IsSkipped())
             return;
-        PlaybackListManager::getInstance()->updateCurrentRecordPath(records.path() + "/");
-        RecordSettingManager* store = RecordSettingManager::getInstance();
-        store->createRecordSettingFile();
-        store->createRecordInfoByDevice("DeviceMulti", KivGstDevice::PRODUCT_NONE);
-        store->updateCurrentDeviceId("DeviceMulti");
-        store->updateRecordQualitySelectedIndex(2);
+        recordCanvasInto(records.path() + "/");
     }
 
-    std::unique_ptr<MainWindow> start()
-    {
-        auto window = std::make_unique<MainWindow>();
-        window->resize(1300, 950);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
-        MainPage& page = window->getMainPage();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return page.getPreviewMode() == PREVIEW_MODE_MULTIPLE && page.getCurrentUiState() == KIV_UI_STATE_PREVIEW; },
-            20000));
-        return window;
-    }
+    std::unique_ptr<MainWindow> start() { return startCanvasWindow(); }
 
     // Three seconds of the canvas, decoded.
     Loudness record(MainPage& page)

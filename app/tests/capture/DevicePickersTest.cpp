@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -176,6 +177,38 @@ TEST_F(DevicePickersTest, TheAudioPickerAddsAFreeInputAndStaysOpenWhenThePageRef
     EXPECT_EQ(added.deviceId, idOf(QStringLiteral("USB mic"), false));
     EXPECT_EQ(added.audioSubtype, AVSource::AUDIO_SUBTYPE_EXTERNAL);
     EXPECT_FALSE(added.isAutomaticAdd);
+}
+
+// The row that only has the focus when the list opens is not chosen: OK waits for a choice, and a
+// list with nothing left to add says so.
+TEST_F(DevicePickersTest, TheAudioPickerWaitsForAChoiceAndSaysWhenNothingIsLeft)
+{
+    DialogListAddAudioInput picker;
+    picker.setController(page.get(), AVSource::AUDIO_SUBTYPE_EXTERNAL, false);
+    auto* list = picker.findChild<QListWidget*>(QStringLiteral("listWidgetAudioInput"));
+    auto* ok = picker.findChild<QPushButton*>(QStringLiteral("btnOk"));
+    auto* note = picker.findChild<QLabel*>(QStringLiteral("labelAddFailure"));
+    ASSERT_GT(list->count(), 0);
+    picker.show();
+    list->setFocus();
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(list, &focus);
+    deliverClicks();
+    EXPECT_NE(list->currentItem(), nullptr);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(note->isVisibleTo(&picker));
+
+    QList<AVSource> all;
+    for (int row = 0; row < list->count(); ++row)
+        all << sourceOf(AVSource::AUDIO_DEVICE, list->item(row)->data(Qt::UserRole).toString());
+    page->setSources(all);
+    DialogListAddAudioInput empty;
+    empty.setController(page.get(), AVSource::AUDIO_SUBTYPE_EXTERNAL, false);
+    EXPECT_EQ(empty.findChild<QListWidget*>(QStringLiteral("listWidgetAudioInput"))->count(), 0);
+    EXPECT_FALSE(empty.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+    auto* nothing = empty.findChild<QLabel*>(QStringLiteral("labelAddFailure"));
+    EXPECT_TRUE(nothing->isVisibleTo(&empty));
+    EXPECT_EQ(nothing->text(), QStringLiteral("There is no audio input to add."));
 }
 
 // A sink's monitor is desktop audio, which no audio-device source can be made of: it is not offered.

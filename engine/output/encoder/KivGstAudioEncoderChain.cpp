@@ -12,6 +12,10 @@
 
 using ZuririVEV::Encoder::AudioEncodingProfile;
 
+namespace {
+constexpr guint64 kSoundRoomNs = 5 * GST_SECOND;
+} // namespace
+
 bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
 {
     // The probe's data is the probe's once it is attached; on an earlier failure it goes here.
@@ -26,6 +30,8 @@ bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
         return false;
     }
+    // Room for the sound while a file waits for its lagging picture: the mixer is never held back.
+    g_object_set(queue, "max-size-buffers", 0u, "max-size-bytes", 0u, "max-size-time", kSoundRoomNs, nullptr);
     if (!GraphHelper::addStaticGhostPadToBin(bin, queue, "sink", "sink")) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
         return false;

@@ -13,6 +13,9 @@ using namespace ZuririVEV::Encoder;
 
 namespace {
 
+constexpr int kLeakDownstream = 2;
+constexpr unsigned long long kMostBehindNs = 1000000000ULL;
+
 ElementDescriptor capsFilter(const QString& caps)
 {
     ElementDescriptor filter("capsfilter");
@@ -197,11 +200,19 @@ bool KivGstVideoEncoderChain::describe(const Input& input, QList<ElementDescript
         KIVLOG(LOG_LEVEL_ERROR, "Video encoding profile is empty.");
         return false;
     }
-    list.append(ElementDescriptor("queue"));
     if (input.profile->getEncoder() == VIDEO_ENCODER_PASS_THROUGH) {
+        list.append(ElementDescriptor("queue"));
         list.append(ElementDescriptor("kivperfecttime"));
         return true;
     }
+    // An encoder that cannot keep up with the live canvas loses its oldest frames: it never holds
+    // the canvas back, so the sound beside it and the clock go on.
+    ElementDescriptor queue("queue");
+    queue.addProperty("leaky", kLeakDownstream);
+    queue.addProperty("max-size-buffers", 0u);
+    queue.addProperty("max-size-bytes", 0u);
+    queue.addProperty("max-size-time", kMostBehindNs);
+    list.append(queue);
     appendPreEncode(input, list, probeIndex);
     if (!appendEncoder(input, list)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to get video encoder graph");

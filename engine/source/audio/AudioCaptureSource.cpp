@@ -6,6 +6,7 @@
 #include "core/KivThread.h"
 #include "device/GraphHelperDevice.h"
 #include "source/audio/AudioConvert.h"
+#include "source/audio/LiveCaptureWatch.h"
 #include "device/audio/AudioDevice.h"
 
 #define KIV_LOG_MODULE "AudioCaptureSource"
@@ -15,6 +16,10 @@ namespace {
 constexpr quint64 kRt61SettleNs = 500000000;
 constexpr GstClockTime kMonitorStartTimeout = 5 * GST_SECOND;
 constexpr int kReTimestamp = 1;
+// Read every 10 ms, so a live input reaches the mixer within tens of milliseconds; room for
+// three seconds, so a server that hands over its sound in bursts loses none of it.
+constexpr gint64 kCaptureLatencyUs = 10000;
+constexpr gint64 kCaptureBufferUs = 3000000;
 
 } // namespace
 
@@ -25,6 +30,7 @@ AudioCaptureSource::AudioCaptureSource(int id, bool isMultipleOutput, bool isDec
 
 AudioCaptureSource::~AudioCaptureSource()
 {
+    mCaptureWatch.reset();
     mChannelMerge.reset();
     mMonitorCheckThread.reset();
     if (mConvertAudioBin && !GST_OBJECT_PARENT(mConvertAudioBin))
@@ -78,8 +84,13 @@ bool AudioCaptureSource::addCaptureElement(const QByteArray& deviceName, const c
     }
     if (!deviceName.isEmpty())
         g_object_set(mSourceElement, "device", deviceName.constData(), nullptr);
-    // The graph's clock rules; the capture is re-stamped against it.
-    g_object_set(mSourceElement, "provide-clock", FALSE, "slave-method", kReTimestamp, nullptr);
+    // The graph's clock rules: each read is stamped on arrival, then the watch makes the times
+    // continuous.
+    g_object_set(mSourceElement, "provide-clock", FALSE, "slave-method", kReTimestamp, "latency-time",
+                 kCaptureLatencyUs, "buffer-time", kCaptureBufferUs, nullptr);
+    const int id = mId;
+    mCaptureWatch = std::make_unique<LiveCaptureWatch>(
+        mSourceElement, LiveCaptureWatch::Handlers{[this, id] { Q_EMIT captureLost(id); }});
     return true;
 }
 
@@ -250,6 +261,7 @@ void AudioCaptureSource::releaseConvertAudioBin(GstElement* pipeline)
 
 bool AudioCaptureSource::removeGraph(GstElement* pipeline)
 {
+    mCaptureWatch.reset();
     if (!CaptureSource::removeGraph(pipeline)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to remove elements from the graph");
         return false;

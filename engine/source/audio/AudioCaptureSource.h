@@ -11,6 +11,7 @@
 
 class AudioConvert;
 class KivThread;
+class LiveCaptureWatch;
 
 // One audio input of the PulseAudio server, processed by the per-source audio chain:
 // pulsesrc → [caps filter] → [channel merge] → delay → volume → level_<id> → [effects] → tee,
@@ -44,6 +45,8 @@ public:
 Q_SIGNALS:
     void AudioCaptureSourceReady(int sourceId, bool ready);
     void reconnectAudioMonitorCompleted(int sourceId);
+    // The input's sound server went away: the input is silent, the graph goes on.
+    void captureLost(int sourceId);
 
 public Q_SLOTS:
     void onConnectAudioConvertStatus(bool done);
@@ -65,6 +68,7 @@ protected:
     GstElement* mTee = nullptr;
     std::unique_ptr<AudioConvert> mChannelMerge;
     std::unique_ptr<KivThread> mMonitorCheckThread;
+    std::unique_ptr<LiveCaptureWatch> mCaptureWatch;
 
 private:
     struct MonitorRebuild;

@@ -389,6 +389,8 @@ bool AudioControl::connectToAudioMonitor(GstElement* bin, GstElement* tee)
     if (!deviceName.isEmpty())
         sink.addProperty(QStringLiteral("device"), deviceName.constData());
     sink.addProperty(QStringLiteral("volume"), mMonitoring && !mMute ? 1.0 : 0.0);
+    // The graph never runs on a sound server's clock: one that goes away would stop every output.
+    sink.addProperty(QStringLiteral("provide-clock"), false);
     QList<ElementDescriptor> list{ElementDescriptor(QStringLiteral("queue")),
                                   ElementDescriptor(QStringLiteral("audioconvert")), sink};
     const bool audible = SoundServer::reachable();

@@ -129,10 +129,17 @@ const Identification kCases[] = {
     // Neither a serial nor a unique id: the name stands in for both.
     {"Plain speaker", "Audio/Sink", "p, built-in=(boolean)false", "", "", "Plain speaker", KivGstDevice::PRODUCT_NONE,
      "-1--1-Plain speaker-Plain speaker", "-1--1-Plain speaker", "=id", "", -1, -1},
-    // Rejected: any "airpo", other classes, sources of an unknown kind, sources without a path.
+    // Inputs that no sound card carries (a headset, a network, virtual or filtered input) are
+    // offered by their name as well.
+    {"Bluetooth mic", "Audio/Source", "p, uid=(string)c, device.class=(string)sound", "", "", "Bluetooth mic",
+     KivGstDevice::PRODUCT_NONE, "-1--1-c-Bluetooth mic", "-1--1-c", "=id", "", -1, -1},
+    {"Sine source at 440 Hz", "Audio/Source",
+     "p, transport=(guint64)1986622068, uid=(string)kiv_tone, device.class=(string)abstract", "pulsesrc", "6",
+     "Sine source at 440 Hz", KivGstDevice::PRODUCT_NONE, "-1--1-kiv_tone-Sine source at 440 Hz", "-1--1-kiv_tone",
+     "=id", "0&&6", -1, -1},
+    // Rejected: any "airpo", other classes, sources without a path.
     {"AIRPODS Pro", "Audio/Sink", "p, uid=(string)a", "", "", nullptr, KivGstDevice::PRODUCT_NONE, "", "", "", "", -1, -1},
     {"Screen", "Video/Sink", "p, uid=(string)b", "", "", nullptr, KivGstDevice::PRODUCT_NONE, "", "", "", "", -1, -1},
-    {"Bluetooth mic", "Audio/Source", "p, uid=(string)c, device.class=(string)sound", "", "", nullptr, KivGstDevice::PRODUCT_NONE, "", "", "", "", -1, -1},
     {"Serial mic", "Audio/Source", "p, device.vendor.id=(string)046d, device.product.id=(string)0825, "
                                    "device.serial=(string)Q", "", "", nullptr, KivGstDevice::PRODUCT_NONE, "", "", "", "", -1, -1},
 };
@@ -190,7 +197,8 @@ TEST_F(DeviceIdentificationTest, RejectedDevicesAreNotFiled)
     }
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
     EXPECT_EQ(monitor->videoDeviceSize(), 15);
-    EXPECT_EQ(monitor->audioDeviceSize(), 1);
+    // The USB microphone, the Bluetooth microphone and the sine source.
+    EXPECT_EQ(monitor->audioDeviceSize(), 3);
     EXPECT_EQ(monitor->desktopAudioDeviceSize(), 1);
     EXPECT_EQ(monitor->audioOutputDeviceSize(), 3);
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("parsing AIRPODS Pro")));

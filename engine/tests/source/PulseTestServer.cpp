@@ -1,6 +1,13 @@
 #include "PulseTestServer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/prctl.h>
 
 namespace PulseTestServer {
 
@@ -67,6 +74,97 @@ NullSink::~NullSink()
         pactl({QStringLiteral("set-default-source"), mDefaultSource});
     if (!mModule.isEmpty())
         pactl({QStringLiteral("unload-module"), mModule});
+}
+
+// A socket path must stay short (108 bytes): the folder is made right under /tmp, privately.
+PrivateServer::PrivateServer(QList<Sine> sines)
+    : mDir(QStringLiteral("/tmp/kiv-pulse-XXXXXX")), mSines(std::move(sines)), mOldServer(qgetenv("PULSE_SERVER")), mHadServer(qEnvironmentVariableIsSet("PULSE_SERVER"))
+{
+    mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    qputenv("PULSE_SERVER", QByteArray("unix:") + mDir.filePath(QStringLiteral("native")).toUtf8());
+}
+
+PrivateServer::~PrivateServer()
+{
+    stop();
+    if (mHadServer)
+        qputenv("PULSE_SERVER", mOldServer);
+    else
+        qunsetenv("PULSE_SERVER");
+}
+
+bool PrivateServer::start()
+{
+    if (!mDir.isValid())
+        return false;
+    QStringList arguments{QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                          QStringLiteral("--system=false"), QStringLiteral("--disallow-exit"),
+                          QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
+                          QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                          QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=")
+                              + mDir.filePath(QStringLiteral("native")),
+                          QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=") + sink()};
+    for (const Sine& sine : mSines) {
+        QString module = QStringLiteral("module-sine-source source_name=%1 frequency=%2").arg(sine.name).arg(sine.frequency);
+        if (!sine.properties.isEmpty())
+            module += QStringLiteral(" source_properties='%1'").arg(sine.properties);
+        arguments << QStringLiteral("-L") << module;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Its state, cookie and runtime files stay in the test's folder.
+    for (const char* key : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "XDG_CONFIG_HOME"})
+        environment.insert(QString::fromLatin1(key), mDir.path());
+    environment.remove(QStringLiteral("PULSE_SERVER"));
+    mServer.setProcessEnvironment(environment);
+    // A test that ends without its destructors (a crash, a timeout) takes its server with it.
+    mServer.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    mServer.start(QStringLiteral("pulseaudio"), arguments);
+    if (!mServer.waitForStarted(5000))
+        return false;
+    for (int wait = 0; wait < 100; ++wait) {
+        if (available())
+            return true;
+        if (mServer.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void PrivateServer::stop()
+{
+    if (mServer.state() == QProcess::NotRunning)
+        return;
+    mServer.terminate();
+    if (!mServer.waitForFinished(5000)) {
+        mServer.kill();
+        mServer.waitForFinished(5000);
+    }
+}
+
+bool PrivateServer::isRunning() const
+{
+    return mServer.state() == QProcess::Running;
+}
+
+QByteArray record(const QString& source, int rate, int seconds)
+{
+    QProcess parec;
+    parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), source, QStringLiteral("--format=s16le"),
+                                          QStringLiteral("--channels=1"), QStringLiteral("--rate=%1").arg(rate),
+                                          QStringLiteral("--latency-msec=20")});
+    if (!parec.waitForStarted(5000))
+        return {};
+    QByteArray samples;
+    const qsizetype wanted = qsizetype(rate) * 2 * seconds;
+    QDeadlineTimer deadline((seconds + 20) * 1000);
+    while (samples.size() < wanted && !deadline.hasExpired() && parec.state() == QProcess::Running) {
+        parec.waitForReadyRead(100);
+        samples += parec.readAllStandardOutput();
+    }
+    parec.kill();
+    parec.waitForFinished(5000);
+    return samples.left(wanted);
 }
 
 } // namespace PulseTestServer

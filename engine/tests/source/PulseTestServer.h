@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // The PulseAudio server the audio tests use: asks it with pactl and adds null sinks for a test.
 namespace PulseTestServer {
@@ -34,5 +38,47 @@ private:
     QString mDefaultSink;
     QString mDefaultSource;
 };
+
+// A sound server of the test's own, beside any other on the machine: its own runtime folder and
+// socket, a null sink as its only output, and sine inputs. While it lives, this process and the
+// programs it starts talk to it alone. It is ended by its process id, and it can be started again
+// on the same socket with the same inputs, as a desktop's sound server restarts.
+class PrivateServer {
+public:
+    struct Sine {
+        QString name;
+        int frequency = 440;
+        // Extra source properties, e.g. "device.description=Mic"; none for a plain sine source.
+        QString properties;
+    };
+
+    explicit PrivateServer(QList<Sine> sines = {{QStringLiteral("kiv_tone"), 440, {}}});
+    ~PrivateServer();
+    PrivateServer(const PrivateServer&) = delete;
+    PrivateServer& operator=(const PrivateServer&) = delete;
+
+    // Starts the server and waits (up to 10 s) until it answers.
+    bool start();
+    // The inputs of the next start.
+    void setSines(QList<Sine> sines) { mSines = std::move(sines); }
+    // Ends the server by its process id and waits for it to go.
+    void stop();
+    bool isRunning() const;
+
+    QString sink() const { return QStringLiteral("kiv_private_out"); }
+    QString sinkMonitor() const { return sink() + QStringLiteral(".monitor"); }
+    // The server's index of the sine input of that name; -1 when none.
+    int sourceIndexOf(const QString& name) const { return sourceIndex(name); }
+
+private:
+    QTemporaryDir mDir;
+    QList<Sine> mSines;
+    QProcess mServer;
+    QByteArray mOldServer;
+    bool mHadServer = false;
+};
+
+// Raw signed 16-bit mono samples of what a source gives for the duration, read with parec.
+QByteArray record(const QString& source, int rate, int seconds);
 
 } // namespace PulseTestServer

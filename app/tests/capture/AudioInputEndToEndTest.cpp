@@ -1,0 +1,203 @@
+// A microphone the user's way, on a sound server of the test's own: a plain sine input (no sound
+// card behind it) is offered by its name, added with the picker, recorded whole, and started
+// again with the scene at the next start of the program.
+#include "capture/DialogListAddAudioInput.h"
+#include "capture/CanvasWindowStart.h"
+#include "capture/MainPage.h"
+#include "capture/MainPageTestAccess.h"
+#include "capture/SourcesTestPage.h"
+#include "controls/DialogVoiceMixer.h"
+#include "foundation/MainWindow.h"
+#include "library/PlaybackListManager.h"
+#include "media/KivMediaGraph.h"
+#include "settings/RecordSettingManager.h"
+#include "support/AppTestEnvironment.h"
+#include "support/TestAccounts.h"
+
+#include "KivTestEngine.h"
+#include "PulseTestServer.h"
+#include "SoundMeasure.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kInputName = QStringLiteral("Sine source at 440 Hz");
+// A half-scale tone: -9.03 dB of full scale at a gain of 1.
+constexpr double kToneDb = -9.03;
+
+class AudioInputEndToEnd : public testing::Test {
+protected:
+    const QString engineLog = KivTestEngine::start();
+    std::unique_ptr<PulseTestServer::PrivateServer> server;
+    AppTestEnvironment env;
+    QTemporaryDir records;
+    int recordings = 0;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs an X display";
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+            GTEST_SKIP() << "no PulseAudio";
+        server = std::make_unique<PulseTestServer::PrivateServer>();
+        ASSERT_TRUE(server->start());
+        // The device list is read again from this server.
+        KivGstDeviceMonitor::destroyInstance();
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
+        TestAccounts::use({});
+        common().setValue("is_first_run", false);
+        common().setValue("sense_resolution", "640x360");
+        common().setValue("sense_framerate", "30");
+        // The external master at its full value.
+        common().setValue("external_volume", 100);
+        recordCanvasInto(records.path() + "/");
+    }
+    void TearDown() override { KivGstDeviceMonitor::destroyInstance(); }
+
+    QSettings common() { return QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat); }
+
+    std::unique_ptr<MainWindow> start() { return startCanvasWindow(); }
+
+    static bool offered(MainPage& page)
+    {
+        for (const QString& id : page.getAudioDeviceIdList()) {
+            if (page.getAudioDeviceById(id).name == kInputName)
+                return true;
+        }
+        return false;
+    }
+
+    // The picker of the capture page lists the input by its name; whether OK waited for a row is
+    // known once the picker has closed.
+    void addWithThePicker(MainWindow& window)
+    {
+        whenModal<DialogListAddAudioInput>([this](DialogListAddAudioInput* picker) {
+            auto* list = picker->findChild<QListWidget*>();
+            auto* ok = picker->findChild<QPushButton*>(QStringLiteral("btnOk"));
+            const QList<QListWidgetItem*> items = list ? list->findItems(kInputName, Qt::MatchContains) : QList<QListWidgetItem*>();
+            if (items.isEmpty() || !ok)
+                return picker->reject();
+            okWaitedForARow = !ok->isEnabled();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+            whenModal<DialogVoiceMixer>([](DialogVoiceMixer* mixer) {
+                QTest::mouseClick(mixer->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+            });
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(window.findChild<QPushButton*>("btnAddAudioInput"), Qt::LeftButton);
+    }
+    bool okWaitedForARow = false;
+
+    // Seconds of the canvas recorded to MP4, the sound decoded.
+    QByteArray record(MainPage& page, int ms)
+    {
+        int encoderId = -1;
+        int sinkId = -1;
+        if (page.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice()).isEmpty())
+            return {};
+        QTest::qWait(ms);
+        QSignalSpy deleted(MainPageTestAccess(page).graph(), &KivMediaGraph::deleteSinkStatus);
+        MainPageTestAccess(page).graph()->deleteSink(sinkId);
+        if (!QTest::qWaitFor([&] { return !deleted.isEmpty(); }, 30000))
+            return {};
+        const QStringList files = QDir(records.path()).entryList({"*.mp4"}, QDir::Files);
+        if (files.isEmpty())
+            return {};
+        // Each recording moves aside so that the next one is the only file.
+        const QString kept = records.filePath(QStringLiteral("take%1.keep").arg(++recordings));
+        QFile::rename(records.filePath(files.first()), kept);
+        return SoundMeasure::decodeAudio(kept);
+    }
+
+    static QList<double> innerLevels(const QByteArray& samples)
+    {
+        QList<double> levels = SoundMeasure::windowLevels(samples);
+        return levels.size() > 4 ? levels.mid(2, levels.size() - 4) : QList<double>();
+    }
+};
+
+TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTheScene)
+{
+    auto window = start();
+    MainPage& page = window->getMainPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000)) << "the sine input is not offered";
+    addWithThePicker(*window);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
+        30000))
+        << KivTestEngine::logText().right(3000).toStdString();
+    EXPECT_TRUE(okWaitedForARow) << "OK is enabled before a row is chosen";
+    // The input's own level at the gain of the master and of its strip.
+    const double gain = common().value("external_volume").toInt() / 100.0 * page.getAVSources()[0].volume / 100.0;
+    ASSERT_GT(gain, 0);
+    const double expectedDb = kToneDb + 20 * std::log10(gain);
+    // The page sets the volume once the input runs; this input hands its sound over two seconds
+    // ahead, so what it gave before goes first.
+    QTest::qWait(3000);
+
+    const QList<double> levels = innerLevels(record(page, 10000));
+    EXPECT_GE(levels.size(), 60);
+    EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
+        << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString();
+
+    window->close();
+    window.reset();
+    window = start();
+    MainPage& again = window->getMainPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.getAVSources().value(0).srcId >= 0; }, 20000))
+        << KivTestEngine::logText().right(3000).toStdString();
+    EXPECT_FALSE(common().value("is_running_failed").toBool());
+    QTest::qWait(3000);
+    const QList<double> restarted = innerLevels(record(again, 4000));
+    EXPECT_GE(restarted.size(), 15);
+    EXPECT_GE(SoundMeasure::shareNear(restarted, expectedDb), 0.99)
+        << SoundMeasure::profile(restarted, expectedDb).toStdString();
+    window->close();
+}
+
+// The stored input is gone at the next start: the scene runs without it, the failure box stays away
+// and the program goes on.
+TEST_F(AudioInputEndToEnd, AStoredInputThatIsGoneLeavesTheSceneRunning)
+{
+    {
+        auto window = start();
+        MainPage& page = window->getMainPage();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000));
+        addWithThePicker(*window);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
+            30000));
+        window->close();
+    }
+    server->stop();
+    server->setSines({{QStringLiteral("kiv_other"), 1000, {}}});
+    ASSERT_TRUE(server->start());
+    KivGstDeviceMonitor::destroyInstance();
+
+    auto window = start();
+    MainPage& page = window->getMainPage();
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    EXPECT_FALSE(common().value("is_running_failed").toBool());
+    EXPECT_TRUE(window->isVisible());
+    // The scene keeps the input for when it comes back; it runs nothing for it meanwhile.
+    ASSERT_EQ(page.getAVSources().size(), 1);
+    EXPECT_EQ(page.getAVSources()[0].title, kInputName);
+    EXPECT_LT(page.getAVSources()[0].srcId, 0);
+    window->close();
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gst/gst.h>
+
+// The times of a live input's buffers on the graph's clock. Each buffer follows the one before
+// sample for sample, so an input whose server hands its sound over in bursts (a whole second at
+// once, then nothing) reaches the mixer whole and in order. The times start again from the
+// buffer's arrival when the sound falls behind the clock by more than the mixer waits for (a
+// device slower than the clock, a stalled read), runs further ahead of it than a burst can, or
+// stays ahead of it for longer than bursts do.
+class LiveAudioStamp {
+public:
+    struct Limits {
+        // Behind the arrival by more than this, a buffer would reach the mixer too late.
+        GstClockTime late = 20 * GST_MSECOND;
+        // Ahead of the arrival by more than this, the times no longer follow the clock.
+        GstClockTime early = 4 * GST_SECOND;
+        // Sound that stayed ahead of its arrival by more than this for a whole settling time (a
+        // backlog handed over at the start, not a burst that the next one catches up with) would
+        // keep every output that late: the times start again from the clock.
+        GstClockTime ahead = 60 * GST_MSECOND;
+        GstClockTime settling = 5 * GST_SECOND;
+    };
+
+    LiveAudioStamp() = default;
+    explicit LiveAudioStamp(Limits limits) : mLimits(limits) {}
+
+    struct Stamp {
+        GstClockTime time = GST_CLOCK_TIME_NONE;
+        GstClockTime duration = 0;
+        // The times started again here: what came before is not continued.
+        bool restarted = false;
+    };
+    // arrival: the running time of the buffer's first sample as the clock saw it come in.
+    Stamp next(GstClockTime arrival, guint64 samples, int rate);
+    // The next buffer starts the times again (the input was opened anew).
+    void restart();
+
+private:
+    bool staysAhead(GstClockTime continued, GstClockTime arrival);
+
+    Limits mLimits;
+    GstClockTime mWindowStart = GST_CLOCK_TIME_NONE;
+    GstClockTimeDiff mLeastLead = G_MAXINT64;
+    GstClockTime mBase = GST_CLOCK_TIME_NONE;
+    guint64 mSamples = 0;
+    int mRate = 0;
+};

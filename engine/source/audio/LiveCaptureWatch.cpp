@@ -1,0 +1,137 @@
+#include "source/audio/LiveCaptureWatch.h"
+
+#include "core/KivGstLog.h"
+
+#include <gst/audio/audio.h>
+
+#define KIV_LOG_MODULE "AudioCaptureSource"
+
+namespace {
+
+// The bus of the pipeline that holds the element: a bin's own bus hands its messages on and
+// emits none.
+GstBus* busOfPipeline(GstElement* element)
+{
+    KivGst::Handle<GstObject> top = KivGst::share(GST_OBJECT(element));
+    while (GstObject* parent = gst_object_get_parent(top.get()))
+        top = KivGst::adopt(parent);
+    return GST_IS_PIPELINE(top.get()) ? gst_pipeline_get_bus(GST_PIPELINE(top.get())) : nullptr;
+}
+} // namespace
+
+// The bus handler's hold on the watch: cut under its lock by the destructor, so that an error
+// posted on another thread while the watch goes finds nothing; freed with the handler.
+struct LiveCaptureWatch::Link {
+    std::mutex lock;
+    LiveCaptureWatch* watch = nullptr;
+};
+
+LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
+    : mCapture(KivGst::share(capture)), mHandlers(std::move(handlers))
+{
+    mPad = KivGst::adopt(gst_element_get_static_pad(capture, "src"));
+    if (!mPad) {
+        KIVLOG(LOG_LEVEL_ERROR, "the capture element has no src pad");
+        return;
+    }
+    mProbe = gst_pad_add_probe(mPad.get(),
+                               GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                               onData, this, nullptr);
+    // A lost server stops the element's reads with an error and no end of stream: the error says it.
+    mBus = KivGst::adopt(busOfPipeline(capture));
+    if (!mBus)
+        return;
+    gst_bus_enable_sync_message_emission(mBus.get());
+    mLink = new Link;
+    mLink->watch = this;
+    mErrorHandler = g_signal_connect_data(
+        mBus.get(), "sync-message::error", G_CALLBACK(onError), mLink,
+        [](gpointer data, GClosure*) { delete static_cast<Link*>(data); }, GConnectFlags(0));
+}
+
+void LiveCaptureWatch::onError(GstBus*, GstMessage* message, gpointer data)
+{
+    auto* link = static_cast<Link*>(data);
+    std::lock_guard<std::mutex> locker(link->lock);
+    if (link->watch && GST_MESSAGE_SRC(message) == GST_OBJECT(link->watch->mCapture.get()))
+        link->watch->noteEnded();
+}
+
+LiveCaptureWatch::~LiveCaptureWatch()
+{
+    if (mErrorHandler) {
+        {
+            std::lock_guard<std::mutex> locker(mLink->lock);
+            mLink->watch = nullptr;
+        }
+        g_signal_handler_disconnect(mBus.get(), mErrorHandler);
+        gst_bus_disable_sync_message_emission(mBus.get());
+    }
+    if (mProbe)
+        gst_pad_remove_probe(mPad.get(), mProbe);
+}
+
+GstPadProbeReturn LiveCaptureWatch::onData(GstPad*, GstPadProbeInfo* info, gpointer data)
+{
+    auto* watch = static_cast<LiveCaptureWatch*>(data);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
+        watch->restamp(info);
+        return GST_PAD_PROBE_OK;
+    }
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+        watch->noteCaps(event);
+        return GST_PAD_PROBE_OK;
+    }
+    if (GST_EVENT_TYPE(event) != GST_EVENT_EOS)
+        return GST_PAD_PROBE_OK;
+    // A failed input ends nothing downstream: the mixer and the recordings go on without it.
+    watch->noteEnded();
+    return GST_PAD_PROBE_DROP;
+}
+
+void LiveCaptureWatch::noteCaps(GstEvent* event)
+{
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    GstAudioInfo audio;
+    if (!caps || !gst_audio_info_from_caps(&audio, caps))
+        return;
+    std::lock_guard<std::mutex> locker(mLock);
+    mRate = GST_AUDIO_INFO_RATE(&audio);
+    mFrameBytes = GST_AUDIO_INFO_BPF(&audio);
+}
+
+void LiveCaptureWatch::restamp(GstPadProbeInfo* info)
+{
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    std::lock_guard<std::mutex> locker(mLock);
+    if (mRate <= 0 || mFrameBytes <= 0)
+        return;
+    const guint64 samples = gst_buffer_get_size(buffer) / guint(mFrameBytes);
+    const LiveAudioStamp::Stamp stamp = mStamp.next(GST_BUFFER_PTS(buffer), samples, mRate);
+    if (!GST_CLOCK_TIME_IS_VALID(stamp.time))
+        return;
+    buffer = gst_buffer_make_writable(buffer);
+    GST_BUFFER_PTS(buffer) = stamp.time;
+    GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
+    GST_BUFFER_DURATION(buffer) = stamp.duration;
+    if (stamp.restarted)
+        GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_DISCONT);
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+}
+
+// On the thread that saw the element fail: its stream or the thread that posted its error.
+void LiveCaptureWatch::noteEnded()
+{
+    {
+        std::lock_guard<std::mutex> locker(mLock);
+        if (mLost)
+            return;
+        mLost = true;
+    }
+    g_autofree gchar* name = gst_element_get_name(mCapture.get());
+    KIVLOG(LOG_LEVEL_WARNING, "the sound server of %s is lost: the input is silent from now on", name);
+    if (mHandlers.lost)
+        mHandlers.lost();
+}

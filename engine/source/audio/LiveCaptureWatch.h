@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/KivGstHandle.h"
+#include "source/audio/LiveAudioStamp.h"
+
+#include <gst/gst.h>
+
+#include <functional>
+#include <mutex>
+
+// Watches the output of a live audio capture element in a running graph. Its buffers get
+// continuous times (LiveAudioStamp); when the element fails because its sound server went away,
+// its end of stream (if any) is kept from the mixer, so the rest of the graph goes on, and the
+// loss is reported once.
+class LiveCaptureWatch {
+public:
+    struct Handlers {
+        // Called on the thread that saw the failure.
+        std::function<void()> lost;
+    };
+
+    LiveCaptureWatch(GstElement* capture, Handlers handlers);
+    ~LiveCaptureWatch();
+    LiveCaptureWatch(const LiveCaptureWatch&) = delete;
+    LiveCaptureWatch& operator=(const LiveCaptureWatch&) = delete;
+
+private:
+    struct Link;
+
+    static GstPadProbeReturn onData(GstPad* pad, GstPadProbeInfo* info, gpointer data);
+    static void onError(GstBus* bus, GstMessage* message, gpointer data);
+    void restamp(GstPadProbeInfo* info);
+    void noteCaps(GstEvent* event);
+    void noteEnded();
+
+    KivGst::Handle<GstElement> mCapture;
+    KivGst::Handle<GstPad> mPad;
+    gulong mProbe = 0;
+    KivGst::Handle<GstBus> mBus;
+    gulong mErrorHandler = 0;
+    // Owned by the bus handler.
+    Link* mLink = nullptr;
+    Handlers mHandlers;
+
+    // Guards the stamp and the format; taken by the streaming thread for each buffer.
+    mutable std::mutex mLock;
+    LiveAudioStamp mStamp;
+    int mRate = 0;
+    int mFrameBytes = 0;
+    bool mLost = false;
+};

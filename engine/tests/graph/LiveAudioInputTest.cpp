@@ -1,0 +1,238 @@
+// Microphones on the canvas, from a sound server of the test's own to what the outputs hold: the
+// sine inputs of the server hand their sound over two seconds at a time, as some virtual and
+// network inputs do, and the recordings, the stream and the monitor must hold all of it.
+#include "KivTestEngine.h"
+#include "KivTestProfiles.h"
+#include "PulseTestServer.h"
+#include "SoundMeasure.h"
+#include "../output/OutputTestGraph.h"
+#include "../output/OutputTestPeer.h"
+#include "../output/OutputTestSupport.h"
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "source/audio/AudioCaptureSource.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <memory>
+
+using ZuririVEV::Graph::KivGstPipGraph;
+
+namespace {
+
+// The sine source's level: a half-scale tone, -9.03 dB of full scale.
+constexpr double kToneDb = -9.03;
+constexpr int kCanvasWidth = 320;
+constexpr int kCanvasHeight = 180;
+
+class AudioCanvas : public KivGstPipGraph {
+public:
+    AudioCanvas() : KivGstPipGraph(QSize(kCanvasWidth, kCanvasHeight), false) {}
+    using KivGstPipGraph::sourceCreation;
+    using KivGstPipGraph::sources;
+};
+
+void let(int ms)
+{
+    KivTestEngine::waitFor([] { return false; }, ms);
+}
+
+// The windows of a whole recording, without the first and last two: the file's own edges.
+QList<double> innerLevels(const QByteArray& samples)
+{
+    QList<double> levels = SoundMeasure::windowLevels(samples);
+    return levels.size() > 4 ? levels.mid(2, levels.size() - 4) : QList<double>();
+}
+
+class LiveAudioInputTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+            GTEST_SKIP() << "no PulseAudio";
+        server = std::make_unique<PulseTestServer::PrivateServer>(sines());
+        ASSERT_TRUE(server->start());
+        canvas = std::make_unique<AudioCanvas>();
+        QObject::connect(&graph(), &KivGstBaseGraph::addSourceStatus, &graph(),
+                         [this](ADD_SOURCE_STATUS status, int id) { added << qMakePair(int(status), id); },
+                         Qt::DirectConnection);
+        QObject::connect(&graph(), &KivGstBaseGraph::deleteSinkStatus, &graph(),
+                         [this](DELETE_SINK_STATUS status, int id) { deleted << qMakePair(int(status), id); },
+                         Qt::DirectConnection);
+        ASSERT_TRUE(graph().runGraph());
+    }
+    void TearDown() override
+    {
+        if (canvas)
+            canvas->stopGraph();
+        canvas.reset();
+    }
+
+    virtual QList<PulseTestServer::PrivateServer::Sine> sines() const
+    {
+        return {{QStringLiteral("kiv_tone"), 440, {}}};
+    }
+
+    // An input of the server on the canvas, its monitor playing to the server's null sink.
+    AudioCaptureSource* addInput(const QString& name)
+    {
+        const int index = server->sourceIndexOf(name);
+        if (index < 0)
+            return nullptr;
+        auto* source = new AudioCaptureSource(graph().sourceCreation().takeSourceId(), false, true);
+        source->setDevicePath(QStringLiteral("0&&%1").arg(index));
+        // The sine inputs' own rate and channels, as the device list gives them.
+        source->setProperty(44100, AUDIO_FORMAT_S16LE, 1, AUDIO_INPUT_PULSE);
+        source->setAudioMonitor(QStringLiteral("default"), true);
+        QObject::connect(source, &AudioCaptureSource::captureLost, &graph(), &KivGstBaseGraph::sourceError);
+        graph().sources().add(SOURCE_TYPE_AUDIO_CAPTURE, source);
+        const int id = source->getId();
+        if (!graph().addSourceToGraphAsync(id))
+            return nullptr;
+        if (!KivTestEngine::waitFor([&] { return added.contains(qMakePair(0, id)); }, 20000))
+            return nullptr;
+        return source;
+    }
+
+    int record(FILE_FORMAT format, const QString& file)
+    {
+        KivGstRecordParam param(format, dir.filePath(file));
+        return graph().addRecord(param, graph().addEncoder(h264At(QSize(kCanvasWidth, kCanvasHeight))));
+    }
+    bool stop(int sinkId)
+    {
+        return graph().deleteSink(sinkId)
+               && KivTestEngine::waitFor([&] { return deleted.contains(qMakePair(0, sinkId)); }, 30000);
+    }
+
+    std::unique_ptr<PulseTestServer::PrivateServer> server;
+    QTemporaryDir dir;
+    // Made once the engine runs.
+    std::unique_ptr<AudioCanvas> canvas;
+    AudioCanvas& graph() { return *canvas; }
+    QList<QPair<int, int>> added;
+    QList<QPair<int, int>> deleted;
+};
+
+// Ten seconds of a continuous input in every container, in an RTMP stream and in the monitor:
+// every window of a tenth of a second holds the tone at the input's level.
+TEST_F(LiveAudioInputTest, AContinuousInputIsContinuousInEveryOutput)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    OutputTestPeer nginx;
+    const int port = OutputTestSupport::freePort();
+    const bool streaming = nginx.startRtmpServer(port);
+    int streamId = -1;
+    if (streaming) {
+        KivGstRtmpStreamParam rtmp;
+        rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "tone");
+        streamId = graph().addStream(rtmp, graph().addEncoder(h264At(QSize(kCanvasWidth, kCanvasHeight))));
+        ASSERT_GE(streamId, 0);
+    }
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MP4, "tone.mp4"}, {FILE_FORMAT_MKV, "tone.mkv"}, {FILE_FORMAT_MOV, "tone.mov"}};
+    QList<int> sinks;
+    for (const auto& container : containers) {
+        sinks << record(container.format, container.file);
+        ASSERT_GE(sinks.last(), 0) << container.file;
+    }
+    // What the monitor plays reaches the null sink; its own monitor hears it meanwhile.
+    std::future<QByteArray> monitored = std::async(std::launch::async, [this] {
+        return PulseTestServer::record(server->sinkMonitor(), SoundMeasure::kRate, 9);
+    });
+    let(10000);
+    for (int sink : sinks) {
+        ASSERT_TRUE(stop(sink));
+    }
+    if (streaming) {
+        ASSERT_TRUE(stop(streamId));
+    }
+
+    for (const auto& container : containers) {
+        const QList<double> levels = innerLevels(SoundMeasure::decodeAudio(dir.filePath(container.file)));
+        EXPECT_GE(levels.size(), 90) << container.file;
+        EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99)
+            << container.file << " " << SoundMeasure::profile(levels, kToneDb).toStdString();
+    }
+    // From the first sound the reader hears to its end (the monitor joins the null sink while the
+    // reader starts), every window holds the tone.
+    const QList<double> all = SoundMeasure::windowLevels(monitored.get());
+    qsizetype first = 0;
+    while (first < all.size() && all[first] < -60)
+        ++first;
+    const QList<double> heard = all.mid(first + 1, all.size() - first - 3);
+    EXPECT_GE(heard.size(), 40) << SoundMeasure::profile(all, kToneDb).toStdString();
+    EXPECT_GE(SoundMeasure::shareNear(heard, kToneDb), 0.99) << SoundMeasure::profile(all, kToneDb).toStdString();
+    if (!streaming) {
+        GTEST_SKIP() << "nginx with the RTMP module is not available: the stream is not checked";
+    }
+    nginx.stop();
+    const QList<double> pushed = innerLevels(SoundMeasure::decodeAudio(nginx.recordDir() + "/tone.flv"));
+    EXPECT_GE(pushed.size(), 90);
+    EXPECT_GE(SoundMeasure::shareNear(pushed, kToneDb), 0.99) << SoundMeasure::profile(pushed, kToneDb).toStdString();
+}
+
+class TwoInputsTest : public LiveAudioInputTest {
+protected:
+    QList<PulseTestServer::PrivateServer::Sine> sines() const override
+    {
+        return {{QStringLiteral("kiv_low"), 440, {}}, {QStringLiteral("kiv_high"), 1500, {}}};
+    }
+};
+
+// Two inputs at once: the recording holds both tones, and neither leaves the other silent.
+TEST_F(TwoInputsTest, BothInputsAreInTheRecording)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_low")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    ASSERT_NE(addInput(QStringLiteral("kiv_high")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const int sink = record(FILE_FORMAT_MP4, "two.mp4");
+    ASSERT_GE(sink, 0);
+    let(5000);
+    ASSERT_TRUE(stop(sink));
+    const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath("two.mp4"));
+    ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 3);
+    // Each of two equal tones holds half the power; a frequency between them holds none.
+    EXPECT_GT(SoundMeasure::toneShare(samples, 440), 0.35);
+    EXPECT_GT(SoundMeasure::toneShare(samples, 1500), 0.35);
+    EXPECT_LT(SoundMeasure::toneShare(samples, 900), 0.01);
+}
+
+// The sound server ends mid-recording: the loss is reported once, and the recording goes on with
+// the rest of the canvas to its end.
+TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn)
+{
+    AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
+    ASSERT_NE(input, nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    std::atomic<int> errors{0};
+    QObject::connect(&graph(), &KivGstBaseGraph::sourceError, &graph(),
+                     [&](int id) { errors += id == input->getId() ? 1 : 0; }, Qt::DirectConnection);
+    const int sink = record(FILE_FORMAT_MKV, "restart.mkv");
+    ASSERT_GE(sink, 0);
+    let(3000);
+    server->stop();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return errors == 1; }, 10000));
+    EXPECT_TRUE(KivTestEngine::logText().contains("the sound server of"));
+    let(4000);
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    EXPECT_EQ(errors, 1);
+
+    // About seven seconds went to the recording, four of them after the loss.
+    const ProbedMedia file = probeMedia(dir.filePath("restart.mkv"));
+    ASSERT_TRUE(file.ok);
+    EXPECT_GT(file.duration, 5.5);
+    const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(dir.filePath("restart.mkv")));
+    ASSERT_GE(levels.size(), 45) << SoundMeasure::profile(levels, kToneDb).toStdString();
+    const QList<double> before = levels.mid(2, 15);
+    EXPECT_GE(SoundMeasure::shareNear(before, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "source/audio/LiveAudioStamp.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 48000;
+// 10 ms of samples.
+constexpr guint64 kRead = 480;
+constexpr GstClockTime kMs = GST_MSECOND;
+
+struct Arrival {
+    GstClockTime at;
+    GstClockTime expected;
+    bool restarted;
+};
+
+struct Case {
+    const char* what;
+    std::vector<Arrival> arrivals;
+};
+
+// Each arrival is a read of 10 ms; the expected time follows the one before unless it restarted.
+const Case kCases[] = {
+    {"the first read starts the times at its arrival", {{5 * kMs, 5 * kMs, true}, {15 * kMs, 15 * kMs, false}}},
+    {"a read that comes in a little late keeps the times continuous",
+     {{0, 0, true}, {10 * kMs, 10 * kMs, false}, {29 * kMs, 20 * kMs, false}, {30 * kMs, 30 * kMs, false}}},
+    {"two seconds handed over at once follow one another",
+     {{0, 0, true}, {1 * kMs, 10 * kMs, false}, {1 * kMs, 20 * kMs, false}, {2 * kMs, 30 * kMs, false}}},
+    {"sound that fell behind the clock starts again at its arrival",
+     {{0, 0, true}, {10 * kMs, 10 * kMs, false}, {500 * kMs, 500 * kMs, true}, {510 * kMs, 510 * kMs, false}}},
+    {"sound far ahead of the clock starts again at its arrival",
+     {{10 * GST_SECOND, 10 * GST_SECOND, true}, {2 * kMs, 2 * kMs, true}}},
+};
+
+TEST(LiveAudioStampTest, TimesFollowTheSoundAndTheClockWithinLimits)
+{
+    for (const Case& c : kCases) {
+        LiveAudioStamp stamp;
+        for (const Arrival& arrival : c.arrivals) {
+            const LiveAudioStamp::Stamp got = stamp.next(arrival.at, kRead, kRate);
+            EXPECT_EQ(got.time, arrival.expected) << c.what;
+            EXPECT_EQ(got.duration, 10 * kMs) << c.what;
+            EXPECT_EQ(got.restarted, arrival.restarted) << c.what;
+        }
+    }
+}
+
+// A backlog at the start keeps the sound a second ahead; bursts two seconds apart come down to
+// their arrival each time: only the backlog starts the times again, within two settling times.
+TEST(LiveAudioStampTest, SoundThatStaysAheadStartsAgainAndBurstsDoNot)
+{
+    LiveAudioStamp backlog;
+    // One second handed over at once, then reads on time.
+    for (int read = 0; read < 100; ++read)
+        backlog.next(0, kRead, kRate);
+    bool restarted = false;
+    GstClockTime at = 0;
+    for (at = 10 * kMs; at < 12 * GST_SECOND && !restarted; at += 10 * kMs)
+        restarted = backlog.next(at, kRead, kRate).restarted;
+    EXPECT_TRUE(restarted);
+    EXPECT_LE(at, 10100 * kMs);
+
+    LiveAudioStamp bursts;
+    for (GstClockTime burst = 0; burst < 20 * GST_SECOND; burst += 2 * GST_SECOND) {
+        for (int read = 0; read < 200; ++read)
+            EXPECT_EQ(bursts.next(burst, kRead, kRate).restarted, burst == 0 && read == 0) << burst;
+    }
+}
+
+// Reads of 441 samples at 44.1 kHz are 10 ms each; times counted from one base never drift.
+TEST(LiveAudioStampTest, AnHourOfReadsAddsUpWithoutRounding)
+{
+    LiveAudioStamp stamp;
+    GstClockTime last = 0;
+    for (int read = 0; read < 360000; ++read)
+        last = stamp.next(GstClockTime(read) * 10 * kMs, 441, 44100).time;
+    EXPECT_EQ(last, 359999 * 10 * kMs);
+}
+
+TEST(LiveAudioStampTest, AReopenedInputStartsAgainAndBadInputIsLeftUnstamped)
+{
+    LiveAudioStamp stamp;
+    EXPECT_EQ(stamp.next(0, kRead, kRate).time, 0u);
+    stamp.restart();
+    const LiveAudioStamp::Stamp reopened = stamp.next(3 * GST_SECOND, kRead, kRate);
+    EXPECT_EQ(reopened.time, 3 * GST_SECOND);
+    EXPECT_TRUE(reopened.restarted);
+    EXPECT_FALSE(GST_CLOCK_TIME_IS_VALID(stamp.next(GST_CLOCK_TIME_NONE, kRead, kRate).time));
+    EXPECT_FALSE(GST_CLOCK_TIME_IS_VALID(stamp.next(0, kRead, 0).time));
+}
+
+} // namespace
