@@ -7,7 +7,7 @@
 #include "capture/MainPageTestAccess.h"
 #include "capture/SourcesTestPage.h"
 #include "controls/DialogVoiceMixer.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "settings/RecordSettingManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/MainPage.h"
-#include "foundation/MainWindow.h"
+#include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 
