@@ -13,6 +13,7 @@
 #include "core/param/KivGstRtspStreamParam.h"
 #include "core/param/KivGstWebrtcParam.h"
 #include "output/encoder/KivGstEncoder.h"
+#include "output/encoder/KivGstEncoderInfo.h"
 #include "output/encoder/OpusEncodingProfile.h"
 #include "output/encoder/PassThroughVideoEncodingProfile.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"
@@ -152,6 +153,42 @@ TEST_F(RunningGraph, RecordsToEveryContainer)
     }
     // Every recording gone: the encoders may go too.
     EXPECT_TRUE(graph.deleteEncoder(0));
+}
+
+// The platform's H.265 encoder records into every container that takes H.265, and each file
+// decodes whole.
+TEST_F(RunningGraph, H265RecordsToEveryContainerThatTakesIt)
+{
+    KivGstEncoderInfo info;
+    ASSERT_TRUE(info.getVideoEncoderList().contains(VIDEO_ENCODER_VTENC_H265));
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MKV, "h265.mkv"}, {FILE_FORMAT_MP4, "h265.mp4"},
+                      {FILE_FORMAT_TS, "h265.ts"}, {FILE_FORMAT_MOV, "h265.mov"}};
+    QList<int> sinks;
+    for (const auto& c : containers) {
+        KivGstRecordParam param(c.format, dir.filePath(c.file));
+        sinks << graph.addRecord(param, graph.addEncoder(h265Aac()));
+        ASSERT_GE(sinks.last(), 0) << c.file;
+    }
+    let(2000);
+    for (int sinkId : sinks)
+        EXPECT_TRUE(graph.deleteSink(sinkId));
+    for (int sinkId : sinks)
+        ASSERT_TRUE(status.waitDeleted(sinkId)) << sinkId;
+    for (const auto& pair : status.deleted)
+        EXPECT_EQ(pair.first, 0) << pair.second;
+    for (const auto& c : containers) {
+        const ProbedMedia probed = probeMedia(dir.filePath(c.file));
+        ASSERT_TRUE(probed.ok) << c.file;
+        EXPECT_EQ(probed.videoCodec, "hevc") << c.file;
+        EXPECT_EQ(probed.width, 320) << c.file;
+        EXPECT_EQ(probed.audioCodec, "aac") << c.file;
+        const DecodedMedia media = decodeMedia(dir.filePath(c.file));
+        EXPECT_EQ(media.errors.toStdString(), "") << c.file;
+        EXPECT_GT(media.videoFrames, 30) << c.file;
+    }
 }
 
 TEST_F(RunningGraph, EncoderFeedingARecordingIsKeptUntilTheRecordingIsGone)
