@@ -144,45 +144,7 @@ void KivGstSink::keepTeePads(GstPad* videoPad, GstPad* audioPad)
 
 void KivGstSink::startAtZero()
 {
-    const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER);
-    for (GstPad* pad : {mVideoTeePad.get(), mAudioTeePad.get()}) {
-        if (pad)
-            gst_pad_add_probe(pad, type, offsetToStart, this, nullptr);
-    }
-}
-
-// Runs before the pad sends its segment with its first buffer, so that the segment carries the
-// offset. The video, which leaves its encoder later than the audio of the same moment, sets the
-// start: audio that comes before the first video frame is left out rather than the frame cut.
-GstPadProbeReturn KivGstSink::offsetToStart(GstPad* pad, GstPadProbeInfo* info, gpointer data)
-{
-    auto* sink = static_cast<KivGstSink*>(data);
-    const bool leads = pad == sink->mVideoTeePad.get() || !sink->mVideoTeePad;
-    if (leads && sink->mStartRunningTime < 0) {
-        const gint64 start = firstRunningTime(pad, GST_PAD_PROBE_INFO_BUFFER(info));
-        if (start < 0)
-            return GST_PAD_PROBE_PASS;
-        sink->mStartRunningTime = start;
-    }
-    if (sink->mStartRunningTime < 0)
-        return GST_PAD_PROBE_DROP;
-    gst_pad_set_offset(pad, -sink->mStartRunningTime.load());
-    return GST_PAD_PROBE_REMOVE;
-}
-
-// The running time at which a buffer is decoded (its DTS, else its PTS), -1 when unknown.
-gint64 KivGstSink::firstRunningTime(GstPad* pad, GstBuffer* buffer)
-{
-    g_autoptr(GstEvent) event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
-    if (!event)
-        return -1;
-    const GstSegment* segment = nullptr;
-    gst_event_parse_segment(event, &segment);
-    const GstClockTime time = GST_BUFFER_DTS_OR_PTS(buffer);
-    const guint64 runningTime = GST_CLOCK_TIME_IS_VALID(time)
-                                    ? gst_segment_to_running_time(segment, GST_FORMAT_TIME, time)
-                                    : GST_CLOCK_TIME_NONE;
-    return runningTime == GST_CLOCK_TIME_NONE ? -1 : gint64(runningTime);
+    mOutputStart.begin(mVideoTeePad.get(), mAudioTeePad.get());
 }
 
 GstElement* KivGstSink::newSinkBin()

@@ -1,0 +1,125 @@
+#include "output/sink/KivGstSinkStart.h"
+
+#include "core/KivGstLog.h"
+
+#define KIV_LOG_MODULE "Sink"
+
+namespace {
+
+// Sound held while the first frame is awaited; what is older goes.
+const gint64 kLongestHold = 2 * GST_SECOND;
+
+const auto kProbeType = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER);
+
+} // namespace
+
+KivGstSinkStart::~KivGstSinkStart() = default;
+
+void KivGstSinkStart::begin(GstPad* videoPad, GstPad* audioPad)
+{
+    {
+        const std::lock_guard<std::mutex> lock(mLock);
+        mStart = -1;
+        mSoundLeads = !videoPad;
+        mHeld.clear();
+    }
+    if (videoPad)
+        gst_pad_add_probe(videoPad, kProbeType, onLeading, this, nullptr);
+    if (audioPad)
+        gst_pad_add_probe(audioPad, kProbeType, mSoundLeads ? onLeading : onSound, this, nullptr);
+}
+
+// Runs before the pad sends its segment with its first buffer, so that the segment carries the
+// offset.
+GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    auto* self = static_cast<KivGstSinkStart*>(data);
+    const gint64 first = runningTimeOf(pad, GST_PAD_PROBE_INFO_BUFFER(info));
+    if (first < 0)
+        return GST_PAD_PROBE_PASS;
+    gint64 start = first;
+    {
+        const std::lock_guard<std::mutex> lock(self->mLock);
+        if (!self->mSoundLeads)
+            start = self->chooseStart(first);
+        self->mStart = start;
+    }
+    gst_pad_set_offset(pad, -start);
+    return GST_PAD_PROBE_REMOVE;
+}
+
+// The held sound buffer nearest the first frame begins the output: when it begins before the
+// frame, the output starts with it and the frame follows a little later. Either way the streams
+// are apart by less than half a sound buffer.
+gint64 KivGstSinkStart::chooseStart(gint64 firstFrame) const
+{
+    for (const Held& held : mHeld) {
+        if (!GST_CLOCK_TIME_IS_VALID(held.duration))
+            continue;
+        const gint64 end = held.runningTime + gint64(held.duration);
+        if (held.runningTime <= firstFrame && firstFrame < end)
+            return firstFrame - held.runningTime < end - firstFrame ? held.runningTime : firstFrame;
+    }
+    return firstFrame;
+}
+
+GstPadProbeReturn KivGstSinkStart::onSound(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    auto* self = static_cast<KivGstSinkStart*>(data);
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    const gint64 runningTime = runningTimeOf(pad, buffer);
+    std::unique_lock<std::mutex> lock(self->mLock);
+    if (self->mStart < 0) {
+        if (runningTime >= 0)
+            self->holdSound(runningTime, buffer);
+        return GST_PAD_PROBE_DROP;
+    }
+    lock.unlock();
+    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
+    return self->releaseSound(pad, runningTime);
+}
+
+void KivGstSinkStart::holdSound(gint64 runningTime, GstBuffer* buffer)
+{
+    while (!mHeld.empty() && runningTime - mHeld.front().runningTime > kLongestHold)
+        mHeld.pop_front();
+    mHeld.push_back({runningTime, GST_BUFFER_DURATION(buffer), KivGst::share(buffer)});
+}
+
+// On the sound's own streaming thread, its watch removed: the pad sends its segment with the
+// offset before the first held buffer, then the held sound from the start on, then the buffer that
+// came now.
+GstPadProbeReturn KivGstSinkStart::releaseSound(GstPad* pad, gint64 runningTime)
+{
+    std::deque<Held> held;
+    gint64 start = 0;
+    {
+        const std::lock_guard<std::mutex> lock(mLock);
+        held.swap(mHeld);
+        start = mStart;
+    }
+    gst_pad_set_offset(pad, -start);
+    for (Held& piece : held) {
+        if (piece.runningTime < start)
+            continue;
+        const GstFlowReturn flow = gst_pad_push(pad, piece.buffer.release());
+        if (flow != GST_FLOW_OK)
+            KIVLOG(LOG_LEVEL_WARNING, "held sound not taken: %s", gst_flow_get_name(flow));
+    }
+    return runningTime >= start ? GST_PAD_PROBE_PASS : GST_PAD_PROBE_DROP;
+}
+
+// The running time at which a buffer is decoded (its DTS, else its PTS), -1 when unknown.
+gint64 KivGstSinkStart::runningTimeOf(GstPad* pad, GstBuffer* buffer)
+{
+    g_autoptr(GstEvent) event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
+    if (!event || !buffer)
+        return -1;
+    const GstSegment* segment = nullptr;
+    gst_event_parse_segment(event, &segment);
+    const GstClockTime time = GST_BUFFER_DTS_OR_PTS(buffer);
+    const guint64 runningTime = GST_CLOCK_TIME_IS_VALID(time)
+                                    ? gst_segment_to_running_time(segment, GST_FORMAT_TIME, time)
+                                    : GST_CLOCK_TIME_NONE;
+    return runningTime == GST_CLOCK_TIME_NONE ? -1 : gint64(runningTime);
+}
