@@ -157,6 +157,9 @@ GstElement* KivGstSink::newSinkBin()
 void KivGstSink::dropBin()
 {
     if (mBin) {
+        // A tee still linked to a bin on its way down would get its flushing and stop the
+        // encoder's other outputs with it.
+        unlinkTeePads(mVideoTeePad.get(), mAudioTeePad.get());
         gst_element_set_locked_state(mBin, TRUE);
         gst_element_set_state(mBin, GST_STATE_NULL);
         if (mPipeline)
@@ -244,16 +247,29 @@ GstFlowReturn KivGstSink::isolatedChainList(GstPad* pad, GstObject* parent, GstB
     return isolate(pad, gst_proxy_pad_chain_list_default(pad, parent, list));
 }
 
-// An output that failed, or ended before it was stopped, says so and drops its media: the
-// encoder's tee and the graph's branch behind it run on for the other outputs.
+// An output that failed, ended, or stopped taking media (its inside flushing, unlinked) before it
+// was stopped says so and drops its media: the encoder's tee and the graph's branch behind it run
+// on for the other outputs, which a tee passing on that flow would stop with it.
 GstFlowReturn KivGstSink::isolate(GstPad* pad, GstFlowReturn result)
 {
-    if (result != GST_FLOW_EOS && result > GST_FLOW_NOT_NEGOTIATED)
+    if (result == GST_FLOW_OK)
         return result;
     auto* sink = static_cast<KivGstSink*>(g_object_get_qdata(G_OBJECT(pad), sinkQuark()));
-    if (sink && !(result == GST_FLOW_EOS && sink->mStopping))
+    const bool ending = result == GST_FLOW_EOS || result == GST_FLOW_FLUSHING;
+    if (sink && !(ending && (sink->mStopping || !sink->graphPlays())))
         sink->markFailed();
     return GST_FLOW_OK;
+}
+
+// A graph on its way down flushes every output: no output has failed for that.
+bool KivGstSink::graphPlays() const
+{
+    if (!mPipeline)
+        return false;
+    GST_OBJECT_LOCK(mPipeline);
+    const bool plays = GST_STATE_TARGET(mPipeline) == GST_STATE_PLAYING;
+    GST_OBJECT_UNLOCK(mPipeline);
+    return plays;
 }
 
 void KivGstSink::onBinError(gpointer sink)

@@ -327,6 +327,49 @@ TEST_F(RunningGraph, StreamsRtmpWithABackupRecording)
     EXPECT_FALSE(KivTestEngine::logText().contains("secretkey42"));
 }
 
+// A recording on its own encoder beside an RTMP stream whose server is killed mid-stream is
+// always whole or reported failed, never cut short as a success; fifty times, as the race that
+// cut it was rare.
+TEST_F(RunningGraph, RecordingBesideAKilledStreamServerIsWholeOrFailed)
+{
+    const int runs = 50;
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE(run);
+        OutputTestPeer nginx;
+        const int port = OutputTestSupport::freePort();
+        if (!nginx.startRtmpServer(port))
+            GTEST_SKIP() << "nginx with the RTMP module is not available";
+        KivGstRtmpStreamParam rtmp;
+        rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "killed");
+        const int streamEncoder = graph.addEncoder(h264Aac());
+        const int streamId = graph.addStream(rtmp, streamEncoder);
+        ASSERT_GE(streamId, 0);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.getStreamingStatus(streamId) == 3; }, 10000));
+        const QString path = dir.filePath(QString("beside-%1.mp4").arg(run));
+        KivGstRecordParam record(FILE_FORMAT_MP4, path);
+        const int recordEncoder = graph.addEncoder(h264Aac());
+        const int recordId = graph.addRecord(record, recordEncoder);
+        ASSERT_GE(recordId, 0);
+        QElapsedTimer recorded;
+        recorded.start();
+        let(400);
+        nginx.kill();
+        let(600);
+        ASSERT_TRUE(graph.deleteSink(recordId));
+        const double length = recorded.elapsed() / 1000.0;
+        ASSERT_TRUE(status.waitDeleted(recordId));
+        if (status.deleted.last().first == DELETE_SINK_STATUS_SUCCESS) {
+            const StreamSpans spans = streamSpans(path);
+            EXPECT_GT(spans.video, length - 0.4) << "recorded for " << length << " s";
+            EXPECT_GT(spans.audio, length - 0.4) << "recorded for " << length << " s";
+        }
+        ASSERT_TRUE(graph.deleteSink(streamId));
+        ASSERT_TRUE(status.waitDeleted(streamId));
+        EXPECT_TRUE(graph.deleteEncoder(streamEncoder));
+        EXPECT_TRUE(graph.deleteEncoder(recordEncoder));
+    }
+}
+
 TEST_F(RunningGraph, RtspParameterOnThePushPathIsRefused)
 {
     KivGstRtspStreamParam rtsp;
