@@ -13,20 +13,43 @@ const auto kProbeType = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE
 
 } // namespace
 
-KivGstSinkStart::~KivGstSinkStart() = default;
+KivGstSinkStart::~KivGstSinkStart()
+{
+    end();
+}
 
 void KivGstSinkStart::begin(GstPad* videoPad, GstPad* audioPad)
 {
-    {
-        const std::lock_guard<std::mutex> lock(mLock);
-        mStart = -1;
-        mSoundLeads = !videoPad;
-        mHeld.clear();
-    }
+    end();
+    const std::lock_guard<std::mutex> lock(mLock);
+    mStart = -1;
+    mSoundLeads = !videoPad;
     if (videoPad)
-        gst_pad_add_probe(videoPad, kProbeType, onLeading, this, nullptr);
-    if (audioPad)
-        gst_pad_add_probe(audioPad, kProbeType, mSoundLeads ? onLeading : onSound, this, nullptr);
+        mVideo = {KivGst::share(videoPad), gst_pad_add_probe(videoPad, kProbeType, onLeading, this, nullptr)};
+    if (audioPad) {
+        const GstPadProbeCallback callback = mSoundLeads ? onLeading : onSound;
+        mAudio = {KivGst::share(audioPad), gst_pad_add_probe(audioPad, kProbeType, callback, this, nullptr)};
+    }
+}
+
+void KivGstSinkStart::end()
+{
+    const std::lock_guard<std::mutex> lock(mLock);
+    for (Watch* watch : {&mVideo, &mAudio}) {
+        if (watch->pad && watch->probe)
+            gst_pad_remove_probe(watch->pad.get(), watch->probe);
+        *watch = {};
+    }
+    mHeld.clear();
+}
+
+// Called with the lock held.
+void KivGstSinkStart::watchEnded(GstPad* pad)
+{
+    for (Watch* watch : {&mVideo, &mAudio}) {
+        if (watch->pad.get() == pad)
+            watch->probe = 0;
+    }
 }
 
 // Runs before the pad sends its segment with its first buffer, so that the segment carries the
@@ -43,6 +66,7 @@ GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info,
         if (!self->mSoundLeads)
             start = self->chooseStart(first);
         self->mStart = start;
+        self->watchEnded(pad);
     }
     gst_pad_set_offset(pad, -start);
     return GST_PAD_PROBE_REMOVE;
@@ -74,6 +98,7 @@ GstPadProbeReturn KivGstSinkStart::onSound(GstPad* pad, GstPadProbeInfo* info, g
             self->holdSound(runningTime, buffer);
         return GST_PAD_PROBE_DROP;
     }
+    self->watchEnded(pad);
     lock.unlock();
     gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
     return self->releaseSound(pad, runningTime);

@@ -19,9 +19,10 @@ public:
     KivGstSinkStart& operator=(const KivGstSinkStart&) = delete;
     ~KivGstSinkStart();
 
-    // Watches the pads until the start is known; either may be null. The pads stay the caller's
-    // and outlive this watch.
+    // Watches the pads until the start is known; either may be null.
     void begin(GstPad* videoPad, GstPad* audioPad);
+    // Ends the watch of an output that goes before its start was known.
+    void end();
 
 private:
     struct Held {
@@ -37,7 +38,16 @@ private:
     void holdSound(gint64 runningTime, GstBuffer* buffer);
     GstPadProbeReturn releaseSound(GstPad* pad, gint64 runningTime);
 
+    struct Watch {
+        KivGst::Handle<GstPad> pad;
+        gulong probe = 0;
+    };
+    // The watch of that pad is over: its probe goes with its callback's answer.
+    void watchEnded(GstPad* pad);
+
     std::mutex mLock;
+    Watch mVideo;
+    Watch mAudio;
     gint64 mStart = -1;
     bool mSoundLeads = false;
     std::deque<Held> mHeld;
