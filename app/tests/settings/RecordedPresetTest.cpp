@@ -3,21 +3,18 @@
 #include "support/AppTestEnvironment.h"
 
 #include "KivTestEngine.h"
+#include "OutputTestGraph.h"
+#include "OutputTestSupport.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "graph/KivGstPipGraph.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <algorithm>
 #include <memory>
 
 using ZuririVEV::Graph::KivGstPipGraph;
@@ -64,43 +61,6 @@ struct PresetRecording {
     std::atomic<int> deleted{-1};
 };
 
-// The end of the last packet of each stream kind, less the start of its first, in seconds.
-QMap<QString, double> streamSpans(const QString& path)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
-                              "-of", "csv=p=0", path});
-    QMap<QString, QPair<double, double>> reach;
-    if (!ffprobe.waitForFinished(30000))
-        return {};
-    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> fields = line.trimmed().split(',');
-        bool timed = false;
-        const double start = fields.value(1).toDouble(&timed);
-        if (fields.size() < 3 || !timed)
-            continue;
-        const double end = start + fields.value(2).toDouble();
-        const QString kind = QString::fromLatin1(fields[0]);
-        if (!reach.contains(kind))
-            reach.insert(kind, qMakePair(start, end));
-        reach[kind] = qMakePair(std::min(reach[kind].first, start), std::max(reach[kind].second, end));
-    }
-    QMap<QString, double> spans;
-    for (auto it = reach.constBegin(); it != reach.constEnd(); ++it)
-        spans.insert(it.key(), it->second - it->first);
-    return spans;
-}
-
-QString firstVideoCodec(const QString& path)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_name",
-                              "-of", "default=nw=1:nk=1", path});
-    if (!ffprobe.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
-}
-
 } // namespace
 
 // Runs only as the child of the crash test: records the preset until it is killed.
@@ -138,30 +98,14 @@ TEST(RecordedPreset, SurvivesAKilledProgramInEveryFragmentedContainer)
                          {"--gtest_also_run_disabled_tests", "--gtest_filter=RecordedPresetChild.*"});
             children.push_back(std::move(child));
         }
-        std::vector<qint64> started(children.size(), -1);
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(KivTestEngine::waitFor([&] {
-            bool allKilled = true;
-            for (size_t i = 0; i < children.size(); ++i) {
-                if (started[i] < 0 && children[i]->readAllStandardOutput().contains("recording"))
-                    started[i] = clock.elapsed();
-                if (started[i] >= 0 && started[i] + 8000 <= clock.elapsed()
-                    && children[i]->state() != QProcess::NotRunning) {
-                    ::kill(pid_t(children[i]->processId()), SIGKILL);
-                    children[i]->waitForFinished(5000);
-                }
-                allKilled = allKilled && started[i] >= 0 && children[i]->state() == QProcess::NotRunning;
-            }
-            return allKilled;
-        }, 90000));
+        ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recording", 8000, 90000));
         for (const QString& folder : folders) {
             const QStringList files = QDir(folder).entryList(QDir::Files);
             ASSERT_EQ(files.size(), 1) << folder.toStdString();
             const QString file = folder + files.first();
-            const QMap<QString, double> spans = streamSpans(file);
-            EXPECT_GE(spans.value("video"), 7.5) << file.toStdString();
-            EXPECT_GE(spans.value("audio"), 7.5) << file.toStdString();
+            const StreamSpans spans = streamSpans(file);
+            EXPECT_GE(spans.video, 7.5) << file.toStdString();
+            EXPECT_GE(spans.audio, 7.5) << file.toStdString();
         }
     }
 }
@@ -178,6 +122,6 @@ TEST(RecordedPreset, H265PresetRecordsAndDecodes)
     KivTestEngine::waitFor([] { return false; }, 3000);
     ASSERT_TRUE(recording.stop());
     EXPECT_EQ(recording.deleted, int(DELETE_SINK_STATUS_SUCCESS));
-    EXPECT_EQ(firstVideoCodec(recording.quality.outputPath), "hevc");
-    EXPECT_GE(streamSpans(recording.quality.outputPath).value("video"), 2.0);
+    EXPECT_EQ(probeMedia(recording.quality.outputPath).videoCodec, "hevc");
+    EXPECT_GE(streamSpans(recording.quality.outputPath).video, 2.0);
 }

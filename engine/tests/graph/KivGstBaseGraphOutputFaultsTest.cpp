@@ -320,23 +320,7 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
             }
         }
         // Each child is killed 8 s after it said it records.
-        std::vector<qint64> started(children.size(), -1);
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(KivTestEngine::waitFor([&] {
-            bool allKilled = true;
-            for (size_t i = 0; i < children.size(); ++i) {
-                if (started[i] < 0 && children[i]->readAllStandardOutput().contains("recording"))
-                    started[i] = clock.elapsed();
-                if (started[i] >= 0 && started[i] + 8000 <= clock.elapsed()
-                    && children[i]->state() != QProcess::NotRunning) {
-                    ::kill(pid_t(children[i]->processId()), SIGKILL);
-                    children[i]->waitForFinished(5000);
-                }
-                allKilled = allKilled && started[i] >= 0 && children[i]->state() == QProcess::NotRunning;
-            }
-            return allKilled;
-        }, 60000));
+        ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recording", 8000, 60000));
         for (const QString& file : files) {
             const DecodedMedia media = decodeMedia(file);
             ASSERT_TRUE(media.ran) << file.toStdString();
