@@ -24,6 +24,8 @@ void KivGstSinkStart::begin(GstPad* videoPad, GstPad* audioPad)
     const std::lock_guard<std::mutex> lock(mLock);
     mStart = -1;
     mSoundLeads = !videoPad;
+    mReleased = false;
+    mReleasing = false;
     if (videoPad)
         mVideo = {KivGst::share(videoPad), gst_pad_add_probe(videoPad, kProbeType, onLeading, this, nullptr)};
     if (audioPad) {
@@ -93,15 +95,33 @@ GstPadProbeReturn KivGstSinkStart::onSound(GstPad* pad, GstPadProbeInfo* info, g
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     const gint64 runningTime = runningTimeOf(pad, buffer);
     std::unique_lock<std::mutex> lock(self->mLock);
+    // A held buffer this watch is sending out itself.
+    if (self->mReleasing)
+        return GST_PAD_PROBE_PASS;
     if (self->mStart < 0) {
         if (runningTime >= 0)
             self->holdSound(runningTime, buffer);
         return GST_PAD_PROBE_DROP;
     }
+    const gint64 start = self->mStart;
+    if (!self->mReleased) {
+        std::deque<Held> held;
+        held.swap(self->mHeld);
+        self->mReleased = true;
+        self->mReleasing = true;
+        lock.unlock();
+        releaseHeld(pad, start, held);
+        lock.lock();
+        self->mReleasing = false;
+    }
+    GstBuffer* placed = placeAtStart(gst_buffer_ref(buffer), runningTime, start);
+    if (!placed)
+        return GST_PAD_PROBE_DROP;
+    // The probe's data now is the placed buffer; the reference it held goes.
+    gst_buffer_unref(buffer);
+    GST_PAD_PROBE_INFO_DATA(info) = placed;
     self->watchEnded(pad);
-    lock.unlock();
-    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
-    return self->releaseSound(pad, runningTime);
+    return GST_PAD_PROBE_REMOVE;
 }
 
 void KivGstSinkStart::holdSound(gint64 runningTime, GstBuffer* buffer)
@@ -111,27 +131,40 @@ void KivGstSinkStart::holdSound(gint64 runningTime, GstBuffer* buffer)
     mHeld.push_back({runningTime, GST_BUFFER_DURATION(buffer), KivGst::share(buffer)});
 }
 
-// On the sound's own streaming thread, its watch removed: the pad sends its segment with the
-// offset before the first held buffer, then the held sound from the start on, then the buffer that
-// came now.
-GstPadProbeReturn KivGstSinkStart::releaseSound(GstPad* pad, gint64 runningTime)
+// On the sound's own streaming thread: the pad sends its segment with the offset before the first
+// held buffer, then the held sound from the start on.
+void KivGstSinkStart::releaseHeld(GstPad* pad, gint64 start, std::deque<Held>& held)
 {
-    std::deque<Held> held;
-    gint64 start = 0;
-    {
-        const std::lock_guard<std::mutex> lock(mLock);
-        held.swap(mHeld);
-        start = mStart;
-    }
     gst_pad_set_offset(pad, -start);
     for (Held& piece : held) {
-        if (piece.runningTime < start)
+        GstBuffer* placed = placeAtStart(piece.buffer.release(), piece.runningTime, start);
+        if (!placed)
             continue;
-        const GstFlowReturn flow = gst_pad_push(pad, piece.buffer.release());
+        const GstFlowReturn flow = gst_pad_push(pad, placed);
         if (flow != GST_FLOW_OK)
             KIVLOG(LOG_LEVEL_WARNING, "held sound not taken: %s", gst_flow_get_name(flow));
     }
-    return runningTime >= start ? GST_PAD_PROBE_PASS : GST_PAD_PROBE_DROP;
+}
+
+// The buffer as it goes out, taking it over, or null when it lies before the start. The buffer the
+// start falls in goes out from the start when the start is in its first half: the sound then
+// begins within half a buffer of the first frame, however late it came.
+GstBuffer* KivGstSinkStart::placeAtStart(GstBuffer* buffer, gint64 runningTime, gint64 start)
+{
+    if (runningTime >= start)
+        return buffer;
+    const GstClockTime duration = GST_BUFFER_DURATION(buffer);
+    const gint64 late = start - runningTime;
+    if (!GST_CLOCK_TIME_IS_VALID(duration) || late * 2 >= gint64(duration)) {
+        gst_buffer_unref(buffer);
+        return nullptr;
+    }
+    buffer = gst_buffer_make_writable(buffer);
+    if (GST_BUFFER_PTS_IS_VALID(buffer))
+        GST_BUFFER_PTS(buffer) += GstClockTime(late);
+    if (GST_BUFFER_DTS_IS_VALID(buffer))
+        GST_BUFFER_DTS(buffer) += GstClockTime(late);
+    return buffer;
 }
 
 // The running time at which a buffer is decoded (its DTS, else its PTS), -1 when unknown.

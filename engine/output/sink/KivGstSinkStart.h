@@ -36,7 +36,8 @@ private:
     static gint64 runningTimeOf(GstPad* pad, GstBuffer* buffer);
     gint64 chooseStart(gint64 firstFrame) const;
     void holdSound(gint64 runningTime, GstBuffer* buffer);
-    GstPadProbeReturn releaseSound(GstPad* pad, gint64 runningTime);
+    static void releaseHeld(GstPad* pad, gint64 start, std::deque<Held>& held);
+    static GstBuffer* placeAtStart(GstBuffer* buffer, gint64 runningTime, gint64 start);
 
     struct Watch {
         KivGst::Handle<GstPad> pad;
@@ -50,5 +51,7 @@ private:
     Watch mAudio;
     gint64 mStart = -1;
     bool mSoundLeads = false;
+    bool mReleased = false;  // the held sound went out
+    bool mReleasing = false; // and is going out now, on the sound's thread
     std::deque<Held> mHeld;
 };
