@@ -16,6 +16,7 @@
 #include "KivTestEngine.h"
 #include "KivoFakeService.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -291,8 +293,18 @@ TEST_F(RecordStreamEndToEnd, H265ChosenOnTheRecordPanelRecordsAndDecodes)
     const int h265 = codec->findText("H.265");
     ASSERT_GE(h265, 0) << "H.265 is not offered";
     codec->setCurrentIndex(h265);
+    // A failure's message box would wait for the user: it is noted and closed.
+    QString failureShown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            failureShown = box->objectName() + " " + box->windowTitle();
+            box->close();
+        }
+    });
+    closer.start(200);
     child<QPushButton>("btnRecord")->click();
-    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD)) << KivTestEngine::logText().right(4000).toStdString();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD)) << failureShown.toStdString();
     const QString key = MainPageTestAccess(page()).recordVideoKey();
     QTest::qWait(3000);
     child<QPushButton>("btnRecord")->click();
@@ -306,6 +318,7 @@ TEST_F(RecordStreamEndToEnd, H265ChosenOnTheRecordPanelRecordsAndDecodes)
     EXPECT_GT(file.seconds, 2.0);
     EXPECT_EQ(decodeErrors(recorded), QString());
     EXPECT_FALSE(KivTestEngine::logText().contains("failed to create element"));
+    EXPECT_EQ(failureShown.toStdString(), "");
 }
 
 TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)
