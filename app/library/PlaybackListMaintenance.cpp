@@ -72,7 +72,13 @@ void PlaybackListManager::updateVideoInfoSize(QString groupKey)
         return;
     }
     const QFileInfo file(getFileNameByGroupKey(groupKey));
-    setEntryValue(groupKey, kSize, convertVideoSize(file.exists() ? file.size() : 0));
+    // A recording that held no frame was removed by the engine: it leaves no entry behind.
+    if (!file.exists()) {
+        qWarning() << Q_FUNC_INFO << "the file of" << groupKey << "is gone: its entry is dropped";
+        deleteVideoInfo(groupKey, file.filePath());
+        return;
+    }
+    setEntryValue(groupKey, kSize, convertVideoSize(file.size()));
 }
 
 void PlaybackListManager::updateSnapshotInfoSize(QString groupKey)

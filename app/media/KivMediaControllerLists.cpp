@@ -1,18 +1,21 @@
 #include "media/KivMediaController.h"
 
 #include "models/RecordConstants.h"
+#include "settings/RecordSettingManager.h"
 
 namespace {
 
-// Display texts of the encoder element names; the device's own encoder is translated.
+// Display texts of the encoder element names, each offered where this system has an encoder for
+// its codec; the device's own encoder is translated.
 struct EncoderText {
     const char* element;
     const char* text;
+    VIDEO_ENCODER encoder;
 };
 const EncoderText kEncoderTexts[] = {
-    {"vtenc_h264", "H.264"},
-    {"vtenc_h265", "H.265"},
-    {"vaapi_h264", "VAAPI H.264"},
+    {"vtenc_h264", "H.264", VIDEO_ENCODER_VTENC_HARDWARE_H264},
+    {"vtenc_h265", "H.265", VIDEO_ENCODER_VTENC_H265},
+    {"vaapi_h264", "VAAPI H.264", VIDEO_ENCODER_VAAPI_H264},
 };
 const char* const kPassThrough = "pass_through";
 
@@ -28,7 +31,8 @@ QList<QString> KivMediaController::encoderTexts(bool withDeviceEncoding) const
             continue;
         }
         for (const EncoderText& known : kEncoderTexts) {
-            if (element == QLatin1String(known.element))
+            if (element == QLatin1String(known.element)
+                && RecordSettingManager::isVideoEncoderOffered(known.encoder))
                 texts.append(QString::fromLatin1(known.text));
         }
     }

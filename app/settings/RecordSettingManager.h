@@ -98,6 +98,8 @@ public:
     // The encoder that stands for the value on this machine: the platform's H.264 and AAC
     // encoders give way to the software ones of the same codec where the registry lacks them.
     static VIDEO_ENCODER availableVideoEncoder(VIDEO_ENCODER encoder);
+    // Whether this system has an encoder for the codec that the encoder value stands for.
+    static bool isVideoEncoderOffered(VIDEO_ENCODER encoder);
     static AUDIO_ENCODER availableAudioEncoder(AUDIO_ENCODER encoder);
     // "<record folder><yyyyMMdd-HHmmss>.<ext>", or the next free "<stamp>-2" where that file exists.
     static QString outputPath(const QDateTime& stamp, const QString& extension);

@@ -178,16 +178,36 @@ VIDEO_ENCODER RecordSettingManager::getVideoEncoder(QString text)
     return VIDEO_ENCODER_SOFTWARE_H264;
 }
 
-// The platform encoders stand for a codec: where the registry lacks them, the software encoder of
-// the same codec takes their place.
+// The platform encoders stand for a codec: where the registry lacks them, the first encoder of the
+// same codec that it has takes their place.
 VIDEO_ENCODER RecordSettingManager::availableVideoEncoder(VIDEO_ENCODER encoder)
 {
+    static const struct {
+        QList<VIDEO_ENCODER> platform;
+        QList<VIDEO_ENCODER> stand;
+    } kCodecs[] = {
+        {{VIDEO_ENCODER_VTENC_HARDWARE_H264, VIDEO_ENCODER_VTENC_SOFTWARE_H264, VIDEO_ENCODER_MF_HARDWARE_H264,
+          VIDEO_ENCODER_MF_SOFTWARE_H264},
+         {VIDEO_ENCODER_SOFTWARE_H264}},
+        {{VIDEO_ENCODER_VTENC_H265}, {VIDEO_ENCODER_VAAPI_H265}},
+    };
     const QList<VIDEO_ENCODER> offered = KivGstEncoderInfo().getVideoEncoderList();
-    const bool h264 = encoder == VIDEO_ENCODER_VTENC_HARDWARE_H264 || encoder == VIDEO_ENCODER_VTENC_SOFTWARE_H264 ||
-                      encoder == VIDEO_ENCODER_MF_HARDWARE_H264 || encoder == VIDEO_ENCODER_MF_SOFTWARE_H264;
-    if (h264 && !offered.contains(encoder) && offered.contains(VIDEO_ENCODER_SOFTWARE_H264))
-        return VIDEO_ENCODER_SOFTWARE_H264;
+    if (offered.contains(encoder))
+        return encoder;
+    for (const auto& codec : kCodecs) {
+        if (!codec.platform.contains(encoder))
+            continue;
+        for (VIDEO_ENCODER stand : codec.stand) {
+            if (offered.contains(stand))
+                return stand;
+        }
+    }
     return encoder;
+}
+
+bool RecordSettingManager::isVideoEncoderOffered(VIDEO_ENCODER encoder)
+{
+    return KivGstEncoderInfo().getVideoEncoderList().contains(availableVideoEncoder(encoder));
 }
 
 AUDIO_ENCODER RecordSettingManager::availableAudioEncoder(AUDIO_ENCODER encoder)

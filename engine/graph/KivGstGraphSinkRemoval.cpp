@@ -154,8 +154,9 @@ void KivGstGraphSinks::onEncoderRemoved(int sinkId)
 // Whoever deletes a sink frees its callback record, and nobody else.
 void KivGstGraphSinks::destroySink(KivGstSink* sink)
 {
-    noteSinkOutcome(sink);
+    // Its outcome is known once its output is closed: a recording that holds no frame fails there.
     sink->onStopGraph();
+    noteSinkOutcome(sink);
     SinkCallbackData* data = sink->getSinkCallbackData();
     delete sink;
     delete data;

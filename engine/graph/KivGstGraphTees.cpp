@@ -14,6 +14,17 @@
 #define KIV_LOG_MODULE "BaseGraph"
 
 namespace {
+// Links a new pad of the tee to the element: linking by element would take any unlinked pad of the
+// tee, such as one another branch's removal has just unlinked and is about to give back.
+bool linkNewTeePad(GstElement* tee, GstElement* element)
+{
+    g_autoptr(GstPad) pad = gst_element_request_pad_simple(tee, "src_%u");
+    if (GraphHelper::connect(pad, element))
+        return true;
+    GraphHelper::releaseTeePad(pad);
+    return false;
+}
+
 bool isTee(GstElement* element)
 {
     g_autofree gchar* name = gst_element_get_name(element);
@@ -167,7 +178,7 @@ const char* KivGstGraphTees::buildAudioDrain()
     g_object_set(audioFakeSink, "sync", FALSE, nullptr);
     if (!gst_element_link(audioFakeQueue, audioFakeSink))
         return "failed to link to fakesink element";
-    if (!gst_element_link(audioTee, audioFakeQueue))
+    if (!linkNewTeePad(audioTee, audioFakeQueue))
         return "failed to link to fakesink bin";
     return nullptr;
 }
@@ -301,7 +312,7 @@ bool KivGstGraphTees::linkEncoderQueue()
         return true;
     g_autoptr(GstPad) queueSink = gst_element_get_static_pad(encoderQueue, "sink");
     const bool linked = gst_pad_is_linked(queueSink);
-    if (linked || gst_element_link(outputTee, encoderQueue))
+    if (linked || linkNewTeePad(outputTee, encoderQueue))
         return true;
     KIVLOG(LOG_LEVEL_ERROR, "failed to link to queue element");
     return false;

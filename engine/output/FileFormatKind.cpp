@@ -7,6 +7,8 @@ namespace {
 const QList<int> kFlvMp3Rates = {5512, 8000, 11025, 22050, 44100};
 constexpr auto kAvc = H264_INPUT_FORMAT_AVC;
 constexpr auto kByteStream = H264_INPUT_FORMAT_BYTE_STREAM;
+// A program killed mid-recording loses at most the fragment being written.
+constexpr unsigned kFragmentMs = 250;
 
 // clang-format off
 const QList<FileFormatKind> kFileFormats = {
@@ -14,7 +16,7 @@ const QList<FileFormatKind> kFileFormats = {
     // render name, description and caps
     {FILE_FORMAT_MKV, "matroskamux", "video_%u", "audio_%u", 0, kAvc, true, false, {},
      "mkv", "mkv mux", "video/x-matroska"},
-    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u", 1000, kAvc, true, true, {},
+    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u", kFragmentMs, kAvc, true, true, {},
      "mp4", "mp4 mux", "video/quicktime, variant=iso"},
     {FILE_FORMAT_FLV, "flvmux", "video", "audio", 0, kAvc, false, false, kFlvMp3Rates,
      "flv", "flv mux", "video/x-flv"},
@@ -22,7 +24,7 @@ const QList<FileFormatKind> kFileFormats = {
      "ts", "ts mux", "video/mpegts, systemstream=true, packetsize=188"},
     {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u", 0, kByteStream, false, false, {},
      "avi", "avi mux", "video/x-msvideo"},
-    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u", 1000, kAvc, true, false, {},
+    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u", kFragmentMs, kAvc, true, false, {},
      "mov", "mov mux", "video/quicktime"},
 };
 // clang-format on

@@ -13,6 +13,7 @@
 #include "platform/KivVulkanBeautyFace.h"
 #include "platform/KivVulkanKeystone.h"
 #include "platform/KivVulkanTransformation.h"
+#include "platform/KivX265Enc.h"
 #include "platform/KivZtk58Enc.h"
 
 #include <QByteArray>
@@ -31,6 +32,8 @@ const KivPlatformElements::StandIn kStandIns[] = {
     {"kivcurlhttpsink", "curlhttpsink", KivCurlHttpSink::classInit, true},
     {"ztk58enc", "x264enc", KivZtk58Enc::classInit},
     {"ztk58enc_a", "x264enc", KivZtk58Enc::classInit},
+    // The platform's H.265 encoder; offered only where the software H.265 encoder is installed.
+    {"vtenc_h265_hw", "x265enc", KivX265Enc::classInit},
     // Pass-through video keeps its own timestamps: the stand-in passes buffers on untouched.
     {"kivperfecttime", "identity", nullptr},
     {"kivgltransformation", "gltransformation", KivGlTransformation::classInit},

@@ -16,7 +16,9 @@
 #include "KivTestEngine.h"
 #include "KivoFakeService.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +282,43 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     const QString second = list->getFileNameByGroupKey(list->getPlaybackListKey().last());
     EXPECT_NE(second, shot);
     EXPECT_EQ(QImage(second).size(), QSize(1280, 720)) << second.toStdString();
+}
+
+// H.265 chosen in the record panel's codec list records: REC, three seconds, REC, and the file
+// decodes as H.265 with its sound.
+TEST_F(RecordStreamEndToEnd, H265ChosenOnTheRecordPanelRecordsAndDecodes)
+{
+    auto* codec = child<QComboBox>("cbVideoEncoder");
+    ASSERT_NE(codec, nullptr);
+    const int h265 = codec->findText("H.265");
+    ASSERT_GE(h265, 0) << "H.265 is not offered";
+    codec->setCurrentIndex(h265);
+    // A failure's message box would wait for the user: it is noted and closed.
+    QString failureShown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            failureShown = box->objectName() + " " + box->windowTitle();
+            box->close();
+        }
+    });
+    closer.start(200);
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD)) << failureShown.toStdString();
+    const QString key = MainPageTestAccess(page()).recordVideoKey();
+    QTest::qWait(3000);
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    QTest::qWait(1000);
+    const QString recorded = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
+    ASSERT_TRUE(QFile::exists(recorded)) << recorded.toStdString();
+    const Probed file = probeMedia(recorded);
+    EXPECT_EQ(file.video, "hevc");
+    EXPECT_EQ(file.audio, "aac");
+    EXPECT_GT(file.seconds, 2.0);
+    EXPECT_EQ(decodeErrors(recorded), QString());
+    EXPECT_FALSE(KivTestEngine::logText().contains("failed to create element"));
+    EXPECT_EQ(failureShown.toStdString(), "");
 }
 
 TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)

@@ -184,6 +184,19 @@ TEST_F(PlaybackList, CleaningUpDropsOnlyTheEntriesWhoseFileIsGone)
     EXPECT_EQ(list->entry(kept).value("Length").toString(), "10:00:00");
 }
 
+// A recording whose file is gone when its size is taken (the engine removed it: it held no frame)
+// leaves the list; one beside it stays.
+TEST_F(PlaybackList, ARecordingWithoutAFileLeavesTheListWhenItsSizeIsTaken)
+{
+    const QString kept = addFile("kept");
+    const QString removed = addFile("removed");
+    QFile::remove(records + "removed.mp4");
+    list->updateVideoInfoSize(removed);
+    list->updateVideoInfoSize(kept);
+    EXPECT_EQ(list->getPlaybackListKey(), QStringList{kept});
+    EXPECT_TRUE(list->entry(removed).isEmpty());
+}
+
 TEST_F(PlaybackList, ARenameRenamesFileAndEntryTogetherOrNeither)
 {
     addFile("Other");

@@ -1,7 +1,9 @@
 #include "media/MediaControllerFixture.h"
 
 #include "devices/QtLogCapture.h"
+#include "HiddenFactory.h"
 #include "platform/KivRuntimeFolder.h"
+#include "settings/RecordSettingManager.h"
 
 #include <QColor>
 #include <QDir>
@@ -217,4 +219,23 @@ TEST(EncoderTexts, ListsAndConversions)
     EXPECT_EQ(controller.convertVideoEncoder(KivMediaController::tr("LAB_DEVICE_ENCODING")), 0);
     EXPECT_EQ(controller.getQualityListTr({"LAB_GOOD", "My preset"}),
               QList<QString>({KivMediaController::tr("LAB_GOOD"), "My preset"}));
+}
+
+// H.265 is offered only where this system has an H.265 encoder: the platform's, on the software
+// encoder of the installed plug-ins, or a VA-API one.
+TEST(EncoderTexts, H265OnlyWhereAnEncoderExists)
+{
+    KivTestEngine::start();
+    KivMediaController controller;
+    EXPECT_EQ(RecordSettingManager::availableVideoEncoder(VIDEO_ENCODER_VTENC_H265), VIDEO_ENCODER_VTENC_H265);
+    EXPECT_TRUE(controller.getVideoEncoderListTrForRecord(false).contains("H.265"));
+    {
+        const HiddenFactory platform("vtenc_h265_hw");
+        const HiddenFactory vaapi("vaapih265enc");
+        EXPECT_FALSE(RecordSettingManager::isVideoEncoderOffered(VIDEO_ENCODER_VTENC_H265));
+        EXPECT_EQ(controller.getVideoEncoderListTrForRecord(false), QList<QString>({"H.264"}));
+        EXPECT_EQ(controller.getVideoEncoderListTrForStream(true),
+                  QList<QString>({"H.264", KivMediaController::tr("LAB_DEVICE_ENCODING")}));
+    }
+    EXPECT_TRUE(controller.getVideoEncoderListTrForRecord(false).contains("H.265"));
 }

@@ -230,8 +230,14 @@ void KivGstVideoEncoderChain::appendPreEncode(const Input& input, QList<ElementD
     QString caps;
     if (input.inputFormat != preferred && input.inputFormat != VIDEO_FORMAT_P010_10LE
         && !isHigh10(profile)) {
-        list << ElementDescriptor("glupload") << ElementDescriptor("glcolorconvert")
-             << ElementDescriptor("gldownload");
+        // An encoder that tells its own inputs takes system memory from the graph's YUV tee: the
+        // CPU rearranges its planes, with no trip through GL.
+        const VideoEncoderKind* kind = VideoEncoderKind::find(profile->getEncoder());
+        if (kind && kind->inputsFromSinkPad)
+            list << ElementDescriptor("videoconvert");
+        else
+            list << ElementDescriptor("glupload") << ElementDescriptor("glcolorconvert")
+                 << ElementDescriptor("gldownload");
         caps += QString(", format=%1").arg(GraphHelper::getVideoFormatName(preferred));
     }
     if (!input.source || profile->getResolution() != input.source->getSize()) {

@@ -7,6 +7,7 @@
 #include "output/GraphHelperOutputRules.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
@@ -152,6 +153,7 @@ bool KivGstRecordSink::buildVideoBranch(MEDIA_CODEC videoCodec, const InputForma
     // What is queued at the stop still belongs in the file (a muxer that interleaves holds a
     // branch back, and flushing it would drop the recording's last frames).
     g_object_set(mVideoQueue, "flush-on-eos", FALSE, nullptr);
+    countMuxedBuffers(mVideoQueue);
     GstElement* last = mVideoQueue;
     if (needParse(videoCodec)) {
         const char* parserName = nullptr;
@@ -192,6 +194,8 @@ bool KivGstRecordSink::buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux)
         return false;
     }
     g_object_set(mAudioQueue, "flush-on-eos", FALSE, nullptr);
+    if (!mHasVideo)
+        countMuxedBuffers(mAudioQueue);
     GstElement* last = mAudioQueue;
     if (audioCodec == MEDIA_CODEC_AAC) {
         GstElement* parser = GraphHelper::addElementToPipeline(mBin, "aacparse", nullptr);
@@ -298,4 +302,31 @@ void KivGstRecordSink::reportRemovedFile()
                                                   "The record file was removed while recording.");
     gst_element_post_message(mFileSink,
                              gst_message_new_error(GST_OBJECT(mFileSink), error, nullptr));
+}
+
+void KivGstRecordSink::countMuxedBuffers(GstElement* queue)
+{
+    mMuxedBuffers = 0;
+    g_autoptr(GstPad) src = gst_element_get_static_pad(queue, "src");
+    gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, &mMuxedBuffers, nullptr);
+}
+
+GstPadProbeReturn KivGstRecordSink::countBuffer(GstPad*, GstPadProbeInfo*, gpointer counter)
+{
+    ++*static_cast<std::atomic<int>*>(counter);
+    return GST_PAD_PROBE_OK;
+}
+
+// A file stopped before its first frame reached the muxer holds headers that no player reads.
+void KivGstRecordSink::onStopGraph()
+{
+    const bool built = mFileSink != nullptr;
+    KivGstSink::onStopGraph();
+    mFileSink = nullptr;
+    if (!built || mMuxedBuffers > 0 || !mFileToItself || fileKey(mOutputPath).isEmpty())
+        return;
+    KIVLOG(LOG_LEVEL_ERROR, "the recording ended before its first frame: %s removed",
+           qPrintable(QFileInfo(mOutputPath).fileName()));
+    QFile::remove(mOutputPath);
+    markFailed();
 }

@@ -2,6 +2,8 @@
 
 #include "output/sink/KivGstSink.h"
 
+#include <atomic>
+
 class KivGstRecordParam;
 
 // Writes one encoder's output into one container file: per branch a queue and, where the
@@ -23,6 +25,8 @@ public:
     // Links the encoder's tee pads; the sink takes over their references on success.
     bool connectGraph(GstPad* videoPad, GstPad* audioPad) override;
     void stop() override;
+    // Closes the file; one that holds no frame is removed and the recording failed.
+    void onStopGraph() override;
     bool needParse(MEDIA_CODEC videoCodec) const;
 
     FILE_FORMAT getRecordType() const { return mRecordType; }
@@ -36,6 +40,8 @@ private:
     bool linkToMux(GstElement* last, GstPad* muxPad, const char* failure);
     bool linkTeePad(GstPad* teePad, const char* ghostName, const char* missingText);
     void reportRemovedFile();
+    void countMuxedBuffers(GstElement* queue);
+    static GstPadProbeReturn countBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer counter);
     void holdFile();
     static QString fileKey(const QString& path);
 
@@ -44,4 +50,6 @@ private:
     QString mOutputPath;
     QString mHeldFile;
     bool mFileToItself = true;
+    // Buffers that left the branch queues for the muxer: the picture's, else the sound's.
+    std::atomic<int> mMuxedBuffers{0};
 };

@@ -144,45 +144,7 @@ void KivGstSink::keepTeePads(GstPad* videoPad, GstPad* audioPad)
 
 void KivGstSink::startAtZero()
 {
-    const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER);
-    for (GstPad* pad : {mVideoTeePad.get(), mAudioTeePad.get()}) {
-        if (pad)
-            gst_pad_add_probe(pad, type, offsetToStart, this, nullptr);
-    }
-}
-
-// Runs before the pad sends its segment with its first buffer, so that the segment carries the
-// offset. The video, which leaves its encoder later than the audio of the same moment, sets the
-// start: audio that comes before the first video frame is left out rather than the frame cut.
-GstPadProbeReturn KivGstSink::offsetToStart(GstPad* pad, GstPadProbeInfo* info, gpointer data)
-{
-    auto* sink = static_cast<KivGstSink*>(data);
-    const bool leads = pad == sink->mVideoTeePad.get() || !sink->mVideoTeePad;
-    if (leads && sink->mStartRunningTime < 0) {
-        const gint64 start = firstRunningTime(pad, GST_PAD_PROBE_INFO_BUFFER(info));
-        if (start < 0)
-            return GST_PAD_PROBE_PASS;
-        sink->mStartRunningTime = start;
-    }
-    if (sink->mStartRunningTime < 0)
-        return GST_PAD_PROBE_DROP;
-    gst_pad_set_offset(pad, -sink->mStartRunningTime.load());
-    return GST_PAD_PROBE_REMOVE;
-}
-
-// The running time at which a buffer is decoded (its DTS, else its PTS), -1 when unknown.
-gint64 KivGstSink::firstRunningTime(GstPad* pad, GstBuffer* buffer)
-{
-    g_autoptr(GstEvent) event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
-    if (!event)
-        return -1;
-    const GstSegment* segment = nullptr;
-    gst_event_parse_segment(event, &segment);
-    const GstClockTime time = GST_BUFFER_DTS_OR_PTS(buffer);
-    const guint64 runningTime = GST_CLOCK_TIME_IS_VALID(time)
-                                    ? gst_segment_to_running_time(segment, GST_FORMAT_TIME, time)
-                                    : GST_CLOCK_TIME_NONE;
-    return runningTime == GST_CLOCK_TIME_NONE ? -1 : gint64(runningTime);
+    mOutputStart.begin(mVideoTeePad.get(), mAudioTeePad.get());
 }
 
 GstElement* KivGstSink::newSinkBin()
@@ -195,6 +157,9 @@ GstElement* KivGstSink::newSinkBin()
 void KivGstSink::dropBin()
 {
     if (mBin) {
+        // A tee still linked to a bin on its way down would get its flushing and stop the
+        // encoder's other outputs with it.
+        unlinkTeePads(mVideoTeePad.get(), mAudioTeePad.get());
         gst_element_set_locked_state(mBin, TRUE);
         gst_element_set_state(mBin, GST_STATE_NULL);
         if (mPipeline)
@@ -282,16 +247,29 @@ GstFlowReturn KivGstSink::isolatedChainList(GstPad* pad, GstObject* parent, GstB
     return isolate(pad, gst_proxy_pad_chain_list_default(pad, parent, list));
 }
 
-// An output that failed, or ended before it was stopped, says so and drops its media: the
-// encoder's tee and the graph's branch behind it run on for the other outputs.
+// An output that failed, ended, or stopped taking media (its inside flushing, unlinked) before it
+// was stopped says so and drops its media: the encoder's tee and the graph's branch behind it run
+// on for the other outputs, which a tee passing on that flow would stop with it.
 GstFlowReturn KivGstSink::isolate(GstPad* pad, GstFlowReturn result)
 {
-    if (result != GST_FLOW_EOS && result > GST_FLOW_NOT_NEGOTIATED)
+    if (result == GST_FLOW_OK)
         return result;
     auto* sink = static_cast<KivGstSink*>(g_object_get_qdata(G_OBJECT(pad), sinkQuark()));
-    if (sink && !(result == GST_FLOW_EOS && sink->mStopping))
+    const bool ending = result == GST_FLOW_EOS || result == GST_FLOW_FLUSHING;
+    if (sink && !(ending && (sink->mStopping || !sink->graphPlays())))
         sink->markFailed();
     return GST_FLOW_OK;
+}
+
+// A graph on its way down flushes every output: no output has failed for that.
+bool KivGstSink::graphPlays() const
+{
+    if (!mPipeline)
+        return false;
+    GST_OBJECT_LOCK(mPipeline);
+    const bool plays = GST_STATE_TARGET(mPipeline) == GST_STATE_PLAYING;
+    GST_OBJECT_UNLOCK(mPipeline);
+    return plays;
 }
 
 void KivGstSink::onBinError(gpointer sink)

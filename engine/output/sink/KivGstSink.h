@@ -2,6 +2,7 @@
 
 #include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
+#include "output/sink/KivGstSinkStart.h"
 
 #include <QObject>
 #include <QString>
@@ -120,17 +121,18 @@ protected:
     QString mName;
     std::unique_ptr<InputFormat> mInputFormat;
 
+    // The output is incomplete: said on the bus while the graph runs, and in the sink's outcome.
+    void markFailed();
+
 private:
     static void onBinError(gpointer sink);
     static gboolean orderedMuxingQuery(GstPad* pad, GstObject* parent, GstQuery* query);
     static GstFlowReturn isolatedChain(GstPad* pad, GstObject* parent, GstBuffer* buffer);
     static GstFlowReturn isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list);
     static GstFlowReturn isolate(GstPad* pad, GstFlowReturn result);
-    static GstPadProbeReturn offsetToStart(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
-    static gint64 firstRunningTime(GstPad* pad, GstBuffer* buffer);
+    bool graphPlays() const;
     static GstPadProbeReturn queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     static GstPadProbeReturn stopBranch(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
-    void markFailed();
     void announceFailure();
     void onStopping();
     void endFailedOutput();
@@ -138,7 +140,6 @@ private:
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStopping{false};
     std::atomic<bool> mStopAsked{false};
-    // Running time of the first buffer of either branch, -1 until it came.
-    std::atomic<gint64> mStartRunningTime{-1};
+    KivGstSinkStart mOutputStart;
     std::atomic<bool> mFailedEndPosted{false};
 };

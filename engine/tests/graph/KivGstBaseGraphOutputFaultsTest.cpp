@@ -290,9 +290,9 @@ TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
     KivTestEngine::waitFor([] { return false; }, 50000);
 }
 
-// An MP4 or MOV recording whose program is killed after 8 s keeps at least 7 s of picture and
-// sound and decodes cleanly up to its last complete fragment: eight runs of each, two of each at
-// a time.
+// An MP4, MOV or Matroska recording whose program is killed after 8 s keeps at least 7.5 s of
+// picture and of sound and decodes cleanly up to its last complete fragment: eight runs of each,
+// two of each at a time.
 TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
 {
     KivTestEngine::start();
@@ -300,7 +300,7 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
     const struct {
         FILE_FORMAT format;
         const char* suffix;
-    } containers[] = {{FILE_FORMAT_MP4, "mp4"}, {FILE_FORMAT_MOV, "mov"}};
+    } containers[] = {{FILE_FORMAT_MP4, "mp4"}, {FILE_FORMAT_MOV, "mov"}, {FILE_FORMAT_MKV, "mkv"}};
     const int runsAtATime = 2;
     for (int round = 0; round < 4; ++round) {
         std::vector<std::unique_ptr<QProcess>> children;
@@ -320,29 +320,15 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
             }
         }
         // Each child is killed 8 s after it said it records.
-        std::vector<qint64> started(children.size(), -1);
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(KivTestEngine::waitFor([&] {
-            bool allKilled = true;
-            for (size_t i = 0; i < children.size(); ++i) {
-                if (started[i] < 0 && children[i]->readAllStandardOutput().contains("recording"))
-                    started[i] = clock.elapsed();
-                if (started[i] >= 0 && started[i] + 8000 <= clock.elapsed()
-                    && children[i]->state() != QProcess::NotRunning) {
-                    ::kill(pid_t(children[i]->processId()), SIGKILL);
-                    children[i]->waitForFinished(5000);
-                }
-                allKilled = allKilled && started[i] >= 0 && children[i]->state() == QProcess::NotRunning;
-            }
-            return allKilled;
-        }, 60000));
+        ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recording", 8000, 60000));
         for (const QString& file : files) {
             const DecodedMedia media = decodeMedia(file);
             ASSERT_TRUE(media.ran) << file.toStdString();
             EXPECT_EQ(media.errors.toStdString(), "") << file.toStdString();
-            EXPECT_GE(media.duration, 7.0) << file.toStdString();
-            EXPECT_GE(media.videoFrames, 7 * 30 - 5) << file.toStdString();
+            EXPECT_GE(media.videoFrames, int(7.5 * 30) - 5) << file.toStdString();
+            const StreamSpans spans = streamSpans(file);
+            EXPECT_GE(spans.video, 7.5) << file.toStdString();
+            EXPECT_GE(spans.audio, 7.5) << file.toStdString();
         }
     }
 }

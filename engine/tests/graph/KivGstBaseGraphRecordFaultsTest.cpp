@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sys/statvfs.h>
@@ -129,4 +130,49 @@ TEST_F(RunningGraph, FullDiskRecordingStoppedAtOnceStillEnds)
     EXPECT_EQ(media.errors.toStdString(), "");
     EXPECT_GT(media.duration, 1.0);
     graph.stopGraph();
+}
+
+// A recording stopped right after it began either holds a frame and is readable, or holds none:
+// then its file is removed and its deletion reported as failed. Each container, stopped 0 to
+// 250 ms after it was added: before its first frame, around it and after it.
+TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
+{
+    const struct {
+        FILE_FORMAT format;
+        const char* suffix;
+    } containers[] = {{FILE_FORMAT_MKV, "mkv"}, {FILE_FORMAT_MP4, "mp4"}, {FILE_FORMAT_MOV, "mov"},
+                      {FILE_FORMAT_TS, "ts"}};
+    for (const int delayMs : {0, 50, 100, 150, 250}) {
+        for (const auto& c : containers) {
+            const QString path = dir.filePath(QString("early-%1.%2").arg(delayMs).arg(c.suffix));
+            SCOPED_TRACE(path.toStdString());
+            KivGstRecordParam param(c.format, path);
+            const int encoder = graph.addEncoder(h264Aac());
+            const int sinkId = graph.addRecord(param, encoder);
+            ASSERT_GE(sinkId, 0);
+            if (delayMs > 0)
+                let(delayMs);
+            ASSERT_TRUE(graph.deleteSink(sinkId));
+            ASSERT_TRUE(status.waitDeleted(sinkId));
+            EXPECT_TRUE(graph.deleteEncoder(encoder));
+            const int outcome = status.deleted.last().first;
+            if (outcome != DELETE_SINK_STATUS_SUCCESS) {
+                EXPECT_FALSE(QFileInfo::exists(path));
+                continue;
+            }
+            const DecodedMedia media = decodeMedia(path);
+            ASSERT_TRUE(media.ran);
+            EXPECT_EQ(media.errors.toStdString(), "");
+            EXPECT_GE(media.videoFrames, 1);
+        }
+    }
+    // The graph records on.
+    KivGstRecordParam after(FILE_FORMAT_MP4, dir.filePath("after-early.mp4"));
+    const int sinkId = graph.addRecord(after, graph.addEncoder(h264Aac()));
+    ASSERT_GE(sinkId, 0);
+    let(1500);
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
+    EXPECT_GE(decodeMedia(dir.filePath("after-early.mp4")).videoFrames, 30);
 }

@@ -13,6 +13,7 @@
 #include "core/param/KivGstRtspStreamParam.h"
 #include "core/param/KivGstWebrtcParam.h"
 #include "output/encoder/KivGstEncoder.h"
+#include "output/encoder/KivGstEncoderInfo.h"
 #include "output/encoder/OpusEncodingProfile.h"
 #include "output/encoder/PassThroughVideoEncodingProfile.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"
@@ -154,6 +155,42 @@ TEST_F(RunningGraph, RecordsToEveryContainer)
     EXPECT_TRUE(graph.deleteEncoder(0));
 }
 
+// The platform's H.265 encoder records into every container that takes H.265, and each file
+// decodes whole.
+TEST_F(RunningGraph, H265RecordsToEveryContainerThatTakesIt)
+{
+    KivGstEncoderInfo info;
+    ASSERT_TRUE(info.getVideoEncoderList().contains(VIDEO_ENCODER_VTENC_H265));
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MKV, "h265.mkv"}, {FILE_FORMAT_MP4, "h265.mp4"},
+                      {FILE_FORMAT_TS, "h265.ts"}, {FILE_FORMAT_MOV, "h265.mov"}};
+    QList<int> sinks;
+    for (const auto& c : containers) {
+        KivGstRecordParam param(c.format, dir.filePath(c.file));
+        sinks << graph.addRecord(param, graph.addEncoder(h265Aac()));
+        ASSERT_GE(sinks.last(), 0) << c.file;
+    }
+    let(2000);
+    for (int sinkId : sinks)
+        EXPECT_TRUE(graph.deleteSink(sinkId));
+    for (int sinkId : sinks)
+        ASSERT_TRUE(status.waitDeleted(sinkId)) << sinkId;
+    for (const auto& pair : status.deleted)
+        EXPECT_EQ(pair.first, 0) << pair.second;
+    for (const auto& c : containers) {
+        const ProbedMedia probed = probeMedia(dir.filePath(c.file));
+        ASSERT_TRUE(probed.ok) << c.file;
+        EXPECT_EQ(probed.videoCodec, "hevc") << c.file;
+        EXPECT_EQ(probed.width, 320) << c.file;
+        EXPECT_EQ(probed.audioCodec, "aac") << c.file;
+        const DecodedMedia media = decodeMedia(dir.filePath(c.file));
+        EXPECT_EQ(media.errors.toStdString(), "") << c.file;
+        EXPECT_GT(media.videoFrames, 30) << c.file;
+    }
+}
+
 TEST_F(RunningGraph, EncoderFeedingARecordingIsKeptUntilTheRecordingIsGone)
 {
     const int encoder = graph.addEncoder(h264Aac());
@@ -288,6 +325,49 @@ TEST_F(RunningGraph, StreamsRtmpWithABackupRecording)
     ASSERT_TRUE(saved.ok);
     EXPECT_EQ(saved.videoCodec, "h264");
     EXPECT_FALSE(KivTestEngine::logText().contains("secretkey42"));
+}
+
+// A recording on its own encoder beside an RTMP stream whose server is killed mid-stream is
+// always whole or reported failed, never cut short as a success; fifty times, as the race that
+// cut it was rare.
+TEST_F(RunningGraph, RecordingBesideAKilledStreamServerIsWholeOrFailed)
+{
+    const int runs = 50;
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE(run);
+        OutputTestPeer nginx;
+        const int port = OutputTestSupport::freePort();
+        if (!nginx.startRtmpServer(port))
+            GTEST_SKIP() << "nginx with the RTMP module is not available";
+        KivGstRtmpStreamParam rtmp;
+        rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "killed");
+        const int streamEncoder = graph.addEncoder(h264Aac());
+        const int streamId = graph.addStream(rtmp, streamEncoder);
+        ASSERT_GE(streamId, 0);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.getStreamingStatus(streamId) == 3; }, 10000));
+        const QString path = dir.filePath(QString("beside-%1.mp4").arg(run));
+        KivGstRecordParam record(FILE_FORMAT_MP4, path);
+        const int recordEncoder = graph.addEncoder(h264Aac());
+        const int recordId = graph.addRecord(record, recordEncoder);
+        ASSERT_GE(recordId, 0);
+        QElapsedTimer recorded;
+        recorded.start();
+        let(400);
+        nginx.kill();
+        let(600);
+        ASSERT_TRUE(graph.deleteSink(recordId));
+        const double length = recorded.elapsed() / 1000.0;
+        ASSERT_TRUE(status.waitDeleted(recordId));
+        if (status.deleted.last().first == DELETE_SINK_STATUS_SUCCESS) {
+            const StreamSpans spans = streamSpans(path);
+            EXPECT_GT(spans.video, length - 0.4) << "recorded for " << length << " s";
+            EXPECT_GT(spans.audio, length - 0.4) << "recorded for " << length << " s";
+        }
+        ASSERT_TRUE(graph.deleteSink(streamId));
+        ASSERT_TRUE(status.waitDeleted(streamId));
+        EXPECT_TRUE(graph.deleteEncoder(streamEncoder));
+        EXPECT_TRUE(graph.deleteEncoder(recordEncoder));
+    }
 }
 
 TEST_F(RunningGraph, RtspParameterOnThePushPathIsRefused)

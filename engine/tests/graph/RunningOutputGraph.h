@@ -6,6 +6,7 @@
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/VtencH265EncodingProfile.h"
 
 #include <QList>
 #include <QPair>
@@ -23,6 +24,21 @@ inline KivGstEncodingProfile h264Aac(int audioRate = 44100)
     video.setFrameRate(KivGstFrameRate(30, 1));
     ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
     audio.setSampleRate(audioRate);
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+// The platform's H.265 at 320x240 and 30 frames per second with AAC.
+inline KivGstEncodingProfile h265Aac()
+{
+    ZuririVEV::Encoder::VtencH265EncodingProfile video;
+    video.setResolution(QSize(320, 240));
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    video.setBitrate(1000);
+    video.setKeyFrameInterval(30);
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
     KivGstEncodingProfile profile;
     profile.addVideoProfile(&video);
     profile.addAudioProfile(&audio);

@@ -144,9 +144,13 @@ TEST(EncoderChainTest, EncoderPropertiesPerBackEnd)
     VtencH265EncodingProfile vtencH265;
     vtencH265.setBitrate(12000);
     vtencH265.setFrameRate(KivGstFrameRate(0, 1));
-    const Chain h265 = describe(vtencH265, VIDEO_FORMAT_NV12, &info, nullptr);
+    // The platform H.265 encoder reads what it takes from its element: I420 as it comes, NV12
+    // converted on the CPU.
+    const Chain h265 = describe(vtencH265, VIDEO_FORMAT_I420, &info, nullptr);
     EXPECT_EQ(h265.factories, QStringList({"queue", "vtenc_h265_hw", "h265parse"}));
     EXPECT_EQ(h265.list[1].getUintPropertyList().value("bitrate"), 12000u);
+    EXPECT_EQ(describe(vtencH265, VIDEO_FORMAT_NV12, &info, nullptr).factories,
+              QStringList({"queue", "videoconvert", "capsfilter", "vtenc_h265_hw", "h265parse"}));
 }
 
 TEST(EncoderChainTest, VaapiRateControl)

@@ -5,8 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QMutexLocker>
 #include <QProcess>
+
+#include <algorithm>
 
 OutputTestGraph::OutputTestGraph(QSize size, int fps, bool audio, const char* format,
                                  const char* pattern)
@@ -181,4 +184,35 @@ DecodedMedia decodeMedia(const QString& path, const QStringList& inputOptions)
     }
     media.ran = true;
     return media;
+}
+
+StreamSpans streamSpans(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
+                              "-of", "csv=p=0", path});
+    StreamSpans spans;
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return spans;
+    QMap<QString, QPair<double, double>> reach; // per stream kind: first start, last end
+    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        bool timed = false;
+        const double start = fields.value(1).toDouble(&timed);
+        if (fields.size() < 3 || !timed)
+            continue;
+        const double end = start + fields.value(2).toDouble();
+        auto found = reach.find(QString::fromLatin1(fields[0]));
+        if (found == reach.end())
+            reach.insert(QString::fromLatin1(fields[0]), qMakePair(start, end));
+        else
+            *found = qMakePair(std::min(found->first, start), std::max(found->second, end));
+    }
+    const auto span = [&](const char* kind) {
+        const auto found = reach.constFind(QLatin1String(kind));
+        return found == reach.constEnd() ? 0.0 : found->second - found->first;
+    };
+    spans.video = span("video");
+    spans.audio = span("audio");
+    return spans;
 }

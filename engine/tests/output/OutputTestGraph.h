@@ -70,3 +70,12 @@ struct DecodedMedia {
 };
 
 DecodedMedia decodeMedia(const QString& path, const QStringList& inputOptions = {});
+
+// How far each stream of a media file reaches: the end of its last packet less the start of its
+// first, in seconds; 0 for a stream the file lacks.
+struct StreamSpans {
+    double video = 0;
+    double audio = 0;
+};
+
+StreamSpans streamSpans(const QString& path);

@@ -58,6 +58,14 @@ void OutputTestPeer::stop()
     }
 }
 
+void OutputTestPeer::kill()
+{
+    if (mProcess.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(mProcess.processId()), SIGKILL);
+    mProcess.waitForFinished(3000);
+}
+
 bool waitForTcpListener(int port, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

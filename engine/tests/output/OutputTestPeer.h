@@ -15,6 +15,8 @@ public:
     // srt-live-transmit listening on the port, writing what it receives to the file.
     bool startSrtReceiver(int port, const QString& outputPath);
     void stop();
+    // Ends the peer at once, as a crash would (SIGKILL).
+    void kill();
 
     QString recordDir() const { return mDir.filePath("record"); }
 

@@ -2,7 +2,10 @@
 
 #include "KivTestEngine.h"
 
+#include <QElapsedTimer>
+
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -51,6 +54,28 @@ GstMessageType runPipeline(const QString& description, int timeoutMs)
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
     return KivTestEngine::waitFor(condition, timeoutMs);
+}
+
+bool killEachAfterItSays(std::vector<std::unique_ptr<QProcess>>& children, const QByteArray& word, int afterMs,
+                         int timeoutMs)
+{
+    std::vector<qint64> said(children.size(), -1);
+    QElapsedTimer clock;
+    clock.start();
+    return KivTestEngine::waitFor([&] {
+        bool allKilled = true;
+        for (size_t i = 0; i < children.size(); ++i) {
+            QProcess& child = *children[i];
+            if (said[i] < 0 && child.readAllStandardOutput().contains(word))
+                said[i] = clock.elapsed();
+            if (said[i] >= 0 && said[i] + afterMs <= clock.elapsed() && child.state() != QProcess::NotRunning) {
+                ::kill(pid_t(child.processId()), SIGKILL);
+                child.waitForFinished(5000);
+            }
+            allKilled = allKilled && said[i] >= 0 && child.state() == QProcess::NotRunning;
+        }
+        return allKilled;
+    }, timeoutMs);
 }
 
 } // namespace OutputTestSupport

@@ -334,6 +334,44 @@ TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
     EXPECT_TRUE(KivTestEngine::logText().contains("sink 1 failed"));
 }
 
+// An output that stops taking media while the graph runs (its inside flushing, as a stream's
+// does when its server is lost) fails alone: the other recording of the same encoder holds the
+// whole length, and the failed one still ends when stopped.
+TEST(RecordSinkTest, FlushingOutputFailsOnlyItself)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    QElapsedTimer clock;
+    clock.start();
+    KivGstSink* flushing = rig.addRecord(1, FILE_FORMAT_MKV, dir.filePath("flushing.mkv"));
+    ASSERT_NE(flushing, nullptr);
+    ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("whole.mkv")), nullptr);
+    QThread::msleep(1000);
+    GstElement* bin = gst_bin_get_by_name(GST_BIN(rig.graph().pipeline()), "kivsink__1");
+    ASSERT_NE(bin, nullptr);
+    // Each branch's queue finds the element behind it flushing.
+    for (const char* branch : {"video_sink", "audio_sink"}) {
+        g_autoptr(GstPad) input = gst_element_get_static_pad(bin, branch);
+        g_autoptr(GstPad) queueSink = input ? gst_ghost_pad_get_target(GST_GHOST_PAD(input)) : nullptr;
+        g_autoptr(GstElement) queue = queueSink ? gst_pad_get_parent_element(queueSink) : nullptr;
+        g_autoptr(GstPad) queueSrc = queue ? gst_element_get_static_pad(queue, "src") : nullptr;
+        g_autoptr(GstPad) behind = queueSrc ? gst_pad_get_peer(queueSrc) : nullptr;
+        ASSERT_NE(behind, nullptr) << branch;
+        gst_pad_send_event(behind, gst_event_new_flush_start());
+    }
+    gst_object_unref(bin);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return flushing->hasFailed(); }, 5000));
+    QThread::msleep(2000);
+    EXPECT_TRUE(rig.removeSink(1));
+    const double recorded = clock.elapsed() / 1000.0;
+    EXPECT_TRUE(rig.removeSink(2));
+    const ProbedMedia media = probeMedia(dir.filePath("whole.mkv"));
+    ASSERT_TRUE(media.ok);
+    EXPECT_NEAR(media.duration, recorded, 0.5);
+}
+
 // Writes into a file whose folder was removed all succeed, yet the recording is gone: stopping
 // it reports the failure.
 TEST(RecordSinkTest, RemovedFolderFailsTheRecording)

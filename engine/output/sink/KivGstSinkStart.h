@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/KivGstHandle.h"
+
+#include <gst/gst.h>
+
+#include <deque>
+#include <mutex>
+
+// Where an output begins: its tee pads shift their media so that the output starts at running
+// time 0 at its first video frame, and its sound starts at that same moment. The sound leaves its
+// encoder before the picture of the same moment, so the sound that comes before the first frame
+// is held rather than dropped, and its part from that frame on goes out first: both streams then
+// begin together, in a container that can state a late start as in one that cannot.
+class KivGstSinkStart {
+public:
+    KivGstSinkStart() = default;
+    KivGstSinkStart(const KivGstSinkStart&) = delete;
+    KivGstSinkStart& operator=(const KivGstSinkStart&) = delete;
+    ~KivGstSinkStart();
+
+    // Watches the pads until the start is known; either may be null.
+    void begin(GstPad* videoPad, GstPad* audioPad);
+    // Ends the watch of an output that goes before its start was known.
+    void end();
+
+private:
+    struct Held {
+        gint64 runningTime;
+        GstClockTime duration;
+        KivGst::Handle<GstBuffer> buffer;
+    };
+
+    static GstPadProbeReturn onLeading(GstPad* pad, GstPadProbeInfo* info, gpointer start);
+    static GstPadProbeReturn onSound(GstPad* pad, GstPadProbeInfo* info, gpointer start);
+    static gint64 runningTimeOf(GstPad* pad, GstBuffer* buffer);
+    gint64 chooseStart(gint64 firstFrame) const;
+    void holdSound(gint64 runningTime, GstBuffer* buffer);
+    static void releaseHeld(GstPad* pad, gint64 start, std::deque<Held>& held);
+    static GstBuffer* placeAtStart(GstBuffer* buffer, gint64 runningTime, gint64 start);
+
+    struct Watch {
+        KivGst::Handle<GstPad> pad;
+        gulong probe = 0;
+    };
+    // The watch of that pad is over: its probe goes with its callback's answer.
+    void watchEnded(GstPad* pad);
+
+    std::mutex mLock;
+    Watch mVideo;
+    Watch mAudio;
+    gint64 mStart = -1;
+    bool mSoundLeads = false;
+    bool mReleased = false;  // the held sound went out
+    bool mReleasing = false; // and is going out now, on the sound's thread
+    std::deque<Held> mHeld;
+};

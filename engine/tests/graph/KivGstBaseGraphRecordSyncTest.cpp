@@ -1,0 +1,208 @@
+#include "RunningOutputGraph.h"
+
+#include "core/param/KivGstOverlayParam.h"
+#include "core/param/KivGstRecordParam.h"
+#include "graph/KivGstPipGraph.h"
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+using ZuririVEV::Graph::KivGstPipGraph;
+
+namespace {
+
+const int kSoundRate = 48000;
+const QSize kCanvas(1280, 720);
+
+// The application's own record setting: H.264 at 720p and 30 frames a second, AAC at 48 kHz.
+KivGstEncodingProfile h264At720p()
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(kCanvas);
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    video.setBitrate(4000);
+    video.setKeyFrameInterval(60);
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    audio.setSampleRate(kSoundRate);
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+// An 8 s film, 320x240 at 30 fps: black, with a white frame and a 20 ms beep at 1 kHz together
+// every second, from 0.5 s on.
+QString makeFlashAndBeepFilm(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/flash-and-beep.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg",
+                 {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                  "color=c=black:s=320x240:r=30:d=8,"
+                  "geq=lum='if(eq(mod(N\\,30)\\,15)\\,235\\,16)':cb=128:cr=128",
+                  "-f", "lavfi", "-i",
+                  QString("aevalsrc='if(lt(mod(t-0.5\\,1)\\,0.02)*gte(t\\,0.5)\\,0.8*sin(2*PI*1000*t)\\,0)'"
+                          ":s=%1:d=8").arg(kSoundRate),
+                  "-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-pix_fmt", "yuv420p",
+                  "-c:a", "aac", "-shortest", path});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return path;
+}
+
+// When a recording shows its white frames and sounds its beeps, in seconds from the start of its
+// earliest stream: a stream that starts later keeps its place (the sound is padded with silence
+// up to its first sample).
+struct FlashesAndBeeps {
+    bool ran = false;
+    QList<double> flashes;
+    QList<double> beeps;
+};
+
+QList<double> flashTimes(const QString& statsPath)
+{
+    QFile file(statsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression time(QStringLiteral("pts_time:([-0-9.]+)"));
+    static const QRegularExpression luma(QStringLiteral("YAVG=([0-9.]+)"));
+    QList<double> flashes;
+    double frameTime = 0;
+    bool lit = false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString text = QString::fromLatin1(line);
+        if (const auto match = time.match(text); match.hasMatch())
+            frameTime = match.captured(1).toDouble();
+        if (const auto match = luma.match(text); match.hasMatch()) {
+            const bool white = match.captured(1).toDouble() > 128;
+            if (white && !lit)
+                flashes << frameTime;
+            lit = white;
+        }
+    }
+    return flashes;
+}
+
+// A beep begins where the sound turns loud after at least half a second of quiet.
+QList<double> beepTimes(const QString& soundPath)
+{
+    QFile file(soundPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray raw = file.readAll();
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    const qsizetype count = raw.size() / qsizetype(sizeof(qint16));
+    QList<double> beeps;
+    qsizetype quiet = kSoundRate;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (std::abs(int(samples[i])) <= 3000) {
+            ++quiet;
+            continue;
+        }
+        if (quiet > kSoundRate / 2)
+            beeps << double(i) / kSoundRate;
+        quiet = 0;
+    }
+    return beeps;
+}
+
+FlashesAndBeeps measure(const QString& path, const QString& workFolder)
+{
+    const QString stats = workFolder + QStringLiteral("/frames.txt");
+    const QString sound = workFolder + QStringLiteral("/sound.raw");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", path, "-map", "0:v", "-vf",
+                            "signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=" + stats,
+                            "-f", "null", "-", "-map", "0:a", "-af", "aresample=async=1:first_pts=0",
+                            "-ac", "1", "-ar", QString::number(kSoundRate), "-f", "s16le", sound});
+    FlashesAndBeeps result;
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return result;
+    result.flashes = flashTimes(stats);
+    result.beeps = beepTimes(sound);
+    result.ran = true;
+    return result;
+}
+
+} // namespace
+
+// A film played on a 720p canvas and recorded into every container at once: in each file the white
+// frames and the beeps played with them are as far apart as the canvas played them.
+TEST(KivGstBaseGraphRecordSyncTest, PictureAndSoundLineUpInEveryContainer)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    const QString film = makeFlashAndBeepFilm(dir.path());
+    ASSERT_FALSE(film.isEmpty());
+    KivGstPipGraph graph(kCanvas, false);
+    SinkStatus status(&graph);
+    ASSERT_TRUE(graph.runGraph());
+    const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_ONCE, true, "default", false);
+    ASSERT_GE(filmId, 0);
+    ASSERT_TRUE(graph.addSourceToGraphSync(filmId));
+    KivGstOverlayParam wholeCanvas;
+    wholeCanvas.width = kCanvas.width();
+    wholeCanvas.height = kCanvas.height();
+    ASSERT_TRUE(graph.setOverlayInfo(filmId, wholeCanvas));
+    // The film plays on the canvas before the recordings begin.
+    KivTestEngine::waitFor([] { return false; }, 1000);
+
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {
+        {FILE_FORMAT_MKV, "sync.mkv"}, {FILE_FORMAT_MP4, "sync.mp4"}, {FILE_FORMAT_MOV, "sync.mov"},
+        {FILE_FORMAT_AVI, "sync.avi"}, {FILE_FORMAT_TS, "sync.ts"},   {FILE_FORMAT_FLV, "sync.flv"},
+    };
+    QList<int> sinks;
+    for (const auto& c : containers) {
+        KivGstRecordParam param(c.format, dir.filePath(c.file));
+        sinks << graph.addRecord(param, graph.addEncoder(h264At720p()));
+        ASSERT_GE(sinks.last(), 0) << c.file;
+    }
+    KivTestEngine::waitFor([] { return false; }, 5000);
+    for (int sinkId : sinks)
+        ASSERT_TRUE(graph.deleteSink(sinkId));
+    for (int sinkId : sinks)
+        ASSERT_TRUE(status.waitDeleted(sinkId)) << sinkId;
+    graph.stopGraph();
+
+    // How far each beep is from its flash, per file. A flash at either end of a file may have lost
+    // its beep to the cut, none else.
+    QMap<QString, QList<double>> offsets;
+    for (const auto& c : containers) {
+        SCOPED_TRACE(c.file);
+        const FlashesAndBeeps media = measure(dir.filePath(c.file), dir.path());
+        ASSERT_TRUE(media.ran);
+        int unpaired = 0;
+        for (double flash : media.flashes) {
+            double offset = 1e9;
+            for (double beep : media.beeps)
+                offset = std::abs(beep - flash) < std::abs(offset) ? beep - flash : offset;
+            if (std::abs(offset) > 0.3)
+                ++unpaired;
+            else
+                offsets[c.file] << offset;
+        }
+        EXPECT_GE(offsets[c.file].size(), 3);
+        EXPECT_LE(unpaired, 1);
+    }
+    // Matroska keeps each stream's own times: its pairs are what the canvas played (on a loaded
+    // machine the canvas itself plays its beeps late, in every file alike). Each container holds
+    // its pairs on average where Matroska does, within half a sound buffer.
+    const auto mean = [](const QList<double>& values) {
+        return values.isEmpty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+    };
+    const double played = mean(offsets.value("sync.mkv"));
+    for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
+        EXPECT_NEAR(mean(it.value()), played, 0.015) << it.key().toStdString() << " against the Matroska file";
+}
