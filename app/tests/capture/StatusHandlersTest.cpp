@@ -175,7 +175,8 @@ TEST_F(StatusHandlers, SinkReportsMoveThePageBetweenPreviewRecordingAndStreaming
         {"stream sink deleted while both", KIV_UI_STATE_STREAM_AND_RECORD, false, false, 0, 2, KIV_UI_STATE_RECORD},
         {"stream sink deleted", KIV_UI_STATE_STREAM, false, false, 0, 2, KIV_UI_STATE_PREVIEW},
         {"sink add failed", KIV_UI_STATE_RECORD, false, true, 1, 1, KIV_UI_STATE_RECORD},
-        {"sink delete failed", KIV_UI_STATE_STREAM, false, false, 1, 2, KIV_UI_STATE_STREAM},
+        // A failed output is reported failed when it leaves; it has left all the same.
+        {"failed stream sink deleted", KIV_UI_STATE_STREAM, false, false, 1, 2, KIV_UI_STATE_PREVIEW},
     };
     for (const auto& row : rows) {
         state.current() = KIV_UI_STATE_CHANGING;
