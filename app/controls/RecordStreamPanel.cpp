@@ -362,7 +362,13 @@ void RecordStreamPanel::startRecording()
     }
     qDebug() << "1";
     m_recordRunTime = 0;
+    m_recordClock.start();
     m_recording = true;
+}
+
+int RecordStreamPanel::recordedSeconds() const
+{
+    return m_recordClock.isValid() ? int(m_recordClock.elapsed() / 1000) : int(m_recordRunTime);
 }
 
 void RecordStreamPanel::stopRecording()
@@ -379,7 +385,7 @@ void RecordStreamPanel::stopRecording()
     }
     if (m_form.btnRecord)
         m_form.btnRecord->setEnabled(false);
-    PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, int(m_recordRunTime));
+    PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, recordedSeconds());
     if (m_host.graph()->deleteSink(m_recordSinkId)) {
         QTimer::singleShot(kRecordSizeDelayMs, this, &RecordStreamPanel::onTimerRecordVideoSizeUpdated);
         if (UserExperienceCollection* collector = m_host.experience())

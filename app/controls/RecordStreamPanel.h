@@ -6,6 +6,7 @@
 #include "controls/StreamDestinations.h"
 #include "models/QualityInfo.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -136,6 +137,8 @@ private:
     bool makeRecordFolder(const QString& folder);
     void restoreStateFound();
     void ledByStateAfterStop(bool recordStop);
+    // Whole seconds recorded so far, as the file holds them.
+    int recordedSeconds() const;
     void warnDiskFull();
     void warnSavePathNotFound();
     void showNetworkBroken();
@@ -160,6 +163,9 @@ private:
     int m_recordEncoderId = -1;
     int m_streamEncoderId = -1;
     unsigned int m_recordRunTime = 0;
+    // The recording's own time: the run time above counts the status bar's ticks, which start
+    // anywhere within the first second and so round the length up.
+    QElapsedTimer m_recordClock;
     unsigned int m_streamRunTime = 0;
     QString m_recordVideoKey;
     QTimer* m_snapshotAnimationTimer = nullptr;

@@ -109,7 +109,7 @@ void RecordStreamPanel::stopStreaming()
     if (m_host.graph()->deleteSink(m_streamSinkId)) {
         if (m_recording) {
             m_host.changeState(m_host.previewMode(), KIV_UI_STATE_PREVIEW, true);
-            PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, int(m_recordRunTime));
+            PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, recordedSeconds());
             QTimer::singleShot(kStreamSizeDelayMs, this, &RecordStreamPanel::onTimerRecordVideoSizeUpdated);
         }
         if (UserExperienceCollection* collector = m_host.experience())

@@ -7,7 +7,10 @@
 #include "ui/WidgetLedTimer_macOS1013.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
+#include <QTime>
 #include <QTimer>
 
 TEST_F(RecordStreamPanelTest, TabClicksSwitchThePanelsAndASecondClickKeepsTheLooks)
@@ -99,6 +102,8 @@ TEST_F(RecordStreamPanelTest, RemainingMinutesHoldOneGigabyteBack)
 TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthThenSize)
 {
     ASSERT_FALSE(QDir(recordFolder()).exists());
+    QElapsedTimer started;
+    started.start();
     click("btnRecord");
     EXPECT_TRUE(QDir(recordFolder()).exists()) << "the missing folder is made";
     EXPECT_EQ(canvas->count("addRecord"), 1);
@@ -114,13 +119,23 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
     ASSERT_TRUE(PlaybackListManager::getInstance()->getPlaybackListKey().contains(key)) << "the entry runs";
     const QString path = canvas->lastRecordParam->getOutputPath();
     AppTestEnvironment::writeFile(path, QByteArray(4096, 'x'));
+    // Five ticks of the status bar within little more than a second of recording: the length is
+    // the time recorded, in whole seconds, not the count of ticks.
+    QElapsedTimer within;
+    within.start();
+    QTest::qWait(1200);
     for (int i = 0; i < 4; ++i)
         page.refreshRecordingRunTime();
 
     click("btnRecord");
+    const qint64 longest = started.elapsed() / 1000;
+    const qint64 shortest = within.elapsed() / 1000;
     EXPECT_EQ(canvas->count("deleteSink"), 1);
     const QVariantMap stopped = PlaybackListManager::getInstance()->entry(key);
-    EXPECT_EQ(stopped.value("Length").toString(), "00:00:05") << "the length comes with the request";
+    const QTime length = QTime::fromString(stopped.value("Length").toString(), "hh:mm:ss");
+    ASSERT_TRUE(length.isValid()) << stopped.value("Length").toString().toStdString();
+    EXPECT_GE(length.msecsSinceStartOfDay() / 1000, shortest) << "the length comes with the request";
+    EXPECT_LE(length.msecsSinceStartOfDay() / 1000, longest);
     const QString sizeBefore = stopped.value("Size").toString();
     EXPECT_TRUE(waitFor([&] { return PlaybackListManager::getInstance()->entry(key).value("Size") != sizeBefore; }, 2000))
         << "the size follows 500 ms later";
