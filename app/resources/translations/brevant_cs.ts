@@ -1608,6 +1608,18 @@ Nízká kompatibilita se softwarem</translation>
         <translation>Vstupní signál je chráněn proti kopírování a nelze jej zobrazit.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimální</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Dobrá</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normální</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>Není připojeno žádné zařízení tohoto druhu.</translation>
     </message>
@@ -3062,6 +3074,10 @@ Nízká kompatibilita se softwarem</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Informace</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Odebrat</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@ Nízká kompatibilita se softwarem</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Přidat zvukový vstup</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Není k dispozici žádný zvukový vstup k přidání.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@ Podržte libovolný zdroj a přetáhněte jej do jiné kategorie.</translation>
         <source>LAB_CANCEL</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Ztlumit zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Zrušit ztlumení zvuku</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Ztlumit externí zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Zapnout externí zvuk</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Pokročilá nastavení</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Ztlumit zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Ztlumit náhled zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Zapnout zvuk náhledu zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Zařízení odebráno</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Zkontrolujte, zda je zařízení správně připojeno.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@ Podržte libovolný zdroj a přetáhněte jej do jiné kategorie.</translation>
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Knihovna efektů</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Nastavení zvuku zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Stav zvuku zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Vstup HDMI / ovladače</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Typ náhlavní soupravy</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Sluchátka</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>Nastavení zvuku zařízení platí pro režim PC i režim bez PC.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>Nastavení zvuku PS4</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Nebyla zjištěna žádná náhlavní souprava</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Náhlavní souprava ztlumena</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Mikrofon ztlumen</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Hlasitost sluchátek na minimu</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Náhlavní souprava připojena</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Nebyl zjištěn žádný zdroj HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Zdroj HDMI připojen</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>Hlasitost HDMI na minimu</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Nebyl zjištěn žádný ovladač</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Hlasitost ovladače na minimu</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Ovladač připojen</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Ztlumit zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Zrušit ztlumení zvuku</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Zapnout zvuk náhledu zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Zařízení odebráno</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Zkontrolujte, zda je zařízení správně připojeno.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Ztlumit zvuk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Zapnout zvuk náhledu zařízení</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Zařízení odebráno</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Zkontrolujte, zda je zařízení správně připojeno.</translation>
     </message>
 </context>
 </TS>

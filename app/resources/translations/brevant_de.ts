@@ -3678,6 +3678,10 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Audioeingang hinzufügen</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Es ist kein Audioeingang zum Hinzufügen vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>

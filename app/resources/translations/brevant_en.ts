@@ -3678,6 +3678,10 @@ Low software compatibility</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Add Audio Input</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>There is no audio input to add.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>

@@ -1608,6 +1608,18 @@ Baja compatibilidad con el software</translation>
         <translation>La señal de entrada está protegida contra copia y no se puede mostrar.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>No hay ningún dispositivo de este tipo conectado.</translation>
     </message>
@@ -3062,6 +3074,10 @@ Baja compatibilidad con el software</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Información</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Quitar</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@ Baja compatibilidad con el software</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Añadir entrada de audio</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>No hay ninguna entrada de audio para añadir.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@ Mantenga pulsada una fuente y arrástrela a otra categoría.</translation>
         <source>LAB_CANCEL</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Activar audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Silenciar audio externo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Activar el audio externo</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Configuración avanzada</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Silenciar la vista previa del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Activar la vista previa del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo extraído</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Compruebe que el dispositivo esté bien conectado.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@ Mantenga pulsada una fuente y arrástrela a otra categoría.</translation>
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Biblioteca de efectos</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Configuración de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Estado del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Entrada HDMI / del mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares con micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>La configuración de audio del dispositivo se aplicará a los modos PC y sin PC.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>Configuración de audio de PS4</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>No se detectan auriculares con micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Auriculares con micrófono silenciados</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Micrófono silenciado</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Volumen de los auriculares al mínimo</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Auriculares con micrófono conectados</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>No se detecta ninguna fuente HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Fuente HDMI conectada</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>Volumen de HDMI al mínimo</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>No se detecta ningún mando</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Volumen del mando al mínimo</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Mando conectado</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Activar audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Activar la vista previa del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo extraído</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Compruebe que el dispositivo esté bien conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Activar la vista previa del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo extraído</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Compruebe que el dispositivo esté bien conectado.</translation>
     </message>
 </context>
 </TS>

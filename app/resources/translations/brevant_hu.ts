@@ -1608,6 +1608,18 @@ Alacsony szoftverkompatibilitás</translation>
         <translation>A bemeneti jel másolásvédett, ezért nem jeleníthető meg.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimális</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Jó</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normál</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>Nincs csatlakoztatva ilyen típusú eszköz.</translation>
     </message>
@@ -3062,6 +3074,10 @@ Alacsony szoftverkompatibilitás</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Információ</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Eltávolítás</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@ Alacsony szoftverkompatibilitás</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Hangbemenet hozzáadása</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Nincs hozzáadható hangbemenet.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@ Tartsa lenyomva bármelyik forrást, és húzza egy másik kategóriába.</trans
         <source>LAB_CANCEL</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Hang némítása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Hang némításának feloldása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Külső hang némítása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Külső hang némításának feloldása</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Speciális beállítások</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Hang némítása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Eszközelőnézet némítása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Eszközelőnézet némításának feloldása</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Eszköz eltávolítva</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@ Tartsa lenyomva bármelyik forrást, és húzza egy másik kategóriába.</trans
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Effektustár</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Eszköz hangbeállításai</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Eszköz hangállapota</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI / kontroller bemenet</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headset típusa</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Fejhallgató</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>Az eszköz hangbeállításai a PC és a PC nélküli módra egyaránt vonatkoznak.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>PS4 hangbeállításai</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Nem észlelhető headset</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Headset némítva</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Mikrofon némítva</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Fejhallgató hangereje minimumon</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Headset csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Nem észlelhető HDMI-forrás</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI-forrás csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>HDMI hangereje minimumon</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Nem észlelhető kontroller</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Kontroller hangereje minimumon</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Kontroller csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Hang némítása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Hang némításának feloldása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Eszközelőnézet némításának feloldása</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Eszköz eltávolítva</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Hang némítása</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Eszközelőnézet némításának feloldása</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Eszköz eltávolítva</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
     </message>
 </context>
 </TS>

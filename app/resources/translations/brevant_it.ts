@@ -1608,6 +1608,18 @@ Bassa compatibilità software</translation>
         <translation>Il segnale in ingresso è protetto da copia e non può essere mostrato.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>Nessun dispositivo di questo tipo è collegato.</translation>
     </message>
@@ -3062,6 +3074,10 @@ Bassa compatibilità software</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Rimuovi</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@ Bassa compatibilità software</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Aggiungi ingresso audio</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Non ci sono ingressi audio da aggiungere.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@ Tieni premuta una sorgente e trascinala in un'altra categoria.</translation>
         <source>LAB_CANCEL</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Disattiva audio esterno</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Riattiva audio esterno</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Disattiva audio dell'anteprima del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Riattiva audio dell'anteprima del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo rimosso</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Verifica che il dispositivo sia collegato correttamente.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@ Tieni premuta una sorgente e trascinala in un'altra categoria.</translation>
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Libreria effetti</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Impostazioni audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Stato audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Ingresso HDMI / controller</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo di cuffie con microfono</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Cuffie</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>Le impostazioni audio del dispositivo valgono sia per la modalità PC sia per quella senza PC.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>Impostazioni audio PS4</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Nessuna cuffia con microfono rilevata</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Cuffie con microfono disattivate</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Microfono disattivato</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Volume delle cuffie al minimo</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Cuffie con microfono collegate</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Nessuna sorgente HDMI rilevata</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Sorgente HDMI collegata</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>Volume HDMI al minimo</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Nessun controller rilevato</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Volume del controller al minimo</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Controller collegato</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Riattiva audio dell'anteprima del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo rimosso</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Verifica che il dispositivo sia collegato correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Riattiva audio dell'anteprima del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo rimosso</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Verifica che il dispositivo sia collegato correttamente.</translation>
     </message>
 </context>
 </TS>

@@ -3678,6 +3678,10 @@
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>オーディオ入力を追加</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>追加できるオーディオ入力がありません。</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>

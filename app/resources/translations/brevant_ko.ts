@@ -1608,6 +1608,18 @@
         <translation>입력 신호가 복사 방지되어 있어 표시할 수 없습니다.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>최적</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>좋음</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>보통</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>이 종류의 장치가 연결되어 있지 않습니다.</translation>
     </message>
@@ -3062,6 +3074,10 @@
         <source>LAB_TIP_INFORMATION</source>
         <translation>정보</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>제거</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>오디오 입력 추가</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>추가할 오디오 입력이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@
         <source>LAB_CANCEL</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>오디오 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>오디오 음소거 해제</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>외부 오디오 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>외부 오디오 음소거 해제</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>오디오 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>장치 미리 보기 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>장치 미리 보기 음소거 해제</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>장치가 제거됨</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>장치가 제대로 연결되어 있는지 확인하세요.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>효과 라이브러리</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI / 컨트롤러 입력</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드셋 유형</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>장치 오디오 설정은 PC 모드와 PC 없이 사용 모드 모두에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>PS4 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>헤드셋이 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>헤드셋 음소거됨</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>마이크 음소거됨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>헤드폰 음량 최소</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>헤드셋 연결됨</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>HDMI 소스가 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI 소스 연결됨</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>HDMI 음량 최소</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>컨트롤러가 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>컨트롤러 음량 최소</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>컨트롤러 연결됨</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>오디오 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>오디오 음소거 해제</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>장치 미리 보기 음소거 해제</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>장치가 제거됨</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>장치가 제대로 연결되어 있는지 확인하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>오디오 음소거</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>장치 미리 보기 음소거 해제</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>장치가 제거됨</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>장치가 제대로 연결되어 있는지 확인하세요.</translation>
     </message>
 </context>
 </TS>

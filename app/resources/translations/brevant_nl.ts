@@ -1608,6 +1608,18 @@ Lage softwarecompatibiliteit</translation>
         <translation>Het ingangssignaal is tegen kopiëren beveiligd en kan niet worden weergegeven.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimaal</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>Er is geen apparaat van dit type aangesloten.</translation>
     </message>
@@ -3062,6 +3074,10 @@ Lage softwarecompatibiliteit</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Informatie</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@ Lage softwarecompatibiliteit</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Audio-ingang toevoegen</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Er is geen audio-ingang om toe te voegen.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@ Houd een bron ingedrukt en sleep deze naar een andere categorie.</translation>
         <source>LAB_CANCEL</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio dempen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Audio dempen opheffen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Externe audio dempen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Demping externe audio opheffen</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Geavanceerde instellingen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio dempen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Apparaatvoorbeeld dempen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Demping apparaatvoorbeeld opheffen</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Apparaat verwijderd</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Controleer of het apparaat goed is aangesloten.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@ Houd een bron ingedrukt en sleep deze naar een andere categorie.</translation>
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Effectenbibliotheek</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audio-instellingen van apparaat</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Audiostatus van apparaat</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI- / controlleringang</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type headset</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Koptelefoon</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>De audio-instellingen van het apparaat gelden voor zowel de pc-modus als de modus zonder pc.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>Audio-instellingen PS4</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Geen headset gedetecteerd</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Headset gedempt</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Microfoon gedempt</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Volume koptelefoon op minimum</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Headset verbonden</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Geen HDMI-bron gedetecteerd</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI-bron verbonden</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>HDMI-volume op minimum</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Geen controller gedetecteerd</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Controllervolume op minimum</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Controller verbonden</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio dempen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Audio dempen opheffen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Demping apparaatvoorbeeld opheffen</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Apparaat verwijderd</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Controleer of het apparaat goed is aangesloten.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Audio dempen</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Demping apparaatvoorbeeld opheffen</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Apparaat verwijderd</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Controleer of het apparaat goed is aangesloten.</translation>
     </message>
 </context>
 </TS>

@@ -1608,6 +1608,18 @@ Niska zgodność z oprogramowaniem</translation>
         <translation>Sygnał wejściowy jest zabezpieczony przed kopiowaniem i nie może zostać wyświetlony.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optymalna</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Dobra</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normalna</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>Nie podłączono żadnego urządzenia tego rodzaju.</translation>
     </message>
@@ -3062,6 +3074,10 @@ Niska zgodność z oprogramowaniem</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Informacje</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Usuń</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@ Niska zgodność z oprogramowaniem</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Dodaj wejście audio</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Brak wejścia audio do dodania.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@ Przytrzymaj dowolne źródło i przeciągnij je do innej kategorii.</translation
         <source>LAB_CANCEL</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Wycisz dźwięk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Wyłącz wyciszenie dźwięku</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Wycisz dźwięk zewnętrzny</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Wyłącz wyciszenie dźwięku zewnętrznego</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Wycisz dźwięk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Wycisz podgląd urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Wyłącz wyciszenie podglądu urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Urządzenie odłączone</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Sprawdź, czy urządzenie jest prawidłowo podłączone.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@ Przytrzymaj dowolne źródło i przeciągnij je do innej kategorii.</translation
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Biblioteka efektów</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ustawienia dźwięku urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Stan dźwięku urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Wejście HDMI / kontrolera</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Typ zestawu słuchawkowego</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Słuchawki</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>Ustawienia dźwięku urządzenia będą obowiązywać w trybie PC i w trybie bez komputera.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>Ustawienia dźwięku PS4</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Nie wykryto zestawu słuchawkowego</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Zestaw słuchawkowy wyciszony</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Mikrofon wyciszony</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Głośność słuchawek na minimum</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Zestaw słuchawkowy podłączony</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Nie wykryto źródła HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Źródło HDMI podłączone</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>Głośność HDMI na minimum</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Nie wykryto kontrolera</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Głośność kontrolera na minimum</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Kontroler podłączony</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Wycisz dźwięk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Wyłącz wyciszenie dźwięku</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Wyłącz wyciszenie podglądu urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Urządzenie odłączone</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Sprawdź, czy urządzenie jest prawidłowo podłączone.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Wycisz dźwięk</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Wyłącz wyciszenie podglądu urządzenia</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Urządzenie odłączone</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Sprawdź, czy urządzenie jest prawidłowo podłączone.</translation>
     </message>
 </context>
 </TS>

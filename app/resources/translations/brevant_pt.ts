@@ -1608,6 +1608,18 @@ Baixa compatibilidade de software</translation>
         <translation>O sinal de entrada é protegido contra cópia e não pode ser exibido.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Ótima</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>Nenhum dispositivo deste tipo está conectado.</translation>
     </message>
@@ -3062,6 +3074,10 @@ Baixa compatibilidade de software</translation>
         <source>LAB_TIP_INFORMATION</source>
         <translation>Informações</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Remover</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@ Baixa compatibilidade de software</translation>
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Adicionar entrada de áudio</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Não há nenhuma entrada de áudio para adicionar.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@ Mantenha pressionada uma fonte e arraste-a para outra categoria.</translation>
         <source>LAB_CANCEL</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar áudio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Ativar áudio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Silenciar áudio externo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Ativar áudio externo</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Configurações avançadas</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar áudio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Silenciar a visualização do dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Ativar o som da visualização do dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo removido</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Verifique se o dispositivo está conectado corretamente.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@ Mantenha pressionada uma fonte e arraste-a para outra categoria.</translation>
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Biblioteca de efeitos</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Configurações de áudio do dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Status do áudio do dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Entrada HDMI / do controle</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de headset</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Fones de ouvido</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>As configurações de áudio do dispositivo se aplicam aos modos PC e sem PC.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>Configurações de áudio do PS4</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Nenhum headset detectado</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Headset silenciado</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Microfone silenciado</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Volume dos fones de ouvido no mínimo</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Headset conectado</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Nenhuma fonte HDMI detectada</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Fonte HDMI conectada</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>Volume do HDMI no mínimo</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Nenhum controle detectado</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Volume do controle no mínimo</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Controle conectado</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar áudio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Ativar áudio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Ativar o som da visualização do dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo removido</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Verifique se o dispositivo está conectado corretamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Silenciar áudio</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Ativar o som da visualização do dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Dispositivo removido</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Verifique se o dispositivo está conectado corretamente.</translation>
     </message>
 </context>
 </TS>

@@ -1608,6 +1608,18 @@
         <translation>Входной сигнал защищён от копирования и не может быть показан.</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Оптимальное</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Хорошее</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>Устройства этого типа не подключены.</translation>
     </message>
@@ -3062,6 +3074,10 @@
         <source>LAB_TIP_INFORMATION</source>
         <translation>Информация</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>Добавить аудиовход</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>Нет аудиовходов для добавления.</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@
         <source>LAB_CANCEL</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>Выключить внешний звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>Включить внешний звук</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>Выключить звук предпросмотра устройства</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Включить звук предпросмотра устройства</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Устройство отключено</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Проверьте, правильно ли подключено устройство.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>Библиотека эффектов</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>Состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Вход HDMI / контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип гарнитуры</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>Настройки звука устройства применяются к режимам ПК и без ПК.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>Настройки звука PS4</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Гарнитура не обнаружена</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>Звук гарнитуры выключен</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>Микрофон выключен</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>Громкость наушников минимальна</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Гарнитура подключена</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Источник HDMI не обнаружен</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Источник HDMI подключён</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>Громкость HDMI минимальна</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Контроллер не обнаружен</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>Громкость контроллера минимальна</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Контроллер подключён</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Включить звук предпросмотра устройства</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Устройство отключено</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Проверьте, правильно ли подключено устройство.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>Включить звук предпросмотра устройства</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>Устройство отключено</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>Проверьте, правильно ли подключено устройство.</translation>
     </message>
 </context>
 </TS>

@@ -1608,6 +1608,18 @@
         <translation>輸入訊號受複製保護，無法顯示。</translation>
     </message>
     <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>普通</translation>
+    </message>
+    <message>
         <source>LAB_MSG_NO_DEVICE_CONNECTED</source>
         <translation>未連接此類裝置。</translation>
     </message>
@@ -3062,6 +3074,10 @@
         <source>LAB_TIP_INFORMATION</source>
         <translation>資訊</translation>
     </message>
+    <message>
+        <source>LAB_REMOVE</source>
+        <translation>移除</translation>
+    </message>
 </context>
 <context>
     <name>LeftbarSetting</name>
@@ -3662,6 +3678,10 @@
         <source>LAB_ADD_AUDIO_INPUT</source>
         <translation>新增音訊輸入</translation>
     </message>
+    <message>
+        <source>LAB_NO_AUDIO_INPUT_TO_ADD</source>
+        <translation>沒有可新增的音訊輸入。</translation>
+    </message>
 </context>
 <context>
     <name>KivLeastSourceDialog</name>
@@ -3729,12 +3749,48 @@
         <source>LAB_CANCEL</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>音訊靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>取消音訊靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_MUTE</source>
+        <translation>外部音訊靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_EXTDEVICE_UNMUTE</source>
+        <translation>取消外部音訊靜音</translation>
+    </message>
 </context>
 <context>
     <name>WidgetRD47VolumeControl</name>
     <message>
         <source>LAB_TIP_ADVANCED_SETTING</source>
         <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>音訊靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_MUTE</source>
+        <translation>裝置預覽靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>取消裝置預覽靜音</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>裝置已移除</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>請檢查裝置是否已正確連接。</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3931,135 @@
     <message>
         <source>LAB_CHATROOM_EFFECTS_LIB</source>
         <translation>特效庫</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRd47AudioControl</name>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATE</source>
+        <translation>裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI / 控制器輸入</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳麥類型</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_SYNC_PC_AND_PCFREE</source>
+        <translation>裝置音訊設定將同時套用於電腦模式和免電腦模式。</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ_PS4</source>
+        <translation>PS4 音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>未偵測到耳麥</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_MUTE</source>
+        <translation>耳麥已靜音</translation>
+    </message>
+    <message>
+        <source>LAB_MICROPHONE_MUTE</source>
+        <translation>麥克風已靜音</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE_MUTE</source>
+        <translation>耳機音量已調至最低</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>耳麥已連接</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>未偵測到 HDMI 訊號源</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI 訊號源已連接</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_MUTE</source>
+        <translation>HDMI 音量已調至最低</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>未偵測到控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_MUTE</source>
+        <translation>控制器音量已調至最低</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>控制器已連接</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAudioSourceVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>音訊靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_UNMUTE</source>
+        <translation>取消音訊靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>取消裝置預覽靜音</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>裝置已移除</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>請檢查裝置是否已正確連接。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVideoVolumeControl</name>
+    <message>
+        <source>LAB_TIP_AUDIO_CAPDEVICE_MUTE</source>
+        <translation>音訊靜音</translation>
+    </message>
+    <message>
+        <source>LAB_TIP_AUDIO_PREVIEW_UNMUTE</source>
+        <translation>取消裝置預覽靜音</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST</source>
+        <translation>裝置已移除</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_DEVICE_NOT_EXIST_EX</source>
+        <translation>請檢查裝置是否已正確連接。</translation>
     </message>
 </context>
 </TS>
