@@ -279,7 +279,10 @@ void DialogAddDevice::slTitleChange(QString title)
     }
     m_editedSource.title = title;
     refreshOkButton();
-    updateCurrentSetting();
+    // Only the title changes: the capture format stays what the source runs with, whatever the
+    // lists show (an RT61 without a locked signal lists nothing).
+    if (!m_isAddNewPip && m_services)
+        m_services->editAVSource(m_editedSource);
 }
 
 void DialogAddDevice::updateCurrentSetting()
@@ -287,7 +290,9 @@ void DialogAddDevice::updateCurrentSetting()
     const bool decodeEnabled = ui->cbDecodeFormat->isEnabled();
     const bool resolutionEnabled = ui->cbResolution->isEnabled();
     const bool framerateEnabled = ui->cbFramerate->isEnabled();
-    m_editedSource.deviceSourceFormat = ui->cbDecodeFormat->currentData().toInt();
+    // An empty list keeps the format: format 0 would re-create the running source in YUY2.
+    if (ui->cbDecodeFormat->currentData().isValid())
+        m_editedSource.deviceSourceFormat = ui->cbDecodeFormat->currentData().toInt();
     const QStringList size = ui->cbResolution->currentData().toStringList();
     if (size.size() == 2) {
         m_editedSource.deviceSourceWidth = size.at(0).toInt();
@@ -301,8 +306,12 @@ void DialogAddDevice::updateCurrentSetting()
     qDebug() << Q_FUNC_INFO << m_editedSource.deviceId << m_editedSource.deviceSourceWidth
              << m_editedSource.deviceSourceHeight << m_editedSource.deviceSourceFormat
              << m_editedSource.deviceSourceFpsN << m_editedSource.deviceSourceFpsD;
-    if (!m_isAddNewPip && m_services)
+    if (!m_isAddNewPip && m_services) {
         m_services->editAVSource(m_editedSource);
+        // A source made anew for another format gets the effect and filter the record holds.
+        m_services->editFaceEffect(m_editedSource);
+        m_services->editSkinFilter(m_editedSource);
+    }
     ui->cbDecodeFormat->setEnabled(decodeEnabled);
     ui->cbResolution->setEnabled(resolutionEnabled);
     ui->cbFramerate->setEnabled(framerateEnabled);

@@ -14,6 +14,34 @@ const char* const kResolutionChanging = "Device resolution is changing! Skip ind
 const char* const kDecodeChanging = "Device decode is changing! Skip index changing signal!";
 const char* const kFramerateChanging = "Device framerate is changing! Skip index changing signal!";
 
+// What the position, keying, effect and skin-filter tabs set: a device chosen while adding keeps
+// them, since the tabs still show them.
+void keepTabChoices(AVSource& to, const AVSource& from)
+{
+    to.x = from.x;
+    to.y = from.y;
+    to.width = from.width;
+    to.height = from.height;
+    to.keepAspectRatio = from.keepAspectRatio;
+    to.transparency = from.transparency;
+    to.cropLeft = from.cropLeft;
+    to.cropRight = from.cropRight;
+    to.cropTop = from.cropTop;
+    to.cropBottom = from.cropBottom;
+    to.rotateFlip = from.rotateFlip;
+    to.isKeyingEffects = from.isKeyingEffects;
+    to.backgroundColor = from.backgroundColor;
+    to.smoothRange = from.smoothRange;
+    to.similarity = from.similarity;
+    to.colorSpill = from.colorSpill;
+    to.faceEffectPerformance = from.faceEffectPerformance;
+    to.faceEffectType = from.faceEffectType;
+    to.faceEffectIsEnable = from.faceEffectIsEnable;
+    to.filterIsEnable = from.filterIsEnable;
+    to.filterSofteningSkinValue = from.filterSofteningSkinValue;
+    to.filterWhiteningValue = from.filterWhiteningValue;
+}
+
 } // namespace
 
 void DialogAddDevice::on_cbDeviceCurrentIndexChanged(int index)
@@ -30,7 +58,10 @@ void DialogAddDevice::on_cbDeviceCurrentIndexChanged(int index)
     if (!m_isChangeTitle && m_isAddNewPip)
         ui->edTitle->setText(m_services->productName(device));
     const AVSource initial = m_initialSource;
+    const AVSource chosen = m_editedSource;
     m_editedSource = AVSource();
+    if (m_isAddNewPip)
+        keepTabChoices(m_editedSource, chosen);
     m_editedSource.type = AVSource::VIDEO_DEVICE;
     m_editedSource.deviceId = id;
     m_editedSource.masterDeviceId = device.masterId;

@@ -116,6 +116,8 @@ void FullWindowPreview::enter(WidgetVideo* surface)
     surface->activateWindow();
     if (window)
         window->hide();
+    // No row selects a source in full window, so no frame marks one.
+    m_host.hideSelectionBorder();
     if (QListWidget* list = m_host.sourceList())
         list->clearSelection();
     restartCursorHiding();

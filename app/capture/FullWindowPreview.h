@@ -27,6 +27,8 @@ public:
     virtual QWidget* canvasWidget() = 0;
     virtual QLayout* canvasLayout() = 0;
     virtual QListWidget* sourceList() = 0;
+    // The selected source's frame and message leave the preview.
+    virtual void hideSelectionBorder() = 0;
     // The picture the preview shows: the canvas, or the single device's capture size.
     virtual QSize pictureSize() = 0;
     virtual bool isChangingState() = 0;

@@ -138,7 +138,11 @@ void InputSignalReactions::onRemoveAndAddAudioSourceBySourceId(int sourceId, int
         return;
     }
     AVSource copy = m_scene.records().at(index);
-    m_host.removeAudioSource(copy);
+    // A source that stays must not be added a second time beside itself.
+    if (!m_host.removeAudioSource(copy)) {
+        qCritical() << Q_FUNC_INFO << "leave, the audio source could not be removed:" << sourceId;
+        return;
+    }
     copy.audioSampleRate = sampleRate;
     copy.inputSampleRate = sampleRate;
     copy.audioChannels = channels;

@@ -30,6 +30,7 @@ public:
     QWidget* canvasWidget() override { return m_page.m_widgetCanvas; }
     QLayout* canvasLayout() override { return m_page.m_canvasLayout; }
     QListWidget* sourceList() override { return m_page.m_listWidgetAVSource; }
+    void hideSelectionBorder() override { m_page.hideBorder(); }
     QSize pictureSize() override
     {
         const AVSource& source = m_page.m_videoSource;

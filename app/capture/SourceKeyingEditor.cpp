@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,11 +68,20 @@ SourceKeyingEditor::SourceKeyingEditor(QWidget* form, AVSource& working, Apply a
     m_btnKeyingEffectsReset = button("btnKeyingEffectsReset");
     Q_ASSERT(m_cbKeyingType && m_cbBackgroundColor && m_labelColor && m_btnBackgroundColor && m_btnCaptureImage &&
              m_btnKeyingEffectsReset);
+    // A dialog closed by Escape or by a device change hides its form before it goes.
+    form->installEventFilter(this);
 }
 
 SourceKeyingEditor::~SourceKeyingEditor()
 {
     stopTracking();
+}
+
+bool SourceKeyingEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        releaseSamplerCursor();
+    return QObject::eventFilter(watched, event);
 }
 
 int SourceKeyingEditor::colourItemOf(const QColor& colour)
@@ -204,6 +214,7 @@ void SourceKeyingEditor::on_cbKeyingTypeCurrentIndexChanged(int index)
 
 void SourceKeyingEditor::stopTracking()
 {
+    releaseSamplerCursor();
     if (!m_trackingTimer)
         return;
     m_trackingTimer->stop();
@@ -309,15 +320,36 @@ void SourceKeyingEditor::onTrackingMouseEvent()
         if (wasInside)
             return;
         qDebug() << "set Override Cursor";
-        QApplication::setOverrideCursor(eyedropperCursor());
+        setSamplerCursor(eyedropperCursor());
         m_lastCursorPos = point;
         return;
     }
     if (wasInside) {
         qDebug() << "restore Override Cursor";
-        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        setSamplerCursor(QCursor(Qt::ArrowCursor));
     }
     m_lastCursorPos = point;
+}
+
+// The sampler holds one override cursor of the application's and replaces it, so that taking it
+// away once gives the application its own cursors back.
+void SourceKeyingEditor::setSamplerCursor(const QCursor& cursor)
+{
+    if (m_ownsOverrideCursor) {
+        QApplication::changeOverrideCursor(cursor);
+        return;
+    }
+    QApplication::setOverrideCursor(cursor);
+    m_ownsOverrideCursor = true;
+}
+
+void SourceKeyingEditor::releaseSamplerCursor()
+{
+    m_lastCursorPos = QPoint(0, 0);
+    if (!m_ownsOverrideCursor)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_ownsOverrideCursor = false;
 }
 
 void SourceKeyingEditor::sliderMoved(ValueIndex index, int value)

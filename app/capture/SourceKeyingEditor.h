@@ -69,6 +69,9 @@ public Q_SLOTS:
     void on_btnKeyingEffectsResetClicked();
     void onTrackingMouseEvent();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum ValueIndex { VALUE_SMOOTH_RANGE = 0, VALUE_SIMILARITY = 1, VALUE_COLOR_SPILL = 2 };
     struct Range {
@@ -94,6 +97,9 @@ private:
     void returnPressed(ValueIndex index);
     void enableKeyingControls(bool on);
     void stopTracking();
+    void setSamplerCursor(const QCursor& cursor);
+    // Gives the application its own cursors back, once, when tracking stops or the form hides.
+    void releaseSamplerCursor();
     bool isInsideImage(QPoint point) const;
     void apply();
 
@@ -112,4 +118,5 @@ private:
     // Runs from the first capture until a preset colour is chosen.
     QPointer<QTimer> m_trackingTimer;
     QPoint m_lastCursorPos{0, 0};
+    bool m_ownsOverrideCursor = false;
 };

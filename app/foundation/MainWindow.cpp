@@ -1,4 +1,5 @@
 #include "foundation/MainWindow.h"
+#include "accounts/CdnStreamingManager.h"
 
 #include "settings/RecordSettingManager.h"
 
@@ -481,6 +482,8 @@ void MainWindow::removeMainPageCdnItem(int index)
 {
     mainPage.removeCdnItem(index);
     mainPage.setCurrentIndexOfCdnItem(0);
+    // The combo reports -1 once its last entry is gone; the stored selection is the first entry.
+    CdnStreamingManager::getInstance()->updateCurrentLoginCdnIndex(0);
 }
 
 void MainWindow::addMainPageCdnItem(QString name)
@@ -597,6 +600,8 @@ void MainWindow::stopCaptureForQuit()
     }
     mainPage.stopPreview();
     mainPage.changeDeviceLed(KIV_DEVICE_LED_IDLE);
+    // Hot-plug reports after this would close dialogs and schedule work on a closing page.
+    mainPage.destroyDeviceMonitor();
     qDebug() << Q_FUNC_INFO << "We try to add MainPage.destroyWebEngine here";
     mainPage.destroyChatRoomSource();
     closing = true;

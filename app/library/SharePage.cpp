@@ -220,20 +220,19 @@ void SharePage::setAllVideoSelected(bool selected)
         btnAllVideo->setStyleSheet(selected ? kAllVideoSelected : kAllVideoUnselected);
 }
 
-// The list the file list shows; a list the page owns is released when it is replaced.
+// The list the file list shows, always the page's own: the store's shared list is read again in
+// place by its other readers (the clip editor's file picker) while the page shows it.
 void SharePage::showEntries(QList<VideoInfoParam>* entries, bool owned)
 {
-    if (entries == mShown)
-        return;
-    const std::unique_ptr<QList<VideoInfoParam>> previous = std::move(mOwnedShown);
-    if (!entries) {
-        mOwnedShown = std::make_unique<QList<VideoInfoParam>>();
-        mShown = mOwnedShown.get();
-        return;
-    }
-    if (owned)
-        mOwnedShown.reset(entries);
-    mShown = entries;
+    std::unique_ptr<QList<VideoInfoParam>> shown;
+    if (!entries)
+        shown = std::make_unique<QList<VideoInfoParam>>();
+    else if (owned)
+        shown.reset(entries);
+    else
+        shown = std::make_unique<QList<VideoInfoParam>>(*entries);
+    mOwnedShown = std::move(shown);
+    mShown = mOwnedShown.get();
 }
 
 void SharePage::onLeftBarTreeClicked(QTreeWidgetItem* widget, int column)

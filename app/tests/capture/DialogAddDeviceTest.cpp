@@ -285,6 +285,95 @@ TEST(DialogAddDevice, AChoiceMadeWhileASizeIsAppliedIsSetBackOrDropped)
     EXPECT_EQ(fake->edits.last().width, source.width);
 }
 
+// Typing a title while editing a card that lists no format (no locked signal) renames the source
+// and leaves its capture as it runs.
+TEST(DialogAddDevice, ATitleChangesTheTitleOnly)
+{
+    auto services = std::make_unique<FakeDeviceServices>();
+    services->addDevice("rt61", KivGstDevice::PRODUCT_RT61, {VIDEO_FORMAT_NV12}, {QSize(1920, 1080)}, {k60});
+    FakeDeviceServices* fake = services.get();
+    AVSource source = deviceSource("rt61", 5, VIDEO_FORMAT_NV12, QSize(1920, 1080), 60, 1);
+    source.title = QStringLiteral("Card");
+    DialogAddDevice dialog;
+    dialog.setAVSource(source, std::move(services), false, QSize(1920, 1080));
+    ASSERT_EQ(dialog.findChild<QComboBox*>("cbDecodeFormat")->count(), 0);
+    fake->edits.clear();
+
+    auto* title = dialog.findChild<QLineEdit*>("edTitle");
+    title->setText(QStringLiteral("Card 2"));
+    title->setText(QStringLiteral("Card 22"));
+    ASSERT_FALSE(fake->edits.isEmpty());
+    for (const AVSource& edit : fake->edits) {
+        EXPECT_EQ(edit.deviceSourceFormat, VIDEO_FORMAT_NV12);
+        EXPECT_EQ(edit.deviceSourceWidth, 1920);
+        EXPECT_EQ(edit.deviceSourceFpsN, 60);
+    }
+    EXPECT_EQ(fake->edits.last().title, QStringLiteral("Card 22"));
+}
+
+// A source made anew for another size still shows the face effect and skin filter of its record.
+TEST(DialogAddDevice, AFormatChangeWhileEditingBringsTheEffectAndFilterAlong)
+{
+    auto services = std::make_unique<FakeDeviceServices>();
+    services->addDevice("cam", KivGstDevice::PRODUCT_NONE, {VIDEO_FORMAT_YUY2}, {QSize(1920, 1080), QSize(1280, 720)},
+                        {k30});
+    FakeDeviceServices* fake = services.get();
+    AVSource source = deviceSource("cam", 6, VIDEO_FORMAT_YUY2, QSize(1920, 1080), 30, 1);
+    source.faceEffectType = 12;
+    source.filterIsEnable = true;
+    DialogAddDevice dialog;
+    dialog.setAVSource(source, std::move(services), false, QSize(1920, 1080));
+    fake->liveCalls.clear();
+    fake->liveSources.clear();
+
+    dialog.findChild<QComboBox*>("cbResolution")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake->liveCalls, QStringList({"edit", "effect", "filter"}));
+    ASSERT_EQ(fake->liveSources.size(), 2);
+    EXPECT_EQ(fake->liveSources.at(0).faceEffectType, 12);
+    EXPECT_EQ(fake->liveSources.at(0).deviceSourceWidth, 1280);
+    EXPECT_TRUE(fake->liveSources.at(1).filterIsEnable);
+}
+
+// While adding, the tabs keep showing what the user chose for the first device; another device
+// keeps those choices too, up to OK.
+TEST(DialogAddDevice, ADeviceChosenWhileAddingKeepsTheTabsChoices)
+{
+    auto services = threeCameras();
+    FakeDeviceServices* fake = services.get();
+    DialogAddDevice dialog;
+    AVSource source;
+    source.type = AVSource::VIDEO_DEVICE;
+    dialog.setAVSource(source, std::move(services), true, QSize(1920, 1080));
+    dialog.findChild<QComboBox*>("cbKeyingType")->setCurrentIndex(1);
+    dialog.findChild<QComboBox*>("cbBackgroundColor")->setCurrentIndex(2);
+    dialog.findChild<QSlider*>("sliderX")->setValue(700);
+    dialog.findChild<QPushButton*>("btnRotateRight")->click();
+    dialog.findChild<QPushButton*>("btnFaceEffectCrown")->click();
+    dialog.findChild<QCheckBox*>("cbSkinFilterEnable")->click();
+    const AVSource before = dialog.editedSource();
+
+    dialog.findChild<QComboBox*>("cbDevice")->setCurrentIndex(1);
+    const AVSource& after = dialog.editedSource();
+    EXPECT_EQ(after.deviceId, QStringLiteral("cam2"));
+    EXPECT_TRUE(after.isKeyingEffects);
+    EXPECT_EQ(after.backgroundColor, QColor(0, 0, 255));
+    EXPECT_EQ(after.x, 700);
+    EXPECT_EQ(after.rotateFlip, before.rotateFlip);
+    EXPECT_NE(after.rotateFlip, AVSource().rotateFlip);
+    EXPECT_EQ(after.faceEffectType, 12);
+    EXPECT_TRUE(after.filterIsEnable);
+
+    dialog.findChild<QPushButton*>("btnOk")->click();
+    ASSERT_EQ(fake->adds.size(), 1);
+    EXPECT_EQ(fake->adds.at(0).deviceId, QStringLiteral("cam2"));
+    EXPECT_TRUE(fake->adds.at(0).isKeyingEffects);
+    EXPECT_EQ(fake->adds.at(0).faceEffectType, 12);
+    EXPECT_EQ(fake->adds.at(0).rotateFlip, before.rotateFlip);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace
 
 namespace {

@@ -1,4 +1,5 @@
 #include "capture/MainPage.h"
+#include "capture/DialogSourceBorder.h"
 #include "capture/WidgetVideo.h"
 #include "foundation/MainWindow.h"
 
@@ -81,6 +82,27 @@ TEST(FullWindowTest, EnteringTakesThePreviewOutAndLeavingPutsItBackFirstInTheCan
     // Leaving when not on still puts the surface back.
     page.setFullWindowMode(false);
     EXPECT_EQ(canvas->layout()->indexOf(video), 0);
+}
+
+// Full window clears the list's selection, and with it the frame over the selected source: back in
+// the page no frame marks a source that no row selects.
+TEST(FullWindowTest, EnteringTakesTheSelectionFrameAwayWithTheSelection)
+{
+    AppTestEnvironment environment;
+    KivTestEngine::start();
+    MainWindow window;
+    window.show();
+    MainPage& page = window.getMainPage();
+    auto* video = window.findChild<WidgetVideo*>();
+    ASSERT_NE(video, nullptr);
+    video->showBorder(QRect(100, 100, 640, 360), QSize(1920, 1080));
+    ASSERT_NE(video->borderWindow(), nullptr);
+    ASSERT_TRUE(video->borderWindow()->isVisible());
+
+    page.setFullWindowMode(true);
+    EXPECT_FALSE(video->borderWindow()->isVisible());
+    page.setFullWindowMode(false);
+    EXPECT_FALSE(video->borderWindow()->isVisible());
 }
 
 TEST(FullWindowTest, TheCursorIsHiddenOnceWithTheEmptyPicture)

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 // The background tab's controls as any source dialog's form names them.
@@ -180,7 +183,48 @@ TEST_F(SourceKeyingTest, TheEyedropperIsSetOnEnteringAndTheArrowOnLeaving)
     editor.onTrackingMouseEvent();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-    EXPECT_EQ(popOverrideCursors(), 2);
+    EXPECT_EQ(popOverrideCursors(), 1);
+}
+
+// However often the pointer crosses the frame, the application has its own cursor back once the
+// sampler stops: when its dialog hides (Escape, a device change) or goes.
+TEST_F(SourceKeyingTest, TheSamplersCursorGoesWithItsDialog)
+{
+    const struct {
+        const char* how;
+        std::function<void(KeyingForm&, std::unique_ptr<SourceKeyingEditor>&)> close;
+    } cases[] = {{"hidden", [](KeyingForm& f, std::unique_ptr<SourceKeyingEditor>&) { f.hide(); }},
+                 {"destroyed", [](KeyingForm&, std::unique_ptr<SourceKeyingEditor>& e) { e.reset(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        KeyingForm dialog;
+        dialog.show();
+        AVSource working;
+        working.isKeyingEffects = true;
+        working.backgroundColor = QColor(0, 0, 0);
+        auto sampler = std::make_unique<SourceKeyingEditor>(&dialog, working, [] {});
+        sampler->load();
+        sampler->connectControls();
+        sampler->setCaptureFrame([](int, const QString& path) {
+            QImage frame(64, 36, QImage::Format_RGB32);
+            frame.fill(Qt::green);
+            return frame.save(path);
+        });
+        dialog.sampler->click();
+        ASSERT_TRUE(sampler->isTracking());
+        for (int crossing = 0; crossing < 3; ++crossing) {
+            QCursor::setPos(dialog.image->mapToGlobal(QPoint(30, 30)));
+            sampler->onTrackingMouseEvent();
+            QCursor::setPos(dialog.image->mapToGlobal(QPoint(-40, -40)));
+            sampler->onTrackingMouseEvent();
+        }
+        QCursor::setPos(dialog.image->mapToGlobal(QPoint(30, 30)));
+        sampler->onTrackingMouseEvent();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        c.close(dialog, sampler);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(popOverrideCursors(), 0);
+    }
 }
 
 TEST_F(SourceKeyingTest, ValuesAreBoundedAndTheResetRestoresTheDefaults)

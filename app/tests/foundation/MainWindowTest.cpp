@@ -3,8 +3,13 @@
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
+#include "support/TestAccounts.h"
+#include "accounts/CdnStreamingManager.h"
+
+#include "device/KivGstDeviceMonitor.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGraphicsProxyWidget>
@@ -517,6 +522,40 @@ TEST_F(MainWindowTest, LeavingOrClosingWhileRecordingAsksAndCancelKeepsRecording
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isClosing());
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_RECORD);
+}
+
+// A closed window hears no more hot-plug: the engine's device monitor goes with the close.
+TEST_F(MainWindowTest, ClosingTakesTheDeviceMonitorDown)
+{
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    QPointer<KivGstDeviceMonitor> monitor = KivGstDeviceMonitor::instance();
+    ASSERT_FALSE(monitor.isNull());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(window->isClosing());
+    EXPECT_TRUE(monitor.isNull());
+}
+
+// Signing an account out takes it off the capture page's list and stores the first entry as the
+// selected account, also when no entry is left.
+TEST_F(MainWindowTest, RemovingAStreamingAccountStoresTheFirstEntryAsSelected)
+{
+    const struct {
+        QStringList users;
+        int selected;
+        int removed;
+        int entriesLeft;
+    } cases[] = {{{"only"}, 0, 0, 0}, {{"first", "second"}, 1, 1, 1}, {{"first", "second"}, 0, 0, 1}};
+    setCommon("is_first_run", false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.users.join(',').toStdString() + " without " + std::to_string(c.removed));
+        TestAccounts::use({{"ServerUrl", "rtmp://127.0.0.1:1935/live"}, {"StreamKey", "k"},
+                           {"TotalUserName", c.users}, {"CdnLoginSelectedIndex", c.selected}});
+        auto window = startedWindow();
+        window->removeMainPageCdnItem(c.removed);
+        EXPECT_EQ(child<QComboBox>(*window, "cbCdnSelect")->count(), c.entriesLeft);
+        EXPECT_EQ(CdnStreamingManager::getInstance()->getCurrentLoginCdnIndex(), 0);
+    }
 }
 
 namespace {

@@ -264,6 +264,25 @@ TEST_F(LibraryPage, APostEditingRunOfThreeFilesAddsThreeEntriesWithOneRefresh)
     EXPECT_NE(treeItem("Post Editing"), nullptr);
 }
 
+// Another reader of the recordings list (the clip editor's file picker) reads it while the library
+// shows it: each row still shows its own entry's details.
+TEST_F(LibraryPage, TheRowsKeepTheirEntriesWhileAnotherReaderReadsTheList)
+{
+    addFile("First", "A");
+    now = now.addSecs(60);
+    addFile("Second", "A");
+    bind();
+    ASSERT_EQ(rows()->count(), 2);
+
+    now = kPageNow.addDays(-1);
+    addFile("Earlier", "A");
+    ASSERT_EQ(list->getAllVideoInfo()->size(), 3);
+    for (int row = 0; row < rows()->count(); ++row) {
+        select(row);
+        EXPECT_EQ(child<QLabel>("labelVideoName")->text(), rowName(row)) << "row " << row;
+    }
+}
+
 TEST_F(LibraryPage, ADoubleClickAsksTheDesktopToOpenTheFile)
 {
     addFile("Clip", "A");
