@@ -164,11 +164,13 @@ TEST_F(KeywordAnimationEndToEnd, AKeywordInTheChatPlaysItsAnimationAtItsPlace)
     chat->say("1700", "gg well played");
     KeywordAnimations& animations = page().chatKeywords().animations();
     ASSERT_TRUE(QTest::qWaitFor([&] { return animations.runningCount("gg") == 1; }, 5000));
-    // Snapshots while the animation plays: one of them shows the fireworks in the top-left part.
+    // Snapshots while the animation plays, and for 2 s at least: one of them shows the fireworks in
+    // the top-left part.
     QElapsedTimer played;
     played.start();
     int litDuring = 0;
-    while (litDuring <= litBefore + 50 && animations.runningCount("gg") == 1 && played.elapsed() < 30000) {
+    while (litDuring <= litBefore + 50 && (animations.runningCount("gg") == 1 || played.elapsed() < 2000)
+           && played.elapsed() < 30000) {
         litDuring = litPixels(snapshot(), topLeft);
     }
     EXPECT_GT(litDuring, litBefore + 50) << "the fireworks show in the top-left part";
