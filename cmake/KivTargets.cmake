@@ -8,14 +8,21 @@ endfunction()
 # A GoogleTest program run by ctest, one ctest entry per test case, each in its own process
 # (the engine starts once per process). The shared test main sets the test environment.
 #   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...]
-#                [RESOURCE_LOCK names...])
+#                [RESOURCE_LOCK names...] [PROCESSORS n] [HEAVY_TESTS filters... HEAVY_PROCESSORS n])
 # RESOURCE_LOCK keeps tests that share a machine-wide resource (the default audio sink, say)
 # from running at the same time. SERIAL runs each test alone: for tests that read the shared
-# display's pixels, which other tests' windows could cover.
+# display's pixels, which other tests' windows could cover. PROCESSORS is what each test of the
+# program takes of the machine (several encoders, a 1080p canvas, the real window): `ctest -j N`
+# runs tests together only while their sum stays within N. HEAVY_TESTS names (as gtest filters)
+# the program's tests that take HEAVY_PROCESSORS instead.
 function(kiv_add_test)
-  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT;PROCESSORS;HEAVY_PROCESSORS"
+    "SOURCES;LIBS;LABELS;RESOURCE_LOCK;HEAVY_TESTS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
+  endif()
+  if(NOT T_PROCESSORS)
+    set(T_PROCESSORS 1)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kiv_test_support ${T_LIBS})
@@ -39,9 +46,35 @@ function(kiv_add_test)
   if(T_SERIAL)
     list(APPEND locks RUN_SERIAL TRUE)
   endif()
+  # Every test reads the plug-in registry that one setup test built (see kiv_test_registry).
+  set(properties TIMEOUT ${T_TIMEOUT} FIXTURES_REQUIRED kiv_gst_registry ${labels} ${locks})
+  if(NOT T_HEAVY_TESTS)
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES PROCESSORS ${T_PROCESSORS} ${properties})
+    return()
+  endif()
+  list(JOIN T_HEAVY_TESTS ":" heavy)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels} ${locks})
+    TEST_FILTER "-${heavy}"
+    PROPERTIES PROCESSORS ${T_PROCESSORS} ${properties})
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    TEST_FILTER "${heavy}"
+    PROPERTIES PROCESSORS ${T_HEAVY_PROCESSORS} ${properties})
+endfunction()
+
+# The setup test that builds the GStreamer registry of the tests' plug-in path once, before any
+# test that needs it starts: tests started together would otherwise each scan every plug-in and
+# write the same file. A test program run by hand builds it itself when it is missing or stale.
+function(kiv_test_registry plugin_path registry)
+  find_program(KIV_GST_INSPECT gst-inspect-1.0 REQUIRED)
+  # The test main's own rule: what the environment already names stays.
+  add_test(NAME kiv_gst_registry
+    COMMAND /bin/sh -c [[export GST_PLUGIN_SYSTEM_PATH_1_0=${GST_PLUGIN_SYSTEM_PATH_1_0:-$1} GST_REGISTRY_1_0=${GST_REGISTRY_1_0:-$2}; exec "$0" --exists fakesink]]
+      ${KIV_GST_INSPECT} ${plugin_path} ${registry})
+  set_tests_properties(kiv_gst_registry PROPERTIES FIXTURES_SETUP kiv_gst_registry TIMEOUT 600)
 endfunction()
 
 include(GoogleTest)

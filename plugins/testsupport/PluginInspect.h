@@ -6,13 +6,15 @@
 #include <string>
 
 // What gst-inspect-1.0 prints for the factory, with the project's plug-in folder added to the
-// system's and a registry of its own; empty when the tool fails.
+// system's; empty when the tool fails. It reads the registry the test main named, which the
+// suite builds once before its tests; without one it scans into a registry of its own.
 inline std::string inspectElement(const char* pluginDir, const char* factory)
 {
     gchar** env = g_get_environ();
     env = g_environ_setenv(env, "GST_PLUGIN_PATH_1_0", pluginDir, TRUE);
+    const bool shared = g_environ_getenv(env, "GST_REGISTRY_1_0") != nullptr;
     gchar* registry = g_build_filename(g_get_tmp_dir(), "kiv-inspect-XXXXXX", nullptr);
-    gchar* dir = g_mkdtemp(registry);
+    gchar* dir = shared ? nullptr : g_mkdtemp(registry);
     gchar* registryFile = dir ? g_build_filename(dir, "registry.bin", nullptr) : nullptr;
     if (registryFile)
         env = g_environ_setenv(env, "GST_REGISTRY_1_0", registryFile, TRUE);

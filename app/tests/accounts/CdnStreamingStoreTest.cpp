@@ -248,11 +248,12 @@ TEST_F(AccountStoreTest, AKeyringThatDoesNotAnswerInTimeLeavesTheSecretsToTheFil
     EXPECT_FALSE(fileBytes().contains("slow-Key-5"));
 
     addAndSelect(key);
+    // Asked again, the keyring would now hold the answer back for 5 s.
+    store->setKeyringTimeLimit(5000);
     timer.restart();
     EXPECT_EQ(store->getCurrentCdnStreamKey(), "slow-Key-5");
-    EXPECT_LT(timer.elapsed(), 450) << "a keyring that failed is not asked again";
+    EXPECT_LT(timer.elapsed(), 2500) << "a keyring that failed is not asked again";
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    store->setKeyringTimeLimit(5000);
 }
 
 // Copies set aside after an unclean end may hold the stream key: they go with the account, both

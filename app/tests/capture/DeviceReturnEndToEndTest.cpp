@@ -216,6 +216,7 @@ TEST_F(DeviceReturnEndToEnd, ACardPulledOutAndBackWhileRecordingReturnsToItsPlac
     const bool back = KivTestEngine::waitFor([&] { return showsCard(grabPreview()); }, 5000);
 
     QSignalSpy deleted(state.graph(), &KivMediaGraph::deleteSinkStatus);
+    const double ran = recording.elapsed() / 1000.0;
     ASSERT_TRUE(state.graph()->deleteSink(sinkId));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !deleted.isEmpty(); }, 20000));
     EXPECT_TRUE(back) << "the card's picture is not back at its place";
@@ -228,7 +229,9 @@ TEST_F(DeviceReturnEndToEnd, ACardPulledOutAndBackWhileRecordingReturnsToItsPlac
     int frames = 0;
     QString problem;
     ASSERT_TRUE(probe(records.filePath(files.first()), seconds, frames, problem)) << problem.toStdString();
-    EXPECT_NEAR(seconds, 8.0, 1.5);
+    // The recording holds the whole time it ran, the card's absence included.
+    EXPECT_GE(seconds, 6.5);
+    EXPECT_LE(seconds, ran + 0.5) << ran << " s ran";
     // Frames throughout: the canvas kept its rate while the card was away.
     EXPECT_GT(frames, int(seconds * 30 * 0.7)) << frames << " frames in " << seconds << " s";
 }

@@ -1,3 +1,5 @@
+#include "KivTestRegistry.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -138,8 +140,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_NO_GLIB", "1", 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
-    setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
+    KivTestRegistry::use(KIV_TEST_GST_PLUGIN_PATH, KIV_TEST_GST_REGISTRY);
     PrivateXSession session;
     if (listingOnly(argc, argv)) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,6 +1,7 @@
 // Keyword animations the user's way: the real main window on the real engine, a Restream account
 // whose chat socket is a loopback server, and snapshots of the canvas before and after a chat
 // message holding a keyword.
+#include "KivTestRegistry.h"
 #include "accounts/KIVCdnSettings.h"
 #include "capture/MainPage.h"
 #include "chatroom/ChatKeywordEffects.h"
@@ -163,11 +164,13 @@ TEST_F(KeywordAnimationEndToEnd, AKeywordInTheChatPlaysItsAnimationAtItsPlace)
     chat->say("1700", "gg well played");
     KeywordAnimations& animations = page().chatKeywords().animations();
     ASSERT_TRUE(QTest::qWaitFor([&] { return animations.runningCount("gg") == 1; }, 5000));
-    // Snapshots within 2 s of the message: one of them shows the fireworks in the top-left part.
+    // Snapshots while the animation plays, and for 2 s at least: one of them shows the fireworks in
+    // the top-left part.
     QElapsedTimer played;
     played.start();
     int litDuring = 0;
-    while (litDuring <= litBefore + 50 && played.elapsed() < 2000) {
+    while (litDuring <= litBefore + 50 && (animations.runningCount("gg") == 1 || played.elapsed() < 2000)
+           && played.elapsed() < 30000) {
         litDuring = litPixels(snapshot(), topLeft);
     }
     EXPECT_GT(litDuring, litBefore + 50) << "the fireworks show in the top-left part";
@@ -187,8 +190,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", getenv("DISPLAY") ? "xcb" : "offscreen", 1);
     setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
-    setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
+    KivTestRegistry::use(KIV_TEST_GST_PLUGIN_PATH, KIV_TEST_GST_REGISTRY);
     KivGlShareContext::reserve();
     QApplication app(argc, argv);
     KivGlShareContext::adopt(app);

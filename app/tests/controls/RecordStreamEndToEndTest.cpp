@@ -212,6 +212,7 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     const QString key = MainPageTestAccess(page()).recordVideoKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetRecordTimer") == "00:00:05" && clock.elapsed() >= 5000; },
                                 10000));
+    const double ran = clock.elapsed() / 1000.0;
     child<QPushButton>("btnRecord")->click();
     ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
     QTest::qWait(1000);
@@ -223,7 +224,9 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_EQ(file.video, "h264");
     EXPECT_EQ(file.audio, "aac");
     EXPECT_EQ(QSize(file.width, file.height), size);
-    EXPECT_NEAR(file.seconds, 5.0, 0.5);
+    // The file holds the five seconds the timer showed, and no more than the recording ran.
+    EXPECT_GE(file.seconds, 4.5);
+    EXPECT_LE(file.seconds, ran + 0.5) << ran << " s ran";
     EXPECT_EQ(decodeErrors(recorded), QString());
     EXPECT_EQ(list->entry(key).value("Length").toString(), "00:00:05");
     EXPECT_NE(list->entry(key).value("Size").toString(), "0 Kb");

@@ -39,6 +39,12 @@ void MediaEngineTest::let(int ms)
     KivTestEngine::waitFor([] { return false; }, ms);
 }
 
+std::unique_ptr<KivTestSinkCount> MediaEngineTest::framesInto(int sinkId)
+{
+    auto* graph = dynamic_cast<KivEngineMediaGraph*>(controller.m_graph);
+    return std::make_unique<KivTestSinkCount>(graph ? graph->engineGraph()->getPipeline() : nullptr, sinkId);
+}
+
 bool MediaEngineTest::runCanvasWithPictureAndText()
 {
     if (!controller.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)))

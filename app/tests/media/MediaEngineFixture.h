@@ -9,8 +9,12 @@
 #include "settings/RecordSettingManager.h"
 #include "support/TestAccounts.h"
 
+#include "KivTestBufferCount.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // The engine's canvas graph without a preview sink: the controller's tests need no window.
 class PreviewlessCanvasFactory : public KivEngineMediaGraphFactory {
@@ -65,4 +69,6 @@ protected:
     }
     // Stops a sink and waits for its report.
     bool stopSink(int sinkId);
+    // Counts the video frames that enter the sink on the engine's graph.
+    std::unique_ptr<KivTestSinkCount> framesInto(int sinkId);
 };

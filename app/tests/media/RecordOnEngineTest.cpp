@@ -16,7 +16,7 @@ TEST_F(RecordOnEngine, RecordingHasThePresetsVideoAndStereoAacAndItsEntryNamesTh
     const QString key = controller.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
     ASSERT_FALSE(key.isEmpty()) << KivTestEngine::logText().right(6000).toStdString();
     EXPECT_TRUE(key.startsWith("VideoListGroup_"));
-    let(5000);
+    ASSERT_TRUE(framesInto(sinkId)->waitFor(30));
     ASSERT_TRUE(stopSink(sinkId));
 
     const QString file = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
@@ -69,7 +69,9 @@ TEST_F(RecordOnEngine, AUsersPresetIsRecordedWithItsProfileAndKeyFrameInterval)
     int sinkId = -1;
     const QString key = controller.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
     ASSERT_FALSE(key.isEmpty()) << KivTestEngine::logText().right(6000).toStdString();
-    let(5000);
+    // Three key frames 2 s apart.
+    const auto sent = framesInto(sinkId);
+    ASSERT_TRUE(sent->waitFor(2 * 60 + 10)) << sent->count();
     ASSERT_TRUE(stopSink(sinkId));
 
     const QString file = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);

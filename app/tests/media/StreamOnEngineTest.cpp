@@ -48,11 +48,12 @@ protected:
                 {"FPS", "30"}};
     }
 
-    // Streams for a while, stops, and returns what nginx recorded.
+    // Streams as many frames as that time holds at 30 a second, stops, and returns what nginx recorded.
     ProbedFile streamFor(int ms, int sinkId)
     {
         EXPECT_TRUE(KivTestEngine::waitFor([this] { return !listener.bodies.isEmpty(); }, 20000));
-        let(ms);
+        const auto sent = framesInto(sinkId);
+        EXPECT_TRUE(sent->waitFor(ms * 30 / 1000)) << sent->count();
         EXPECT_TRUE(stopSink(sinkId));
         nginx.stop();
         return probeFile(nginx.recordDir() + "/k1.flv");

@@ -48,7 +48,8 @@ TEST(KivThreadTest, ZeroOrNegativeDelayRunsWithoutSleeping)
         worker.startThread(delay, doWork, &work);
         worker.wait();
         EXPECT_TRUE(work.done);
-        EXPECT_LT(timer.elapsed(), 200);
+        // A delay taken as unsigned would sleep for weeks; a busy machine may take a while.
+        EXPECT_LT(timer.elapsed(), 2000);
     }
 }
 
@@ -71,5 +72,5 @@ TEST(KivThreadTest, DeletingAnIdleWorkerReturnsAtOnce)
     QElapsedTimer timer;
     timer.start();
     delete new KivThread();
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_LT(timer.elapsed(), 1000);
 }

@@ -23,31 +23,6 @@
 
 namespace {
 
-// Counts the buffers that enter one branch of a sink's bin.
-struct BranchCounter {
-    BranchCounter(KivTestCaptureGraph& graph, int sinkId, const char* ghost = "video_sink")
-    {
-        GstElement* bin = graph.element(QString("kivsink__%1").arg(sinkId).toUtf8().constData());
-        pad = bin ? gst_element_get_static_pad(bin, ghost) : nullptr;
-        if (pad)
-            gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, count, &buffers, nullptr);
-        if (bin)
-            gst_object_unref(bin);
-    }
-    ~BranchCounter()
-    {
-        if (pad)
-            gst_object_unref(pad);
-    }
-    static GstPadProbeReturn count(GstPad*, GstPadProbeInfo*, gpointer counter)
-    {
-        ++*static_cast<std::atomic<int>*>(counter);
-        return GST_PAD_PROBE_OK;
-    }
-    GstPad* pad = nullptr;
-    std::atomic<int> buffers{0};
-};
-
 // Stops the graph on a thread of its own and tells whether that returned within the bound.
 bool stopsWithin(KivTestCaptureGraph& graph, int timeoutMs)
 {
@@ -104,15 +79,14 @@ TEST(KivGstBaseGraphOutputFaultTest, FailedRecordingLeavesTheGraphAsItWas)
             ASSERT_TRUE(KivTestEngine::waitFor([&] { return status.added.contains(qMakePair(0, sinkId)); }))
                 << qPrintable(KivTestEngine::logText().right(6000));
             BranchCounter sent(graph, sinkId);
-            KivTestEngine::waitFor([] { return false; }, 2000);
+            ASSERT_TRUE(sent.waitFor(31)) << sent.count();
             ASSERT_TRUE(graph.deleteSink(sinkId));
             ASSERT_TRUE(status.waitDeleted(sinkId)) << qPrintable(KivTestEngine::logText().right(6000));
             EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
             const DecodedMedia media = decodeMedia(dir.filePath(c.file));
             ASSERT_TRUE(media.ran);
             EXPECT_EQ(media.errors.toStdString(), "");
-            EXPECT_GT(sent.buffers.load(), 30);
-            EXPECT_EQ(media.videoFrames, sent.buffers.load());
+            EXPECT_EQ(media.videoFrames, sent.count());
             EXPECT_TRUE(stopsWithin(graph, 10000));
         }
     }
@@ -134,11 +108,14 @@ TEST_F(RunningGraph, RecordingThatCannotOpenItsFileFailsAtOnce)
     KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("good.mkv"));
     const int sinkId = graph.addRecord(good, encoder);
     ASSERT_GE(sinkId, 0);
-    let(1000);
+    BranchCounter sent(graph, sinkId);
+    ASSERT_TRUE(sent.waitFor(16)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
-    EXPECT_GT(probeMedia(dir.filePath("good.mkv")).duration, 0.5);
+    const DecodedMedia media = decodeMedia(dir.filePath("good.mkv"));
+    EXPECT_EQ(media.errors.toStdString(), "");
+    EXPECT_EQ(media.videoFrames, sent.count());
 }
 
 // SRT to a port where nobody listens reads as failed within a bound, and its stop completes.
@@ -168,18 +145,18 @@ TEST_F(RunningGraph, SrtReceiverDecodesEveryFrame)
     const int sinkId = graph.addStream(srt, graph.addEncoder(h264Aac()));
     ASSERT_GE(sinkId, 0);
     BranchCounter sent(graph, sinkId);
-    let(3000);
+    ASSERT_TRUE(sent.waitFor(61)) << sent.count();
     EXPECT_NE(graph.getStreamingStatus(sinkId), STREAM_STATUS_FAILED);
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
-    let(500);
+    // The receiver writes what is still on its way.
+    KivTestEngine::waitFor([&] { return decodeMedia(received).videoFrames >= sent.count(); }, 20000);
     receiver.stop();
     const DecodedMedia media = decodeMedia(received);
     ASSERT_TRUE(media.ran);
     EXPECT_EQ(media.errors.toStdString(), "");
-    EXPECT_GT(sent.buffers.load(), 60);
-    EXPECT_EQ(media.videoFrames, sent.buffers.load());
+    EXPECT_EQ(media.videoFrames, sent.count());
 }
 
 // A lost RTMP server reads as a disconnection; the stream stays until its caller deletes it.
@@ -231,7 +208,8 @@ TEST_F(RunningGraph, LateRecordingsStartAtZeroAndHoldEveryFrame)
         ASSERT_GE(sinks.last(), 0) << c.file;
         sent.push_back(std::make_unique<BranchCounter>(graph, sinks.last()));
     }
-    let(3000);
+    for (size_t i = 0; i < sent.size(); ++i)
+        ASSERT_TRUE(sent[i]->waitFor(61)) << containers[i].file << ": " << sent[i]->count();
     for (int sinkId : sinks)
         ASSERT_TRUE(graph.deleteSink(sinkId));
     for (int sinkId : sinks)
@@ -242,10 +220,11 @@ TEST_F(RunningGraph, LateRecordingsStartAtZeroAndHoldEveryFrame)
         ASSERT_TRUE(media.ran) << file;
         EXPECT_EQ(media.errors.toStdString(), "") << file;
         EXPECT_NEAR(media.startTime, containers[i].start, 0.2) << file;
-        EXPECT_GT(media.duration, 2.0) << file;
-        EXPECT_LT(media.duration, 4.5) << file;
-        EXPECT_GT(sent[i]->buffers.load(), 60) << file;
-        EXPECT_EQ(media.videoFrames, sent[i]->buffers.load()) << file;
+        EXPECT_EQ(media.videoFrames, sent[i]->count()) << file;
+        // Its length is the stretch of pictures it was given, not the time the graph ran before;
+        // on a busy machine the sound may end a little after the picture.
+        EXPECT_GT(media.duration, sent[i]->seconds() - 0.5) << file << ": " << media.videoFrames << " frames";
+        EXPECT_LT(media.duration, sent[i]->seconds() + 1.5) << file << ": " << media.videoFrames << " frames";
     }
 }
 
@@ -264,10 +243,11 @@ TEST_F(RunningGraph, RtpVideoPayloadWithAudioFailsAtOnce)
     KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after-rtp.mkv"));
     const int recordId = graph.addRecord(good, encoder);
     ASSERT_GE(recordId, 0);
-    let(1000);
+    BranchCounter sent(graph, recordId);
+    ASSERT_TRUE(sent.waitFor(16)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(recordId));
     ASSERT_TRUE(status.waitDeleted(recordId));
-    EXPECT_GT(probeMedia(dir.filePath("after-rtp.mkv")).duration, 0.5);
+    EXPECT_EQ(decodeMedia(dir.filePath("after-rtp.mkv")).videoFrames, sent.count());
     EXPECT_TRUE(stopsWithin(graph, 10000));
 }
 
@@ -276,7 +256,8 @@ const char* kCrashRecordPath = "KIV_CRASH_RECORD_PATH";
 const char* kCrashRecordFormat = "KIV_CRASH_RECORD_FORMAT";
 } // namespace
 
-// Runs only as the child of the crash test: records until it is killed.
+// Runs only as the child of the crash test: records until it is killed, and says when its
+// recording has been given 8 s of frames.
 TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
 {
     KivTestEngine::start();
@@ -284,15 +265,19 @@ TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
     ASSERT_TRUE(graph.runGraph());
     KivGstRecordParam param(FILE_FORMAT(qEnvironmentVariableIntValue(kCrashRecordFormat)),
                             qEnvironmentVariable(kCrashRecordPath));
-    ASSERT_GE(graph.addRecord(param, graph.addEncoder(h264Aac())), 0);
-    printf("recording\n");
-    fflush(stdout);
-    KivTestEngine::waitFor([] { return false; }, 50000);
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
+    ASSERT_GE(sinkId, 0);
+    BranchCounter sent(graph, sinkId);
+    if (sent.waitFor(8 * 30, 100000)) {
+        printf("recorded 8 s\n");
+        fflush(stdout);
+    }
+    KivTestEngine::waitFor([] { return false; }, 100000);
 }
 
-// An MP4, MOV or Matroska recording whose program is killed after 8 s keeps at least 7.5 s of
-// picture and of sound and decodes cleanly up to its last complete fragment: eight runs of each,
-// two of each at a time.
+// An MP4, MOV or Matroska recording whose program is killed once it was given 8 s of frames keeps
+// at least 7.5 s of picture and of sound and decodes cleanly up to its last complete fragment:
+// eight runs of each, two of each at a time.
 TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
 {
     KivTestEngine::start();
@@ -319,8 +304,8 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
                 children.push_back(std::move(child));
             }
         }
-        // Each child is killed 8 s after it said it records.
-        ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recording", 8000, 60000));
+        // Each child is killed once it said its recording was given 8 s.
+        ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recorded 8 s", 0, kKivTestFlowTimeoutMs + 30000));
         for (const QString& file : files) {
             const DecodedMedia media = decodeMedia(file);
             ASSERT_TRUE(media.ran) << file.toStdString();

@@ -1,3 +1,4 @@
+#include "KivTestBufferCount.h"
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
@@ -80,7 +81,8 @@ TEST(KivGstBaseGraphOutputsTest, RecordingStopsThroughItsEncoder)
     EXPECT_TRUE(encoder->isGraphConnected());
     const QString path = dir.filePath("take.mkv");
     KivGstRecordSink* sink = addRecording(graph, encoder, 0, path);
-    KivTestEngine::waitFor([] { return false; }, 1200);
+    KivTestSinkCount sent(graph.getPipeline(), 0);
+    ASSERT_TRUE(sent.waitFor(15)) << sent.count();
 
     sink->stop();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !log.deleted.isEmpty(); }, 8000));

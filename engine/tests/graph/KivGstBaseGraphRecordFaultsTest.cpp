@@ -67,13 +67,14 @@ TEST_F(RunningGraph, RecordingOnADiskThatFillsFailsWhenItHappens)
     KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after.mkv"));
     const int sinkId = graph.addRecord(good, graph.addEncoder(h264Aac()));
     ASSERT_GE(sinkId, 0);
-    let(1500);
+    BranchCounter sent(graph, sinkId);
+    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
     const DecodedMedia media = decodeMedia(dir.filePath("after.mkv"));
     EXPECT_EQ(media.errors.toStdString(), "");
-    EXPECT_GT(media.duration, 1.0);
+    EXPECT_EQ(media.videoFrames, sent.count());
 }
 
 // A second recording into a file that one is writing is refused, by any spelling of its path; the
@@ -85,18 +86,19 @@ TEST_F(RunningGraph, SecondRecordingToTheSameFileIsRefused)
     KivGstRecordParam first(FILE_FORMAT_MKV, path);
     const int firstId = graph.addRecord(first, graph.addEncoder(h264Aac()));
     ASSERT_GE(firstId, 0);
+    BranchCounter sent(graph, firstId);
     for (const QString& spelling : {path, dir.filePath("sub/../same.mkv")}) {
         KivGstRecordParam second(FILE_FORMAT_MKV, spelling);
         const int secondId = graph.addRecord(second, graph.addEncoder(h264Aac()));
         EXPECT_EQ(secondId, -1) << spelling.toStdString();
     }
-    let(1500);
+    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(firstId));
     ASSERT_TRUE(status.waitDeleted(firstId));
     EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{0, firstId}}));
     const DecodedMedia media = decodeMedia(path);
     EXPECT_EQ(media.errors.toStdString(), "");
-    EXPECT_GT(media.duration, 1.0);
+    EXPECT_EQ(media.videoFrames, sent.count());
 
     KivGstRecordParam again(FILE_FORMAT_MKV, path);
     const int againId = graph.addRecord(again, graph.addEncoder(h264Aac()));
@@ -122,13 +124,14 @@ TEST_F(RunningGraph, FullDiskRecordingStoppedAtOnceStillEnds)
     KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after.mkv"));
     const int sinkId = graph.addRecord(good, encoder);
     ASSERT_GE(sinkId, 0);
-    let(1500);
+    BranchCounter sent(graph, sinkId);
+    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
     const DecodedMedia media = decodeMedia(dir.filePath("after.mkv"));
     EXPECT_EQ(media.errors.toStdString(), "");
-    EXPECT_GT(media.duration, 1.0);
+    EXPECT_EQ(media.videoFrames, sent.count());
     graph.stopGraph();
 }
 

@@ -232,11 +232,16 @@ TEST_F(RunningGraph, PauseAndResumeOnlyOnAnEncoderOfItsOwn)
     KivGstRecordParam own(FILE_FORMAT_MKV, dir.filePath("own.mkv"));
     const int ownSink = graph.addRecord(own, graph.addEncoder(h264Aac()));
     ASSERT_GE(ownSink, 0);
+    QElapsedTimer ran;
+    ran.start();
     EXPECT_FALSE(graph.isPauseRecord(ownSink));
     EXPECT_TRUE(graph.pauseRecord(ownSink));
+    QElapsedTimer paused;
+    paused.start();
     EXPECT_TRUE(graph.isPauseRecord(ownSink));
     EXPECT_TRUE(graph.pauseRecord(ownSink));
     let(800);
+    const qint64 pausedMs = paused.elapsed();
     EXPECT_TRUE(graph.resumeRecord(ownSink));
     EXPECT_FALSE(graph.isPauseRecord(ownSink));
     EXPECT_TRUE(graph.resumeRecord(ownSink));
@@ -251,12 +256,13 @@ TEST_F(RunningGraph, PauseAndResumeOnlyOnAnEncoderOfItsOwn)
     EXPECT_FALSE(graph.pauseRecord(99));
     EXPECT_TRUE(KivTestEngine::logText().contains("sink id 99 not found"));
     let(600);
+    const qint64 ranMs = ran.elapsed();
     ASSERT_TRUE(graph.deleteSink(ownSink));
     ASSERT_TRUE(status.waitDeleted(ownSink));
-    // The paused time leaves no gap: about 1.4 s ran, 0.8 s of it paused.
+    // The paused time is not in the file, nor a gap where it was.
     const ProbedMedia media = probeMedia(dir.filePath("own.mkv"));
     ASSERT_TRUE(media.ok);
-    EXPECT_LT(media.duration, 1.2);
+    EXPECT_LT(media.duration, (ranMs - pausedMs) / 1000.0 + 0.4) << ranMs << " ms ran, " << pausedMs << " paused";
 }
 
 // A deletion that is refused leaves the count of the audio tee's consumers as it was.

@@ -1,5 +1,6 @@
 #include "CaptureTestElements.h"
 #include "KivElementChangeTestAccess.h"
+#include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
 #include "KivTestSoftwareGl.h"
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -177,11 +179,6 @@ protected:
 
 constexpr quint32 kRed = 0xffff0000;
 
-void let(int ms)
-{
-    KivTestEngine::waitFor([] { return false; }, ms);
-}
-
 // The colour of one pixel of the frame at a share of a recording's length.
 QColor pixelAtShare(const QString& path, double share, QSize size, QPoint point)
 {
@@ -217,7 +214,7 @@ std::string describe(const QColor& colour)
     return colour.name().toStdString();
 }
 
-// Records the running canvas for a while into a file of the directory.
+// Records the running canvas into a file of the directory, counting the frames it is given.
 struct Recording {
     Recording(KivGstPipGraph& graph, const QString& path, QSize size) : graph(graph), path(path)
     {
@@ -225,7 +222,10 @@ struct Recording {
                          [this](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
         KivGstRecordParam param(FILE_FORMAT_MP4, path);
         sinkId = graph.addRecord(param, graph.addEncoder(h264At(size)));
+        sent = std::make_unique<KivTestSinkCount>(graph.getPipeline(), sinkId);
     }
+    // Waits until the recording was given that many more frames.
+    bool takes(int frames) { return sent->waitForMore(frames); }
     bool stop()
     {
         return graph.deleteSink(sinkId) && KivTestEngine::waitFor([this] { return bool(deleted); }, 15000);
@@ -234,6 +234,7 @@ struct Recording {
     QString path;
     int sinkId = -1;
     std::atomic<bool> deleted{false};
+    std::unique_ptr<KivTestSinkCount> sent;
 };
 
 KivGstOverlayParam place(int x, int y, int width, int height)
@@ -486,7 +487,7 @@ TEST_F(PipGraphTest, TextAndPictureLeaveASystemCanvasInItsOwnFormat)
     ASSERT_TRUE(graph.addSourceToGraphSync(textId));
 
     Recording recording(graph, dir.filePath("text.mp4"), canvas);
-    let(3000);
+    ASSERT_TRUE(recording.takes(90)) << recording.sent->count();
     EXPECT_EQ(capsFormat(compositor), "NV12");
     EXPECT_EQ(capsFormat(graph.videoMixer), "NV12");
     ASSERT_TRUE(recording.stop());
@@ -658,7 +659,7 @@ TEST_F(PipGraphTest, PictureUnderAnOpaqueInputOfASystemCanvasIsMixedUnderIt)
         SCOPED_TRACE(step);
         ASSERT_TRUE(graph.setOverlayInfo(red->getId(), placeAt({0, 0, 640, 360}, s.redOrder)));
         Recording recording(graph, dir.filePath(QStringLiteral("order%1.mp4").arg(step++)), canvas);
-        let(2500);
+        ASSERT_TRUE(recording.takes(75)) << recording.sent->count();
         // The black input and the red one, and the picture where it is mixed under the red one.
         EXPECT_EQ(compositor->numsinkpads, s.pictureShown ? 2 : 3);
         EXPECT_NE(capsFormat(compositor), s.pictureShown ? "RGBA" : "");
@@ -681,7 +682,7 @@ TEST_F(PipGraphTest, VulkanCanvasRecordingEndsWhenItsSinkIsDeleted)
     ASSERT_TRUE(graph.runGraph());
     Recording recording(graph, dir.filePath("vulkan.mp4"), canvas);
     ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(6000).toStdString();
-    let(2000);
+    KivTestEngine::waitFor([] { return false; }, 2000);
     ASSERT_TRUE(recording.stop()) << KivTestEngine::logText().right(3000).toStdString();
     const ProbedMedia media = probeMedia(recording.path);
     ASSERT_TRUE(media.ok);
@@ -746,12 +747,12 @@ TEST_F(PipGraphTest, LiveChromaKeyRunsOnASystemCanvas)
                       },
                       &keyed, nullptr);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return keyed >= 30; }, 20000)) << keyed.load();
-    let(2000);
+    ASSERT_TRUE(recording.takes(60)) << recording.sent->count();
     ASSERT_TRUE(recording.stop());
     EXPECT_EQ(GST_STATE(graph.getPipeline()), GST_STATE_PLAYING);
-    const ProbedMedia media = probeMedia(recording.path);
+    const ProbedMedia media = probeMedia(recording.path, true);
     ASSERT_TRUE(media.ok);
-    EXPECT_GT(media.duration, 1.0);
+    EXPECT_EQ(media.framePts.size(), recording.sent->count());
 }
 
 // The first face effect of a running card rebuilds its branch so that it gains the face
@@ -1004,7 +1005,7 @@ TEST_F(PipGraphTest, EmptyCanvasRunsAndRecordsAtItsSizeAndRate)
 
     Recording recording(graph, dir.filePath("empty.mp4"), canvas);
     ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(3000).toStdString();
-    let(3000);
+    ASSERT_TRUE(recording.takes(90)) << recording.sent->count();
     ASSERT_TRUE(recording.stop());
     const ProbedMedia media = probeMedia(recording.path);
     ASSERT_TRUE(media.ok);
@@ -1052,7 +1053,7 @@ TEST_F(PipGraphTest, BackgroundChoicesShowInThePicture)
         EXPECT_EQ(stored.color, c.background.color);
         const QString path = dir.filePath(QStringLiteral("background%1.mp4").arg(int(c.background.color)));
         Recording recording(graph, path, canvas);
-        let(2500);
+        ASSERT_TRUE(recording.takes(75)) << recording.sent->count();
         ASSERT_TRUE(recording.stop());
         const QColor colour = pixelAt(path, canvas, {160, 90});
         EXPECT_TRUE(near(colour, c.shown)) << int(c.background.color) << " " << describe(colour);
@@ -1086,7 +1087,7 @@ TEST_F(PipGraphTest, PlacedSourcesShowAtTheirPlaceInTheRecording)
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(padInt(red->getMixerSinkPad(), "width"), 640);
     Recording recording(graph, dir.filePath("two.mp4"), canvas);
-    let(4000);
+    ASSERT_TRUE(recording.takes(120)) << recording.sent->count();
     ASSERT_TRUE(recording.stop());
     const QColor first = pixelAt(recording.path, canvas, {320, 180});
     const QColor second = pixelAt(recording.path, canvas, {960, 540});
@@ -1111,7 +1112,7 @@ TEST_F(PipGraphTest, BothCanvasMemoriesShowPlacedSourcesAtTheirPlace)
         ASSERT_NE(runRedAndGreenQuarters(graph, canvas), nullptr);
         EXPECT_EQ(factoryOf(graph.videoMixer), road.mixer);
         Recording recording(graph, dir.filePath(QStringLiteral("road%1.mp4").arg(road.softwareGl)), canvas);
-        let(3000);
+        ASSERT_TRUE(recording.takes(90)) << recording.sent->count();
         ASSERT_TRUE(recording.stop());
         const struct {
             QPoint point;
@@ -1143,7 +1144,7 @@ TEST_F(PipGraphTest, PictureJoinsAndLeavesWhileRecording)
                      [&](REMOVE_SOURCE_STATUS s, int id) { removed << qMakePair(int(s), id); });
     ASSERT_TRUE(graph.runGraph());
     Recording recording(graph, dir.filePath("live.mp4"), canvas);
-    let(1000);
+    ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
 
     const int id = graph.createImageSourceAsync(picture);
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !created.isEmpty(); }, 10000));
@@ -1151,20 +1152,20 @@ TEST_F(PipGraphTest, PictureJoinsAndLeavesWhileRecording)
     ASSERT_TRUE(graph.addSourceToGraphAsync(id));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !added.isEmpty(); }, 10000));
     EXPECT_EQ(added.first(), qMakePair(0, id));
-    let(2500);
+    ASSERT_TRUE(recording.takes(75)) << recording.sent->count();
     GstState state = GST_STATE_NULL;
     gst_element_get_state(graph.mPipeline, &state, nullptr, 0);
     EXPECT_EQ(state, GST_STATE_PLAYING);
     ASSERT_TRUE(graph.removeSourceFromGraphAsync(id));
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return !removed.isEmpty(); }, 10000));
     EXPECT_EQ(removed.first(), qMakePair(0, id));
-    let(1000);
+    ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
     gst_element_get_state(graph.mPipeline, &state, nullptr, 0);
     EXPECT_EQ(state, GST_STATE_PLAYING);
     ASSERT_TRUE(recording.stop());
 
     const ProbedMedia media = probeMedia(recording.path, true);
-    ASSERT_GT(media.framePts.size(), 30);
+    ASSERT_EQ(media.framePts.size(), recording.sent->count());
     double widest = 0;
     for (qsizetype i = 1; i < media.framePts.size(); ++i)
         widest = qMax(widest, media.framePts.at(i) - media.framePts.at(i - 1));

@@ -1,5 +1,6 @@
 #include "SingleGraphFixture.h"
 
+#include "KivTestBufferCount.h"
 #include "KivTestCaptureGraph.h"
 #include "KivTestSources.h"
 #include "MosquittoBroker.h"
@@ -171,17 +172,18 @@ TEST_F(SingleGraphTest, SimpleGraphTakesAnAudioInputWhileRunning)
     const QString file = dir.filePath("take.mkv");
     KivGstRecordSink* sink = startRecording(graph, file, true);
     ASSERT_NE(sink, nullptr);
-    KivTestEngine::waitFor([] { return false; }, 800);
+    KivTestSinkCount sent(graph.getPipeline(), sink->getId());
+    ASSERT_TRUE(sent.waitForMore(24)) << sent.count();
 
     EXPECT_TRUE(graph.removeSourceFromGraphSync(id));
     EXPECT_EQ(graph.getSourceFromGraph(id), nullptr);
-    KivTestEngine::waitFor([] { return false; }, 300);
+    ASSERT_TRUE(sent.waitForMore(9)) << sent.count();
     ASSERT_TRUE(stopRecording(graph, sink));
     const ProbedMedia media = probeMedia(file);
     ASSERT_TRUE(media.ok);
     EXPECT_EQ(media.videoCodec, "h264");
     EXPECT_EQ(media.audioCodec, "aac");
-    EXPECT_GT(media.duration, 0.8);
+    EXPECT_EQ(decodeMedia(file).videoFrames, sent.count());
 }
 
 // A capture the graph refuses takes its device, its monitor and its mixer pad with it: the next
@@ -347,13 +349,14 @@ TEST_F(SingleGraphTest, SimpleGraphRecordsAfterARecordingFailedOnAFullDisk)
     KivGstRecordParam good(FILE_FORMAT_MKV, dir.filePath("after.mkv"));
     const int sinkId = graph.addRecord(good, encoder);
     ASSERT_GE(sinkId, 0);
-    KivTestEngine::waitFor([] { return false; }, 2000);
+    KivTestSinkCount sent(graph.getPipeline(), sinkId);
+    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(gone(sinkId));
     EXPECT_EQ(deleted.last(), qMakePair(0, sinkId));
     const DecodedMedia media = decodeMedia(dir.filePath("after.mkv"));
     EXPECT_EQ(media.errors.toStdString(), "");
-    EXPECT_GT(media.videoFrames, 30);
+    EXPECT_EQ(media.videoFrames, sent.count());
 
     std::atomic<bool> stopped{false};
     std::unique_ptr<QThread> stopper(QThread::create([&] {

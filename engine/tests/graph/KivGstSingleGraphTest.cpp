@@ -1,6 +1,7 @@
 #include "SingleGraphFixture.h"
 
 #include "FakeKivoDriver.h"
+#include "KivTestBufferCount.h"
 #include "KivTestSources.h"
 #include "OutputTestGraph.h"
 #include "core/KivGstPipelineStop.h"
@@ -135,7 +136,8 @@ TEST_F(SingleGraphTest, CapturePlaysRecordsAndTakesTheBeautyFaceOnAndOffWhileRun
     const QString path = dir.filePath("take.mkv");
     KivGstRecordSink* sink = startRecording(graph, path, false);
     ASSERT_NE(sink, nullptr);
-    pause(700);
+    KivTestSinkCount sent(graph.getPipeline(), sink->getId());
+    ASSERT_TRUE(sent.waitForMore(21)) << sent.count();
     card->enableBeautyFace(true);
     graph.switchBeautyFace(card);
     GstElement* beauty = card->getBeautyfaceElement();
@@ -150,14 +152,14 @@ TEST_F(SingleGraphTest, CapturePlaysRecordsAndTakesTheBeautyFaceOnAndOffWhileRun
     EXPECT_TRUE(landmarkCaps && binCaps && gst_caps_is_equal(landmarkCaps, binCaps));
     gst_caps_unref(landmarkCaps);
     gst_caps_unref(binCaps);
-    pause(700);
+    ASSERT_TRUE(sent.waitForMore(21)) << sent.count();
 
     card->enableBeautyFace(false);
     graph.switchBeautyFace(card);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.element("kivvulkanbeautyface"), nullptr);
     EXPECT_FALSE(detecting(landmark));
-    pause(500);
+    ASSERT_TRUE(sent.waitForMore(15)) << sent.count();
 
     ASSERT_TRUE(stopRecording(graph, sink));
     const ProbedMedia media = probeMedia(path);
@@ -165,7 +167,8 @@ TEST_F(SingleGraphTest, CapturePlaysRecordsAndTakesTheBeautyFaceOnAndOffWhileRun
     EXPECT_EQ(media.videoCodec, "h264");
     EXPECT_EQ(media.width, 320);
     EXPECT_EQ(media.height, 240);
-    EXPECT_GT(media.duration, 1.4);
+    // Every frame given across both switches is in the file.
+    EXPECT_EQ(decodeMedia(path).videoFrames, sent.count());
 }
 
 // A beauty face that is on at the start is built into the branch; taking it out switches the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivTestBufferCount.h"
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 
@@ -63,6 +64,14 @@ struct SinkStatus {
         return KivTestEngine::waitFor([&] {
             return std::any_of(deleted.begin(), deleted.end(), [id](auto p) { return p.second == id; });
         }, timeoutMs);
+    }
+};
+
+// Counts the buffers that enter one branch of a sink's bin.
+struct BranchCounter : KivTestSinkCount {
+    BranchCounter(KivTestCaptureGraph& graph, int sinkId, const char* ghost = "video_sink")
+        : KivTestSinkCount(graph.getPipeline(), sinkId, ghost)
+    {
     }
 };
 

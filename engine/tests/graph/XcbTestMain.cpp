@@ -1,3 +1,5 @@
+#include "KivTestRegistry.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,8 +17,7 @@ int main(int argc, char** argv)
     }
 #ifdef KIV_TEST_GST_PLUGIN_PATH
     // Our plug-ins first, then the system's, as the shared test main has them.
-    setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
-    setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
+    KivTestRegistry::use(KIV_TEST_GST_PLUGIN_PATH, KIV_TEST_GST_REGISTRY);
 #endif
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -1,3 +1,4 @@
+#include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "OutputTestRig.h"
 
@@ -139,19 +140,27 @@ TEST(EncoderTest, PausedTimeLeavesTheRecording)
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
     const QString path = dir.filePath("paused.mp4");
+    QElapsedTimer ran;
+    ran.start();
     ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MP4, path), nullptr);
-    QThread::msleep(1000);
+    KivTestSinkCount sent(rig.graph().pipeline(), 1);
+    ASSERT_TRUE(sent.waitFor(30)) << sent.count();
     rig.encoder().pause();
+    QElapsedTimer paused;
+    paused.start();
     EXPECT_TRUE(rig.encoder().isEncoderPaused());
     QThread::msleep(1000);
+    const qint64 pausedMs = paused.elapsed();
     rig.encoder().resume();
-    QThread::msleep(1000);
+    ASSERT_TRUE(sent.waitForMore(30)) << sent.count();
+    const qint64 ranMs = ran.elapsed();
     ASSERT_TRUE(rig.removeSink(1));
 
     const ProbedMedia media = probeMedia(path, true);
     ASSERT_TRUE(media.ok);
-    EXPECT_NEAR(media.duration, 2.0, 0.5);
-    ASSERT_GT(media.framePts.size(), 30);
+    EXPECT_EQ(media.framePts.size(), sent.count());
+    EXPECT_LT(media.duration, (ranMs - pausedMs) / 1000.0 + 0.4) << ranMs << " ms ran, " << pausedMs << " paused";
+    ASSERT_GE(media.framePts.size(), 60);
     double largestGap = 0;
     for (int i = 1; i < media.framePts.size(); ++i)
         largestGap = std::max(largestGap, media.framePts[i] - media.framePts[i - 1]);

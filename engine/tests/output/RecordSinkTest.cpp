@@ -1,3 +1,4 @@
+#include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "OutputTestRig.h"
 
@@ -12,6 +13,8 @@
 
 #include <chrono>
 #include <future>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -39,25 +42,23 @@ TEST(RecordSinkTest, EveryContainerReadsBack)
     QTemporaryDir dir;
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
-    QElapsedTimer clock;
-    clock.start();
+    std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
     for (const Container& container : kContainers) {
         const QString path = dir.filePath(QString("record.%1").arg(container.extension));
         ASSERT_NE(rig.addRecord(container.format, container.format, path), nullptr) << container.extension;
+        sent[container.format] = std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), container.format);
     }
-    QThread::msleep(2500);
+    for (const Container& container : kContainers)
+        ASSERT_TRUE(sent[container.format]->waitFor(61)) << container.extension;
     // Each file runs until its own stop; on a loaded machine the stops lie apart.
-    QMap<FILE_FORMAT, double> recordedUntilStop;
-    for (const Container& container : kContainers) {
-        recordedUntilStop[container.format] = clock.elapsed() / 1000.0;
+    for (const Container& container : kContainers)
         ASSERT_TRUE(rig.removeSink(container.format)) << container.extension;
-    }
     EXPECT_EQ(rig.encoder().getState(), KivGstEncoder::STATE_NO_BINS);
 
     for (const Container& container : kContainers) {
         SCOPED_TRACE(container.extension);
-        const double recorded = recordedUntilStop[container.format];
-        const ProbedMedia media = probeMedia(dir.filePath(QString("record.%1").arg(container.extension)));
+        const QString path = dir.filePath(QString("record.%1").arg(container.extension));
+        const ProbedMedia media = probeMedia(path);
         ASSERT_TRUE(media.ok);
         EXPECT_EQ(media.formatName, container.ffprobeName);
         EXPECT_EQ(media.videoCodec, "h264");
@@ -65,7 +66,11 @@ TEST(RecordSinkTest, EveryContainerReadsBack)
         EXPECT_EQ(media.width, 320);
         EXPECT_EQ(media.height, 240);
         EXPECT_EQ(media.frameRate, "30/1");
-        EXPECT_NEAR(media.duration, recorded, 0.5);
+        // Every frame given is in the file, and its length is theirs (the sound may end a little
+        // after the picture on a busy machine).
+        EXPECT_EQ(decodeMedia(path).videoFrames, sent[container.format]->count());
+        EXPECT_GT(media.duration, sent[container.format]->seconds() - 0.5);
+        EXPECT_LT(media.duration, sent[container.format]->seconds() + 1.5);
     }
     EXPECT_TRUE(rig.graph().errors().isEmpty()) << rig.graph().errors().join("; ").toStdString();
 }
@@ -316,21 +321,24 @@ TEST(RecordSinkTest, UnwritableFileFailsOnlyItsSink)
     QTemporaryDir dir;
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
-    QElapsedTimer clock;
-    clock.start();
     KivGstSink* full = rig.addRecord(1, FILE_FORMAT_MKV, "/dev/full");
     ASSERT_NE(full, nullptr);
     ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("good.mkv")), nullptr);
+    KivTestSinkCount sent(rig.graph().pipeline(), 2);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return full->hasFailed(); }, 5000));
     // The bus error reaches the graph's watch on the loop thread, possibly after the sink failed.
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return !rig.graph().errors().isEmpty(); }, 5000));
-    QThread::msleep(1500);
+    // The good recording runs on past the failure.
+    EXPECT_TRUE(sent.waitForMore(45)) << sent.count();
     EXPECT_TRUE(rig.removeSink(1));
-    const double recorded = clock.elapsed() / 1000.0;
     EXPECT_TRUE(rig.removeSink(2));
     const ProbedMedia media = probeMedia(dir.filePath("good.mkv"));
     ASSERT_TRUE(media.ok);
-    EXPECT_NEAR(media.duration, recorded, 0.5);
+    const DecodedMedia decoded = decodeMedia(dir.filePath("good.mkv"));
+    EXPECT_EQ(decoded.errors.toStdString(), "");
+    EXPECT_EQ(decoded.videoFrames, sent.count());
+    EXPECT_GT(media.duration, sent.seconds() - 0.5);
+    EXPECT_LT(media.duration, sent.seconds() + 1.5);
     EXPECT_TRUE(KivTestEngine::logText().contains("sink 1 failed"));
 }
 
@@ -383,9 +391,10 @@ TEST(RecordSinkTest, RemovedFolderFailsTheRecording)
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
     ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MP4, folder + "/take.mp4"), nullptr);
-    QThread::msleep(500);
+    KivTestSinkCount sent(rig.graph().pipeline(), 1);
+    ASSERT_TRUE(sent.waitFor(15)) << sent.count();
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    QThread::msleep(300);
+    ASSERT_TRUE(sent.waitForMore(9)) << sent.count();
     EXPECT_TRUE(rig.removeSink(1));
     EXPECT_TRUE(KivTestEngine::logText().contains("the record file was removed while recording"));
     EXPECT_TRUE(KivTestEngine::logText().contains("sink 1 failed"));

@@ -1,4 +1,5 @@
 #include "FtlTestIngest.h"
+#include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "OutputTestPeer.h"
 #include "OutputTestRig.h"
@@ -169,20 +170,22 @@ TEST(StreamSinkTest, RtmpServerRecordsTheStream)
     param.setRtmpStream(QString("rtmp://127.0.0.1:%1/live").arg(port), key);
     auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
     ASSERT_NE(sink, nullptr);
+    KivTestSinkCount sent(rig.graph().pipeline(), 1);
     sink->getStreamingUploadBitrate();
-    QThread::msleep(2500);
-    EXPECT_EQ(sink->getStreamingStatus(), STREAM_STATUS_STREAMING);
+    ASSERT_TRUE(sent.waitFor(46)) << sent.count();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return sink->getStreamingStatus() == STREAM_STATUS_STREAMING; }));
     EXPECT_GT(sink->getStreamingUploadBitrate(), 0.0);
     ASSERT_TRUE(rig.removeSink(1));
 
+    // The server writes what is still on its way.
     const QString recording = server.recordDir() + "/" + key + ".flv";
-    QThread::msleep(500);
+    KivTestEngine::waitFor([&] { return decodeMedia(recording).videoFrames >= sent.count(); }, 20000);
     server.stop();
     const ProbedMedia media = probeMedia(recording);
     ASSERT_TRUE(media.ok) << recording.toStdString();
     EXPECT_EQ(media.videoCodec, "h264");
     EXPECT_EQ(media.audioCodec, "aac");
-    EXPECT_GT(media.duration, 1.5);
+    EXPECT_EQ(decodeMedia(recording).videoFrames, sent.count());
     EXPECT_FALSE(KivTestEngine::logText().contains(key));
 }
 
@@ -222,10 +225,11 @@ TEST(StreamSinkTest, RtmpServerMissingReadsAsFailed)
     // The failed stream does not stop the encoder: a recording of it still runs.
     QTemporaryDir dir;
     ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("beside.mkv")), nullptr);
-    QThread::msleep(1000);
+    KivTestSinkCount sent(rig.graph().pipeline(), 2);
+    ASSERT_TRUE(sent.waitFor(16)) << sent.count();
     EXPECT_TRUE(rig.removeSink(1));
     EXPECT_TRUE(rig.removeSink(2));
-    EXPECT_GT(probeMedia(dir.filePath("beside.mkv")).duration, 0.5);
+    EXPECT_EQ(decodeMedia(dir.filePath("beside.mkv")).videoFrames, sent.count());
 }
 
 TEST(StreamSinkTest, SrtReceiverGetsTransportStream)
@@ -241,7 +245,8 @@ TEST(StreamSinkTest, SrtReceiverGetsTransportStream)
     KivGstSrtStreamParam param;
     param.setSrtStream("127.0.0.1", port);
     ASSERT_NE(rig.addStream(1, param), nullptr);
-    QThread::msleep(2500);
+    KivTestSinkCount sent(rig.graph().pipeline(), 1);
+    ASSERT_TRUE(sent.waitFor(46)) << sent.count();
     ASSERT_TRUE(rig.removeSink(1));
     receiver.stop();
     const ProbedMedia media = probeMedia(received);
@@ -297,9 +302,9 @@ TEST(StreamSinkTest, RtpOverUdpReachesADepayloader)
     auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(sink->getStreamingUploadBitrate(), 0.0);
-    QThread::msleep(2000);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return receiver.frames.load() > 30; }, kKivTestFlowTimeoutMs))
+        << receiver.frames.load();
     EXPECT_GT(sink->getStreamingUploadBitrate(), 0.0);
-    EXPECT_GT(receiver.frames.load(), 30);
     EXPECT_TRUE(rig.removeSink(1));
 }
 

@@ -325,7 +325,8 @@ TEST_F(KivGstImageSourceTest, PicturesOfTooManyPixelsAreRefusedFromTheHeader)
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(MediaFileGuard::hasAcceptablePictureSize(path), c.accepted) << qPrintable(name);
-        EXPECT_LT(clock.elapsed(), 100) << qPrintable(name);
+        // Only the header is read: decoding such a picture would take seconds.
+        EXPECT_LT(clock.elapsed(), 1000) << qPrintable(name);
         rusage after {};
         getrusage(RUSAGE_SELF, &after);
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 50 * 1024) << qPrintable(name);

@@ -135,11 +135,11 @@ TEST_F(TextSource2Test, PictureHasThePlacementSizeAndComesAtTheOutputRate)
     EXPECT_EQ(source.getSourceInfo().getSize(), QSize(320, 120));
     EXPECT_EQ(source.getSourceInfo().getVideoFormat(), VIDEO_FORMAT_RGBA);
 
+    // Thirty more pictures, stamped 1/30 s apart.
     const int before = mSink.bufferCount();
-    KivTestEngine::waitFor([] { return false; }, 1000);
-    const int pushed = mSink.bufferCount() - before;
-    EXPECT_GE(pushed, 24);
-    EXPECT_LE(pushed, 33);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return mSink.bufferCount() - before >= 30; }, 30000))
+        << mSink.bufferCount() - before;
+    EXPECT_NEAR(double(mSink.medianStep(before)), double(GST_SECOND) / 30, GST_MSECOND);
 
     EXPECT_TRUE(source.removeGraph(mPipeline));
     EXPECT_EQ(source.getSourceElement(), nullptr);

@@ -334,9 +334,10 @@ TEST_F(TextSourceTest, StaticTextComesAtTheOutputRate)
     const QImage picture = mSink.nextPicture();
     EXPECT_EQ(picture.size(), QSize(160, 40));
     EXPECT_FALSE(TextTestSink::inkBox(picture).isEmpty());
+    // A still text keeps coming, frame after frame, not once.
     const int before = mSink.bufferCount();
-    KivTestEngine::waitFor([] { return false; }, 500);
-    EXPECT_GE(mSink.bufferCount() - before, 10);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return mSink.bufferCount() - before >= 10; }, 30000))
+        << mSink.bufferCount() - before;
     EXPECT_EQ(stringProperty(mOverlay, "text"), "Still");
 }
 

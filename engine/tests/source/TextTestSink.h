@@ -5,15 +5,18 @@
 #include "source/Source.h"
 
 #include <QImage>
+#include <QList>
+#include <QMutex>
 #include <QRect>
 #include <QSize>
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <atomic>
 
 // The end of a text source's test pipeline: an app sink that keeps the latest frame and counts
-// every buffer that reaches it.
+// every buffer that reaches it, with its timestamp.
 class TextTestSink {
 public:
     // Links the source's decoded output, through a conversion to RGBA when asked, to the sink.
@@ -23,7 +26,7 @@ public:
         g_object_set(mSink, "sync", FALSE, "max-buffers", 1, "drop", TRUE, nullptr);
         gst_bin_add(GST_BIN(pipeline), mSink);
         GstPad* pad = gst_element_get_static_pad(mSink, "sink");
-        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, &mBuffers, nullptr);
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, this, nullptr);
         gst_object_unref(pad);
         GstElement* upstream = source.getDecodeOutputElement();
         if (convertToRgba) {
@@ -84,6 +87,19 @@ public:
     }
 
     int bufferCount() const { return mBuffers; }
+    // The middle one of the steps between the timestamps of the buffers that came after the first
+    // `from`, in nanoseconds: the picture's own rate, whatever the machine's speed; 0 without two.
+    GstClockTime medianStep(int from)
+    {
+        QMutexLocker lock(&mStampLock);
+        QList<GstClockTime> steps;
+        for (qsizetype i = std::max(from, 0) + 1; i < mStamps.size(); ++i)
+            steps << mStamps[i] - mStamps[i - 1];
+        if (steps.isEmpty())
+            return 0;
+        std::sort(steps.begin(), steps.end());
+        return steps[steps.size() / 2];
+    }
 
     // The box of the pixels that are more than half opaque; empty when there are none.
     static QRect inkBox(const QImage& picture)
@@ -99,14 +115,21 @@ public:
     }
 
 private:
-    static GstPadProbeReturn countBuffer(GstPad*, GstPadProbeInfo*, gpointer count)
+    static GstPadProbeReturn countBuffer(GstPad*, GstPadProbeInfo* info, gpointer self)
     {
-        ++*static_cast<std::atomic<int>*>(count);
+        auto* sink = static_cast<TextTestSink*>(self);
+        {
+            QMutexLocker lock(&sink->mStampLock);
+            sink->mStamps << GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info));
+        }
+        ++sink->mBuffers;
         return GST_PAD_PROBE_OK;
     }
 
     GstElement* mSink = nullptr;
     std::atomic<int> mBuffers{0};
+    QMutex mStampLock;
+    QList<GstClockTime> mStamps;
 };
 
 // A text source built into the test pipeline, placed on the canvas and played into the test sink.

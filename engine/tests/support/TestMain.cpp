@@ -1,3 +1,5 @@
+#include "KivTestRegistry.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,8 +12,7 @@ int main(int argc, char** argv)
     setenv("QT_NO_GLIB", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Our plug-ins first, then the system's, with a registry of the build tree's own.
-    setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
-    setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
+    KivTestRegistry::use(KIV_TEST_GST_PLUGIN_PATH, KIV_TEST_GST_REGISTRY);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -106,7 +106,8 @@ TEST(ApngReaderTest, OversizedCanvasesAreRefusedFromTheHeader)
         KivApngImage image;
         std::string error;
         EXPECT_FALSE(kivReadApng(c.bytes.data(), c.bytes.size(), image, error)) << c.name;
-        EXPECT_LT(clock.elapsed(), 100) << c.name;
+        // Refused from its header: decoding such a picture would take seconds.
+        EXPECT_LT(clock.elapsed(), 1000) << c.name;
         EXPECT_LT(peakKib() - before, 50 * 1024) << c.name;
         EXPECT_NE(error.find("unsupported picture size"), std::string::npos) << c.name << ": " << error;
         EXPECT_TRUE(image.frames.empty()) << c.name;

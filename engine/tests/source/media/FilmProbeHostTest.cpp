@@ -1,6 +1,7 @@
 #include "source/media/FilmSource.h"
 
 #include "KivTestEngine.h"
+#include "KivTestRegistry.h"
 #include "TestFilms.h"
 
 #include <QAbstractEventDispatcher>
@@ -17,8 +18,7 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("GST_PLUGIN_SYSTEM_PATH_1_0", KIV_TEST_GST_PLUGIN_PATH, 0);
-    setenv("GST_REGISTRY_1_0", KIV_TEST_GST_REGISTRY, 0);
+    KivTestRegistry::use(KIV_TEST_GST_PLUGIN_PATH, KIV_TEST_GST_REGISTRY);
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
