@@ -368,7 +368,7 @@ void RecordStreamPanel::startRecording()
 
 int RecordStreamPanel::recordedSeconds() const
 {
-    return m_recordClock.isValid() ? int(m_recordClock.elapsed() / 1000) : int(m_recordRunTime);
+    return m_recordClock.isValid() ? int((m_recordClock.elapsed() + 500) / 1000) : int(m_recordRunTime);
 }
 
 void RecordStreamPanel::stopRecording()

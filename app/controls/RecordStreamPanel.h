@@ -137,7 +137,7 @@ private:
     bool makeRecordFolder(const QString& folder);
     void restoreStateFound();
     void ledByStateAfterStop(bool recordStop);
-    // Whole seconds recorded so far, as the file holds them.
+    // The seconds recorded so far, to the nearest whole one.
     int recordedSeconds() const;
     void warnDiskFull();
     void warnSavePathNotFound();

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
@@ -57,6 +58,24 @@ int frameCountOf(const QString& file)
 }
 
 // One frame of a recording at a time, as ffmpeg decodes it, scaled to the canvas.
+// The time of the last picture a recording holds so far; -1 before it holds one. A recording in
+// progress is read as it stands: its fragments are whole.
+double lastPictureTime(const QString& file)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts_time", "-of",
+                            "csv=p=0", file});
+    if (!probe.waitForFinished(30000)) {
+        probe.kill();
+        probe.waitForFinished(5000);
+        return -1;
+    }
+    const QList<QByteArray> times = probe.readAllStandardOutput().trimmed().split('\n');
+    bool ok = false;
+    const double last = times.isEmpty() ? -1 : times.last().trimmed().toDouble(&ok);
+    return ok ? last : -1;
+}
+
 QImage frameAt(const QString& file, double seconds, const QString& picture)
 {
     QFile::remove(picture);
@@ -172,7 +191,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, kWaitMs));
     }
 
-    // Records the canvas for a while and gives the file.
+    // Records the canvas until its file holds the given stretch of pictures (on a busy machine the
+    // first ones come late), and gives the file.
     QString record(int milliseconds)
     {
         int encoderId = -1;
@@ -181,7 +201,14 @@ protected:
         EXPECT_FALSE(key.isEmpty());
         if (key.isEmpty())
             return QString();
-        QTest::qWait(milliseconds);
+        // The entry names its file once the recording runs.
+        const bool held = QTest::qWaitFor(
+            [&] {
+                const QString file = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
+                return QFileInfo::exists(file) && lastPictureTime(file) >= milliseconds / 1000.0;
+            },
+            60000);
+        EXPECT_TRUE(held) << "the recording never held " << milliseconds << " ms";
         QSignalSpy deleted(access->graph(), &KivMediaGraph::deleteSinkStatus);
         EXPECT_TRUE(access->graph()->deleteSink(sinkId));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !deleted.isEmpty(); }, kWaitMs));

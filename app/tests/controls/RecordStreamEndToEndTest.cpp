@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -228,7 +229,10 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_GE(file.seconds, 4.5);
     EXPECT_LE(file.seconds, ran + 0.5) << ran << " s ran";
     EXPECT_EQ(decodeErrors(recorded), QString());
-    EXPECT_EQ(list->entry(key).value("Length").toString(), "00:00:05");
+    // The list's length is the file's, to the nearest second.
+    const QTime listed = QTime::fromString(list->entry(key).value("Length").toString(), "hh:mm:ss");
+    ASSERT_TRUE(listed.isValid()) << list->entry(key).value("Length").toString().toStdString();
+    EXPECT_NEAR(listed.msecsSinceStartOfDay() / 1000.0, file.seconds, 1.0);
     EXPECT_NE(list->entry(key).value("Size").toString(), "0 Kb");
 
     // Stream with the backup on: nginx is asked for k1, the timer counts and the rate shows.

@@ -120,7 +120,7 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
     const QString path = canvas->lastRecordParam->getOutputPath();
     AppTestEnvironment::writeFile(path, QByteArray(4096, 'x'));
     // Five ticks of the status bar within little more than a second of recording: the length is
-    // the time recorded, in whole seconds, not the count of ticks.
+    // the time recorded, to the nearest second, not the count of ticks.
     QElapsedTimer within;
     within.start();
     QTest::qWait(1200);
@@ -128,8 +128,8 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
         page.refreshRecordingRunTime();
 
     click("btnRecord");
-    const qint64 longest = started.elapsed() / 1000;
-    const qint64 shortest = within.elapsed() / 1000;
+    const qint64 longest = (started.elapsed() + 500) / 1000;
+    const qint64 shortest = (within.elapsed() + 500) / 1000;
     EXPECT_EQ(canvas->count("deleteSink"), 1);
     const QVariantMap stopped = PlaybackListManager::getInstance()->entry(key);
     const QTime length = QTime::fromString(stopped.value("Length").toString(), "hh:mm:ss");
