@@ -257,7 +257,7 @@ TEST_F(UpdateDownloadTest, RetryNeverReplacesAFileAlreadyInDownloads)
             EXPECT_EQ(opened(), QStringList({downloads() + "/" + c.opened})) << label;
             EXPECT_EQ(AppTestEnvironment::readFile(downloads() + "/" + c.opened), kInstaller) << label;
         }
-        EXPECT_EQ(AppTestEnvironment::readFile(users), "the user's own file") << label;
+        EXPECT_EQ(AppTestEnvironment::readFile(users), QByteArray("the user's own file")) << label;
         QStringList expected{"config/Brevant Nova/common_setting"};
         for (const QString& file : c.files)
             expected << "home/Downloads/" + file;
