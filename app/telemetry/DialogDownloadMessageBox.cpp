@@ -7,7 +7,6 @@
 #include "telemetry/TelemetrySettings.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -146,8 +145,9 @@ void DialogDownloadMessageBox::downloadFail()
 
 void DialogDownloadMessageBox::downloadFinish()
 {
-    // The retry's file carries the alternate address's name: the hand-over takes the file that came.
-    handOver(currentUrl, manager ? manager->outputPath() : targetPath, true);
+    // The file that came is checked under its private name and named only once it verifies.
+    if (manager)
+        handOver(currentUrl, manager->outputPath(), true);
 }
 
 void DialogDownloadMessageBox::handOver(const QUrl& url, const QString& path, bool fetchedHere)
@@ -155,7 +155,8 @@ void DialogDownloadMessageBox::handOver(const QUrl& url, const QString& path, bo
     if (!signatureFetch)
         signatureFetch = new QNetworkAccessManager(this);
     QUrl signatureUrl = url;
-    signatureUrl.setPath(url.path() + QStringLiteral(".sig"));
+    // Kept encoded: a decoded "%2F" or ".." would fetch the signature of some other path.
+    signatureUrl.setPath(url.path(QUrl::FullyEncoded) + QStringLiteral(".sig"));
     QNetworkRequest request(signatureUrl);
     request.setTransferTimeout(kSignatureTimeoutMs);
     QNetworkReply* reply = signatureFetch->get(request);
@@ -168,6 +169,9 @@ void DialogDownloadMessageBox::onSignature(QNetworkReply* reply, const QString& 
     reply->deleteLater();
     if (closing)
         return;
+    // An answer for a download that a retry has replaced meanwhile concerns no file of ours now.
+    if (fetchedHere && (!manager || manager->outputPath() != path))
+        return;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray signature =
         reply->error() == QNetworkReply::NoError && status == 200 ? reply->read(kMaxSignatureBytes) : QByteArray();
@@ -175,12 +179,23 @@ void DialogDownloadMessageBox::onSignature(QNetworkReply* reply, const QString& 
         qWarning() << Q_FUNC_INFO << "installer not verified:" << QFileInfo(path).fileName();
         // What this dialog fetched goes; a file the user had before stays, unopened.
         if (fetchedHere)
-            QFile::remove(path);
+            manager->discardDownload();
         downloadFail();
         return;
     }
-    SystemOpener::open(path);
+    const QString installer = fetchedHere ? keptInstaller() : path;
+    if (installer.isEmpty())
+        return downloadFail();
+    SystemOpener::open(installer);
     QTimer::singleShot(1, this, &DialogDownloadMessageBox::closeDialog);
+}
+
+QString DialogDownloadMessageBox::keptInstaller()
+{
+    const QString kept = manager ? manager->keepDownload() : QString();
+    if (!kept.isEmpty())
+        ui->labelDownloadFileName->setText(kept);
+    return kept;
 }
 
 void DialogDownloadMessageBox::on_btnRefresh_clicked()

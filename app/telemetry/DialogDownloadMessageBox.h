@@ -12,7 +12,8 @@ class SoftwareDownloadManager;
 class Ui_DialogDownloadMessageBox;
 
 // Downloads one release file into Downloads, shows its progress, and hands the installer to the
-// desktop once its detached signature (address + ".sig") verifies; a failing file is deleted.
+// desktop once its detached signature (address + ".sig") verifies; a failing download is deleted,
+// and a verified one takes a free name beside any file already there.
 class DialogDownloadMessageBox : public QDialog {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ private:
     // Fetches the signature of the file at path, which came from url, then verifies and opens it.
     void handOver(const QUrl& url, const QString& path, bool fetchedHere);
     void onSignature(QNetworkReply* reply, const QString& path, bool fetchedHere);
+    // The verified download under its final name; empty when it could not be placed.
+    QString keptInstaller();
 
     std::unique_ptr<Ui_DialogDownloadMessageBox> ui;
     QUrl primaryUrl;

@@ -10,13 +10,49 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kStartDelayMs = 1000;
 // A download that receives nothing for this long is given up.
 constexpr int kStallTimeoutMs = 60000;
+// Past this many numbered names taken the download is given up rather than searched on.
+constexpr int kMaxNameTries = 1000;
+
+// Renames from to to, never replacing a file there; false with errno set otherwise.
+bool moveWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // Filesystems without the no-replace rename still refuse to link over an existing name.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+}
+
+// "setup.run", then "setup (1).run", "setup (2).run" ... beside it.
+QString numberedName(const QString& wanted, int number)
+{
+    if (number == 0)
+        return wanted;
+    const QFileInfo info(wanted);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+    const QString name = QStringLiteral("%1 (%2)").arg(stem).arg(number) +
+                         (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    return info.dir().filePath(name);
+}
 
 } // namespace
 
@@ -30,7 +66,7 @@ SoftwareDownloadManager::~SoftwareDownloadManager()
 {
     if (state == State::Downloading)
         downloadStop();
-    output.close();
+    discardDownload();
 }
 
 QString SoftwareDownloadManager::downloadFolder()
@@ -76,11 +112,16 @@ void SoftwareDownloadManager::startNextDownload()
     if (path.isEmpty())
         return fail("address names no file");
     QDir().mkpath(downloadFolder());
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    output.setFileName(path);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    discardDownload();
+    // Created new under a hidden name of our own: no file already in the folder is opened or truncated.
+    output = std::make_unique<QTemporaryFile>(downloadFolder() + QStringLiteral("/.nova-download-XXXXXX"));
+    output->setAutoRemove(false);
+    // Asking for the name links the file into the folder now: an unnamed one is lost once closed.
+    if (!output->open() || output->fileName().isEmpty()) {
+        output.reset();
         return fail("the file cannot be written");
+    }
+    wantedPath = path;
     QNetworkRequest request(url);
     request.setTransferTimeout(kStallTimeoutMs);
     currentReply = manager->get(request);
@@ -103,8 +144,8 @@ void SoftwareDownloadManager::fail(const char* why)
 
 void SoftwareDownloadManager::downloadReadyRead()
 {
-    if (currentReply && output.isOpen())
-        output.write(currentReply->readAll());
+    if (currentReply && output && output->isOpen())
+        output->write(currentReply->readAll());
 }
 
 void SoftwareDownloadManager::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -145,11 +186,12 @@ void SoftwareDownloadManager::downloadFinished()
     const int status = currentReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool ok = currentReply->error() == QNetworkReply::NoError && status == 200;
     const QString error = currentReply->errorString();
-    output.close();
+    if (output)
+        output->close();
     releaseReply();
     if (!ok) {
         // What a failed download left is no release file: it must not be taken for one later.
-        output.remove();
+        discardDownload();
         qWarning() << Q_FUNC_INFO << "status" << status << error;
         return fail("the server did not deliver the file");
     }
@@ -162,16 +204,45 @@ void SoftwareDownloadManager::downloadStop()
 {
     if (state == State::Downloading && currentReply) {
         releaseReply();
-        output.close();
-        output.remove();
+        discardDownload();
         state = State::Idle;
         qDebug() << Q_FUNC_INFO << "download stopped, partial file deleted";
         return;
     }
-    if (state == State::Failed) {
-        output.close();
-        output.remove();
+    if (state == State::Failed)
+        discardDownload();
+}
+
+void SoftwareDownloadManager::discardDownload()
+{
+    if (!output)
+        return;
+    output->close();
+    output->remove();
+    output.reset();
+}
+
+QString SoftwareDownloadManager::keepDownload()
+{
+    if (state != State::Finished || !output) {
+        qWarning() << Q_FUNC_INFO << "no finished download to keep";
+        return {};
     }
+    output->close();
+    for (int number = 0; number < kMaxNameTries; ++number) {
+        const QString candidate = numberedName(wantedPath, number);
+        if (moveWithoutReplacing(output->fileName(), candidate)) {
+            output.reset();
+            qDebug() << Q_FUNC_INFO << "saved as" << QFileInfo(candidate).fileName();
+            return candidate;
+        }
+        if (errno != EEXIST) {
+            qWarning() << Q_FUNC_INFO << "cannot place the download:" << qt_error_string(errno);
+            break;
+        }
+    }
+    discardDownload();
+    return {};
 }
 
 QString SoftwareDownloadManager::fileSizeFormat(qint64 bytes)

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QList>
 #include <QObject>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// Fetches one release file over HTTPS into the Downloads folder and reports its progress as
-// ready-made texts. Addresses from other hosts, and names that are no single safe file name, fail.
+// Fetches one release file over HTTPS into a private file of its own in the Downloads folder and
+// reports its progress as ready-made texts; only keepDownload() gives it the address's file name.
+// Addresses from other hosts, and names that are no single safe file name, fail.
 class SoftwareDownloadManager : public QObject {
     Q_OBJECT
 
@@ -22,6 +25,11 @@ public:
     void execute(const QUrl& url);
     // Stops a running download and deletes its partial file; a finished file stays.
     void downloadStop();
+    // Moves the finished download beside the address's file name, under the first free name
+    // ("setup (1).run"), and returns where it went; empty when it could not be placed.
+    QString keepDownload();
+    // Deletes the download's own file unless it was kept.
+    void discardDownload();
 
     // The Downloads folder and the address's file name as one safe component; empty when the
     // name is empty, hidden, "." or "..".
@@ -31,8 +39,8 @@ public:
     static QString speedUnitFormat(double bytesPerSecond);
     static QString timeFormat(int seconds);
 
-    // The file of the download that ran last.
-    QString outputPath() const { return output.fileName(); }
+    // The private file of the download that ran last, until it is kept or discarded.
+    QString outputPath() const { return output ? output->fileName() : QString(); }
 
 Q_SIGNALS:
     void dloadFinished();
@@ -54,7 +62,8 @@ private:
     QNetworkAccessManager* manager;
     QList<QUrl> queue;
     QNetworkReply* currentReply = nullptr;
-    QFile output;
+    std::unique_ptr<QTemporaryFile> output;
+    QString wantedPath;
     QElapsedTimer clock;
     State state = State::Idle;
     bool failReported = false;

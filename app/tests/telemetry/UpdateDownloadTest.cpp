@@ -65,8 +65,8 @@ QStringList filesBelow(const QString& root)
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = QDir(root).relativeFilePath(it.next());
-        // The test's own key files and programs are no download.
-        if (!file.startsWith("tmp/") && !file.startsWith("bin/"))
+        // The test's own key files, programs and log are no download.
+        if (!file.startsWith("tmp/") && !file.startsWith("bin/") && file != "opened.txt")
             files << file;
     }
     files.sort();
@@ -124,6 +124,9 @@ TEST_F(UpdateDownloadTest, HostileNamesAreFetchedIntoDownloadsOnly)
         QSignalSpy failed(&manager, &SoftwareDownloadManager::dloadFail);
         manager.execute(QUrl(url(path)));
         ASSERT_TRUE(waitFor([&] { return finished.size() + failed.size() > 0; })) << path;
+        if (!finished.isEmpty()) {
+            EXPECT_FALSE(manager.keepDownload().isEmpty()) << path;
+        }
     }
     EXPECT_EQ(filesBelow(env.root()), QStringList({"config/Brevant Nova/common_setting", "home/Downloads/passwd",
                                                    "home/Downloads/x"}));
@@ -173,7 +176,7 @@ TEST_F(UpdateDownloadTest, WrongOrMissingSignatureDeletesTheFileAndOffersTheRetr
         dialog.show();
         ASSERT_TRUE(waitFor([&] { return dialog.form()->btnRefresh->isVisible(); })) << path;
         EXPECT_EQ(dialog.form()->labelDownloadSpeed->text(), "LAB_DOWNLOAD_FAILED");
-        EXPECT_TRUE(waitFor([&] { return !QFile::exists(downloads() + QString(path).mid(4)); })) << path;
+        EXPECT_TRUE(waitFor([&] { return filesBelow(downloads()).isEmpty(); })) << path;
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for the retry";
     }
     EXPECT_TRUE(opened().isEmpty());
@@ -204,17 +207,75 @@ TEST_F(UpdateDownloadTest, FailedDownloadShowsTheFailureAndRetriesFromTheAlterna
     EXPECT_EQ(opened(), QStringList({downloads() + "/nova-setup.run"}));
 }
 
+// The retry after a refused file fetches under the name the service chose: whatever it brings, the
+// user's file of that name keeps its content, and a good installer lands beside it inside Downloads.
+TEST_F(UpdateDownloadTest, RetryNeverReplacesAFileAlreadyInDownloads)
+{
+    SigningKey stranger;
+    struct Case {
+        const char* name;
+        const char* alternate;
+        bool signedByUs;
+        QStringList alsoPresent;
+        QStringList files;
+        QString opened;
+    };
+    const Case cases[] = {
+        {"nova-setup.run", "/alt/nova-setup.run", false, {}, {"nova-setup.run"}, {}},
+        {"nova-setup.run", "/alt/nova-setup.run", true, {}, {"nova-setup (1).run", "nova-setup.run"},
+         "nova-setup (1).run"},
+        {"nova-setup.run", "/alt/nova-setup.run", true, {"nova-setup (1).run"},
+         {"nova-setup (1).run", "nova-setup (2).run", "nova-setup.run"}, "nova-setup (2).run"},
+        {"x", "/alt/..%2F..%2Fx", false, {}, {"x"}, {}},
+        {"x", "/alt/..%2F..%2Fx", true, {}, {"x", "x (1)"}, "x (1)"},
+        {"passwd", "/alt/%2Fetc%2Fpasswd", true, {}, {"passwd", "passwd (1)"}, "passwd (1)"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.alternate) + (c.signedByUs ? " signed" : " forged");
+        QDir(downloads()).removeRecursively();
+        QFile::remove(openedLog());
+        const QByteArray signature = (c.signedByUs ? key : stranger).sign(kInstaller);
+        // The service reads the target with "%2F" either kept or decoded: both spellings answer.
+        serveInstaller(c.alternate, signature);
+        serveInstaller(QUrl::fromPercentEncoding(c.alternate), signature);
+        const QString users = downloads() + "/" + c.name;
+        QStringList present = c.alsoPresent;
+        present << c.name;
+        for (const QString& name : present)
+            AppTestEnvironment::writeFile(downloads() + "/" + name, "the user's own file");
+
+        // The user's file is checked first, refused for want of a signature, and the retry offered.
+        DialogDownloadMessageBox dialog(nullptr, QUrl(url(QStringLiteral("/rel/") + c.name)), QUrl(url(c.alternate)));
+        dialog.show();
+        ASSERT_TRUE(waitFor([&] { return dialog.form()->btnRefresh->isVisible(); })) << label;
+        QTest::mouseClick(dialog.form()->btnRefresh, Qt::LeftButton);
+        if (c.opened.isEmpty()) {
+            ASSERT_TRUE(waitFor([&] { return dialog.form()->btnRefresh->isVisible(); })) << label;
+            EXPECT_TRUE(opened().isEmpty()) << label;
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !opened().isEmpty(); })) << label;
+            EXPECT_EQ(opened(), QStringList({downloads() + "/" + c.opened})) << label;
+            EXPECT_EQ(AppTestEnvironment::readFile(downloads() + "/" + c.opened), kInstaller) << label;
+        }
+        EXPECT_EQ(AppTestEnvironment::readFile(users), QByteArray("the user's own file")) << label;
+        QStringList expected{"config/Brevant Nova/common_setting"};
+        for (const QString& file : c.files)
+            expected << "home/Downloads/" + file;
+        EXPECT_EQ(filesBelow(env.root()), expected) << label << ": nothing else, nowhere else";
+    }
+}
+
 TEST_F(UpdateDownloadTest, ClosingMidDownloadDeletesThePartialFile)
 {
     server.hang("GET", "/rel/slow.run");
     auto* dialog = new DialogDownloadMessageBox(nullptr, QUrl(url("/rel/slow.run")), QUrl(url("/alt/slow.run")));
     dialog->show();
     ASSERT_TRUE(waitForRequests(1));
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(downloads() + "/slow.run"); }));
+    ASSERT_TRUE(waitFor([&] { return !filesBelow(downloads()).isEmpty(); }));
     QTest::mouseClick(dialog->form()->btnClose, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_FALSE(QFile::exists(downloads() + "/slow.run"));
+    EXPECT_EQ(filesBelow(downloads()), QStringList());
     delete dialog;
     QTest::qWait(200);
     EXPECT_TRUE(opened().isEmpty());
