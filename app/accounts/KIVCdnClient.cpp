@@ -15,12 +15,26 @@ KivoBrowserOpener& browserOpener()
     return opener;
 }
 
+// Drops what an oversized reply holds and reports it as a failed transfer.
+KIVCdnReplyResult abortOversized(QNetworkReply* reply)
+{
+    qWarning() << "platform reply over" << kKivCdnMaxReplyBytes << "bytes, aborted";
+    reply->abort();
+    KIVCdnReplyResult result;
+    result.outcome = KIVCdnReplyResult::NetworkError;
+    result.error = QNetworkReply::UnknownContentError;
+    result.tooLarge = true;
+    return result;
+}
+
 } // namespace
 
 QString KIVCdnReplyResult::errorName() const
 {
     if (outcome == TimedOut)
         return QStringLiteral("TimedOut");
+    if (tooLarge)
+        return QStringLiteral("ReplyTooLarge");
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 }
 
@@ -40,21 +54,32 @@ bool KIVCdnClient::openInBrowser(const QUrl& url)
 KIVCdnReplyResult KIVCdnClient::waitForReply(QNetworkReply* reply, int timeoutMs)
 {
     KIVCdnReplyResult result;
+    bool oversized = false;
     if (!reply->isFinished()) {
         QTimer timer;
         timer.setSingleShot(true);
         QEventLoop loop;
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         const auto finished = QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        // The announced length or the bytes so far: either over the cap ends the wait at once.
+        const auto overCap = [&](qint64 received, qint64 total) {
+            oversized = received > kKivCdnMaxReplyBytes || total > kKivCdnMaxReplyBytes;
+            if (oversized)
+                loop.quit();
+        };
+        const auto progress = QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, overCap);
         timer.start(timeoutMs);
         loop.exec();
-        if (!timer.isActive()) {
+        QObject::disconnect(progress);
+        if (!timer.isActive() && !oversized) {
             QObject::disconnect(finished);
             reply->abort();
             return result;
         }
         timer.stop();
     }
+    if (oversized || reply->bytesAvailable() > kKivCdnMaxReplyBytes)
+        return abortOversized(reply);
     result.error = reply->error();
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.outcome = result.error == QNetworkReply::NoError ? KIVCdnReplyResult::Finished

@@ -13,13 +13,17 @@
 
 class QNetworkReply;
 
+// The most a platform's reply may carry; a longer one is aborted before it is read whole.
+inline constexpr qint64 kKivCdnMaxReplyBytes = 1024 * 1024;
+
 // How one request ended: finished (with its HTTP status, or a network error) or timed out and
-// aborted.
+// aborted. A reply over the size cap is aborted and counts as a network error.
 struct KIVCdnReplyResult {
     enum Outcome { Finished, NetworkError, TimedOut };
     Outcome outcome = TimedOut;
     int status = 0;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    bool tooLarge = false;
 
     bool isSuccess() const { return outcome == Finished && status >= 200 && status <= 299; }
     // The error's enumerator name, for log lines.
@@ -42,7 +46,8 @@ public:
     static void setBrowserOpener(KivoBrowserOpener opener);
     static bool openInBrowser(const QUrl& url);
 
-    // Waits for reply in a nested event loop for at most timeoutMs; a late reply is aborted.
+    // Waits for reply in a nested event loop for at most timeoutMs; a late reply, or one longer
+    // than kKivCdnMaxReplyBytes, is aborted.
     static KIVCdnReplyResult waitForReply(QNetworkReply* reply, int timeoutMs);
 
 protected:

@@ -117,6 +117,33 @@ TEST_F(TwitchClientTest, SignsInAndReadsUserAndKeyWithItsHeaders)
     EXPECT_TRUE(client.accessToken.isEmpty()) << "a refused user request signs out";
 }
 
+TEST_F(TwitchClientTest, AReplyOverTheSizeCapFailsAndNothingOfItIsKept)
+{
+    const auto keyReply = [](qint64 keyLength) {
+        return R"({"data":[{"stream_key":")" + QByteArray(keyLength, 'k') + R"("}]})";
+    };
+    const struct {
+        const char* name;
+        qint64 keyLength;
+        int expectedCode;
+    } cases[] = {
+        {"just under the cap", kKivCdnMaxReplyBytes - 64, 200},
+        {"just over the cap", kKivCdnMaxReplyBytes, 404},
+        {"several megabytes", 6 * kKivCdnMaxReplyBytes, 404},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake->route("GET", "/helix/streams/key", 200, keyReply(c.keyLength));
+        KIVCdnTwitch client;
+        int code = 0;
+        client.requestStreamkey([&](int result) { code = result; });
+        EXPECT_EQ(code, c.expectedCode);
+        EXPECT_EQ(client.lastResultCode, c.expectedCode) << "an oversized reply is aborted at once, not timed out";
+        EXPECT_EQ(client.streamKey.size(), c.expectedCode == 200 ? c.keyLength : 0);
+        EXPECT_EQ(client.getStreamKey().size(), client.streamKey.size());
+    }
+}
+
 TEST_F(TwitchClientTest, AnErrorRedirectOrCancelEndsTheWaitWith404)
 {
     {

@@ -51,9 +51,9 @@ public:
     static constexpr int32_t kIllegalOperationError = 0x6e6f7065;   // 'nope'
     static constexpr uint32_t kSelectorFormat = 0x70667420;         // 'pft '
     static constexpr uint32_t kSelectorFrameRate = 0x6e667274;      // 'nfrt'
-    // Clients that connect and never leave must not grow the service without bound.
-    static constexpr size_t kMaxClients = 64;
-    // Nor may one process take every place.
+    // One process takes at most its own places; the bound on all clients, one per connection the
+    // transport admits, only keeps clients that never leave from growing the service without end.
+    static constexpr size_t kMaxClients = 512;
     static constexpr size_t kMaxClientsPerProcess = 8;
 
     explicit Assistant(unsigned int portSet);

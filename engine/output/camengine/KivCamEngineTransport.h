@@ -16,8 +16,9 @@ public:
     static constexpr unsigned int kServicePort = 1;
     static constexpr unsigned int kPortSet = 2;
     static constexpr int kReceiveBufferSize = 8192;
-    static constexpr int kMaxConnections = 64;
-    // So that one process cannot hold every place and lock the others out.
+    // Places are shared out per process; the bound on all of them only keeps the service within
+    // its descriptor table (1024 by default), so another process of the user still gets its own.
+    static constexpr int kMaxConnections = 512;
     static constexpr int kMaxConnectionsPerProcess = 8;
 
     using Demultiplexer = bool (*)(mach_msg_header_t*, mach_msg_header_t*);

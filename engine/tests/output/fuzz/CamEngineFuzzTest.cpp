@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -158,6 +159,14 @@ public:
         char reply[512];
         return ::poll(&entry, 1, 1000) == 1 && ::recv(mFd, reply, sizeof(reply), 0) > 0;
     }
+    // True when the reply to a Connect names a client port (an error reply carries no port).
+    bool granted(int timeoutMs)
+    {
+        pollfd entry{mFd, POLLIN, 0};
+        uint32_t reply[128] = {};
+        return ::poll(&entry, 1, timeoutMs) == 1 && ::recv(mFd, reply, sizeof(reply), 0) >= 40 &&
+               (reply[0] & kComplex) != 0;
+    }
 
 private:
     QByteArray mPath;
@@ -286,6 +295,100 @@ TEST(CamEngineFuzzTest, OneProcessHoldsAtMostEightConnections)
         transport.serveOnce(50, MessagesAndNotifications);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A forked client process: asks for `wanted` client places on connections of its own, writes how
+// many it got and holds them until the test ends it.
+class PlaceHolder {
+public:
+    PlaceHolder(const QString& path, int wanted)
+    {
+        int report[2];
+        if (::pipe(report) != 0)
+            return;
+        mPid = fork();
+        if (mPid == 0) {
+            ::close(report[0]);
+            holdPlaces(path, wanted, report[1]);
+        }
+        ::close(report[1]);
+        mReport = report[0];
+    }
+    ~PlaceHolder()
+    {
+        if (mPid > 0) {
+            ::kill(mPid, SIGTERM);
+            ::waitpid(mPid, nullptr, 0);
+            releasePlaces(mPid);
+        }
+        ::close(mReport);
+    }
+    PlaceHolder(const PlaceHolder&) = delete;
+    PlaceHolder& operator=(const PlaceHolder&) = delete;
+
+    // Serves the transport until the process reports; -1 when it never does.
+    int granted(KivCamEngineTransport& transport)
+    {
+        for (int round = 0; mPid > 0 && round < 1200; ++round) {
+            transport.serveOnce(20, MessagesAndNotifications);
+            pollfd entry{mReport, POLLIN, 0};
+            unsigned char count = 0;
+            if (::poll(&entry, 1, 0) == 1)
+                return ::read(mReport, &count, 1) == 1 ? count : -1;
+        }
+        return -1;
+    }
+
+private:
+    // The bridge outlives the test: a later process given the same number must start with none.
+    static void releasePlaces(pid_t pid)
+    {
+        auto& assistant = fuzzAssistant();
+        std::vector<unsigned int> clients;
+        assistant.GetClients(clients);
+        for (unsigned int port : clients) {
+            int owner = 0;
+            if (assistant.GetProcessId(port, owner) && owner == pid)
+                assistant.Disconnect(port);
+        }
+    }
+
+    [[noreturn]] static void holdPlaces(const QString& path, int wanted, int report)
+    {
+        const QByteArray connect = seedRequests()[0];
+        std::vector<std::unique_ptr<ServiceSocket>> places;
+        for (int i = 0; i < wanted; ++i) {
+            places.push_back(std::make_unique<ServiceSocket>(path));
+            places.back()->send(connect);
+        }
+        unsigned char count = 0;
+        for (const auto& place : places)
+            count += place->granted(10000) ? 1 : 0;
+        if (::write(report, &count, 1) == 1)
+            ::pause();
+        _exit(0);
+    }
+
+    pid_t mPid = -1;
+    int mReport = -1;
+};
+
+// Nine processes of one user holding all their places still leave one for a tenth, and that one,
+// too, gets no more than its own.
+TEST(CamEngineFuzzTest, ProcessesHoldingTheirPlacesLeaveOneForAnother)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/service");
+    KivCamEngineTransport transport;
+    ASSERT_TRUE(transport.listen(path));
+    const int perProcess = KivCamEngineTransport::kMaxConnectionsPerProcess;
+    std::vector<std::unique_ptr<PlaceHolder>> holders;
+    for (int i = 0; i < 9; ++i) {
+        holders.push_back(std::make_unique<PlaceHolder>(path, perProcess));
+        EXPECT_EQ(holders.back()->granted(transport), perProcess) << "process " << i;
+    }
+    PlaceHolder tenth(path, perProcess + 1);
+    EXPECT_EQ(tenth.granted(transport), perProcess);
 }
 
 // The bridge's client places are shared out the same way.
