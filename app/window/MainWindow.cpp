@@ -600,8 +600,6 @@ void MainWindow::stopCaptureForQuit()
     }
     mainPage.stopPreview();
     mainPage.changeDeviceLed(KIV_DEVICE_LED_IDLE);
-    // Hot-plug reports after this would close dialogs and schedule work on a closing page.
-    mainPage.destroyDeviceMonitor();
     qDebug() << Q_FUNC_INFO << "We try to add MainPage.destroyWebEngine here";
     mainPage.destroyChatRoomSource();
     closing = true;

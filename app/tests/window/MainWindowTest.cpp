@@ -6,10 +6,7 @@
 #include "support/TestAccounts.h"
 #include "accounts/CdnStreamingManager.h"
 
-#include "device/KivGstDeviceMonitor.h"
-
 #include <QApplication>
-#include <QPointer>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGraphicsProxyWidget>
@@ -535,18 +532,6 @@ TEST_F(MainWindowTest, LeavingOrClosingWhileRecordingAsksAndCancelKeepsRecording
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isClosing());
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_RECORD);
-}
-
-// A closed window hears no more hot-plug: the engine's device monitor goes with the close.
-TEST_F(MainWindowTest, ClosingTakesTheDeviceMonitorDown)
-{
-    setCommon("is_first_run", false);
-    auto window = startedWindow();
-    QPointer<KivGstDeviceMonitor> monitor = KivGstDeviceMonitor::instance();
-    ASSERT_FALSE(monitor.isNull());
-    EXPECT_TRUE(window->close());
-    EXPECT_TRUE(window->isClosing());
-    EXPECT_TRUE(monitor.isNull());
 }
 
 // Signing an account out takes it off the capture page's list and stores the first entry as the
