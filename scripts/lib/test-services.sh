@@ -12,7 +12,12 @@ kiv_add_test_sink() {
 kiv_start_pulseaudio() {
   command -v pulseaudio >/dev/null || return 0
   if ! pactl info >/dev/null 2>&1; then
-    pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false >/dev/null 2>&1 || {
+    # A server of the run's own, with a state folder of its own and only the modules the tests
+    # use: the default script's stream-restore module would give each test's streams the volume
+    # and mute that an earlier run's streams of the same name left in the user's state.
+    KIV_PULSE_STATE=$(mktemp -d)
+    PULSE_STATE_PATH="$KIV_PULSE_STATE" pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false -n \
+      --load=module-native-protocol-unix --load=module-always-sink >/dev/null 2>&1 || {
       echo "PulseAudio did not start; audio tests will skip" >&2
       return 0
     }
@@ -29,6 +34,7 @@ kiv_start_test_services() {
 kiv_stop_test_services() {
   if [ "${KIV_STARTED_PULSE:-0}" = 1 ]; then
     pulseaudio --kill >/dev/null 2>&1 || true
+    rm -rf "${KIV_PULSE_STATE:-}"
   elif [ -n "${KIV_TEST_SINK_MODULE:-}" ]; then
     pactl unload-module "$KIV_TEST_SINK_MODULE" >/dev/null 2>&1 || true
   fi
