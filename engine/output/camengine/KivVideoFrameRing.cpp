@@ -10,13 +10,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace CMIO::DPA::KIVVideo {
 
 KivVideoFrameRing::~KivVideoFrameRing()
 {
-    unmap();
     if (mFd >= 0) {
         ::close(mFd);
         shm_unlink(mName.toUtf8().constData());
@@ -59,71 +59,77 @@ bool KivVideoFrameRing::create(size_t slotSize)
     mFd = shm_open(mName.toUtf8().constData(), O_CREAT | O_EXCL | O_RDWR, 0600);
     if (mFd < 0)
         return false;
-    return map(slotSize);
+    return resize(slotSize);
 }
 
-// A reader that truncated the object would turn the next write into SIGBUS: its ring is let go
-// (that reader is lost) and a fresh one takes the name for the others.
+// A reader that truncated the object loses its ring (it may also have been cut for the others):
+// a fresh one takes the name. The writes below never touch a mapping, so a cut that comes after
+// this check costs no SIGBUS: the write grows the object again.
 bool KivVideoFrameRing::replaceIfShrunk()
 {
     struct stat info {};
-    if (::fstat(mFd, &info) == 0 && static_cast<uint64_t>(info.st_size) >= mMappedSize)
+    if (::fstat(mFd, &info) == 0 && static_cast<uint64_t>(info.st_size) >= mSize)
         return true;
     qWarning() << "frame ring" << mName << "was shrunk by a reader; it is made anew";
-    unmap();
     ::close(mFd);
     mFd = -1;
     return create(mSlotSize);
 }
 
-bool KivVideoFrameRing::map(size_t slotSize)
+bool KivVideoFrameRing::resize(size_t slotSize)
 {
-    unmap();
     const size_t total = sizeof(Header) + slotSize * kSlotCount;
     if (ftruncate(mFd, static_cast<off_t>(total)) != 0)
         return false;
-    void* memory = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED, mFd, 0);
-    if (memory == MAP_FAILED)
-        return false;
-    mMemory = memory;
-    mMappedSize = total;
+    mSize = total;
     mSlotSize = slotSize;
-    publishHeader();
+    return publishHeader();
+}
+
+// Through the descriptor, never through a mapping that a reader can cut short under us.
+bool KivVideoFrameRing::writeAt(size_t offset, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(mFd, bytes, size, static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        offset += static_cast<size_t>(written);
+        size -= static_cast<size_t>(written);
+    }
     return true;
 }
 
-void KivVideoFrameRing::unmap()
+// The sequence goes last, so that a reader that sees it finds the frame and its size in place.
+bool KivVideoFrameRing::publishHeader()
 {
-    if (mMemory)
-        munmap(mMemory, mMappedSize);
-    mMemory = nullptr;
-    mMappedSize = 0;
-}
-
-void KivVideoFrameRing::publishHeader()
-{
-    auto* header = static_cast<Header*>(mMemory);
-    header->magic = kMagic;
-    header->slotCount = kSlotCount;
-    header->slotSize = mSlotSize;
-    __atomic_store_n(&header->sequence, mSequence, __ATOMIC_RELEASE);
+    struct {
+        uint32_t magic;
+        uint32_t slotCount;
+        uint64_t slotSize;
+        uint64_t sequence;
+    } head{kMagic, kSlotCount, mSlotSize, mSequence};
+    static_assert(sizeof(head) == offsetof(Header, frameSize));
+    return writeAt(0, &head, sizeof(head));
 }
 
 bool KivVideoFrameRing::push(const void* data, size_t size)
 {
-    if (!mMemory || !replaceIfShrunk())
+    if (mFd < 0 || !replaceIfShrunk())
         return false;
-    if (size > mSlotSize && !map(size))
+    if (size > mSlotSize && !resize(size))
         return false;
     const uint64_t slot = mSequence % kSlotCount;
     const size_t offset = sizeof(Header) + slot * mSlotSize;
-    if (offset + size > mMappedSize)
+    const uint64_t frameSize = size;
+    const size_t sizeOffset = offsetof(Header, frameSize) + slot * sizeof(uint64_t);
+    if (!writeAt(offset, data, size) || !writeAt(sizeOffset, &frameSize, sizeof(frameSize)))
         return false;
-    std::memcpy(static_cast<unsigned char*>(mMemory) + offset, data, size);
-    static_cast<Header*>(mMemory)->frameSize[slot] = size;
     ++mSequence;
-    publishHeader();
-    return true;
+    return publishHeader();
 }
 
 uint64_t KivVideoFrameRing::sequence() const

@@ -7,8 +7,8 @@
 
 namespace CMIO::DPA::KIVVideo {
 
-// A POSIX shared-memory ring of video frames for one virtual device. The engine writes, the
-// camera clients map the same name read-only and follow the sequence number.
+// A POSIX shared-memory ring of video frames for one virtual device. The engine writes through
+// the descriptor, the camera clients map the same name read-only and follow the sequence number.
 class KivVideoFrameRing {
 public:
     static constexpr uint32_t kMagic = 0x4b495652; // 'KIVR'
@@ -42,9 +42,9 @@ public:
 private:
     bool create(size_t slotSize);
     bool replaceIfShrunk();
-    bool map(size_t slotSize);
-    void unmap();
-    void publishHeader();
+    bool resize(size_t slotSize);
+    bool writeAt(size_t offset, const void* data, size_t size);
+    bool publishHeader();
 
     QString mName;
     // The writer's own copies of the layout: readers can write the shared header, so it is
@@ -52,8 +52,8 @@ private:
     size_t mSlotSize = 0;
     uint64_t mSequence = 0;
     int mFd = -1;
-    void* mMemory = nullptr;
-    size_t mMappedSize = 0;
+    // The object's size as this writer last set it.
+    size_t mSize = 0;
 };
 
 } // namespace CMIO::DPA::KIVVideo

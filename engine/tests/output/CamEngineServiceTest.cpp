@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <vector>
 
 using ZuririVEV::VideoProperty;
 using ZuririVEV::CamEngine::DeviceManager;
@@ -592,4 +594,50 @@ TEST(CamEngineInterfaceTest, AReaderTruncatingTheRingEndsOnlyThatReader)
     EXPECT_EQ(static_cast<const char*>(memory)[sizeof(Ring::Header) + first.size() + 5], '\x22');
     munmap(memory, total);
     ::close(fd);
+}
+
+// A reader of the same user that cuts the ring short over and over, from a process of its own,
+// while frames of every size are written: the writer lives on and every push lands.
+TEST(CamEngineInterfaceTest, AReaderTruncatingInALoopNeverStopsTheWriter)
+{
+    using Ring = CMIO::DPA::KIVVideo::KivVideoFrameRing;
+    Ring ring;
+    ASSERT_TRUE(ring.open(515151));
+    const std::string name = ring.name().toStdString();
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        // The reader ends with the writer, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int fd = shm_open(name.c_str(), O_RDWR, 0);
+        const char ready = fd >= 0 ? 'y' : 'n';
+        (void)!write(started[1], &ready, 1);
+        for (;;) {
+            const int current = shm_open(name.c_str(), O_RDWR, 0);
+            if (current >= 0) {
+                (void)!ftruncate(current, 0);
+                ::close(current);
+            }
+            (void)!ftruncate(fd, 0);
+        }
+    }
+    char ready = 0;
+    ASSERT_EQ(read(started[0], &ready, 1), 1);
+    EXPECT_EQ(ready, 'y');
+    ::close(started[0]);
+    ::close(started[1]);
+
+    int landed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const size_t size = 4096 + size_t(round % 7) * 65536;
+        const std::vector<char> frame(size, static_cast<char>(round));
+        landed += ring.push(frame.data(), size) ? 1 : 0;
+    }
+    ::kill(reader, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_EQ(landed, 3000);
+    EXPECT_EQ(ring.sequence(), 3000u);
 }
