@@ -1,6 +1,7 @@
 // Microphones on the canvas, from a sound server of the test's own to what the outputs hold: the
 // sine inputs of the server hand their sound over two seconds at a time, as some virtual and
 // network inputs do, and the recordings, the stream and the monitor must hold all of it.
+#include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
 #include "PulseTestServer.h"
@@ -217,18 +218,20 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn
                      [&](int id) { errors += id == input->getId() ? 1 : 0; }, Qt::DirectConnection);
     const int sink = record(FILE_FORMAT_MKV, "restart.mkv");
     ASSERT_GE(sink, 0);
-    let(3000);
+    // Three seconds of pictures before the loss and four after it, counted as they reach the sink.
+    KivTestSinkCount sent(graph().getPipeline(), sink);
+    ASSERT_TRUE(sent.waitFor(3 * 30));
     server->stop();
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return errors == 1; }, 10000));
     EXPECT_TRUE(KivTestEngine::logText().contains("the sound server of"));
-    let(4000);
+    ASSERT_TRUE(sent.waitForMore(4 * 30));
     ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
     EXPECT_EQ(errors, 1);
 
-    // About seven seconds went to the recording, four of them after the loss.
+    // The recording holds the pictures it was given, before and after the loss.
     const ProbedMedia file = probeMedia(dir.filePath("restart.mkv"));
     ASSERT_TRUE(file.ok);
-    EXPECT_GT(file.duration, 5.5);
+    EXPECT_GT(file.duration, sent.seconds() - 0.5);
     const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(dir.filePath("restart.mkv")));
     ASSERT_GE(levels.size(), 45) << SoundMeasure::profile(levels, kToneDb).toStdString();
     const QList<double> before = levels.mid(2, 15);
