@@ -175,7 +175,9 @@ const char* KivGstGraphTees::buildAudioDrain()
     audioFakeSink = GraphHelper::addElementToPipeline(pipeline, "fakesink", nullptr);
     if (!audioFakeSink)
         return "failed to create fakesink element";
-    g_object_set(audioFakeSink, "sync", FALSE, nullptr);
+    // It joins a running graph when the last encoder of the sound goes: a sink that waited for
+    // its first buffer there would take the whole graph out of PLAYING until that buffer came.
+    g_object_set(audioFakeSink, "sync", FALSE, "async", FALSE, nullptr);
     if (!gst_element_link(audioFakeQueue, audioFakeSink))
         return "failed to link to fakesink element";
     if (!linkNewTeePad(audioTee, audioFakeQueue))

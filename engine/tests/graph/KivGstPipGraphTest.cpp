@@ -730,7 +730,7 @@ TEST_F(PipGraphTest, LiveChromaKeyRunsOnASystemCanvas)
     CanvasGraph& graph = running.graph;
     EXPECT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
     Recording recording(graph, dir.filePath("keyed.mp4"), QSize(640, 360));
-    ASSERT_GE(recording.sinkId, 0);
+    ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(6000).toStdString();
     ZuririVEV::KivGstBgRemovalChromaKeyParam key;
     ZuririVEV::KivGstBgRemovalTransparencyEffect transparency;
     key.setEffect(&transparency);
