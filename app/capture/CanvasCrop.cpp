@@ -98,9 +98,7 @@ void CanvasPointer::cropReleased(AVSource source, int index, QRect border)
     const QRect crop = getCropBorderRect();
     bool applied = false;
     if (crop != QRect() && cutSource(source, crop, border)) {
-        m_host.scene().records()[index] = source;
-        m_host.applySourceEdit(source);
-        m_host.saveScene();
+        m_host.scene().place(index, source);
         m_host.setCurrentSource(source);
         applied = true;
     }

@@ -248,9 +248,7 @@ void CanvasPointer::mouseReleased(QMouseEvent*)
     source.y = border.top();
     source.width = border.right() - border.left() + 1;
     source.height = border.bottom() - border.top() + 1;
-    m_host.scene().records()[index] = source;
-    m_host.applySourceEdit(source);
-    m_host.saveScene();
+    m_host.scene().place(index, source);
     m_host.setCurrentSource(source);
     endGesture();
 }

@@ -14,7 +14,7 @@ class QWidget;
 class WidgetVideo;
 
 // What the canvas pointer handling needs of the page that owns it: its widgets, its modes and
-// the two operations that reach the graph and the stored scene.
+// the scene whose operations reach the graph and the stored scene.
 class CanvasPointerHost {
 public:
     enum SourceButton { EFFECT_BUTTON, EDIT_BUTTON, DELETE_BUTTON };
@@ -35,9 +35,6 @@ public:
     virtual bool isFullWindow() = 0;
     // A pointer move over the full-screen preview shows the pointer and restarts its hiding.
     virtual void restartCursorHiding() = 0;
-    // Moves, scales or cuts the source in the running graph.
-    virtual void applySourceEdit(AVSource& source) = 0;
-    virtual void saveScene() = 0;
     // The engine's picture size of a source; 0 x 0 when the engine does not know it.
     virtual QSize nativeSourceSize(int sourceId) = 0;
     virtual bool sourceAvailable(AVSource& source) = 0;

@@ -107,6 +107,19 @@ bool CaptureScene::move(int index, const QRect& rect)
     return sendPlacement(record);
 }
 
+bool CaptureScene::place(int index, const AVSource& record)
+{
+    if (index < 0 || index >= m_records.size()) {
+        qWarning() << Q_FUNC_INFO << "no record at" << index;
+        return false;
+    }
+    m_records[index] = record;
+    sendPlacement(record);
+    if (m_store)
+        m_store();
+    return true;
+}
+
 bool CaptureScene::sendPlacement(const AVSource& record)
 {
     KivMediaGraph* graph = m_graph();

@@ -22,8 +22,11 @@ class CaptureScene {
 public:
     // The page's current graph; null while none exists.
     using GraphAccess = std::function<KivMediaGraph*()>;
+    // Writes the records to the stored scene of the page's preview mode.
+    using Store = std::function<void()>;
 
     CaptureScene(AVSourceController* file, GraphAccess graph);
+    void setStore(Store store) { m_store = std::move(store); }
 
     // ---- Records
     // The page's working list of records; placements reach the graph only through this object.
@@ -45,6 +48,9 @@ public:
     // ---- Placement
     // Moves and sizes a record; its whole placement goes to the graph in one call.
     bool move(int index, const QRect& rect);
+    // A record moved, sized or cut by the user: it takes the record's place, its placement goes
+    // to the graph and the scene is stored, once. False when no record is at the index.
+    bool place(int index, const AVSource& record);
     // Sends the record's placement, one call, and its keying only when that changed.
     bool sendPlacement(const AVSource& record);
     // Sends the record's keying, on or off, when it differs from what the graph was last sent.
@@ -81,6 +87,7 @@ private:
 
     AVSourceController* m_file;
     GraphAccess m_graph;
+    Store m_store;
     QList<AVSource> m_records;
     QHash<int, KivGstOverlayParam> m_placements;
     QHash<int, Keying> m_keying;

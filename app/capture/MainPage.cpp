@@ -81,6 +81,7 @@ MainPage::MainPage()
     m_chatRoom = std::make_unique<ChatRoomBillboardSource>([this] { return updateRestreamToken(); });
     m_sceneStoreHost = makeSceneStoreHost();
     m_sceneStore = std::make_unique<SceneStore>(*m_sceneStoreHost);
+    m_scene->setStore([this] { m_sceneStore->save(); });
     m_layout = std::make_unique<PageLayout>();
     m_reactionPorts = std::make_unique<ReactionPorts>(*this);
     m_graphStatus = std::make_unique<GraphStatusReactions>(*m_reactionPorts, *m_scene, [this] { return m_graph; });

@@ -44,8 +44,6 @@ public:
         QApplication::restoreOverrideCursor();
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
-    void applySourceEdit(AVSource& source) override { m_page.placeSource(source); }
-    void saveScene() override { m_page.saveAVSources(); }
     QSize nativeSourceSize(int sourceId) override
     {
         KivGstSourceInfo info;

@@ -72,7 +72,8 @@ void SceneStore::save()
         qCritical() << Q_FUNC_INFO << "not preview mode";
         return;
     }
-    if (mode == PREVIEW_MODE_MULTIPLE) {
+    // The canvas size shares the scene's file: written only when it changed, the file is written once.
+    if (mode == PREVIEW_MODE_MULTIPLE && storedCanvasSize() != m_host.canvasSize()) {
         QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
         settings.setValue(QLatin1String(kCanvasResolutionKey), m_host.canvasSize());
     }

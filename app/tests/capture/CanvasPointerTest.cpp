@@ -20,7 +20,7 @@ namespace {
 const QSize kPointerCanvas(1920, 1080);
 
 // A page around a real preview surface on the X server: the list of sources with its rows, the
-// three source buttons, and a graph stand-in that records every edit and save.
+// three source buttons, and a scene whose stores are counted with the record each one stored.
 class CanvasPage : public CanvasPointerHost {
 public:
     QWidget window;
@@ -56,6 +56,11 @@ public:
         QObject::connect(video, &WidgetVideo::mousePressedEvent, [this](QMouseEvent* e) { pointer.mousePressed(e); });
         QObject::connect(video, &WidgetVideo::mouseMovedEvent, [this](QMouseEvent* e) { pointer.mouseMoved(e); });
         QObject::connect(video, &WidgetVideo::mouseReleasedEvent, [this](QMouseEvent* e) { pointer.mouseReleased(e); });
+        // Each store of the scene keeps the selected record as it was stored.
+        sceneOfPage.setStore([this] {
+            ++saves;
+            edits.append(sources.value(pointer.findSrcIndexByListIndex(pointer.getSeletectedIndexOfSourceListWidget())));
+        });
     }
 
     // Rows carry id and creation time; the last source of the list is the first row.
@@ -99,8 +104,6 @@ public:
     bool isChangingState() override { return changing; }
     bool isFullWindow() override { return fullWindow; }
     void restartCursorHiding() override { ++cursorRestarts; }
-    void applySourceEdit(AVSource& source) override { edits.append(source); }
-    void saveScene() override { ++saves; }
     QSize nativeSourceSize(int id) override { return nativeSizes.count(id) ? nativeSizes[id] : QSize(); }
     bool sourceAvailable(AVSource&) override { return available; }
     bool isMakerVideoDevice(const QString& id) override { return id == QLatin1String("maker"); }

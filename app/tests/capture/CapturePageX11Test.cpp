@@ -8,6 +8,7 @@
 #include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "support/AppTestEnvironment.h"
+#include "support/FileWrites.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
 
 #include "KivTestEngine.h"
@@ -314,6 +315,45 @@ TEST_F(CapturePageX11Test, ThePointerSelectsMovesAndResizesATextOverTheRunningPr
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }, 5000))
             << way << ": " << window->geometry().x() << "," << window->geometry().y() << " "
             << window->geometry().width() << "x" << window->geometry().height();
+    }
+    page->stopPreview();
+}
+
+// Each gesture on the preview, a move and a resize, is written to the scene file once, at the
+// release, and the file holds the new place.
+TEST_F(CapturePageX11Test, EachDragInThePreviewWritesTheSceneFileOnce)
+{
+    startCanvas();
+    addText(QRect(100, 100, 400, 200));
+    const AVSource text = storedText(*access);
+    const QPoint middle = onScreen(video, QPoint(text.x + text.width / 2, text.y + text.height / 2));
+    ASSERT_TRUE(clickAt(middle));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !video->getBorderRect().isNull(); }, 5000))
+        << "a click on the preview selected nothing";
+    FileWrites writes(MainWindow::getCommonSettingsFilePath());
+    ASSERT_TRUE(writes.watching());
+
+    struct Gesture {
+        const char* name;
+        QPoint from;
+        QPoint by;
+        std::function<bool(const AVSource&)> done;
+    };
+    const QPoint corner = onScreen(video, QPoint(text.x + text.width, text.y + text.height)) - QPoint(4, 4);
+    const Gesture gestures[] = {
+        {"move", middle, QPoint(200, 0), [&](const AVSource& now) { return now.x > text.x + 100; }},
+        {"resize", corner + QPoint(200, 0), QPoint(120, 60),
+         [&](const AVSource& now) { return now.width > text.width + 60; }},
+    };
+    int expected = 0;
+    for (const Gesture& gesture : gestures) {
+        ASSERT_TRUE(drag(gesture.from, gesture.from + gesture.by)) << gesture.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gesture.done(storedText(*access)); }, 5000))
+            << gesture.name << ": the scene file does not hold the new place";
+        // Whatever else the release sets off has run once the events are handled.
+        QTest::qWait(1000);
+        EXPECT_EQ(writes.count(), ++expected) << gesture.name;
+        expected = writes.count();
     }
     page->stopPreview();
 }
