@@ -1,7 +1,7 @@
 #include "capture/CanvasSettings.h"
 
 #include "accounts/CdnStreamingManager.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "media/KivMediaController.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 
@@ -16,7 +16,7 @@ constexpr int kFrameRateScale = 100;
 
 QString commonText(const char* key)
 {
-    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     return settings.value(QLatin1String(key), QString()).toString();
 }
 

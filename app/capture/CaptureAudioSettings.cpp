@@ -1,7 +1,7 @@
 #include "capture/CaptureAudioSettings.h"
 
 #include "capture/MainPage.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
 #include "ui/WidgetAudioLevel.h"
 
@@ -39,7 +39,7 @@ constexpr const char* kAudioMonitorKey = "main_monitor";
 
 QSettings audioCommonSettings()
 {
-    return QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
 }
 
 void storeAudioSetting(const char* key, const QVariant& value)

@@ -2,7 +2,7 @@
 #include "capture/CaptureDeviceList.h"
 
 #include "capture/CaptureScene.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "media/KivMediaController.h"
 #include "settings/RecordSettingManager.h"
@@ -46,7 +46,7 @@ const char* const kListMultipleRecordDevice = "DeviceMulti";
 
 void setCurrentRecordDevice(const QString& id)
 {
-    QSettings recordSettings(MainWindow::getRecordSettingsFilePath(), QSettings::NativeFormat);
+    QSettings recordSettings(BREvantNova::getRecordSettingsFilePath(), QSettings::NativeFormat);
     recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
 }
 
@@ -226,7 +226,7 @@ void CaptureDeviceList::refuseOccupiedDevice(const QString& deviceId)
     current.deviceId = deviceId;
     current.masterDeviceId = m_devices.getVideoDeviceById(deviceId).masterId;
     m_host.setCurrentSource(current);
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QLatin1String(kListSingleDeviceKey), deviceId);
     m_host.isDeviceAvailable(deviceId, true);
     m_host.changeState(PREVIEW_MODE_SINGLE, m_host.lastUiState());

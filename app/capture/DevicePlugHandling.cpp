@@ -4,7 +4,7 @@
 #include "capture/CaptureScene.h"
 #include "capture/DeviceChangeIntake.h"
 #include "capture/WidgetVideo.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
@@ -61,7 +61,7 @@ void DevicePlugHandling::onDevicePlugged(const QString& masterDeviceId)
 {
     qDebug() << Q_FUNC_INFO << "entry, master device id:" << masterDeviceId << "AVSource count:"
              << m_scene.records().size();
-    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     if (settings.value(QLatin1String(kPlugDisplayModeKey), 1).toInt() == PREVIEW_MODE_SINGLE
         && m_host.uiState() == KIV_UI_STATE_DEVICE_MISSING) {
         m_host.changePreviewMode(PREVIEW_MODE_SINGLE);

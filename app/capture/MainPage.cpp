@@ -19,7 +19,8 @@
 #include "chatroom/RestreamBillboard.h"
 #include "controls/RecordStreamPanel.h"
 #include "perftest/PageMeasurement.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
+#include "capture/PageWindow.h"
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 #include "models/AVSourceController.h"
@@ -58,7 +59,7 @@ MainPage::MainPage()
     m_deviceItems.clear();
     m_mainWindow = nullptr;
     m_centralWidget = nullptr;
-    m_avSourceController = new AVSourceController(MainWindow::getCommonSettingsFilePath());
+    m_avSourceController = new AVSourceController(BREvantNova::getCommonSettingsFilePath());
     m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
     makeRecordStreamPanel();
     makeChatKeywords();
@@ -93,7 +94,7 @@ MainPage::MainPage()
     m_devicePorts = std::make_unique<DevicePorts>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
     m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);
-    m_colorRanges = std::make_unique<ColorRangeMemory>(*m_devicePorts, MainWindow::getCommonSettingsFilePath());
+    m_colorRanges = std::make_unique<ColorRangeMemory>(*m_devicePorts, BREvantNova::getCommonSettingsFilePath());
     m_signalPoll = std::make_unique<InputSignalPoll>(*m_devicePorts);
     queryAppVersion();
     requestLatestAppVersion();
@@ -122,11 +123,11 @@ MainPage::~MainPage()
     m_avSourceController = nullptr;
 }
 
-void MainPage::setMainWindow(MainWindow* window)
+void MainPage::setMainWindow(PageWindow* window)
 {
     qDebug() << Q_FUNC_INFO;
     m_mainWindow = window;
-    m_centralWidget = window ? window->centralWidget() : nullptr;
+    m_centralWidget = window ? window->centralArea() : nullptr;
     if (m_centralWidget)
         m_centralWidget->setAttribute(Qt::WA_DeleteOnClose);
 }

@@ -62,7 +62,7 @@ class SceneStore;
 class PageLayout;
 class DeviceLedControl;
 class InputSignalPoll;
-class MainWindow;
+class PageWindow;
 class PreviewModeSwitch;
 class PreviewModeSwitchHost;
 class QCloseEvent;
@@ -102,7 +102,7 @@ public:
     MainPage();
     ~MainPage() override;
 
-    void setMainWindow(MainWindow* window);
+    void setMainWindow(PageWindow* window);
     // Finds the capture page's widgets below root by object name and wires them.
     void setRootLayout(QWidget* root);
 
@@ -652,7 +652,7 @@ private:
     CaptureAudioSettings m_audio{*this, [this] { return m_graph; }};
     // The form's connections to the page, cut when the page goes.
     QList<QMetaObject::Connection> m_wireConnections;
-    MainWindow* m_mainWindow = nullptr;
+    PageWindow* m_mainWindow = nullptr;
     QWidget* m_centralWidget = nullptr;
     QWidget* m_widgetCaptureModeBar = nullptr;
     QPushButton* m_btnShowCaptureInfo = nullptr;

@@ -6,7 +6,7 @@
 #include "capture/ChatRoomBillboardSource.h"
 #include "capture/SceneSourceChanges.h"
 #include "capture/WidgetVideo.h"
-#include "window/MainWindow.h"
+#include "capture/PageWindow.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
@@ -50,7 +50,7 @@ public:
     void fitToWindow() override
     {
         if (m_page.m_mainWindow)
-            m_page.reSizeTo(m_page.m_mainWindow->width(), m_page.m_mainWindow->height());
+            m_page.reSizeTo(m_page.m_mainWindow->widget()->width(), m_page.m_mainWindow->widget()->height());
     }
     bool isWindowClosing() override { return m_page.m_mainWindow && m_page.m_mainWindow->isClosing(); }
     bool isVideoDeviceAvailable(const QString& deviceId) override

@@ -2,7 +2,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/CaptureDeviceList.h"
-#include "window/MainWindow.h"
+#include "capture/PageWindow.h"
 
 void MainPage::cleanDeviceItem()
 {

@@ -4,7 +4,7 @@
 
 #include "capture/SourceEditing.h"
 #include "capture/DevicePlugHandling.h"
-#include "window/MainWindow.h"
+#include "capture/PageWindow.h"
 
 #include <QListWidget>
 

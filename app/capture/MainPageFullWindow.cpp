@@ -6,7 +6,7 @@
 #include "capture/CanvasSettings.h"
 #include "capture/FullWindowPreview.h"
 #include "capture/WidgetVideo.h"
-#include "window/MainWindow.h"
+#include "capture/PageWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +27,7 @@ public:
     }
 
     WidgetVideo* previewSurface() override { return m_page.m_videoWidget; }
-    QWidget* mainWindow() override { return m_page.m_mainWindow; }
+    QWidget* mainWindow() override { return m_page.m_mainWindow ? m_page.m_mainWindow->widget() : nullptr; }
     QWidget* canvasWidget() override { return m_page.m_widgetCanvas; }
     QLayout* canvasLayout() override { return m_page.m_canvasLayout; }
     QListWidget* sourceList() override { return m_page.m_listWidgetAVSource; }

@@ -6,7 +6,7 @@
 #include "capture/PageLayout.h"
 #include "capture/SourceListActions.h"
 #include "capture/WidgetVideo.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogCaptureModeInfo.h"
 
@@ -49,7 +49,7 @@ void MainPage::showSourceMessage(QString text) { m_sourceList->showSourceMessage
 
 void MainPage::hideSourceMessage() { m_sourceList->hideSourceMessage(); }
 
-QString MainPage::getCommonSettingsFilePath() { return MainWindow::getCommonSettingsFilePath(); }
+QString MainPage::getCommonSettingsFilePath() { return BREvantNova::getCommonSettingsFilePath(); }
 
 void MainPage::showPopupMenuOfFullScreen(const QPoint& pos)
 {

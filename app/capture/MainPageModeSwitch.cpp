@@ -17,7 +17,7 @@ public:
     CaptureStateMachine& uiState() override { return m_page.m_uiState; }
     GraphStatusReactions& graphStatus() override { return *m_page.m_graphStatus; }
     ChatKeywordEffects& chatKeywords() override { return *m_page.m_chatKeywords; }
-    MainWindow* window() override { return m_page.m_mainWindow; }
+    PageWindow* window() override { return m_page.m_mainWindow; }
     WidgetVideo* videoWidget() override { return m_page.m_videoWidget; }
     QListWidget* deviceList() override { return m_page.m_listDevice1; }
     QListWidget* sourceList() override { return m_page.m_listWidgetAVSource; }

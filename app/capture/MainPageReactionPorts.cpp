@@ -4,7 +4,7 @@
 #include "controls/RecordStreamPanel.h"
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
-#include "window/MainWindow.h"
+#include "capture/PageWindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -104,7 +104,7 @@ void MainPage::ReactionPorts::reportGraphFailure()
 void MainPage::ReactionPorts::fitPreviewToWindow()
 {
     if (m_page.m_mainWindow)
-        m_page.resizeVideoWidget(m_page.m_mainWindow->width(), m_page.m_mainWindow->height());
+        m_page.resizeVideoWidget(m_page.m_mainWindow->widget()->width(), m_page.m_mainWindow->widget()->height());
 }
 
 // A new detection thread and worker in place of any earlier ones; each finding is connected once.
@@ -427,7 +427,7 @@ void MainPage::ReactionPorts::storeSource(const AVSource& source)
 QWidget* MainPage::ReactionPorts::tipWindow()
 {
     if (m_page.m_mainWindow)
-        return m_page.m_mainWindow;
+        return m_page.m_mainWindow->widget();
     return m_page.m_widgetCaptureModeBar ? m_page.m_widgetCaptureModeBar->window() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include "capture/WidgetVideo.h"
 #include "controls/RecordStreamPanel.h"
-#include "window/MainWindow.h"
+#include "capture/PageWindow.h"
 #include "accounts/CdnStreamingManager.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "settings/RecordSettingManager.h"

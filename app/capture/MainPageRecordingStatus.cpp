@@ -1,14 +1,14 @@
 #include "capture/MainPage.h"
 
 #include "foundation/SettingsGroupName.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 
 #include <QDebug>
 #include <QSettings>
 
 int MainPage::getRd4xHotkeyPressOnceAction(QString id)
 {
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.beginGroup(QStringLiteral("rd4x_hotkey_") + SettingsGroupName::fromDeviceId(id));
     const bool on = settings.value(QStringLiteral("Rd4xHotkeyPressOnceState"), false).toBool();
     return on ? settings.value(QStringLiteral("Rd4xHotkeyPressOnceAction"), -1).toInt() : -1;
@@ -16,7 +16,7 @@ int MainPage::getRd4xHotkeyPressOnceAction(QString id)
 
 bool MainPage::getRd4xHotkeyPressLongAction(QString id)
 {
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.beginGroup(QStringLiteral("rd4x_hotkey_") + SettingsGroupName::fromDeviceId(id));
     return settings.value(QStringLiteral("Rd4xHotkeyPressLongState"), false).toBool();
 }

@@ -4,7 +4,7 @@
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
@@ -44,7 +44,7 @@ int MainPage::deviceRowOf(const QString& id) const
 
 void MainPage::updateCurrentRecordDeviceId(const QString& id)
 {
-    QSettings recordSettings(MainWindow::getRecordSettingsFilePath(), QSettings::NativeFormat);
+    QSettings recordSettings(BREvantNova::getRecordSettingsFilePath(), QSettings::NativeFormat);
     recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
 }
 

@@ -4,7 +4,7 @@
 #include "capture/CanvasSettings.h"
 #include "capture/RunFailureNotice.h"
 #include "capture/WidgetVideo.h"
-#include "window/MainWindow.h"
+#include "capture/PageWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>
@@ -102,5 +102,5 @@ bool MainPage::waitOutput(const bool& flag)
 
 void MainPage::displayFaqMsgBoxAndCloseAP()
 {
-    RunFailureNotice::show(m_mainWindow);
+    RunFailureNotice::show(m_mainWindow ? m_mainWindow->widget() : nullptr);
 }

@@ -6,7 +6,8 @@
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
+#include "capture/PageWindow.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ void PreviewModeSwitch::changePreviewMode(PREVIEW_MODE mode)
     const PREVIEW_MODE leaving = m_page.getPreviewMode();
     hideSelectionAndMessage();
     m_page.changeState(mode, KIV_UI_STATE_CHANGING, true);
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QLatin1String(kDisplayModeKey), int(mode));
     settings.sync();
     if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_host.videoSource().deviceId.isEmpty())) {
@@ -118,7 +119,7 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToMultipleMode(bool firstR
 
 void PreviewModeSwitch::endFirstRun()
 {
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QLatin1String(kFirstRunKey), false);
     settings.sync();
 }
@@ -335,7 +336,7 @@ void PreviewModeSwitch::finishMultipleRun()
 void PreviewModeSwitch::finishPreviewModeSwitch(PREVIEW_MODE mode)
 {
     if (m_host.window())
-        m_page.reSizeTo(m_host.window()->width(), m_host.window()->height());
+        m_page.reSizeTo(m_host.window()->widget()->width(), m_host.window()->widget()->height());
     m_page.changeState(mode, KIV_UI_STATE_PREVIEW, true);
     m_page.changeDeviceLed(1);
     if (mode == PREVIEW_MODE_MULTIPLE)

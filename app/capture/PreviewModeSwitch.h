@@ -12,7 +12,7 @@ class ChatKeywordEffects;
 class GraphStatusReactions;
 class KivMediaGraph;
 class MainPage;
-class MainWindow;
+class PageWindow;
 class QListWidget;
 class QPushButton;
 class WidgetVideo;
@@ -34,7 +34,7 @@ public:
     virtual CaptureStateMachine& uiState() = 0;
     virtual GraphStatusReactions& graphStatus() = 0;
     virtual ChatKeywordEffects& chatKeywords() = 0;
-    virtual MainWindow* window() = 0;
+    virtual PageWindow* window() = 0;
     virtual WidgetVideo* videoWidget() = 0;
     virtual QListWidget* deviceList() = 0;
     virtual QListWidget* sourceList() = 0;

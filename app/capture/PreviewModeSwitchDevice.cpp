@@ -1,7 +1,7 @@
 #include "capture/PreviewModeSwitch.h"
 
 #include "capture/MainPage.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
 
 #include <QDebug>
@@ -16,7 +16,7 @@ constexpr int kSinglePreviewRunWaitMs = 10000;
 
 void writeSingleDeviceId(const QString& deviceId)
 {
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QStringLiteral("single_mode_device_id"), deviceId);
 }
 

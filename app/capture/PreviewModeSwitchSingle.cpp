@@ -3,7 +3,8 @@
 #include "capture/MainPage.h"
 #include "chatroom/ChatKeywordEffects.h"
 
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
+#include "capture/PageWindow.h"
 #include "models/AVSourceController.h"
 
 #include <QCoreApplication>
@@ -327,7 +328,7 @@ void PreviewModeSwitch::completeSingleStart(const KivGstVideoDevice& device)
     }
     qDebug() << kRestoreSwitch << "avsource count:" << m_page.scene().records().size();
     m_page.saveAVSources();
-    QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat)
+    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat)
         .setValue(QLatin1String(kSingleDeviceKey), device.id);
     KivDeviceController::COLOR_RANGE_FORMULA formula{};
     if (device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61) {

@@ -1,7 +1,7 @@
 #include "capture/RunFailureNotice.h"
 
 #include "foundation/KivTestAnswers.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -37,7 +37,7 @@ QString RunFailureNotice::text()
 void RunFailureNotice::show(QWidget* mainWindow)
 {
     qCritical() << "void MainPage::displayFaqMsgBoxAndCloseAP()" << "entry";
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(QStringLiteral("is_running_failed"), true);
     settings.sync();
     QMessageBox box(QMessageBox::Critical, QString(), text(), QMessageBox::NoButton, nullptr);

@@ -4,7 +4,7 @@
 #include "capture/CaptureScene.h"
 #include "capture/PreviewTypes.h"
 #include "foundation/KivTestAnswers.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -60,7 +60,7 @@ void SceneStore::showSceneTooLarge()
 
 QSize SceneStore::storedCanvasSize()
 {
-    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     return settings.value(QLatin1String(kCanvasResolutionKey), QSize(-1, -1)).toSize();
 }
 
@@ -74,7 +74,7 @@ void SceneStore::save()
     }
     // The canvas size shares the scene's file: written only when it changed, the file is written once.
     if (mode == PREVIEW_MODE_MULTIPLE && storedCanvasSize() != m_host.canvasSize()) {
-        QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+        QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
         settings.setValue(QLatin1String(kCanvasResolutionKey), m_host.canvasSize());
     }
     qDebug("%s save pip source, count: %d", Q_FUNC_INFO, int(m_host.scene().records().size()));

@@ -4,7 +4,6 @@
 #include "capture/MainPage.h"
 
 #include "capture/ChangingStateScope.h"
-#include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "capture/CanvasPointer.h"
 #include "capture/CaptureScene.h"
 #include "capture/WidgetVideo.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>
@@ -209,7 +209,7 @@ void SourceMenus::play()
     if (!graph || !m_host.filmState(film.srcId, state) || state == FILM_STATE_PLAYING)
         return;
     qDebug() << Q_FUNC_INFO << "play!!!";
-    const QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     const bool mainMonitor = settings.value(QStringLiteral("main_monitor"), true).toBool();
     if (mainMonitor && film.isMonitor)
         graph->addAudioMonitor(film.srcId, 0);

@@ -1,7 +1,6 @@
 #include "foundation/AppLanguage.h"
 
 #include "foundation/SettingFiles.h"
-#include "window/MainWindow.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -59,13 +58,13 @@ QString getAppLanguageFile()
 
 QString getUserLanguage()
 {
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     return settings.value(kUserLanguageKey).toString();
 }
 
 void setUserLanguage(const QString& name)
 {
-    const QString path = MainWindow::getCommonSettingsFilePath();
+    const QString path = BREvantNova::getCommonSettingsFilePath();
     protectSettingFile(path);
     QSettings settings(path, QSettings::NativeFormat);
     settings.setValue(kUserLanguageKey, name);

@@ -126,6 +126,21 @@ QString getCommonSettingsFilePath()
     return settingsFile(kCommonSetting);
 }
 
+QString getRecordSettingsFilePath()
+{
+    return settingsFile(kRecordSetting);
+}
+
+QString getStreamingSettingsFilePath()
+{
+    return settingsFile(kCdnStreaming);
+}
+
+QString getPlaybackListFilePath()
+{
+    return settingsFile(kPlaybackList);
+}
+
 QString getPostEditingSettingsFilePath()
 {
     return settingsFile(kPostEditing);

@@ -10,6 +10,9 @@ namespace BREvantNova {
 // The first application configuration location (the settings folder).
 QString getStandardPath();
 QString getCommonSettingsFilePath();
+QString getRecordSettingsFilePath();
+QString getStreamingSettingsFilePath();
+QString getPlaybackListFilePath();
 QString getPostEditingSettingsFilePath();
 QString getPerformanceTestSettingsFilePath();
 // Reset to defaults: deletes a settings file and its backup.

@@ -2,7 +2,7 @@
 #include "foundation/SettingsGroupName.h"
 
 #include "foundation/KivTestAnswers.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "settings/DialogRD47InfoDialogs.h"
 #include "settings/DialogRD47VideoSetting.h"
 #include "settings/DialogRd47AudioControl.h"
@@ -554,7 +554,7 @@ void SettingDevicePanels::loadRd47Hotkeys()
 {
     if (!cbRD47HotkeyPressOnceState || !cbRD47HotkeyPressOnceAction || !cbRD47HotkeyPressLongState)
         return;
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.beginGroup(hotkeyGroup(device.id));
     const bool once = settings.value("Rd4xHotkeyPressOnceState").toBool();
     const int action = settings.value("Rd4xHotkeyPressOnceAction").toInt();
@@ -569,7 +569,7 @@ void SettingDevicePanels::loadRd47Hotkeys()
 
 void SettingDevicePanels::storeRd47Hotkeys()
 {
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.beginGroup(hotkeyGroup(device.id));
     settings.setValue("Rd4xHotkeyPressOnceState", cbRD47HotkeyPressOnceState->isChecked());
     settings.setValue("Rd4xHotkeyPressOnceAction", cbRD47HotkeyPressOnceAction->currentData(Qt::UserRole).toInt());

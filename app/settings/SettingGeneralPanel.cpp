@@ -2,6 +2,7 @@
 
 #include "capture/MainPage.h"
 #include "foundation/KivTestAnswers.h"
+#include "foundation/SettingFiles.h"
 #include "window/MainWindow.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "models/RecordConstants.h"
@@ -60,12 +61,12 @@ QString pageText(const char* key)
 
 QVariant commonValue(const char* key, const QVariant& fallback)
 {
-    return QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
 }
 
 void writeCommon(const char* key, const QVariant& value)
 {
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     settings.setValue(key, value);
 }
 

@@ -1,7 +1,7 @@
 #include "settings/SettingRt62HdcpChoices.h"
 
 #include "device/KivGstDeviceMonitor.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -33,12 +33,12 @@ void SettingRt62HdcpChoices::start()
 
 bool SettingRt62HdcpChoices::storedChoice(const QString& deviceId)
 {
-    return QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).value(choiceKey(deviceId), true).toBool();
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(choiceKey(deviceId), true).toBool();
 }
 
 void SettingRt62HdcpChoices::storeChoice(const QString& deviceId, bool on)
 {
-    QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(choiceKey(deviceId), on);
+    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(choiceKey(deviceId), on);
 }
 
 QList<KivGstVideoDevice> SettingRt62HdcpChoices::connectedCards(KivGstDeviceMonitor* monitor)

@@ -1,7 +1,7 @@
 #include "settings/SettingRt62LightTab.h"
 
 #include "device/controllers/KivGstRT62DeviceController.h"
-#include "window/MainWindow.h"
+#include "foundation/SettingFiles.h"
 #include "settings/SettingFormLookup.h"
 
 #include <QColor>
@@ -48,12 +48,12 @@ const char* const kChosenLook = "QPushButton{background-color:#604d4d;border:1px
 
 QVariant stored(const char* key, int fallback)
 {
-    return QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
 }
 
 void store(const char* key, int value)
 {
-    QSettings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(key, value);
+    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(key, value);
 }
 
 int modeOfLed(int led)

@@ -1,6 +1,5 @@
 #include "settings/SettingsReset.h"
 
-#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
 
 #include <QDebug>
@@ -23,7 +22,7 @@ namespace SettingsReset {
 
 QStringList resetFilePaths()
 {
-    return {MainWindow::getCommonSettingsFilePath(), MainWindow::getRecordSettingsFilePath(),
+    return {BREvantNova::getCommonSettingsFilePath(), BREvantNova::getRecordSettingsFilePath(),
             BREvantNova::getPerformanceTestSettingsFilePath()};
 }
 

@@ -325,22 +325,22 @@ void MainWindow::applyPageButtonStyles(bool turning)
 
 QString MainWindow::getCommonSettingsFilePath()
 {
-    return settingsFolder() + QStringLiteral("/common_setting");
+    return BREvantNova::getCommonSettingsFilePath();
 }
 
 QString MainWindow::getRecordSettingsFilePath()
 {
-    return settingsFolder() + QStringLiteral("/record_setting");
+    return BREvantNova::getRecordSettingsFilePath();
 }
 
 QString MainWindow::getStreamingSettingsFilePath()
 {
-    return settingsFolder() + QStringLiteral("/cdn_streaming");
+    return BREvantNova::getStreamingSettingsFilePath();
 }
 
 QString MainWindow::getPlaybackListFilePath()
 {
-    return settingsFolder() + QStringLiteral("/playback_list");
+    return BREvantNova::getPlaybackListFilePath();
 }
 
 QString MainWindow::getLogLevelFilePath()

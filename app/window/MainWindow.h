@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/MainPage.h"
+#include "capture/PageWindow.h"
 #include "settings/SettingPage.h"
 #include "settings/SettingRt62HdcpChoices.h"
 #include "library/SharePage.h"
@@ -18,7 +19,7 @@ class UserExperienceCollection;
 
 // The application's one top-level window: the capture, library and settings pages, the page dial
 // between them, the start sequence after the first show and the questions before quitting.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public PageWindow {
     Q_OBJECT
 
 public:
@@ -36,12 +37,14 @@ public:
     void executePerformanceTest();
     void removeMainPageCdnItem(int index);
     void addMainPageCdnItem(QString name);
-    void updateAppUpgardeBtnState();
-    UserExperienceCollection* getUec() const { return uec.get(); }
+    void updateAppUpgardeBtnState() override;
+    UserExperienceCollection* getUec() const override { return uec.get(); }
     // The usage-data consent of the settings page: stored, and a withdrawal drops the collector.
     void setUserExperience(bool consent);
-    bool isStarting() const { return starting; }
-    bool isClosing() const { return closing; }
+    bool isStarting() const override { return starting; }
+    bool isClosing() const override { return closing; }
+    QWidget* widget() override { return this; }
+    QWidget* centralArea() const override { return centralWidget(); }
     // Stops what the capture page runs, once, whether the window was closed or the run was ended
     // from outside (a termination signal): no streaming thread may outlive the window's close.
     void stopCaptureForQuit();
