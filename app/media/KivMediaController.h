@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CaptureOutputs.h"
+#include "media/CaptureOutputs.h"
 #include "devices/KivDeviceManager.h"
 #include "models/AVSource.h"
 #include "models/QualityInfo.h"

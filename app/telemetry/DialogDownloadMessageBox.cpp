@@ -4,7 +4,7 @@
 #include "telemetry/InstallerSignature.h"
 #include "telemetry/SoftwareDownloadManager.h"
 #include "telemetry/SystemOpener.h"
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "foundation/ApplicationLog.h"
 #include "telemetry/SystemProfiler.h"
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 
 #include <QComboBox>
 #include <QDebug>

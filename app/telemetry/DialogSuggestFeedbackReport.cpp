@@ -1,7 +1,7 @@
 #include "telemetry/DialogSuggestFeedback.h"
 
 #include "graph/KivGstStreamCore.h"
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "telemetry/MeasurementProtocol.h"
 
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

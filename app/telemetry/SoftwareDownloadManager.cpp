@@ -1,6 +1,6 @@
 #include "telemetry/SoftwareDownloadManager.h"
 
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 
 #include <QDebug>
 #include <QDir>

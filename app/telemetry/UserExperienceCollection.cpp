@@ -2,7 +2,7 @@
 
 #include "telemetry/MeasurementProtocol.h"
 #include "telemetry/SystemProfiler.h"
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 #include "ui/KivFontFit.h"
 #include "ui_DialogEndUserLicenseAgreement.h"
 

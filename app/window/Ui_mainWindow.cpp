@@ -1,6 +1,6 @@
 #include "window/Ui_mainWindow.h"
 
-#include "foundation/KivUiLoader.h"
+#include "ui/KivUiLoader.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 
 #include <QCoreApplication>

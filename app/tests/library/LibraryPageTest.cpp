@@ -1,4 +1,4 @@
-#include "foundation/KivUiLoader.h"
+#include "ui/KivUiLoader.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
 #include "library/PlaybackListManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KivUiLoader.h"
+#include "ui/KivUiLoader.h"
 #include "settings/SettingPage.h"
 #include "support/AppTestEnvironment.h"
 

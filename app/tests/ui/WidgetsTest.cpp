@@ -1,4 +1,4 @@
-#include "foundation/KivUiLoader.h"
+#include "ui/KivUiLoader.h"
 #include "ui/CircularProgressbar.h"
 #include "ui/DeferredPolish.h"
 #include "ui/ClickableLabel.h"

@@ -1,4 +1,4 @@
-#include "controls/CaptureOutputs.h"
+#include "media/CaptureOutputs.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "foundation/SettingFiles.h"

@@ -1,4 +1,4 @@
-#include "telemetry/TelemetrySettings.h"
+#include "foundation/TelemetrySettings.h"
 
 #include "foundation/SettingFiles.h"
 

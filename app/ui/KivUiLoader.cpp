@@ -1,4 +1,4 @@
-#include "foundation/KivUiLoader.h"
+#include "ui/KivUiLoader.h"
 
 #include "ui/WidgetAudioLevel.h"
 #include "ui/WidgetLedTimer.h"
