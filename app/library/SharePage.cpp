@@ -1,6 +1,5 @@
 #include "library/SharePage.h"
 
-#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
 #include "library/PlaybackListManager.h"
 #include "models/PlatformConstants.h"
@@ -73,9 +72,9 @@ SharePage::SharePage(QObject* parent)
 
 SharePage::~SharePage() = default;
 
-void SharePage::setMainWindow(MainWindow* mainWindow)
+void SharePage::setMainWindow(QWidget* mainWindow, EditingUsage* usage)
 {
-    mMainWindow = mainWindow;
+    mUsage = usage;
     bindPage(mainWindow);
 }
 

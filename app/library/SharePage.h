@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class MainWindow;
+class EditingUsage;
 class PlaybackListManager;
 class QComboBox;
 class QLabel;
@@ -42,7 +42,8 @@ public:
     explicit SharePage(QObject* parent = nullptr);
     ~SharePage() override;
 
-    void setMainWindow(MainWindow* mainWindow);
+    // The page's form among the window's descendants, and where the clip editor's usage goes.
+    void setMainWindow(QWidget* mainWindow, EditingUsage* usage);
     // Binds the page form among the descendants of root; setMainWindow passes the main window.
     void bindPage(QWidget* root);
     // Binds the left bar among the descendants of bar (the main window passes itself).
@@ -107,7 +108,7 @@ private:
     bool startPostEditing();
     void tell(const QString& text);
 
-    MainWindow* mMainWindow = nullptr;
+    EditingUsage* mUsage = nullptr;
     PlaybackListManager* mStore = nullptr;
     std::unique_ptr<QObject> mPostEditing;
     VideoInfoParam mCurrent;

@@ -1,6 +1,6 @@
 #include "library/SharePage.h"
 
-#include "window/MainWindow.h"
+#include "postediting/EditingUsage.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
 #include "library/PlaybackListManager.h"
@@ -147,14 +147,7 @@ bool SharePage::startPostEditing()
     mPostEditing.reset();
     auto controller = std::make_unique<DelegatePostEditing>();
     attachPostEditing(controller.get());
-    if (mMainWindow) {
-        connect(controller.get(), &DelegatePostEditing::UECStartTime, mMainWindow,
-                &MainWindow::onUECPostEditingStartTime);
-        connect(controller.get(), &DelegatePostEditing::UECDuration, mMainWindow,
-                &MainWindow::onUECPostEditingDuration);
-        connect(controller.get(), &DelegatePostEditing::UECParameters, mMainWindow,
-                &MainWindow::onUECPostEditingParameters);
-    }
+    connectEditingUsage(controller.get(), mUsage);
     mPostEditing = std::move(controller);
     return true;
 }

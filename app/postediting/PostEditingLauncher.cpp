@@ -1,7 +1,7 @@
 #include "postediting/PostEditingLauncher.h"
 
-#include "window/MainWindow.h"
 #include "postediting/DelegatePostEditing.h"
+#include "postediting/EditingUsage.h"
 #include "postediting/PostEditingLibrary.h"
 
 #include <QFileInfo>
@@ -18,7 +18,7 @@ std::unique_ptr<DelegatePostEditing>& held()
 }
 } // namespace
 
-DelegatePostEditing* open(MainWindow* window, const QString& path)
+DelegatePostEditing* open(EditingUsage* usage, const QString& path)
 {
     held().reset();
     held() = std::make_unique<DelegatePostEditing>();
@@ -27,11 +27,7 @@ DelegatePostEditing* open(MainWindow* window, const QString& path)
                      [](const PostEditingVideoInfo& info) { PostEditingLibrary::instance()->insertVideoInfo(info); });
     QObject::connect(controller, &DelegatePostEditing::endInsertVideoInfo, controller,
                      [] { PostEditingLibrary::instance()->endInsertVideoInfo(); });
-    if (window) {
-        QObject::connect(controller, &DelegatePostEditing::UECStartTime, window, &MainWindow::onUECPostEditingStartTime);
-        QObject::connect(controller, &DelegatePostEditing::UECDuration, window, &MainWindow::onUECPostEditingDuration);
-        QObject::connect(controller, &DelegatePostEditing::UECParameters, window, &MainWindow::onUECPostEditingParameters);
-    }
+    connectEditingUsage(controller, usage);
     if (!path.isEmpty() && QFileInfo::exists(path))
         controller->editMedia(path);
     else

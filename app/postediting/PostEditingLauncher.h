@@ -3,14 +3,14 @@
 #include <QString>
 
 class DelegatePostEditing;
-class MainWindow;
+class EditingUsage;
 
 // Opens post-editing the way the library page does: one controller at a time, replaced on each
-// opening, its new files handed to the recordings library and its usage to the main window.
+// opening, its new files handed to the recordings library and its usage to the window that collects it.
 namespace PostEditingLauncher {
 
 // Edits the recording at path, or shows the media center when path is empty.
-DelegatePostEditing* open(MainWindow* window, const QString& path = QString());
+DelegatePostEditing* open(EditingUsage* usage, const QString& path = QString());
 DelegatePostEditing* current();
 void release();
 

@@ -3,7 +3,7 @@
 #include "capture/MainPage.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
-#include "window/MainWindow.h"
+#include "settings/SettingsWindow.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "models/RecordConstants.h"
 #include "settings/SettingFolders.h"
@@ -98,7 +98,7 @@ bool SettingGeneralPanel::getUserExperienceStatus()
     return commonValue("user_experience", true).toBool();
 }
 
-void SettingGeneralPanel::bind(QWidget* form, MainWindow* window, MainPage* page)
+void SettingGeneralPanel::bind(QWidget* form, SettingsWindow* window, MainPage* page)
 {
     root = form;
     mainWindow = window;
@@ -254,7 +254,7 @@ void SettingGeneralPanel::onRestoreCommonSettings()
     SettingsReset::deleteSettingFiles();
     informUser(pageText("LAB_RESTART_APP_TITLE"), pageText("LAB_RESTART_APP_DESCRIPTION"), "resetdone");
     if (mainWindow)
-        mainWindow->close();
+        mainWindow->closeWindow();
 }
 
 void SettingGeneralPanel::onUserLanguageChanged(int index)

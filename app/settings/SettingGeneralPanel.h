@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class MainWindow;
+class SettingsWindow;
 class MainPage;
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ public:
     SettingGeneralPanel() = default;
 
     // Finds and fills the panels' widgets under the main window, then connects them.
-    void bind(QWidget* root, MainWindow* window, MainPage* mainPage);
+    void bind(QWidget* root, SettingsWindow* window, MainPage* mainPage);
     // The display names of the listed devices, for the problem report.
     void setDeviceNamesSource(std::function<QStringList()> source) { deviceNames = std::move(source); }
     void showDownloadUpdates();
@@ -54,7 +54,7 @@ private:
     QString chooseFolder(const QString& current);
 
     QWidget* root = nullptr;
-    MainWindow* mainWindow = nullptr;
+    SettingsWindow* mainWindow = nullptr;
     MainPage* mainPage = nullptr;
     QComboBox* cbUserLanguage = nullptr;
     QPushButton* btnUserLanguageApply = nullptr;

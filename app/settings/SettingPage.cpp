@@ -1,7 +1,7 @@
 #include "settings/SettingPage.h"
 
 #include "device/KivGstDeviceMonitor.h"
-#include "window/MainWindow.h"
+#include "settings/SettingsWindow.h"
 #include "settings/SettingFormLookup.h"
 #include "settings/SettingRt62HdcpChoices.h"
 
@@ -63,12 +63,12 @@ void SettingPage::setBar(QWidget* leftBar)
     connect(listDevice, &QListWidget::clicked, this, &SettingPage::onDevicesListViewSelected);
 }
 
-void SettingPage::setMainWindow(MainWindow* window, MainPage* page)
+void SettingPage::setMainWindow(QWidget* root, SettingsWindow* window, MainPage* page)
 {
-    bindPage(window, window, page);
+    bindPage(root, window, page);
 }
 
-void SettingPage::bindPage(QWidget* root, MainWindow* window, MainPage* page)
+void SettingPage::bindPage(QWidget* root, SettingsWindow* window, MainPage* page)
 {
     mainWindow = window;
     mainPage = page;

@@ -14,7 +14,7 @@
 
 class KivGstDeviceMonitor;
 class MainPage;
-class MainWindow;
+class SettingsWindow;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -30,9 +30,9 @@ public:
     ~SettingPage() override;
 
     void setBar(QWidget* leftBar);
-    void setMainWindow(MainWindow* window, MainPage* mainPage);
+    void setMainWindow(QWidget* root, SettingsWindow* window, MainPage* mainPage);
     // Binds the page's form found under root; the window and the capture page may be absent.
-    void bindPage(QWidget* root, MainWindow* window, MainPage* mainPage);
+    void bindPage(QWidget* root, SettingsWindow* window, MainPage* mainPage);
     void closeCurrentDevice();
     void updateCdnShareStatus();
     // Removes the first stored YouTube account, as the sign-out dialog confirms it.
@@ -67,7 +67,7 @@ private:
     void leftBarLook(QPushButton* selected);
 
     KivGstDeviceMonitor* monitor = nullptr;
-    MainWindow* mainWindow = nullptr;
+    SettingsWindow* mainWindow = nullptr;
     MainPage* mainPage = nullptr;
     QList<KivGstVideoDevice> devices;
     KivGstVideoDevice currentDevice;

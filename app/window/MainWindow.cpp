@@ -205,7 +205,7 @@ void MainWindow::ensurePages()
     settingPage.setBar(settingLeftBar);
     settingForm = loadPageForm(loader, ":/ui/PageSetting.ui", ui->vLayoutContent);
     DeferredPolish::holdUntilShown(settingForm);
-    settingPage.setMainWindow(this, &mainPage);
+    settingPage.setMainWindow(this, this, &mainPage);
     // Hidden explicitly, so that joining a shown window's layouts does not show them.
     showPagesOfRegion(rotationRegion);
     settingPage.reSizeTo(height());
@@ -221,7 +221,7 @@ void MainWindow::ensureLibraryPage()
     qDebug() << Q_FUNC_INFO << "entry";
     KivUiLoader loader;
     shareForm = loadPageForm(loader, ":/ui/PageShare.ui", ui->vLayoutContent);
-    sharePage.setMainWindow(this);
+    sharePage.setMainWindow(this, this);
     shareLeftBar = loadPageForm(loader, ":/ui/LeftbarShare.ui", ui->vLayoutPreviewMode);
     sharePage.setBar(this);
     showPagesOfRegion(rotationRegion);

@@ -2,6 +2,8 @@
 
 #include "capture/MainPage.h"
 #include "capture/PageWindow.h"
+#include "postediting/EditingUsage.h"
+#include "settings/SettingsWindow.h"
 #include "settings/SettingPage.h"
 #include "settings/SettingRt62HdcpChoices.h"
 #include "library/SharePage.h"
@@ -19,7 +21,7 @@ class UserExperienceCollection;
 
 // The application's one top-level window: the capture, library and settings pages, the page dial
 // between them, the start sequence after the first show and the questions before quitting.
-class MainWindow : public QMainWindow, public PageWindow {
+class MainWindow : public QMainWindow, public PageWindow, public EditingUsage, public SettingsWindow {
     Q_OBJECT
 
 public:
@@ -33,17 +35,19 @@ public:
     // Called before the application object exists, when the location carries no product folder.
     static QString getLogLevelFilePath();
 
-    void setPageMode(int mode);
-    void executePerformanceTest();
-    void removeMainPageCdnItem(int index);
+    void setPageMode(int mode) override;
+    void executePerformanceTest() override;
+    void removeMainPageCdnItem(int index) override;
     void addMainPageCdnItem(QString name);
     void updateAppUpgardeBtnState() override;
     UserExperienceCollection* getUec() const override { return uec.get(); }
     // The usage-data consent of the settings page: stored, and a withdrawal drops the collector.
-    void setUserExperience(bool consent);
+    void setUserExperience(bool consent) override;
+    void closeWindow() override { close(); }
     bool isStarting() const override { return starting; }
     bool isClosing() const override { return closing; }
     QWidget* widget() override { return this; }
+    QObject* usageReceiver() override { return this; }
     QWidget* centralArea() const override { return centralWidget(); }
     // Stops what the capture page runs, once, whether the window was closed or the run was ended
     // from outside (a termination signal): no streaming thread may outlive the window's close.
@@ -52,11 +56,11 @@ public:
     void refreshChoseRegion(int region);
 
 public Q_SLOTS:
-    void onUECPostEditingStartTime(uint hour);
-    void onUECPostEditingDuration(uint seconds);
+    void onUECPostEditingStartTime(uint hour) override;
+    void onUECPostEditingDuration(uint seconds) override;
     void onUECPostEditingParameters(const QString& format, const QString& videoCodec, const QString& profile,
                                     const QString& fps, double iframe, const QString& audioCodec, uint32_t width,
-                                    uint32_t height, int videoBitrate, int audioBitrate, bool isMerged);
+                                    uint32_t height, int videoBitrate, int audioBitrate, bool isMerged) override;
     void onOpenWebPage();
     void onTimerUpdateStatusbar();
     void slRotationStart();
