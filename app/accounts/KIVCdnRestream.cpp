@@ -4,7 +4,7 @@
 #include "accounts/KIVCdnSettings.h"
 #include "accounts/KIVRestreamChat.h"
 #include "accounts/KivHttpServer.h"
-#include "chatroom/ChatRoomThemes.h"
+#include "models/ChatRoomThemes.h"
 
 #include <QDebug>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 #include "accounts/KIVCdnBrowserWait.h"
 #include "accounts/KIVCdnSettings.h"
 #include "accounts/KivHttpServer.h"
-#include "chatroom/ChatRoomThemes.h"
+#include "models/ChatRoomThemes.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "chatroom/DialogAddChatRoom.h"
 
 #include "capture/MainPage.h"
-#include "chatroom/ChatRoomThemes.h"
+#include "models/ChatRoomThemes.h"
 #include "chatroom/WidgetRestreamThemeList.h"
 
 #include <QDebug>

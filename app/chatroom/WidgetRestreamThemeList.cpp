@@ -1,6 +1,6 @@
 #include "chatroom/WidgetRestreamThemeList.h"
 
-#include "chatroom/ChatRoomThemes.h"
+#include "models/ChatRoomThemes.h"
 #include "chatroom/WidgetRestreamThemeItem.h"
 
 #include <QDebug>

@@ -1,5 +1,5 @@
 #include "capture/CapturePageFixture.h"
-#include "chatroom/ChatRoomThemes.h"
+#include "models/ChatRoomThemes.h"
 #include "chatroom/DialogAddChatRoom.h"
 #include "chatroom/WidgetRestreamThemeItem.h"
 #include "chatroom/WidgetRestreamThemeList.h"

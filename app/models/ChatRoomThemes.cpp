@@ -1,4 +1,4 @@
-#include "chatroom/ChatRoomThemes.h"
+#include "models/ChatRoomThemes.h"
 
 namespace ChatRoom {
 
