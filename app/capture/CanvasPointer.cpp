@@ -1,6 +1,7 @@
 #include "capture/CanvasPointer.h"
 
 #include "capture/WidgetVideo.h"
+#include "models/SourceKind.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -78,7 +79,7 @@ int CanvasPointer::pickSource(QMouseEvent* event, QPoint p)
     int picked = -1;
     for (int i = 0; i < m_host.scene().records().size(); ++i) {
         const AVSource& source = m_host.scene().records()[i];
-        if (source.type == AVSource::AUDIO_DEVICE || !sourceRect(source).contains(p))
+        if (!isPlacedKind(source.type) || !sourceRect(source).contains(p))
             continue;
         if (picked >= 0 && source.zOrder <= m_host.scene().records()[picked].zOrder)
             continue;

@@ -10,6 +10,7 @@
 #include "capture/WidgetVideo.h"
 #include "chatroom/DialogAddChatRoom.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QListWidget>
@@ -60,7 +61,7 @@ void SourceListActions::rebuildList(bool logRows)
     const QList<AVSource>& records = m_host.scene().records();
     for (int i = 0; i < records.size(); ++i) {
         const AVSource& source = records.at(i);
-        if (source.type == AVSource::AUDIO_DEVICE)
+        if (!isPlacedKind(source.type))
             continue;
         if (logRows)
             qDebug("%s add index %d of (%d:%s) to pip source list widget", Q_FUNC_INFO, i, source.srcId,

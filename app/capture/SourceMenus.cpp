@@ -5,6 +5,7 @@
 #include "capture/WidgetVideo.h"
 #include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -23,8 +24,8 @@ const char* const kSourceMenuStyle =
 
 bool isCroppable(int type)
 {
-    return type == AVSource::VIDEO_DEVICE || type == AVSource::IMAGE || type == AVSource::FILM ||
-           type == AVSource::SCREEN_CAPTURE || type == AVSource::CHAT_ROOM;
+    const SourceKind* kind = sourceKindOf(type);
+    return kind && kind->cropMenu;
 }
 
 bool hasCrop(const AVSource& source)
@@ -98,7 +99,7 @@ std::unique_ptr<QMenu> SourceMenus::build(bool forListWidget)
         addAction(menu.get(), "LAB_TIP_CANCEL_CROP", "pip_btn_crop_reset_n.png", &SourceMenus::resetCrop);
     addAction(menu.get(), "LAB_TIP_ORDER_UP", "pip_btn_layer_up_n.png", &SourceMenus::raise);
     addAction(menu.get(), "LAB_TIP_ORDER_DOWN", "pip_btn_layer_down_n.png", &SourceMenus::lower);
-    if (source.type == AVSource::VIDEO_DEVICE || source.type == AVSource::FILM)
+    if (const SourceKind* kind = sourceKindOf(source.type); kind && kind->mixed)
         addAction(menu.get(), "LAB_TIP_AUDIO_ADJUSTMENT", "pip_btn_volume_n.png", &SourceMenus::openMixer);
     addAction(menu.get(), "LAB_TIP_DELETE", "pip_btn_delete_n.png", &SourceMenus::remove);
     menu->addSeparator();

@@ -4,6 +4,7 @@
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
 #include "media/KivMediaGraph.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 
@@ -62,31 +63,11 @@ bool samePlacement(const KivGstOverlayParam& overlay, const AVSource& source, Ki
            overlay.rotate == rotate && overlay.flip == flip;
 }
 
-// What a kind's record carries into its placement beyond position, size and order; a kind
-// without a row (audio) has no placement.
-struct PlacementRow {
-    int type;
-    bool alpha;
-    bool turn;
-    bool crop;
-};
-
-constexpr PlacementRow kPlacementRows[] = {
-    {AVSource::VIDEO_DEVICE, true, true, true},
-    {AVSource::TEXT, false, true, false},
-    {AVSource::IMAGE, true, true, true},
-    {AVSource::FILM, true, true, true},
-    {AVSource::SCREEN_CAPTURE, true, false, false},
-    {AVSource::CHAT_ROOM, true, false, false},
-};
-
-const PlacementRow* placementRowOf(int type)
+// What a kind's record carries into its placement; a kind without a place (audio) has none.
+const SourceKind* placementRowOf(int type)
 {
-    for (const PlacementRow& row : kPlacementRows) {
-        if (row.type == type)
-            return &row;
-    }
-    return nullptr;
+    const SourceKind* kind = sourceKindOf(type);
+    return kind && kind->placed ? kind : nullptr;
 }
 
 } // namespace
@@ -173,7 +154,7 @@ void KivMediaController::sendPlacement(const AVSource& source)
 
 bool KivMediaController::placementFor(const AVSource& source, KivGstOverlayParam& overlay)
 {
-    const PlacementRow* row = placementRowOf(source.type);
+    const SourceKind* row = placementRowOf(source.type);
     if (!row)
         return false;
     placeAt(overlay, source);
