@@ -3,6 +3,7 @@
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
+#include "KivTestPropertyElement.h"
 #include "KivTestSoftwareGl.h"
 #include "KivTestTextParams.h"
 #include "PulseTestServer.h"
@@ -17,6 +18,7 @@
 #include "effects/ClassDescriptionHelper.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
+#include "effects/KivGstBgRemovalRtxParam.h"
 #include "core/param/KivGstBeautyFaceParam.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
@@ -722,6 +724,27 @@ TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
 
 // On a canvas in system memory a card keeps GL memory for its live effects: the chroma key goes
 // in while the canvas records, its frames reach the recording, and the canvas never stops.
+// A removal switched on before the card joins the canvas is built with the card's branch, and
+// gets the model folder as one switched on live does.
+TEST_F(PipGraphTest, ARemovalBuiltWithTheBranchGetsItsModelFolder)
+{
+    KivTestPropertyElement::registerElement("kivbackgroundremove");
+    CaptureTestElements::registerVendorCaptureElements();
+    CaptureTestElements::TestDevice device{CaptureTestElements::Stream::Raw};
+    CanvasGraph graph{QSize(640, 360), false};
+    VideoCaptureSource* card = graph.addCard();
+    card->setRtxBackgroundRemovalModelFolder(QStringLiteral("/opt/models/rtx"));
+    ZuririVEV::KivGstBgRemovalRtxParam rtx;
+    card->enableRemoveBackground(&rtx);
+    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()));
+    GstElement* removal = card->getRemoveBgElement();
+    ASSERT_NE(removal, nullptr);
+    GstElement* core = KivTestPropertyElement::findIn(removal, "kivbackgroundremove");
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains("background-remove-model=/opt/models/rtx"))
+        << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
+}
+
 TEST_F(PipGraphTest, LiveChromaKeyRunsOnASystemCanvas)
 {
     ScopedRoad systemMemory("1");

@@ -1,5 +1,7 @@
 #include "SingleGraphFixture.h"
 
+#include "../effects/KivTestPropertyElement.h"
+
 #include "KivTestSources.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstPipelineStop.h"
@@ -30,6 +32,18 @@ int intOf(GstElement* element, const char* name)
     int value = 0;
     g_object_get(element, name, &value, nullptr);
     return value;
+}
+
+// The element right behind another one in the branch; null at its end.
+GstElement* nextAfter(GstElement* element)
+{
+    GstPad* src = gst_element_get_static_pad(element, "src");
+    GstElement* next = src ? KivGstBaseGraph::getNextElementBySrcPad(src) : nullptr;
+    if (src)
+        gst_object_unref(src);
+    if (next)
+        gst_object_unref(next);
+    return next;
 }
 
 float floatOf(GstElement* element, const char* name)
@@ -197,6 +211,40 @@ TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunnin
     graph.switchBeautyFace(card);
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
+    KivGst::stopPipeline(graph.getPipeline());
+}
+
+// A removal switched on before the start is built behind the upload and gets its model folder; a
+// beauty face switched on while running then goes behind the removal, not ahead of it.
+TEST_F(SingleGraphTest, OverlayGraphBuildsAnEarlyRemovalAndALiveBeautyFaceGoesBehindIt)
+{
+    KivTestPropertyElement::registerElement("kivbackgroundremove");
+    TestDevice device(Stream::Raw);
+    OverlayGraph graph(kCanvas, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    card->enableBeautyFaceFeature(true);
+    card->setRtxBackgroundRemovalModelFolder(QStringLiteral("/opt/models/rtx"));
+    ZuririVEV::KivGstBgRemovalRtxParam rtx;
+    card->enableRemoveBackground(&rtx);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio));
+    GstElement* removal = card->getRemoveBgElement();
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(nextAfter(graph.gpuUpload), removal);
+    GstElement* core = KivTestPropertyElement::findIn(removal, "kivbackgroundremove");
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains("background-remove-model=/opt/models/rtx"))
+        << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
+
+    card->enableBeautyFace(true);
+    graph.switchBeautyFace(card);
+    GstElement* beauty = card->getBeautyfaceElement();
+    ASSERT_NE(beauty, nullptr);
+    EXPECT_EQ(nextAfter(graph.gpuUpload), removal);
+    EXPECT_EQ(nextAfter(removal), beauty);
     KivGst::stopPipeline(graph.getPipeline());
 }
 
