@@ -736,9 +736,9 @@ TEST_F(PipGraphTest, ARemovalBuiltWithTheBranchGetsItsModelFolder)
     card->setRtxBackgroundRemovalModelFolder(QStringLiteral("/opt/models/rtx"));
     ZuririVEV::KivGstBgRemovalRtxParam rtx;
     card->enableRemoveBackground(&rtx);
-    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()));
+    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()) && graph.runGraph());
     GstElement* removal = card->getRemoveBgElement();
-    ASSERT_NE(removal, nullptr);
+    ASSERT_NE(removal, nullptr) << KivTestEngine::logText().right(3000).toStdString();
     GstElement* core = KivTestPropertyElement::findIn(removal, "kivbackgroundremove");
     ASSERT_NE(core, nullptr);
     EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains("background-remove-model=/opt/models/rtx"))
