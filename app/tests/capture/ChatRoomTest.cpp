@@ -14,7 +14,13 @@ class LoopbackRestream : public KIVCdnRestream {
 public:
     explicit LoopbackRestream(QString address) : mAddress(std::move(address)) {}
     int requests = 0;
+    int tokenChecks = 0;
 
+    void updateTokens(const QString&, const QString&, KIVCdnCompletion completion) override
+    {
+        ++tokenChecks;
+        completion(true, 0);
+    }
     void requestWebChatRoomUrl(KIVCdnCompletion completion) override
     {
         ++requests;
@@ -75,6 +81,40 @@ TEST_F(ChatRoom, TheChatPageLoadsTheAccountsChatAtTheRecordsPlaceAndIsCaptured)
     ASSERT_TRUE(page.createAVSource(&second));
     EXPECT_EQ(page.chatRoomPage(), billboard);
     EXPECT_EQ(client->requests, 2);
+}
+
+// The edit dialog applies at every slider step: those steps move the page and ask the account
+// nothing; a new theme loads the page once more, with one token check, after the edit returned.
+TEST_F(ChatRoom, AnEditedThemeReloadsThePageOnceAndSliderStepsLoadNothing)
+{
+    TestAccounts::use({{"CdnType", 6}, {"Token", "rs-access"}, {"RefreshToken", "rs-refresh"}});
+    AVSource chat = record(AVSource::CHAT_ROOM, 40, 30, 400, 300);
+    chat.chatRoomThemeIndex = 2;
+    ASSERT_TRUE(page.createAVSource(&chat));
+    state.sources().append(chat);
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo("/chat").size() == 1; }, 30000));
+    const int addressRequests = client->requests;
+    const int tokenChecks = client->tokenChecks;
+
+    AVSource edited = chat;
+    for (int step = 1; step <= 5; ++step) {
+        edited.x = 40 + step;
+        page.editAVSource(edited);
+    }
+    deliver(200);
+    EXPECT_EQ(client->requests, addressRequests);
+    EXPECT_EQ(client->tokenChecks, tokenChecks);
+
+    edited.chatRoomThemeIndex = 5;
+    page.editAVSource(edited);
+    edited.x = 60;
+    page.editAVSource(edited);
+    EXPECT_EQ(client->requests, addressRequests) << "the edit waits for no address";
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo("/chat").size() == 2; }, 30000))
+        << "the web view asked the loopback server for the new theme";
+    EXPECT_EQ(service.requestsTo("/chat").last().url.query(), "theme=5");
+    EXPECT_EQ(client->requests, addressRequests + 1);
+    EXPECT_EQ(client->tokenChecks, tokenChecks + 1);
 }
 
 TEST_F(ChatRoom, WithoutAChatAddressThePageStaysBlank)

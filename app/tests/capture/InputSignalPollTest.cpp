@@ -255,7 +255,7 @@ TEST(InputSignalPageStateTest, TheDetectionThreadGetsWholeCopiesWhileTheGuiThrea
     std::atomic_int taken{0};
     std::atomic_int torn{0};
     std::unique_ptr<QThread> detection(QThread::create([&] {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             InputSignalPageState state;
             if (!port.readPageState(state))
                 continue;
