@@ -2,35 +2,13 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnRestream.h"
 #include "KivoFakeService.h"
+#include "support/LoopbackRestream.h"
 #include "support/TestAccounts.h"
 #include "ui/KivGlShareContext.h"
 
 #include <QApplication>
 
 namespace {
-
-// A Restream client whose chat address is a page of the test's own server.
-class LoopbackRestream : public KIVCdnRestream {
-public:
-    explicit LoopbackRestream(QString address) : mAddress(std::move(address)) {}
-    int requests = 0;
-    int tokenChecks = 0;
-
-    void updateTokens(const QString&, const QString&, KIVCdnCompletion completion) override
-    {
-        ++tokenChecks;
-        completion(true, 0);
-    }
-    void requestWebChatRoomUrl(KIVCdnCompletion completion) override
-    {
-        ++requests;
-        completion(!mAddress.isEmpty(), 0);
-    }
-    QString getWebchatUrl(int themeIndex) override { return mAddress + "?theme=" + QString::number(themeIndex); }
-
-private:
-    QString mAddress;
-};
 
 class ChatRoom : public CapturePageTest {
 protected:
