@@ -57,7 +57,6 @@ KivoHttpAnswer themedPage(const KivoHttpRequest& request)
 class ChatRoomEndToEnd : public testing::Test {
 protected:
     AppTestEnvironment env;
-    const QString engineLog = KivTestEngine::start();
     KivoFakeService service;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<FakeEngineResponder> engine;
@@ -65,6 +64,7 @@ protected:
 
     void SetUp() override
     {
+        KivTestEngine::start();
         ASSERT_TRUE(RealPointer::available());
         ASSERT_TRUE(service.listen(0));
         service.respond("GET", "/chat", themedPage);
