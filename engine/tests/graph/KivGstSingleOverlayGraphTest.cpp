@@ -7,6 +7,7 @@
 #include "core/KivGstPipelineStop.h"
 #include "core/KivGstSourceInfo.h"
 #include "graph/KivGstSingleOverlayGraph.h"
+#include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalRtxParam.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
 
@@ -245,6 +246,31 @@ TEST_F(SingleGraphTest, OverlayGraphBuildsAnEarlyRemovalAndALiveBeautyFaceGoesBe
     ASSERT_NE(beauty, nullptr);
     EXPECT_EQ(nextAfter(graph.gpuUpload), removal);
     EXPECT_EQ(nextAfter(removal), beauty);
+    KivGst::stopPipeline(graph.getPipeline());
+}
+
+// An auto framing switched on before the start is built behind the upload with its cache folder.
+TEST_F(SingleGraphTest, OverlayGraphBuildsAnEarlyAutoFramingBehindTheUpload)
+{
+    KivTestPropertyElement::registerElement("kivxeexpvex");
+    TestDevice device(Stream::Raw);
+    OverlayGraph graph(kCanvas, true);
+    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+    KivTestCaptureCard* card = addCard(graph);
+    card->setVaDedIraCacheFolder(QStringLiteral("/opt/cache/vadedira"));
+    ZuririVEV::KivGstAutoFramingVaDedIraParam framing;
+    card->enableAutoFraming(&framing);
+    GstElement* video = nullptr;
+    GstElement* audio = nullptr;
+    ASSERT_TRUE(graph.build(&video, &audio)) << KivTestEngine::logText().right(3000).toStdString();
+    GstElement* framer = card->getAutoFramingElement();
+    ASSERT_NE(framer, nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    EXPECT_EQ(nextAfter(graph.gpuUpload), framer);
+    GstElement* core = KivTestPropertyElement::findIn(framer, "kivxeexpvex");
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains("cache-folder=/opt/cache/vadedira"))
+        << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
+    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
     KivGst::stopPipeline(graph.getPipeline());
 }
 
