@@ -11,6 +11,8 @@
 #include "effects/KivGstBgRemovalRtxParam.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
 
+#include <functional>
+
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
 using ZuririVEV::KivGstBackground;
@@ -215,63 +217,64 @@ TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunnin
     KivGst::stopPipeline(graph.getPipeline());
 }
 
-// A removal switched on before the start is built behind the upload and gets its model folder; a
-// beauty face switched on while running then goes behind the removal, not ahead of it.
-TEST_F(SingleGraphTest, OverlayGraphBuildsAnEarlyRemovalAndALiveBeautyFaceGoesBehindIt)
+// Effects switched on before the start are built behind the upload and get their folders; a beauty
+// face switched on while running then goes behind an active removal, and behind the upload else.
+TEST_F(SingleGraphTest, OverlayGraphBuildsEarlyEffectsAndALiveBeautyFaceFollowsTheRemoval)
 {
-    KivTestPropertyElement::registerElement("kivbackgroundremove");
-    TestDevice device(Stream::Raw);
-    OverlayGraph graph(kCanvas, true);
-    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
-    KivTestCaptureCard* card = addCard(graph);
-    card->enableBeautyFaceFeature(true);
-    card->setRtxBackgroundRemovalModelFolder(QStringLiteral("/opt/models/rtx"));
     ZuririVEV::KivGstBgRemovalRtxParam rtx;
-    card->enableRemoveBackground(&rtx);
-    GstElement* video = nullptr;
-    GstElement* audio = nullptr;
-    ASSERT_TRUE(graph.build(&video, &audio));
-    GstElement* removal = card->getRemoveBgElement();
-    ASSERT_NE(removal, nullptr);
-    EXPECT_EQ(nextAfter(graph.gpuUpload), removal);
-    GstElement* core = KivTestPropertyElement::findIn(removal, "kivbackgroundremove");
-    ASSERT_NE(core, nullptr);
-    EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains("background-remove-model=/opt/models/rtx"))
-        << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
-    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
-
-    card->enableBeautyFace(true);
-    graph.switchBeautyFace(card);
-    GstElement* beauty = card->getBeautyfaceElement();
-    ASSERT_NE(beauty, nullptr);
-    EXPECT_EQ(nextAfter(graph.gpuUpload), removal);
-    EXPECT_EQ(nextAfter(removal), beauty);
-    KivGst::stopPipeline(graph.getPipeline());
-}
-
-// An auto framing switched on before the start is built behind the upload with its cache folder.
-TEST_F(SingleGraphTest, OverlayGraphBuildsAnEarlyAutoFramingBehindTheUpload)
-{
-    KivTestPropertyElement::registerElement("kivxeexpvex");
-    TestDevice device(Stream::Raw);
-    OverlayGraph graph(kCanvas, true);
-    graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
-    KivTestCaptureCard* card = addCard(graph);
-    card->setVaDedIraCacheFolder(QStringLiteral("/opt/cache/vadedira"));
     ZuririVEV::KivGstAutoFramingVaDedIraParam framing;
-    card->enableAutoFraming(&framing);
-    GstElement* video = nullptr;
-    GstElement* audio = nullptr;
-    ASSERT_TRUE(graph.build(&video, &audio)) << KivTestEngine::logText().right(3000).toStdString();
-    GstElement* framer = card->getAutoFramingElement();
-    ASSERT_NE(framer, nullptr) << KivTestEngine::logText().right(3000).toStdString();
-    EXPECT_EQ(nextAfter(graph.gpuUpload), framer);
-    GstElement* core = KivTestPropertyElement::findIn(framer, "kivxeexpvex");
-    ASSERT_NE(core, nullptr);
-    EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains("cache-folder=/opt/cache/vadedira"))
-        << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
-    ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
-    KivGst::stopPipeline(graph.getPipeline());
+    struct Case {
+        const char* name;
+        const char* coreFactory;
+        std::function<void(KivTestCaptureCard*)> switchOn;
+        std::function<GstElement*(KivTestCaptureCard*)> effectOf;
+        const char* folderSet;
+        bool beautyBehindEffect;
+    };
+    const Case cases[] = {
+        {"RTX removal", "kivbackgroundremove",
+         [&](KivTestCaptureCard* card) {
+             card->setRtxBackgroundRemovalModelFolder(QStringLiteral("/opt/models/rtx"));
+             card->enableRemoveBackground(&rtx);
+         },
+         [](KivTestCaptureCard* card) { return card->getRemoveBgElement(); }, "background-remove-model=/opt/models/rtx",
+         true},
+        {"VaDedIra auto framing", "kivxeexpvex",
+         [&](KivTestCaptureCard* card) {
+             card->setVaDedIraCacheFolder(QStringLiteral("/opt/cache/vadedira"));
+             card->enableAutoFraming(&framing);
+         },
+         [](KivTestCaptureCard* card) { return card->getAutoFramingElement(); }, "cache-folder=/opt/cache/vadedira",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivTestPropertyElement::registerElement(c.coreFactory);
+        TestDevice device(Stream::Raw);
+        OverlayGraph graph(kCanvas, true);
+        graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+        KivTestCaptureCard* card = addCard(graph);
+        card->enableBeautyFaceFeature(true);
+        c.switchOn(card);
+        GstElement* video = nullptr;
+        GstElement* audio = nullptr;
+        ASSERT_TRUE(graph.build(&video, &audio));
+        GstElement* effect = c.effectOf(card);
+        ASSERT_NE(effect, nullptr) << KivTestEngine::logText().right(3000).toStdString();
+        EXPECT_EQ(nextAfter(graph.gpuUpload), effect);
+        GstElement* core = KivTestPropertyElement::findIn(effect, c.coreFactory);
+        ASSERT_NE(core, nullptr);
+        EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains(QLatin1String(c.folderSet)))
+            << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
+        ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
+
+        card->enableBeautyFace(true);
+        graph.switchBeautyFace(card);
+        GstElement* beauty = card->getBeautyfaceElement();
+        ASSERT_NE(beauty, nullptr);
+        EXPECT_EQ(nextAfter(c.beautyBehindEffect ? effect : graph.gpuUpload), beauty);
+        KivGst::stopPipeline(graph.getPipeline());
+    }
 }
 
 // A perspective keystone goes in behind the upload of the running branch and out again; an RTX
