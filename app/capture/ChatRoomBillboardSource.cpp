@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -56,6 +57,24 @@ void ChatRoomBillboardSource::prepare(AVSource& source, QWidget* previewSurface)
     if (m_refreshToken)
         m_refreshToken();
     load(source);
+}
+
+void ChatRoomBillboardSource::edited(const AVSource& source, bool reload)
+{
+    m_reloadRecord = source;
+    if (!reload || m_reloadQueued || !m_billboard)
+        return;
+    m_reloadQueued = true;
+    // The page is the context: a page destroyed meanwhile takes the reload with it.
+    QTimer::singleShot(0, m_billboard.data(), [this] { reloadNow(); });
+}
+
+void ChatRoomBillboardSource::reloadNow()
+{
+    m_reloadQueued = false;
+    if (m_refreshToken && !m_refreshToken())
+        qWarning() << Q_FUNC_INFO << "restream token refresh failed";
+    load(m_reloadRecord);
 }
 
 void ChatRoomBillboardSource::load(AVSource& source)

@@ -22,9 +22,16 @@ public:
     void prepare(AVSource& source, QWidget* previewSurface);
     // The account's chat address loaded, the page placed at the record; blank when none is had.
     void load(AVSource& source);
+    // An edited record; with reload, its page is loaded again from the event loop with a renewed
+    // token. A burst of edits ends in one reload with the last record, and no edit waits for it.
+    void edited(const AVSource& source, bool reload);
     void destroy();
 
 private:
+    void reloadNow();
+
     std::function<bool()> m_refreshToken;
     QPointer<RestreamBillboard> m_billboard;
+    AVSource m_reloadRecord;
+    bool m_reloadQueued = false;
 };

@@ -3,6 +3,7 @@
 #include "models/AVSourceController.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 
@@ -46,6 +47,26 @@ int hundredthsByDivision(int n, int d)
 
 } // namespace
 
+void InputSignalPageHandOver::give(InputSignalPageState state)
+{
+    QMutexLocker locker(&m_lock);
+    m_state = std::move(state);
+    m_given.wakeAll();
+}
+
+bool InputSignalPageHandOver::take(InputSignalPageState& state, int waitMs)
+{
+    QMutexLocker locker(&m_lock);
+    QDeadlineTimer deadline(waitMs);
+    while (!m_state && m_given.wait(&m_lock, deadline)) {
+    }
+    if (!m_state)
+        return false;
+    state = std::move(*m_state);
+    m_state.reset();
+    return true;
+}
+
 InputSignalPoll::InputSignalPoll(InputSignalPollPort& port)
     : m_port(port)
 {
@@ -57,14 +78,17 @@ void InputSignalPoll::tick()
         qDebug() << kTick << "warning: Graph not exist!";
         return;
     }
-    // The page's records are read only under its lock; a lock held elsewhere skips the tick.
+    // The GUI thread holds the lock while it stops or rebuilds the capture: the tick is skipped.
     QMutex& mutex = m_port.deviceStateMutex();
     if (!mutex.tryLock(0)) {
         qDebug() << kTick << "Leave, cannot get lock";
         return;
     }
-    m_page = m_port.readPageState();
     mutex.unlock();
+    if (!m_port.readPageState(m_page)) {
+        qDebug() << kTick << "Leave, the page handed over no state";
+        return;
+    }
     for (const KivGstVideoDevice& device : m_port.signalDevices()) {
         if (!m_port.isSupportGettingInputSignal(device) || !isInUse(m_page, device.id))
             continue;

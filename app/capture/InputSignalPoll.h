@@ -9,6 +9,9 @@
 
 #include <QList>
 #include <QMutex>
+#include <QWaitCondition>
+
+#include <optional>
 
 // One device's input signal as the card reports it; rates in hundredths of a frame per second.
 struct InputSignalFacts {
@@ -23,11 +26,25 @@ struct InputSignalFacts {
     KivGstDeviceStates::VRR_TYPE vrr = KivGstDeviceStates::VRR_TYPE_NONE;
 };
 
-// What the poll reads of the page, under the page's device-state lock.
+// What the poll reads of the page: a copy the GUI thread, the records' only writer, made.
 struct InputSignalPageState {
     PREVIEW_MODE mode = PREVIEW_MODE_NONE;
     QList<AVSource> sources;
     AVSource singleModeSource;
+};
+
+// One copy of the page state, given on the GUI thread and taken on the detection thread. Shared
+// by both, so that a copy given after the taker stopped waiting lands nowhere harmful.
+class InputSignalPageHandOver {
+public:
+    void give(InputSignalPageState state);
+    // False when nothing was given within the wait.
+    bool take(InputSignalPageState& state, int waitMs);
+
+private:
+    QMutex m_lock;
+    QWaitCondition m_given;
+    std::optional<InputSignalPageState> m_state;
 };
 
 // The page and the device facade as the poll sees them. The reads run on the detection thread;
@@ -36,8 +53,8 @@ class InputSignalPollPort {
 public:
     virtual bool hasGraph() = 0;
     virtual QMutex& deviceStateMutex() = 0;
-    // Called with the device-state lock held.
-    virtual InputSignalPageState readPageState() = 0;
+    // A copy of the page state made on the GUI thread; false when none came in time.
+    virtual bool readPageState(InputSignalPageState& state) = 0;
     virtual QList<KivGstVideoDevice> signalDevices() = 0;
     virtual QList<KivGstAudioDevice> audioDevicesOfMaster(const QString& masterId) = 0;
     virtual bool isSupportGettingInputSignal(const KivGstVideoDevice& device) = 0;

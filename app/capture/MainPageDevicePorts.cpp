@@ -5,6 +5,16 @@
 
 #include <QDebug>
 #include <QMetaObject>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// Long enough for a GUI thread between two events, short enough not to hold a stop back.
+constexpr int kPageStateWaitMs = 500;
+
+} // namespace
 
 MainPage::DevicePorts::DevicePorts(MainPage& page)
     : m_page(page)
@@ -175,9 +185,21 @@ QMutex& MainPage::DevicePorts::deviceStateMutex()
     return m_page.m_deviceStateMutex;
 }
 
-InputSignalPageState MainPage::DevicePorts::readPageState()
+// The GUI thread writes the scene without a lock, so only it copies it: the detection thread asks
+// for the copy and waits a little; a busy GUI thread costs one tick.
+bool MainPage::DevicePorts::readPageState(InputSignalPageState& state)
 {
-    return {m_page.m_previewMode, m_page.m_scene->records(), m_page.m_videoSource};
+    MainPage* page = &m_page;
+    const auto copyOfPage = [page] {
+        return InputSignalPageState{page->m_previewMode, page->m_scene->records(), page->m_videoSource};
+    };
+    if (QThread::currentThread() == page->thread()) {
+        state = copyOfPage();
+        return true;
+    }
+    auto handOver = std::make_shared<InputSignalPageHandOver>();
+    onGuiThread([handOver, copyOfPage] { handOver->give(copyOfPage()); });
+    return handOver->take(state, kPageStateWaitMs);
 }
 
 QList<KivGstVideoDevice> MainPage::DevicePorts::signalDevices()

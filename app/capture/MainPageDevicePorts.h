@@ -47,7 +47,7 @@ public:
     // ---- Input-signal poll (detection thread)
     bool hasGraph() override;
     QMutex& deviceStateMutex() override;
-    InputSignalPageState readPageState() override;
+    bool readPageState(InputSignalPageState& state) override;
     QList<KivGstVideoDevice> signalDevices() override;
     QList<KivGstAudioDevice> audioDevicesOfMaster(const QString& masterId) override;
     bool isSupportGettingInputSignal(const KivGstVideoDevice& device) override;

@@ -2,6 +2,7 @@
 // engine source swap.
 #include "capture/MainPage.h"
 
+#include "capture/ChatRoomBillboardSource.h"
 #include "capture/SourceEditing.h"
 #include "capture/DevicePlugHandling.h"
 #include "capture/PageWindow.h"
@@ -31,6 +32,7 @@ public:
             m_page.m_listWidgetAVSource->setCurrentRow(row);
     }
     void showBorderOf(const AVSource& source) override { m_page.showBorderOf(source); }
+    void chatRoomEdited(const AVSource& source, bool reload) override { m_page.m_chatRoom->edited(source, reload); }
 
 private:
     MainPage& m_page;

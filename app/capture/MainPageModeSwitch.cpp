@@ -2,6 +2,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/PreviewModeSwitch.h"
+#include "controls/RecordStreamPanel.h"
 
 class MainPage::PageModeSwitchHost : public PreviewModeSwitchHost {
 public:
@@ -37,6 +38,7 @@ public:
     {
         m_page.reapplyColorRange(deviceId, logFailure);
     }
+    void readDeviceRecordInfo() override { m_page.m_recordStream->choices().readDeviceRecordInfo(); }
 
 private:
     MainPage& m_page;

@@ -45,6 +45,8 @@ public:
     virtual bool waitForGraphRun(int deadlineMs) = 0;
     virtual int deviceRowOf(const QString& id) const = 0;
     virtual void reapplyColorRange(const QString& deviceId, bool logFailure) = 0;
+    // The record quality of a card that encodes itself, read again for the size now captured.
+    virtual void readDeviceRecordInfo() = 0;
 };
 class QSettings;
 class KivGstAudioDevice;

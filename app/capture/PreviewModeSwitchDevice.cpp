@@ -56,6 +56,7 @@ bool PreviewModeSwitch::startSinglePreviewByDeviceId(QString deviceId, int width
     m_host.deviceList()->setCurrentItem(row);
     fillSingleVideoSource(deviceId, row->text(), width, height, fpsN, fpsD, format);
     m_host.reapplyColorRange(deviceId, true);
+    m_host.readDeviceRecordInfo();
     if (m_page.hasDeviceSourceSaved(m_host.videoSource()) >= 0)
         m_page.updateVideoSourceToList(m_host.videoSource());
     else

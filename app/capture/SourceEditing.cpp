@@ -74,7 +74,7 @@ void SourceEditing::editAVSource(AVSource& source)
         applyInPlace(source, oldIndex);
         break;
     }
-    refreshChatRoomPage(source);
+    refreshChatRoomPage(old, source);
     m_host.rebuildAVSourceListWidget(true);
     selectEditedSource(source, restoreAudio);
 }
@@ -151,13 +151,14 @@ bool SourceEditing::recreateDeviceSource(int index, int oldId, AVSource& source)
     return true;
 }
 
-// The chat-room page follows its record once the chat room's page is part of the capture page.
-void SourceEditing::refreshChatRoomPage(const AVSource& source)
+// The chat page is loaded again only when the theme, and with it the page's address, changed: a
+// move or an opacity step of the dialog's sliders keeps the page and asks the account nothing.
+void SourceEditing::refreshChatRoomPage(const AVSource& old, const AVSource& source)
 {
     if (!m_page.chatRoomPage() || source.type != AVSource::CHAT_ROOM)
         return;
-    if (!m_page.updateRestreamToken())
-        qWarning() << Q_FUNC_INFO << "restream token refresh failed";
+    const bool sameTheme = old.type == AVSource::CHAT_ROOM && old.chatRoomThemeIndex == source.chatRoomThemeIndex;
+    m_host.chatRoomEdited(source, !sameTheme);
 }
 
 // Steps after the engine work: the current source, its row and border follow the record, and the

@@ -25,6 +25,8 @@ public:
     // The record becomes the current source and its list row the selected one.
     virtual void selectSource(const AVSource& source, int row) = 0;
     virtual void showBorderOf(const AVSource& source) = 0;
+    // The chat-room page learns the edited record; with reload it shows the record's theme anew.
+    virtual void chatRoomEdited(const AVSource& source, bool reload) = 0;
 };
 
 // Applies an edited canvas source: in place when only its look changed, or by deleting and
@@ -41,7 +43,7 @@ private:
     bool recreateMediaSource(int index, int oldId, AVSource& source);
     bool recreateDeviceSource(int index, int oldId, AVSource& source);
     void applyInPlace(AVSource& source, int index);
-    void refreshChatRoomPage(const AVSource& source);
+    void refreshChatRoomPage(const AVSource& old, const AVSource& source);
     void selectEditedSource(AVSource& source, bool restoreAudio);
     bool startEmptyCanvas();
 

@@ -305,6 +305,15 @@ RecordQualityRd4xInfo RecordTab::getRd4xRecordInfo()
     return info;
 }
 
+void RecordTab::readDeviceRecordInfo()
+{
+    const KivGstDevice::PRODUCT product = singleDevice().product;
+    if (product == KivGstDevice::PRODUCT_RM22)
+        m_rm22RecordInfo = getRm22RecordInfo();
+    else if (isRd4xCard(product))
+        m_rd4xRecordInfo = getRd4xRecordInfo();
+}
+
 RecordQualityParam RecordTab::getCurrentRecordQualityParam()
 {
     const RecordSelection::Copy chosen = m_recordSelection.copy();

@@ -31,6 +31,9 @@ public:
     void onCbRecordQualityChanged(int index);
     RecordQualityRd4xInfo getRd4xRecordInfo();
     RecordQualityRm22Info getRm22RecordInfo();
+    // The RM22's or RD4X's own record quality for the current source's size and rate; a card that
+    // does not encode itself keeps what it had.
+    void readDeviceRecordInfo();
     const RecordQualityRd4xInfo& rd4xInfo() const { return m_rd4xRecordInfo; }
     const RecordQualityRm22Info& rm22Info() const { return m_rm22RecordInfo; }
     // The record profile of the next recording; from another thread it reads the locked copies.

@@ -100,7 +100,8 @@ void SettingPage::bindPage(QWidget* root, SettingsWindow* window, MainPage* page
         widgetTypeDevices->hide();
     panels.bind(root, page);
     showRt62HdcpChoices();
-    connect(monitor, &KivGstDeviceMonitor::deviceChanges, this, &SettingPage::detectHotPlugging);
+    if (monitor)
+        connect(monitor, &KivGstDeviceMonitor::deviceChanges, this, &SettingPage::detectHotPlugging);
     // The left bar marks General as chosen; a machine without capture devices never rebuilds the
     // device list, which would otherwise be the first to show it.
     onGeneralSettingLeftbarTabSelected();
@@ -198,6 +199,8 @@ void SettingPage::deviceUpdate()
     if (listDevice)
         listDevice->clear();
     devices.clear();
+    if (!monitor)
+        return;
     const QList<QString> ids = monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE);
     if (ids.isEmpty())
         return;

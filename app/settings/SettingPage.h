@@ -10,6 +10,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class KivGstDeviceMonitor;
@@ -66,7 +67,8 @@ private:
     void showRt62HdcpChoices();
     void leftBarLook(QPushButton* selected);
 
-    KivGstDeviceMonitor* monitor = nullptr;
+    // The monitor goes at the window's close, before this page.
+    QPointer<KivGstDeviceMonitor> monitor;
     SettingsWindow* mainWindow = nullptr;
     MainPage* mainPage = nullptr;
     QList<KivGstVideoDevice> devices;

@@ -28,7 +28,8 @@ void SettingRt62HdcpChoices::start()
         return;
     following = true;
     applyToConnectedCards();
-    connect(monitor, &KivGstDeviceMonitor::deviceChanges, this, &SettingRt62HdcpChoices::applyToConnectedCards);
+    if (monitor)
+        connect(monitor, &KivGstDeviceMonitor::deviceChanges, this, &SettingRt62HdcpChoices::applyToConnectedCards);
 }
 
 bool SettingRt62HdcpChoices::storedChoice(const QString& deviceId)
@@ -44,6 +45,8 @@ void SettingRt62HdcpChoices::storeChoice(const QString& deviceId, bool on)
 QList<KivGstVideoDevice> SettingRt62HdcpChoices::connectedCards(KivGstDeviceMonitor* monitor)
 {
     QList<KivGstVideoDevice> cards;
+    if (!monitor)
+        return cards;
     for (const QString& id : monitor->getVideoDeviceIdList(KivGstDevice::TYPE_VIDEO_SOURCE)) {
         KivGstVideoDevice device;
         monitor->getVideoDeviceById(KivGstDevice::TYPE_VIDEO_SOURCE, id, device);

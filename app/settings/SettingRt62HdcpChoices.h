@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class KivGstDeviceMonitor;
@@ -32,7 +33,8 @@ public:
 private:
     void applyToConnectedCards();
 
-    KivGstDeviceMonitor* monitor = nullptr;
+    // The monitor goes at the window's close, before this object.
+    QPointer<KivGstDeviceMonitor> monitor;
     KivGstRT62DeviceController controller;
     bool following = false;
 };

@@ -251,6 +251,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // their stored choices after its start step.
 void MainWindow::onExposed()
 {
+    if (standsDown(Q_FUNC_INFO))
+        return;
     qDebug() << Q_FUNC_INFO << "start waiting:" << (showTimer != nullptr) << "on exposure:" << startsOnExposure();
     if (showTimer && startsOnExposure())
         slotShowEvent();
@@ -260,6 +262,8 @@ void MainWindow::onExposed()
 void MainWindow::applyDeviceChoices()
 {
     qDebug() << Q_FUNC_INFO << "entry";
+    if (standsDown(Q_FUNC_INFO))
+        return;
     rt62HdcpChoices.start();
 }
 
@@ -375,6 +379,8 @@ bool MainWindow::startsOnExposure()
 void MainWindow::slotShowEvent()
 {
     qDebug() << Q_FUNC_INFO << "entry";
+    if (standsDown(Q_FUNC_INFO))
+        return;
     mainPage.changeDeviceLed(KIV_DEVICE_LED_WINDOW_SHOWN);
     starting = true;
     if (showTimer) {
@@ -412,15 +418,30 @@ QStringList MainWindow::attachedDeviceNames()
     return names;
 }
 
+bool MainWindow::standsDown(const char* step) const
+{
+    if (!quitting)
+        return false;
+    qDebug() << step << "the window is closing: the start stands down";
+    return true;
+}
+
 void MainWindow::startStep(int displayMode)
 {
+    if (standsDown(Q_FUNC_INFO))
+        return;
     if (commonSetting("is_first_run", true).toBool())
         executePerformanceTest();
+    // The test's and the preview's waits run the event loop, in which the window may close.
+    if (standsDown(Q_FUNC_INFO))
+        return;
     qDebug() << Q_FUNC_INFO << "change preview mode:" << displayMode;
     if (displayMode == PREVIEW_MODE_MULTIPLE)
         mainPage.onBtnMultiClicked();
     else
         mainPage.onBtnSingleClicked();
+    if (standsDown(Q_FUNC_INFO))
+        return;
     recordButtonTimer = new QTimer(this);
     connect(recordButtonTimer, &QTimer::timeout, this, &MainWindow::slDetectRecordButton, Qt::QueuedConnection);
     discardNextButtonPoll = true;
@@ -594,12 +615,19 @@ void MainWindow::stopCaptureForQuit()
 {
     if (closing)
         return;
+    quitting = true;
+    delete showTimer;
+    showTimer = nullptr;
+    if (recordButtonTimer)
+        recordButtonTimer->stop();
     if (isRecordingOrStreaming(mainPage.getCurrentUiState())) {
         mainPage.stopRecording();
         QThread::msleep(kQuitAfterRecordingMs);
     }
     mainPage.stopPreview();
     mainPage.changeDeviceLed(KIV_DEVICE_LED_IDLE);
+    // Hot-plug reports after this would close dialogs and schedule work on a closing page.
+    mainPage.destroyDeviceMonitor();
     qDebug() << Q_FUNC_INFO << "We try to add MainPage.destroyWebEngine here";
     mainPage.destroyChatRoomSource();
     closing = true;

@@ -92,6 +92,8 @@ private:
     void initTelemetry();
     void applyPageButtonStyles(bool turning);
     void startStep(int displayMode);
+    // True, with a log line naming the step, once the close has begun.
+    bool standsDown(const char* step) const;
     QStringList attachedDeviceNames();
     void nudgeWidth();
     bool confirmLeavingRecording(const char* titleKey, const char* textKey, const char* acceptKey,
@@ -126,6 +128,9 @@ private:
     int nudgeDirection = 1;
     bool discardNextButtonPoll = false;
     bool closing = false;
+    // Set as the close begins: a start step still queued (or returning from its nested wait)
+    // stands down instead of starting the page again after the device layer went down.
+    bool quitting = false;
 
     // ---- Status bar and record-button poll
 public:

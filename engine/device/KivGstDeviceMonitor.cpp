@@ -50,6 +50,11 @@ KivGstDeviceMonitor* KivGstDeviceMonitor::instance()
     return sInstance;
 }
 
+KivGstDeviceMonitor* KivGstDeviceMonitor::existing()
+{
+    return sInstance;
+}
+
 void KivGstDeviceMonitor::destroyInstance()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);

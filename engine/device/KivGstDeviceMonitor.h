@@ -34,6 +34,8 @@ public:
     };
 
     static KivGstDeviceMonitor* instance();
+    // The instance when one lives, else null: for readers that must not make it anew.
+    static KivGstDeviceMonitor* existing();
     static void destroyInstance();
     ~KivGstDeviceMonitor() override;
 

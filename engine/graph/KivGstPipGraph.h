@@ -76,6 +76,9 @@ protected:
 
     // ---- Source branches into the mixer
     bool connectSourceToMixer(Source* source);
+    // A media-server source's graph and the outputs it has so far; a caller's tracks that come
+    // later join through onAddTrack.
+    bool connectServerSourceToMixer(Source* source);
     bool connectSourceToVideoMixer(Source* source, GstElement* output);
     bool connectPadToVideoMixer(GstPad* pad, GstPad** mixerPad);
     bool createVideoPreprocessorBin2(Source* source, GstElement** bin);

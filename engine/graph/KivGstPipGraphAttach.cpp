@@ -13,6 +13,7 @@
 #include "source/media/DecodedMediaSource.h"
 #include "source/media/MediaSource.h"
 #include "source/media/MultipleOutputSource.h"
+#include "source/media/ServerSource.h"
 #include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QMutex>
@@ -86,17 +87,36 @@ bool KivGstPipGraph::addDynamicSource(int id, bool async)
     case KivGstAttachRecipe::Decoded:
         return addDecodedSource(source);
     case KivGstAttachRecipe::Server:
-        if (!source->createGraph(mPipeline)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
-            return false;
-        }
-        return true;
+        return connectServerSourceToMixer(source);
     case KivGstAttachRecipe::Window:
         // A window or screen whose capture cannot start yet still counts as attached.
         connectSizeSignals(source);
         if (connectSourceToMixer(source))
             source->syncSourceWithGraph();
         return true;
+    }
+    return true;
+}
+
+bool KivGstPipGraph::connectServerSourceToMixer(Source* source)
+{
+    if (!dynamic_cast<ZuririVEV::Source2::ServerSource*>(source)) {
+        KIVLOG(LOG_LEVEL_ERROR, "source type error");
+        return false;
+    }
+    if (!source->createGraph(mPipeline)) {
+        KIVLOG(LOG_LEVEL_ERROR, "failed to create graph");
+        return false;
+    }
+    GstElement* video = source->getDecodeOutputElement();
+    if (video && !connectSourceToVideoMixer(source, video)) {
+        KIVLOG(LOG_LEVEL_ERROR, "srt video failed to connect to videomixer");
+        return false;
+    }
+    GstElement* audio = source->getAudioSourceLastElement();
+    if (audio && !connectSourceToAudioMixer(source, audio, nullptr)) {
+        KIVLOG(LOG_LEVEL_ERROR, "srt audio failed to connect to videomixer");
+        return video != nullptr;
     }
     return true;
 }

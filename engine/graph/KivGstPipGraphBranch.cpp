@@ -240,6 +240,8 @@ bool KivGstPipGraph::linkCaptureEffects(Source* source, GstElement** current, QL
             return false;
         if (element)
             *current = element;
+        // The folder set before the element existed reaches it only now.
+        capture->updateRtxBackgroundRemovalModelFolder();
         capture->updateRemoveBgParam();
     }
     if (capture->isEnableAutoFraming() && capture->createAutoFraming(mVideoOutput)) {

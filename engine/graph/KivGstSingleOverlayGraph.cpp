@@ -108,11 +108,60 @@ bool KivGstSingleOverlayGraph::linkEffects(GstElement* pipeline, Source* source,
         return false;
     }
     gpuUpload = *last;
+    if (!linkRemovalAndFraming(pipeline, source, last))
+        return false;
     if (needBeautyface(source->getId()) && !connectBeautyFace(pipeline, source, *last, last)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to link to beauty face.");
         return false;
     }
     return linkKeystone(pipeline, source, last);
+}
+
+// A background removal and an auto framing switched on before the start go in behind the GPU
+// upload; one VaDedIra element does both when both are on.
+bool KivGstSingleOverlayGraph::linkRemovalAndFraming(GstElement* pipeline, Source* source, GstElement** last)
+{
+    auto* capture = dynamic_cast<VideoCaptureSource*>(source);
+    if (!capture)
+        return true;
+    const bool rtx = needRtxBackgroundRemoval(source->getId());
+    const bool vaDedIraRemoval = !rtx && needVaDedIraBackgroundRemoval(source->getId());
+    const bool framing = needVaDedIraAutoFraming(source->getId());
+    if (vaDedIraRemoval || framing) {
+        capture->updateVaDedIraCacheFolder();
+        capture->updateVaDedIraGpuType();
+    }
+    if (rtx || vaDedIraRemoval) {
+        if (!capture->createRemoveBg(mVideoOutput) || !linkBehind(pipeline, capture->getRemoveBgElement(), last)) {
+            KIVLOG(LOG_LEVEL_ERROR, "Failed to link to remove background.");
+            return false;
+        }
+        if (rtx)
+            capture->updateRtxBackgroundRemovalModelFolder();
+        capture->updateRemoveBgParam();
+    }
+    if (!framing)
+        return true;
+    if (!capture->createAutoFraming(mVideoOutput)
+        || (!vaDedIraRemoval && !linkBehind(pipeline, capture->getAutoFramingElement(), last))) {
+        KIVLOG(LOG_LEVEL_ERROR, "Failed to link to auto-framing.");
+        return false;
+    }
+    capture->updateAutoFramingParam();
+    return true;
+}
+
+// Adds an effect element to the pipeline once and links the branch's last element to it.
+bool KivGstSingleOverlayGraph::linkBehind(GstElement* pipeline, GstElement* element, GstElement** last)
+{
+    if (!element)
+        return false;
+    if (!GST_OBJECT_PARENT(element) && !gst_bin_add(GST_BIN(pipeline), element))
+        return false;
+    if (!gst_element_link(*last, element))
+        return false;
+    *last = element;
+    return true;
 }
 
 // A perspective keystone set before the start goes in behind the last effect.
@@ -361,11 +410,23 @@ void KivGstSingleOverlayGraph::reconnectBeautyface(Source* source)
         return;
     }
     GstElement* beauty = nullptr;
-    if (!gpuUpload || !createBeautyFace(source, &beauty)) {
+    GstElement* anchor = beautyFaceAnchor(source);
+    if (!anchor || !createBeautyFace(source, &beauty)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create beauty face element.");
         return;
     }
-    insertElement(gpuUpload, beauty, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source, std::move(turn)});
+    insertElement(anchor, beauty, mPipeline, replaceBeautyfaceCb, new ReconnectRecord{this, source, std::move(turn)});
+}
+
+GstElement* KivGstSingleOverlayGraph::beautyFaceAnchor(Source* source) const
+{
+    auto* capture = dynamic_cast<VideoCaptureSource*>(source);
+    const bool removing = capture && capture->isEnableRemoveBackground()
+        && (capture->getRemoveBackgroundType() == ZuririVEV::BG_REMOVAL_TYPE_RTX
+            || capture->getRemoveBackgroundType() == ZuririVEV::BG_REMOVAL_TYPE_VADEDIRA);
+    if (GstElement* removal = removing ? capture->getRemoveBgElement() : nullptr)
+        return removal;
+    return gpuUpload;
 }
 
 void KivGstSingleOverlayGraph::reconnectAnimation()

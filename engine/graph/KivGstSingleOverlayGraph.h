@@ -40,6 +40,10 @@ protected:
     bool buildOverlayBranch(GstElement* pipeline, Source* source, GstElement** video);
     bool linkEffects(GstElement* pipeline, Source* source, GstElement** last);
     bool linkKeystone(GstElement* pipeline, Source* source, GstElement** last);
+    bool linkRemovalAndFraming(GstElement* pipeline, Source* source, GstElement** last);
+    static bool linkBehind(GstElement* pipeline, GstElement* element, GstElement** last);
+    // The element a live beauty face goes behind: an active removal, else the GPU upload.
+    GstElement* beautyFaceAnchor(Source* source) const;
     void setOverlayInfo(Source* source, const KivGstOverlayParam& param);
     bool connectBeautyFace(GstElement* pipeline, Source* source, GstElement* previous,
                            GstElement** out);

@@ -2,29 +2,13 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnRestream.h"
 #include "KivoFakeService.h"
+#include "support/LoopbackRestream.h"
 #include "support/TestAccounts.h"
 #include "ui/KivGlShareContext.h"
 
 #include <QApplication>
 
 namespace {
-
-// A Restream client whose chat address is a page of the test's own server.
-class LoopbackRestream : public KIVCdnRestream {
-public:
-    explicit LoopbackRestream(QString address) : mAddress(std::move(address)) {}
-    int requests = 0;
-
-    void requestWebChatRoomUrl(KIVCdnCompletion completion) override
-    {
-        ++requests;
-        completion(!mAddress.isEmpty(), 0);
-    }
-    QString getWebchatUrl(int themeIndex) override { return mAddress + "?theme=" + QString::number(themeIndex); }
-
-private:
-    QString mAddress;
-};
 
 class ChatRoom : public CapturePageTest {
 protected:
@@ -75,6 +59,40 @@ TEST_F(ChatRoom, TheChatPageLoadsTheAccountsChatAtTheRecordsPlaceAndIsCaptured)
     ASSERT_TRUE(page.createAVSource(&second));
     EXPECT_EQ(page.chatRoomPage(), billboard);
     EXPECT_EQ(client->requests, 2);
+}
+
+// The edit dialog applies at every slider step: those steps move the page and ask the account
+// nothing; a new theme loads the page once more, with one token check, after the edit returned.
+TEST_F(ChatRoom, AnEditedThemeReloadsThePageOnceAndSliderStepsLoadNothing)
+{
+    TestAccounts::use({{"CdnType", 6}, {"Token", "rs-access"}, {"RefreshToken", "rs-refresh"}});
+    AVSource chat = record(AVSource::CHAT_ROOM, 40, 30, 400, 300);
+    chat.chatRoomThemeIndex = 2;
+    ASSERT_TRUE(page.createAVSource(&chat));
+    state.sources().append(chat);
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo("/chat").size() == 1; }, 30000));
+    const int addressRequests = client->requests;
+    const int tokenChecks = client->tokenChecks;
+
+    AVSource edited = chat;
+    for (int step = 1; step <= 5; ++step) {
+        edited.x = 40 + step;
+        page.editAVSource(edited);
+    }
+    deliver(200);
+    EXPECT_EQ(client->requests, addressRequests);
+    EXPECT_EQ(client->tokenChecks, tokenChecks);
+
+    edited.chatRoomThemeIndex = 5;
+    page.editAVSource(edited);
+    edited.x = 60;
+    page.editAVSource(edited);
+    EXPECT_EQ(client->requests, addressRequests) << "the edit waits for no address";
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo("/chat").size() == 2; }, 30000))
+        << "the web view asked the loopback server for the new theme";
+    EXPECT_EQ(service.requestsTo("/chat").last().url.query(), "theme=5");
+    EXPECT_EQ(client->requests, addressRequests + 1);
+    EXPECT_EQ(client->tokenChecks, tokenChecks + 1);
 }
 
 TEST_F(ChatRoom, WithoutAChatAddressThePageStaysBlank)

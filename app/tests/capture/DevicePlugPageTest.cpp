@@ -61,8 +61,9 @@ private:
         FakeMediaGraph* graph = mFactory->last();
         if (!graph)
             return;
-        if (graph != mGraph) {
-            mGraph = graph;
+        // Counted, not compared: a new graph may take the address of the one deleted before it.
+        if (mFactory->graphs.size() != mGraphs) {
+            mGraphs = mFactory->graphs.size();
             mSeen = 0;
         }
         for (; mSeen < graph->calls.size(); ++mSeen) {
@@ -73,7 +74,7 @@ private:
     }
     FakeMediaGraphFactory* mFactory;
     QTimer mTimer;
-    FakeMediaGraph* mGraph = nullptr;
+    qsizetype mGraphs = 0;
     int mSeen = 0;
 };
 
@@ -248,6 +249,46 @@ TEST_F(DevicePlugPageTest, TheDeviceListShowsOnlyTheMakersCaptureDevices)
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Grabix Go Plus"));
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), videoId(QStringLiteral("RD48")));
+}
+
+// A card that encodes itself records at the size its single preview captures: every start, the
+// restarts for a new input signal among them, reads the card's record quality again.
+TEST_F(DevicePlugPageTest, ACardThatEncodesItselfTakesTheRecordQualityOfEachStartsSize)
+{
+    struct Start {
+        int width, height, fpsN, fpsD;
+        const char* resolution;
+        const char* fps;
+    };
+    const Start starts[] = {{1920, 1080, 30, 1, "1920x1080", "30"}, {1280, 720, 60000, 1001, "1280x720", "59.94"}};
+    struct Card {
+        const char* name;
+        int productId;
+    };
+    for (const Card& card : {Card{"RD48", 0x68C9}, Card{"RM22", 0x7B2E}}) {
+        SCOPED_TRACE(card.name);
+        KivTestDeviceProvider::clear();
+        KivTestDeviceProvider::add(TestCaptureDevices::camera(QLatin1String(card.name), 0x0D5B, card.productId, 1, kPlugCaps));
+        startPage();
+        MainPageTestAccess state(*page);
+        const QString id = videoId(QLatin1String(card.name));
+        ASSERT_FALSE(id.isEmpty());
+        state.mode() = PREVIEW_MODE_SINGLE;
+        for (const Start& start : starts) {
+            ASSERT_TRUE(page->startSinglePreviewByDeviceId(id, start.width, start.height, start.fpsN, start.fpsD,
+                                                           VIDEO_FORMAT_YUY2, VIDEO_DECODER_SOFTWARE));
+            const bool rd4x = card.productId == 0x68C9;
+            const QString resolution = rd4x ? state.recordChoices().rd4xInfo().resolution
+                                            : state.recordChoices().rm22Info().resolution;
+            const QString fps = rd4x ? state.recordChoices().rd4xInfo().fps : state.recordChoices().rm22Info().fps;
+            EXPECT_EQ(resolution.toStdString(), start.resolution);
+            EXPECT_EQ(fps.toStdString(), start.fps);
+        }
+        removals.reset();
+        responder.reset();
+        page->destroyDeviceMonitor();
+        page.reset();
+    }
 }
 
 TEST_F(DevicePlugPageTest, AReportWhileChangingIsAskedAgainAndAFreedRm22GetsItsClockSet)

@@ -1,11 +1,17 @@
 #include "capture/InputSignalPoll.h"
+#include "capture/MainPageTestAccess.h"
+#include "KivTestEngine.h"
+#include "support/AppTestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QMutexLocker>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -32,10 +38,11 @@ public:
 
     bool hasGraph() override { return graph; }
     QMutex& deviceStateMutex() override { return pageMutex; }
-    InputSignalPageState readPageState() override
+    bool readPageState(InputSignalPageState& state) override
     {
         ++pageReads;
-        return page;
+        state = page;
+        return true;
     }
     QList<KivGstVideoDevice> signalDevices() override { return devices; }
     QList<KivGstAudioDevice> audioDevicesOfMaster(const QString&) override { return {}; }
@@ -234,3 +241,46 @@ TEST_F(InputSignalPollTest, AnRt62InMultipleModeGetsItsConversionBackOnWithoutSt
 }
 
 } // namespace
+
+// The detection thread reads the page while the GUI thread edits its scene: each copy it gets is
+// the page as it was between two of the GUI thread's events, never half of an edit.
+TEST(InputSignalPageStateTest, TheDetectionThreadGetsWholeCopiesWhileTheGuiThreadEditsTheScene)
+{
+    AppTestEnvironment environment;
+    KivTestEngine::start();
+    MainPage page;
+    MainPageTestAccess access(page);
+    InputSignalPollPort& port = access.signalPollPort();
+    std::atomic_bool done{false};
+    std::atomic_int taken{0};
+    std::atomic_int torn{0};
+    std::unique_ptr<QThread> detection(QThread::create([&] {
+        for (int i = 0; i < 2000; ++i) {
+            InputSignalPageState state;
+            if (!port.readPageState(state))
+                continue;
+            ++taken;
+            // The GUI thread keeps the current source's width equal to the scene's size.
+            if (state.singleModeSource.deviceSourceWidth != state.sources.size())
+                ++torn;
+        }
+        done = true;
+    }));
+    detection->start();
+    QDeadlineTimer bound(60000);
+    while (!done && !bound.hasExpired()) {
+        QList<AVSource>& scene = access.sources();
+        if (scene.size() >= 40)
+            scene.clear();
+        AVSource source;
+        source.type = AVSource::VIDEO_DEVICE;
+        source.title = QStringLiteral("source %1").arg(scene.size());
+        scene.append(source);
+        access.currentSource().deviceSourceWidth = scene.size();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(detection->wait(10000));
+    EXPECT_GT(taken.load(), 0);
+    EXPECT_EQ(torn.load(), 0);
+    page.destroyDeviceMonitor();
+}

@@ -2,6 +2,7 @@
 
 #include "capture/CanvasSettings.h"
 #include "capture/MainPage.h"
+#include "capture/MainPageDevicePorts.h"
 #include "controls/RecordStreamPanel.h"
 #include "models/AVSourceController.h"
 
@@ -24,6 +25,8 @@ public:
     int& lastSourceStatus() { return p.m_lastSourceStatus; }
     QTimer* levelTimer() { return p.m_timerAudioLevels; }
     QThread* detectionThread() { return p.m_detection.thread(); }
+    InputSignalPollPort& signalPollPort() { return *p.m_devicePorts; }
+    RecordTab& recordChoices() { return panel().choices(); }
     QSize& previousCanvas() { return p.m_canvasSettings->m_previousSize; }
     KivGstFrameRate& previousFps() { return p.m_canvasSettings->m_previousFps; }
     KivMediaGraph* graph() { return p.m_graph; }

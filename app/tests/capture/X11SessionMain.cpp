@@ -1,5 +1,9 @@
 #include "KivTestRegistry.h"
 
+#ifdef KIV_TEST_WEB_VIEW
+#include "ui/KivGlShareContext.h"
+#endif
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -140,6 +144,12 @@ int main(int argc, char** argv)
 {
     setenv("QT_NO_GLIB", "1", 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+#ifdef KIV_TEST_WEB_VIEW
+    // A web view needs its flags and shared GL contexts before the application object exists.
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    KivGlShareContext::reserve();
+#endif
     KivTestRegistry::use(KIV_TEST_GST_PLUGIN_PATH, KIV_TEST_GST_REGISTRY);
     PrivateXSession session;
     if (listingOnly(argc, argv)) {
@@ -150,6 +160,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+#ifdef KIV_TEST_WEB_VIEW
+        KivGlShareContext::adopt(app);
+#endif
         testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

@@ -22,8 +22,9 @@ private:
         FakeMediaGraph* graph = mFactory->last();
         if (!graph)
             return;
-        if (graph != mGraph) {
-            mGraph = graph;
+        // Counted, not compared: a new graph may take the address of the one deleted before it.
+        if (mFactory->graphs.size() != mGraphs) {
+            mGraphs = mFactory->graphs.size();
             mSeen = 0;
             mCreated = 0;
             mSinks = 0;
@@ -41,7 +42,7 @@ private:
 
     FakeMediaGraphFactory* mFactory;
     QTimer mTimer;
-    FakeMediaGraph* mGraph = nullptr;
+    qsizetype mGraphs = 0;
     int mSeen = 0;
     int mCreated = 0;
     int mSinks = 0;

@@ -5,6 +5,7 @@
 #include "support/FakeMediaGraph.h"
 #include "support/TestAccounts.h"
 #include "accounts/CdnStreamingManager.h"
+#include "device/KivGstDeviceMonitor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -532,6 +533,39 @@ TEST_F(MainWindowTest, LeavingOrClosingWhileRecordingAsksAndCancelKeepsRecording
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isClosing());
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_RECORD);
+}
+
+// A closed window hears no more hot-plug: the engine's device monitor goes with the close and
+// nothing the window runs afterwards makes it anew.
+TEST_F(MainWindowTest, ClosingTakesTheDeviceMonitorDownForGood)
+{
+    setCommon("is_first_run", false);
+    auto window = startedWindow();
+    ASSERT_NE(KivGstDeviceMonitor::existing(), nullptr);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(window->isClosing());
+    EXPECT_EQ(KivGstDeviceMonitor::existing(), nullptr);
+    // The status bar and the cards' choices still have their timers and queued steps.
+    QTest::qWait(1500);
+    EXPECT_EQ(KivGstDeviceMonitor::existing(), nullptr);
+}
+
+// A close before the start step ran: the queued show step, start step and cards' choices stand
+// down, so no preview, no record-button poll and no device monitor follow the close.
+TEST_F(MainWindowTest, AStartStepStillQueuedAtTheCloseStandsDown)
+{
+    setCommon("is_first_run", false);
+    auto window = std::make_unique<MainWindow>();
+    window->getMainPage().setGraphFactory(std::make_unique<FakeMediaGraphFactory>());
+    window->show();
+    EXPECT_TRUE(window->close());
+    ASSERT_TRUE(window->isClosing());
+    // Longer than the start's fallback timer and its single shot together.
+    QTest::qWait(2000);
+    EXPECT_LT(firstLineWith(log, "change preview mode:"), 0);
+    EXPECT_LT(firstLineWith(log, "MainPage::onBtnMultiClicked"), 0);
+    EXPECT_EQ(window->getMainPage().getPreviewMode(), PREVIEW_MODE_NONE);
+    EXPECT_EQ(KivGstDeviceMonitor::existing(), nullptr);
 }
 
 // Signing an account out takes it off the capture page's list and stores the first entry as the

@@ -109,7 +109,15 @@ int decode(const unsigned char* data, int selector)
 }
 } // namespace
 
-KivGstDeviceController::KivGstDeviceController() : mMonitor(KivGstDeviceMonitor::instance()) {}
+KivGstDeviceController::KivGstDeviceController()
+{
+    KivGstDeviceMonitor::instance();
+}
+
+KivGstDeviceMonitor* KivGstDeviceController::monitor()
+{
+    return KivGstDeviceMonitor::existing();
+}
 
 KivGstDeviceController::~KivGstDeviceController()
 {
@@ -137,7 +145,12 @@ bool KivGstDeviceController::open(const QString& path)
 bool KivGstDeviceController::resolveLocation(const QString& path)
 {
     QString descriptor = path;
-    if (!GraphHelper::getVideoDevicePath(mMonitor, descriptor)) {
+    KivGstDeviceMonitor* devices = monitor();
+    if (!devices) {
+        KIVLOG(LOG_LEVEL_ERROR, "no device monitor");
+        return false;
+    }
+    if (!GraphHelper::getVideoDevicePath(devices, descriptor)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to convert virtual path to real path");
         return false;
     }

@@ -124,7 +124,8 @@ protected:
     virtual bool valueOf(CONTROL_ID id, int& value);
     virtual bool setValueOf(CONTROL_ID id, int value);
 
-    KivGstDeviceMonitor* mMonitor;
+    // The monitor living now: it may have been ended (at the window's close) or made anew since.
+    static KivGstDeviceMonitor* monitor();
 
 private:
 

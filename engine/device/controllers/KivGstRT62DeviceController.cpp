@@ -98,8 +98,9 @@ KivGstRT62DeviceController::~KivGstRT62DeviceController()
 
 bool KivGstRT62DeviceController::open(const QString& path)
 {
-    for (int i = 0; i < mMonitor->audioDeviceSize(); ++i) {
-        const KivGstAudioDevice device = mMonitor->audioDevice(i);
+    KivGstDeviceMonitor* devices = monitor();
+    for (int i = 0; devices && i < devices->audioDeviceSize(); ++i) {
+        const KivGstAudioDevice device = devices->audioDevice(i);
         if (device.path == path && device.name == QLatin1String(kLineInName)) {
             KIVLOG(LOG_LEVEL_ERROR, "Open a RT62 Line-in device is unsupported.");
             close();

@@ -13,5 +13,7 @@ void registerElement(const char* factory);
 // The sets recorded on an element, oldest first.
 QStringList recordedSets(GstElement* element);
 void clearRecordedSets(GstElement* element);
+// The first element made by that factory inside a bin, at any depth; null when none.
+GstElement* findIn(GstElement* bin, const char* factory);
 
 } // namespace KivTestPropertyElement

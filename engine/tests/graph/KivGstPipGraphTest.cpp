@@ -3,9 +3,11 @@
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
+#include "KivTestPropertyElement.h"
 #include "KivTestSoftwareGl.h"
 #include "KivTestTextParams.h"
 #include "PulseTestServer.h"
+#include "media/SrtTestCaller.h"
 
 #include "../output/OutputTestGraph.h"
 
@@ -17,12 +19,14 @@
 #include "effects/ClassDescriptionHelper.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
+#include "effects/KivGstBgRemovalRtxParam.h"
 #include "core/param/KivGstBeautyFaceParam.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "core/KivGstSourceInfo.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
+#include "core/param/KivGstAudioOutputParam.h"
 #include "graph/KivGstPipGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"
@@ -40,6 +44,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -131,6 +136,8 @@ public:
     using KivGstPipGraph::rebuild;
     bool rebuilding() const { return rebuild.busy(); }
     using KivGstPipGraph::videoMixer;
+    using KivGstPipGraph::serverSourcePads;
+    using KivGstPipGraph::audioTrackPads;
 
     ColourSource* addColour(QSize size, quint32 argb, bool delivers = true)
     {
@@ -722,6 +729,67 @@ TEST_F(PipGraphTest, LiveChromaKeyFollowsTheUploadAndBeautyFaceFollowsTheKey)
 
 // On a canvas in system memory a card keeps GL memory for its live effects: the chroma key goes
 // in while the canvas records, its frames reach the recording, and the canvas never stops.
+// A removal switched on before the card joins the canvas is built with the card's branch, and
+// gets the model folder as one switched on live does.
+TEST_F(PipGraphTest, ARemovalBuiltWithTheBranchGetsItsModelFolder)
+{
+    KivTestPropertyElement::registerElement("kivbackgroundremove");
+    CaptureTestElements::registerVendorCaptureElements();
+    CaptureTestElements::TestDevice device{CaptureTestElements::Stream::Raw};
+    CanvasGraph graph{QSize(640, 360), false};
+    VideoCaptureSource* card = graph.addCard();
+    card->setRtxBackgroundRemovalModelFolder(QStringLiteral("/opt/models/rtx"));
+    ZuririVEV::KivGstBgRemovalRtxParam rtx;
+    card->enableRemoveBackground(&rtx);
+    ASSERT_TRUE(graph.addSourceToGraphSync(card->getId()) && graph.runGraph());
+    GstElement* removal = card->getRemoveBgElement();
+    ASSERT_NE(removal, nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    GstElement* core = KivTestPropertyElement::findIn(removal, "kivbackgroundremove");
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains("background-remove-model=/opt/models/rtx"))
+        << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
+}
+
+// A media server's caller on the running canvas: its picture flows into the video mixer and each of
+// its two sound tracks into the audio mixer.
+TEST_F(PipGraphTest, AMediaServerCallersTracksRunOnTheCanvas)
+{
+    CanvasGraph graph{QSize(640, 360), false};
+    ASSERT_TRUE(graph.runGraph());
+    UdpPort free;
+    free.release();
+    ZuririVEV::KivGstAudioOutputParam output;
+    output.monitor = false;
+    output.volume = 1.0;
+    const int id = graph.createServerSourceAsync(SERVER_SOURCE_TYPE_SRT, free.port(), output, 60, true);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(graph.addSourceToGraphSync(id)) << KivTestEngine::logText().right(3000).toStdString();
+
+    SrtCaller caller(free.port(), 2);
+    const bool joined = KivTestEngine::waitFor(
+        [&] { return graph.serverSourcePads.contains(id) && graph.audioTrackPads.value(id).size() == 2; }, 30000);
+    ASSERT_TRUE(joined) << KivTestEngine::logText().right(3000).toStdString();
+    QList<GstPad*> mixerPads{graph.serverSourcePads.value(id)};
+    for (const auto& track : graph.audioTrackPads.value(id))
+        mixerPads << track.second;
+    std::vector<std::unique_ptr<std::atomic<int>>> buffers;
+    for (GstPad* pad : mixerPads) {
+        buffers.push_back(std::make_unique<std::atomic<int>>(0));
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER,
+                          [](GstPad*, GstPadProbeInfo*, gpointer count) {
+                              ++*static_cast<std::atomic<int>*>(count);
+                              return GST_PAD_PROBE_OK;
+                          },
+                          buffers.back().get(), nullptr);
+    }
+    const bool flowing = KivTestEngine::waitFor(
+        [&] { return std::all_of(buffers.cbegin(), buffers.cend(), [](const auto& count) { return *count >= 10; }); },
+        30000);
+    EXPECT_TRUE(flowing) << "video " << *buffers[0] << ", sound " << *buffers[1] << " and " << *buffers[2];
+    caller.stop();
+    graph.stopGraph();
+}
+
 TEST_F(PipGraphTest, LiveChromaKeyRunsOnASystemCanvas)
 {
     ScopedRoad systemMemory("1");

@@ -1,12 +1,17 @@
 #include "SingleGraphFixture.h"
 
+#include "../effects/KivTestPropertyElement.h"
+
 #include "KivTestSources.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstPipelineStop.h"
 #include "core/KivGstSourceInfo.h"
 #include "graph/KivGstSingleOverlayGraph.h"
+#include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalRtxParam.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
+
+#include <functional>
 
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
@@ -30,6 +35,18 @@ int intOf(GstElement* element, const char* name)
     int value = 0;
     g_object_get(element, name, &value, nullptr);
     return value;
+}
+
+// The element right behind another one in the branch; null at its end.
+GstElement* nextAfter(GstElement* element)
+{
+    GstPad* src = gst_element_get_static_pad(element, "src");
+    GstElement* next = src ? KivGstBaseGraph::getNextElementBySrcPad(src) : nullptr;
+    if (src)
+        gst_object_unref(src);
+    if (next)
+        gst_object_unref(next);
+    return next;
 }
 
 float floatOf(GstElement* element, const char* name)
@@ -198,6 +215,66 @@ TEST_F(SingleGraphTest, OverlayGraphTakesTheBeautyFaceBehindTheUploadWhileRunnin
     EXPECT_EQ(card->getBeautyfaceElement(), nullptr);
     EXPECT_EQ(graph.element("kivbeautyface"), nullptr);
     KivGst::stopPipeline(graph.getPipeline());
+}
+
+// Effects switched on before the start are built behind the upload and get their folders; a beauty
+// face switched on while running then goes behind an active removal, and behind the upload else.
+TEST_F(SingleGraphTest, OverlayGraphBuildsEarlyEffectsAndALiveBeautyFaceFollowsTheRemoval)
+{
+    ZuririVEV::KivGstBgRemovalRtxParam rtx;
+    ZuririVEV::KivGstAutoFramingVaDedIraParam framing;
+    struct Case {
+        const char* name;
+        const char* coreFactory;
+        std::function<void(KivTestCaptureCard*)> switchOn;
+        std::function<GstElement*(KivTestCaptureCard*)> effectOf;
+        const char* folderSet;
+        bool beautyBehindEffect;
+    };
+    const Case cases[] = {
+        {"RTX removal", "kivbackgroundremove",
+         [&](KivTestCaptureCard* card) {
+             card->setRtxBackgroundRemovalModelFolder(QStringLiteral("/opt/models/rtx"));
+             card->enableRemoveBackground(&rtx);
+         },
+         [](KivTestCaptureCard* card) { return card->getRemoveBgElement(); }, "background-remove-model=/opt/models/rtx",
+         true},
+        {"VaDedIra auto framing", "kivxeexpvex",
+         [&](KivTestCaptureCard* card) {
+             card->setVaDedIraCacheFolder(QStringLiteral("/opt/cache/vadedira"));
+             card->enableAutoFraming(&framing);
+         },
+         [](KivTestCaptureCard* card) { return card->getAutoFramingElement(); }, "cache-folder=/opt/cache/vadedira",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivTestPropertyElement::registerElement(c.coreFactory);
+        TestDevice device(Stream::Raw);
+        OverlayGraph graph(kCanvas, true);
+        graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
+        KivTestCaptureCard* card = addCard(graph);
+        card->enableBeautyFaceFeature(true);
+        c.switchOn(card);
+        GstElement* video = nullptr;
+        GstElement* audio = nullptr;
+        ASSERT_TRUE(graph.build(&video, &audio));
+        GstElement* effect = c.effectOf(card);
+        ASSERT_NE(effect, nullptr) << KivTestEngine::logText().right(3000).toStdString();
+        EXPECT_EQ(nextAfter(graph.gpuUpload), effect);
+        GstElement* core = KivTestPropertyElement::findIn(effect, c.coreFactory);
+        ASSERT_NE(core, nullptr);
+        EXPECT_TRUE(KivTestPropertyElement::recordedSets(core).contains(QLatin1String(c.folderSet)))
+            << KivTestPropertyElement::recordedSets(core).join(' ').toStdString();
+        ASSERT_TRUE(playIntoFakeSinks(graph.getPipeline(), video, audio, "gldownload"));
+
+        card->enableBeautyFace(true);
+        graph.switchBeautyFace(card);
+        GstElement* beauty = card->getBeautyfaceElement();
+        ASSERT_NE(beauty, nullptr);
+        EXPECT_EQ(nextAfter(c.beautyBehindEffect ? effect : graph.gpuUpload), beauty);
+        KivGst::stopPipeline(graph.getPipeline());
+    }
 }
 
 // A perspective keystone goes in behind the upload of the running branch and out again; an RTX
