@@ -14,6 +14,7 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 
 #include "KivTestEngine.h"
+#include "support/KeepScreenshot.h"
 #include "support/WhenShown.h"
 
 #include <QApplication>
@@ -701,6 +702,7 @@ TEST_F(CapturePageX11Test, DamagedMediaOfTheSavedSceneAreWarnedAtTheStartAndCanB
         EXPECT_FALSE(row->icon().isNull()) << d.title << " shows no warning icon";
         EXPECT_EQ(row->toolTip().toStdString(), unreadable.toStdString()) << d.title;
     }
+    keepScreenshot(screenImage(), QStringLiteral("damaged-media-warned"));
     ASSERT_NE(rowTitled(list, "text"), nullptr);
     EXPECT_TRUE(rowTitled(list, "text")->icon().isNull());
     EXPECT_TRUE(rowTitled(list, "text")->toolTip().isEmpty());
