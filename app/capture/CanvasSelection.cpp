@@ -1,10 +1,10 @@
 #include "capture/CanvasPointer.h"
 
+#include "capture/SourceWarning.h"
 #include "capture/WidgetVideo.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QListWidget>
 
 namespace {
@@ -88,12 +88,9 @@ void CanvasPointer::showSourceWarning(bool checkState)
             m_host.hideSourceMessage();
         return;
     }
-    if (current.type == AVSource::IMAGE || current.type == AVSource::FILM)
-        m_host.showSourceMessage(pageText(QFileInfo::exists(current.filePath) ? "LAB_FAIL_SOURCE_FILE" : "LAB_FILEEXIST_FAILURE"));
-    else if (current.type == AVSource::TEXT)
-        m_host.showSourceMessage(pageText("LAB_FAIL_SOURCE_FILE"));
-    else if (current.type == AVSource::VIDEO_DEVICE)
-        m_host.showSourceMessage(pageText("LAB_DEV_UNPLUGGED"));
+    const QString warning = SourceWarning::unavailableText(current);
+    if (!warning.isEmpty())
+        m_host.showSourceMessage(warning);
 }
 
 void CanvasPointer::showBorder(QRect rect)

@@ -184,8 +184,9 @@ void CaptureControlStates::applyModePanel(PREVIEW_MODE mode, int counts[8])
             m_view.btn_multi->setStyleSheet(modeButtonLook("multi", true));
         if (m_view.btn_single)
             m_view.btn_single->setStyleSheet(modeButtonLook("single", false));
+        // A picture, text or film the engine could not make takes no place on the canvas.
         for (const AVSource& source : std::as_const(m_page.scene().records())) {
-            if (source.type > 0 && source.type < 8)
+            if (source.type > 0 && source.type < 8 && !m_page.isFailedSource(source))
                 ++counts[source.type];
         }
         return;

@@ -48,21 +48,25 @@ protected:
 
 } // namespace
 
-CapturePageKeyboard::CapturePageKeyboard(QWidget* root, QList<QAbstractButton*> buttons, QListWidget* sourceList,
+CapturePageKeyboard::CapturePageKeyboard(QWidget* root, QList<QWidget*> controls, QListWidget* sourceList,
                                          QAbstractButton* deleteButton)
     : m_root(root)
     , m_sourceList(sourceList)
     , m_deleteButton(deleteButton)
 {
-    for (QAbstractButton* button : buttons) {
-        if (!button)
-            continue;
+    controls.removeAll(nullptr);
+    for (QWidget* control : std::as_const(controls)) {
         // Tab only: a click keeps the focus where the user's typing was.
-        if (button->focusPolicy() == Qt::NoFocus)
-            button->setFocusPolicy(Qt::TabFocus);
+        if (control->focusPolicy() == Qt::NoFocus)
+            control->setFocusPolicy(Qt::TabFocus);
     }
-    if (m_sourceList && m_sourceList->focusPolicy() == Qt::NoFocus)
-        m_sourceList->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+    if (m_sourceList) {
+        if (m_sourceList->focusPolicy() == Qt::NoFocus || m_sourceList->focusPolicy() == Qt::TabFocus)
+            m_sourceList->setFocusPolicy(Qt::StrongFocus);
+        connect(m_sourceList, &QListWidget::itemSelectionChanged, this, &CapturePageKeyboard::onSourceSelectionChanged);
+    }
     if (m_root)
         m_root->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &CapturePageKeyboard::onFocusChanged);
@@ -120,6 +124,19 @@ bool CapturePageKeyboard::pressFocused()
     qDebug() << Q_FUNC_INFO << "Return presses" << button->objectName();
     button->animateClick();
     return true;
+}
+
+// Only a selection made while the list has the keyboard: the page's own rebuilds and the pointer's
+// clicks set the current source themselves.
+void CapturePageKeyboard::onSourceSelectionChanged()
+{
+    if (!m_sourceList || !m_sourceList->hasFocus())
+        return;
+    const QList<QListWidgetItem*> selected = m_sourceList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    qDebug() << Q_FUNC_INFO << "the keyboard chose row" << m_sourceList->row(selected.first());
+    Q_EMIT sourceRowChosen(selected.first());
 }
 
 bool CapturePageKeyboard::deleteSelected()

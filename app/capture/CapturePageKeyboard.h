@@ -6,21 +6,27 @@
 
 class QAbstractButton;
 class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
-// The capture page by keyboard: Tab reaches the page's buttons and its source list and a frame
-// shows where the focus is, Return and Space press the focused button, Delete presses the page's
-// delete button for the selected source.
+// The capture page by keyboard: Tab reaches the page's controls in the order given (the layout's,
+// top to bottom and left to right) and a frame shows where the focus is, Return and Space press
+// the focused button, a row chosen by the arrow keys becomes the page's source, and Delete
+// presses the page's delete button for it.
 class CapturePageKeyboard : public QObject {
     Q_OBJECT
 
 public:
-    CapturePageKeyboard(QWidget* root, QList<QAbstractButton*> buttons, QListWidget* sourceList,
+    CapturePageKeyboard(QWidget* root, QList<QWidget*> controls, QListWidget* sourceList,
                         QAbstractButton* deleteButton);
     ~CapturePageKeyboard() override;
 
     // The frame that outlines the focused control, for tests; null until the page is shown.
     QWidget* focusFrame() const { return m_frame; }
+
+Q_SIGNALS:
+    // A row of the source list was made current from the keyboard.
+    void sourceRowChosen(QListWidgetItem* item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +35,7 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool pressFocused();
     bool deleteSelected();
+    void onSourceSelectionChanged();
     bool ownsFocus(const QWidget* widget) const;
 
     QPointer<QWidget> m_root;

@@ -42,6 +42,7 @@ class PageMeasurementHost;
 class RecordSpace;
 class RecordStreamPanel;
 class RecordStreamPanelHost;
+struct RecordStreamForm;
 class ColorRangeMemory;
 class DeviceChangeIntake;
 class FullWindowHost;
@@ -158,6 +159,8 @@ public:
     bool isAVSourceExist(AVSource& source);
     // A text, picture or film of the scene that could not be made: it is kept, with its warning.
     bool isFailedSource(const AVSource& source) const { return GraphStatusReactions::isFailedSource(source); }
+    // Drawn on the canvas: its device or file is there and the engine made it.
+    bool isSourceShown(AVSource source) { return isAVSourceExist(source) && !isFailedSource(source); }
     QList<AVSource>& getAVSources() { return m_scene->records(); }
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
@@ -632,6 +635,7 @@ private:
     void giveControlsView();
     void connectWires(QWidget* root, int first, int last);
     void createVideoWidget();
+    QList<QWidget*> keyboardOrder(const RecordStreamForm& panel) const;
     // ---- State machine
     QList<CaptureStateMachine::Row> controlRows();
     std::unique_ptr<CaptureControlStates> m_controlStates;

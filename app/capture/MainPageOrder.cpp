@@ -42,6 +42,7 @@ public:
             m_page.m_videoWidget->hideBorder();
         m_page.hideSourceMessage();
     }
+    bool sourceShown(const AVSource& source) override { return m_page.isSourceShown(source); }
     void saveScene() override { m_page.saveAVSources(); }
     void deleteCurrentSource() override { m_page.deleteCurrentVideoSource(); }
     void showSourceShortcut() override { m_page.showAVSourceShortcut(); }

@@ -53,7 +53,7 @@ public:
     }
     bool sourceAvailable(AVSource& source) override
     {
-        return m_page.isAVSourceExist(source) && !m_page.isFailedSource(source);
+        return m_page.isSourceShown(source);
     }
     bool isMakerVideoDevice(const QString& deviceId) override
     {

@@ -7,16 +7,20 @@
 #include "capture/DialogAddText.h"
 #include "capture/DialogAddVideo.h"
 #include "capture/DialogEditCapture.h"
+#include "capture/SourceWarning.h"
 #include "capture/WidgetVideo.h"
 #include "chatroom/DialogAddChatRoom.h"
 #include "models/AVSourceController.h"
 #include "models/SourceKind.h"
 
 #include <QDebug>
+#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace {
+
+const char* const kWarningIcon = ":/images/component_pic_warning.png";
 
 // Disables a button for the time of a dialog when it was enabled, and enables it again after.
 class ButtonHold {
@@ -47,6 +51,18 @@ void setEnabledIf(QPushButton* button, bool enabled)
 
 } // namespace
 
+void SourceListActions::markUnshown(QListWidgetItem* item, const AVSource& source)
+{
+    if (m_host.sourceShown(source))
+        return;
+    const QString warning = SourceWarning::unavailableText(source);
+    if (warning.isEmpty())
+        return;
+    qWarning() << Q_FUNC_INFO << "source" << source.title << "is not drawn:" << warning;
+    item->setIcon(QIcon(QString::fromLatin1(kWarningIcon)));
+    item->setToolTip(warning);
+}
+
 SourceListActions::SourceListActions(SourceListHost& host)
     : m_host(host)
 {
@@ -68,6 +84,7 @@ void SourceListActions::rebuildList(bool logRows)
                    qUtf8Printable(source.title));
         auto* item = new QListWidgetItem(source.title);
         item->setData(Qt::UserRole, QStringList{QString::number(source.srcId), QString::number(source.createdTime)});
+        markUnshown(item, source);
         list->insertItem(0, item);
     }
 }

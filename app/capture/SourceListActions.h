@@ -37,6 +37,8 @@ public:
     virtual WidgetVideo* previewSurface() = 0;
     // The warning picture over a canvas area, or none.
     virtual void showWarningIcon(bool show, const QString& icon, const QRect& area) = 0;
+    // Drawn on the canvas; a row of a source that is not shows its warning.
+    virtual bool sourceShown(const AVSource& source) = 0;
     virtual void saveScene() = 0;
     virtual void deleteCurrentSource() = 0;
     virtual void showSourceShortcut() = 0;
@@ -51,6 +53,7 @@ public:
     explicit SourceListActions(SourceListHost& host);
 
     // One row per canvas source, the last record of the scene on row 0; no row is selected after.
+    // A source that is not drawn shows the warning icon, its warning as the row's tool tip.
     void rebuildList(bool logRows);
     // The list built again with the preview's marks hidden; a selected row keeps its border.
     void refreshList();
@@ -72,6 +75,7 @@ public:
     void deleteButtonClicked();
 
 private:
+    void markUnshown(QListWidgetItem* item, const AVSource& source);
     void openOtherEditor(const AVSource& entry, QSize canvas);
     int selectedSceneIndex();
 

@@ -16,6 +16,7 @@ QString darkButtonStyle()
 {
     return QStringLiteral("QPushButton { color: #A1A1A1; background-color: #1D1D1D; border: 1px solid #474747;"
                           " border-radius: 2px; }"
+                          "QPushButton:focus { border-color: #ff9900; }"
                           "QPushButton:hover { background-color: #2A2A2A; border-color: #000000; }"
                           "QPushButton:hover:!pressed { background-color: #47391F; border-color: #ff9900; }"
                           "QPushButton:disabled { background-color: #262626; border-color: #323232; }");
@@ -25,6 +26,7 @@ QString startButtonStyle()
 {
     return QStringLiteral("QPushButton { color: rgb(161,161,161); background-color: rgb(41,42,41);"
                           " border: 1px solid #5E5E5E; border-radius: 1px; font-size: 14px; }"
+                          "QPushButton:focus { color: rgb(255,153,0); border-color: #FD9900; }"
                           "QPushButton:hover { color: rgb(255,153,0); border-color: #2A2A2A; }"
                           "QPushButton:hover:!pressed { color: rgb(255,153,0); border-color: #FD9900; }"
                           "QPushButton:disabled { color: rgb(94,94,94); border-color: #2A2A2A; }"

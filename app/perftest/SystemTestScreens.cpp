@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,6 +30,51 @@ SystemTestWindow::SystemTestWindow(const char* name, QSize size, bool darkBackgr
     }
 }
 
+void SystemTestWindow::setKeyboardButtons(const QList<QPushButton*>& order, QPushButton* escape)
+{
+    m_keyboardButtons.clear();
+    QPushButton* previous = nullptr;
+    for (QPushButton* button : order) {
+        // Tab only: a click keeps the look the pointer gives.
+        button->setFocusPolicy(Qt::TabFocus);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+        m_keyboardButtons.append(button);
+    }
+    m_escapeButton = escape;
+}
+
+void SystemTestWindow::keyPressEvent(QKeyEvent* event)
+{
+    QPushButton* pressed = nullptr;
+    if (event->key() == Qt::Key_Escape) {
+        pressed = m_escapeButton;
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        pressed = focused && m_keyboardButtons.contains(focused) ? focused : nullptr;
+    }
+    if (!pressed || !pressed->isVisible() || !pressed->isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    qDebug() << Q_FUNC_INFO << objectName() << "key" << event->key() << "presses" << pressed->objectName();
+    pressed->click();
+}
+
+// The window takes the keyboard when it shows, on its first button that can be pressed.
+void SystemTestWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (QPushButton* button : std::as_const(m_keyboardButtons)) {
+        if (button && button->isVisible() && button->isEnabled()) {
+            activateWindow();
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 // ---- TestScene::Start
 
 WidgetSystemTestStart::WidgetSystemTestStart()
@@ -38,10 +84,8 @@ WidgetSystemTestStart::WidgetSystemTestStart()
     QLabel* title = label(this, "lblTitle", {84, 30, 402, 20}, kTextStyle + QStringLiteral("font-size: 14px;"));
     title->setText(tr("LAB_19_START_02"));
     QPushButton* run = button(this, "btnRunTest", {84, 90, 402, 30}, startButtonStyle());
-    run->setFocusPolicy(Qt::NoFocus);
     run->setText(tr("LAB_19_START_03"));
     QPushButton* leave = button(this, "btnLeave", {84, 130, 402, 61}, startButtonStyle());
-    leave->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(leave);
     QLabel* leaveText = label(leave, "lblLeave", {}, kTextStyle + QStringLiteral("background: transparent;"));
     leaveText->setWordWrap(true);
@@ -49,6 +93,7 @@ WidgetSystemTestStart::WidgetSystemTestStart()
     leaveText->setAttribute(Qt::WA_TransparentForMouseEvents);
     leaveText->setText(tr("LAB_19_START_04"));
     layout->addWidget(leaveText);
+    setKeyboardButtons({run, leave}, leave);
     connect(run, &QPushButton::clicked, this, [this] { Q_EMIT sceneDidFinish(TestScene::Start, 1); });
     connect(leave, &QPushButton::clicked, this, [this] { Q_EMIT sceneDidFinish(TestScene::Start, 0); });
 }
@@ -70,6 +115,7 @@ WidgetSystemTest::WidgetSystemTest()
     m_cancel->setText(tr("LAB_CANCEL"));
     m_ok = button(this, "btn_1", {381, 436, 120, 22}, darkButtonStyle());
     m_ok->setText(tr("LAB_OK"));
+    setKeyboardButtons({m_ok, m_cancel}, m_cancel);
     connect(m_ok, &QPushButton::clicked, this, [this] { onButtonClicked(1); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { onButtonClicked(0); });
 }
@@ -227,6 +273,7 @@ SystemTestNoticeScreen::SystemTestNoticeScreen(const char* name, TestScene scene
     line(this, "line_2", {40, 230, 466, 2});
     QPushButton* ok = button(this, "btnOK", {381, 252, 120, 22}, darkButtonStyle());
     ok->setText(QCoreApplication::translate("SystemTestNoticeScreen", "LAB_OK"));
+    setKeyboardButtons({ok}, ok);
     connect(ok, &QPushButton::clicked, this, [this, scene] { Q_EMIT sceneDidFinish(scene, 0); });
 }
 

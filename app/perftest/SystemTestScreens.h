@@ -6,14 +6,18 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QProgressIndicator;
 class QPushButton;
+class QShowEvent;
 class WidgetTestReport;
 class WidgetTestResultContent;
 class WidgetTestResultIntro;
 
-// A frameless application-modal window of the performance test.
+// A frameless application-modal window of the performance test. It answers to the keyboard as
+// a dialog does: Tab moves between its buttons, Return and Space press the focused one, Escape
+// presses the one that leaves.
 class SystemTestWindow : public QWidget {
     Q_OBJECT
 
@@ -22,6 +26,16 @@ public:
 
 Q_SIGNALS:
     void sceneDidFinish(TestScene scene, int result);
+
+protected:
+    // The buttons in their Tab order, the first taking the focus when the window shows.
+    void setKeyboardButtons(const QList<QPushButton*>& order, QPushButton* escape);
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QList<QPointer<QPushButton>> m_keyboardButtons;
+    QPointer<QPushButton> m_escapeButton;
 };
 
 // Asks whether to run the test now.

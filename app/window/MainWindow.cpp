@@ -7,6 +7,7 @@
 #include "foundation/SettingFiles.h"
 #include "perftest/DelegateSystemTest.h"
 #include "ui/KivUiLoader.h"
+#include "window/PageDialKeys.h"
 #include "window/Ui_mainWindow.h"
 #include "foundation/TelemetrySettings.h"
 #include "telemetry/UserExperienceCollection.h"
@@ -154,8 +155,7 @@ void MainWindow::initControlButton()
     ui->widgetRotation->setAttribute(Qt::WA_TranslucentBackground);
     scene->setBackgroundBrush(Qt::NoBrush);
     ui->graphicsView->viewport()->setAutoFillBackground(false);
-    // The scene keeps Tab among the dial's own buttons for ever: the keyboard passes the dial by.
-    ui->graphicsView->setFocusPolicy(Qt::NoFocus);
+    new PageDialKeys(ui->graphicsView, {ui->btn_main, ui->btn_file, ui->btn_setting}, [this] { return rotationRegion; });
     rotationProxy = scene->addWidget(ui->widgetRotation);
     // The form gives the three tabs one place; stand them on the dial's circle from the start.
     placeDialButtons();

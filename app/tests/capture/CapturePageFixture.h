@@ -111,6 +111,13 @@ protected:
         source.title = QStringLiteral("source %1").arg(created);
         return source;
     }
+    // A record of a source the engine made: it carries the engine's id.
+    static AVSource made(int type, int id)
+    {
+        AVSource source = record(type);
+        source.srcId = id;
+        return source;
+    }
 };
 
 using CapturePageTest = CapturePageTestOf<PageUnderTest>;

@@ -7,11 +7,15 @@
 #include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
+#include "models/AVSourceController.h"
+#include "perftest/SystemTestScreens.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FileWrites.h"
+#include "capture/SavedSceneRecords.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
 
 #include "KivTestEngine.h"
+#include "support/KeepScreenshot.h"
 #include "support/WhenShown.h"
 
 #include <QApplication>
@@ -19,15 +23,19 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -136,6 +144,48 @@ QImage frameOf(const QString& file, const QString& picture)
 }
 
 void whenModal(std::function<void(QWidget*)> act) { WhenShown::modal(std::move(act)); }
+
+// The licence as the first start shows it, answered by Space, Tab and Return alone.
+void acceptLicenceByKeyboard()
+{
+    DialogEndUserLicenseAgreement licence;
+    licence.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&licence, 5000));
+    key("space");
+    key("Tab");
+    key("space");
+    EXPECT_TRUE(licence.isAcceptEndUserLicenseAgressment());
+    EXPECT_TRUE(licence.isAcceptPrivacyPolicy());
+    key("Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !licence.isVisible(); }, 5000));
+    EXPECT_EQ(licence.result(), int(QDialog::Accepted));
+}
+
+QString focusedName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("-");
+}
+
+// Tab from where the focus is until it comes round again: the names of what it stopped on.
+QStringList oneTabRound()
+{
+    if (!QApplication::focusWidget())
+        key("Tab");
+    QStringList reached{focusedName()};
+    for (int i = 0; i < 120; ++i) {
+        key("Tab");
+        if (focusedName() == reached.first())
+            break;
+        reached << focusedName();
+    }
+    return reached;
+}
+
+QListWidgetItem* rowTitled(QListWidget* list, const QString& title)
+{
+    const QList<QListWidgetItem*> rows = list->findItems(title, Qt::MatchExactly);
+    return rows.isEmpty() ? nullptr : rows.first();
+}
 
 // Acts on the next pop-up menu once it shows. Menus and dialogs run loops of their own, so what
 // the test does there must be set up before the click that opens them.
@@ -364,17 +414,7 @@ TEST_F(CapturePageX11Test, EachDragInThePreviewWritesTheSceneFileOnce)
 // selection frame stays under the dialog.
 TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
 {
-    DialogEndUserLicenseAgreement licence;
-    licence.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&licence, 5000));
-    key("space");
-    key("Tab");
-    key("space");
-    EXPECT_TRUE(licence.isAcceptEndUserLicenseAgressment());
-    EXPECT_TRUE(licence.isAcceptPrivacyPolicy());
-    key("Return");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !licence.isVisible(); }, 5000));
-    EXPECT_EQ(licence.result(), int(QDialog::Accepted));
+    acceptLicenceByKeyboard();
 
     startCanvas();
     auto* addText = window->findChild<QPushButton*>(QStringLiteral("btnAddText"));
@@ -473,5 +513,300 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
     key("Delete");
     ASSERT_TRUE(QTest::qWaitFor([&] { return access->sourceList()->count() == rows; }, kWaitMs));
     EXPECT_TRUE(storedText(*access).text.isEmpty());
+    page->stopPreview();
+}
+
+namespace {
+
+// The first start's question whether to measure now, one window per case.
+struct PromptCase {
+    const char* keys;
+    int answer;
+};
+
+const PromptCase kPromptCases[] = {
+    {"Return", 1}, {"space", 1}, {"Tab Return", 0}, {"Tab space", 0}, {"Tab Tab Return", 1}, {"Escape", 0},
+};
+
+} // namespace
+
+// The focus starts on running the test, Tab moves between the two answers, Return and Space press
+// the focused one and Escape leaves.
+TEST_F(CapturePageX11Test, ThePerformancePromptAnswersToTabReturnSpaceAndEscape)
+{
+    for (const PromptCase& c : kPromptCases) {
+        SCOPED_TRACE(c.keys);
+        WidgetSystemTestStart prompt;
+        QList<int> answers;
+        QObject::connect(&prompt, &SystemTestWindow::sceneDidFinish, [&](TestScene, int answer) { answers << answer; });
+        prompt.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&prompt, 5000));
+        EXPECT_EQ(focusedName().toStdString(), "btnRunTest");
+        for (const QString& name : QString::fromLatin1(c.keys).split(' '))
+            key(name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
+        EXPECT_EQ(answers, QList<int>{c.answer});
+    }
+}
+
+// A first start by keyboard alone: the licence, the performance prompt left by Tab and Return, then
+// on the page Tab passes the page dial, the record panel's codec, quality and category, the
+// streaming tab and the volume sliders in the layout's order, and a source chosen in the list by
+// the arrow keys is the one Delete removes.
+TEST_F(CapturePageX11Test, TheKeyboardAloneGoesFromTheLicenceThroughThePerformancePromptToDeletingASource)
+{
+    QImage red(kCanvas, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(env.root() + "/red.png"));
+    AVSource picture = placedSource(AVSource::IMAGE, "red", 1, QRect(QPoint(0, 0), kCanvas));
+    picture.filePath = env.root() + "/red.png";
+    AVSource first = placedSource(AVSource::TEXT, "first", 2, QRect(100, 100, 400, 120));
+    first.text = "First";
+    AVSource second = placedSource(AVSource::TEXT, "second", 3, QRect(100, 400, 400, 120));
+    second.text = "Second";
+    ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting"))
+                    .saveAVSourcesByName("multiple_default", {picture, first, second}));
+    {
+        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        common.setValue("is_first_run", true);
+        common.setValue("display_mode", 1);
+    }
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "systemtest=manual");
+    acceptLicenceByKeyboard();
+
+    QStringList promptFocus;
+    WhenShown::widget(
+        [] {
+            QWidget* shown = QApplication::activeModalWidget();
+            return shown && shown->objectName() == QLatin1String("WidgetSystemTestStart") ? shown : nullptr;
+        },
+        [&](QWidget* prompt) {
+            // Once answered the prompt is deleted.
+            QPointer<QWidget> shown(prompt);
+            if (!QTest::qWaitFor([prompt] { return QApplication::activeWindow() == prompt; }, 5000))
+                qWarning() << "the performance prompt did not become active";
+            promptFocus << focusedName();
+            key("Tab");
+            promptFocus << focusedName();
+            key("Return");
+            // A prompt deaf to the keys would hold the start for ever: it is left by its button then.
+            if (QTest::qWaitFor([shown] { return !shown || !shown->isVisible(); }, 5000))
+                return;
+            ADD_FAILURE() << "the performance prompt stays after Tab and Return";
+            shown->findChild<QPushButton*>(QStringLiteral("btnLeave"))->click();
+        },
+        60000);
+    window = std::make_unique<MainWindow>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 90000)) << "the prompt was not left";
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "");
+    EXPECT_EQ(promptFocus.join(' ').toStdString(), "btnRunTest btnLeave");
+    page = &window->getMainPage();
+    access = std::make_unique<MainPageTestAccess>(*page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, kWaitMs));
+    QListWidget* list = access->sourceList();
+    ASSERT_EQ(list->count(), 3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+
+    QStringList round = oneTabRound();
+    const qsizetype dial = round.indexOf(QStringLiteral("graphicsView"));
+    ASSERT_GE(dial, 0) << "Tab never reaches the page dial: " << round.join(' ').toStdString();
+    round = round.mid(dial) + round.mid(0, dial);
+    qsizetype previous = -1;
+    for (const char* name : {"graphicsView", "btn_multi", "btnIAddmage", "listAVSource", "tab_record", "tab_streaming",
+                             "cbVideoEncoder", "cbRecordQuality", "cbVideoCategory", "btnRecord"}) {
+        const qsizetype at = round.indexOf(QLatin1String(name));
+        EXPECT_GT(at, previous) << name << " in " << round.join(' ').toStdString();
+        previous = std::max(previous, at);
+    }
+    // Without a sound input the volume strip is disabled, and Tab passes it by; its place in the
+    // keyboard's chain is where Tab stops once it is enabled.
+    QStringList chain;
+    QWidget* dialView = window->findChild<QWidget*>(QStringLiteral("graphicsView"));
+    for (QWidget* next = dialView->nextInFocusChain(); next && next != dialView; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !next->objectName().isEmpty())
+            chain << next->objectName();
+    }
+    previous = -1;
+    for (const char* name : {"cbVideoCategory", "btnMainMute", "sliderVolume", "btnExternalMute", "sliderMic", "btnRecord"}) {
+        const qsizetype at = chain.indexOf(QLatin1String(name));
+        EXPECT_GT(at, previous) << name << " in " << chain.join(' ').toStdString();
+        previous = std::max(previous, at);
+    }
+
+    for (int i = 0; i < 120 && QApplication::focusWidget() != list; ++i)
+        key("Tab");
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    // The top row is the last source; one step down chooses the one under it.
+    key("Home");
+    key("Down");
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    ASSERT_EQ(list->selectedItems().first()->text().toStdString(), "first");
+    key("Delete");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 2; }, kWaitMs)) << "Delete removed nothing";
+    EXPECT_EQ(rowTitled(list, "first"), nullptr);
+    EXPECT_NE(rowTitled(list, "second"), nullptr);
+    QStringList stored;
+    for (const AVSource& source : access->storedSources())
+        stored << source.title;
+    EXPECT_EQ(stored.join(' ').toStdString(), "red second");
+
+    // The dial turns by the arrow keys, to the library after the capture page.
+    for (int i = 0; i < 120 && focusedName() != QLatin1String("graphicsView"); ++i)
+        key("Tab");
+    ASSERT_EQ(focusedName().toStdString(), "graphicsView");
+    key("Right");
+    auto* title = window->findChild<QLabel*>(QStringLiteral("textButtonStatus"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return title->text() == QCoreApplication::translate("mainWindow", "LAB_TITLE_MGMT_PAGE"); }, kWaitMs))
+        << title->text().toStdString();
+    page->stopPreview();
+}
+
+namespace {
+
+// A saved scene's files as they may be found at the next start: cut short or written over.
+struct Damage {
+    const char* title;
+    AVSource::SourceType type;
+    const char* file;
+    bool garble;
+};
+
+const Damage kDamages[] = {
+    {"cut picture", AVSource::IMAGE, "cut.png", false},
+    {"garbled picture", AVSource::IMAGE, "garbled.png", true},
+    {"cut film", AVSource::FILM, "cut.mp4", false},
+};
+
+bool damage(const QString& path, bool garble)
+{
+    QFile file(path);
+    if (!garble)
+        return file.resize(file.size() / 2);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    // The signature stays: only what follows it is lost.
+    const QByteArray noise(int(file.size()) - 8, char(0x5A));
+    return file.seek(8) && file.write(noise) == noise.size();
+}
+
+} // namespace
+
+// Damaged files of the saved scene, as the user meets them at the next start: the other sources
+// run, the damaged ones keep their rows with the warning icon and say why in the tool tip, they
+// take no place from the picture and video limits, and the user removes one with a click and
+// Delete and points another at a good file through its edit dialog.
+TEST_F(CapturePageX11Test, DamagedMediaOfTheSavedSceneAreWarnedAtTheStartAndCanBeRemovedOrRepointed)
+{
+    QImage blue(320, 180, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QList<AVSource> scene;
+    int zOrder = 0;
+    for (const Damage& d : kDamages) {
+        const QString path = env.root() + "/" + d.file;
+        if (d.type == AVSource::IMAGE) {
+            ASSERT_TRUE(blue.save(path));
+        } else {
+            ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30",
+                                                   "-t", "3", "-c:v", "libx264", "-pix_fmt", "yuv420p", path}),
+                      0);
+        }
+        ASSERT_TRUE(damage(path, d.garble)) << d.file;
+        ++zOrder;
+        AVSource source = placedSource(d.type, d.title, zOrder, QRect(zOrder * 330, 0, 320, 180));
+        source.filePath = path;
+        scene << source;
+    }
+    AVSource text = placedSource(AVSource::TEXT, "text", ++zOrder, QRect(0, 400, 400, 120));
+    text.text = "Still here";
+    scene << text;
+    ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting")).saveAVSourcesByName("multiple_default", scene));
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("display_mode", 1);
+
+    window = std::make_unique<MainWindow>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 60000));
+    page = &window->getMainPage();
+    access = std::make_unique<MainPageTestAccess>(*page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+    QListWidget* list = access->sourceList();
+    ASSERT_EQ(list->count(), 4) << "every source keeps its row";
+
+    const QString unreadable = QCoreApplication::translate("MainPage", "LAB_FAIL_SOURCE_FILE");
+    for (const Damage& d : kDamages) {
+        QListWidgetItem* row = rowTitled(list, d.title);
+        ASSERT_NE(row, nullptr) << d.title;
+        EXPECT_FALSE(row->icon().isNull()) << d.title << " shows no warning icon";
+        EXPECT_EQ(row->toolTip().toStdString(), unreadable.toStdString()) << d.title;
+    }
+    keepScreenshot(screenImage(), QStringLiteral("damaged-media-warned"));
+    ASSERT_NE(rowTitled(list, "text"), nullptr);
+    EXPECT_TRUE(rowTitled(list, "text")->icon().isNull());
+    EXPECT_TRUE(rowTitled(list, "text")->toolTip().isEmpty());
+    for (const char* add : {"btnIAddmage", "btnAddFilm"}) {
+        auto* button = window->findChild<QPushButton*>(QLatin1String(add));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled()) << add << ": the damaged sources still count toward the limit";
+    }
+
+    auto clickRow = [&](const char* title) {
+        QListWidgetItem* row = rowTitled(list, title);
+        if (!row)
+            return false;
+        list->scrollToItem(row);
+        return clickAt(list->viewport()->mapToGlobal(list->visualItemRect(row).center())) &&
+               QTest::qWaitFor([&] { return list->selectedItems() == QList<QListWidgetItem*>{rowTitled(list, title)}; },
+                               5000);
+    };
+
+    // Removed: a click on its row, then Delete.
+    ASSERT_TRUE(clickRow("cut film"));
+    key("Delete");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowTitled(list, "cut film"); }, kWaitMs)) << "the film was not removed";
+
+    // Pointed at another file: the edit button's dialog, its file chooser, the path typed there.
+    QImage good(320, 180, QImage::Format_RGB32);
+    good.fill(Qt::red);
+    ASSERT_TRUE(good.save(env.root() + "/good.png"));
+    ASSERT_TRUE(clickRow("garbled picture"));
+    bool chosen = false;
+    whenModal([&](QWidget* dialog) {
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 5000))
+            qWarning() << "the picture dialog did not become active";
+        WhenShown::modal<QFileDialog>([&](QFileDialog* chooser) {
+            chosen = QTest::qWaitFor([chooser] { return QApplication::activeWindow() == chooser; }, 5000);
+            xdo({"type", "--delay", "20", env.root() + "/good.png"});
+            key("Return");
+        });
+        auto* open = dialog->findChild<QPushButton*>(QStringLiteral("btnOpenImage"));
+        clickAt(open->mapToGlobal(open->rect().center()));
+        if (!QTest::qWaitFor([] { return !qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, kWaitMs))
+            qWarning() << "the file chooser did not close";
+        QTest::qWait(500);
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        clickAt(ok->mapToGlobal(ok->rect().center()));
+    });
+    auto* edit = window->findChild<QPushButton*>(QStringLiteral("btnEditPipSBar"));
+    ASSERT_TRUE(edit->isEnabled());
+    ASSERT_TRUE(clickAt(edit->mapToGlobal(edit->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kWaitMs));
+    EXPECT_TRUE(chosen) << "the file chooser did not take the keyboard";
+    auto repointed = [&] {
+        for (const AVSource& source : page->getAVSources()) {
+            if (source.title == QLatin1String("garbled picture"))
+                return source;
+        }
+        return AVSource();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repointed().srcId >= 0; }, kWaitMs)) << "the good file is not drawn";
+    EXPECT_EQ(repointed().filePath.toStdString(), (env.root() + "/good.png").toStdString());
+    ASSERT_NE(rowTitled(list, "garbled picture"), nullptr);
+    EXPECT_TRUE(rowTitled(list, "garbled picture")->icon().isNull());
+    EXPECT_TRUE(rowTitled(list, "garbled picture")->toolTip().isEmpty());
+    EXPECT_EQ(rowTitled(list, "cut picture")->toolTip().toStdString(), unreadable.toStdString())
+        << "the other damaged picture keeps its warning";
     page->stopPreview();
 }

@@ -108,8 +108,8 @@ TEST_F(CapturePageTest, BusyCursorOnlyWhenAsked)
 TEST_F(CapturePageTest, SourceCountsLimitTheAddButtons)
 {
     wire();
-    state.sources() = {record(AVSource::IMAGE), record(AVSource::IMAGE), record(AVSource::FILM),
-                       record(AVSource::TEXT)};
+    state.sources() = {made(AVSource::IMAGE, 0), made(AVSource::IMAGE, 1), made(AVSource::FILM, 2),
+                       made(AVSource::TEXT, 3)};
     for (KIV_UI_STATE s : {KIV_UI_STATE_IDLE, KIV_UI_STATE_PREVIEW, KIV_UI_STATE_RECORD, KIV_UI_STATE_STREAM,
                            KIV_UI_STATE_STREAM_AND_RECORD}) {
         page.changeState(PREVIEW_MODE_MULTIPLE, s, true);
@@ -122,6 +122,17 @@ TEST_F(CapturePageTest, SourceCountsLimitTheAddButtons)
     EXPECT_TRUE(child("btnIAddmage")->isEnabled());
     EXPECT_TRUE(child("btnAddFilm")->isEnabled());
     EXPECT_TRUE(child("widgetMultiple")->isHidden());
+}
+
+// Pictures and a film whose files the engine could not read stay in the scene without a place.
+TEST_F(CapturePageTest, SourcesTheEngineCouldNotMakeTakeNoPlaceUnderTheLimits)
+{
+    wire();
+    state.sources() = {record(AVSource::IMAGE), record(AVSource::IMAGE), record(AVSource::FILM),
+                       made(AVSource::IMAGE, 0)};
+    page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
+    EXPECT_TRUE(child("btnIAddmage")->isEnabled()) << "one picture is drawn";
+    EXPECT_TRUE(child("btnAddFilm")->isEnabled()) << "no film is drawn";
 }
 
 TEST_F(CapturePageTest, WithoutAccountTheStreamPanelOffersOnlyTheAccountControls)

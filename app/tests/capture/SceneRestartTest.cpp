@@ -3,6 +3,7 @@
 #include "window/MainWindow.h"
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
+#include "capture/SavedSceneRecords.h"
 
 #include "KivTestEngine.h"
 
@@ -36,21 +37,6 @@ QList<Placed> placesOf(const QList<AVSource>& sources)
                            QRect(source.x, source.y, source.width, source.height)});
     }
     return placed;
-}
-
-AVSource placedSource(AVSource::SourceType type, const QString& title, int zOrder, QRect place)
-{
-    AVSource source;
-    source.type = type;
-    source.title = title;
-    source.zOrder = zOrder;
-    // Made at different moments, as the user adds them: a source without engine id is known by this.
-    source.createdTime = 1700000000000 + zOrder;
-    source.x = place.x();
-    source.y = place.y();
-    source.width = place.width();
-    source.height = place.height();
-    return source;
 }
 
 // The lines of one section of a settings file, as they are on the disk.
