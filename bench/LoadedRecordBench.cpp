@@ -221,6 +221,8 @@ int run(int seconds, int busyThreads, const QString& file)
                 flow.behind(), length,
                 100.0 * SoundMeasure::shareNear(inner, kToneDb), BenchSupport::recordedFrames(file.toStdString()),
                 static_cast<unsigned long long>(dropped));
+    // One character a window: '#' the tone at its level, '.' anything else.
+    std::printf("%s\n", qPrintable(SoundMeasure::profile(levels, kToneDb)));
     return 0;
 }
 
