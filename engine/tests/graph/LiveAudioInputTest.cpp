@@ -103,6 +103,18 @@ protected:
         return source;
     }
 
+    // The tone input, its failures reported through the graph counted in inputErrors.
+    AudioCaptureSource* addWatchedInput()
+    {
+        AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
+        if (!input)
+            return nullptr;
+        const int inputId = input->getId();
+        QObject::connect(&graph(), &KivGstBaseGraph::sourceError, &graph(),
+                         [this, inputId](int id) { inputErrors += id == inputId ? 1 : 0; }, Qt::DirectConnection);
+        return input;
+    }
+
     int record(FILE_FORMAT format, const QString& file)
     {
         KivGstRecordParam param(format, dir.filePath(file));
@@ -121,6 +133,7 @@ protected:
     AudioCanvas& graph() { return *canvas; }
     QList<QPair<int, int>> added;
     QList<QPair<int, int>> deleted;
+    std::atomic<int> inputErrors{0};
 };
 
 // Ten seconds of a continuous input in every container, in an RTMP stream and in the monitor:
@@ -212,11 +225,8 @@ TEST_F(TwoInputsTest, BothInputsAreInTheRecording)
 // the rest of the canvas to its end.
 TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn)
 {
-    AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
-    ASSERT_NE(input, nullptr) << KivTestEngine::logText().right(3000).toStdString();
-    std::atomic<int> errors{0};
-    QObject::connect(&graph(), &KivGstBaseGraph::sourceError, &graph(),
-                     [&](int id) { errors += id == input->getId() ? 1 : 0; }, Qt::DirectConnection);
+    ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const std::atomic<int>& errors = inputErrors;
     const int sink = record(FILE_FORMAT_MKV, "restart.mkv");
     ASSERT_GE(sink, 0);
     // Three seconds of pictures before the loss and four after it, counted as they reach the sink.
@@ -244,11 +254,8 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn
 // within two seconds of the server's return, measured on the file's own time.
 TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
 {
-    AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
-    ASSERT_NE(input, nullptr) << KivTestEngine::logText().right(3000).toStdString();
-    std::atomic<int> errors{0};
-    QObject::connect(&graph(), &KivGstBaseGraph::sourceError, &graph(),
-                     [&](int id) { errors += id == input->getId() ? 1 : 0; }, Qt::DirectConnection);
+    ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const std::atomic<int>& errors = inputErrors;
     const int sink = record(FILE_FORMAT_MP4, "back.mp4");
     ASSERT_GE(sink, 0);
     KivTestSinkCount sent(graph().getPipeline(), sink);
