@@ -353,7 +353,14 @@ quint64 KivGstEncoder::droppedVideoFrames(int sinkId)
 {
     QMutexLocker lock(&mSinkLock);
     const auto before = mSinkDropsBefore.constFind(sinkId);
-    return before == mSinkDropsBefore.cend() ? 0 : droppedVideoFramesLocked() - before.value();
+    return before == mSinkDropsBefore.cend() ? 0 : droppedSince(before.value());
+}
+
+// A count taken while a frame was on its way out may be one ahead of a later one: never below 0.
+quint64 KivGstEncoder::droppedSince(quint64 before) const
+{
+    const quint64 now = droppedVideoFramesLocked();
+    return now > before ? now - before : 0;
 }
 
 int KivGstEncoder::getSinkCount()
@@ -375,7 +382,7 @@ void KivGstEncoder::removeSink(int sinkId)
     const bool wasLast = mSinkIds.size() == 1 && mSinkIds.first() == sinkId;
     if (!mSinkIds.removeOne(sinkId))
         return;
-    const quint64 dropped = droppedVideoFramesLocked() - mSinkDropsBefore.take(sinkId);
+    const quint64 dropped = droppedSince(mSinkDropsBefore.take(sinkId));
     KIVLOG(dropped ? LOG_LEVEL_WARNING : LOG_LEVEL_INFO,
            "sink %d ends: %llu video frames dropped because the encoder fell behind", sinkId,
            static_cast<unsigned long long>(dropped));

@@ -101,6 +101,7 @@ private:
     void removeVideoProbe();
     // Every frame dropped by the video queue so far, its earlier bins included; under mSinkLock.
     quint64 droppedVideoFramesLocked() const;
+    quint64 droppedSince(quint64 before) const;
     void startRemoval();
     void onUpstreamPadIdle(GstPad* pad);
     void removeBins();
