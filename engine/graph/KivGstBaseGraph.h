@@ -178,6 +178,8 @@ public:
     int getStreamingStatus(const int& sinkId);
     int getWebrtcStatus(const int& sinkId);
     double getStreamingUploadBitrate(const int& sinkId);
+    // Video frames an output lost because its encoder could not keep up with the live canvas.
+    quint64 getDroppedVideoFrames(int sinkId);
     bool checkStreamParam(KivGstStreamParam& param, int encoderId);
     bool checkRtspStreamParam(KivGstRtspStreamParam& param, KivGstRtspServer* server, int encoderId);
 

@@ -16,6 +16,7 @@ MEDIA_CODEC KivGstBaseGraph::getEncoderCodec(KIV_MEDIA_TYPE type, int encoderId)
 // ---- Controls of running outputs, made by the outputs part
 int KivGstBaseGraph::getStreamingStatus(const int& sinkId) { return mOutputs.streamingStatus(sinkId); }
 double KivGstBaseGraph::getStreamingUploadBitrate(const int& sinkId) { return mOutputs.streamingUploadBitrate(sinkId); }
+quint64 KivGstBaseGraph::getDroppedVideoFrames(int sinkId) { return mOutputs.droppedVideoFrames(sinkId); }
 int KivGstBaseGraph::getWebrtcStatus(const int& sinkId) { return mOutputs.webrtcStatus(sinkId); }
 bool KivGstBaseGraph::pauseRecord(int sinkId) { return mOutputs.pauseRecord(sinkId); }
 bool KivGstBaseGraph::resumeRecord(int sinkId) { return mOutputs.resumeRecord(sinkId); }

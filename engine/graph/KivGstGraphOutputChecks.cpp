@@ -208,6 +208,13 @@ double KivGstGraphOutputs::streamingUploadBitrate(int sinkId)
     return stream ? stream->getStreamingUploadBitrate() : 0.0;
 }
 
+quint64 KivGstGraphOutputs::droppedVideoFrames(int sinkId)
+{
+    QMutexLocker changes(&mGraphChangeLock);
+    KivGstEncoder* encoder = findSink(sinkId, false) ? encoderOfSink(sinkId) : nullptr;
+    return encoder ? encoder->droppedVideoFrames(sinkId) : 0;
+}
+
 int KivGstGraphOutputs::webrtcStatus(int sinkId)
 {
     QMutexLocker changes(&mGraphChangeLock);

@@ -87,6 +87,7 @@ public:
     // ---- Controls of running outputs
     int streamingStatus(int sinkId);
     double streamingUploadBitrate(int sinkId);
+    quint64 droppedVideoFrames(int sinkId);
     int webrtcStatus(int sinkId);
     bool pauseRecord(int sinkId);
     bool resumeRecord(int sinkId);

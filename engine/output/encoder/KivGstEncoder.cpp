@@ -6,6 +6,7 @@
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstAudioEncoderChain.h"
 #include "output/encoder/KivGstVideoEncoderChain.h"
+#include "output/encoder/LeakyQueueDrops.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -236,6 +237,10 @@ bool KivGstEncoder::createVideoGraph(VIDEO_FORMAT inputFormat, GstElement* pipel
         return false;
     }
     mVideoBin = bin;
+    if (!list.isEmpty()) {
+        QMutexLocker drops(&mDropsLock);
+        mVideoDrops = std::make_unique<LeakyQueueDrops>(list.first().getElement());
+    }
     mVideoTee = GraphHelper::addElementToPipeline(pipeline, "tee", nullptr);
     if (!mVideoTee) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tee element");
@@ -335,6 +340,27 @@ void KivGstEncoder::addSink(int sinkId)
 {
     QMutexLocker lock(&mSinkLock);
     mSinkIds.append(sinkId);
+    mSinkDropsBefore.insert(sinkId, droppedVideoFramesLocked());
+}
+
+quint64 KivGstEncoder::droppedVideoFramesLocked() const
+{
+    QMutexLocker drops(&mDropsLock);
+    return mDropsOfRemovedBins + (mVideoDrops ? mVideoDrops->dropped() : 0);
+}
+
+quint64 KivGstEncoder::droppedVideoFrames(int sinkId)
+{
+    QMutexLocker lock(&mSinkLock);
+    const auto before = mSinkDropsBefore.constFind(sinkId);
+    return before == mSinkDropsBefore.cend() ? 0 : droppedSince(before.value());
+}
+
+// A count taken while a frame was on its way out may be one ahead of a later one: never below 0.
+quint64 KivGstEncoder::droppedSince(quint64 before) const
+{
+    const quint64 now = droppedVideoFramesLocked();
+    return now > before ? now - before : 0;
 }
 
 int KivGstEncoder::getSinkCount()
@@ -354,7 +380,13 @@ void KivGstEncoder::removeSink(int sinkId)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     QMutexLocker lock(&mSinkLock);
     const bool wasLast = mSinkIds.size() == 1 && mSinkIds.first() == sinkId;
-    if (!mSinkIds.removeOne(sinkId) || !wasLast)
+    if (!mSinkIds.removeOne(sinkId))
+        return;
+    const quint64 dropped = droppedSince(mSinkDropsBefore.take(sinkId));
+    KIVLOG(dropped ? LOG_LEVEL_WARNING : LOG_LEVEL_INFO,
+           "sink %d ends: %llu video frames dropped because the encoder fell behind", sinkId,
+           static_cast<unsigned long long>(dropped));
+    if (!wasLast)
         return;
     mRemovedSinkId = sinkId;
     startRemoval();
@@ -430,6 +462,11 @@ gboolean KivGstEncoder::deleteGraph(gpointer share)
 void KivGstEncoder::removeBins()
 {
     removeVideoProbe();
+    {
+        QMutexLocker drops(&mDropsLock);
+        mDropsOfRemovedBins += mVideoDrops ? mVideoDrops->dropped() : 0;
+        mVideoDrops.reset();
+    }
     GstElement* pipeline = mPipeline;
     removeFromPipeline(pipeline, mVideoTee);
     removeFromPipeline(pipeline, mVideoBin);

@@ -6,6 +6,7 @@
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/KivGstEncoderTimestamps.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -15,6 +16,8 @@
 
 #include <atomic>
 #include <memory>
+
+class LeakyQueueDrops;
 
 // One encoder of a capture graph: a video bin and an audio bin in the graph's pipeline, each
 // feeding a tee from which every sink of this encoding takes a pad. When its last sink goes it
@@ -63,6 +66,9 @@ public:
     bool hasSink(int sinkId);
     // Forgets the sink; the last one starts the removal of the bins.
     void removeSink(int sinkId);
+    // Video frames the encoder's queue threw away while that sink was on it: the encoder could
+    // not keep up with the live canvas.
+    quint64 droppedVideoFrames(int sinkId);
     void destroyGraph();
 
     void pause() { mTimestamps.setPaused(true); }
@@ -93,6 +99,9 @@ private:
     bool createAudioGraph(bool convertAudio, GstElement* pipeline);
     void addVideoProbe(GstElement* element);
     void removeVideoProbe();
+    // Every frame dropped by the video queue so far, its earlier bins included; under mSinkLock.
+    quint64 droppedVideoFramesLocked() const;
+    quint64 droppedSince(quint64 before) const;
     void startRemoval();
     void onUpstreamPadIdle(GstPad* pad);
     void removeBins();
@@ -103,6 +112,12 @@ private:
     KivGstEncodingProfile mProfile;
     int mId;
     QList<int> mSinkIds;
+    // Each sink's count of dropped video frames when it came.
+    QHash<int, quint64> mSinkDropsBefore;
+    // Guards the drop count of the video queue, made and removed with the bins.
+    mutable QMutex mDropsLock;
+    std::unique_ptr<LeakyQueueDrops> mVideoDrops;
+    quint64 mDropsOfRemovedBins = 0;
     GstElement* mPipeline = nullptr;
     GstElement* mAudioTee = nullptr;
     KivGst::Handle<GstPad> mVideoUpstreamPad;

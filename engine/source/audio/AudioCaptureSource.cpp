@@ -219,6 +219,7 @@ bool AudioCaptureSource::connectChain(GstElement* current)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio monitor");
         return false;
     }
+    followMonitor();
     mOutputQueue = GraphHelper::addElementToPipeline(mPipeline, "queue", nullptr);
     if (!mOutputQueue || !gst_element_link(mTee, mOutputQueue)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to output queue");
@@ -226,6 +227,13 @@ bool AudioCaptureSource::connectChain(GstElement* current)
     }
     mDecodeOutputElement = mOutputQueue;
     return true;
+}
+
+// The monitor plays on the input's server: it comes back with the input, and first.
+void AudioCaptureSource::followMonitor()
+{
+    if (mCaptureWatch)
+        mCaptureWatch->setCompanion(mMonitorBin);
 }
 
 void AudioCaptureSource::onConnectAudioConvertStatus(bool done)
@@ -315,12 +323,14 @@ void AudioCaptureSource::rebuildMonitor(GstPad* teePad)
     gst_bin_remove(GST_BIN(mPipeline), mMonitorBin);
     mMonitorBin = nullptr;
     mMonitorSink = nullptr;
+    followMonitor();
     gst_element_release_request_pad(mTee, teePad);
     if (!connectToAudioMonitor(mPipeline, mTee)) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to connect to audio monitor.");
         Q_EMIT reconnectAudioMonitorCompleted(mId);
         return;
     }
+    followMonitor();
     mMonitorCheckThread.reset();
     // The new branch takes the pipeline's state: playing while the graph plays, else resting.
     gst_element_sync_state_with_parent(mMonitorBin);

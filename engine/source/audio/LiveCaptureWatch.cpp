@@ -37,6 +37,7 @@ LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
     mProbe = gst_pad_add_probe(mPad.get(),
                                GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
                                onData, this, nullptr);
+    mReopen = std::make_unique<LiveCaptureReopen>(capture, [this] { noteBack(); });
     // A lost server stops the element's reads with an error and no end of stream: the error says it.
     mBus = KivGst::adopt(busOfPipeline(capture));
     if (!mBus)
@@ -59,6 +60,8 @@ void LiveCaptureWatch::onError(GstBus*, GstMessage* message, gpointer data)
 
 LiveCaptureWatch::~LiveCaptureWatch()
 {
+    // First, so that no reopening runs while the watch comes off the element.
+    mReopen.reset();
     if (mErrorHandler) {
         {
             std::lock_guard<std::mutex> locker(mLink->lock);
@@ -69,6 +72,12 @@ LiveCaptureWatch::~LiveCaptureWatch()
     }
     if (mProbe)
         gst_pad_remove_probe(mPad.get(), mProbe);
+}
+
+void LiveCaptureWatch::setCompanion(GstElement* element)
+{
+    if (mReopen)
+        mReopen->setCompanion(element);
 }
 
 GstPadProbeReturn LiveCaptureWatch::onData(GstPad*, GstPadProbeInfo* info, gpointer data)
@@ -134,4 +143,18 @@ void LiveCaptureWatch::noteEnded()
     KIVLOG(LOG_LEVEL_WARNING, "the sound server of %s is lost: the input is silent from now on", name);
     if (mHandlers.lost)
         mHandlers.lost();
+    if (mReopen)
+        mReopen->request();
+}
+
+// On the reopening's worker, once the element plays again: a later loss is a new one.
+void LiveCaptureWatch::noteBack()
+{
+    {
+        std::lock_guard<std::mutex> locker(mLock);
+        mLost = false;
+        mStamp.restart();
+    }
+    g_autofree gchar* name = gst_element_get_name(mCapture.get());
+    KIVLOG(LOG_LEVEL_INFO, "the sound server of %s answers again: the input is back", name);
 }

@@ -2,6 +2,7 @@
 
 #include "core/KivGstHandle.h"
 #include "source/audio/LiveAudioStamp.h"
+#include "source/audio/LiveCaptureReopen.h"
 
 #include <gst/gst.h>
 
@@ -11,7 +12,8 @@
 // Watches the output of a live audio capture element in a running graph. Its buffers get
 // continuous times (LiveAudioStamp); when the element fails because its sound server went away,
 // its end of stream (if any) is kept from the mixer, so the rest of the graph goes on, and the
-// loss is reported once.
+// loss is reported once; the element is opened again when the server answers again, and its
+// times go on from there.
 class LiveCaptureWatch {
 public:
     struct Handlers {
@@ -24,6 +26,9 @@ public:
     LiveCaptureWatch(const LiveCaptureWatch&) = delete;
     LiveCaptureWatch& operator=(const LiveCaptureWatch&) = delete;
 
+    // The element after the capture on the same server (its monitor), opened again before it.
+    void setCompanion(GstElement* element);
+
 private:
     struct Link;
 
@@ -32,6 +37,7 @@ private:
     void restamp(GstPadProbeInfo* info);
     void noteCaps(GstEvent* event);
     void noteEnded();
+    void noteBack();
 
     KivGst::Handle<GstElement> mCapture;
     KivGst::Handle<GstPad> mPad;
@@ -48,4 +54,5 @@ private:
     int mRate = 0;
     int mFrameBytes = 0;
     bool mLost = false;
+    std::unique_ptr<LiveCaptureReopen> mReopen;
 };

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -102,6 +103,18 @@ protected:
         return source;
     }
 
+    // The tone input, its failures reported through the graph counted in inputErrors.
+    AudioCaptureSource* addWatchedInput()
+    {
+        AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
+        if (!input)
+            return nullptr;
+        const int inputId = input->getId();
+        QObject::connect(&graph(), &KivGstBaseGraph::sourceError, &graph(),
+                         [this, inputId](int id) { inputErrors += id == inputId ? 1 : 0; }, Qt::DirectConnection);
+        return input;
+    }
+
     int record(FILE_FORMAT format, const QString& file)
     {
         KivGstRecordParam param(format, dir.filePath(file));
@@ -120,6 +133,7 @@ protected:
     AudioCanvas& graph() { return *canvas; }
     QList<QPair<int, int>> added;
     QList<QPair<int, int>> deleted;
+    std::atomic<int> inputErrors{0};
 };
 
 // Ten seconds of a continuous input in every container, in an RTMP stream and in the monitor:
@@ -211,11 +225,8 @@ TEST_F(TwoInputsTest, BothInputsAreInTheRecording)
 // the rest of the canvas to its end.
 TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn)
 {
-    AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
-    ASSERT_NE(input, nullptr) << KivTestEngine::logText().right(3000).toStdString();
-    std::atomic<int> errors{0};
-    QObject::connect(&graph(), &KivGstBaseGraph::sourceError, &graph(),
-                     [&](int id) { errors += id == input->getId() ? 1 : 0; }, Qt::DirectConnection);
+    ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const std::atomic<int>& errors = inputErrors;
     const int sink = record(FILE_FORMAT_MKV, "restart.mkv");
     ASSERT_GE(sink, 0);
     // Three seconds of pictures before the loss and four after it, counted as they reach the sink.
@@ -236,6 +247,45 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn
     ASSERT_GE(levels.size(), 45) << SoundMeasure::profile(levels, kToneDb).toStdString();
     const QList<double> before = levels.mid(2, 15);
     EXPECT_GE(SoundMeasure::shareNear(before, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
+}
+
+// The sound server ends mid-recording and comes back on the same socket three seconds later, as
+// a desktop's server restarts: the loss is reported, and the input's sound is back in the file
+// within two seconds of the server's return, measured on the file's own time.
+TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
+{
+    ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const std::atomic<int>& errors = inputErrors;
+    const int sink = record(FILE_FORMAT_MP4, "back.mp4");
+    ASSERT_GE(sink, 0);
+    KivTestSinkCount sent(graph().getPipeline(), sink);
+    ASSERT_TRUE(sent.waitFor(3 * 30));
+    server->stop();
+    const double lostAt = sent.seconds();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return errors == 1; }, 10000));
+    ASSERT_TRUE(sent.waitForMore(3 * 30));
+    ASSERT_TRUE(server->start());
+    const double backAt = sent.seconds();
+    ASSERT_TRUE(sent.waitForMore(5 * 30));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    EXPECT_EQ(errors, 1);
+
+    const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(dir.filePath("back.mp4")));
+    const QString profile = SoundMeasure::profile(levels, kToneDb);
+    const auto window = [](double seconds) { return qsizetype(seconds * 10); };
+    ASSERT_GE(levels.size(), window(backAt) + 30) << profile.toStdString();
+    EXPECT_GE(SoundMeasure::shareNear(levels.mid(2, window(lostAt) - 4), kToneDb), 0.99) << profile.toStdString();
+    // While the server was away the input was silent: the loss is in the file.
+    const auto silent = std::count_if(levels.begin() + window(lostAt), levels.begin() + window(backAt),
+                                      [](double level) { return level < -60; });
+    EXPECT_GE(silent, 3) << profile.toStdString();
+    qsizetype back = window(backAt);
+    while (back < levels.size() && SoundMeasure::shareNear({levels[back]}, kToneDb) < 1)
+        ++back;
+    EXPECT_LE(back, window(backAt + 2.0)) << "back at " << backAt << " s: " << profile.toStdString() << "\n"
+                                         << KivTestEngine::logText().right(4000).toStdString();
+    EXPECT_GE(SoundMeasure::shareNear(levels.mid(back + 1, levels.size() - back - 3), kToneDb), 0.99)
+        << profile.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,243 @@
+// A live canvas recording while every core is held by busy threads: a 1080p30 test source and a
+// microphone (a private PulseAudio server's 440 Hz sine input) on a 1080p30 canvas, recorded to
+// MP4 with the software H.264 encoder. It reports how far the recording fell behind the clock
+// (the clock's time from the start of the recording to its end, less the file's length), the
+// share of 0.1 s windows of the file holding the tone at its level, and the video frames the
+// output dropped because its encoder could not keep up (getDroppedVideoFrames).
+//
+//   kiv_loaded_record_bench [seconds [busy threads]]   (30 s, one busy thread per core)
+//   xvfb-run -a kiv_loaded_record_bench 60 30
+
+#include "BenchSupport.h"
+#include "PulseTestServer.h"
+#include "SoundMeasure.h"
+
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "core/KivGstHandle.h"
+#include "graph/KivGstStreamCore.h"
+#include "output/encoder/KivGstEncodingProfile.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "source/audio/AudioCaptureSource.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const int kWidth = 1920;
+const int kHeight = 1080;
+const int kFps = 30;
+// The sine input's level: a half-scale tone.
+const double kToneDb = -9.03;
+
+KivGstEncodingProfile h264Aac()
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(QSize(kWidth, kHeight));
+    video.setFrameRate(KivGstFrameRate(kFps, 1));
+    video.setBitrate(6000);
+    video.setKeyFrameInterval(60);
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+template <typename Condition>
+bool spinUntil(Condition done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Threads that spin until told to stop: the load.
+class BusyCores {
+public:
+    explicit BusyCores(int threads)
+    {
+        for (int i = 0; i < threads; ++i)
+            mThreads.emplace_back([this] {
+                unsigned long long spin = 0;
+                while (!mStop.load(std::memory_order_relaxed))
+                    mSpins.fetch_add(++spin & 1, std::memory_order_relaxed);
+            });
+    }
+    ~BusyCores()
+    {
+        mStop = true;
+        for (std::thread& thread : mThreads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> mStop{false};
+    std::atomic<unsigned long long> mSpins{0};
+    std::vector<std::thread> mThreads;
+};
+
+class Canvas : public ZuririVEV::Graph::KivGstPipGraph {
+public:
+    Canvas() : KivGstPipGraph(QSize(kWidth, kHeight), false) {}
+    using KivGstPipGraph::sourceCreation;
+    using KivGstPipGraph::sources;
+};
+
+// When the pictures reached the recording, by the clock, and the span of their times: a recording
+// that keeps up has as much of the one as of the other.
+struct SinkFlow {
+    QElapsedTimer clock;
+    std::atomic<qint64> firstMs{-1};
+    std::atomic<qint64> lastMs{-1};
+    std::atomic<GstClockTime> firstPts{GST_CLOCK_TIME_NONE};
+    std::atomic<GstClockTime> lastPts{GST_CLOCK_TIME_NONE};
+
+    static GstPadProbeReturn onBuffer(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* flow = static_cast<SinkFlow*>(data);
+        const GstClockTime pts = GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info));
+        const qint64 now = flow->clock.elapsed();
+        qint64 unset = -1;
+        if (flow->firstMs.compare_exchange_strong(unset, now))
+            flow->firstPts = pts;
+        flow->lastMs = now;
+        flow->lastPts = pts;
+        return GST_PAD_PROBE_OK;
+    }
+    // Clock seconds from the first picture to the last, less the seconds of media between them.
+    double behind() const
+    {
+        if (firstMs < 0 || !GST_CLOCK_TIME_IS_VALID(firstPts.load()))
+            return -1;
+        return double(lastMs - firstMs) / 1000.0 - double(lastPts - firstPts) / GST_SECOND;
+    }
+};
+
+bool watchSink(GstElement* pipeline, int sinkId, SinkFlow* flow)
+{
+    g_autofree gchar* name = g_strdup_printf("kivsink__%d", sinkId);
+    KivGst::Handle<GstElement> bin = KivGst::adopt(gst_bin_get_by_name(GST_BIN(pipeline), name));
+    KivGst::Handle<GstPad> pad = KivGst::adopt(bin ? gst_element_get_static_pad(bin.get(), "video_sink") : nullptr);
+    if (!pad)
+        return false;
+    gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, SinkFlow::onBuffer, flow, nullptr);
+    return true;
+}
+
+bool addSources(Canvas& graph, PulseTestServer::PrivateServer& server)
+{
+    const int test = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kWidth, kHeight),
+                                                     KivGstFrameRate(kFps, 1));
+    if (test < 0 || !graph.addSourceToGraphSync(test)) {
+        std::fprintf(stderr, "the test source did not join the canvas\n");
+        return false;
+    }
+    const QString path = QStringLiteral("0&&%1").arg(server.sourceIndexOf(QStringLiteral("kiv_tone")));
+    // Made as the device list would offer it: the bench has no device monitor to ask.
+    auto* source = new AudioCaptureSource(graph.sourceCreation().takeSourceId(), false, true);
+    source->setDevicePath(path);
+    source->setProperty(44100, AUDIO_FORMAT_S16LE, 1, AUDIO_INPUT_PULSE);
+    source->setAudioMonitor(QStringLiteral("default"), false);
+    graph.sources().add(SOURCE_TYPE_AUDIO_CAPTURE, source);
+    if (!graph.addSourceToGraphSync(source->getId())) {
+        std::fprintf(stderr, "the microphone %s did not join the canvas\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+int run(int seconds, int busyThreads, const QString& file)
+{
+    PulseTestServer::PrivateServer server;
+    if (!server.start()) {
+        std::fprintf(stderr, "no private PulseAudio server\n");
+        return 1;
+    }
+    Canvas graph;
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(kFps, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    std::atomic<int> runStatus{-1};
+    QObject::connect(&graph, &KivGstBaseGraph::runGraphStatus, &graph,
+                     [&](RUN_GRAPH_STATUS status) { runStatus = int(status); }, Qt::DirectConnection);
+    if (!graph.runGraph() || !spinUntil([&] { return runStatus >= 0; }, 30000) || runStatus != RUN_GRAPH_STATUS_SUCCESS
+        || !addSources(graph, server)) {
+        std::fprintf(stderr, "the canvas or its sources did not start\n");
+        return 1;
+    }
+    std::atomic<bool> added{false};
+    std::atomic<bool> deleted{false};
+    QObject::connect(&graph, &KivGstBaseGraph::addSinkStatus, &graph,
+                     [&](ADD_SINK_STATUS status, int) { added = status == ADD_SINK_STATUS_SUCCESS; }, Qt::DirectConnection);
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS, int) { deleted = true; }, Qt::DirectConnection);
+    quint64 dropped = 0;
+    SinkFlow flow;
+    QElapsedTimer clock;
+    {
+        BusyCores load(busyThreads);
+        KivGstRecordParam param(FILE_FORMAT_MP4, file);
+        const int sink = graph.addRecord(param, graph.addEncoder(h264Aac()));
+        if (sink < 0 || !spinUntil([&] { return bool(added); }, 60000)) {
+            std::fprintf(stderr, "the recording did not start\n");
+            return 1;
+        }
+        clock.start();
+        flow.clock.start();
+        if (!watchSink(graph.getPipeline(), sink, &flow))
+            std::fprintf(stderr, "no sink bin to watch\n");
+        spinUntil([] { return false; }, seconds * 1000);
+        dropped = graph.getDroppedVideoFrames(sink);
+        graph.deleteSink(sink);
+        if (!spinUntil([&] { return bool(deleted); }, 120000))
+            std::fprintf(stderr, "the recording did not end within 120 s\n");
+    }
+    const double wall = double(clock.elapsed()) / 1000.0;
+    graph.stopGraph();
+    const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(file));
+    const QList<double> inner = levels.size() > 4 ? levels.mid(2, levels.size() - 4) : QList<double>();
+    const double length = double(levels.size()) / 10.0;
+    std::printf("%d busy threads on %u cores, %d s asked: clock %.2f s, first picture at the recording "
+                "after %.2f s, then behind the clock by %.2f s; sound in the file %.2f s, tone in %.1f %% "
+                "of 0.1 s windows, %d video frames in the file, %llu dropped\n",
+                busyThreads, std::thread::hardware_concurrency(), seconds, wall, double(flow.firstMs) / 1000.0,
+                flow.behind(), length,
+                100.0 * SoundMeasure::shareNear(inner, kToneDb), BenchSupport::recordedFrames(file.toStdString()),
+                static_cast<unsigned long long>(dropped));
+    // One character a window: '#' the tone at its level, '.' anything else.
+    std::printf("%s\n", qPrintable(SoundMeasure::profile(levels, kToneDb)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The project's elements first, then the system's.
+    setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
+    QGuiApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
+    const int busy = argc > 2 ? std::max(0, atoi(argv[2])) : int(std::thread::hardware_concurrency());
+    QTemporaryDir dir;
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, qEnvironmentVariable("KIV_BENCH_LOG", dir.filePath("bench.log")));
+    const int result = run(seconds, busy, dir.filePath("loaded.mp4"));
+    KivGstStreamCore::uninit();
+    return result;
+}
