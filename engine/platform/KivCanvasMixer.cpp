@@ -5,6 +5,7 @@
 #include "core/KivVulkanFrameHold.h"
 #include "platform/KivCanvasGrid.h"
 #include "platform/KivCanvasOverlay.h"
+#include "platform/KivPassThroughCompositor.h"
 
 #include <gst/video/video.h>
 
@@ -300,6 +301,7 @@ enum {
     PROP_CUSTOM_COLORS,
     PROP_LATENCY,
     PROP_DRAW_GRID,
+    PROP_PASS_THROUGH,
 };
 
 struct KivCanvasMixerBin {
@@ -812,6 +814,9 @@ void getMixerProperty(GObject* object, guint id, GValue* value, GParamSpec* pspe
         g_value_set_boxed(value, self->grid);
         g_mutex_unlock(&self->lock);
         break;
+    case PROP_PASS_THROUGH:
+        g_value_set_boolean(value, self->compositor && KivPassThroughCompositor::handsOn(self->compositor));
+        break;
     default:
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
     }
@@ -914,11 +919,28 @@ bool linkToOutput(GstElement* compositor, GstElement* output)
     return gst_element_link_filtered(compositor, output, caps);
 }
 
+// An overlay or the grid is drawn into every mixed frame, so no input's frame goes on as it came.
+bool drawnOverCanvas(gpointer data)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(data);
+    KivCanvasGrid::Settings grid;
+    g_mutex_lock(&self->lock);
+    bool drawn = KivCanvasGrid::read(self->grid, grid);
+    GST_OBJECT_LOCK(self);
+    for (GList* item = GST_ELEMENT(self)->sinkpads; item && !drawn; item = item->next)
+        drawn = KIV_CANVAS_MIXER_PAD(item->data)->overlay != nullptr;
+    GST_OBJECT_UNLOCK(self);
+    g_mutex_unlock(&self->lock);
+    return drawn;
+}
+
 void constructedMixer(GObject* object)
 {
     G_OBJECT_CLASS(kiv_canvas_mixer_bin_parent_class)->constructed(object);
     auto* self = KIV_CANVAS_MIXER_BIN(object);
-    self->compositor = gst_element_factory_make("compositor", nullptr);
+    // A canvas in system memory hands one input's frames on when that input alone makes them.
+    self->compositor = isSystemMixer(self) ? KivPassThroughCompositor::make(drawnOverCanvas, self)
+                                           : gst_element_factory_make("compositor", nullptr);
     // In system memory the compositor mixes in the inputs' own format, converted once for the canvas.
     const char* outputName = memoryOf(self)->upload ? memoryOf(self)->upload : "videoconvert";
     GstElement* output = gst_element_factory_make(outputName, nullptr);
@@ -984,6 +1006,10 @@ void kiv_canvas_mixer_bin_class_init(KivCanvasMixerBinClass* klass)
     g_object_class_install_property(
         objectClass, PROP_DRAW_GRID,
         g_param_spec_boxed("draw-grid", "Grid", "Grid uniforms", GST_TYPE_STRUCTURE, flags));
+    g_object_class_install_property(
+        objectClass, PROP_PASS_THROUGH,
+        g_param_spec_boolean("pass-through", "Pass-through", "The last canvas frame was one input's frame as it came",
+                             FALSE, GParamFlags(G_PARAM_READABLE | G_PARAM_STATIC_STRINGS)));
     auto* elementClass = GST_ELEMENT_CLASS(klass);
     elementClass->request_new_pad = requestNewPad;
     elementClass->release_pad = releasePad;
