@@ -3,6 +3,7 @@
 #include "platform/KivVulkanTransformation.h"
 
 #include "core/KivVulkanFrameHold.h"
+#include "platform/KivAlphaWatch.h"
 #include "platform/KivCanvasGrid.h"
 #include "platform/KivCanvasOverlay.h"
 #include "platform/KivPassThroughCompositor.h"
@@ -82,6 +83,8 @@ struct KivCanvasMixerPad {
     gboolean negotiated;       // its caps are known
     gboolean hasAlpha;         // its caps carry alpha
     KivCanvasOverlay* overlay; // set while the input is laid over the canvas instead of mixed
+    KivAlphaWatch* alphaWatch; // on a system canvas: frames with alpha that show nothing through
+    gboolean sendingCaps;      // the caps passing are the watch's own
     guint routeSeen;           // the mixer's route generation this input was routed at
     gulong routeProbe;
     GstSegment segment;        // the input's, to pace an overlay's frames by the clock
@@ -234,6 +237,7 @@ void finalizePad(GObject* object)
     if (pad->placement)
         gst_object_unref(pad->placement);
     delete pad->overlay;
+    delete pad->alphaWatch;
     G_OBJECT_CLASS(kiv_canvas_mixer_pad_parent_class)->finalize(object);
 }
 
@@ -287,6 +291,8 @@ void kiv_canvas_mixer_pad_init(KivCanvasMixerPad* pad)
     pad->negotiated = FALSE;
     pad->hasAlpha = FALSE;
     pad->overlay = nullptr;
+    pad->alphaWatch = nullptr;
+    pad->sendingCaps = FALSE;
     pad->routeSeen = 0;
     pad->routeProbe = 0;
     gst_segment_init(&pad->segment, GST_FORMAT_TIME);
@@ -495,6 +501,19 @@ void takeCanvasChromaSite(KivCanvasMixerBin* self, GstPadProbeInfo* info)
     gst_caps_unref(sited);
 }
 
+// Caps given again as they were keep the description the input's frames were found to need.
+void describeOpacity(KivCanvasMixerPad* pad, GstPadProbeInfo* info)
+{
+    GstCaps* given = nullptr;
+    gst_event_parse_caps(GST_PAD_PROBE_INFO_EVENT(info), &given);
+    GstCaps* described = pad->alphaWatch->describe(given);
+    if (described != given) {
+        gst_event_unref(GST_PAD_PROBE_INFO_EVENT(info));
+        GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_caps(described);
+    }
+    gst_caps_unref(described);
+}
+
 GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
 {
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
@@ -502,6 +521,9 @@ GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, Gs
         gst_event_copy_segment(event, &pad->segment);
     if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
         takeCanvasChromaSite(self, info);
+        event = GST_PAD_PROBE_INFO_EVENT(info);
+        if (!pad->sendingCaps)
+            describeOpacity(pad, info);
         event = GST_PAD_PROBE_INFO_EVENT(info);
         GstCaps* caps = nullptr;
         gst_event_parse_caps(event, &caps);
@@ -525,8 +547,26 @@ GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, Gs
     return pad->overlay ? swallow(info) : GST_PAD_PROBE_OK;
 }
 
+// A frame whose alpha is full everywhere goes on described in the format's twin without alpha,
+// so that it is mixed as opaque; a frame that shows through again goes on as it was given.
+void sendOpacity(KivCanvasMixerPad* pad, GstPad* flipSrc, GstBuffer* buffer)
+{
+    GstCaps* caps = buffer ? pad->alphaWatch->capsBefore(buffer) : nullptr;
+    if (!caps)
+        return;
+    g_autofree gchar* described = gst_caps_to_string(caps);
+    GST_INFO_OBJECT(pad, "frames go on as %s", described);
+    pad->sendingCaps = TRUE;
+    gst_pad_push_event(flipSrc, gst_event_new_caps(caps));
+    pad->sendingCaps = FALSE;
+    gst_caps_unref(caps);
+}
+
 GstPadProbeReturn routeBuffer(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
 {
+    sendOpacity(pad, flipSrc, GST_PAD_PROBE_INFO_BUFFER(info));
+    if (GST_PAD_PROBE_INFO_BUFFER(info))
+        GST_PAD_PROBE_INFO_DATA(info) = pad->alphaWatch->relabel(GST_PAD_PROBE_INFO_BUFFER(info));
     g_mutex_lock(&self->lock);
     const bool reroute = pad->negotiated && pad->routeSeen != self->routeGeneration;
     pad->routeSeen = self->routeGeneration;
@@ -860,6 +900,7 @@ GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* n
     pad->flip = GST_ELEMENT(gst_object_ref(flip));
     pad->placement = placement;
     pad->serial = self->nextPad;
+    pad->alphaWatch = isSystemMixer(self) ? new KivAlphaWatch() : nullptr;
     if (isSystemMixer(self))
         pad->routeProbe = gst_pad_add_probe(flipSrc, GstPadProbeType(GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM),
                                             routeInput, pad, nullptr);

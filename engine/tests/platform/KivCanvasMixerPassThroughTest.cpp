@@ -124,7 +124,8 @@ private:
         mPads.push_back(pad);
         for (int index = 0; index < frames; ++index)
             give(source, spec, index);
-        g_signal_emit_by_name(source, "end-of-stream", nullptr);
+        GstFlowReturn ended = GST_FLOW_OK;
+        g_signal_emit_by_name(source, "end-of-stream", &ended);
     }
     void give(GstElement* source, const InputSpec& spec, int index)
     {
@@ -204,6 +205,7 @@ TEST_F(CanvasPassThroughTest, OnlyOneOpaqueInputCoveringTheCanvasGoesOnAsItCame)
     InputSpec coverOver = kCover;
     coverOver.zorder = 1;
     const InputSpec translucent{"BGRA", kSquare.size(), kHalfBlue, kSquare, 1};
+    const InputSpec opaquePicture{"BGRA", kCanvas, kRed, {}};
     const struct {
         const char* name;
         std::vector<InputSpec> inputs;
@@ -219,6 +221,7 @@ TEST_F(CanvasPassThroughTest, OnlyOneOpaqueInputCoveringTheCanvasGoesOnAsItCame)
         {"a second input over it but ignored", {kCover, ignoredSquare}, true, red, red},
         {"a second input under it", {squareUnder, coverOver}, true, red, red},
         {"a translucent overlay over it", {kCover, translucent}, false, QColor(128, 0, 127), red},
+        {"a picture with alpha that is all opaque", {opaquePicture}, true, red, red},
     };
     const int frames = 15;
     for (const auto& step : cases) {
