@@ -469,7 +469,8 @@ TEST_F(PipGraphTest, TextAndPictureLeaveASystemCanvasInItsOwnFormat)
     const QSize canvas(640, 360);
     const QString picture = dir.filePath("blue.png");
     QImage blue(64, 36, QImage::Format_ARGB32);
-    blue.fill(QColor(0, 0, 255));
+    // Barely translucent: a picture that shows nothing through it is mixed as opaque.
+    blue.fill(QColor(0, 0, 255, 250));
     ASSERT_TRUE(blue.save(picture));
     CanvasGraph graph(canvas, false);
     ASSERT_TRUE(graph.runGraph());
