@@ -30,11 +30,11 @@ State* stateOf(gpointer compositor)
 
 struct Input {
     GstVideoAggregatorPad* pad;
-    GstBuffer* buffer; // the frame it gives to this output frame, borrowed
+    GstBuffer* buffer; // the frame it gives to this output frame
     guint zorder;
 };
 
-// The inputs drawn into this output frame, each with a reference to its pad.
+// The inputs drawn into this output frame, each with a reference to its pad and its frame.
 std::vector<Input> drawnInputs(GstVideoAggregator* aggregator)
 {
     std::vector<Input> inputs;
@@ -42,7 +42,7 @@ std::vector<Input> drawnInputs(GstVideoAggregator* aggregator)
     for (GList* item = GST_ELEMENT(aggregator)->sinkpads; item; item = item->next) {
         auto* pad = GST_VIDEO_AGGREGATOR_PAD(item->data);
         if (GstBuffer* buffer = gst_video_aggregator_pad_get_current_buffer(pad))
-            inputs.push_back({GST_VIDEO_AGGREGATOR_PAD(gst_object_ref(pad)), buffer, 0});
+            inputs.push_back({GST_VIDEO_AGGREGATOR_PAD(gst_object_ref(pad)), gst_buffer_ref(buffer), 0});
     }
     GST_OBJECT_UNLOCK(aggregator);
     return inputs;
@@ -112,8 +112,10 @@ GstBuffer* frameToHandOn(GstVideoAggregator* aggregator)
     const Input* cover = coveringInput(inputs, aggregator->info);
     const auto shared = GstBufferCopyFlags(GST_BUFFER_COPY_METADATA | GST_BUFFER_COPY_MEMORY);
     GstBuffer* frame = cover ? gst_buffer_copy_region(cover->buffer, shared, 0, gsize(-1)) : nullptr;
-    for (const Input& input : inputs)
+    for (const Input& input : inputs) {
+        gst_buffer_unref(input.buffer);
         gst_object_unref(input.pad);
+    }
     return frame;
 }
 
