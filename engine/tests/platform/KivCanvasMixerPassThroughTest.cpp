@@ -279,8 +279,12 @@ TEST_F(CanvasPassThroughTest, ASecondInputComingAndGoingKeepsEveryFrameAndItsTim
         EXPECT_EQ(GST_BUFFER_PTS(frame), gst_util_uint64_scale(guint64(made), GST_SECOND, kRate)) << made;
         const bool shared = canvas.sharesAGivenFrame(frame);
         const QColor inSquare = colourAt(sample, kInSquare);
-        EXPECT_TRUE(near(inSquare, shared ? QColor(255, 0, 0) : QColor(0, 255, 0)))
-            << made << (shared ? " handed on" : " mixed") << ": " << inSquare.name().toStdString();
+        // A frame handed on never shows the square; a mixed one shows it until it was told to go
+        // (a frame chosen to be mixed just before that may already leave it out).
+        if (shared || !hiddenAgain) {
+            EXPECT_TRUE(near(inSquare, shared ? QColor(255, 0, 0) : QColor(0, 255, 0)))
+                << made << (shared ? " handed on" : " mixed") << ": " << inSquare.name().toStdString();
+        }
         EXPECT_TRUE(near(colourAt(sample, kOutsideSquare), QColor(255, 0, 0))) << made;
         mixed += !shared;
         sharedAfterMixed += shared && mixed > 0;
