@@ -521,7 +521,6 @@ GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, Gs
         gst_event_copy_segment(event, &pad->segment);
     if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
         takeCanvasChromaSite(self, info);
-        event = GST_PAD_PROBE_INFO_EVENT(info);
         if (!pad->sendingCaps)
             describeOpacity(pad, info);
         event = GST_PAD_PROBE_INFO_EVENT(info);
