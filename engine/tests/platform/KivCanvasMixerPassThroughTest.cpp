@@ -29,7 +29,7 @@ const Colour kGreen{0, 255, 0, 255};
 const Colour kHalfBlue{255, 0, 0, 128};
 
 // One input of the canvas: its frames, all of one colour, and where the mixer places them.
-struct InputSpec {
+struct CanvasInput {
     const char* format;
     QSize size;
     Colour colour;
@@ -42,7 +42,7 @@ struct InputSpec {
 // A canvas of the system mixer fed by appsrcs that were given all their frames at the start.
 class Canvas {
 public:
-    Canvas(const std::vector<InputSpec>& inputs, int frames)
+    Canvas(const std::vector<CanvasInput>& inputs, int frames)
     {
         g_autoptr(GError) error = nullptr;
         const QByteArray description = QStringLiteral("kivcpuvideomixer name=mixer ! video/x-raw,format=BGRx,width=%1,"
@@ -53,7 +53,7 @@ public:
             return;
         mMixer = gst_bin_get_by_name(GST_BIN(mPipeline), "mixer");
         mOut = gst_bin_get_by_name(GST_BIN(mPipeline), "out");
-        for (const InputSpec& input : inputs)
+        for (const CanvasInput& input : inputs)
             addInput(input, frames);
     }
     ~Canvas()
@@ -103,18 +103,18 @@ public:
     }
 
 private:
-    void addInput(const InputSpec& spec, int frames)
+    void addInput(const CanvasInput& wanted, int frames)
     {
         GstElement* source = gst_element_factory_make("appsrc", nullptr);
-        g_autoptr(GstCaps) caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, spec.format, "width",
-                                                      G_TYPE_INT, spec.size.width(), "height", G_TYPE_INT,
-                                                      spec.size.height(), "framerate", GST_TYPE_FRACTION, kRate, 1,
+        g_autoptr(GstCaps) caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, wanted.format, "width",
+                                                      G_TYPE_INT, wanted.size.width(), "height", G_TYPE_INT,
+                                                      wanted.size.height(), "framerate", GST_TYPE_FRACTION, kRate, 1,
                                                       nullptr);
         g_object_set(source, "caps", caps, "format", GST_FORMAT_TIME, nullptr);
         gst_bin_add(GST_BIN(mPipeline), source);
         GstPad* pad = gst_element_request_pad_simple(mMixer, "sink_%u");
-        g_object_set(pad, "xpos", spec.place.x(), "ypos", spec.place.y(), "width", spec.place.width(), "height",
-                     spec.place.height(), "zorder", spec.zorder, "alpha", spec.alpha, "ignore", spec.ignore, nullptr);
+        g_object_set(pad, "xpos", wanted.place.x(), "ypos", wanted.place.y(), "width", wanted.place.width(), "height",
+                     wanted.place.height(), "zorder", wanted.zorder, "alpha", wanted.alpha, "ignore", wanted.ignore, nullptr);
         g_autoptr(GstPad) src = gst_element_get_static_pad(source, "src");
         if (gst_pad_link(src, pad) != GST_PAD_LINK_OK) {
             gst_object_unref(pad);
@@ -123,18 +123,18 @@ private:
         mSources.push_back(source);
         mPads.push_back(pad);
         for (int index = 0; index < frames; ++index)
-            give(source, spec, index);
+            give(source, wanted, index);
         GstFlowReturn ended = GST_FLOW_OK;
         g_signal_emit_by_name(source, "end-of-stream", &ended);
     }
-    void give(GstElement* source, const InputSpec& spec, int index)
+    void give(GstElement* source, const CanvasInput& wanted, int index)
     {
-        const gsize size = gsize(spec.size.width()) * spec.size.height() * 4;
+        const gsize size = gsize(wanted.size.width()) * wanted.size.height() * 4;
         GstBuffer* frame = gst_buffer_new_allocate(nullptr, size, nullptr);
         GstMapInfo map;
         gst_buffer_map(frame, &map, GST_MAP_WRITE);
         for (gsize at = 0; at < size; at += 4)
-            memcpy(map.data + at, &spec.colour, 4);
+            memcpy(map.data + at, &wanted.colour, 4);
         gst_buffer_unmap(frame, &map);
         GST_BUFFER_PTS(frame) = gst_util_uint64_scale(guint64(index), GST_SECOND, kRate);
         GST_BUFFER_DURATION(frame) = gst_util_uint64_scale(guint64(index + 1), GST_SECOND, kRate) - GST_BUFFER_PTS(frame);
@@ -172,7 +172,7 @@ bool near(const QColor& shown, const QColor& wanted)
            && qAbs(shown.blue() - wanted.blue()) < 16;
 }
 
-const InputSpec kCover{"BGRx", kCanvas, kRed, {}};
+const CanvasInput kCover{"BGRx", kCanvas, kRed, {}};
 // A green square over the cover, well inside the canvas.
 const QRect kSquare(40, 40, 80, 60);
 const QPoint kInSquare(60, 60);
@@ -192,23 +192,23 @@ TEST_F(CanvasPassThroughTest, OnlyOneOpaqueInputCoveringTheCanvasGoesOnAsItCame)
     const QColor red(255, 0, 0);
     const QColor green(0, 255, 0);
     const QColor black(0, 0, 0);
-    InputSpec moved = kCover;
+    CanvasInput moved = kCover;
     moved.place = QRect(8, 0, 0, 0);
-    InputSpec halfSeen = kCover;
+    CanvasInput halfSeen = kCover;
     halfSeen.alpha = 0.5;
-    const InputSpec small{"BGRx", kCanvas / 2, kRed, {}};
-    const InputSpec square{"BGRx", kSquare.size(), kGreen, kSquare, 1};
-    InputSpec ignoredSquare = square;
+    const CanvasInput small{"BGRx", kCanvas / 2, kRed, {}};
+    const CanvasInput square{"BGRx", kSquare.size(), kGreen, kSquare, 1};
+    CanvasInput ignoredSquare = square;
     ignoredSquare.ignore = true;
-    InputSpec squareUnder = square;
+    CanvasInput squareUnder = square;
     squareUnder.zorder = 0;
-    InputSpec coverOver = kCover;
+    CanvasInput coverOver = kCover;
     coverOver.zorder = 1;
-    const InputSpec translucent{"BGRA", kSquare.size(), kHalfBlue, kSquare, 1};
-    const InputSpec opaquePicture{"BGRA", kCanvas, kRed, {}};
+    const CanvasInput translucent{"BGRA", kSquare.size(), kHalfBlue, kSquare, 1};
+    const CanvasInput opaquePicture{"BGRA", kCanvas, kRed, {}};
     const struct {
         const char* name;
-        std::vector<InputSpec> inputs;
+        std::vector<CanvasInput> inputs;
         bool passes;
         QColor inSquare;      // at kInSquare, or invalid where it is not checked
         QColor outsideSquare; // at kOutsideSquare
@@ -261,7 +261,7 @@ TEST_F(CanvasPassThroughTest, OnlyOneOpaqueInputCoveringTheCanvasGoesOnAsItCame)
 // shows what was on the canvas then.
 TEST_F(CanvasPassThroughTest, ASecondInputComingAndGoingKeepsEveryFrameAndItsTime)
 {
-    InputSpec square{"BGRx", kSquare.size(), kGreen, kSquare, 1};
+    CanvasInput square{"BGRx", kSquare.size(), kGreen, kSquare, 1};
     square.ignore = true;
     const int frames = 120;
     Canvas canvas({kCover, square}, frames);
