@@ -3,8 +3,10 @@
 #include "platform/KivVulkanTransformation.h"
 
 #include "core/KivVulkanFrameHold.h"
+#include "platform/KivAlphaWatch.h"
 #include "platform/KivCanvasGrid.h"
 #include "platform/KivCanvasOverlay.h"
+#include "platform/KivPassThroughCompositor.h"
 
 #include <gst/video/video.h>
 
@@ -81,6 +83,8 @@ struct KivCanvasMixerPad {
     gboolean negotiated;       // its caps are known
     gboolean hasAlpha;         // its caps carry alpha
     KivCanvasOverlay* overlay; // set while the input is laid over the canvas instead of mixed
+    KivAlphaWatch* alphaWatch; // on a system canvas: frames with alpha that show nothing through
+    gboolean sendingCaps;      // the caps passing are the watch's own
     guint routeSeen;           // the mixer's route generation this input was routed at
     gulong routeProbe;
     GstSegment segment;        // the input's, to pace an overlay's frames by the clock
@@ -233,6 +237,7 @@ void finalizePad(GObject* object)
     if (pad->placement)
         gst_object_unref(pad->placement);
     delete pad->overlay;
+    delete pad->alphaWatch;
     G_OBJECT_CLASS(kiv_canvas_mixer_pad_parent_class)->finalize(object);
 }
 
@@ -286,6 +291,8 @@ void kiv_canvas_mixer_pad_init(KivCanvasMixerPad* pad)
     pad->negotiated = FALSE;
     pad->hasAlpha = FALSE;
     pad->overlay = nullptr;
+    pad->alphaWatch = nullptr;
+    pad->sendingCaps = FALSE;
     pad->routeSeen = 0;
     pad->routeProbe = 0;
     gst_segment_init(&pad->segment, GST_FORMAT_TIME);
@@ -300,6 +307,7 @@ enum {
     PROP_CUSTOM_COLORS,
     PROP_LATENCY,
     PROP_DRAW_GRID,
+    PROP_PASS_THROUGH,
 };
 
 struct KivCanvasMixerBin {
@@ -493,6 +501,19 @@ void takeCanvasChromaSite(KivCanvasMixerBin* self, GstPadProbeInfo* info)
     gst_caps_unref(sited);
 }
 
+// Caps given again as they were keep the description the input's frames were found to need.
+void describeOpacity(KivCanvasMixerPad* pad, GstPadProbeInfo* info)
+{
+    GstCaps* given = nullptr;
+    gst_event_parse_caps(GST_PAD_PROBE_INFO_EVENT(info), &given);
+    GstCaps* described = pad->alphaWatch->describe(given);
+    if (described != given) {
+        gst_event_unref(GST_PAD_PROBE_INFO_EVENT(info));
+        GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_caps(described);
+    }
+    gst_caps_unref(described);
+}
+
 GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
 {
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
@@ -500,6 +521,8 @@ GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, Gs
         gst_event_copy_segment(event, &pad->segment);
     if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
         takeCanvasChromaSite(self, info);
+        if (!pad->sendingCaps)
+            describeOpacity(pad, info);
         event = GST_PAD_PROBE_INFO_EVENT(info);
         GstCaps* caps = nullptr;
         gst_event_parse_caps(event, &caps);
@@ -523,8 +546,26 @@ GstPadProbeReturn routeEvent(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, Gs
     return pad->overlay ? swallow(info) : GST_PAD_PROBE_OK;
 }
 
+// A frame whose alpha is full everywhere goes on described in the format's twin without alpha,
+// so that it is mixed as opaque; a frame that shows through again goes on as it was given.
+void sendOpacity(KivCanvasMixerPad* pad, GstPad* flipSrc, GstBuffer* buffer)
+{
+    GstCaps* caps = buffer ? pad->alphaWatch->capsBefore(buffer) : nullptr;
+    if (!caps)
+        return;
+    g_autofree gchar* described = gst_caps_to_string(caps);
+    GST_INFO_OBJECT(pad, "frames go on as %s", described);
+    pad->sendingCaps = TRUE;
+    gst_pad_push_event(flipSrc, gst_event_new_caps(caps));
+    pad->sendingCaps = FALSE;
+    gst_caps_unref(caps);
+}
+
 GstPadProbeReturn routeBuffer(KivCanvasMixerBin* self, KivCanvasMixerPad* pad, GstPad* flipSrc, GstPadProbeInfo* info)
 {
+    sendOpacity(pad, flipSrc, GST_PAD_PROBE_INFO_BUFFER(info));
+    if (GST_PAD_PROBE_INFO_BUFFER(info))
+        GST_PAD_PROBE_INFO_DATA(info) = pad->alphaWatch->relabel(GST_PAD_PROBE_INFO_BUFFER(info));
     g_mutex_lock(&self->lock);
     const bool reroute = pad->negotiated && pad->routeSeen != self->routeGeneration;
     pad->routeSeen = self->routeGeneration;
@@ -812,6 +853,9 @@ void getMixerProperty(GObject* object, guint id, GValue* value, GParamSpec* pspe
         g_value_set_boxed(value, self->grid);
         g_mutex_unlock(&self->lock);
         break;
+    case PROP_PASS_THROUGH:
+        g_value_set_boolean(value, self->compositor && KivPassThroughCompositor::handsOn(self->compositor));
+        break;
     default:
         G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
     }
@@ -855,6 +899,7 @@ GstPad* requestNewPad(GstElement* element, GstPadTemplate* templ, const gchar* n
     pad->flip = GST_ELEMENT(gst_object_ref(flip));
     pad->placement = placement;
     pad->serial = self->nextPad;
+    pad->alphaWatch = isSystemMixer(self) ? new KivAlphaWatch() : nullptr;
     if (isSystemMixer(self))
         pad->routeProbe = gst_pad_add_probe(flipSrc, GstPadProbeType(GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM),
                                             routeInput, pad, nullptr);
@@ -914,11 +959,28 @@ bool linkToOutput(GstElement* compositor, GstElement* output)
     return gst_element_link_filtered(compositor, output, caps);
 }
 
+// An overlay or the grid is drawn into every mixed frame, so no input's frame goes on as it came.
+bool drawnOverCanvas(gpointer data)
+{
+    auto* self = KIV_CANVAS_MIXER_BIN(data);
+    KivCanvasGrid::Settings grid;
+    g_mutex_lock(&self->lock);
+    bool drawn = KivCanvasGrid::read(self->grid, grid);
+    GST_OBJECT_LOCK(self);
+    for (GList* item = GST_ELEMENT(self)->sinkpads; item && !drawn; item = item->next)
+        drawn = KIV_CANVAS_MIXER_PAD(item->data)->overlay != nullptr;
+    GST_OBJECT_UNLOCK(self);
+    g_mutex_unlock(&self->lock);
+    return drawn;
+}
+
 void constructedMixer(GObject* object)
 {
     G_OBJECT_CLASS(kiv_canvas_mixer_bin_parent_class)->constructed(object);
     auto* self = KIV_CANVAS_MIXER_BIN(object);
-    self->compositor = gst_element_factory_make("compositor", nullptr);
+    // A canvas in system memory hands one input's frames on when that input alone makes them.
+    self->compositor = isSystemMixer(self) ? KivPassThroughCompositor::make(drawnOverCanvas, self)
+                                           : gst_element_factory_make("compositor", nullptr);
     // In system memory the compositor mixes in the inputs' own format, converted once for the canvas.
     const char* outputName = memoryOf(self)->upload ? memoryOf(self)->upload : "videoconvert";
     GstElement* output = gst_element_factory_make(outputName, nullptr);
@@ -984,6 +1046,10 @@ void kiv_canvas_mixer_bin_class_init(KivCanvasMixerBinClass* klass)
     g_object_class_install_property(
         objectClass, PROP_DRAW_GRID,
         g_param_spec_boxed("draw-grid", "Grid", "Grid uniforms", GST_TYPE_STRUCTURE, flags));
+    g_object_class_install_property(
+        objectClass, PROP_PASS_THROUGH,
+        g_param_spec_boolean("pass-through", "Pass-through", "The last canvas frame was one input's frame as it came",
+                             FALSE, GParamFlags(G_PARAM_READABLE | G_PARAM_STATIC_STRINGS)));
     auto* elementClass = GST_ELEMENT_CLASS(klass);
     elementClass->request_new_pad = requestNewPad;
     elementClass->release_pad = releasePad;

@@ -476,7 +476,8 @@ TEST_F(PipGraphTest, TextAndPictureLeaveASystemCanvasInItsOwnFormat)
     const QSize canvas(640, 360);
     const QString picture = dir.filePath("blue.png");
     QImage blue(64, 36, QImage::Format_ARGB32);
-    blue.fill(QColor(0, 0, 255));
+    // Barely translucent: a picture that shows nothing through it is mixed as opaque.
+    blue.fill(QColor(0, 0, 255, 250));
     ASSERT_TRUE(blue.save(picture));
     CanvasGraph graph(canvas, false);
     ASSERT_TRUE(graph.runGraph());
@@ -635,14 +636,16 @@ KivGstOverlayParam placeAt(QRect area, int zOrder)
     return param;
 }
 
-// A picture over an input without alpha is laid over the mixed canvas; once that input is raised
-// above it, the picture goes back into the compositor under it, and comes out again when lowered.
+// A translucent picture over an input without alpha is laid over the mixed canvas; once that
+// input is raised above it, the picture goes back into the compositor under it, and comes out
+// again when lowered.
 TEST_F(PipGraphTest, PictureUnderAnOpaqueInputOfASystemCanvasIsMixedUnderIt)
 {
     ScopedRoad systemMemory("1");
     const QString picture = dir.filePath("blue.png");
     QImage blue(64, 36, QImage::Format_ARGB32);
-    blue.fill(QColor(0, 0, 255));
+    // Barely translucent: a picture that shows nothing through it is mixed as opaque.
+    blue.fill(QColor(0, 0, 255, 250));
     ASSERT_TRUE(blue.save(picture));
     const QSize canvas(640, 360);
     CanvasGraph graph(canvas, false);

@@ -2,6 +2,7 @@
 // as an opaque input, never laid over the mixed frame, and recorded with its pixels at their
 // places and every frame of its time.
 
+#include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
 #include "KivTestSoftwareGl.h"
@@ -318,6 +319,98 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
         const QColor colour = frame.pixelColor(probe.point);
         EXPECT_TRUE(near(colour, QColor(probe.colour)))
             << probe.point.x() << "," << probe.point.y() << ": " << colour.name().toStdString();
+    }
+}
+
+namespace {
+
+bool handsOn(GstElement* mixer)
+{
+    gboolean passing = FALSE;
+    g_object_get(mixer, "pass-through", &passing, nullptr);
+    return passing;
+}
+
+} // namespace
+
+// The screen alone on a canvas of its size goes on as the canvas's frames, without a frame of
+// the canvas's own; a picture over it takes the canvas back to mixing and its leaving hands the
+// screen on again. The recording holds every frame it was given, each a frame after the last,
+// and shows the picture only while it was there.
+TEST_F(ScreenOnCanvasTest, AScreenAloneIsHandedOnAndAPictureOverItIsMixedWithEveryFrameKept)
+{
+    if (!onPrivateScreen(kScreen, "ScreenOnCanvasTest.AScreenAloneIsHandedOnAndAPictureOverItIsMixedWithEveryFrameKept",
+                         120000))
+        return;
+    XcbPattern pattern;
+    ASSERT_TRUE(pattern.valid());
+    for (const Patch& patch : kPatches)
+        pattern.add(patch.area, patch.colour);
+    const QString picture = dir.filePath("green.png");
+    QImage green(320, 180, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    ASSERT_TRUE(green.save(picture));
+    ScopedRoad systemMemory("1");
+    Canvas graph(kScreen, false);
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(30, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    KivGstScreen screen;
+    screen.id = 0;
+    const int screenId = graph.createScreenCaptureSourceSync(screen, 33, false);
+    ASSERT_GE(screenId, 0);
+    KivGstOverlayParam whole;
+    whole.width = kScreen.width();
+    whole.height = kScreen.height();
+    ASSERT_TRUE(graph.setOverlayInfo(screenId, whole));
+    ASSERT_TRUE(graph.addSourceToGraphSync(screenId));
+    ASSERT_TRUE(graph.runGraph());
+    CanvasRecording recording(graph, dir.filePath("handed-on.mp4"), kScreen);
+    ASSERT_GE(recording.sinkId, 0);
+    KivTestSinkCount given(graph.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(given.attached());
+
+    ASSERT_TRUE(given.waitForMore(30));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return handsOn(graph.videoMixer); }, 20000)) << "the screen alone is mixed";
+    const int alone = given.count();
+    const int pictureId = graph.createImageSourceSync(picture);
+    ASSERT_GE(pictureId, 0);
+    KivGstOverlayParam over;
+    over.x = 100;
+    over.y = 100;
+    over.width = 320;
+    over.height = 180;
+    over.zOrder = 5;
+    ASSERT_TRUE(graph.setOverlayInfo(pictureId, over));
+    ASSERT_TRUE(graph.addSourceToGraphSync(pictureId));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !handsOn(graph.videoMixer); }, 20000))
+        << "the screen is handed on under the picture";
+    const int mixedFrom = given.count();
+    ASSERT_TRUE(given.waitForMore(60));
+    ASSERT_TRUE(graph.removeSourceFromGraphSync(pictureId));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return handsOn(graph.videoMixer); }, 20000))
+        << "the screen alone is mixed again";
+    ASSERT_TRUE(given.waitForMore(30));
+    ASSERT_TRUE(recording.stop());
+
+    const QList<double> times = frameTimes(recording.param.getOutputPath());
+    ASSERT_EQ(times.size(), given.count());
+    double widest = 0;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        widest = qMax(widest, times.at(i) - times.at(i - 1));
+    EXPECT_LE(widest, 1.0 / 30 + 0.005);
+    const struct {
+        int frame;
+        QRgb inPicture; // at the picture's centre
+    } probes[] = {{alone / 2, 0xff0000}, {mixedFrom + 30, 0x00ff00}, {int(times.size()) - 5, 0xff0000}};
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(probe.frame);
+        const QImage frame = frameAt(recording.param.getOutputPath(), times.at(probe.frame) - times.first(), kScreen);
+        ASSERT_FALSE(frame.isNull());
+        const QColor centre = frame.pixelColor(260, 190);
+        EXPECT_TRUE(near(centre, QColor(probe.inPicture))) << centre.name().toStdString();
+        const QColor outside = frame.pixelColor(1440, 270);
+        EXPECT_TRUE(near(outside, QColor(0x00ff00))) << outside.name().toStdString();
     }
 }
 

@@ -1,0 +1,201 @@
+#include "platform/KivPassThroughCompositor.h"
+
+#include <gst/video/gstvideoaggregator.h>
+#include <gst/video/video.h>
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+GST_DEBUG_CATEGORY_STATIC(kiv_pass_through_debug);
+#define GST_CAT_DEFAULT kiv_pass_through_debug
+
+// The compositor's own enums, "operator": source and over both leave an opaque cover as it is.
+constexpr int kOperatorAdd = 2;
+
+struct State {
+    KivPassThroughCompositor::DrawnOver drawnOver;
+    gpointer data;
+    std::atomic<bool> handingOn; // read by any thread, written by the streaming thread
+};
+
+gint gStateOffset = 0;
+GstVideoAggregatorClass* gParentClass = nullptr;
+
+State* stateOf(gpointer compositor)
+{
+    return static_cast<State*>(G_STRUCT_MEMBER_P(compositor, gStateOffset));
+}
+
+struct Input {
+    GstVideoAggregatorPad* pad;
+    GstBuffer* buffer; // the frame it gives to this output frame
+    guint zorder;
+};
+
+// The inputs drawn into this output frame, each with a reference to its pad and its frame.
+std::vector<Input> drawnInputs(GstVideoAggregator* aggregator)
+{
+    std::vector<Input> inputs;
+    GST_OBJECT_LOCK(aggregator);
+    for (GList* item = GST_ELEMENT(aggregator)->sinkpads; item; item = item->next) {
+        auto* pad = GST_VIDEO_AGGREGATOR_PAD(item->data);
+        if (GstBuffer* buffer = gst_video_aggregator_pad_get_current_buffer(pad))
+            inputs.push_back({GST_VIDEO_AGGREGATOR_PAD(gst_object_ref(pad)), gst_buffer_ref(buffer), 0});
+    }
+    GST_OBJECT_UNLOCK(aggregator);
+    return inputs;
+}
+
+// The frame's planes lie as the canvas's would: a consumer that reads no layout of its own reads it right.
+bool laidOutAsTheCanvas(GstBuffer* buffer, const GstVideoInfo& canvas)
+{
+    if (gst_buffer_get_size(buffer) < GST_VIDEO_INFO_SIZE(&canvas))
+        return false;
+    const GstVideoMeta* meta = gst_buffer_get_video_meta(buffer);
+    if (!meta)
+        return true;
+    for (guint plane = 0; plane < GST_VIDEO_INFO_N_PLANES(&canvas); ++plane) {
+        if (meta->stride[plane] != GST_VIDEO_INFO_PLANE_STRIDE(&canvas, plane)
+            || meta->offset[plane] != GST_VIDEO_INFO_PLANE_OFFSET(&canvas, plane))
+            return false;
+    }
+    return true;
+}
+
+// The input's frames are the canvas's as they are: same description, opaque, no conversion.
+bool describedAsTheCanvas(const GstVideoInfo& input, const GstVideoInfo& canvas)
+{
+    return GST_VIDEO_INFO_FORMAT(&input) == GST_VIDEO_INFO_FORMAT(&canvas) && !GST_VIDEO_INFO_HAS_ALPHA(&input)
+           && GST_VIDEO_INFO_WIDTH(&input) == GST_VIDEO_INFO_WIDTH(&canvas)
+           && GST_VIDEO_INFO_HEIGHT(&input) == GST_VIDEO_INFO_HEIGHT(&canvas)
+           && GST_VIDEO_INFO_PAR_N(&input) * GST_VIDEO_INFO_PAR_D(&canvas)
+                  == GST_VIDEO_INFO_PAR_N(&canvas) * GST_VIDEO_INFO_PAR_D(&input)
+           && GST_VIDEO_INFO_INTERLACE_MODE(&input) == GST_VIDEO_INFO_INTERLACE_MODE(&canvas)
+           && GST_VIDEO_INFO_CHROMA_SITE(&input) == GST_VIDEO_INFO_CHROMA_SITE(&canvas)
+           && gst_video_colorimetry_is_equal(&GST_VIDEO_INFO_COLORIMETRY(&input), &GST_VIDEO_INFO_COLORIMETRY(&canvas));
+}
+
+// The input is drawn whole, unblended, at the canvas's place and size.
+bool coversTheCanvas(const Input& input, const GstVideoInfo& canvas)
+{
+    int x = 0, y = 0, width = 0, height = 0, blending = 0;
+    double alpha = 0;
+    g_object_get(input.pad, "xpos", &x, "ypos", &y, "width", &width, "height", &height, "alpha", &alpha,
+                 "operator", &blending, nullptr);
+    return x == 0 && y == 0 && (width == 0 || width == GST_VIDEO_INFO_WIDTH(&canvas))
+           && (height == 0 || height == GST_VIDEO_INFO_HEIGHT(&canvas)) && alpha >= 1.0 && blending != kOperatorAdd
+           && describedAsTheCanvas(input.pad->info, canvas) && laidOutAsTheCanvas(input.buffer, canvas);
+}
+
+// The top visible input, when it alone makes the whole frame; among equal z-orders the later is on top.
+const Input* coveringInput(std::vector<Input>& inputs, const GstVideoInfo& canvas)
+{
+    const Input* top = nullptr;
+    for (Input& input : inputs) {
+        double alpha = 0;
+        g_object_get(input.pad, "alpha", &alpha, "zorder", &input.zorder, nullptr);
+        if (alpha > 0 && (!top || input.zorder >= top->zorder))
+            top = &input;
+    }
+    return top && coversTheCanvas(*top, canvas) ? top : nullptr;
+}
+
+// A new buffer sharing the covering input's memory, or null when the frame must be mixed.
+GstBuffer* frameToHandOn(GstVideoAggregator* aggregator)
+{
+    State* state = stateOf(aggregator);
+    if (state->drawnOver && state->drawnOver(state->data))
+        return nullptr;
+    std::vector<Input> inputs = drawnInputs(aggregator);
+    const Input* cover = coveringInput(inputs, aggregator->info);
+    const auto shared = GstBufferCopyFlags(GST_BUFFER_COPY_METADATA | GST_BUFFER_COPY_MEMORY);
+    GstBuffer* frame = cover ? gst_buffer_copy_region(cover->buffer, shared, 0, gsize(-1)) : nullptr;
+    for (const Input& input : inputs) {
+        gst_buffer_unref(input.buffer);
+        gst_object_unref(input.pad);
+    }
+    return frame;
+}
+
+GstFlowReturn createOutputBuffer(GstVideoAggregator* aggregator, GstBuffer** output)
+{
+    GstBuffer* frame = frameToHandOn(aggregator);
+    State* state = stateOf(aggregator);
+    if (state->handingOn.exchange(frame != nullptr) != (frame != nullptr))
+        GST_INFO_OBJECT(aggregator, frame ? "one input covers the canvas: its frames go on as they are"
+                                          : "the canvas's frames are mixed");
+    if (!frame)
+        return gParentClass->create_output_buffer(aggregator, output);
+    *output = frame;
+    return GST_FLOW_OK;
+}
+
+GstFlowReturn aggregateFrames(GstVideoAggregator* aggregator, GstBuffer* output)
+{
+    if (stateOf(aggregator)->handingOn)
+        return GST_FLOW_OK;
+    return gParentClass->aggregate_frames(aggregator, output);
+}
+
+// The factory is kept as the compositor's own, so that the element still reads as a compositor.
+void classInit(gpointer klass, gpointer factory)
+{
+    g_type_class_adjust_private_offset(klass, &gStateOffset);
+    GST_ELEMENT_CLASS(klass)->elementfactory = GST_ELEMENT_FACTORY(factory);
+    gParentClass = GST_VIDEO_AGGREGATOR_CLASS(g_type_class_peek_parent(klass));
+    auto* aggregatorClass = GST_VIDEO_AGGREGATOR_CLASS(klass);
+    aggregatorClass->create_output_buffer = createOutputBuffer;
+    aggregatorClass->aggregate_frames = aggregateFrames;
+}
+
+// Registered over the compositor of the installed plug-in, whose type is known only once it is loaded.
+GType passThroughType()
+{
+    static GType type = 0;
+    if (type)
+        return type;
+    GST_DEBUG_CATEGORY_INIT(kiv_pass_through_debug, "kivpassthrough", 0, "canvas pass-through");
+    g_autoptr(GstElementFactory) factory = gst_element_factory_find("compositor");
+    GstPluginFeature* loaded = factory ? gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory)) : nullptr;
+    const GType parent = loaded ? gst_element_factory_get_element_type(GST_ELEMENT_FACTORY(loaded)) : 0;
+    if (!parent || !g_type_is_a(parent, GST_TYPE_VIDEO_AGGREGATOR)) {
+        GST_ERROR("no compositor to mix the canvas");
+        if (loaded)
+            gst_object_unref(loaded);
+        return 0;
+    }
+    // Held for the class's life, as a factory holds its element's class.
+    GST_OBJECT_FLAG_SET(loaded, GST_OBJECT_FLAG_MAY_BE_LEAKED);
+    GTypeQuery query;
+    g_type_query(parent, &query);
+    GTypeInfo info{};
+    info.class_size = guint16(query.class_size);
+    info.class_init = classInit;
+    info.class_data = loaded;
+    info.instance_size = guint16(query.instance_size);
+    type = g_type_register_static(parent, "KivPassThroughCompositor", &info, GTypeFlags(0));
+    gStateOffset = g_type_add_instance_private(type, sizeof(State));
+    return type;
+}
+
+} // namespace
+
+GstElement* KivPassThroughCompositor::make(DrawnOver drawnOver, gpointer data)
+{
+    static const GType type = passThroughType();
+    if (!type)
+        return nullptr;
+    auto* compositor = GST_ELEMENT(g_object_new(type, nullptr));
+    State* state = stateOf(compositor);
+    state->drawnOver = drawnOver;
+    state->data = data;
+    return compositor;
+}
+
+bool KivPassThroughCompositor::handsOn(GstElement* compositor)
+{
+    static const GType type = passThroughType();
+    return type && G_TYPE_CHECK_INSTANCE_TYPE(compositor, type) && stateOf(compositor)->handingOn;
+}

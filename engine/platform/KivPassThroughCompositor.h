@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gst/gst.h>
+
+// The system canvas's compositor. When its top visible input is opaque, covers the whole canvas
+// at the canvas's own format and size, and nothing else is drawn into the frame, that input's
+// frame goes on as the mixed frame (its memory shared, not blended into a new one); any other
+// frame is mixed as the compositor mixes it. The output timeline is the compositor's either way,
+// so a switch between the two neither loses a frame nor breaks the timestamps.
+namespace KivPassThroughCompositor {
+
+// True when something outside the compositor is drawn into every mixed frame (an overlay, a
+// grid); called on the compositor's streaming thread.
+using DrawnOver = bool (*)(gpointer data);
+
+// A new floating element, or null when the compositor is missing.
+GstElement* make(DrawnOver drawnOver, gpointer data);
+
+// True while the last mixed frame was an input's frame handed on.
+bool handsOn(GstElement* compositor);
+
+} // namespace KivPassThroughCompositor
