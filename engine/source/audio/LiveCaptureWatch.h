@@ -9,7 +9,7 @@
 #include <mutex>
 
 // Watches the output of a live audio capture element in a running graph. Its buffers get
-// continuous times (LiveAudioStamp); when the element fails because its sound server went away,
+// continuous times (LiveAudioStamp), and sound too late for the mixer is left out; when the element fails because its sound server went away,
 // its end of stream (if any) is kept from the mixer, so the rest of the graph goes on, and the
 // loss is reported once.
 class LiveCaptureWatch {
@@ -29,7 +29,8 @@ private:
 
     static GstPadProbeReturn onData(GstPad* pad, GstPadProbeInfo* info, gpointer data);
     static void onError(GstBus* bus, GstMessage* message, gpointer data);
-    void restamp(GstPadProbeInfo* info);
+    // False for a buffer that is left out.
+    bool restamp(GstPadProbeInfo* info);
     void noteCaps(GstEvent* event);
     void noteEnded();
 
@@ -47,5 +48,7 @@ private:
     LiveAudioStamp mStamp;
     int mRate = 0;
     int mFrameBytes = 0;
+    // A late buffer was left out: the next one kept starts a discontinuity.
+    bool mLeftOut = false;
     bool mLost = false;
 };

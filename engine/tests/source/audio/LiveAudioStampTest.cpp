@@ -15,6 +15,7 @@ struct Arrival {
     GstClockTime at;
     GstClockTime expected;
     bool restarted;
+    bool late = false;
 };
 
 struct Case {
@@ -29,8 +30,12 @@ const Case kCases[] = {
      {{0, 0, true}, {10 * kMs, 10 * kMs, false}, {29 * kMs, 20 * kMs, false}, {30 * kMs, 30 * kMs, false}}},
     {"two seconds handed over at once follow one another",
      {{0, 0, true}, {1 * kMs, 10 * kMs, false}, {1 * kMs, 20 * kMs, false}, {2 * kMs, 30 * kMs, false}}},
-    {"sound that fell behind the clock starts again at its arrival",
-     {{0, 0, true}, {10 * kMs, 10 * kMs, false}, {500 * kMs, 500 * kMs, true}, {510 * kMs, 510 * kMs, false}}},
+    {"sound that fell behind the clock and does not catch up starts again at its arrival",
+     {{0, 0, true},
+      {10 * kMs, 10 * kMs, false},
+      {500 * kMs, 20 * kMs, false, true},
+      {510 * kMs, 510 * kMs, true},
+      {520 * kMs, 520 * kMs, false}}},
     {"sound far ahead of the clock starts again at its arrival",
      {{10 * GST_SECOND, 10 * GST_SECOND, true}, {2 * kMs, 2 * kMs, true}}},
 };
@@ -44,6 +49,7 @@ TEST(LiveAudioStampTest, TimesFollowTheSoundAndTheClockWithinLimits)
             EXPECT_EQ(got.time, arrival.expected) << c.what;
             EXPECT_EQ(got.duration, 10 * kMs) << c.what;
             EXPECT_EQ(got.restarted, arrival.restarted) << c.what;
+            EXPECT_EQ(got.late, arrival.late) << c.what;
         }
     }
 }
@@ -67,6 +73,30 @@ TEST(LiveAudioStampTest, SoundThatStaysAheadStartsAgainAndBurstsDoNot)
     for (GstClockTime burst = 0; burst < 20 * GST_SECOND; burst += 2 * GST_SECOND) {
         for (int read = 0; read < 200; ++read)
             EXPECT_EQ(bursts.next(burst, kRead, kRate).restarted, burst == 0 && read == 0) << burst;
+    }
+}
+
+// A server that stalls for 400 ms then hands over what it held at once: the late reads are left out
+// and the times go on, so the input stays on time and a change of its volume is heard at once.
+TEST(LiveAudioStampTest, AStalledServerThatCatchesUpStaysOnTime)
+{
+    LiveAudioStamp stamp;
+    for (GstClockTime at = 0; at < 300 * kMs; at += 10 * kMs)
+        stamp.next(at, kRead, kRate);
+    // The 40 reads of 300-690 ms, all at 700 ms.
+    std::vector<GstClockTime> kept;
+    for (int read = 0; read < 40; ++read) {
+        const LiveAudioStamp::Stamp got = stamp.next(700 * kMs, kRead, kRate);
+        EXPECT_FALSE(got.restarted) << read;
+        if (!got.late)
+            kept.push_back(got.time);
+    }
+    EXPECT_EQ(kept, (std::vector<GstClockTime>{680 * kMs, 690 * kMs})) << "only what the mixer still waits for";
+    for (GstClockTime at = 710 * kMs; at < 12 * GST_SECOND; at += 10 * kMs) {
+        const LiveAudioStamp::Stamp got = stamp.next(at, kRead, kRate);
+        EXPECT_FALSE(got.late || got.restarted) << at;
+        EXPECT_LE(got.time, at) << "no sound ahead of the clock";
+        EXPECT_GE(got.time + 20 * kMs, at) << "no sound too late for the mixer";
     }
 }
 
