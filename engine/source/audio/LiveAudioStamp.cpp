@@ -22,7 +22,7 @@ LiveAudioStamp::Stamp LiveAudioStamp::next(GstClockTime arrival, guint64 samples
             }
             restart = true;
         } else {
-            mBehind = GST_CLOCK_TIME_NONE;
+            mFirstBehind = GST_CLOCK_TIME_NONE;
             restart = continued > arrival + mLimits.early || staysAhead(continued, arrival);
         }
     }
@@ -32,7 +32,7 @@ LiveAudioStamp::Stamp LiveAudioStamp::next(GstClockTime arrival, guint64 samples
         mRate = rate;
         mWindowStart = arrival;
         mLeastLead = G_MAXINT64;
-        mBehind = GST_CLOCK_TIME_NONE;
+        mFirstBehind = GST_CLOCK_TIME_NONE;
     }
     stamp.time = mBase + gst_util_uint64_scale_int(mSamples, GST_SECOND, rate);
     mSamples += samples;
@@ -53,13 +53,21 @@ bool LiveAudioStamp::staysAhead(GstClockTime continued, GstClockTime arrival)
     return ahead;
 }
 
-// The first late read may open a catch-up; each next one has to come back less than half a read
-// later than its sound, as the reads of a held backlog do. Reads at their usual pace do not catch up.
+// The first late read may open a catch-up; from then on the late sound has to come back at least
+// twice as fast as it plays, within half a read, as a held backlog does even on a busy machine.
+// Reads at their usual pace do not catch up.
 bool LiveAudioStamp::catchesUp(GstClockTime continued, GstClockTime arrival, GstClockTime duration)
 {
     const GstClockTime behind = arrival - continued;
-    const bool catching = !GST_CLOCK_TIME_IS_VALID(mBehind) || behind + duration / 2 <= mBehind;
-    mBehind = catching ? behind : GST_CLOCK_TIME_NONE;
+    const bool catching =
+        !GST_CLOCK_TIME_IS_VALID(mFirstBehind) || behind + mLateSound / 2 <= mFirstBehind + duration / 2;
+    if (!GST_CLOCK_TIME_IS_VALID(mFirstBehind)) {
+        mFirstBehind = behind;
+        mLateSound = 0;
+    }
+    mLateSound += duration;
+    if (!catching)
+        mFirstBehind = GST_CLOCK_TIME_NONE;
     return catching;
 }
 
@@ -67,5 +75,5 @@ void LiveAudioStamp::restart()
 {
     mBase = GST_CLOCK_TIME_NONE;
     mSamples = 0;
-    mBehind = GST_CLOCK_TIME_NONE;
+    mFirstBehind = GST_CLOCK_TIME_NONE;
 }

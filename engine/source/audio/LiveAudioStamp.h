@@ -47,8 +47,10 @@ private:
     Limits mLimits;
     GstClockTime mWindowStart = GST_CLOCK_TIME_NONE;
     GstClockTimeDiff mLeastLead = G_MAXINT64;
-    // How far the last late read was behind its arrival; none while the sound is on time.
-    GstClockTime mBehind = GST_CLOCK_TIME_NONE;
+    // How far the first late read was behind its arrival, none while the sound is on time, and how
+    // much sound the late reads have held since.
+    GstClockTime mFirstBehind = GST_CLOCK_TIME_NONE;
+    GstClockTime mLateSound = 0;
     GstClockTime mBase = GST_CLOCK_TIME_NONE;
     guint64 mSamples = 0;
     int mRate = 0;

@@ -34,8 +34,9 @@ const Case kCases[] = {
      {{0, 0, true},
       {10 * kMs, 10 * kMs, false},
       {500 * kMs, 20 * kMs, false, true},
-      {510 * kMs, 510 * kMs, true},
-      {520 * kMs, 520 * kMs, false}}},
+      {510 * kMs, 30 * kMs, false, true},
+      {520 * kMs, 520 * kMs, true},
+      {530 * kMs, 530 * kMs, false}}},
     {"sound far ahead of the clock starts again at its arrival",
      {{10 * GST_SECOND, 10 * GST_SECOND, true}, {2 * kMs, 2 * kMs, true}}},
 };
@@ -76,27 +77,36 @@ TEST(LiveAudioStampTest, SoundThatStaysAheadStartsAgainAndBurstsDoNot)
     }
 }
 
-// A server that stalls for 400 ms then hands over what it held at once: the late reads are left out
-// and the times go on, so the input stays on time and a change of its volume is heard at once.
+// A server that stalls for 400 ms then hands over what it held, at once or, on a busy machine,
+// unevenly at three times the pace it plays: the late reads are left out while they catch up and the times go
+// on, so the input stays on time and a change of its volume is heard at once.
 TEST(LiveAudioStampTest, AStalledServerThatCatchesUpStaysOnTime)
 {
-    LiveAudioStamp stamp;
-    for (GstClockTime at = 0; at < 300 * kMs; at += 10 * kMs)
-        stamp.next(at, kRead, kRate);
-    // The 40 reads of 300-690 ms, all at 700 ms.
-    std::vector<GstClockTime> kept;
-    for (int read = 0; read < 40; ++read) {
-        const LiveAudioStamp::Stamp got = stamp.next(700 * kMs, kRead, kRate);
-        EXPECT_FALSE(got.restarted) << read;
-        if (!got.late)
-            kept.push_back(got.time);
-    }
-    EXPECT_EQ(kept, (std::vector<GstClockTime>{680 * kMs, 690 * kMs})) << "only what the mixer still waits for";
-    for (GstClockTime at = 710 * kMs; at < 12 * GST_SECOND; at += 10 * kMs) {
-        const LiveAudioStamp::Stamp got = stamp.next(at, kRead, kRate);
-        EXPECT_FALSE(got.late || got.restarted) << at;
-        EXPECT_LE(got.time, at) << "no sound ahead of the clock";
-        EXPECT_GE(got.time + 20 * kMs, at) << "no sound too late for the mixer";
+    // The gaps between the held reads, taken in turn.
+    const std::vector<std::vector<GstClockTime>> paces{{0}, {0, 20 * kMs / 3}};
+    for (const std::vector<GstClockTime>& pace : paces) {
+        SCOPED_TRACE(pace.size());
+        LiveAudioStamp stamp;
+        for (GstClockTime at = 0; at < 300 * kMs; at += 10 * kMs)
+            stamp.next(at, kRead, kRate);
+        GstClockTime now = 700 * kMs;
+        int late = 0;
+        size_t turn = 0;
+        for (GstClockTime sound = 300 * kMs; sound < 12 * GST_SECOND; sound += 10 * kMs) {
+            // A held read comes at the reader's pace, a new one once it is played.
+            now = sound + 10 * kMs <= now ? now + pace[turn++ % pace.size()] : sound + 10 * kMs;
+            const LiveAudioStamp::Stamp got = stamp.next(now, kRead, kRate);
+            ASSERT_FALSE(got.restarted) << sound;
+            if (got.late) {
+                ++late;
+                continue;
+            }
+            EXPECT_EQ(got.time, sound);
+            EXPECT_LE(got.time, now) << "no sound ahead of the clock";
+            EXPECT_GE(got.time + 20 * kMs, now) << "no sound too late for the mixer";
+        }
+        EXPECT_GE(late, 38) << "the sound of 300-670 ms came more than 20 ms late";
+        EXPECT_LE(late, 60);
     }
 }
 
