@@ -9,9 +9,9 @@
 #include <mutex>
 
 // Watches the output of a live audio capture element in a running graph. Its buffers get
-// continuous times (LiveAudioStamp), and sound too late for the mixer is left out; when the element fails because its sound server went away,
-// its end of stream (if any) is kept from the mixer, so the rest of the graph goes on, and the
-// loss is reported once.
+// continuous times (LiveAudioStamp), and sound too late for the mixer is left out; when the
+// element fails because its sound server went away, its end of stream (if any) is kept from the
+// mixer, so the rest of the graph goes on, and the loss is reported once.
 class LiveCaptureWatch {
 public:
     struct Handlers {

@@ -78,8 +78,8 @@ TEST(LiveAudioStampTest, SoundThatStaysAheadStartsAgainAndBurstsDoNot)
 }
 
 // A server that stalls for 400 ms then hands over what it held, at once or, on a busy machine,
-// unevenly at three times the pace it plays: the late reads are left out while they catch up and the times go
-// on, so the input stays on time and a change of its volume is heard at once.
+// unevenly at three times the pace it plays: the late reads are left out while they catch up and
+// the times go on, so the input stays on time and a change of its volume is heard at once.
 TEST(LiveAudioStampTest, AStalledServerThatCatchesUpStaysOnTime)
 {
     // The gaps between the held reads, taken in turn.
