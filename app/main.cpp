@@ -385,6 +385,8 @@ int main(int argc, char** argv)
     // Settings hold tokens and stream keys: whatever wrote them before, they are the user's alone.
     protectSettingsFolder();
     // Before the language is read from them; only the instance that owns the settings mends them.
+    if (ownsLock)
+        removeAbandonedSettingLocks();
     const SettingsRepair::Outcome repaired = ownsLock ? SettingsRepair::repairDamagedFiles() : SettingsRepair::Outcome();
     AppTranslators translators;
     translators.install(getAppLanguageFile());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -367,6 +368,28 @@ void protectSettingsFolder()
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& file : files)
         QFile::setPermissions(file.absoluteFilePath(), kOwnerOnly);
+}
+
+void removeAbandonedSettingLocks()
+{
+    QStringList folders{BREvantNova::getStandardPath(), productFolderBeforeApplication()};
+    folders.removeDuplicates();
+    for (const QString& folder : std::as_const(folders)) {
+        const QFileInfoList locks = QDir(folder).entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo& file : locks) {
+            QLockFile lock(file.absoluteFilePath());
+            qint64 pid = 0;
+            QString host;
+            QString application;
+            // A lock that names its writer is judged by QSettings itself: stale once that process is gone.
+            if (lock.getLockInfo(&pid, &host, &application))
+                continue;
+            if (lock.removeStaleLockFile())
+                qWarning() << "void removeAbandonedSettingLocks()" << "removed the abandoned lock" << file.fileName();
+            else
+                qWarning() << "void removeAbandonedSettingLocks()" << "a writer still holds" << file.fileName();
+        }
+    }
 }
 
 void protectSettingFile(const QString& path)

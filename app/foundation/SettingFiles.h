@@ -75,3 +75,7 @@ bool hasBackupSettingFiles();
 void protectSettingFile(const QString& path);
 // The settings folder for the user alone (0700), and every file in it too (0600).
 void protectSettingsFolder();
+// Removes the write locks beside the settings files that name no writer and that no process holds:
+// a run killed between making one and writing its name in it would keep every later write of that
+// file waiting until the lock is half a minute old. Only the instance that owns the start lock calls it.
+void removeAbandonedSettingLocks();

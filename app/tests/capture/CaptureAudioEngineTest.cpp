@@ -269,9 +269,7 @@ protected:
     }
 };
 
-// Disabled: on the merged tree the master volume and the mute no longer reach the recording (a
-// -6 dB step measures 3-4.5 dB, muted sound -35 dB); the fault is open and this test shows it.
-TEST_F(CaptureAudioEndToEnd, DISABLED_WhatTheUserSetsReachesTheRecordingAndSurvivesARestart)
+TEST_F(CaptureAudioEndToEnd, WhatTheUserSetsReachesTheRecordingAndSurvivesARestart)
 {
     auto window = start();
     MainPage& page = window->getMainPage();
@@ -297,7 +295,8 @@ TEST_F(CaptureAudioEndToEnd, DISABLED_WhatTheUserSetsReachesTheRecordingAndSurvi
     ASSERT_EQ(page.getAVSources()[0].audioSubtype, AVSource::AUDIO_SUBTYPE_EXTERNAL);
 
     input->play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return level(window.get(), "widgetExternalnAudioLevel") > 0; }, 5000));
+    // The tone's own player may take a while to start on a busy machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return level(window.get(), "widgetExternalnAudioLevel") > 0; }, 30000));
     const Loudness first = record(page);
     ASSERT_GT(first.mean, -60) << "the tone is not in the recording";
 
@@ -313,6 +312,9 @@ TEST_F(CaptureAudioEndToEnd, DISABLED_WhatTheUserSetsReachesTheRecordingAndSurvi
     auto* mute = window->findChild<QPushButton*>("btnExternalMute");
     QTest::mouseClick(mute, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return common().value("external_mute").toBool(); }, 5000));
+    // Recorded once the page's meter shows the input silent, as the user does: a recording begins
+    // with a picture made a little before the click, and with that picture's sound.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return level(window.get(), "widgetExternalnAudioLevel") == 0; }, 10000));
     EXPECT_LT(record(page).max, -80);
     if (const QString shot = qEnvironmentVariable("KIV_MIXER_SHOT"); !shot.isEmpty())
         window->grab().save(shot + QStringLiteral(".page.png"));

@@ -962,6 +962,20 @@ TEST_F(AppProcessTest, ALockPlantedInTheSharedTemporaryFolderDoesNotStopTheStart
     EXPECT_FALSE(mLastStderr.contains("instance shown"));
 }
 
+// A run killed between making the lock of a settings write and writing its name in it leaves an empty
+// lock: the next start neither waits for it to age nor leaves it behind.
+TEST_F(AppProcessTest, ASettingsLockLeftEmptyByAKilledRunDoesNotHoldTheStart)
+{
+    acceptAgreementBeforehand();
+    const QString lock = env.settingsFile("common_setting") + ".lock";
+    AppTestEnvironment::writeFile(lock, "");
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_EQ(setting("user_language").toString(), "en_US") << "the language is stored at the start";
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+}
+
 // Without a runtime folder of the session the program's private folder lies in the shared temporary
 // folder, where another user may have made it first: the start goes on in a private folder of ours.
 TEST_F(AppProcessTest, ARuntimeFolderPlantedByAnotherUserDoesNotStopTheStart)

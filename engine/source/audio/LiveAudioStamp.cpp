@@ -11,8 +11,20 @@ LiveAudioStamp::Stamp LiveAudioStamp::next(GstClockTime arrival, guint64 samples
     if (!restart) {
         // Counted from one base, so that rounding never adds up to a gap or an overlap.
         const GstClockTime continued = mBase + gst_util_uint64_scale_int(mSamples, GST_SECOND, rate);
-        restart = continued + mLimits.late < arrival || continued > arrival + mLimits.early
-                  || staysAhead(continued, arrival);
+        if (continued + mLimits.late < arrival) {
+            const GstClockTime duration = gst_util_uint64_scale_int(samples, GST_SECOND, rate);
+            if (catchesUp(continued, arrival, duration)) {
+                mSamples += samples;
+                stamp.time = continued;
+                stamp.duration = duration;
+                stamp.late = true;
+                return stamp;
+            }
+            restart = true;
+        } else {
+            mFirstBehind = GST_CLOCK_TIME_NONE;
+            restart = continued > arrival + mLimits.early || staysAhead(continued, arrival);
+        }
     }
     if (restart) {
         mBase = arrival;
@@ -20,6 +32,7 @@ LiveAudioStamp::Stamp LiveAudioStamp::next(GstClockTime arrival, guint64 samples
         mRate = rate;
         mWindowStart = arrival;
         mLeastLead = G_MAXINT64;
+        mFirstBehind = GST_CLOCK_TIME_NONE;
     }
     stamp.time = mBase + gst_util_uint64_scale_int(mSamples, GST_SECOND, rate);
     mSamples += samples;
@@ -40,8 +53,27 @@ bool LiveAudioStamp::staysAhead(GstClockTime continued, GstClockTime arrival)
     return ahead;
 }
 
+// The first late read may open a catch-up; from then on the late sound has to come back at least
+// twice as fast as it plays, within half a read, as a held backlog does even on a busy machine.
+// Reads at their usual pace do not catch up.
+bool LiveAudioStamp::catchesUp(GstClockTime continued, GstClockTime arrival, GstClockTime duration)
+{
+    const GstClockTime behind = arrival - continued;
+    const bool catching =
+        !GST_CLOCK_TIME_IS_VALID(mFirstBehind) || behind + mLateSound / 2 <= mFirstBehind + duration / 2;
+    if (!GST_CLOCK_TIME_IS_VALID(mFirstBehind)) {
+        mFirstBehind = behind;
+        mLateSound = 0;
+    }
+    mLateSound += duration;
+    if (!catching)
+        mFirstBehind = GST_CLOCK_TIME_NONE;
+    return catching;
+}
+
 void LiveAudioStamp::restart()
 {
     mBase = GST_CLOCK_TIME_NONE;
     mSamples = 0;
+    mFirstBehind = GST_CLOCK_TIME_NONE;
 }

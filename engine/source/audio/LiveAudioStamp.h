@@ -4,10 +4,12 @@
 
 // The times of a live input's buffers on the graph's clock. Each buffer follows the one before
 // sample for sample, so an input whose server hands its sound over in bursts (a whole second at
-// once, then nothing) reaches the mixer whole and in order. The times start again from the
-// buffer's arrival when the sound falls behind the clock by more than the mixer waits for (a
-// device slower than the clock, a stalled read), runs further ahead of it than a burst can, or
-// stays ahead of it for longer than bursts do.
+// once, then nothing) reaches the mixer whole and in order. Sound that falls behind the clock by
+// more than the mixer waits for is late: while it catches up (a stalled server handing over what
+// it held), the times go on and the late reads are left out, so the input stays on time. The times
+// start again from the buffer's arrival when late sound does not catch up (a device slower than the
+// clock, sound the server lost), runs further ahead of the clock than a burst can, or stays ahead
+// of it for longer than bursts do.
 class LiveAudioStamp {
 public:
     struct Limits {
@@ -30,6 +32,8 @@ public:
         GstClockTime duration = 0;
         // The times started again here: what came before is not continued.
         bool restarted = false;
+        // Too late for the mixer: left out, and the next buffer kept starts a discontinuity.
+        bool late = false;
     };
     // arrival: the running time of the buffer's first sample as the clock saw it come in.
     Stamp next(GstClockTime arrival, guint64 samples, int rate);
@@ -38,10 +42,15 @@ public:
 
 private:
     bool staysAhead(GstClockTime continued, GstClockTime arrival);
+    bool catchesUp(GstClockTime continued, GstClockTime arrival, GstClockTime duration);
 
     Limits mLimits;
     GstClockTime mWindowStart = GST_CLOCK_TIME_NONE;
     GstClockTimeDiff mLeastLead = G_MAXINT64;
+    // How far the first late read was behind its arrival, none while the sound is on time, and how
+    // much sound the late reads have held since.
+    GstClockTime mFirstBehind = GST_CLOCK_TIME_NONE;
+    GstClockTime mLateSound = 0;
     GstClockTime mBase = GST_CLOCK_TIME_NONE;
     guint64 mSamples = 0;
     int mRate = 0;

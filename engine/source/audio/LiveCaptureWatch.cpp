@@ -83,10 +83,8 @@ void LiveCaptureWatch::setCompanion(GstElement* element)
 GstPadProbeReturn LiveCaptureWatch::onData(GstPad*, GstPadProbeInfo* info, gpointer data)
 {
     auto* watch = static_cast<LiveCaptureWatch*>(data);
-    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
-        watch->restamp(info);
-        return GST_PAD_PROBE_OK;
-    }
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER)
+        return watch->restamp(info) ? GST_PAD_PROBE_OK : GST_PAD_PROBE_DROP;
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
     if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
         watch->noteCaps(event);
@@ -111,23 +109,29 @@ void LiveCaptureWatch::noteCaps(GstEvent* event)
     mFrameBytes = GST_AUDIO_INFO_BPF(&audio);
 }
 
-void LiveCaptureWatch::restamp(GstPadProbeInfo* info)
+bool LiveCaptureWatch::restamp(GstPadProbeInfo* info)
 {
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     std::lock_guard<std::mutex> locker(mLock);
     if (mRate <= 0 || mFrameBytes <= 0)
-        return;
+        return true;
     const guint64 samples = gst_buffer_get_size(buffer) / guint(mFrameBytes);
     const LiveAudioStamp::Stamp stamp = mStamp.next(GST_BUFFER_PTS(buffer), samples, mRate);
     if (!GST_CLOCK_TIME_IS_VALID(stamp.time))
-        return;
+        return true;
+    if (stamp.late) {
+        mLeftOut = true;
+        return false;
+    }
     buffer = gst_buffer_make_writable(buffer);
     GST_BUFFER_PTS(buffer) = stamp.time;
     GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
     GST_BUFFER_DURATION(buffer) = stamp.duration;
-    if (stamp.restarted)
+    if (stamp.restarted || mLeftOut)
         GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_DISCONT);
+    mLeftOut = false;
     GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    return true;
 }
 
 // On the thread that saw the element fail: its stream or the thread that posted its error.

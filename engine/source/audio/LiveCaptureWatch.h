@@ -10,10 +10,10 @@
 #include <mutex>
 
 // Watches the output of a live audio capture element in a running graph. Its buffers get
-// continuous times (LiveAudioStamp); when the element fails because its sound server went away,
-// its end of stream (if any) is kept from the mixer, so the rest of the graph goes on, and the
-// loss is reported once; the element is opened again when the server answers again, and its
-// times go on from there.
+// continuous times (LiveAudioStamp), and sound too late for the mixer is left out; when the
+// element fails because its sound server went away, its end of stream (if any) is kept from the
+// mixer, so the rest of the graph goes on, and the loss is reported once; the element is opened
+// again when the server answers again, and its times go on from there.
 class LiveCaptureWatch {
 public:
     struct Handlers {
@@ -34,7 +34,8 @@ private:
 
     static GstPadProbeReturn onData(GstPad* pad, GstPadProbeInfo* info, gpointer data);
     static void onError(GstBus* bus, GstMessage* message, gpointer data);
-    void restamp(GstPadProbeInfo* info);
+    // False for a buffer that is left out.
+    bool restamp(GstPadProbeInfo* info);
     void noteCaps(GstEvent* event);
     void noteEnded();
     void noteBack();
@@ -53,6 +54,8 @@ private:
     LiveAudioStamp mStamp;
     int mRate = 0;
     int mFrameBytes = 0;
+    // A late buffer was left out: the next one kept starts a discontinuity.
+    bool mLeftOut = false;
     bool mLost = false;
     std::unique_ptr<LiveCaptureReopen> mReopen;
 };

@@ -15,6 +15,7 @@ struct Arrival {
     GstClockTime at;
     GstClockTime expected;
     bool restarted;
+    bool late = false;
 };
 
 struct Case {
@@ -29,8 +30,13 @@ const Case kCases[] = {
      {{0, 0, true}, {10 * kMs, 10 * kMs, false}, {29 * kMs, 20 * kMs, false}, {30 * kMs, 30 * kMs, false}}},
     {"two seconds handed over at once follow one another",
      {{0, 0, true}, {1 * kMs, 10 * kMs, false}, {1 * kMs, 20 * kMs, false}, {2 * kMs, 30 * kMs, false}}},
-    {"sound that fell behind the clock starts again at its arrival",
-     {{0, 0, true}, {10 * kMs, 10 * kMs, false}, {500 * kMs, 500 * kMs, true}, {510 * kMs, 510 * kMs, false}}},
+    {"sound that fell behind the clock and does not catch up starts again at its arrival",
+     {{0, 0, true},
+      {10 * kMs, 10 * kMs, false},
+      {500 * kMs, 20 * kMs, false, true},
+      {510 * kMs, 30 * kMs, false, true},
+      {520 * kMs, 520 * kMs, true},
+      {530 * kMs, 530 * kMs, false}}},
     {"sound far ahead of the clock starts again at its arrival",
      {{10 * GST_SECOND, 10 * GST_SECOND, true}, {2 * kMs, 2 * kMs, true}}},
 };
@@ -44,6 +50,7 @@ TEST(LiveAudioStampTest, TimesFollowTheSoundAndTheClockWithinLimits)
             EXPECT_EQ(got.time, arrival.expected) << c.what;
             EXPECT_EQ(got.duration, 10 * kMs) << c.what;
             EXPECT_EQ(got.restarted, arrival.restarted) << c.what;
+            EXPECT_EQ(got.late, arrival.late) << c.what;
         }
     }
 }
@@ -67,6 +74,39 @@ TEST(LiveAudioStampTest, SoundThatStaysAheadStartsAgainAndBurstsDoNot)
     for (GstClockTime burst = 0; burst < 20 * GST_SECOND; burst += 2 * GST_SECOND) {
         for (int read = 0; read < 200; ++read)
             EXPECT_EQ(bursts.next(burst, kRead, kRate).restarted, burst == 0 && read == 0) << burst;
+    }
+}
+
+// A server that stalls for 400 ms then hands over what it held, at once or, on a busy machine,
+// unevenly at three times the pace it plays: the late reads are left out while they catch up and
+// the times go on, so the input stays on time and a change of its volume is heard at once.
+TEST(LiveAudioStampTest, AStalledServerThatCatchesUpStaysOnTime)
+{
+    // The gaps between the held reads, taken in turn.
+    const std::vector<std::vector<GstClockTime>> paces{{0}, {0, 20 * kMs / 3}};
+    for (const std::vector<GstClockTime>& pace : paces) {
+        SCOPED_TRACE(pace.size());
+        LiveAudioStamp stamp;
+        for (GstClockTime at = 0; at < 300 * kMs; at += 10 * kMs)
+            stamp.next(at, kRead, kRate);
+        GstClockTime now = 700 * kMs;
+        int late = 0;
+        size_t turn = 0;
+        for (GstClockTime sound = 300 * kMs; sound < 12 * GST_SECOND; sound += 10 * kMs) {
+            // A held read comes at the reader's pace, a new one once it is played.
+            now = sound + 10 * kMs <= now ? now + pace[turn++ % pace.size()] : sound + 10 * kMs;
+            const LiveAudioStamp::Stamp got = stamp.next(now, kRead, kRate);
+            ASSERT_FALSE(got.restarted) << sound;
+            if (got.late) {
+                ++late;
+                continue;
+            }
+            EXPECT_EQ(got.time, sound);
+            EXPECT_LE(got.time, now) << "no sound ahead of the clock";
+            EXPECT_GE(got.time + 20 * kMs, now) << "no sound too late for the mixer";
+        }
+        EXPECT_GE(late, 38) << "the sound of 300-670 ms came more than 20 ms late";
+        EXPECT_LE(late, 60);
     }
 }
 
