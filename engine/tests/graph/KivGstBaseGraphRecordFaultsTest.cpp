@@ -144,7 +144,7 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
         FILE_FORMAT format;
         const char* suffix;
     } containers[] = {{FILE_FORMAT_MKV, "mkv"}, {FILE_FORMAT_MP4, "mp4"}, {FILE_FORMAT_MOV, "mov"},
-                      {FILE_FORMAT_TS, "ts"}};
+                      {FILE_FORMAT_TS, "ts"}, {FILE_FORMAT_FLV, "flv"}};
     for (const int delayMs : {0, 50, 100, 150, 250}) {
         for (const auto& c : containers) {
             const QString path = dir.filePath(QString("early-%1.%2").arg(delayMs).arg(c.suffix));
@@ -156,7 +156,7 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
             if (delayMs > 0)
                 let(delayMs);
             ASSERT_TRUE(graph.deleteSink(sinkId));
-            ASSERT_TRUE(status.waitDeleted(sinkId));
+            ASSERT_TRUE(status.waitDeleted(sinkId)) << KivTestEngine::logText().right(6000).toStdString();
             EXPECT_TRUE(graph.deleteEncoder(encoder));
             const int outcome = status.deleted.last().first;
             if (outcome != DELETE_SINK_STATUS_SUCCESS) {
@@ -164,7 +164,7 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
                 continue;
             }
             const DecodedMedia media = decodeMedia(path);
-            ASSERT_TRUE(media.ran);
+            ASSERT_TRUE(media.ran) << media.errors.toStdString();
             EXPECT_EQ(media.errors.toStdString(), "");
             EXPECT_GE(media.videoFrames, 1);
         }
