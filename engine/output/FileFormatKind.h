@@ -18,6 +18,9 @@ struct FileFormatKind {
     // keeps room there for a seek index, whose unused rest ffmpeg's reader takes for a damaged
     // head in any file shorter than a second or two.
     bool streamable;
+    // Its head names every track with its format: a track that ended before its format was known
+    // (its encoder never put out a buffer) leaves a head that no reader opens.
+    bool headNamesEveryTrack;
     H264InputFormat h264Framing;
     bool takesH265;
     bool takesOpus;

@@ -34,6 +34,13 @@ QSet<QString>& heldFiles()
     return files;
 }
 
+// Marks a muxer input whose stream said what it is.
+GQuark describedQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("kiv-record-input-described");
+    return quark;
+}
+
 } // namespace
 
 KivGstRecordSink::KivGstRecordSink(int id, GstElement* pipeline, KivGstRecordParam* param,
@@ -103,6 +110,7 @@ bool KivGstRecordSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
     mMuxInputs = 0;
     mEndedMuxInputs = 0;
     mMuxInputGiven = false;
+    mFormatlessInputEnded = false;
     if (!buildOutput(mux) || (mHasVideo && !buildVideoBranch(videoCodec, inputFormat, mux))
         || (mHasAudio && !buildAudioBranch(audioCodec, mux))) {
         discardBin();
@@ -325,7 +333,7 @@ GstPadProbeReturn KivGstRecordSink::onCountedMuxInput(GstPad* pad, GstPadProbeIn
 
 // A muxer whose every input ended before its first buffer may never end itself (flvmux waits for
 // that buffer for ever): the recording holds nothing, and its bin ends in the muxer's place.
-GstPadProbeReturn KivGstRecordSink::onMuxInput(GstPad*, GstPadProbeInfo* info, gpointer data)
+GstPadProbeReturn KivGstRecordSink::onMuxInput(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* sink = static_cast<KivGstRecordSink*>(data);
     if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
@@ -333,23 +341,35 @@ GstPadProbeReturn KivGstRecordSink::onMuxInput(GstPad*, GstPadProbeInfo* info, g
         return GST_PAD_PROBE_OK;
     }
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
-    if (GST_EVENT_TYPE(event) != GST_EVENT_EOS || ++sink->mEndedMuxInputs < sink->mMuxInputs
-        || sink->mMuxInputGiven)
+    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS)
+        g_object_set_qdata(G_OBJECT(pad), describedQuark(), GINT_TO_POINTER(1));
+    if (GST_EVENT_TYPE(event) != GST_EVENT_EOS)
+        return GST_PAD_PROBE_OK;
+    // Its encoder never put out a buffer, so its stream never said what it is.
+    if (!g_object_get_qdata(G_OBJECT(pad), describedQuark()))
+        sink->mFormatlessInputEnded = true;
+    if (++sink->mEndedMuxInputs < sink->mMuxInputs || sink->mMuxInputGiven)
         return GST_PAD_PROBE_OK;
     KIVLOG(LOG_LEVEL_INFO, "every input of the muxer ended before its first buffer");
     sink->endInPlaceOfLastElement();
     return GST_PAD_PROBE_OK;
 }
 
-// A file stopped before its first frame reached the muxer holds headers that no player reads.
+// A file stopped before its first frame reached the muxer holds headers that no player reads, as
+// does one whose head names a track that ended before its format was known.
 void KivGstRecordSink::onStopGraph()
 {
     const bool built = mFileSink != nullptr;
     KivGstSink::onStopGraph();
     mFileSink = nullptr;
-    if (!built || mMuxedBuffers > 0 || !mFileToItself || fileKey(mOutputPath).isEmpty())
+    if (!built || !mFileToItself || fileKey(mOutputPath).isEmpty())
         return;
-    KIVLOG(LOG_LEVEL_ERROR, "the recording ended before its first frame: %s removed",
+    const FileFormatKind* container = FileFormatKind::find(mRecordType);
+    const bool headUnreadable = mFormatlessInputEnded && container && container->headNamesEveryTrack;
+    if (mMuxedBuffers > 0 && !headUnreadable)
+        return;
+    KIVLOG(LOG_LEVEL_ERROR, "the recording ended before %s: %s removed",
+           mMuxedBuffers > 0 ? "each of its streams began" : "its first frame",
            qPrintable(QFileInfo(mOutputPath).fileName()));
     QFile::remove(mOutputPath);
     markFailed();

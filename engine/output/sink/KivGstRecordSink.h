@@ -59,4 +59,5 @@ private:
     int mMuxInputs = 0;
     std::atomic<int> mEndedMuxInputs{0};
     std::atomic<bool> mMuxInputGiven{false};
+    std::atomic<bool> mFormatlessInputEnded{false};
 };

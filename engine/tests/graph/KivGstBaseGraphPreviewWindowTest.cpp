@@ -1,4 +1,5 @@
 #include "KivTestCaptureGraph.h"
+#include "KivTestBufferCount.h"
 #include "KivTestChains.h"
 #include "KivTestEngine.h"
 #include "KivTestWindow.h"
@@ -39,17 +40,19 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
     placeTestWindow(window);
     window.show();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
+    // Until the window painted its black background it shows the screen behind it, which is lit.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return litShare(window) < 0.1; }, kKivTestFlowTimeoutMs));
 
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, true, true);
     KivGstQWidgetRenderer renderer(&window);
     ASSERT_TRUE(graph.runGraph(&renderer));
     ASSERT_TRUE(graph.isGraphRunning());
     // The preview starts dark until it is switched on.
-    KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 10; });
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 10; }, kKivTestFlowTimeoutMs));
     EXPECT_LT(litShare(window), 0.1);
 
     graph.startPreview();
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return litShare(window) > 0.5; }, 5000));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return litShare(window) > 0.5; }, kKivTestFlowTimeoutMs));
 
     graph.stopPreview();
     gboolean doRender = TRUE;

@@ -160,7 +160,7 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
             EXPECT_TRUE(graph.deleteEncoder(encoder));
             const int outcome = status.deleted.last().first;
             if (outcome != DELETE_SINK_STATUS_SUCCESS) {
-                EXPECT_FALSE(QFileInfo::exists(path));
+                EXPECT_FALSE(QFileInfo::exists(path)) << KivTestEngine::logText().right(6000).toStdString();
                 continue;
             }
             const DecodedMedia media = decodeMedia(path);
@@ -173,9 +173,10 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
     KivGstRecordParam after(FILE_FORMAT_MP4, dir.filePath("after-early.mp4"));
     const int sinkId = graph.addRecord(after, graph.addEncoder(h264Aac()));
     ASSERT_GE(sinkId, 0);
-    let(1500);
+    BranchCounter sent(graph, sinkId);
+    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
-    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
-    EXPECT_GE(decodeMedia(dir.filePath("after-early.mp4")).videoFrames, 30);
+    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId)) << KivTestEngine::logText().right(6000).toStdString();
+    EXPECT_EQ(decodeMedia(dir.filePath("after-early.mp4")).videoFrames, sent.count());
 }
