@@ -20,7 +20,7 @@ const QList<FileFormatKind> kFileFormats = {
      "mp4", "mp4 mux", "video/quicktime, variant=iso"},
     {FILE_FORMAT_FLV, "flvmux", "video", "audio", 0, true, false, kAvc, false, false, kFlvMp3Rates,
      "flv", "flv mux", "video/x-flv"},
-    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d", 0, false, false, kByteStream, true, false, {},
+    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d", 0, false, true, kByteStream, true, false, {},
      "ts", "ts mux", "video/mpegts, systemstream=true, packetsize=188"},
     {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u", 0, false, false, kByteStream, false, false, {},
      "avi", "avi mux", "video/x-msvideo"},

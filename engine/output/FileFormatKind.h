@@ -19,7 +19,7 @@ struct FileFormatKind {
     // head in any file shorter than a second or two.
     bool streamable;
     // Its head names every track with its format: a track that ended before its format was known
-    // (its encoder never put out a buffer) leaves a head that no reader opens.
+    // (its encoder never put out a buffer) leaves a head that no reader opens, or fails the muxer.
     bool headNamesEveryTrack;
     H264InputFormat h264Framing;
     bool takesH265;

@@ -110,7 +110,7 @@ bool KivGstRecordSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
     mMuxInputs = 0;
     mEndedMuxInputs = 0;
     mMuxInputGiven = false;
-    mFormatlessInputEnded = false;
+    mDescribedMuxInputs = 0;
     if (!buildOutput(mux) || (mHasVideo && !buildVideoBranch(videoCodec, inputFormat, mux))
         || (mHasAudio && !buildAudioBranch(audioCodec, mux))) {
         discardBin();
@@ -341,13 +341,12 @@ GstPadProbeReturn KivGstRecordSink::onMuxInput(GstPad* pad, GstPadProbeInfo* inf
         return GST_PAD_PROBE_OK;
     }
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
-    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS)
+    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS && !g_object_get_qdata(G_OBJECT(pad), describedQuark())) {
         g_object_set_qdata(G_OBJECT(pad), describedQuark(), GINT_TO_POINTER(1));
+        ++sink->mDescribedMuxInputs;
+    }
     if (GST_EVENT_TYPE(event) != GST_EVENT_EOS)
         return GST_PAD_PROBE_OK;
-    // Its encoder never put out a buffer, so its stream never said what it is.
-    if (!g_object_get_qdata(G_OBJECT(pad), describedQuark()))
-        sink->mFormatlessInputEnded = true;
     if (++sink->mEndedMuxInputs < sink->mMuxInputs || sink->mMuxInputGiven)
         return GST_PAD_PROBE_OK;
     KIVLOG(LOG_LEVEL_INFO, "every input of the muxer ended before its first buffer");
@@ -365,7 +364,9 @@ void KivGstRecordSink::onStopGraph()
     if (!built || !mFileToItself || fileKey(mOutputPath).isEmpty())
         return;
     const FileFormatKind* container = FileFormatKind::find(mRecordType);
-    const bool headUnreadable = mFormatlessInputEnded && container && container->headNamesEveryTrack;
+    // An input whose encoder never put out a buffer never said what its stream is.
+    const bool formatless = mDescribedMuxInputs < mMuxInputs;
+    const bool headUnreadable = formatless && container && container->headNamesEveryTrack;
     if (mMuxedBuffers > 0 && !headUnreadable)
         return;
     KIVLOG(LOG_LEVEL_ERROR, "the recording ended before %s: %s removed",

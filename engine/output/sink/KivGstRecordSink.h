@@ -55,9 +55,10 @@ private:
     bool mFileToItself = true;
     // Buffers that reached the muxer: the picture's, else the sound's.
     std::atomic<int> mMuxedBuffers{0};
-    // The muxer's inputs, those that ended, and whether any was given a buffer.
+    // The muxer's inputs, those whose stream said what it is, those that ended, and whether any
+    // was given a buffer.
     int mMuxInputs = 0;
+    std::atomic<int> mDescribedMuxInputs{0};
     std::atomic<int> mEndedMuxInputs{0};
     std::atomic<bool> mMuxInputGiven{false};
-    std::atomic<bool> mFormatlessInputEnded{false};
 };
