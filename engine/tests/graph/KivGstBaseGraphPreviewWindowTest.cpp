@@ -95,13 +95,13 @@ TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTake
         graph.drawQuad(quad, Qt::green);
         EXPECT_EQ(factoriesOf(graph.preview().previewBin()), withQuad) << o.factory;
         const qint64 frames = graph.preview().frameCount();
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 5000)) << o.factory;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, kKivTestFlowTimeoutMs)) << o.factory;
 
         graph.stopDrawQuad();
         EXPECT_EQ(factoriesOf(graph.preview().previewBin()), plain) << o.factory;
         graph.stopDrawQuad(); // nothing left to take out
         const qint64 after = graph.preview().frameCount();
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > after + 5; }, 5000)) << o.factory;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > after + 5; }, kKivTestFlowTimeoutMs)) << o.factory;
     }
 }
 
@@ -143,5 +143,5 @@ TEST(KivGstBaseGraphPreviewWindowTest, ImageIsLaidOverThePreviewAndTakenOut)
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
     graph.stopDrawImage(); // nothing left to take out
     const qint64 frames = graph.preview().frameCount();
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 15000));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, kKivTestFlowTimeoutMs));
 }
