@@ -18,6 +18,13 @@ namespace {
 constexpr int kPreviewReadyInterval = 100;
 constexpr int kPreviewReadyTicks = 6;
 constexpr GstClockTime kPreviewStateTimeout = 5 * GST_SECOND;
+
+// The sink that stands in for a missing sound output has no volume.
+void setSoundVolume(GstElement* sink, double volume)
+{
+    if (sink && g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "volume"))
+        g_object_set(sink, "volume", volume, nullptr);
+}
 } // namespace
 
 bool KivGstEditingGraph::setVideoRenderer(KivGstRenderer* renderer)
@@ -57,18 +64,27 @@ GstElement* KivGstEditingGraph::getVideoSink()
     return GST_ELEMENT(gst_object_ref_sink(sink));
 }
 
+// The system's audio output on this platform; where no sound server answers, a sink that keeps
+// the preview's time without sound, so that the clips still preview.
 GstElement* KivGstEditingGraph::getAudioSink()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    // The system's audio output on this platform.
     const char* factory = "pulsesink";
     GstElement* sink = gst_element_factory_make(factory, nullptr);
     if (!sink) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create %s", factory);
         return nullptr;
     }
+    gst_object_ref_sink(sink);
+    const bool answers = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+    gst_element_set_state(sink, GST_STATE_NULL);
+    if (!answers) {
+        KIVLOG(LOG_LEVEL_WARNING, "no sound output answers: the preview plays without sound");
+        gst_object_unref(sink);
+        sink = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("fakesink", nullptr)));
+    }
     g_object_set(sink, "sync", TRUE, nullptr);
-    return GST_ELEMENT(gst_object_ref_sink(sink));
+    return sink;
 }
 
 bool KivGstEditingGraph::createPipelinePair()
@@ -151,8 +167,7 @@ void KivGstEditingGraph::playTimeline()
     }
     QList<GstState> states{GST_STATE_PLAYING};
     if (!mPlayOnPreview) {
-        if (mAudioSink)
-            g_object_set(mAudioSink, "volume", 0.0, nullptr);
+        setSoundVolume(mAudioSink, 0.0);
         states.append(GST_STATE_PAUSED);
     }
     for (GstState state : states) {
@@ -188,8 +203,7 @@ void KivGstEditingGraph::onPreviewTimelineStatus(PREVIEW_TIMELINE_STATUS)
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
     {
         QMutexLocker locker(&mMutex);
-        if (mAudioSink)
-            g_object_set(mAudioSink, "volume", 1.0, nullptr);
+        setSoundVolume(mAudioSink, 1.0);
     }
     if (mRenderer)
         mRenderer->setVisible(true);

@@ -14,6 +14,13 @@ struct FileFormatKind {
     // Milliseconds per fragment for a container whose index is otherwise written only at its
     // end: a file cut off by a crash still plays up to its last fragment. 0: not fragmented.
     unsigned fragmentMs;
+    // The muxer writes the file front to back, never going back to its head: flvmux otherwise
+    // keeps room there for a seek index, whose unused rest ffmpeg's reader takes for a damaged
+    // head in any file shorter than a second or two.
+    bool streamable;
+    // Its head names every track with its format: a track that ended before its format was known
+    // (its encoder never put out a buffer) leaves a head that no reader opens, or fails the muxer.
+    bool headNamesEveryTrack;
     H264InputFormat h264Framing;
     bool takesH265;
     bool takesOpus;

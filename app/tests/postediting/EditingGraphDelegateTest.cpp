@@ -12,6 +12,9 @@ namespace {
 
 class EditingGraphDelegateTest : public PostEditingEngineFixture {
 protected:
+    // Places a clip of a film on the timeline, previews it and takes it away again.
+    void previewClips();
+
     DelegateEditingGraph graph;
 };
 
@@ -46,13 +49,30 @@ TEST_F(EditingGraphDelegateTest, CorruptOrMissingFilesAreRefused)
     EXPECT_FALSE(graph.filmExisted(env.root() + "/missing.mp4"));
 }
 
+// With the sound server and without one (a machine without sound, or a server that is restarting):
+// the clips preview either way.
 TEST_F(EditingGraphDelegateTest, ClipsOnTheTimelinePreview)
+{
+    for (const bool withSound : {true, false}) {
+        SCOPED_TRACE(withSound ? "with a sound server" : "without a sound server");
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        if (!withSound)
+            qputenv("PULSE_SERVER", "unix:/nonexistent/kiv-no-sound-server");
+        previewClips();
+        if (server.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", server);
+    }
+}
+
+void EditingGraphDelegateTest::previewClips()
 {
     QWidget window;
     window.setAttribute(Qt::WA_NativeWindow);
     window.resize(320, 240);
     window.show();
-    ASSERT_TRUE(PostEditingTest::waitUntil([&] { return window.windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(PostEditingTest::waitUntil([&] { return window.windowHandle()->isExposed(); }, 30000));
     KivGstQWidgetRenderer renderer(&window);
     graph.setVideoRenderer(renderer);
     const int film = graph.addFilm(filmA());

@@ -2,6 +2,7 @@
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
+#include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "OutputTestGraph.h"
 #include "OutputTestSupport.h"
@@ -63,7 +64,8 @@ struct PresetRecording {
 
 } // namespace
 
-// Runs only as the child of the crash test: records the preset until it is killed.
+// Runs only as the child of the crash test: records the preset until it is killed, and says when
+// its recording has been given 8 s of pictures.
 TEST(RecordedPresetChild, DISABLED_RecordsUntilKilled)
 {
     AppTestEnvironment env;
@@ -71,14 +73,18 @@ TEST(RecordedPresetChild, DISABLED_RecordsUntilKilled)
     PresetRecording recording(qEnvironmentVariable(kFolderVariable), qEnvironmentVariable(kFormatVariable),
                               VIDEO_ENCODER_VTENC_HARDWARE_H264);
     ASSERT_GE(recording.sinkId, 0);
-    printf("recording %s\n", qPrintable(recording.quality.outputPath));
-    fflush(stdout);
-    KivTestEngine::waitFor([] { return false; }, 50000);
+    const KivTestSinkCount sent(recording.canvas.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.attached());
+    if (sent.waitForSeconds(8.0)) {
+        printf("recorded 8 s\n");
+        fflush(stdout);
+    }
+    KivTestEngine::waitFor([] { return false; }, kKivTestFlowTimeoutMs);
 }
 
 // A recording of the application's own preset (720p at 8 Mbps, AAC at 48 kHz) whose program is
-// killed 8 s in keeps at least 7.5 s of picture and of sound, in MP4, MOV and Matroska: two runs
-// of each, one of each at a time.
+// killed once it was given 8 s of pictures keeps at least 7.5 s of picture and of sound, in MP4,
+// MOV and Matroska: two runs of each, one of each at a time.
 TEST(RecordedPreset, SurvivesAKilledProgramInEveryFragmentedContainer)
 {
     AppTestEnvironment env;
@@ -98,7 +104,7 @@ TEST(RecordedPreset, SurvivesAKilledProgramInEveryFragmentedContainer)
                          {"--gtest_also_run_disabled_tests", "--gtest_filter=RecordedPresetChild.*"});
             children.push_back(std::move(child));
         }
-        ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recording", 8000, 90000));
+        ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recorded 8 s", 0, kKivTestFlowTimeoutMs + 30000));
         for (const QString& folder : folders) {
             const QStringList files = QDir(folder).entryList(QDir::Files);
             ASSERT_EQ(files.size(), 1) << folder.toStdString();
@@ -119,7 +125,8 @@ TEST(RecordedPreset, H265PresetRecordsAndDecodes)
     QDir().mkpath(records);
     PresetRecording recording(records, "mp4", VIDEO_ENCODER_VTENC_H265);
     ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(3000).toStdString();
-    KivTestEngine::waitFor([] { return false; }, 3000);
+    const KivTestSinkCount sent(recording.canvas.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.waitForSeconds(2.0)) << sent.seconds();
     ASSERT_TRUE(recording.stop());
     EXPECT_EQ(recording.deleted, int(DELETE_SINK_STATUS_SUCCESS));
     EXPECT_EQ(probeMedia(recording.quality.outputPath).videoCodec, "hevc");

@@ -34,6 +34,13 @@ QSet<QString>& heldFiles()
     return files;
 }
 
+// Marks a muxer input whose stream said what it is.
+GQuark describedQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("kiv-record-input-described");
+    return quark;
+}
+
 } // namespace
 
 KivGstRecordSink::KivGstRecordSink(int id, GstElement* pipeline, KivGstRecordParam* param,
@@ -99,6 +106,11 @@ bool KivGstRecordSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
     if (!startBin(videoCodec, audioCodec))
         return false;
     GstElement* mux = nullptr;
+    mMuxedBuffers = 0;
+    mMuxInputs = 0;
+    mEndedMuxInputs = 0;
+    mMuxInputGiven = false;
+    mDescribedMuxInputs = 0;
     if (!buildOutput(mux) || (mHasVideo && !buildVideoBranch(videoCodec, inputFormat, mux))
         || (mHasAudio && !buildAudioBranch(audioCodec, mux))) {
         discardBin();
@@ -117,6 +129,8 @@ bool KivGstRecordSink::buildOutput(GstElement*& mux)
     }
     if (container && container->fragmentMs)
         g_object_set(mux, "fragment-duration", container->fragmentMs, nullptr);
+    if (container && container->streamable)
+        g_object_set(mux, "streamable", TRUE, nullptr);
     GstElement* queue = GraphHelper::addElementToPipeline(mBin, "queue", nullptr);
     if (!queue) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");
@@ -153,7 +167,6 @@ bool KivGstRecordSink::buildVideoBranch(MEDIA_CODEC videoCodec, const InputForma
     // What is queued at the stop still belongs in the file (a muxer that interleaves holds a
     // branch back, and flushing it would drop the recording's last frames).
     g_object_set(mVideoQueue, "flush-on-eos", FALSE, nullptr);
-    countMuxedBuffers(mVideoQueue);
     GstElement* last = mVideoQueue;
     if (needParse(videoCodec)) {
         const char* parserName = nullptr;
@@ -177,7 +190,7 @@ bool KivGstRecordSink::buildVideoBranch(MEDIA_CODEC videoCodec, const InputForma
         last = parser;
     }
     GstPad* muxPad = requestMuxPad(mux, true);
-    if (!muxPad || !linkToMux(last, muxPad, "failed to link to mux element"))
+    if (!muxPad || !linkToMux(last, muxPad, true, "failed to link to mux element"))
         return false;
     if (!addIsolatedGhostPad(mVideoQueue, "video_sink")) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
@@ -194,8 +207,6 @@ bool KivGstRecordSink::buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux)
         return false;
     }
     g_object_set(mAudioQueue, "flush-on-eos", FALSE, nullptr);
-    if (!mHasVideo)
-        countMuxedBuffers(mAudioQueue);
     GstElement* last = mAudioQueue;
     if (audioCodec == MEDIA_CODEC_AAC) {
         GstElement* parser = GraphHelper::addElementToPipeline(mBin, "aacparse", nullptr);
@@ -210,7 +221,7 @@ bool KivGstRecordSink::buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux)
         last = parser;
     }
     GstPad* muxPad = requestMuxPad(mux, false);
-    if (!muxPad || !linkToMux(last, muxPad, "failed to link to mux"))
+    if (!muxPad || !linkToMux(last, muxPad, !mHasVideo, "failed to link to mux"))
         return false;
     if (!addIsolatedGhostPad(mAudioQueue, "audio_sink")) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
@@ -237,7 +248,7 @@ GstPad* KivGstRecordSink::requestMuxPad(GstElement* mux, bool video)
     return pad;
 }
 
-bool KivGstRecordSink::linkToMux(GstElement* last, GstPad* muxPad, const char* failure)
+bool KivGstRecordSink::linkToMux(GstElement* last, GstPad* muxPad, bool counted, const char* failure)
 {
     // The mux pad comes with its reference, dropped here whatever happens.
     g_autoptr(GstPad) ownedMuxPad = muxPad;
@@ -249,6 +260,8 @@ bool KivGstRecordSink::linkToMux(GstElement* last, GstPad* muxPad, const char* f
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
     else
         linked = true;
+    if (linked)
+        watchMuxInput(muxPad, counted);
     return linked;
 }
 
@@ -304,28 +317,60 @@ void KivGstRecordSink::reportRemovedFile()
                              gst_message_new_error(GST_OBJECT(mFileSink), error, nullptr));
 }
 
-void KivGstRecordSink::countMuxedBuffers(GstElement* queue)
+void KivGstRecordSink::watchMuxInput(GstPad* muxPad, bool counted)
 {
-    mMuxedBuffers = 0;
-    g_autoptr(GstPad) src = gst_element_get_static_pad(queue, "src");
-    gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, &mMuxedBuffers, nullptr);
+    ++mMuxInputs;
+    const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM);
+    gst_pad_add_probe(muxPad, type, counted ? onCountedMuxInput : onMuxInput, this, nullptr);
 }
 
-GstPadProbeReturn KivGstRecordSink::countBuffer(GstPad*, GstPadProbeInfo*, gpointer counter)
+GstPadProbeReturn KivGstRecordSink::onCountedMuxInput(GstPad* pad, GstPadProbeInfo* info, gpointer sink)
 {
-    ++*static_cast<std::atomic<int>*>(counter);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER)
+        ++static_cast<KivGstRecordSink*>(sink)->mMuxedBuffers;
+    return onMuxInput(pad, info, sink);
+}
+
+// A muxer whose every input ended before its first buffer may never end itself (flvmux waits for
+// that buffer for ever): the recording holds nothing, and its bin ends in the muxer's place.
+GstPadProbeReturn KivGstRecordSink::onMuxInput(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    auto* sink = static_cast<KivGstRecordSink*>(data);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
+        sink->mMuxInputGiven = true;
+        return GST_PAD_PROBE_OK;
+    }
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS && !g_object_get_qdata(G_OBJECT(pad), describedQuark())) {
+        g_object_set_qdata(G_OBJECT(pad), describedQuark(), GINT_TO_POINTER(1));
+        ++sink->mDescribedMuxInputs;
+    }
+    if (GST_EVENT_TYPE(event) != GST_EVENT_EOS)
+        return GST_PAD_PROBE_OK;
+    if (++sink->mEndedMuxInputs < sink->mMuxInputs || sink->mMuxInputGiven)
+        return GST_PAD_PROBE_OK;
+    KIVLOG(LOG_LEVEL_INFO, "every input of the muxer ended before its first buffer");
+    sink->endInPlaceOfLastElement();
     return GST_PAD_PROBE_OK;
 }
 
-// A file stopped before its first frame reached the muxer holds headers that no player reads.
+// A file stopped before its first frame reached the muxer holds headers that no player reads, as
+// does one whose head names a track that ended before its format was known.
 void KivGstRecordSink::onStopGraph()
 {
     const bool built = mFileSink != nullptr;
     KivGstSink::onStopGraph();
     mFileSink = nullptr;
-    if (!built || mMuxedBuffers > 0 || !mFileToItself || fileKey(mOutputPath).isEmpty())
+    if (!built || !mFileToItself || fileKey(mOutputPath).isEmpty())
         return;
-    KIVLOG(LOG_LEVEL_ERROR, "the recording ended before its first frame: %s removed",
+    const FileFormatKind* container = FileFormatKind::find(mRecordType);
+    // An input whose encoder never put out a buffer never said what its stream is.
+    const bool formatless = mDescribedMuxInputs < mMuxInputs;
+    const bool headUnreadable = formatless && container && container->headNamesEveryTrack;
+    if (mMuxedBuffers > 0 && !headUnreadable)
+        return;
+    KIVLOG(LOG_LEVEL_ERROR, "the recording ended before %s: %s removed",
+           mMuxedBuffers > 0 ? "each of its streams began" : "its first frame",
            qPrintable(QFileInfo(mOutputPath).fileName()));
     QFile::remove(mOutputPath);
     markFailed();

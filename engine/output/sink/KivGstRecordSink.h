@@ -37,11 +37,14 @@ private:
     bool buildVideoBranch(MEDIA_CODEC videoCodec, const InputFormat* inputFormat, GstElement* mux);
     bool buildAudioBranch(MEDIA_CODEC audioCodec, GstElement* mux);
     GstPad* requestMuxPad(GstElement* mux, bool video);
-    bool linkToMux(GstElement* last, GstPad* muxPad, const char* failure);
+    // Links the branch's last element to the muxer; the pictures (else the sound) that reach the
+    // muxer are counted.
+    bool linkToMux(GstElement* last, GstPad* muxPad, bool counted, const char* failure);
     bool linkTeePad(GstPad* teePad, const char* ghostName, const char* missingText);
     void reportRemovedFile();
-    void countMuxedBuffers(GstElement* queue);
-    static GstPadProbeReturn countBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer counter);
+    void watchMuxInput(GstPad* muxPad, bool counted);
+    static GstPadProbeReturn onCountedMuxInput(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
+    static GstPadProbeReturn onMuxInput(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     void holdFile();
     static QString fileKey(const QString& path);
 
@@ -50,6 +53,12 @@ private:
     QString mOutputPath;
     QString mHeldFile;
     bool mFileToItself = true;
-    // Buffers that left the branch queues for the muxer: the picture's, else the sound's.
+    // Buffers that reached the muxer: the picture's, else the sound's.
     std::atomic<int> mMuxedBuffers{0};
+    // The muxer's inputs, those whose stream said what it is, those that ended, and whether any
+    // was given a buffer.
+    int mMuxInputs = 0;
+    std::atomic<int> mDescribedMuxInputs{0};
+    std::atomic<int> mEndedMuxInputs{0};
+    std::atomic<bool> mMuxInputGiven{false};
 };

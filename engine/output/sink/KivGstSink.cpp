@@ -283,7 +283,7 @@ void KivGstSink::markFailed()
         return;
     KIVLOG(LOG_LEVEL_ERROR, "sink %d failed", mId);
     if (mStopping)
-        endFailedOutput();
+        endInPlaceOfLastElement();
     else
         announceFailure();
 }
@@ -302,15 +302,13 @@ void KivGstSink::onStopping()
 {
     mStopping = true;
     if (mFailed)
-        endFailedOutput();
+        endInPlaceOfLastElement();
 }
 
-// A failed output cannot pass end of stream to its last element: its bin ends in its place, so
-// that the graph still takes the sink down.
-void KivGstSink::endFailedOutput()
+void KivGstSink::endInPlaceOfLastElement()
 {
     GstElement* queue = mVideoQueue ? mVideoQueue : mAudioQueue;
-    if (!queue || mFailedEndPosted.exchange(true))
+    if (!queue || mEndPosted.exchange(true))
         return;
     gst_element_post_message(queue, gst_message_new_eos(GST_OBJECT(queue)));
 }
@@ -372,6 +370,20 @@ GstPadProbeReturn KivGstSink::queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* 
     return stopBranch(pad, info, data);
 }
 
+// A branch stopped before its first buffer passed never had its stream described: its muxer
+// would write a track without a format (an MP4 no reader opens). It gets what the tee pad holds.
+gboolean KivGstSink::giveMissingStickyEvent(GstPad*, GstEvent** event, gpointer target)
+{
+    auto* pad = static_cast<GstPad*>(target);
+    const GstEventType type = GST_EVENT_TYPE(*event);
+    if (type == GST_EVENT_EOS)
+        return TRUE;
+    g_autoptr(GstEvent) held = gst_pad_get_sticky_event(pad, type, 0);
+    if (!held)
+        gst_pad_send_event(pad, gst_event_ref(*event));
+    return TRUE;
+}
+
 GstPadProbeReturn KivGstSink::stopBranch(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* sink = static_cast<KivGstSink*>(data);
@@ -387,6 +399,7 @@ GstPadProbeReturn KivGstSink::stopBranch(GstPad* pad, GstPadProbeInfo* info, gpo
         return GST_PAD_PROBE_OK;
     }
     gst_pad_unlink(pad, target.get());
+    gst_pad_sticky_events_foreach(pad, giveMissingStickyEvent, target.get());
     const bool ended = gst_pad_send_event(target.get(), gst_event_new_eos());
     target.reset();
     sink->onStopping();

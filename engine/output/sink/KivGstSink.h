@@ -123,6 +123,9 @@ protected:
 
     // The output is incomplete: said on the bus while the graph runs, and in the sink's outcome.
     void markFailed();
+    // An output whose end of stream cannot reach its last element (it failed, or an element before
+    // it never ends) ends in that element's place, once, so that the graph still takes it down.
+    void endInPlaceOfLastElement();
 
 private:
     static void onBinError(gpointer sink);
@@ -133,13 +136,13 @@ private:
     bool graphPlays() const;
     static GstPadProbeReturn queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     static GstPadProbeReturn stopBranch(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
+    static gboolean giveMissingStickyEvent(GstPad* pad, GstEvent** event, gpointer target);
     void announceFailure();
     void onStopping();
-    void endFailedOutput();
 
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStopping{false};
     std::atomic<bool> mStopAsked{false};
     KivGstSinkStart mOutputStart;
-    std::atomic<bool> mFailedEndPosted{false};
+    std::atomic<bool> mEndPosted{false};
 };

@@ -1,4 +1,5 @@
 #include "KivTestCaptureGraph.h"
+#include "KivTestBufferCount.h"
 #include "KivTestChains.h"
 #include "KivTestEngine.h"
 #include "KivTestWindow.h"
@@ -39,17 +40,19 @@ TEST(KivGstBaseGraphPreviewWindowTest, PreviewDrawsTheTestPatternIntoTheWidget)
     placeTestWindow(window);
     window.show();
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return window.windowHandle()->isExposed(); }));
+    // Until the window painted its black background it shows the screen behind it, which is lit.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return litShare(window) < 0.1; }, kKivTestFlowTimeoutMs));
 
     KivTestCaptureGraph graph(KivTestCaptureGraph::Video::Flowing, true, true);
     KivGstQWidgetRenderer renderer(&window);
     ASSERT_TRUE(graph.runGraph(&renderer));
     ASSERT_TRUE(graph.isGraphRunning());
     // The preview starts dark until it is switched on.
-    KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 10; });
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > 10; }, kKivTestFlowTimeoutMs));
     EXPECT_LT(litShare(window), 0.1);
 
     graph.startPreview();
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return litShare(window) > 0.5; }, 5000));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return litShare(window) > 0.5; }, kKivTestFlowTimeoutMs));
 
     graph.stopPreview();
     gboolean doRender = TRUE;
@@ -92,13 +95,13 @@ TEST(KivGstBaseGraphPreviewWindowTest, QuadIsDrawnInFrontOfThePreviewSinkAndTake
         graph.drawQuad(quad, Qt::green);
         EXPECT_EQ(factoriesOf(graph.preview().previewBin()), withQuad) << o.factory;
         const qint64 frames = graph.preview().frameCount();
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 5000)) << o.factory;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, kKivTestFlowTimeoutMs)) << o.factory;
 
         graph.stopDrawQuad();
         EXPECT_EQ(factoriesOf(graph.preview().previewBin()), plain) << o.factory;
         graph.stopDrawQuad(); // nothing left to take out
         const qint64 after = graph.preview().frameCount();
-        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > after + 5; }, 5000)) << o.factory;
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > after + 5; }, kKivTestFlowTimeoutMs)) << o.factory;
     }
 }
 
@@ -140,5 +143,5 @@ TEST(KivGstBaseGraphPreviewWindowTest, ImageIsLaidOverThePreviewAndTakenOut)
     EXPECT_EQ(graph.mElementChangeLock.available(), 1);
     graph.stopDrawImage(); // nothing left to take out
     const qint64 frames = graph.preview().frameCount();
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, 15000));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.preview().frameCount() > frames + 5; }, kKivTestFlowTimeoutMs));
 }

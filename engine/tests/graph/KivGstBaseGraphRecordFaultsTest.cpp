@@ -144,7 +144,7 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
         FILE_FORMAT format;
         const char* suffix;
     } containers[] = {{FILE_FORMAT_MKV, "mkv"}, {FILE_FORMAT_MP4, "mp4"}, {FILE_FORMAT_MOV, "mov"},
-                      {FILE_FORMAT_TS, "ts"}};
+                      {FILE_FORMAT_TS, "ts"}, {FILE_FORMAT_FLV, "flv"}};
     for (const int delayMs : {0, 50, 100, 150, 250}) {
         for (const auto& c : containers) {
             const QString path = dir.filePath(QString("early-%1.%2").arg(delayMs).arg(c.suffix));
@@ -156,15 +156,15 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
             if (delayMs > 0)
                 let(delayMs);
             ASSERT_TRUE(graph.deleteSink(sinkId));
-            ASSERT_TRUE(status.waitDeleted(sinkId));
+            ASSERT_TRUE(status.waitDeleted(sinkId)) << KivTestEngine::logText().right(6000).toStdString();
             EXPECT_TRUE(graph.deleteEncoder(encoder));
             const int outcome = status.deleted.last().first;
             if (outcome != DELETE_SINK_STATUS_SUCCESS) {
-                EXPECT_FALSE(QFileInfo::exists(path));
+                EXPECT_FALSE(QFileInfo::exists(path)) << KivTestEngine::logText().right(6000).toStdString();
                 continue;
             }
             const DecodedMedia media = decodeMedia(path);
-            ASSERT_TRUE(media.ran);
+            ASSERT_TRUE(media.ran) << media.errors.toStdString();
             EXPECT_EQ(media.errors.toStdString(), "");
             EXPECT_GE(media.videoFrames, 1);
         }
@@ -173,9 +173,10 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
     KivGstRecordParam after(FILE_FORMAT_MP4, dir.filePath("after-early.mp4"));
     const int sinkId = graph.addRecord(after, graph.addEncoder(h264Aac()));
     ASSERT_GE(sinkId, 0);
-    let(1500);
+    BranchCounter sent(graph, sinkId);
+    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
-    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId));
-    EXPECT_GE(decodeMedia(dir.filePath("after-early.mp4")).videoFrames, 30);
+    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId)) << KivTestEngine::logText().right(6000).toStdString();
+    EXPECT_EQ(decodeMedia(dir.filePath("after-early.mp4")).videoFrames, sent.count());
 }

@@ -162,15 +162,20 @@ DecodedMedia decodeMedia(const QString& path, const QStringList& inputOptions)
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", QStringList{"-nostdin", "-v", "error"} + inputOptions
                                + QStringList{"-i", path, "-f", "null", "-"});
-    if (!ffmpeg.waitForFinished(30000))
+    if (!ffmpeg.waitForFinished(30000)) {
+        media.errors = "ffmpeg did not finish";
         return media;
+    }
     media.errors = QString::fromUtf8(ffmpeg.readAllStandardError()).trimmed();
     QProcess ffprobe;
     ffprobe.start("ffprobe", QStringList{"-v", "error"} + inputOptions
                                  + QStringList{"-count_frames", "-of", "json", "-show_format",
                                                "-show_streams", path});
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0) {
+        // What ffprobe said tells an unreadable file from one the machine was too busy to read.
+        media.errors += "\nffprobe: " + QString::fromUtf8(ffprobe.readAllStandardError()).trimmed();
         return media;
+    }
     const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
     const QJsonObject format = root.value("format").toObject();
     media.startTime = format.value("start_time").toString().toDouble();

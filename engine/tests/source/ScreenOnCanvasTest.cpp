@@ -239,7 +239,7 @@ protected:
 
 // A full-screen capture on a canvas of the screen's size goes into the compositor in its own
 // format, with nothing that scales or converts it on its way; its recording shows the screen's
-// pixels at their places, and its first 10 seconds hold 300 frames.
+// pixels at their places and holds every frame it was given, from 0, one every 1/30 s.
 TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEveryFrame)
 {
     if (!onPrivateScreen(kScreen, "ScreenOnCanvasTest.AFullScreenSourceIsMixedByTheCompositorAndRecordsEveryFrame",
@@ -268,6 +268,8 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
 
     CanvasRecording recording(graph, dir.filePath("screen.mp4"), kScreen);
     ASSERT_GE(recording.sinkId, 0);
+    const KivTestSinkCount sent(graph.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.attached());
     ASSERT_NE(recording.compositor, nullptr);
     GstElement* compositor = recording.compositor;
     g_autoptr(GstPad) screenPad = recording.inputOfSize(kScreen);
@@ -303,15 +305,16 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
     EXPECT_TRUE((width == 0 || width == kScreen.width()) && (height == 0 || height == kScreen.height()))
         << width << "x" << height;
 
-    // Well past ten seconds of recording before the stop; what counts is what the file holds.
-    KivTestEngine::waitFor([] { return false; }, 12000);
+    // Ten seconds of the canvas's frames given to the recording, however long they took.
+    ASSERT_TRUE(sent.waitFor(300)) << sent.count();
     ASSERT_TRUE(recording.stop());
     const QList<double> times = frameTimes(recording.param.getOutputPath());
-    ASSERT_GT(times.size(), 300);
-    int firstTenSeconds = 0;
-    for (double time : times)
-        firstTenSeconds += time - times.first() < 10.0 - 1.0 / 60;
-    EXPECT_EQ(firstTenSeconds, 300);
+    ASSERT_EQ(times.size(), sent.count());
+    EXPECT_NEAR(times.first(), 0.0, 0.5 / 30);
+    int outOfStep = 0;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        outOfStep += qAbs(times[i] - times[i - 1] - 1.0 / 30) > 0.5 / 30;
+    EXPECT_EQ(outOfStep, 0) << times.size() << " frames from " << times.first() << " to " << times.last();
 
     const QImage frame = frameAt(recording.param.getOutputPath(), 5.0, kScreen);
     ASSERT_FALSE(frame.isNull());
@@ -480,6 +483,7 @@ TEST_F(ScreenOnCanvasTest, AWindowAndARegionAreMixedAtTheirOwnSize)
         ASSERT_TRUE(graph.runGraph());
         CanvasRecording recording(graph, dir.filePath(QStringLiteral("%1.mp4").arg(part.name)), canvas);
         ASSERT_GE(recording.sinkId, 0);
+        const KivTestSinkCount sent(graph.getPipeline(), recording.sinkId);
         g_autoptr(GstPad) input = recording.inputOfSize(part.inputSize);
         ASSERT_NE(input, nullptr) << "no compositor input of the part's size";
         g_autoptr(GstCaps) caps = gst_pad_get_current_caps(input);
@@ -490,7 +494,7 @@ TEST_F(ScreenOnCanvasTest, AWindowAndARegionAreMixedAtTheirOwnSize)
         for (const char* changer : {"videoscale", "videoconvert", "videoconvertscale"})
             EXPECT_FALSE(branch.contains(changer)) << branch.join(" < ").toStdString();
 
-        KivTestEngine::waitFor([] { return false; }, 3000);
+        ASSERT_TRUE(sent.waitForSeconds(2.0)) << sent.seconds();
         ASSERT_TRUE(recording.stop());
         const QImage frame = frameAt(recording.param.getOutputPath(), 1.5, canvas);
         ASSERT_FALSE(frame.isNull());

@@ -48,6 +48,11 @@ public:
     {
         return KivTestEngine::waitFor([&] { return mBuffers.load() >= buffers; }, timeoutMs);
     }
+    // Waits until the buffers that passed cover at least that stretch of media.
+    bool waitForSeconds(double seconds, int timeoutMs = kKivTestFlowTimeoutMs) const
+    {
+        return KivTestEngine::waitFor([&] { return this->seconds() >= seconds; }, timeoutMs);
+    }
     // Waits until `buffers` more than the count at the call have passed.
     bool waitForMore(int buffers, int timeoutMs = kKivTestFlowTimeoutMs) const
     {
