@@ -1,0 +1,258 @@
+// A live stream whose server goes away, as a user meets it on a plain X desktop: the real main
+// window on the engine, a loopback nginx with the RTMP module, LIVE and STOP pressed by xdotool.
+#include "capture/MainPage.h"
+#include "window/MainWindow.h"
+#include "support/AppTestEnvironment.h"
+#include "support/RtmpTestServer.h"
+#include "support/TestAccounts.h"
+#include "ui/KivMessageDialog.h"
+#include "ui/WidgetLedTimer_macOS1013.h"
+
+#include "KivTestEngine.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+bool xdo(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    const bool ended = tool.waitForFinished(10000);
+    QCoreApplication::processEvents();
+    return ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool clickOn(QWidget* widget)
+{
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    return xdo({"mousemove", QString::number(at.x()), QString::number(at.y())}) && xdo({"click", "1"});
+}
+
+// The video codec and the seconds of picture that ffprobe finds in a file.
+struct Received {
+    QString video;
+    double seconds = 0;
+};
+
+Received probe(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-of", "json", "-show_streams", "-show_format", path});
+    Received received;
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return received;
+    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    received.seconds = root.value("format").toObject().value("duration").toString().toDouble();
+    for (const QJsonValue& stream : root.value("streams").toArray()) {
+        if (stream.toObject().value("codec_type") == "video")
+            received.video = stream.toObject().value("codec_name").toString();
+    }
+    return received;
+}
+
+// What the user was told, and whether the stream ended while the message was up.
+struct Told {
+    bool shown = false;
+    QString title;
+    QString text;
+    bool previewBeforeTheAnswer = false;
+    bool answeredByPointer = true;
+    bool focused = false;
+    QPoint okAt;
+    QRect frame;
+};
+
+} // namespace
+
+class StreamInterruptionEndToEnd : public testing::Test {
+protected:
+    AppTestEnvironment env;
+    PublishListener listener;
+    const int port = freeLoopbackPort();
+    std::unique_ptr<RtmpServer> nginx;
+    std::unique_ptr<MainWindow> window;
+    Told told;
+    QTimer messageWatch;
+
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        nginx = std::make_unique<RtmpServer>(port, listener.serverPort());
+        if (!nginx->started())
+            GTEST_SKIP() << "nginx with the RTMP module is not available: " << nginx->failure().toStdString();
+        env.useReturningUser();
+        env.useRecordsFolder();
+        TestAccounts::use({{"CdnType", 0},
+                           {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
+                           {"StreamKey", "k1"},
+                           {"FileFormat", "MP4"},
+                           {"Resolution", "640x360"},
+                           {"VideoBitrate", "1.5 Mbps"},
+                           {"AudioBitrate", "128 kbps"},
+                           {"H264Profile", "MAIN"},
+                           {"IFrame", "2 seconds"},
+                           {"FPS", "30"}});
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 10000));
+        if (page().getPreviewMode() != PREVIEW_MODE_MULTIPLE)
+            page().changePreviewMode(PREVIEW_MODE_MULTIPLE);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page().getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, kWaitMs));
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(env.root() + "/picture.png"));
+        AVSource image;
+        image.type = AVSource::IMAGE;
+        image.filePath = env.root() + "/picture.png";
+        image.title = "picture";
+        ASSERT_TRUE(page().addAVSourceToMultipleMode(image));
+        ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            page().stopPreview();
+        window.reset();
+        nginx.reset();
+    }
+
+    MainPage& page() { return window->getMainPage(); }
+    QPushButton* liveButton() { return window->findChild<QPushButton*>(QStringLiteral("btnStream")); }
+
+    bool stateIs(KIV_UI_STATE state, int ms = kWaitMs)
+    {
+        return QTest::qWaitFor([&] { return page().getCurrentUiState() == state; }, ms);
+    }
+
+    QString streamTimer()
+    {
+        return window->findChild<WidgetLedTimer_macOS1013*>(QStringLiteral("widgetStreamTimer"))->timeText();
+    }
+
+    // Notes the "Streaming Interrupted" message once it shows and answers it with its button, by
+    // the pointer. Message boxes run loops of their own: this is set up before what brings one.
+    void answerTheMessage()
+    {
+        messageWatch.setInterval(50);
+        QObject::connect(&messageWatch, &QTimer::timeout, [this] {
+            auto* message = qobject_cast<KivMessageDialog*>(QApplication::activeModalWidget());
+            if (!message || !message->isVisible())
+                return;
+            messageWatch.stop();
+            told.shown = true;
+            told.title = message->findChild<QLabel*>(QStringLiteral("labelTitle"))->text();
+            told.text = message->findChild<QLabel*>(QStringLiteral("labelDescription"))->text();
+            // The stream ends while the message waits for its answer.
+            told.previewBeforeTheAnswer = QTest::qWaitFor(
+                [this] { return !page().isStreaming() && page().getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, kWaitMs);
+            // The window manager places the message first: it is clicked once it has the focus.
+            told.focused = QTest::qWaitForWindowActive(message, 10000);
+            auto* ok = message->findChild<QPushButton*>(QStringLiteral("btnOk"));
+            told.okAt = ok->mapToGlobal(ok->rect().center());
+            told.frame = message->frameGeometry();
+            if (!clickOn(ok) || !QTest::qWaitFor([message] { return !message->isVisible(); }, 5000)) {
+                told.answeredByPointer = false;
+                QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("/tmp/stream-interrupted-message-%1.png").arg(QCoreApplication::applicationPid()));
+                message->close();
+            }
+        });
+        messageWatch.start();
+    }
+
+    void pressLiveAndWaitForThePublish()
+    {
+        listener.bodies.clear();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liveButton()->isEnabled(); }, kWaitMs));
+        ASSERT_TRUE(clickOn(liveButton()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !listener.bodies.isEmpty(); }, kWaitMs)) << "nginx was not published to";
+        ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM));
+    }
+
+    // The user was told, the page is back to its preview, and the "Streamed" time stays at zero.
+    void expectToldAndBackToPreview()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told.shown; }, kWaitMs)) << "no message";
+        EXPECT_EQ(told.title, "Streaming Interrupted");
+        EXPECT_EQ(told.text, "Streaming stopped as the network is not responding. Please check network status.");
+        EXPECT_TRUE(told.previewBeforeTheAnswer) << "the stream ends with the message";
+        EXPECT_TRUE(told.answeredByPointer) << "the message's button closes it; focused " << told.focused << ", at "
+                                            << told.okAt.x() << "," << told.okAt.y() << " frame " << told.frame.x() << ","
+                                            << told.frame.y() << " " << told.frame.width() << "x" << told.frame.height();
+        ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+        EXPECT_FALSE(page().isStreaming());
+        // The status bar counts the streamed time each second: past two of its ticks it still shows zero.
+        QTest::qWait(2500);
+        EXPECT_EQ(streamTimer(), "00:00:00");
+        EXPECT_EQ(page().getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    }
+};
+
+TEST_F(StreamInterruptionEndToEnd, AServerLostMidStreamIsToldTheStreamEndsAndANewLiveWorks)
+{
+    pressLiveAndWaitForThePublish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streamTimer() >= "00:00:02"; }, kWaitMs));
+
+    answerTheMessage();
+    nginx->stop();
+    expectToldAndBackToPreview();
+
+    // The server comes back: LIVE streams to it again.
+    nginx = std::make_unique<RtmpServer>(port, listener.serverPort());
+    ASSERT_TRUE(nginx->started()) << nginx->failure().toStdString();
+    pressLiveAndWaitForThePublish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streamTimer() >= "00:00:03"; }, kWaitMs));
+    ASSERT_TRUE(clickOn(liveButton()));
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    EXPECT_FALSE(page().isStreaming());
+    const QString recorded = nginx->recordDir() + "/k1.flv";
+    nginx->stop();
+    const Received received = probe(recorded);
+    EXPECT_EQ(received.video, "h264") << recorded.toStdString();
+    EXPECT_GE(received.seconds, 2.0);
+}
+
+TEST_F(StreamInterruptionEndToEnd, LiveWithTheServerDownIsToldAndTheStreamEnds)
+{
+    nginx->stop();
+    answerTheMessage();
+    ASSERT_TRUE(clickOn(liveButton()));
+    expectToldAndBackToPreview();
+    EXPECT_TRUE(liveButton()->isEnabled());
+}
+
+// STOP on a stream whose server is gone ends it at once, whatever the sink reports.
+TEST_F(StreamInterruptionEndToEnd, StopOnAFailedStreamEndsIt)
+{
+    pressLiveAndWaitForThePublish();
+    // Should the message come before the click, it is answered; the stream has ended either way.
+    answerTheMessage();
+    nginx->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page().getStreamingStatus() != STREAM_STATUS_STREAMING; }, kWaitMs));
+    if (page().isStreaming()) {
+        ASSERT_TRUE(clickOn(liveButton()));
+    }
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    EXPECT_FALSE(page().isStreaming());
+    QTest::qWait(2500);
+    EXPECT_EQ(streamTimer(), "00:00:00");
+    EXPECT_EQ(page().getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+}
