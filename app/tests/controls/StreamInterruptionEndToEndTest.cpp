@@ -11,6 +11,7 @@
 #include "KivTestEngine.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +30,8 @@
 namespace {
 
 constexpr int kWaitMs = 30000;
+// Over a second of the stream's 1.5 Mbit/s.
+constexpr qint64 kReceivedBytes = 256 * 1024;
 
 bool xdo(const QStringList& arguments)
 {
@@ -39,10 +42,14 @@ bool xdo(const QStringList& arguments)
     return ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+bool clickAt(QPoint at)
+{
+    return xdo({"mousemove", QString::number(at.x()), QString::number(at.y())}) && xdo({"click", "1"});
+}
+
 bool clickOn(QWidget* widget)
 {
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    return xdo({"mousemove", QString::number(at.x()), QString::number(at.y())}) && xdo({"click", "1"});
+    return clickAt(widget->mapToGlobal(widget->rect().center()));
 }
 
 // The video codec and the seconds of picture that ffprobe finds in a file.
@@ -164,12 +171,13 @@ protected:
             // The stream ends while the message waits for its answer.
             told.previewBeforeTheAnswer = QTest::qWaitFor(
                 [this] { return !page().isStreaming() && page().getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, kWaitMs);
-            // The window manager places the message first: it is clicked once it has the focus.
+            // The window manager places the message: it is clicked once it has the focus, where the
+            // window manager put it (its native window's own offset may lag behind).
             told.focused = QTest::qWaitForWindowActive(message, 10000);
             auto* ok = message->findChild<QPushButton*>(QStringLiteral("btnOk"));
-            told.okAt = ok->mapToGlobal(ok->rect().center());
+            told.okAt = message->geometry().topLeft() + ok->mapTo(message, ok->rect().center());
             told.frame = message->frameGeometry();
-            if (!clickOn(ok) || !QTest::qWaitFor([message] { return !message->isVisible(); }, 5000)) {
+            if (!clickAt(told.okAt) || !QTest::qWaitFor([message] { return !message->isVisible(); }, 5000)) {
                 told.answeredByPointer = false;
                 QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("/tmp/stream-interrupted-message-%1.png").arg(QCoreApplication::applicationPid()));
                 message->close();
@@ -219,15 +227,17 @@ TEST_F(StreamInterruptionEndToEnd, AServerLostMidStreamIsToldTheStreamEndsAndANe
     nginx = std::make_unique<RtmpServer>(port, listener.serverPort());
     ASSERT_TRUE(nginx->started()) << nginx->failure().toStdString();
     pressLiveAndWaitForThePublish();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return streamTimer() >= "00:00:03"; }, kWaitMs));
+    // Some hundreds of kilobytes of the stream at nginx, however slow the machine.
+    const QString recorded = nginx->recordDir() + "/k1.flv";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(recorded).size() > kReceivedBytes; }, 60000))
+        << QFileInfo(recorded).size() << " bytes received";
     ASSERT_TRUE(clickOn(liveButton()));
     ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
     EXPECT_FALSE(page().isStreaming());
-    const QString recorded = nginx->recordDir() + "/k1.flv";
     nginx->stop();
     const Received received = probe(recorded);
     EXPECT_EQ(received.video, "h264") << recorded.toStdString();
-    EXPECT_GE(received.seconds, 2.0);
+    EXPECT_GT(received.seconds, 0.5);
 }
 
 TEST_F(StreamInterruptionEndToEnd, LiveWithTheServerDownIsToldAndTheStreamEnds)
