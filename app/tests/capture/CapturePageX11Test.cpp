@@ -12,6 +12,7 @@
 
 #include "KivTestEngine.h"
 #include "support/WhenShown.h"
+#include "support/XdoTool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,11 +43,7 @@ const QSize kCanvas(1280, 720);
 // Runs xdotool on the test's own X server.
 bool xdo(const QStringList& arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    const bool ended = tool.waitForFinished(10000);
-    QCoreApplication::processEvents();
-    return ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return XdoTool::run(arguments);
 }
 
 bool key(const QString& name)

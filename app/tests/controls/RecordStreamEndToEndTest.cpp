@@ -122,16 +122,7 @@ protected:
         records = env.useRecordsFolder();
         snapshots = env.root() + "/pictures/";
         PlaybackListManager::getInstance()->updateCurrentSnapshotPath(snapshots);
-        TestAccounts::use({{"CdnType", 0},
-                           {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
-                           {"StreamKey", "k1"},
-                           {"FileFormat", "MP4"},
-                           {"Resolution", "640x360"},
-                           {"VideoBitrate", "1.5 Mbps"},
-                           {"AudioBitrate", "128 kbps"},
-                           {"H264Profile", "MAIN"},
-                           {"IFrame", "2 seconds"},
-                           {"FPS", "30"}});
+        TestAccounts::useLoopbackRtmp(port);
         window = std::make_unique<MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 30000));

@@ -5,6 +5,7 @@
 #include "support/AppTestEnvironment.h"
 #include "support/RtmpTestServer.h"
 #include "support/TestAccounts.h"
+#include "support/XdoTool.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 
@@ -33,23 +34,9 @@ constexpr int kWaitMs = 30000;
 // Over a second of the stream's 1.5 Mbit/s.
 constexpr qint64 kReceivedBytes = 256 * 1024;
 
-bool xdo(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    const bool ended = tool.waitForFinished(10000);
-    QCoreApplication::processEvents();
-    return ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-bool clickAt(QPoint at)
-{
-    return xdo({"mousemove", QString::number(at.x()), QString::number(at.y())}) && xdo({"click", "1"});
-}
-
 bool clickOn(QWidget* widget)
 {
-    return clickAt(widget->mapToGlobal(widget->rect().center()));
+    return XdoTool::clickAt(widget->mapToGlobal(widget->rect().center()));
 }
 
 // The video codec and the seconds of picture that ffprobe finds in a file.
@@ -106,16 +93,7 @@ protected:
             GTEST_SKIP() << "nginx with the RTMP module is not available: " << nginx->failure().toStdString();
         env.useReturningUser();
         env.useRecordsFolder();
-        TestAccounts::use({{"CdnType", 0},
-                           {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
-                           {"StreamKey", "k1"},
-                           {"FileFormat", "MP4"},
-                           {"Resolution", "640x360"},
-                           {"VideoBitrate", "1.5 Mbps"},
-                           {"AudioBitrate", "128 kbps"},
-                           {"H264Profile", "MAIN"},
-                           {"IFrame", "2 seconds"},
-                           {"FPS", "30"}});
+        TestAccounts::useLoopbackRtmp(port);
         window = std::make_unique<MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, kWaitMs));
@@ -177,7 +155,7 @@ protected:
             auto* ok = message->findChild<QPushButton*>(QStringLiteral("btnOk"));
             told.okAt = message->geometry().topLeft() + ok->mapTo(message, ok->rect().center());
             told.frame = message->frameGeometry();
-            if (!clickAt(told.okAt) || !QTest::qWaitFor([message] { return !message->isVisible(); }, 5000)) {
+            if (!XdoTool::clickAt(told.okAt) || !QTest::qWaitFor([message] { return !message->isVisible(); }, 5000)) {
                 told.answeredByPointer = false;
                 QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("/tmp/stream-interrupted-message-%1.png").arg(QCoreApplication::applicationPid()));
                 message->close();
