@@ -3,6 +3,7 @@
 #include "capture/MainPage.h"
 #include "window/MainWindow.h"
 #include "support/AppTestEnvironment.h"
+#include "support/ProbedMedia.h"
 #include "support/RtmpTestServer.h"
 #include "support/TestAccounts.h"
 #include "support/XdoTool.h"
@@ -14,9 +15,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -37,28 +35,6 @@ constexpr qint64 kReceivedBytes = 256 * 1024;
 bool clickOn(QWidget* widget)
 {
     return XdoTool::clickAt(widget->mapToGlobal(widget->rect().center()));
-}
-
-// The video codec and the seconds of picture that ffprobe finds in a file.
-struct Received {
-    QString video;
-    double seconds = 0;
-};
-
-Received probe(const QString& path)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-of", "json", "-show_streams", "-show_format", path});
-    Received received;
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return received;
-    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    received.seconds = root.value("format").toObject().value("duration").toString().toDouble();
-    for (const QJsonValue& stream : root.value("streams").toArray()) {
-        if (stream.toObject().value("codec_type") == "video")
-            received.video = stream.toObject().value("codec_name").toString();
-    }
-    return received;
 }
 
 // What the user was told, and whether the stream ended while the message was up.
@@ -213,7 +189,7 @@ TEST_F(StreamInterruptionEndToEnd, AServerLostMidStreamIsToldTheStreamEndsAndANe
     ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
     EXPECT_FALSE(page().isStreaming());
     nginx->stop();
-    const Received received = probe(recorded);
+    const Probed received = probeMedia(recorded);
     EXPECT_EQ(received.video, "h264") << recorded.toStdString();
     EXPECT_GT(received.seconds, 0.5);
 }
