@@ -117,13 +117,8 @@ protected:
 
     void addPictureAndText()
     {
-        QImage picture(320, 180, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(env.root() + "/picture.png"));
-        AVSource image;
-        image.type = AVSource::IMAGE;
-        image.filePath = env.root() + "/picture.png";
-        image.title = "picture";
+        const AVSource image = env.savedPicture("picture", Qt::darkCyan);
+        ASSERT_FALSE(image.filePath.isEmpty());
         ASSERT_TRUE(page().addAVSourceToMultipleMode(image));
         AVSource text;
         text.type = AVSource::TEXT;

@@ -77,13 +77,8 @@ protected:
         if (page().getPreviewMode() != PREVIEW_MODE_MULTIPLE)
             page().changePreviewMode(PREVIEW_MODE_MULTIPLE);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page().getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, kWaitMs));
-        QImage picture(320, 180, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(env.root() + "/picture.png"));
-        AVSource image;
-        image.type = AVSource::IMAGE;
-        image.filePath = env.root() + "/picture.png";
-        image.title = "picture";
+        const AVSource image = env.savedPicture("picture", Qt::darkCyan);
+        ASSERT_FALSE(image.filePath.isEmpty());
         ASSERT_TRUE(page().addAVSourceToMultipleMode(image));
         ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
     }
