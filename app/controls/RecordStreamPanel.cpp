@@ -121,6 +121,7 @@ void RecordStreamPanel::recordSinkGone()
 
 void RecordStreamPanel::streamSinkGone()
 {
+    m_interruption.stop();
     m_streamSinkId = -1;
     m_streaming = false;
 }

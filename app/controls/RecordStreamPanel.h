@@ -4,6 +4,7 @@
 #include "controls/RecordSpace.h"
 #include "controls/RecordStreamPanelHost.h"
 #include "controls/StreamDestinations.h"
+#include "controls/StreamInterruptionWatch.h"
 #include "models/QualityInfo.h"
 
 #include <QElapsedTimer>
@@ -142,6 +143,8 @@ private:
     void warnDiskFull();
     void warnSavePathNotFound();
     void showNetworkBroken();
+    // The stream's sink stayed failed: the stream ends as by STOP, and the user is told.
+    void onStreamInterrupted();
     KIV_UI_STATE stateForLed();
     QString snapshotFolder();
     QRect flashRect();
@@ -171,4 +174,5 @@ private:
     QTimer* m_snapshotAnimationTimer = nullptr;
     int m_snapshotAnimationStep = 0;
     int m_snapshotAnimating = 0;
+    StreamInterruptionWatch m_interruption{[this] { return getStreamingStatus(); }, [this] { onStreamInterrupted(); }};
 };

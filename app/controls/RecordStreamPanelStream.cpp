@@ -92,6 +92,7 @@ void RecordStreamPanel::startStreaming()
     m_host.media().addStreamForUec(collector, m_host.previewMode(), m_host.currentVideoSource().deviceId, m_host.sceneRecords());
     m_streaming = true;
     m_streamRunTime = 0;
+    m_interruption.start();
 }
 
 void RecordStreamPanel::stopStreaming()
@@ -103,6 +104,7 @@ void RecordStreamPanel::stopStreaming()
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
         return;
     }
+    m_interruption.stop();
     if (m_form.btnStream)
         m_form.btnStream->setEnabled(false);
     m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
@@ -118,6 +120,13 @@ void RecordStreamPanel::stopStreaming()
         m_host.changeState(m_host.previewMode(), m_host.uiState().last(), true);
     }
     ledByStateAfterStop(false);
+}
+
+void RecordStreamPanel::onStreamInterrupted()
+{
+    qCritical() << Q_FUNC_INFO << "the stream's sink stays failed: the stream ends";
+    stopStreaming();
+    showNetworkBroken();
 }
 
 // ---- The bandwidth test stream of the Twitch account dialog

@@ -17,6 +17,7 @@
 #include "KivTestEngine.h"
 #include "support/KeepScreenshot.h"
 #include "support/WhenShown.h"
+#include "support/XdoTool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,11 +52,7 @@ const QSize kCanvas(1280, 720);
 // Runs xdotool on the test's own X server.
 bool xdo(const QStringList& arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    const bool ended = tool.waitForFinished(10000);
-    QCoreApplication::processEvents();
-    return ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return XdoTool::run(arguments);
 }
 
 bool key(const QString& name)

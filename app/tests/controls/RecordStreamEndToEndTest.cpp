@@ -9,6 +9,7 @@
 #include "output/encoder/VideoEncodingProfile.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/ProbedMedia.h"
 #include "support/RtmpTestServer.h"
 #include "support/TestAccounts.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
@@ -23,9 +24,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,39 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// What ffprobe reads of a file: its container, codecs, picture size and duration.
-struct Probed {
-    QString format;
-    QString video;
-    QString audio;
-    int width = 0;
-    int height = 0;
-    double seconds = 0;
-};
-
-Probed probeMedia(const QString& path)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-of", "json", "-show_streams", "-show_format", path});
-    Probed probed;
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return probed;
-    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    probed.format = root.value("format").toObject().value("format_name").toString();
-    probed.seconds = root.value("format").toObject().value("duration").toString().toDouble();
-    for (const QJsonValue& value : root.value("streams").toArray()) {
-        const QJsonObject stream = value.toObject();
-        if (stream.value("codec_type") == "video") {
-            probed.video = stream.value("codec_name").toString();
-            probed.width = stream.value("width").toInt();
-            probed.height = stream.value("height").toInt();
-        } else if (stream.value("codec_type") == "audio") {
-            probed.audio = stream.value("codec_name").toString();
-        }
-    }
-    return probed;
-}
 
 // Every frame decodes: ffmpeg reports no error.
 QString decodeErrors(const QString& path)
@@ -122,16 +87,7 @@ protected:
         records = env.useRecordsFolder();
         snapshots = env.root() + "/pictures/";
         PlaybackListManager::getInstance()->updateCurrentSnapshotPath(snapshots);
-        TestAccounts::use({{"CdnType", 0},
-                           {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
-                           {"StreamKey", "k1"},
-                           {"FileFormat", "MP4"},
-                           {"Resolution", "640x360"},
-                           {"VideoBitrate", "1.5 Mbps"},
-                           {"AudioBitrate", "128 kbps"},
-                           {"H264Profile", "MAIN"},
-                           {"IFrame", "2 seconds"},
-                           {"FPS", "30"}});
+        TestAccounts::useLoopbackRtmp(port);
         window = std::make_unique<MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 30000));
@@ -161,13 +117,8 @@ protected:
 
     void addPictureAndText()
     {
-        QImage picture(320, 180, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(env.root() + "/picture.png"));
-        AVSource image;
-        image.type = AVSource::IMAGE;
-        image.filePath = env.root() + "/picture.png";
-        image.title = "picture";
+        const AVSource image = env.savedPicture("picture", Qt::darkCyan);
+        ASSERT_FALSE(image.filePath.isEmpty());
         ASSERT_TRUE(page().addAVSourceToMultipleMode(image));
         AVSource text;
         text.type = AVSource::TEXT;

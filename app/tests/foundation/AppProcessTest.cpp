@@ -1,5 +1,6 @@
 #include "models/AVSourceController.h"
 #include "library/PlaybackListManager.h"
+#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
@@ -709,22 +710,39 @@ QVariantMap entryOfFile(const QString& list, const QString& file)
     return {};
 }
 
-// The time of the last video packet in the file, as ffprobe reads it; -1 when it reads none.
-double lastVideoPacketSeconds(const QString& file)
+// The first and last packet times of one stream of the file ("v:0", "a:0"), as ffprobe reads
+// them; both -1 when it reads none.
+std::pair<double, double> packetTimes(const QString& file, const char* stream)
 {
     QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts_time", "-of",
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", stream, "-show_entries", "packet=pts_time", "-of",
                               "csv=p=0", file});
     if (!ffprobe.waitForFinished(30000))
-        return -1;
+        return {-1, -1};
+    double first = -1;
     double last = -1;
     for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
         bool number = false;
         const double seconds = line.trimmed().toDouble(&number);
-        if (number)
-            last = std::max(last, seconds);
+        if (!number)
+            continue;
+        first = first < 0 ? seconds : std::min(first, seconds);
+        last = std::max(last, seconds);
     }
-    return last;
+    return {first, last};
+}
+
+// The time of the last video packet in the file, as ffprobe reads it; -1 when it reads none.
+double lastVideoPacketSeconds(const QString& file)
+{
+    return packetTimes(file, "v:0").second;
+}
+
+// The seconds of one stream that the file holds, from its first packet to its last.
+double heldSeconds(const QString& file, const char* stream)
+{
+    const auto [first, last] = packetTimes(file, stream);
+    return first < 0 ? 0 : last - first;
 }
 
 int secondsOf(const QString& length)
@@ -825,8 +843,9 @@ protected:
         return clicked;
     }
 
-    // Records for a few seconds from the window, kills the program and gives the recording's file.
-    QString recordThenKill(const QString& answers)
+    // Records from the window until the file holds some seconds of picture, kills the program and
+    // gives the recording's file.
+    QString recordThenKill(const QString& answers, double seconds = 4)
     {
         const QString trigger = env.root() + "/locate-record";
         QProcess killed;
@@ -845,7 +864,7 @@ protected:
         }
         // Some seconds of picture in the file, as a user's recording would hold, however slow the machine.
         QDeadlineTimer recorded(90000);
-        while (!file.isEmpty() && lastVideoPacketSeconds(file) < 4 && !recorded.hasExpired())
+        while (!file.isEmpty() && lastVideoPacketSeconds(file) < seconds && !recorded.hasExpired())
             QThread::msleep(500);
         killed.kill();
         killed.waitForFinished();
@@ -919,6 +938,40 @@ TEST_F(KilledWhileRecording, AfterCleanClosesTheRecordingIsListedWithItsLengthWh
         QDir().mkpath(records);
     }
 }
+
+// The recording's container chosen on the record panel: its selected quality's file format.
+class KilledWhileRecordingInAContainer : public KilledWhileRecording,
+                                         public testing::WithParamInterface<const char*> {
+protected:
+    void chooseContainer(const QString& format)
+    {
+        RecordSettingManager* store = RecordSettingManager::getInstance();
+        RecordQualityInfo quality = store->selectedPreset();
+        ASSERT_FALSE(quality.fileFormat.isEmpty()) << "no quality is selected";
+        quality.fileFormat = format;
+        store->updateCustomRecordQuality(quality);
+        ASSERT_EQ(store->selectedPreset().fileFormat, format);
+    }
+};
+
+// Eight seconds into a recording from the window the program is killed: started again, it lists
+// the recording with its length, and the file keeps all but the last second of picture and sound.
+TEST_P(KilledWhileRecordingInAContainer, KeepsAllButTheLastSecondOfPictureAndSound)
+{
+    const QString format = QString::fromLatin1(GetParam());
+    ASSERT_EQ(run(kAcceptAgreement + ";mainwindow=close"), 0) << mLastStderr.toStdString();
+    chooseContainer(format);
+    const QString file = recordThenKill(QString(), 8.0);
+    ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink"}).toStdString();
+    EXPECT_TRUE(file.endsWith("." + format)) << file.toStdString();
+    const QVariantMap entry = restartAndClose("recovery=btnCancel", file);
+    expectListedWithItsLength(entry, file);
+    EXPECT_GE(heldSeconds(file, "v:0"), 7.0) << "picture kept of 8 s";
+    EXPECT_GE(heldSeconds(file, "a:0"), 7.0) << "sound kept of 8 s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, KilledWhileRecordingInAContainer, testing::Values("mp4", "mov", "mkv"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A display that does not exist: the program says why and ends with a failure, not an abort.
 TEST_F(AppProcessTest, AMissingDisplayIsReportedAndEndsTheRunWithAFailure)

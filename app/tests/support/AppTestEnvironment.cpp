@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSettings>
 
 #include "library/PlaybackListManager.h"
@@ -61,4 +62,17 @@ QByteArray AppTestEnvironment::readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+AVSource AppTestEnvironment::savedPicture(const QString& name, QColor color) const
+{
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(color);
+    AVSource image;
+    image.type = AVSource::IMAGE;
+    image.filePath = root() + QLatin1Char('/') + name + QStringLiteral(".png");
+    image.title = name;
+    if (!picture.save(image.filePath))
+        image.filePath.clear();
+    return image;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/AVSource.h"
+
+#include <QColor>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -22,6 +25,8 @@ public:
     void useReturningUser(const QString& canvasSize = QStringLiteral("1280x720")) const;
     // A recordings folder inside this home, made the recordings list's current one; ends in "/".
     QString useRecordsFolder() const;
+    // A 320x180 picture of one colour saved in this home as <name>.png, as a picture source titled name.
+    AVSource savedPicture(const QString& name, QColor color) const;
 
     static void writeFile(const QString& path, const QByteArray& content);
     static QByteArray readFile(const QString& path);

@@ -109,4 +109,18 @@ void use(const Account& account)
         store->updateStreamingWithRecordStatus(account.value("StatusStreamingWithRecord").toBool());
 }
 
+void useLoopbackRtmp(int port)
+{
+    use({{"CdnType", 0},
+         {"ServerUrl", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port)},
+         {"StreamKey", "k1"},
+         {"FileFormat", "MP4"},
+         {"Resolution", "640x360"},
+         {"VideoBitrate", "1.5 Mbps"},
+         {"AudioBitrate", "128 kbps"},
+         {"H264Profile", "MAIN"},
+         {"IFrame", "2 seconds"},
+         {"FPS", "30"}});
+}
+
 } // namespace TestAccounts

@@ -18,4 +18,8 @@ namespace TestAccounts {
 // "CdnLoginSelectedIndex" selecting one of them. An empty description leaves no account.
 void use(const QHash<QString, QVariant>& account);
 
+// A custom RTMP destination on a loopback server's port with the key "k1" and a small MP4 profile
+// (640x360 at 30 frames per second, 1.5 Mbps), selected.
+void useLoopbackRtmp(int port);
+
 } // namespace TestAccounts

@@ -330,6 +330,13 @@ void KivGstStreamSink::stop()
     stopTeePads();
 }
 
+void KivGstStreamSink::onStopGraph()
+{
+    mMuxer = nullptr;
+    mNetworkSink = nullptr;
+    KivGstSink::onStopGraph();
+}
+
 int KivGstStreamSink::getStreamingStatus()
 {
     const STREAM_TYPE type = mParam->getStreamType();

@@ -25,6 +25,8 @@ public:
     // Links the encoder's tee pads; the sink takes over their references on success.
     bool connectGraph(GstPad* videoPad, GstPad* audioPad) override;
     void stop() override;
+    // The muxer and the network sink go with the bin: the status and rate polls find none after.
+    void onStopGraph() override;
 
     // STREAM_STATUS: 3 streaming, 5 and 6 failed; -1 where the destination reports none.
     int getStreamingStatus();

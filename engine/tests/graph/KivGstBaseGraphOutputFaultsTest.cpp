@@ -159,7 +159,8 @@ TEST_F(RunningGraph, SrtReceiverDecodesEveryFrame)
     EXPECT_EQ(media.videoFrames, sent.count());
 }
 
-// A lost RTMP server reads as a disconnection; the stream stays until its caller deletes it.
+// A lost RTMP server reads as a disconnection; the stream stays until its caller deletes it, and
+// reads as failed while it goes.
 TEST_F(RunningGraph, LostRtmpServerReadsAsDisconnectedUntilDeleted)
 {
     OutputTestPeer nginx;
@@ -181,6 +182,13 @@ TEST_F(RunningGraph, LostRtmpServerReadsAsDisconnectedUntilDeleted)
     EXPECT_TRUE(status.deleted.isEmpty());
     EXPECT_NE(graph.findSink(sinkId, false), nullptr);
     ASSERT_TRUE(graph.deleteSink(sinkId));
+    // The page's status bar goes on asking until the deletion is reported: a failure, no rate.
+    for (int poll = 0; poll < 20 && status.deleted.isEmpty(); ++poll) {
+        const int code = graph.getStreamingStatus(sinkId);
+        EXPECT_TRUE(code == STREAM_STATUS_FAILED || code == -1) << code;
+        EXPECT_EQ(graph.getStreamingUploadBitrate(sinkId), 0.0);
+        let(10);
+    }
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{1, sinkId}}));
 }
