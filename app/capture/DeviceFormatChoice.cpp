@@ -1,6 +1,5 @@
 #include "capture/DeviceFormatChoice.h"
 
-#include "capture/DeviceFormatLists.h"
 #include "models/AVSource.h"
 
 #include <QComboBox>
@@ -16,10 +15,11 @@ const char* const kFramerateChanging = "Device framerate is changing! Skip index
 
 } // namespace
 
-DeviceFormatChoice::DeviceFormatChoice(Host& host, const Widgets& widgets, AVSource& edited,
-                                       DeviceFormatLists& lists, const VideoFormatLabels& labels)
+DeviceFormatChoice::DeviceFormatChoice(Host& host, const DeviceFormatLists::Widgets& widgets, QLineEdit* title,
+                                       AVSource& edited, DeviceFormatLists& lists, const VideoFormatLabels& labels)
     : m_host(host)
     , m_widgets(widgets)
+    , m_title(title)
     , m_editedSource(edited)
     , m_lists(lists)
     , m_labels(labels)
@@ -66,9 +66,18 @@ bool DeviceFormatChoice::takeGuard(const char* signature, int& own, QComboBox* b
     return true;
 }
 
+QStringList DeviceFormatChoice::takePairChoice(const char* signature, int& own, QComboBox* box, int index)
+{
+    qDebug() << signature << "Entry" << index;
+    const QStringList pair = box->itemData(index).toStringList();
+    if (index < 0 || pair.size() != 2 || !m_services || !takeGuard(signature, own, box, index))
+        return {};
+    return pair;
+}
+
 bool DeviceFormatChoice::beginChoice(QComboBox* box)
 {
-    m_widgets.title->setEnabled(false);
+    m_title->setEnabled(false);
     const bool wasEnabled = box->isEnabled();
     box->setEnabled(false);
     m_host.suspendReactions();
@@ -80,18 +89,15 @@ void DeviceFormatChoice::finishChoice(int& own, QComboBox* box, bool wasEnabled)
     m_host.resumeReactions();
     if (!m_host.isAddingSource())
         m_host.applyFormWhileEditing();
-    m_widgets.title->setEnabled(true);
+    m_title->setEnabled(true);
     box->setEnabled(wasEnabled);
     own = -1;
 }
 
 void DeviceFormatChoice::chooseResolution(const char* signature, int index)
 {
-    qDebug() << signature << "Entry" << index;
-    const QStringList size = m_widgets.resolution->itemData(index).toStringList();
-    if (index < 0 || size.size() != 2 || !m_services)
-        return;
-    if (!takeGuard(signature, m_changingResolutionIndex, m_widgets.resolution, index))
+    const QStringList size = takePairChoice(signature, m_changingResolutionIndex, m_widgets.resolution, index);
+    if (size.isEmpty())
         return;
     const bool wasEnabled = beginChoice(m_widgets.resolution);
     const int width = size.at(0).toInt();
@@ -111,11 +117,8 @@ void DeviceFormatChoice::chooseResolution(const char* signature, int index)
 
 void DeviceFormatChoice::chooseFramerate(const char* signature, int index)
 {
-    qDebug() << signature << "Entry" << index;
-    const QStringList rate = m_widgets.framerate->itemData(index).toStringList();
-    if (index < 0 || rate.size() != 2 || !m_services)
-        return;
-    if (!takeGuard(signature, m_changingFramerateIndex, m_widgets.framerate, index))
+    const QStringList rate = takePairChoice(signature, m_changingFramerateIndex, m_widgets.framerate, index);
+    if (rate.isEmpty())
         return;
     const bool wasEnabled = beginChoice(m_widgets.framerate);
     m_editedSource.deviceSourceFpsN = rate.at(0).toInt();
@@ -138,7 +141,7 @@ void DeviceFormatChoice::chooseDecodeFormat(const char* signature, int index)
     qDebug() << signature << "select video format:" << m_labels.label(format);
     if (format != m_editedSource.deviceSourceFormat && !refillAfterDecodeFormat(signature, format)) {
         m_host.resumeReactions();
-        m_widgets.title->setEnabled(true);
+        m_title->setEnabled(true);
         m_widgets.decodeFormat->setEnabled(wasEnabled);
         m_changingDecodeFormatIndex = -1;
         return;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "capture/DeviceDialogServices.h"
+#include "capture/DeviceFormatLists.h"
 #include "capture/VideoFormatLabels.h"
 
+#include <QStringList>
+
 class AVSource;
-class DeviceFormatLists;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 // The capture-device source dialog's decode-format, resolution and frame-rate choices: each is
@@ -29,17 +30,9 @@ public:
         virtual void refreshOkButton() = 0;
     };
 
-    struct Widgets {
-        QComboBox* device = nullptr;
-        QComboBox* decodeFormat = nullptr;
-        QComboBox* resolution = nullptr;
-        QComboBox* framerate = nullptr;
-        QLineEdit* title = nullptr;
-        QLabel* formatDescription = nullptr;
-    };
-
-    DeviceFormatChoice(Host& host, const Widgets& widgets, AVSource& edited, DeviceFormatLists& lists,
-                       const VideoFormatLabels& labels);
+    // The choices work on the lists' own widgets and disable the title while one is applied.
+    DeviceFormatChoice(Host& host, const DeviceFormatLists::Widgets& widgets, QLineEdit* title, AVSource& edited,
+                       DeviceFormatLists& lists, const VideoFormatLabels& labels);
 
     // Null until the dialog has its page; every choice is then ignored.
     void setServices(DeviceDialogServices* services) { m_services = services; }
@@ -53,6 +46,8 @@ public:
 private:
     // False when another choice is still being applied; a second choice of the same list is set back.
     bool takeGuard(const char* signature, int& own, QComboBox* box, int index);
+    // The two numbers of a size or rate item whose choice may be applied; empty otherwise.
+    QStringList takePairChoice(const char* signature, int& own, QComboBox* box, int index);
     void finishChoice(int& own, QComboBox* box, bool wasEnabled);
     // Disables the list and the title while a choice is applied; returns whether the list was enabled.
     bool beginChoice(QComboBox* box);
@@ -61,7 +56,8 @@ private:
     KivGstVideoDevice editedDevice();
 
     Host& m_host;
-    Widgets m_widgets;
+    DeviceFormatLists::Widgets m_widgets;
+    QLineEdit* m_title;
     AVSource& m_editedSource;
     DeviceFormatLists& m_lists;
     const VideoFormatLabels& m_labels;

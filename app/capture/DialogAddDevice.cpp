@@ -66,15 +66,8 @@ void DialogAddDevice::setUpHelpers()
     lists.inputInfo = ui->textInputSourceInfo;
     lists.bandwidthReminder = ui->textUsb2BandwidthLimitation;
     m_lists = std::make_unique<DeviceFormatLists>(DeviceListPolicy::sourceDialog(), m_labels, lists, m_editedSource);
-    DeviceFormatChoice::Widgets choice;
-    choice.device = ui->cbDevice;
-    choice.decodeFormat = ui->cbDecodeFormat;
-    choice.resolution = ui->cbResolution;
-    choice.framerate = ui->cbFramerate;
-    choice.title = ui->edTitle;
-    choice.formatDescription = ui->textFormatDescription;
     DeviceFormatChoice::Host& host = *this;
-    m_formats = std::make_unique<DeviceFormatChoice>(host, choice, m_editedSource, *m_lists, m_labels);
+    m_formats = std::make_unique<DeviceFormatChoice>(host, lists, ui->edTitle, m_editedSource, *m_lists, m_labels);
     DeviceColorControls::Widgets colors;
     colors.sliders = {ui->sliderColorBrightness, ui->sliderColorContrast, ui->sliderColorSaturation, ui->sliderColorHue};
     colors.values = {ui->labelColorBrightness, ui->labelColorContrast, ui->labelColorSaturation, ui->labelColorHue};
