@@ -289,6 +289,27 @@ void PostEditingOutputs::batchOutput(const QString& folder)
     m_host.outputCenter().setWorkingStatus(PostEditing::Idle);
 }
 
+// The film alone, or its clips back to back, on the timeline of its own render.
+void PostEditingOutputs::placeBatchClips(KIVMedia* media)
+{
+    DelegateEditingGraph& graph = m_host.outputGraph();
+    if (media->clips.isEmpty()) {
+        media->filmClipId = graph.createClip(media->filmId, 0, static_cast<int>(media->duration));
+        graph.addClipToTimeline(media->filmClipId, 0);
+        m_timelineClipIds.append(media->filmClipId);
+        qInfo() << "Add Clip:" << media->filmClipId << media->duration;
+        return;
+    }
+    int position = 0;
+    for (KIVClip* clip : std::as_const(media->clips)) {
+        clip->clipId = graph.createClip(media->filmId, static_cast<int>(clip->start), static_cast<int>(clip->end));
+        graph.addClipToTimeline(clip->clipId, position);
+        position += static_cast<int>(clip->end - clip->start);
+        m_timelineClipIds.append(clip->clipId);
+        qInfo() << "Add Clip:" << clip->clipId << clip->end - clip->start;
+    }
+}
+
 // One film of a batch: false when the batch ended with it (stop, refusal or failure).
 bool PostEditingOutputs::renderBatchFilm(KIVMedia* media, const QString& folder, KivGstEncodingProfile& profile)
 {
@@ -302,25 +323,12 @@ bool PostEditingOutputs::renderBatchFilm(KIVMedia* media, const QString& folder,
         failBatch(false, openFailure() + QLatin1Char('\n') + media->fileInfo.absoluteFilePath());
         return false;
     }
-    if (media->clips.isEmpty()) {
-        media->filmClipId = graph.createClip(media->filmId, 0, static_cast<int>(media->duration));
-        graph.addClipToTimeline(media->filmClipId, 0);
-        m_timelineClipIds.append(media->filmClipId);
-        qInfo() << "Add Clip:" << media->filmClipId << media->duration;
-    } else {
-        int position = 0;
-        for (KIVClip* clip : std::as_const(media->clips)) {
-            clip->clipId = graph.createClip(media->filmId, static_cast<int>(clip->start), static_cast<int>(clip->end));
-            graph.addClipToTimeline(clip->clipId, position);
-            position += static_cast<int>(clip->end - clip->start);
-            m_timelineClipIds.append(clip->clipId);
-            qInfo() << "Add Clip:" << clip->clipId << clip->end - clip->start;
-        }
-    }
+    placeBatchClips(media);
     m_host.applyFilmEffects(media);
-    m_outputPath = folder + "/" + media->fileInfo.completeBaseName() + "." + OutputProfiles::getFileSuffix(m_host.outputFileFormat());
+    const QString suffix = OutputProfiles::getFileSuffix(m_host.outputFileFormat());
+    m_outputPath = folder + "/" + media->fileInfo.completeBaseName() + "." + suffix;
     qInfo() << "Prepare to output file name: " << m_outputPath;
-    m_outputPath = kivGetOutputPath(QFileInfo(m_outputPath), OutputProfiles::getFileSuffix(m_host.outputFileFormat()));
+    m_outputPath = kivGetOutputPath(QFileInfo(m_outputPath), suffix);
     qInfo() << "After adjust, output file name: " << m_outputPath;
     KivGstRecordParam param(static_cast<FILE_FORMAT>(OutputProfiles::recordFileFormat(m_host.outputFileFormat())), m_outputPath);
     if (m_outputPath.isEmpty() || !graph.save(profile, param)) {
