@@ -4,7 +4,6 @@
 #include "postediting/PostEditingOutputs.h"
 #include "postediting/PostEditingTypes.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
