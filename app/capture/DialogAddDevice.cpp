@@ -66,6 +66,8 @@ void DialogAddDevice::setUpHelpers()
     lists.inputInfo = ui->textInputSourceInfo;
     lists.bandwidthReminder = ui->textUsb2BandwidthLimitation;
     m_lists = std::make_unique<DeviceFormatLists>(DeviceListPolicy::sourceDialog(), m_labels, lists, m_editedSource);
+    DeviceFormatChoice::Host& host = *this;
+    m_formats = std::make_unique<DeviceFormatChoice>(host, lists, ui->edTitle, m_editedSource, *m_lists, m_labels);
     DeviceColorControls::Widgets colors;
     colors.sliders = {ui->sliderColorBrightness, ui->sliderColorContrast, ui->sliderColorSaturation, ui->sliderColorHue};
     colors.values = {ui->labelColorBrightness, ui->labelColorContrast, ui->labelColorSaturation, ui->labelColorHue};
@@ -138,12 +140,8 @@ void DialogAddDevice::connectAllSignals()
     using Self = DialogAddDevice;
     connect(ui->cbDevice, &QComboBox::currentIndexChanged, this, &Self::on_cbDeviceCurrentIndexChanged);
     connect(ui->edTitle, &QLineEdit::textChanged, this, &Self::slTitleChange);
-    connect(ui->cbDecodeFormat, &QComboBox::currentIndexChanged, this, &Self::on_cbDecodeFormatCurrentIndexChanged,
-            Qt::QueuedConnection);
-    connect(ui->cbResolution, &QComboBox::currentIndexChanged, this, &Self::on_cbResolutionCurrentIndexChanged,
-            Qt::QueuedConnection);
-    connect(ui->cbFramerate, &QComboBox::currentIndexChanged, this, &Self::on_cbFramerateCurrentIndexChanged,
-            Qt::QueuedConnection);
+    for (QComboBox* list : {ui->cbDecodeFormat, ui->cbResolution, ui->cbFramerate})
+        reconnectFormatList(list);
     connectEditingSignals();
     connectWidgetSignals();
     const KivGstVideoDevice device = shownDevice();
@@ -248,10 +246,7 @@ VIDEO_FORMAT DialogAddDevice::convertString2VideoFormat(const QString& text) con
     return m_labels.fromLabel(text);
 }
 
-void DialogAddDevice::updateVideoFormatDescription(VIDEO_FORMAT format)
-{
-    ui->textFormatDescription->setText(m_labels.description(format));
-}
+void DialogAddDevice::updateVideoFormatDescription(VIDEO_FORMAT format) { m_formats->showDescription(format); }
 
 void DialogAddDevice::addDeviceItem(QString name)
 {

@@ -2,6 +2,7 @@
 
 #include "capture/DeviceColorControls.h"
 #include "capture/DeviceDialogServices.h"
+#include "capture/DeviceFormatChoice.h"
 #include "capture/DeviceFormatLists.h"
 #include "capture/DeviceSignalStatus.h"
 #include "capture/VideoFormatLabels.h"
@@ -23,7 +24,7 @@ class Ui_DialogAddDevice;
 
 // Adds a capture device to the multiple-source canvas, or edits such a source: while editing each
 // change reaches the canvas at once, while adding only the working copy changes until OK.
-class DialogAddDevice : public KivDialog {
+class DialogAddDevice : public KivDialog, private DeviceFormatChoice::Host {
     Q_OBJECT
 
 public:
@@ -130,7 +131,6 @@ private:
     void fillDeviceFormats(const KivGstVideoDevice& device, bool busy);
     void followRt61SignalSize(const KivGstVideoDevice& device);
     void takePlacementFromForm();
-    void checkRt61DecodeAfterRate();
     void fillEffects();
     // What the tabs change reaches the canvas while editing; adding keeps it for OK.
     void applyPlacement();
@@ -139,13 +139,15 @@ private:
     void takeWidgetsIntoSource();
     void restoreInitialSource();
     static void showArrowCursor();
-    // False when another format choice is still being applied; a second choice of the same list
-    // is then set back.
-    bool takeFormatGuard(const char* signature, int& own, QComboBox* box, int index, void (DialogAddDevice::*slot)(int));
-    void finishFormatChoice(int& own, QComboBox* box, bool wasEnabled);
+    // What the format choices ask of the dialog.
+    bool isAddingSource() const override { return m_isAddNewPip; }
+    void suspendReactions() override { disconnectAllSignals(); }
+    void resumeReactions() override { connectAllSignals(); }
+    void reconnectFormatList(QComboBox* list) override;
+    void applyFormWhileEditing() override;
     void showNoSignal();
     void refillRt61Lists(int width, int height, int frameRate);
-    void refreshOkButton();
+    void refreshOkButton() override;
     bool isDeviceItemSelectable(int index) const;
     void showAddRefused();
     KivGstVideoDevice shownDevice();
@@ -157,9 +159,6 @@ private:
     AVSource m_editedSource;
     bool m_isAddNewPip = false;
     bool m_isChangeTitle = false;
-    int m_changingDecodeFormatIndex = -1;
-    int m_changingResolutionIndex = -1;
-    int m_changingFramerateIndex = -1;
     QWidget* m_faceEffectTab = nullptr;
     QWidget* m_skinFilterTab = nullptr;
     QWidget* m_keyingEffectsTab = nullptr;
@@ -173,6 +172,8 @@ private:
     std::unique_ptr<DeviceDialogServices> m_services;
     VideoFormatLabels m_labels;
     std::unique_ptr<DeviceFormatLists> m_lists;
+    // The decode-format, resolution and frame-rate choices, with their guards.
+    std::unique_ptr<DeviceFormatChoice> m_formats;
     // Holds the colour values read at fill, which Cancel writes back to their own device.
     std::unique_ptr<DeviceColorControls> m_colors;
     // Holds the last RT61 signal seen.

@@ -1,6 +1,7 @@
-// The source dialog's choice of device and capture format.
+// The source dialog's choice of device; its capture-format choices are the format part's.
 #include "capture/DialogAddDevice.h"
 #include "capture/DeviceDialogRules.h"
+#include "capture/DeviceFormatChoice.h"
 
 #include "ui_DialogAddDevice.h"
 
@@ -9,10 +10,6 @@
 #include <QDebug>
 
 namespace {
-
-const char* const kResolutionChanging = "Device resolution is changing! Skip index changing signal!";
-const char* const kDecodeChanging = "Device decode is changing! Skip index changing signal!";
-const char* const kFramerateChanging = "Device framerate is changing! Skip index changing signal!";
 
 // What the position, keying, effect and skin-filter tabs set: a device chosen while adding keeps
 // them, since the tabs still show them.
@@ -147,166 +144,29 @@ void DialogAddDevice::followRt61SignalSize(const KivGstVideoDevice& device)
     updateFrameRate(device.id, format, QSize(signal.width, signal.height), signal.frameRate);
 }
 
-// After a rate choice on an RT61 below 4K, the decode list opens again when the size offers the rate.
-void DialogAddDevice::checkRt61DecodeAfterRate()
-{
-    qDebug() << Q_FUNC_INFO << "check cbVideoFormat status";
-    const KivGstVideoDevice device = shownDevice();
-    if (device.product != KivGstDevice::PRODUCT_RT61)
-        return;
-    DeviceInputSignal signal;
-    const bool read = m_services->readInputSignal(device, signal);
-    if (!read || !signal.locked) {
-        qDebug() << Q_FUNC_INFO << "get input signal failed, ret:" << (read ? "true" : "false")
-                 << "is lock:" << (signal.locked ? "true" : "false");
-        return;
-    }
-    if (signal.width > 3859 || signal.height > 2139)
-        return;
-    const QString text = KivGstFrameRate(m_editedSource.deviceSourceFpsN, m_editedSource.deviceSourceFpsD).getFrameRate();
-    qDebug() << Q_FUNC_INFO << "resolution not over 4K" << "try finding framerate" << text;
-    const QSize size(m_editedSource.deviceSourceWidth, m_editedSource.deviceSourceHeight);
-    for (const KivGstFrameRate& rate :
-         m_services->supportFrameRate(device.id, size, VIDEO_FORMAT(m_editedSource.deviceSourceFormat))) {
-        if (rate.getFrameRate() == text) {
-            ui->cbDecodeFormat->setEnabled(true);
-            return;
-        }
-    }
-}
-
-bool DialogAddDevice::takeFormatGuard(const char* signature, int& own, QComboBox* box, int index,
-                                      void (DialogAddDevice::*slot)(int))
-{
-    struct Other {
-        int guard;
-        const char* message;
-    };
-    const Other others[] = {{m_changingResolutionIndex, kResolutionChanging},
-                            {m_changingDecodeFormatIndex, kDecodeChanging},
-                            {m_changingFramerateIndex, kFramerateChanging}};
-    if (own >= 0) {
-        // A choice made while the last one is still being applied is set back.
-        const char* message = &own == &m_changingResolutionIndex ? kResolutionChanging
-            : &own == &m_changingDecodeFormatIndex                 ? kDecodeChanging
-                                                                   : kFramerateChanging;
-        qCritical() << signature << message;
-        disconnect(box, &QComboBox::currentIndexChanged, nullptr, nullptr);
-        box->setCurrentIndex(own);
-        connect(box, &QComboBox::currentIndexChanged, this, slot, Qt::QueuedConnection);
-        return false;
-    }
-    for (const Other& other : others) {
-        if (other.guard >= 0) {
-            qCritical() << signature << other.message;
-            return false;
-        }
-    }
-    own = index;
-    return true;
-}
-
-void DialogAddDevice::finishFormatChoice(int& own, QComboBox* box, bool wasEnabled)
-{
-    connectAllSignals();
-    if (!m_isAddNewPip) {
-        m_editedSource.type = AVSource::VIDEO_DEVICE;
-        takePlacementFromForm();
-        m_editedSource.title = ui->edTitle->text();
-        m_editedSource.deviceId = ui->cbDevice->currentData().toString();
-        m_editedSource.masterDeviceId = m_services->videoDevice(m_editedSource.deviceId).masterId;
-        updateCurrentSetting();
-    }
-    ui->edTitle->setEnabled(true);
-    box->setEnabled(wasEnabled);
-    own = -1;
-}
-
-void DialogAddDevice::on_cbResolutionCurrentIndexChanged(int index)
-{
-    qDebug() << Q_FUNC_INFO << "Entry" << index;
-    const QStringList size = ui->cbResolution->itemData(index).toStringList();
-    if (index < 0 || size.size() != 2 || !m_services)
-        return;
-    if (!takeFormatGuard(Q_FUNC_INFO, m_changingResolutionIndex, ui->cbResolution, index,
-                         &DialogAddDevice::on_cbResolutionCurrentIndexChanged))
-        return;
-    ui->edTitle->setEnabled(false);
-    const bool wasEnabled = ui->cbResolution->isEnabled();
-    ui->cbResolution->setEnabled(false);
-    disconnectAllSignals();
-    const int width = size.at(0).toInt();
-    const int height = size.at(1).toInt();
-    if (width != m_editedSource.deviceSourceWidth || height != m_editedSource.deviceSourceHeight) {
-        m_editedSource.deviceSourceWidth = width;
-        m_editedSource.deviceSourceHeight = height;
-        if (editedDevice().product == KivGstDevice::PRODUCT_RT61)
-            updateRt61FramerateComboBox();
-        else
-            updateFramerateComboBox();
-    }
-    finishFormatChoice(m_changingResolutionIndex, ui->cbResolution, wasEnabled);
-    refreshOkButton();
-    qDebug() << Q_FUNC_INFO << "Leave";
-}
-
-void DialogAddDevice::on_cbFramerateCurrentIndexChanged(int index)
-{
-    qDebug() << Q_FUNC_INFO << "Entry" << index;
-    const QStringList rate = ui->cbFramerate->itemData(index).toStringList();
-    if (index < 0 || rate.size() != 2 || !m_services)
-        return;
-    if (!takeFormatGuard(Q_FUNC_INFO, m_changingFramerateIndex, ui->cbFramerate, index,
-                         &DialogAddDevice::on_cbFramerateCurrentIndexChanged))
-        return;
-    ui->edTitle->setEnabled(false);
-    const bool wasEnabled = ui->cbFramerate->isEnabled();
-    ui->cbFramerate->setEnabled(false);
-    disconnectAllSignals();
-    m_editedSource.deviceSourceFpsN = rate.at(0).toInt();
-    m_editedSource.deviceSourceFpsD = rate.at(1).toInt();
-    finishFormatChoice(m_changingFramerateIndex, ui->cbFramerate, wasEnabled);
-    checkRt61DecodeAfterRate();
-    refreshOkButton();
-    qDebug() << Q_FUNC_INFO << "Leave";
-}
+void DialogAddDevice::on_cbResolutionCurrentIndexChanged(int index) { m_formats->chooseResolution(Q_FUNC_INFO, index); }
+void DialogAddDevice::on_cbFramerateCurrentIndexChanged(int index) { m_formats->chooseFramerate(Q_FUNC_INFO, index); }
 
 void DialogAddDevice::on_cbDecodeFormatCurrentIndexChanged(int index)
 {
-    qDebug() << Q_FUNC_INFO << "Entry:" << index;
-    if (index < 0 || !m_services)
-        return;
-    if (!takeFormatGuard(Q_FUNC_INFO, m_changingDecodeFormatIndex, ui->cbDecodeFormat, index,
-                         &DialogAddDevice::on_cbDecodeFormatCurrentIndexChanged))
-        return;
-    ui->edTitle->setEnabled(false);
-    const bool wasEnabled = ui->cbDecodeFormat->isEnabled();
-    ui->cbDecodeFormat->setEnabled(false);
-    disconnectAllSignals();
-    const VIDEO_FORMAT format = VIDEO_FORMAT(ui->cbDecodeFormat->itemData(index).toInt());
-    qDebug() << Q_FUNC_INFO << "select video format:" << convertVideoFormat2String(format);
-    if (format != m_editedSource.deviceSourceFormat) {
-        m_editedSource.deviceSourceFormat = format;
-        const KivGstVideoDevice device = editedDevice();
-        if (device.product == KivGstDevice::PRODUCT_RT61) {
-            DeviceInputSignal signal;
-            if (!m_services->readInputSignal(device, signal) || !signal.locked) {
-                qDebug() << Q_FUNC_INFO << "get input signal failed";
-                connectAllSignals();
-                ui->edTitle->setEnabled(true);
-                ui->cbDecodeFormat->setEnabled(wasEnabled);
-                m_changingDecodeFormatIndex = -1;
-                return;
-            }
-            updateRt61ResolutionComboBox(signal.width, signal.height);
-            updateRt61FramerateComboBox();
-        } else {
-            updateResolutionComboBox();
-            updateFramerateComboBox();
-        }
-    }
-    updateVideoFormatDescription(format);
-    finishFormatChoice(m_changingDecodeFormatIndex, ui->cbDecodeFormat, wasEnabled);
-    refreshOkButton();
-    qDebug() << Q_FUNC_INFO << "Leave";
+    m_formats->chooseDecodeFormat(Q_FUNC_INFO, index);
+}
+
+void DialogAddDevice::reconnectFormatList(QComboBox* list)
+{
+    using Self = DialogAddDevice;
+    const auto slot = list == ui->cbDecodeFormat ? &Self::on_cbDecodeFormatCurrentIndexChanged
+        : list == ui->cbResolution               ? &Self::on_cbResolutionCurrentIndexChanged
+                                                 : &Self::on_cbFramerateCurrentIndexChanged;
+    connect(list, &QComboBox::currentIndexChanged, this, slot, Qt::QueuedConnection);
+}
+
+void DialogAddDevice::applyFormWhileEditing()
+{
+    m_editedSource.type = AVSource::VIDEO_DEVICE;
+    takePlacementFromForm();
+    m_editedSource.title = ui->edTitle->text();
+    m_editedSource.deviceId = ui->cbDevice->currentData().toString();
+    m_editedSource.masterDeviceId = m_services->videoDevice(m_editedSource.deviceId).masterId;
+    updateCurrentSetting();
 }

@@ -36,6 +36,7 @@ void DialogAddDevice::setAVSource(AVSource source, std::unique_ptr<DeviceDialogS
     disconnectAllSignals();
     m_services = std::move(services);
     m_lists->setServices(m_services.get());
+    m_formats->setServices(m_services.get());
     m_colors->setServices(m_services.get());
     m_status->setServices(m_services.get());
     m_initialSource = source;

@@ -47,6 +47,24 @@ DelegatePostEditing::DelegatePostEditing()
     connect(this, &DelegatePostEditing::changeOutputDir, this, &DelegatePostEditing::onChangeOutputDir, Qt::QueuedConnection);
     connect(this, &DelegatePostEditing::revealInFinder, this, &DelegatePostEditing::onRevealInFinder, Qt::QueuedConnection);
     positionTimer.setInterval(33);
+    forwardOutputSignals();
+}
+
+// The outputs' signals are the controller's own to the pages and the library.
+void DelegatePostEditing::forwardOutputSignals()
+{
+    using Self = DelegatePostEditing;
+    using Outputs = PostEditingOutputs;
+    connect(&m_outputs, &Outputs::batchOutputTerminated, this, &Self::batchOutputTerminated);
+    connect(&m_outputs, &Outputs::mergedOutputRemainTime, this, &Self::mergedOutputRemainTime);
+    connect(&m_outputs, &Outputs::mergedOutputProgress, this, &Self::mergedOutputProgress);
+    connect(&m_outputs, &Outputs::startInsertVideoInfo, this, &Self::startInsertVideoInfo);
+    connect(&m_outputs, &Outputs::insertVideoInfo, this, &Self::insertVideoInfo);
+    connect(&m_outputs, &Outputs::endInsertVideoInfo, this, &Self::endInsertVideoInfo);
+    connect(&m_outputs, &Outputs::UECStartTime, this, &Self::UECStartTime);
+    connect(&m_outputs, &Outputs::UECDuration, this, &Self::UECDuration);
+    connect(&m_outputs, &Outputs::UECParameters, this, &Self::UECParameters);
+    connect(&m_outputs, &Outputs::renderStalled, this, &Self::renderStalled);
 }
 
 DelegatePostEditing::~DelegatePostEditing()
@@ -137,7 +155,7 @@ bool DelegatePostEditing::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return false;
     }
-    if (outputDone) {
+    if (m_outputs.listRendered()) {
         qInfo() << Q_FUNC_INFO << "the editing list was rendered: leave, keeping it";
         saveEditingList();
         stopPreview();
@@ -180,18 +198,14 @@ bool DelegatePostEditing::changesTheOutput(int code)
 void DelegatePostEditing::taskReceived(int code, const QVariant& param)
 {
     if (changesTheOutput(code))
-        outputDone = false;
+        m_outputs.forgetRendered();
     if (code >= Play && code <= EditCancel) {
         editorTask(code, param);
         return;
     }
     switch (code) {
     case Output: taskOutput(); break;
-    case StopOutput:
-        batchTerminated = true;
-        if (isMergedOutput == 0)
-            Q_EMIT batchOutputTerminated();
-        break;
+    case StopOutput: m_outputs.stop(); break;
     case AddMedia: taskAddMedia(); break;
     case EditMedia: editMedia(param.toString()); break;
     case RemoveMedia: taskRemoveMedia(param.toString()); break;
@@ -225,33 +239,8 @@ void DelegatePostEditing::taskReceived(int code, const QVariant& param)
 
 void DelegatePostEditing::taskOutput()
 {
-    if (editingList.isEmpty()) {
-        Q_EMIT taskDidDone(Output, true);
-        return;
-    }
-    batchTerminated = false;
-    if (isMergeFiles) {
-        isMergedOutput = 1;
-        const QString file = mediaCenter->onSelectOutputFileDialog(getFileSuffix(fileOutputFormat));
-        qInfo() << "Merged Output file name: " << file;
-        if (!file.isEmpty()) {
-            outputState = 1;
-            mergedOutput(file);
-        }
-    } else {
-        isMergedOutput = 0;
-        // The folder the page shows as its save path is the target; only without one is the user asked.
-        const QString shown = mediaCenter->outputPath();
-        const QString folder = QFileInfo(shown).isDir() ? shown : mediaCenter->onSelectOutputDirectoryDialog();
-        qInfo() << "Batch Output directory: " << folder;
-        if (!folder.isEmpty()) {
-            outputState = 1;
-            mediaCenter->setWorkingStatus(PostEditing::Busy);
-            prepareBatchOutput();
-            batchOutput(folder);
-            unloadClips();
-        }
-    }
+    if (!editingList.isEmpty())
+        m_outputs.run(isMergeFiles);
     Q_EMIT taskDidDone(Output, true);
 }
 
@@ -440,14 +429,10 @@ void DelegatePostEditing::setFilmEffects(KIVMedia* media, QList<KivGstEditingEff
     effects.clear();
 }
 
-void DelegatePostEditing::unloadClips()
+void DelegatePostEditing::applyFilmEffects(KIVMedia* media)
 {
-    for (const KIVClip& clip : std::as_const(timelineClips)) {
-        editingGraph->removeClipFromTimeline(clip.clipId);
-        editingGraph->deleteClip(clip.clipId);
-    }
-    for (const KIVMedia* media : std::as_const(editingList))
-        editingGraph->removeFilm(media->filmId);
+    QList<KivGstEditingEffect*> effects;
+    setFilmEffects(media, effects);
 }
 
 QString DelegatePostEditing::revealTarget(const QString& path)
@@ -530,6 +515,13 @@ QString DelegatePostEditing::makeFormatString() const
 KivGstEncodingProfile* DelegatePostEditing::getEncodingProfile() const
 {
     return OutputProfiles::getEncodingProfile(recorderProfiles.at(profileIndex));
+}
+
+QVariantMap DelegatePostEditing::renderParameters() const
+{
+    QVariantMap map;
+    uecRenderParameters(recorderProfiles.at(profileIndex), map);
+    return map;
 }
 
 void DelegatePostEditing::uecRenderParameters(const RecorderProfile& profile, QVariantMap& map) const

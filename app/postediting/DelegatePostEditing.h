@@ -1,9 +1,9 @@
 #pragma once
 
 #include "postediting/KIVMedia.h"
+#include "postediting/PostEditingOutputs.h"
 #include "postediting/PostEditingTypes.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -22,12 +22,12 @@ class WidgetMediaEditor;
 // The controller of post-editing: the post-editing window with its media center and clip editor,
 // the editing graph, the output profiles and the editing list. The pages ask for work with tasks;
 // the outputs hand each new file to the recordings library through the insert signals.
-class DelegatePostEditing : public QObject {
+class DelegatePostEditing : public QObject, private PostEditingOutputHost {
     Q_OBJECT
 
 public:
     // A render whose position does not move for this long is stopped as failed.
-    static constexpr int kRenderStallMs = 30000;
+    static constexpr int kRenderStallMs = PostEditingOutputs::kRenderStallMs;
 
     DelegatePostEditing();
     ~DelegatePostEditing() override;
@@ -71,7 +71,7 @@ public:
     KIVMedia* editedMedia() const { return editingMedia; }
     DelegateEditingGraph* graph() const { return editingGraph; }
     // Tests shorten the stall limit.
-    void setRenderStallLimit(int ms) { renderStallLimit = ms; }
+    void setRenderStallLimit(int ms) { m_outputs.setRenderStallLimit(ms); }
 
 Q_SIGNALS:
     void taskDidDone(int code, QVariant result);
@@ -117,9 +117,20 @@ private:
     // Loads a film, takes its thumbnail and information into media; false when it cannot be read.
     bool parseMedia(KIVMedia* media, const QString& path, bool edited);
     void setFilmEffects(KIVMedia* media, QList<KivGstEditingEffect*>& effects);
-    void unloadClips();
-    void criticalMessage(const QString& text);
-    void stopPreview();
+    void criticalMessage(const QString& text) override;
+    void stopPreview() override;
+    void forwardOutputSignals();
+
+    // What the outputs ask of the controller.
+    DelegateEditingGraph& outputGraph() override { return *editingGraph; }
+    WidgetMediaCenter& outputCenter() override { return *mediaCenter; }
+    const QList<KIVMedia*>& outputMedias() const override { return editingList; }
+    KivGstEncodingProfile* newEncodingProfile() const override { return getEncodingProfile(); }
+    int outputFileFormat() const override { return fileOutputFormat; }
+    QVariantMap renderParameters() const override;
+    void applyFilmEffects(KIVMedia* media) override;
+    void startPositionPolling() override { positionTimer.start(33); }
+    void stopPositionPolling() override { positionTimer.stop(); }
 
     // Media center tasks (DelegatePostEditing.cpp).
     void taskOutput();
@@ -138,20 +149,10 @@ private:
     void taskEditCancel();
     void leaveEditor();
 
-    // Outputs (DelegatePostEditingOutput.cpp).
-    void mergedOutput(const QString& path);
-    bool buildMergedTimeline();
-    void finishMergedOutput(int result, KivGstEncodingProfile* profile);
-    void prepareBatchOutput();
-    void batchOutput(const QString& folder);
-    bool renderBatchFilm(KIVMedia* media, const QString& folder, KivGstEncodingProfile& profile);
-    void failBatch(bool stopped, const QString& reason);
-    void removeTimelineClips();
-    void emitRenderParameters(bool merged);
-    PostEditingVideoInfo videoInfoOf(const KivGstEncodingProfile& profile, int lengthSeconds) const;
-    void pollOutput();
-    bool checkStall(int position);
-    void showSaveFailed();
+    // The outputs, which PostEditingOutputs carries out.
+    void mergedOutput(const QString& path) { m_outputs.mergedOutput(path); }
+    void prepareBatchOutput() { m_outputs.prepareBatchOutput(); }
+    void batchOutput(const QString& folder) { m_outputs.batchOutput(folder); }
 
     bool graphStopped = true;
     int editorActive = 0;
@@ -159,15 +160,8 @@ private:
     KIVMedia* parsingMedia = nullptr;
     PostEditing::PlayingStatus playingStatus = PostEditing::Stopped;
     PostEditing::PreviewStatus previewStatus = PostEditing::Normal;
-    int outputState = 0;
-    // The editing list was rendered as it stands: leaving has nothing unfinished to ask about.
-    bool outputDone = false;
-    int isMergedOutput = 0;
     QString outputDir;
-    QElapsedTimer outputElapsed;
     QTimer positionTimer;
-    QList<KIVClip> timelineClips;
-    bool batchTerminated = false;
     int fileOutputFormat = 0;
     int profileIndex = 0;
     QStackedWidget* stackedWindow = nullptr;
@@ -177,21 +171,8 @@ private:
     KIVMedia* editingMedia = nullptr;
     QList<RecorderProfile> recorderProfiles;
     QList<KIVMedia*> editingList;
-
-    QString outputPath;
-    QList<int> timelineClipIds;
-    qint64 timelineLength = 0;
-    int currentItem = 0;
-    qint64 currentFilmLength = 0;
-    qint64 doneLength = 0;
-    qint64 totalLength = 0;
-    QList<int> mediaDurationList;
-    QList<int> durationElapsedList;
-
     int lastPosition = -1;
-    int renderStallLimit = kRenderStallMs;
-    int stallPosition = -1;
-    QElapsedTimer stallTimer;
-    // The render of the running output failed or stalled.
-    bool renderFailed = false;
+
+    // The merged and batch renders, over the graph, the media center and the list above.
+    PostEditingOutputs m_outputs{*this};
 };

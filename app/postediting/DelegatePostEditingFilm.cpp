@@ -289,6 +289,5 @@ void DelegatePostEditing::onGetPosition()
         Q_EMIT setPlaytime(position);
         return;
     }
-    if (outputState == 1)
-        pollOutput();
+    m_outputs.poll();
 }
