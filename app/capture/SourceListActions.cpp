@@ -20,8 +20,6 @@
 
 namespace {
 
-const char* const kWarningIcon = ":/images/component_pic_warning.png";
-
 // Disables a button for the time of a dialog when it was enabled, and enables it again after.
 class ButtonHold {
 public:
@@ -59,7 +57,7 @@ void SourceListActions::markUnshown(QListWidgetItem* item, const AVSource& sourc
     if (warning.isEmpty())
         return;
     qWarning() << Q_FUNC_INFO << "source" << source.title << "is not drawn:" << warning;
-    item->setIcon(QIcon(QString::fromLatin1(kWarningIcon)));
+    item->setIcon(QIcon(QString::fromLatin1(SourceWarning::kIcon)));
     item->setToolTip(warning);
 }
 

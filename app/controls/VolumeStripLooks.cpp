@@ -2,12 +2,14 @@
 
 #include "capture/CaptureAudioSettings.h"
 #include "capture/MainPage.h"
+#include "capture/SourceWarning.h"
 #include "controls/DialogVoiceMixer.h"
 #include "models/AVSourceController.h"
 #include "ui/WidgetAudioLevel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLabel>
 #include <QPushButton>
 
 namespace VolumeStripLooks {
@@ -46,6 +48,27 @@ QString deviceRemovedTip(const char* context)
 {
     return QCoreApplication::translate(context, "LAB_MSG_DEVICE_NOT_EXIST") + QLatin1Char('\n') +
            QCoreApplication::translate(context, "LAB_MSG_DEVICE_NOT_EXIST_EX");
+}
+
+void markGone(QLabel* title, const QString& tip)
+{
+    constexpr int kSide = 22;
+    QWidget* strip = title->parentWidget();
+    auto* mark = strip->findChild<QLabel*>(QStringLiteral("labelSourceWarning"), Qt::FindDirectChildrenOnly);
+    if (!mark) {
+        mark = new QLabel(strip);
+        mark->setObjectName(QStringLiteral("labelSourceWarning"));
+        // In the margin left of the title, centred on its line.
+        mark->setGeometry(title->x() - kSide - 6, title->y() + (title->height() - kSide) / 2, kSide, kSide);
+        mark->setPixmap(QPixmap(QString::fromLatin1(SourceWarning::kIcon))
+                            .scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        mark->setStyleSheet(QStringLiteral("QLabel { background: transparent; }\n"
+                                           "QToolTip { color:#575757; background-color:#ffffff; }"));
+    }
+    mark->setToolTip(tip);
+    mark->setVisible(!tip.isEmpty());
+    mark->raise();
+    title->setToolTip(tip);
 }
 
 MainPage* pageOf(const QWidget* strip, const char* signature)

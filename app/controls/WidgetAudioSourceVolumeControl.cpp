@@ -124,7 +124,9 @@ void WidgetAudioSourceVolumeControl::setDisabledAllUI(bool disabled)
     ui->sliderAudioSourceVolume->setEnabled(!disabled);
     ui->spinBoxAudioSourceBuffering->setEnabled(!disabled);
     ui->btnMonitorVideoVolume->setEnabled(!disabled && page && page->getMainMonitorFromSetting());
-    ui->widgetBackground->setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kInputStripContext) : QString());
+    const QString tip = disabled ? VolumeStripLooks::deviceRemovedTip(kInputStripContext) : QString();
+    ui->widgetBackground->setToolTip(tip);
+    VolumeStripLooks::markGone(ui->textAudioSource, tip);
     if (disabled)
         ui->widgetBackground->setStyleSheet(
             QStringLiteral("QToolTip {\n    color:#575757;\n    background-color:#ffffff;\n}\n"));

@@ -147,4 +147,5 @@ void WidgetRD47VolumeControl::setDisabledAllUI(bool disabled)
     ui->btnSettingsRD47->setEnabled(!disabled);
     ui->btnMonitorVideoVolume->setEnabled(!disabled && page && page->getMainMonitorFromSetting());
     setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kRd47StripContext) : QString());
+    VolumeStripLooks::markGone(ui->textRD47, toolTip());
 }

@@ -108,4 +108,5 @@ void WidgetVideoVolumeControl::setDisabledAllUI(bool disabled)
     ui->spinBoxVideoAudioBuffering->setEnabled(!disabled);
     ui->btnMonitorVideoVolume->setEnabled(!disabled && page && page->getMainMonitorFromSetting());
     setToolTip(disabled ? VolumeStripLooks::deviceRemovedTip(kFilmStripContext) : QString());
+    VolumeStripLooks::markGone(ui->textVideo, toolTip());
 }

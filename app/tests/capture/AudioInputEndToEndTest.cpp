@@ -7,11 +7,14 @@
 #include "capture/MainPageTestAccess.h"
 #include "capture/SourcesTestPage.h"
 #include "controls/DialogVoiceMixer.h"
+#include "controls/WidgetAudioSourceVolumeControl.h"
+#include "ui/KivMessageDialog.h"
 #include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/KeepScreenshot.h"
 #include "support/TestAccounts.h"
 
 #include "KivTestEngine.h"
@@ -20,13 +23,16 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,59 @@ namespace {
 const QString kInputName = QStringLiteral("Sine source at 440 Hz");
 // A half-scale tone: -9.03 dB of full scale at a gain of 1.
 constexpr double kToneDb = -9.03;
+
+// What the mixer shows for an input whose device is gone.
+struct GoneStrip {
+    WidgetAudioSourceVolumeControl* strip = nullptr;
+    bool markShown = false;
+    // Pixels of the mark that stand out from the strip's dark ground.
+    int markPixels = 0;
+    QString markTip;
+    bool sliderEnabled = true;
+    int stripsLeft = -1;
+};
+
+GoneStrip lookAtTheGoneStrip(DialogVoiceMixer& mixer)
+{
+    GoneStrip seen;
+    for (auto* strip : mixer.findChildren<WidgetAudioSourceVolumeControl*>()) {
+        if (strip->findChild<QLabel*>(QStringLiteral("textAudioSource"))->text() == kInputName)
+            seen.strip = strip;
+    }
+    if (!seen.strip)
+        return seen;
+    seen.sliderEnabled = seen.strip->findChild<QSlider*>()->isEnabled();
+    auto* mark = seen.strip->findChild<QLabel*>(QStringLiteral("labelSourceWarning"));
+    if (!mark)
+        return seen;
+    seen.markShown = QTest::qWaitForWindowExposed(&mixer) && mark->isVisible();
+    seen.markTip = mark->toolTip();
+    const QImage drawn = seen.strip->grab(mark->geometry()).toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            seen.markPixels += qGray(drawn.pixel(x, y)) > 100;
+    }
+    keepScreenshot(mixer.grab().toImage(), QStringLiteral("mixer-gone-input"));
+    return seen;
+}
+
+// Selects the strip with the mouse, presses the section's delete button and confirms.
+void removeTheStrip(DialogVoiceMixer& mixer, QWidget& strip)
+{
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.rect().center());
+    QPushButton* remove = nullptr;
+    for (const char* name : {"btnDeleteExternalAudioSource", "btnDeleteDefaultAudioSource"}) {
+        auto* button = mixer.findChild<QPushButton*>(QLatin1String(name));
+        if (button && button->isEnabled())
+            remove = button;
+    }
+    if (!remove)
+        return;
+    whenModal<KivMessageDialog>([](KivMessageDialog* confirm) {
+        QTest::mouseClick(confirm->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    QTest::mouseClick(remove, Qt::LeftButton);
+}
 
 class AudioInputEndToEnd : public testing::Test {
 protected:
@@ -197,6 +256,38 @@ TEST_F(AudioInputEndToEnd, AStoredInputThatIsGoneLeavesTheSceneRunning)
     ASSERT_EQ(page.getAVSources().size(), 1);
     EXPECT_EQ(page.getAVSources()[0].title, kInputName);
     EXPECT_LT(page.getAVSources()[0].srcId, 0);
+
+    // The mixer shows its strip marked as gone, in English, and the user removes it there.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    GoneStrip seen;
+    whenModal<DialogVoiceMixer>([&seen](DialogVoiceMixer* mixer) {
+        seen = lookAtTheGoneStrip(*mixer);
+        if (seen.strip)
+            removeTheStrip(*mixer, *seen.strip);
+        seen.stripsLeft = int(mixer->findChildren<WidgetAudioSourceVolumeControl*>().size());
+        QTest::mouseClick(mixer->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    });
+    auto* mixerButton = window->findChild<QPushButton*>("btnVoiceMixer");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mixerButton->isEnabled() && mixerButton->isVisible(); }, 20000));
+    // The page opens the mixer on its next turn of the event loop.
+    QTest::mouseClick(mixerButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.stripsLeft >= 0 && !QApplication::activeModalWidget(); }, 30000))
+        << "the mixer did not open and close";
+    ASSERT_NE(seen.strip, nullptr) << "no strip for the input that is gone";
+    EXPECT_TRUE(seen.markShown) << "the strip has no warning icon";
+    EXPECT_GT(seen.markPixels, 40) << "the warning icon is not drawn on the strip";
+    EXPECT_EQ(seen.markTip.toStdString(), "Device Removed\nCheck if the device is connected properly.");
+    EXPECT_FALSE(seen.sliderEnabled);
+    EXPECT_EQ(seen.stripsLeft, 0);
+    EXPECT_TRUE(page.getAVSources().isEmpty());
+
+    // Removed for good: the next start has no trace of it.
+    window->close();
+    window.reset();
+    window = start();
+    EXPECT_TRUE(window->getMainPage().getAVSources().isEmpty());
     window->close();
 }
 

@@ -102,6 +102,26 @@ QImage screenImage()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
+// Whether the screen shows the top-level window where Qt has put it: Qt takes a move at once,
+// the window manager carries it out on the screen some time later.
+bool shownWhereQtPlacesIt(QWidget* window)
+{
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = screenImage()
+                             .copy(window->geometry())
+                             .convertToFormat(QImage::Format_RGB32);
+    if (drawn.size() != shown.size())
+        return false;
+    int same = 0;
+    int looked = 0;
+    for (int y = 0; y < drawn.height(); y += 4) {
+        for (int x = 0; x < drawn.width(); x += 4, ++looked)
+            same += drawn.pixel(x, y) == shown.pixel(x, y);
+    }
+    // A blinking text cursor differs between the two.
+    return looked > 0 && same * 10 >= looked * 9;
+}
+
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
@@ -454,6 +474,21 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
                       onScreen(video, QPoint(added.x + added.width, added.y + added.height)) - QPoint(1, 1));
     const QRect preview(video->mapToGlobal(QPoint(0, 0)), video->size());
     auto lettersNow = [&] { return whiteBox(screenImage().copy(place)); };
+    // What the place shows once two reads agree and `wanted` holds: a window that was just moved
+    // away can leave its pixels there until the preview draws again. Null when that never comes.
+    auto settledLetters = [&](const std::function<bool(const QRect&)>& wanted) {
+        QRect settled;
+        QRect last = lettersNow();
+        const bool seen = QTest::qWaitFor([&] {
+            QTest::qWait(200);
+            const QRect now = lettersNow();
+            if (now == last && wanted(now))
+                settled = now;
+            last = now;
+            return !settled.isNull();
+        }, kWaitMs);
+        return seen ? settled : QRect();
+    };
     QRect lettersBefore;
     QRect lettersAfter;
     bool besideThePreview = false;
@@ -462,22 +497,27 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
     whenModal([&](QWidget* dialog) {
         const QPoint shownAt = dialog->pos();
         dialog->move(qMax(0, preview.left() - dialog->frameGeometry().width() - 8), dialog->y());
-        besideThePreview = QTest::qWaitFor([&] { return !dialog->frameGeometry().intersects(preview); }, 5000);
-        // The preview shows "Hello" again where the dialog stood.
-        if (!QTest::qWaitFor([&] { return (lettersBefore = lettersNow()).width() > 20; }, 5000))
+        besideThePreview = QTest::qWaitFor(
+            [&] { return !dialog->frameGeometry().intersects(preview) && shownWhereQtPlacesIt(dialog); }, kWaitMs);
+        // The preview shows "Hello" again where the dialog stood, one line of letters.
+        lettersBefore = settledLetters([](const QRect& box) { return box.width() > 20 && box.height() < 60; });
+        if (lettersBefore.isNull())
             qWarning() << "no letters in the text's place beside the dialog";
-        QTest::qWait(500);
-        lettersBefore = lettersNow();
         auto* content = dialog->findChild<QLineEdit*>(QStringLiteral("edOverlayText"));
         content->setFocus();
         QTest::keyClicks(content, QStringLiteral("WWWWWW"));
-        // One second on an idle machine; a loaded one gets a little more.
-        if (!QTest::qWaitFor([&] { return (lettersAfter = lettersNow()).width() > lettersBefore.width() + 20; }, 3000))
+        lettersAfter = settledLetters([&](const QRect& box) {
+            return box.width() > lettersBefore.width() + 20 && qAbs(box.top() - lettersBefore.top()) <= 3 &&
+                   qAbs(box.height() - lettersBefore.height()) <= 3;
+        });
+        if (lettersAfter.isNull())
             qWarning() << "the typed text did not show on the preview";
         // Back over the text's place, the dialog covers the selection frame: every live edit
         // outlined the text again, and the frame stays under the window that is in front.
         dialog->move(shownAt);
-        QTest::qWait(800);
+        if (!QTest::qWaitFor([&] { return shownWhereQtPlacesIt(dialog); }, kWaitMs))
+            qWarning() << "the text dialog did not come back over the preview";
+        QTest::qWait(300);
         const QImage shown = screenImage();
         const QRect covered = dialog->frameGeometry().adjusted(2, 2, -2, -2);
         for (int y = place.top(); y <= place.bottom(); ++y) {

@@ -132,6 +132,46 @@ TEST_F(DialogVoiceMixerTest, EachSourceGetsTheStripOfItsDeviceInItsSection)
     EXPECT_EQ(child<QSlider>("sliderExternalVolume")->value(), 40);
 }
 
+// A strip whose source is gone carries the warning icon before its title, with the strip's tip;
+// one whose source is there has none.
+TEST_F(DialogVoiceMixerTest, AStripWhoseSourceIsGoneShowsTheWarningIcon)
+{
+    AVSource goneFilm = film(2, folder.filePath(QStringLiteral("moved away.mp4")));
+    goneFilm.isAutomaticAdd = false;
+    page->getAVSources() = {sound(0, audioId("USB mic"), kExternal), sound(1, QStringLiteral("unplugged mic"), kExternal),
+                            film(3, filmPath), goneFilm};
+    open();
+    mixer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mixer.get()));
+    keepScreenshot(mixer->grab().toImage(), QStringLiteral("mixer-gone-sources"));
+
+    struct Case {
+        QWidget* strip;
+        bool gone;
+    };
+    ASSERT_EQ(mixer->otherStrips().size(), 2);
+    ASSERT_EQ(mixer->filmStrips().size(), 2);
+    const Case cases[] = {{mixer->otherStrips()[0], false}, {mixer->otherStrips()[1], true},
+                          {mixer->filmStrips()[0], false}, {mixer->filmStrips()[1], true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strip->metaObject()->className() + std::string(c.gone ? " gone" : " there"));
+        auto* mark = c.strip->findChild<QLabel*>(QStringLiteral("labelSourceWarning"));
+        EXPECT_EQ(mark && mark->isVisible(), c.gone);
+        if (!c.gone || !mark)
+            continue;
+        EXPECT_FALSE(mark->pixmap().isNull());
+        EXPECT_EQ(mark->toolTip(), "LAB_MSG_DEVICE_NOT_EXIST\nLAB_MSG_DEVICE_NOT_EXIST_EX");
+        // Beside the title, not over it.
+        auto* title = c.strip->findChildren<QLabel*>().value(0);
+        for (QLabel* label : c.strip->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QLatin1String("text")) && label->y() < 20)
+                title = label;
+        }
+        EXPECT_FALSE(mark->geometry().intersects(title->geometry())) << title->objectName().toStdString();
+        EXPECT_EQ(title->toolTip(), mark->toolTip());
+    }
+}
+
 TEST_F(DialogVoiceMixerTest, TheBuiltInInputCanBeMovedButNotDeleted)
 {
     page->getAVSources() = {sound(0, audioId("Built-in mic"), kMain), sound(1, audioId("USB mic"), kExternal)};
