@@ -2,6 +2,8 @@
 
 #include "capture/PreviewTypes.h"
 #include "core/KivGstTypes.h"
+#include "core/types/KivGstDevice.h"
+#include "device/KivGstAudioDevice.h"
 #include "models/AVSource.h"
 
 #include <QList>

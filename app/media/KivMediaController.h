@@ -1,7 +1,18 @@
 #pragma once
 
-#include "media/CaptureOutputs.h"
 #include "devices/KivDeviceManager.h"
+#include "media/CanvasSourceCreation.h"
+#include "media/CaptureOutputs.h"
+#include "media/CaptureUsageReports.h"
+#include "media/DeviceDefaultParameters.h"
+#include "media/EncoderTexts.h"
+#include "media/MeasurementDeviceChoice.h"
+#include "media/MediaDeviceHost.h"
+#include "media/OutputRequests.h"
+#include "media/PreviewPictures.h"
+#include "media/SourceFaceEffects.h"
+#include "media/StreamAccountAccess.h"
+#include "media/VersionQueries.h"
 #include "models/AVSource.h"
 #include "models/QualityInfo.h"
 
@@ -21,10 +32,7 @@
 #include <memory>
 
 class AVSourceController;
-class KivGstEncodingProfile;
-class KivGstRecordParam;
 class KivGstStreamParam;
-struct CdnStreamingQualityParam;
 class DeleteGraphDelegate;
 class KivGstEncodingProfile;
 class KivGstRecordParam;
@@ -40,7 +48,7 @@ class UserExperienceCollection;
 
 // The capture page's media side over the device layer: its engine graph, its scenes, the version
 // queries and the platform token refreshes.
-class KivMediaController : public KivDeviceManager {
+class KivMediaController : public KivDeviceManager, public MediaDeviceHost {
     Q_OBJECT
 
 public:
@@ -95,15 +103,15 @@ public:
 
     // ---- Pictures over the preview: one slot for warning icons, the copy-protection picture and
     // the snapshot flash
-    void showWarningIcon(bool show, QString icon, QRect area);
-    void updateWarningIcon(QRect rect);
-    bool showMacrovisionWarningIcon(QString file);
-    bool hideMacrovisionWarningIcon();
-    void createImageOnVideo(QRect rect, QString file, float opacity);
-    void updateImageOnVideo(QRect rect, float opacity);
-    void removeImageOnVideo();
+    void showWarningIcon(bool show, QString icon, QRect area) { m_pictures->showWarningIcon(show, icon, area); }
+    void updateWarningIcon(QRect rect) { m_pictures->updateWarningIcon(rect); }
+    bool showMacrovisionWarningIcon(QString file) { return m_pictures->showMacrovisionWarningIcon(file); }
+    bool hideMacrovisionWarningIcon() { return m_pictures->hideMacrovisionWarningIcon(); }
+    void createImageOnVideo(QRect rect, QString file, float opacity) { m_pictures->createImageOnVideo(rect, file, opacity); }
+    void updateImageOnVideo(QRect rect, float opacity) { m_pictures->updateImageOnVideo(rect, opacity); }
+    void removeImageOnVideo() { m_pictures->removeImageOnVideo(); }
     // The icon square centred in a source's area: the smaller side, at most 512.
-    static QRect warningIconSquare(const QRect& area);
+    static QRect warningIconSquare(const QRect& area) { return PreviewPictures::warningIconSquare(area); }
 
     // ---- Graph queries and small operations
     double getDisplayFps();
@@ -128,68 +136,78 @@ public:
     static double audioLevelOf(double decibels);
 
     // ---- Face effects and skin filter of a capture source
-    void editFaceEffect(AVSource& source);
-    void editSkinFilter(AVSource& source);
-    void getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step);
-    bool setFaceDetectionPerformance(int sourceId, int performance);
+    void editFaceEffect(AVSource& source) { m_faceEffects->editFaceEffect(source); }
+    void editSkinFilter(AVSource& source) { m_faceEffects->editSkinFilter(source); }
+    void getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step)
+    { m_faceEffects->getFaceDetectionPerformanceSetting(minimum, maximum, defaultValue, step); }
+    bool setFaceDetectionPerformance(int sourceId, int performance)
+    { return m_faceEffects->setFaceDetectionPerformance(sourceId, performance); }
 
     // ---- Encoder and quality texts of the record and stream panels
-    QList<QString> getVideoEncoderListTrForStream(bool withDeviceEncoding);
-    QList<QString> getVideoEncoderListTrForRecord(bool withDeviceEncoding);
-    QString convertVideoEncoder(VIDEO_ENCODER encoder);
-    int convertVideoEncoder(QString text);
-    QList<QString> getQualityListTr(QList<QString> names);
+    QList<QString> getVideoEncoderListTrForStream(bool withDeviceEncoding) { return EncoderTexts::offered(withDeviceEncoding); }
+    QList<QString> getVideoEncoderListTrForRecord(bool withDeviceEncoding) { return EncoderTexts::offered(withDeviceEncoding); }
+    QString convertVideoEncoder(VIDEO_ENCODER encoder) { return EncoderTexts::textOf(encoder); }
+    int convertVideoEncoder(QString text) { return EncoderTexts::encoderOf(text); }
+    QList<QString> getQualityListTr(QList<QString> names) { return EncoderTexts::qualityTexts(names); }
     // Twitch's bandwidth test: 1080p30 H.264 and AAC to the account's server with the test key.
-    bool addStreamForBandwidthMeasure(int& encoderId, int& sinkId);
+    bool addStreamForBandwidthMeasure(int& encoderId, int& sinkId)
+    { return m_outputRequests->addStreamForBandwidthMeasure(encoderId, sinkId); }
 
     // ---- Record and stream outputs
     // The recording of the capture page; the key of its recordings-list entry, empty on failure.
     // The entry is written with the engine's path once the sink reports that it runs.
     QString addRecord(int& encoderId, int& sinkId, RecordQualityRd4xInfo rd4xQuality,
-                      RecordQualityRm22Info rm22Quality, KivGstVideoDevice currentDevice);
+                      RecordQualityRm22Info rm22Quality, KivGstVideoDevice currentDevice)
+    { return m_outputRequests->addRecord(encoderId, sinkId, rd4xQuality, rm22Quality, currentDevice); }
     bool addRecord(KivGstEncodingProfile& profile, int& encoderId, KivGstRecordParam& param, int& sinkId,
-                   bool reuseEncoder);
+                   bool reuseEncoder)
+    { return m_outputRequests->addRecord(profile, encoderId, param, sinkId, reuseEncoder); }
     // The stream of the selected account, after the platform's token refresh.
-    bool addStream(int& encoderId, int& sinkId);
-    bool addStream(KivGstEncodingProfile& profile, int& encoderId, KivGstStreamParam& param, int& sinkId);
-    int getStreamingStatus(const int& sinkId);
+    bool addStream(int& encoderId, int& sinkId) { return m_outputRequests->addStream(encoderId, sinkId); }
+    bool addStream(KivGstEncodingProfile& profile, int& encoderId, KivGstStreamParam& param, int& sinkId)
+    { return m_outputRequests->addStream(profile, encoderId, param, sinkId); }
+    int getStreamingStatus(const int& sinkId) { return m_outputRequests->getStreamingStatus(sinkId); }
     // "rtmp://<host>/live2", the host a setting ("youtube_primary_ingest_host").
-    static QString youtubeIngestUrl();
+    static QString youtubeIngestUrl() { return StreamAccountAccess::youtubeIngestUrl(); }
     // An account's rate in hundredths as the engine takes it: whole rates over 1 and the NTSC
     // rates (29.97, 59.94, 23.98) as their /1001 fractions.
-    static KivGstFrameRate streamFrameRate(const KivGstFrameRate& rate);
+    static KivGstFrameRate streamFrameRate(const KivGstFrameRate& rate) { return OutputRequests::streamFrameRate(rate); }
 
     // ---- Default capture parameters of a device without saved settings
-    AVSource getDefaultParameterOfVideoDevice(QString deviceId);
+    AVSource getDefaultParameterOfVideoDevice(QString deviceId) { return m_defaults->defaultsOf(deviceId); }
     // The device's rate for a signal rate in hundredths (2997 -> 30000/1001); 0/0 when none.
-    KivGstFrameRate convertFrameRate(QString deviceId, VIDEO_FORMAT format, QSize size, int hundredths);
+    KivGstFrameRate convertFrameRate(QString deviceId, VIDEO_FORMAT format, QSize size, int hundredths)
+    { return m_defaults->convertFrameRate(deviceId, format, size, hundredths); }
 
     // ---- Usage reports of recording and streaming starts; nothing without a collector
     void addStreamForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
-                         QList<AVSource> sources);
+                         QList<AVSource> sources)
+    { m_usageReports->addStream(collector, previewMode, deviceId, sources); }
     void addRecordForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
                          RecordQualityRd4xInfo rd4xQuality, RecordQualityRm22Info rm22Quality,
-                         QList<AVSource> sources, QString tag);
+                         QList<AVSource> sources, QString tag)
+    { m_usageReports->addRecord(collector, previewMode, deviceId, rd4xQuality, rm22Quality, sources, tag); }
 
     // ---- Platform token refreshes of the current streaming account; each waits for its client's
     // completion, handling events, up to the completion time-out. A failed refresh stores nothing.
-    bool updateYoutubeToken();
-    bool updateYoutubeStreamingKey();
-    bool updateFacebookToken();
-    bool updateRestreamToken();
-    bool updateMixerToken();
-    void setCdnCompletionTimeout(int ms) { m_cdnCompletionTimeoutMs = ms; }
+    bool updateYoutubeToken() { return m_accountAccess->updateYoutubeToken(); }
+    bool updateYoutubeStreamingKey() { return m_accountAccess->updateYoutubeStreamingKey(); }
+    bool updateFacebookToken() { return m_accountAccess->updateFacebookToken(); }
+    bool updateRestreamToken() { return m_accountAccess->updateRestreamToken(); }
+    bool updateMixerToken() { return m_accountAccess->updateMixerToken(); }
+    void setCdnCompletionTimeout(int ms) { m_accountAccess->setCompletionTimeout(ms); }
 
     // ---- Version queries
-    void queryAppVersion();
-    void requestLatestAppVersion();
-    void requestLatestFirmwareVersion();
-    void queryDeviceFirmwareVersion(QString devicePath, int product);
-    void clearDeviceFirmwareVersion();
+    void queryAppVersion() { m_versionQueries->queryAppVersion(); }
+    void requestLatestAppVersion() { m_versionQueries->requestLatestAppVersion(); }
+    void requestLatestFirmwareVersion() { m_versionQueries->requestLatestFirmwareVersion(); }
+    void queryDeviceFirmwareVersion(QString devicePath, int product)
+    { m_versionQueries->queryDeviceFirmwareVersion(devicePath, product); }
+    void clearDeviceFirmwareVersion() { m_versionQueries->clearDeviceFirmwareVersion(); }
     // "1.2.80" -> 12080; parts beyond the third are ignored, a part that is no number counts 0.
-    static int appVersionNumber(const QString& text);
+    static int appVersionNumber(const QString& text) { return VersionQueries::appVersionNumber(text); }
     // "1.0.2.5" -> 1025; parts beyond the fourth are ignored, a part that is no number counts 0.
-    static int firmwareVersionNumber(const QString& text);
+    static int firmwareVersionNumber(const QString& text) { return VersionQueries::firmwareVersionNumber(text); }
 
 Q_SIGNALS:
     void recordPerformanceMeasurementResult(int, int, double, double);
@@ -201,7 +219,7 @@ Q_SIGNALS:
     void graphReplaced();
 
 public Q_SLOTS:
-    void onfinish(QNetworkReply* reply);
+    void onfinish(QNetworkReply* reply) { m_versionQueries->onfinish(reply); }
     // The graph's statuses, connected queued; the capture page overrides them and calls these first.
     virtual void onGraphRan(RUN_GRAPH_STATUS status);
     virtual void onSourceCreated(SOURCE_STATUS status, int id);
@@ -215,22 +233,13 @@ public Q_SLOTS:
     void onMediaReady(int id);
 
 protected:
-    // What a capture card receives, as the source creation and the default parameters read it.
-    struct InputSignal {
-        bool locked = false;
-        int width = 0;
-        int height = 0;
-        int framerate = 0;
-        int sampleRate = 0;
-        int channels = 0;
-    };
+    using InputSignal = CaptureInputSignal;
 
     // The device layer's answers, which tests replace.
-    virtual QString deviceProductType(int product) const;
-    virtual QString deviceFirmwareVersion(const QString& devicePath, int product);
-    virtual bool readInputSignal(const QString& path, KivGstDevice::PRODUCT product, InputSignal& signal);
-    // The audio device's record with its formats; the capture card's come from its driver.
-    virtual KivGstAudioDevice audioDeviceOf(const QString& deviceId);
+    QString deviceProductType(int product) const override;
+    QString deviceFirmwareVersion(const QString& devicePath, int product) override;
+    bool readInputSignal(const QString& path, KivGstDevice::PRODUCT product, InputSignal& signal) override;
+    KivGstAudioDevice audioDeviceOf(const QString& deviceId) override;
 
     // Owned; set when a preview starts and cleared only by launchDeletingGraph.
     KivMediaGraph* m_graph = nullptr;
@@ -247,48 +256,17 @@ protected:
     AVSource m_sourceInEdit;
     // The capture source whose full-to-limited conversion follows the device's flag.
     int m_captureSourceId = -1;
-    bool m_imageShown = false;
     bool m_graphStarting = false;
     bool m_snapshotPending = false;
     bool m_snapshotSucceeded = false;
-    int m_currentFaceEffectId = -1;
-    QHash<int, int> m_faceEffectIds;
+    // The picture slot over the preview and the sources' face effects, on the current graph.
+    std::unique_ptr<PreviewPictures> m_pictures;
+    std::unique_ptr<SourceFaceEffects> m_faceEffects;
     int m_addedSinkId = -1;
     // The recordings started on this controller's graphs, until their sinks report.
     std::unique_ptr<CaptureOutputs> m_outputs;
 
 private:
-    // The device names and source counts that the usage reports carry.
-    struct UsageFacts {
-        QList<QString> devices;
-        unsigned deviceCount = 0;
-        unsigned videos = 0;
-        unsigned images = 0;
-        unsigned texts = 0;
-    };
-    // The parameters of a recording as the usage report writes them.
-    struct RecordUsage {
-        QString format;
-        QString encoder;
-        QString profile;
-        unsigned width = 0;
-        unsigned height = 0;
-        QString frameRate;
-        int videoBitrate = 0;
-        double keyFrameInterval = 0;
-        int audioBitrate = 0;
-    };
-    bool defaultSignalOf(const KivGstVideoDevice& device, InputSignal& signal);
-    VIDEO_FORMAT defaultFormatOf(const QString& deviceId);
-    QSize defaultResolutionOf(const KivGstVideoDevice& device, VIDEO_FORMAT format);
-    KivGstFrameRate defaultRateOf(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize size);
-    KivGstFrameRate signalRateOf(const QString& deviceId, VIDEO_FORMAT format, QSize size, int hundredths);
-    QString usageDeviceName(const QString& deviceId);
-    UsageFacts usageFacts(int previewMode, const QString& deviceId, const QList<AVSource>& sources);
-    RecordUsage streamRecordUsage();
-    RecordUsage deviceRecordUsage(const QString& deviceId, const RecordQualityRd4xInfo& rd4x,
-                                  const RecordQualityRm22Info& rm22);
-
     void connectSingleGraphSignals();
     void connectCanvasGraphSignals();
     bool deleteGraphBeforeNew();
@@ -296,60 +274,34 @@ private:
     void sendPlacement(const AVSource& source);
     void sendCapturePlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
-    static void addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality);
-    static void addStreamAudioProfile(KivGstEncodingProfile& profile, AUDIO_ENCODER encoder, int bitrate);
-    CaptureOutputs::RecordingPlan streamQualityPlan(const QDateTime& stamp);
-    CaptureOutputs::RecordingPlan deviceQualityPlan(const RecordQualityRd4xInfo& rd4x, const RecordQualityRm22Info& rm22,
-                                                    const KivGstVideoDevice& device, const QDateTime& stamp);
-    bool streamAddress(int type, QString& server, QString& key);
-    bool verified(bool refreshed);
-    bool niconicoAddress(QString& server, QString& key);
-    bool mixerAddress(QString& server, QString& key);
-    bool imageSlotUsable(const char* function) const;
-    bool drawPictureFile(const QString& file, const QRect& rect, double alpha);
     bool readAudioLevel(int sourceId, double& level);
-    void removeFaceEffectOf(int sourceId);
-    QList<QString> encoderTexts(bool withDeviceEncoding) const;
-    void clampEditToCanvas();
-    void keepForEdit(AVSource* source, int id);
-    void placeNewSource(AVSource* source, int id);
-    bool createVideoDeviceSource(AVSource* source);
-    bool createAudioDeviceSource(AVSource* source);
-    bool createCardAudioSource(AVSource* source, const KivGstAudioDevice& device);
-    bool readCardAudioSignal(AVSource* source, const KivGstAudioDevice& device, InputSignal& signal);
-    bool createGeneralAudioSource(AVSource* source, const KivGstAudioDevice& device);
-    bool createTextSource(AVSource* source);
-    bool createImageSource(AVSource* source);
-    bool createFilmSource(AVSource* source);
-    bool createScreenSource(AVSource* source);
-    bool createWidgetSource(AVSource* source);
-    KivGstWindow windowOf(const QString& owner, const QString& name);
-    bool checkedCaptureMode(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize& size,
-                            KivGstFrameRate& rate);
 
     std::unique_ptr<KivMediaGraphFactory> m_graphFactory;
     // Exists only while deleteGraph runs.
     DeleteGraphDelegate* m_deleteGraphDelegate = nullptr;
     int m_graphDeletionTimeoutMs = 10000;
     int m_graphDeletionDelayMs = 100;
-    void postVersionQuery(int kind);
-    void finishVersionQuery(const QString& releases);
-    bool waitForCompletion(const bool& done, int passMs) const;
-    bool requestFacebookStreamKey();
 
-    static constexpr int kQueryAppVersion = 0;
-    static constexpr int kQueryFirmwareVersion = 1;
-    int m_pendingQuery = -1;
-    int m_cdnCompletionTimeoutMs = 60000;
+    // The parts that the operations above forward to, one role each.
+    std::unique_ptr<StreamAccountAccess> m_accountAccess;
+    std::unique_ptr<DeviceDefaultParameters> m_defaults;
+    std::unique_ptr<CaptureUsageReports> m_usageReports;
+    std::unique_ptr<MeasurementDeviceChoice> m_measurementDevice;
+    std::unique_ptr<CanvasSourceCreation> m_sourceCreation;
+    std::unique_ptr<OutputRequests> m_outputRequests;
+    std::unique_ptr<VersionQueries> m_versionQueries;
 
     // ---- Performance measurement (app/perftest/): the device to measure with, the recording runs
     // and their one-second sampling.
 public:
-    QString getMeasurementDeviceId(VIDEO_FORMAT& format, int& width, int& height, int& fpsN, int& fpsD);
+    QString getMeasurementDeviceId(VIDEO_FORMAT& format, int& width, int& height, int& fpsN, int& fpsD)
+    { return m_measurementDevice->deviceFor(format, width, height, fpsN, fpsD); }
     bool isSupportDeviceSetting(QString deviceId, VIDEO_FORMAT& format, int& width, int& height, int& fpsN,
-                                int& fpsD);
+                                int& fpsD)
+    { return m_measurementDevice->isSupportDeviceSetting(deviceId, format, width, height, fpsN, fpsD); }
     bool isSupportRT61DeviceSetting(KivGstVideoDevice* device, VIDEO_FORMAT& format, int& width, int& height,
-                                    int& fpsN, int& fpsD);
+                                    int& fpsN, int& fpsD)
+    { return m_measurementDevice->isSupportRT61DeviceSetting(device, format, width, height, fpsN, fpsD); }
     // The machine's CPU usage in percent and its memory pressure in whole percent (-1 unreadable).
     virtual double getCpuUsage();
     virtual int getMemoryPressure();
@@ -372,8 +324,8 @@ public Q_SLOTS:
 
 protected:
     // The live input signal of a capture card: locked, size and rate in hundredths of a frame per second.
-    virtual bool deviceInputSignal(const QString& devicePath, KivGstDevice::PRODUCT product, bool& locked,
-                                   int& width, int& height, int& framerate);
+    bool deviceInputSignal(const QString& devicePath, KivGstDevice::PRODUCT product, bool& locked,
+                           int& width, int& height, int& framerate) override;
     // Creates the first canvas source of a multiple run and writes its id into the record.
     virtual bool createMeasurementSource(AVSource* source);
     // Sets the measurement state up and starts the one-second timer.

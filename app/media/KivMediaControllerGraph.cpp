@@ -57,7 +57,7 @@ bool KivMediaController::startPreview(QString deviceId, int width, int height, i
     const KivGstVideoDevice device = getVideoDeviceById(deviceId);
     QSize size(width, height);
     KivGstFrameRate rate(fpsN, fpsD);
-    if (checksCaptureModes(device.product) && !checkedCaptureMode(device, format, size, rate))
+    if (checksCaptureModes(device.product) && !m_sourceCreation->checkedCaptureMode(device, format, size, rate))
         return false;
     qDebug() << Q_FUNC_INFO << "device:" << device.getPath() << "resolution:" << size << "format:" << format
              << "fps:" << rate.getFrameRate() << "decoder:" << decoder;
@@ -67,29 +67,6 @@ bool KivMediaController::startPreview(QString deviceId, int width, int height, i
     m_captureSourceId = id;
     qDebug() << Q_FUNC_INFO << "leave";
     return id >= 0;
-}
-
-// Replaces a size or rate that the device does not list by its first listed one.
-bool KivMediaController::checkedCaptureMode(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize& size,
-                                            KivGstFrameRate& rate)
-{
-    const QList<QSize> sizes = getSupportResolution(device.id, format);
-    if (sizes.isEmpty()) {
-        qCritical() << Q_FUNC_INFO << "device :" << device.name << "format:" << format
-                    << "supported framerate count is ZERO!";
-        return false;
-    }
-    if (!sizes.contains(size))
-        size = sizes.first();
-    const QList<KivGstFrameRate> rates = getSupportFrameRate(device.id, size, format);
-    if (rates.isEmpty()) {
-        qCritical() << Q_FUNC_INFO << "device :" << device.name << "format:" << format << "resolution:" << size
-                    << " supported framerate count is ZERO!";
-        return false;
-    }
-    if (!rates.contains(rate))
-        rate = rates.first();
-    return true;
 }
 
 bool KivMediaController::startPreviewEmpty(QSize canvasSize, KivGstFrameRate frameRate)
@@ -197,7 +174,7 @@ void KivMediaController::deleteGraph()
         delete m_deleteGraphDelegate;
         m_deleteGraphDelegate = nullptr;
     }
-    m_imageShown = false;
+    m_pictures->forget();
     m_graphSize = QSize(-1, -1);
     qDebug() << Q_FUNC_INFO << "leave";
 }

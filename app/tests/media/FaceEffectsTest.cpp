@@ -42,30 +42,30 @@ TEST_F(FaceEffects, ANewChoiceReplacesTheOldEffectAndNoneRemovesIt)
               QStringList({"enableFaceEffect 3 true", "setResourceFolder 3 " + data + "/videoEffect/models/",
                            "createFaceEffect 3 " + data + "/videoEffect/face/cat_beard/cat_beard.json",
                            "addFaceEffect 3 1", "setFaceDetectionPerformance 3 40"}));
-    EXPECT_EQ(controller.m_faceEffectIds.value(3), 1);
+    EXPECT_EQ(controller.m_faceEffects->effectOf(3), 1);
 
     AVSource crown = cameraWithEffect(12);
     controller.editFaceEffect(crown);
     EXPECT_TRUE(canvas->calls.contains("removeFaceEffect 3 1"));
     EXPECT_TRUE(canvas->calls.contains("deleteFaceEffect 3 1"));
-    EXPECT_EQ(controller.m_faceEffectIds.value(3), 2);
+    EXPECT_EQ(controller.m_faceEffects->effectOf(3), 2);
 
     // A kind whose file is missing keeps the current effect.
     AVSource pig = cameraWithEffect(14);
     controller.editFaceEffect(pig);
-    EXPECT_EQ(controller.m_faceEffectIds.value(3), 2);
+    EXPECT_EQ(controller.m_faceEffects->effectOf(3), 2);
 
     AVSource none = cameraWithEffect(0);
     controller.editFaceEffect(none);
     EXPECT_EQ(canvas->calls.mid(canvas->calls.size() - 3),
               QStringList({"enableFaceEffect 3 false", "removeFaceEffect 3 2", "deleteFaceEffect 3 2"}));
-    EXPECT_EQ(controller.m_faceEffectIds.value(3), -1);
+    EXPECT_EQ(controller.m_faceEffects->effectOf(3), -1);
 
     canvas->answer("addFaceEffect", false);
     controller.editFaceEffect(beard);
     EXPECT_EQ(canvas->calls.last(), "setFaceDetectionPerformance 3 40");
     EXPECT_TRUE(canvas->calls.contains("deleteFaceEffect 3 3")) << "a refused effect is deleted again";
-    EXPECT_EQ(controller.m_faceEffectIds.value(3), -1);
+    EXPECT_EQ(controller.m_faceEffects->effectOf(3), -1);
     qunsetenv("BREVANT_NOVA_DATA_DIR");
 }
 

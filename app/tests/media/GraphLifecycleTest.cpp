@@ -84,10 +84,10 @@ TEST_F(GraphLifecycle, RunGraphMarksTheStartUntilTheGraphReports)
 
 TEST_F(GraphLifecycle, DeletionWithoutGraphOnlyResetsImageAndSize)
 {
-    controller.m_imageShown = true;
+    controller.m_pictures->setShownForTest(true);
     controller.m_captureSourceId = 3;
     controller.deleteGraph();
-    EXPECT_FALSE(controller.m_imageShown);
+    EXPECT_FALSE(controller.m_pictures->shown());
     EXPECT_EQ(controller.m_graphSize, QSize(-1, -1));
     EXPECT_EQ(controller.m_captureSourceId, 3);
 }

@@ -17,12 +17,11 @@ public:
     using KivMediaController::m_addedSinkId;
     using KivMediaController::m_avSources;
     using KivMediaController::m_captureSourceId;
-    using KivMediaController::m_currentFaceEffectId;
-    using KivMediaController::m_faceEffectIds;
+    using KivMediaController::m_faceEffects;
     using KivMediaController::m_graph;
     using KivMediaController::m_graphSize;
     using KivMediaController::m_graphStarting;
-    using KivMediaController::m_imageShown;
+    using KivMediaController::m_pictures;
     using KivMediaController::m_snapshotPending;
     using KivMediaController::m_snapshotSucceeded;
     using KivMediaController::m_sourceInEdit;

@@ -40,7 +40,7 @@ TEST_F(PicturesOnPreview, OnePictureSlotSharedByIconsAndFlashes)
     controller.showWarningIcon(true, icon, QRect(10, 20, 300, 200));
     EXPECT_EQ(canvas->calls.last(), "drawImage " + copy + " 60,20,200x200 1");
     EXPECT_TRUE(QFileInfo::exists(copy));
-    EXPECT_TRUE(controller.m_imageShown);
+    EXPECT_TRUE(controller.m_pictures->shown());
     // A second icon moves the drawn one; the copy-protection picture and a flash are refused.
     controller.showWarningIcon(true, icon, QRect(0, 0, 100, 100));
     EXPECT_EQ(canvas->calls.last(), "updateImageOverlayParam 0,0,100x100 1");
@@ -53,7 +53,7 @@ TEST_F(PicturesOnPreview, OnePictureSlotSharedByIconsAndFlashes)
 
     controller.showWarningIcon(false, icon, QRect());
     EXPECT_EQ(canvas->calls.last(), "stopDrawImage");
-    EXPECT_FALSE(controller.m_imageShown);
+    EXPECT_FALSE(controller.m_pictures->shown());
     const int calls = canvas->calls.size();
     controller.showWarningIcon(false, icon, QRect());
     EXPECT_EQ(canvas->calls.size(), calls) << "hiding nothing calls nothing";
@@ -63,7 +63,7 @@ TEST_F(PicturesOnPreview, OnePictureSlotSharedByIconsAndFlashes)
         controller.createImageOnVideo(QRect(0, 0, 1920, 1080), icon, 0.8f);
         controller.updateImageOnVideo(QRect(10, 10, 100, 100), 0.4f);
         controller.removeImageOnVideo();
-        EXPECT_FALSE(controller.m_imageShown);
+        EXPECT_FALSE(controller.m_pictures->shown());
     }
     EXPECT_EQ(canvas->count("drawImage"), 3);
     EXPECT_TRUE(controller.showMacrovisionWarningIcon(icon));
@@ -94,7 +94,7 @@ TEST_F(PicturesOnPreview, APictureThatCannotBeCopiedIsNotShownAndAStartingGraphR
     FakeMediaGraph* canvas = startCanvas();
     QtLogCapture log;
     controller.createImageOnVideo(QRect(0, 0, 10, 10), env.root() + "/missing.png", 1.0f);
-    EXPECT_FALSE(controller.m_imageShown);
+    EXPECT_FALSE(controller.m_pictures->shown());
     EXPECT_EQ(canvas->count("drawImage"), 0);
 
     controller.runGraph(nullptr);
@@ -104,7 +104,7 @@ TEST_F(PicturesOnPreview, APictureThatCannotBeCopiedIsNotShownAndAStartingGraphR
     deliver();
     EXPECT_TRUE(controller.showMacrovisionWarningIcon(":/images/component_pic_warning.png"));
     controller.deleteGraph();
-    EXPECT_FALSE(controller.m_imageShown) << "a new graph starts without a picture";
+    EXPECT_FALSE(controller.m_pictures->shown()) << "a new graph starts without a picture";
 }
 
 TEST_F(GraphQueries, WithoutAGraphEachAnswersItsFailureValue)

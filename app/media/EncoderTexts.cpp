@@ -1,4 +1,6 @@
-#include "media/KivMediaController.h"
+#include "media/EncoderTexts.h"
+
+#include <QCoreApplication>
 
 #include "models/RecordConstants.h"
 #include "settings/RecordSettingManager.h"
@@ -21,13 +23,13 @@ const char* const kPassThrough = "pass_through";
 
 } // namespace
 
-QList<QString> KivMediaController::encoderTexts(bool withDeviceEncoding) const
+QList<QString> EncoderTexts::offered(bool withDeviceEncoding)
 {
     QList<QString> texts;
     for (const QString& element : recordVideoEncoderPassThrought) {
         if (element == QLatin1String(kPassThrough)) {
             if (withDeviceEncoding)
-                texts.append(tr("LAB_DEVICE_ENCODING"));
+                texts.append(QCoreApplication::translate("KivMediaController", "LAB_DEVICE_ENCODING"));
             continue;
         }
         for (const EncoderText& known : kEncoderTexts) {
@@ -39,21 +41,11 @@ QList<QString> KivMediaController::encoderTexts(bool withDeviceEncoding) const
     return texts;
 }
 
-QList<QString> KivMediaController::getVideoEncoderListTrForStream(bool withDeviceEncoding)
-{
-    return encoderTexts(withDeviceEncoding);
-}
-
-QList<QString> KivMediaController::getVideoEncoderListTrForRecord(bool withDeviceEncoding)
-{
-    return encoderTexts(withDeviceEncoding);
-}
-
-QString KivMediaController::convertVideoEncoder(VIDEO_ENCODER encoder)
+QString EncoderTexts::textOf(VIDEO_ENCODER encoder)
 {
     switch (encoder) {
     case VIDEO_ENCODER_PASS_THROUGH:
-        return tr("LAB_DEVICE_ENCODING");
+        return QCoreApplication::translate("KivMediaController", "LAB_DEVICE_ENCODING");
     case VIDEO_ENCODER_VTENC_HARDWARE_H264:
     case VIDEO_ENCODER_VTENC_SOFTWARE_H264:
         return QStringLiteral("H.264");
@@ -64,27 +56,27 @@ QString KivMediaController::convertVideoEncoder(VIDEO_ENCODER encoder)
     }
 }
 
-int KivMediaController::convertVideoEncoder(QString text)
+int EncoderTexts::encoderOf(const QString& text)
 {
     if (text == QLatin1String("H.264"))
         return VIDEO_ENCODER_VTENC_HARDWARE_H264;
     if (text == QLatin1String("H.265"))
         return VIDEO_ENCODER_VTENC_H265;
-    if (text == tr("LAB_DEVICE_ENCODING"))
+    if (text == QCoreApplication::translate("KivMediaController", "LAB_DEVICE_ENCODING"))
         return VIDEO_ENCODER_PASS_THROUGH;
     return -1;
 }
 
-QList<QString> KivMediaController::getQualityListTr(QList<QString> names)
+QList<QString> EncoderTexts::qualityTexts(const QList<QString>& names)
 {
     QList<QString> texts;
     for (const QString& name : names) {
         if (name == QLatin1String("LAB_OPTIMAL"))
-            texts.append(tr("LAB_OPTIMAL"));
+            texts.append(QCoreApplication::translate("KivMediaController", "LAB_OPTIMAL"));
         else if (name == QLatin1String("LAB_GOOD"))
-            texts.append(tr("LAB_GOOD"));
+            texts.append(QCoreApplication::translate("KivMediaController", "LAB_GOOD"));
         else if (name == QLatin1String("LAB_NORMAL"))
-            texts.append(tr("LAB_NORMAL"));
+            texts.append(QCoreApplication::translate("KivMediaController", "LAB_NORMAL"));
         else
             texts.append(name);
     }

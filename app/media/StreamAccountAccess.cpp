@@ -1,4 +1,4 @@
-#include "media/KivMediaController.h"
+#include "media/StreamAccountAccess.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnController.h"
@@ -6,13 +6,20 @@
 #include "accounts/KIVCdnMixer.h"
 #include "accounts/KIVCdnRestream.h"
 #include "accounts/KIVCdnYoutube.h"
+#include "accounts/DialogCdnMessageBox.h"
+#include "accounts/DialogCdnNiconicoErrorTip.h"
+#include "foundation/KivTestAnswers.h"
+#include "foundation/SettingFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QSettings>
 
 namespace {
 
+const char* const kYoutubeIngestHostKey = "youtube_primary_ingest_host";
+const char* const kDefaultYoutubeIngestHost = "a.rtmp.youtube.com";
 constexpr int kYoutubeTokenPassMs = 300;
 constexpr int kCompletionPassMs = 100;
 constexpr int kYoutube = 0;
@@ -28,7 +35,7 @@ Client* client(int index)
 {
     auto* found = qobject_cast<Client*>(KIVCdnController::getInstance()->queryCdnInterface(index));
     if (!found)
-        qCritical() << "KivMediaController" << "no platform client" << index;
+        qCritical() << "StreamAccountAccess" << "no platform client" << index;
     return found;
 }
 
@@ -39,19 +46,26 @@ CdnStreamingManager* tokenAccounts()
 
 } // namespace
 
+QString StreamAccountAccess::youtubeIngestUrl()
+{
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QString host = settings.value(kYoutubeIngestHostKey, kDefaultYoutubeIngestHost).toString();
+    return QStringLiteral("rtmp://%1/live2").arg(host);
+}
+
 // Handles events while it waits, so a client that completes from the event loop is seen.
-bool KivMediaController::waitForCompletion(const bool& done, int passMs) const
+bool StreamAccountAccess::waitForCompletion(const bool& done, int passMs) const
 {
     QElapsedTimer waited;
     waited.start();
-    while (!done && waited.elapsed() < m_cdnCompletionTimeoutMs)
+    while (!done && waited.elapsed() < m_completionTimeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, passMs);
     if (!done)
-        qWarning() << Q_FUNC_INFO << "platform client did not complete within" << m_cdnCompletionTimeoutMs << "ms";
+        qWarning() << Q_FUNC_INFO << "platform client did not complete within" << m_completionTimeoutMs << "ms";
     return done;
 }
 
-bool KivMediaController::updateYoutubeToken()
+bool StreamAccountAccess::updateYoutubeToken()
 {
     auto* youtube = client<KIVCdnYoutube>(kYoutube);
     if (!youtube)
@@ -74,7 +88,7 @@ bool KivMediaController::updateYoutubeToken()
     return true;
 }
 
-bool KivMediaController::updateYoutubeStreamingKey()
+bool StreamAccountAccess::updateYoutubeStreamingKey()
 {
     auto* youtube = client<KIVCdnYoutube>(kYoutube);
     if (!youtube)
@@ -97,7 +111,7 @@ bool KivMediaController::updateYoutubeStreamingKey()
     return true;
 }
 
-bool KivMediaController::updateFacebookToken()
+bool StreamAccountAccess::updateFacebookToken()
 {
     auto* facebook = client<KIVCdnFacebook>(kFacebook);
     if (!facebook)
@@ -118,7 +132,7 @@ bool KivMediaController::updateFacebookToken()
     return requestFacebookStreamKey();
 }
 
-bool KivMediaController::requestFacebookStreamKey()
+bool StreamAccountAccess::requestFacebookStreamKey()
 {
     auto* facebook = client<KIVCdnFacebook>(kFacebook);
     bool done = false;
@@ -135,7 +149,7 @@ bool KivMediaController::requestFacebookStreamKey()
     return true;
 }
 
-bool KivMediaController::updateRestreamToken()
+bool StreamAccountAccess::updateRestreamToken()
 {
     auto* restream = client<KIVCdnRestream>(kRestream);
     if (!restream || tokenAccounts()->getCurrentCdnType() != CdnStreamingManager::CDN_TYPE_RESTREAM ||
@@ -162,7 +176,7 @@ bool KivMediaController::updateRestreamToken()
 }
 
 // A refresh without a usable stream key stores nothing: the stored key must not be replaced.
-bool KivMediaController::updateMixerToken()
+bool StreamAccountAccess::updateMixerToken()
 {
     const QString token = tokenAccounts()->getCdnToken();
     const QString tokenType = tokenAccounts()->getMixerTokenType();
@@ -185,4 +199,73 @@ bool KivMediaController::updateMixerToken()
     tokenAccounts()->updateMixerTokenType(mixer->getTokenType());
     tokenAccounts()->updateCdnRefreshToken(mixer->getRefreshToken());
     return true;
+}
+
+// Server and key of the platform, after the refresh that the platform needs; false (with the
+// user told) when the platform refused.
+bool StreamAccountAccess::streamAddress(int type, QString& server, QString& key)
+{
+    server = tokenAccounts()->getCurrentCdnServerUrl();
+    key = tokenAccounts()->getCurrentCdnStreamKey();
+    switch (type) {
+    case CdnStreamingManager::CDN_TYPE_YOUTUBE:
+        if (!verified(updateYoutubeToken()))
+            return false;
+        // A key refresh that brings nothing keeps the stored key, which the stream then uses.
+        updateYoutubeStreamingKey();
+        server = youtubeIngestUrl();
+        key = tokenAccounts()->getCurrentCdnStreamKey();
+        return true;
+    case CdnStreamingManager::CDN_TYPE_FACEBOOK:
+        if (!verified(updateFacebookToken()))
+            return false;
+        server = tokenAccounts()->getCurrentCdnServerUrl();
+        key = tokenAccounts()->getCurrentCdnStreamKey();
+        return true;
+    case CdnStreamingManager::CDN_TYPE_NICONICO:
+        return niconicoAddress(server, key);
+    case CdnStreamingManager::CDN_TYPE_MIXER:
+        return mixerAddress(server, key);
+    case CdnStreamingManager::CDN_TYPE_RESTREAM:
+        if (updateRestreamToken())
+            return true;
+        qCritical() << Q_FUNC_INFO << "Restream Add Stream But Failed to Get Restream Token...";
+        return verified(false);
+    default:
+        return true;
+    }
+}
+
+bool StreamAccountAccess::verified(bool refreshed)
+{
+    if (!refreshed) {
+        DialogCdnMessageBox box(nullptr);
+        box.showCdnVerifyError();
+        KivTestAnswers::exec(box, "cdn-verify-error");
+    }
+    return refreshed;
+}
+
+bool StreamAccountAccess::niconicoAddress(QString& server, QString& key)
+{
+    const QStringList info = tokenAccounts()->getNicoNicoStreamInfo();
+    server = info.value(0);
+    key = info.value(1);
+    if (!server.isEmpty())
+        return true;
+    qWarning() << Q_FUNC_INFO << "Niconico gave no publish address";
+    DialogCdnNiconicoErrorTip tip(nullptr);
+    KivTestAnswers::exec(tip, "niconico-error");
+    return false;
+}
+
+// Over FTL the ingest is chosen by the client ("auto") and the refresh must succeed; over RTMP
+// the stored server and key serve whatever the refresh gave.
+bool StreamAccountAccess::mixerAddress(QString& server, QString&)
+{
+    const bool refreshed = updateMixerToken();
+    if (!tokenAccounts()->getMixerFtlMode())
+        return true;
+    server = QStringLiteral("auto");
+    return verified(refreshed);
 }

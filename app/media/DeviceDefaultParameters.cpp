@@ -1,4 +1,6 @@
-#include "media/KivMediaController.h"
+#include "media/DeviceDefaultParameters.h"
+
+#include "devices/KivDeviceManager.h"
 
 #include <QDebug>
 #include <QThread>
@@ -32,17 +34,23 @@ bool isNone(const KivGstFrameRate& rate)
 
 } // namespace
 
+DeviceDefaultParameters::DeviceDefaultParameters(KivDeviceManager& devices, MediaDeviceHost& host)
+    : m_devices(devices)
+    , m_host(host)
+{
+}
+
 // A card without signal is asked once more after a pause; false when it has no usable signal.
-bool KivMediaController::defaultSignalOf(const KivGstVideoDevice& device, InputSignal& signal)
+bool DeviceDefaultParameters::defaultSignalOf(const KivGstVideoDevice& device, CaptureInputSignal& signal)
 {
     if (!asksSignal(device.product))
         return false;
-    bool read = readInputSignal(device.getPath(), device.product, signal);
+    bool read = m_host.readInputSignal(device.getPath(), device.product, signal);
     if (!read || !signal.locked) {
         qWarning() << Q_FUNC_INFO << "if device is no signal, try again!";
         QThread::msleep(device.product == KivGstDevice::PRODUCT_RT61 ? 2000 : 1000);
-        signal = InputSignal();
-        read = readInputSignal(device.getPath(), device.product, signal);
+        signal = CaptureInputSignal();
+        read = m_host.readInputSignal(device.getPath(), device.product, signal);
     }
     if (!read || !signal.locked)
         return false;
@@ -56,12 +64,12 @@ bool KivMediaController::defaultSignalOf(const KivGstVideoDevice& device, InputS
 
 // The preferred format: MJPEG for the maker's webcams, else H.264, else NV12, else the first.
 // Linux knows no translated processes, so H.264 is never struck from the list.
-VIDEO_FORMAT KivMediaController::defaultFormatOf(const QString& deviceId)
+VIDEO_FORMAT DeviceDefaultParameters::defaultFormatOf(const QString& deviceId)
 {
-    const QList<VIDEO_FORMAT> formats = getSupportFormat(deviceId);
+    const QList<VIDEO_FORMAT> formats = m_devices.getSupportFormat(deviceId);
     if (formats.isEmpty())
         return VIDEO_FORMAT(-1);
-    if (isKivWebCamDevice(deviceId) && formats.contains(VIDEO_FORMAT_MJPG)) {
+    if (m_devices.isKivWebCamDevice(deviceId) && formats.contains(VIDEO_FORMAT_MJPG)) {
         qDebug() << Q_FUNC_INFO << "Set as VIDEO_FORMAT_JPEG";
         qDebug() << Q_FUNC_INFO << "count(" << formats.size() << ") of Video format";
         return VIDEO_FORMAT_MJPG;
@@ -77,7 +85,7 @@ VIDEO_FORMAT KivMediaController::defaultFormatOf(const QString& deviceId)
     return formats.first();
 }
 
-QSize KivMediaController::defaultResolutionOf(const KivGstVideoDevice& device, VIDEO_FORMAT format)
+QSize DeviceDefaultParameters::defaultResolutionOf(const KivGstVideoDevice& device, VIDEO_FORMAT format)
 {
     const QList<QSize> sizes = device.getSupportedResolution(format);
     qDebug() << Q_FUNC_INFO << "count(" << sizes.size() << ") of resolution";
@@ -89,7 +97,7 @@ QSize KivMediaController::defaultResolutionOf(const KivGstVideoDevice& device, V
     return sizes.value(0);
 }
 
-KivGstFrameRate KivMediaController::defaultRateOf(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize size)
+KivGstFrameRate DeviceDefaultParameters::defaultRateOf(const KivGstVideoDevice& device, VIDEO_FORMAT format, QSize size)
 {
     const QList<KivGstFrameRate> rates = device.getSupportedFrameRate(size, format);
     qDebug() << Q_FUNC_INFO << "count(" << rates.size() << ") of framerate";
@@ -105,14 +113,14 @@ KivGstFrameRate KivMediaController::defaultRateOf(const KivGstVideoDevice& devic
     return rates.isEmpty() ? KivGstFrameRate(0, 0) : rates.first();
 }
 
-KivGstFrameRate KivMediaController::signalRateOf(const QString& deviceId, VIDEO_FORMAT format, QSize size,
+KivGstFrameRate DeviceDefaultParameters::signalRateOf(const QString& deviceId, VIDEO_FORMAT format, QSize size,
                                                  int hundredths)
 {
     qDebug() << Q_FUNC_INFO << "frame rate by input signal:" << hundredths;
     const KivGstFrameRate converted = convertFrameRate(deviceId, format, size, hundredths);
     if (!isNone(converted))
         return converted;
-    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    const KivGstVideoDevice device = m_devices.getVideoDeviceById(deviceId);
     if (device.id.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "device not found!";
         return converted;
@@ -126,11 +134,11 @@ KivGstFrameRate KivMediaController::signalRateOf(const QString& deviceId, VIDEO_
     return rates.first();
 }
 
-AVSource KivMediaController::getDefaultParameterOfVideoDevice(QString deviceId)
+AVSource DeviceDefaultParameters::defaultsOf(const QString& deviceId)
 {
-    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    const KivGstVideoDevice device = m_devices.getVideoDeviceById(deviceId);
     qDebug() << Q_FUNC_INFO << "device name:" << device.name;
-    InputSignal signal;
+    CaptureInputSignal signal;
     const bool bySignal = defaultSignalOf(device, signal);
     const VIDEO_FORMAT format = defaultFormatOf(deviceId);
     QSize size;
@@ -147,7 +155,7 @@ AVSource KivMediaController::getDefaultParameterOfVideoDevice(QString deviceId)
              << "/" << rate.getFrameRateD();
     AVSource source;
     source.type = AVSource::VIDEO_DEVICE;
-    source.title = getDeviceProductName(device);
+    source.title = m_devices.getDeviceProductName(device);
     source.deviceId = deviceId;
     source.masterDeviceId = device.masterId;
     source.deviceSourceWidth = size.width();
@@ -158,10 +166,10 @@ AVSource KivMediaController::getDefaultParameterOfVideoDevice(QString deviceId)
     return source;
 }
 
-KivGstFrameRate KivMediaController::convertFrameRate(QString deviceId, VIDEO_FORMAT format, QSize size,
+KivGstFrameRate DeviceDefaultParameters::convertFrameRate(const QString& deviceId, VIDEO_FORMAT format, QSize size,
                                                      int hundredths)
 {
-    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    const KivGstVideoDevice device = m_devices.getVideoDeviceById(deviceId);
     if (device.id.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "device not found!";
         return KivGstFrameRate(0, 0);

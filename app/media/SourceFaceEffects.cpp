@@ -1,4 +1,6 @@
-#include "media/KivMediaController.h"
+#include "media/SourceFaceEffects.h"
+
+#include "models/AVSource.h"
 
 #include "core/param/KivGstBeautyFaceParam.h"
 #include "media/KivMediaGraph.h"
@@ -26,7 +28,12 @@ QString faceEffectFile(int kind)
 
 } // namespace
 
-void KivMediaController::editFaceEffect(AVSource& source)
+SourceFaceEffects::SourceFaceEffects(KivMediaGraph* const& graph)
+    : m_graph(graph)
+{
+}
+
+void SourceFaceEffects::editFaceEffect(AVSource& source)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
@@ -67,7 +74,7 @@ void KivMediaController::editFaceEffect(AVSource& source)
     m_faceEffectIds[id] = m_currentFaceEffectId;
 }
 
-void KivMediaController::removeFaceEffectOf(int sourceId)
+void SourceFaceEffects::removeFaceEffectOf(int sourceId)
 {
     if (m_currentFaceEffectId > 0) {
         m_graph->enableFaceEffect(sourceId, false);
@@ -78,7 +85,7 @@ void KivMediaController::removeFaceEffectOf(int sourceId)
     m_faceEffectIds[sourceId] = -1;
 }
 
-void KivMediaController::editSkinFilter(AVSource& source)
+void SourceFaceEffects::editSkinFilter(AVSource& source)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
@@ -88,7 +95,7 @@ void KivMediaController::editSkinFilter(AVSource& source)
     m_graph->enableBeautyFace(source.srcId, source.filterIsEnable, &param);
 }
 
-void KivMediaController::getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step)
+void SourceFaceEffects::getFaceDetectionPerformanceSetting(int& minimum, int& maximum, int& defaultValue, int& step)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
@@ -97,7 +104,7 @@ void KivMediaController::getFaceDetectionPerformanceSetting(int& minimum, int& m
     m_graph->getFaceDetectionPerformanceSetting(minimum, maximum, defaultValue, step);
 }
 
-bool KivMediaController::setFaceDetectionPerformance(int sourceId, int performance)
+bool SourceFaceEffects::setFaceDetectionPerformance(int sourceId, int performance)
 {
     qDebug() << Q_FUNC_INFO << "entry, source id:" << sourceId << "performance:" << performance;
     if (!m_graph) {

@@ -1,8 +1,9 @@
-#include "media/KivMediaController.h"
+#include "media/OutputRequests.h"
+
+#include "media/StreamAccountAccess.h"
+#include "core/param/KivGstStreamParam.h"
 
 #include "accounts/CdnStreamingManager.h"
-#include "accounts/DialogCdnMessageBox.h"
-#include "accounts/DialogCdnNiconicoErrorTip.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSettings>
 
 #include <cmath>
 #include <memory>
@@ -26,8 +26,6 @@ using namespace ZuririVEV::Encoder;
 
 namespace {
 
-const char* const kYoutubeIngestHostKey = "youtube_primary_ingest_host";
-const char* const kDefaultYoutubeIngestHost = "a.rtmp.youtube.com";
 constexpr int kStreamSampleRate = 48000;
 constexpr int kStreamChannels = 2;
 
@@ -57,21 +55,24 @@ void describeVideoProfile(const char* function, const VideoEncodingProfile* vide
 
 void showOutputFailure(const char* title, const char* text, const char* answerName)
 {
-    KivMessageDialog dialog(KIV_MESSAGE_ERROR, KivMediaController::tr(title), KivMediaController::tr(text),
+    KivMessageDialog dialog(KIV_MESSAGE_ERROR, QCoreApplication::translate("KivMediaController", title),
+                            QCoreApplication::translate("KivMediaController", text),
                             QCoreApplication::translate("KivMediaController", "LAB_CLOSE"), QString(), nullptr);
     KivTestAnswers::exec(dialog, answerName);
 }
 
 } // namespace
 
-QString KivMediaController::youtubeIngestUrl()
+OutputRequests::OutputRequests(KivMediaGraph* const& graph, CaptureOutputs& outputs, StreamAccountAccess& accounts,
+                               std::function<double()> displayFps)
+    : m_graph(graph)
+    , m_outputs(outputs)
+    , m_accounts(accounts)
+    , m_displayFps(std::move(displayFps))
 {
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
-    const QString host = settings.value(kYoutubeIngestHostKey, kDefaultYoutubeIngestHost).toString();
-    return QStringLiteral("rtmp://%1/live2").arg(host);
 }
 
-KivGstFrameRate KivMediaController::streamFrameRate(const KivGstFrameRate& rate)
+KivGstFrameRate OutputRequests::streamFrameRate(const KivGstFrameRate& rate)
 {
     const int hundredths = rate.getFrameRateN();
     if (rate.getFrameRateD() != 100 || hundredths <= 0)
@@ -85,7 +86,7 @@ KivGstFrameRate KivMediaController::streamFrameRate(const KivGstFrameRate& rate)
 }
 
 // The stream's video profile: the account's encoder and quality.
-void KivMediaController::addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality)
+void OutputRequests::addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality)
 {
     std::unique_ptr<VideoEncodingProfile> video(
         RecordSettingManager::getInstance()->createVideoEncodingProfile(quality.videoEncoder));
@@ -101,7 +102,7 @@ void KivMediaController::addStreamVideoProfile(KivGstEncodingProfile& profile, c
     profile.addVideoProfile(video.get());
 }
 
-void KivMediaController::addStreamAudioProfile(KivGstEncodingProfile& profile, AUDIO_ENCODER encoder, int bitrate)
+void OutputRequests::addStreamAudioProfile(KivGstEncodingProfile& profile, AUDIO_ENCODER encoder, int bitrate)
 {
     std::unique_ptr<AudioEncodingProfile> audio(RecordSettingManager::getInstance()->createAudioEncodingProfile(encoder));
     audio->setBitrate(bitrate);
@@ -110,7 +111,7 @@ void KivMediaController::addStreamAudioProfile(KivGstEncodingProfile& profile, A
     profile.addAudioProfile(audio.get());
 }
 
-bool KivMediaController::addRecord(KivGstEncodingProfile& profile, int& encoderId, KivGstRecordParam& param,
+bool OutputRequests::addRecord(KivGstEncodingProfile& profile, int& encoderId, KivGstRecordParam& param,
                                    int& sinkId, bool reuseEncoder)
 {
     if (!m_graph) {
@@ -126,7 +127,7 @@ bool KivMediaController::addRecord(KivGstEncodingProfile& profile, int& encoderI
     return sinkId != -1;
 }
 
-bool KivMediaController::addStream(KivGstEncodingProfile& profile, int& encoderId, KivGstStreamParam& param,
+bool OutputRequests::addStream(KivGstEncodingProfile& profile, int& encoderId, KivGstStreamParam& param,
                                    int& sinkId)
 {
     if (!m_graph) {
@@ -139,8 +140,8 @@ bool KivMediaController::addStream(KivGstEncodingProfile& profile, int& encoderI
     return encoderId != -1 && sinkId != -1;
 }
 
-QString KivMediaController::addRecord(int& encoderId, int& sinkId, RecordQualityRd4xInfo rd4xQuality,
-                                      RecordQualityRm22Info rm22Quality, KivGstVideoDevice currentDevice)
+QString OutputRequests::addRecord(int& encoderId, int& sinkId, const RecordQualityRd4xInfo& rd4xQuality,
+                                  const RecordQualityRm22Info& rm22Quality, const KivGstVideoDevice& currentDevice)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
@@ -152,7 +153,7 @@ QString KivMediaController::addRecord(int& encoderId, int& sinkId, RecordQuality
         accounts()->getStreamingWithRecordStatus() && accounts()->getCurrentStreamingBackupIndex() == 0;
     const CaptureOutputs::RecordingPlan plan =
         followsStream ? streamQualityPlan(stamp) : deviceQualityPlan(rd4xQuality, rm22Quality, currentDevice, stamp);
-    const QString key = m_outputs->startRecording(plan, encoderId, sinkId);
+    const QString key = m_outputs.startRecording(plan, encoderId, sinkId);
     if (!key.isEmpty())
         return key;
     m_graph->deleteSink(sinkId);
@@ -160,7 +161,7 @@ QString KivMediaController::addRecord(int& encoderId, int& sinkId, RecordQuality
     return QString();
 }
 
-CaptureOutputs::RecordingPlan KivMediaController::streamQualityPlan(const QDateTime& stamp)
+CaptureOutputs::RecordingPlan OutputRequests::streamQualityPlan(const QDateTime& stamp)
 {
     const CdnStreamingQualityParam quality = accounts()->getCurrentCdnSQParam(stamp);
     CaptureOutputs::RecordingPlan plan;
@@ -175,7 +176,7 @@ CaptureOutputs::RecordingPlan KivMediaController::streamQualityPlan(const QDateT
 }
 
 // The device's model decides the quality.
-CaptureOutputs::RecordingPlan KivMediaController::deviceQualityPlan(const RecordQualityRd4xInfo& rd4x,
+CaptureOutputs::RecordingPlan OutputRequests::deviceQualityPlan(const RecordQualityRd4xInfo& rd4x,
                                                                     const RecordQualityRm22Info& rm22,
                                                                     const KivGstVideoDevice& device,
                                                                     const QDateTime& stamp)
@@ -186,7 +187,7 @@ CaptureOutputs::RecordingPlan KivMediaController::deviceQualityPlan(const Record
     const bool rm22Card = device.product == KivGstDevice::PRODUCT_RM22;
     const RecordQualityParam quality = rd4xCard   ? store->getRecordQualityRd4xParam(rd4x, stamp)
                                        : rm22Card ? store->getRecordQualityRm22Param(rm22, stamp)
-                                                  : store->getRecordQualityParam(getDisplayFps(), stamp);
+                                                  : store->getRecordQualityParam(m_displayFps(), stamp);
     CaptureOutputs::RecordingPlan plan;
     plan.profile = quality.profile;
     plan.format = quality.format;
@@ -202,7 +203,7 @@ CaptureOutputs::RecordingPlan KivMediaController::deviceQualityPlan(const Record
     return plan;
 }
 
-bool KivMediaController::addStream(int& encoderId, int& sinkId)
+bool OutputRequests::addStream(int& encoderId, int& sinkId)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
@@ -212,7 +213,7 @@ bool KivMediaController::addStream(int& encoderId, int& sinkId)
     const CdnStreamingQualityParam quality = accounts()->getCurrentCdnSQParam();
     QString server;
     QString key;
-    if (!streamAddress(type, server, key))
+    if (!m_accounts.streamAddress(type, server, key))
         return false;
     const bool ftl = type == CdnStreamingManager::CDN_TYPE_MIXER && accounts()->getMixerFtlMode();
     KivGstEncodingProfile profile;
@@ -235,76 +236,7 @@ bool KivMediaController::addStream(int& encoderId, int& sinkId)
     return false;
 }
 
-// Server and key of the platform, after the refresh that the platform needs; false (with the
-// user told) when the platform refused.
-bool KivMediaController::streamAddress(int type, QString& server, QString& key)
-{
-    server = accounts()->getCurrentCdnServerUrl();
-    key = accounts()->getCurrentCdnStreamKey();
-    switch (type) {
-    case CdnStreamingManager::CDN_TYPE_YOUTUBE:
-        if (!verified(updateYoutubeToken()))
-            return false;
-        // A key refresh that brings nothing keeps the stored key, which the stream then uses.
-        updateYoutubeStreamingKey();
-        server = youtubeIngestUrl();
-        key = accounts()->getCurrentCdnStreamKey();
-        return true;
-    case CdnStreamingManager::CDN_TYPE_FACEBOOK:
-        if (!verified(updateFacebookToken()))
-            return false;
-        server = accounts()->getCurrentCdnServerUrl();
-        key = accounts()->getCurrentCdnStreamKey();
-        return true;
-    case CdnStreamingManager::CDN_TYPE_NICONICO:
-        return niconicoAddress(server, key);
-    case CdnStreamingManager::CDN_TYPE_MIXER:
-        return mixerAddress(server, key);
-    case CdnStreamingManager::CDN_TYPE_RESTREAM:
-        if (updateRestreamToken())
-            return true;
-        qCritical() << Q_FUNC_INFO << "Restream Add Stream But Failed to Get Restream Token...";
-        return verified(false);
-    default:
-        return true;
-    }
-}
-
-bool KivMediaController::verified(bool refreshed)
-{
-    if (!refreshed) {
-        DialogCdnMessageBox box(nullptr);
-        box.showCdnVerifyError();
-        KivTestAnswers::exec(box, "cdn-verify-error");
-    }
-    return refreshed;
-}
-
-bool KivMediaController::niconicoAddress(QString& server, QString& key)
-{
-    const QStringList info = accounts()->getNicoNicoStreamInfo();
-    server = info.value(0);
-    key = info.value(1);
-    if (!server.isEmpty())
-        return true;
-    qWarning() << Q_FUNC_INFO << "Niconico gave no publish address";
-    DialogCdnNiconicoErrorTip tip(nullptr);
-    KivTestAnswers::exec(tip, "niconico-error");
-    return false;
-}
-
-// Over FTL the ingest is chosen by the client ("auto") and the refresh must succeed; over RTMP
-// the stored server and key serve whatever the refresh gave.
-bool KivMediaController::mixerAddress(QString& server, QString&)
-{
-    const bool refreshed = updateMixerToken();
-    if (!accounts()->getMixerFtlMode())
-        return true;
-    server = QStringLiteral("auto");
-    return verified(refreshed);
-}
-
-int KivMediaController::getStreamingStatus(const int& sinkId)
+int OutputRequests::getStreamingStatus(int sinkId)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
@@ -313,7 +245,7 @@ int KivMediaController::getStreamingStatus(const int& sinkId)
     return m_graph->getStreamingStatus(sinkId);
 }
 
-bool KivMediaController::addStreamForBandwidthMeasure(int& encoderId, int& sinkId)
+bool OutputRequests::addStreamForBandwidthMeasure(int& encoderId, int& sinkId)
 {
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "graph is not exist!";

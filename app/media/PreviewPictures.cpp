@@ -1,4 +1,4 @@
-#include "media/KivMediaController.h"
+#include "media/PreviewPictures.h"
 
 #include "media/KivMediaGraph.h"
 #include "platform/KivRuntimeFolder.h"
@@ -15,8 +15,14 @@ const QRect kMacrovisionRect(150, 45, 400, 400);
 
 } // namespace
 
+PreviewPictures::PreviewPictures(KivMediaGraph* const& graph, const bool& starting)
+    : m_graph(graph)
+    , m_graphStarting(starting)
+{
+}
+
 // The refusals every picture operation shares; false when the picture slot may not be touched.
-bool KivMediaController::imageSlotUsable(const char* function) const
+bool PreviewPictures::imageSlotUsable(const char* function) const
 {
     if (!m_graph) {
         qCritical() << function << "graph is not exist!";
@@ -32,7 +38,7 @@ bool KivMediaController::imageSlotUsable(const char* function) const
 // The engine reads the picture from a file: one private copy, replaced by every draw, written as
 // an RGBA PNG, the one kind of PNG the engine's overlay reads (the flash picture is grey). A
 // picture that could not be copied is not drawn and not marked as shown.
-bool KivMediaController::drawPictureFile(const QString& file, const QRect& rect, double alpha)
+bool PreviewPictures::drawPictureFile(const QString& file, const QRect& rect, double alpha)
 {
     const QString folder = KivRuntimeFolder::path();
     if (folder.isEmpty()) {
@@ -52,13 +58,13 @@ bool KivMediaController::drawPictureFile(const QString& file, const QRect& rect,
     return true;
 }
 
-QRect KivMediaController::warningIconSquare(const QRect& area)
+QRect PreviewPictures::warningIconSquare(const QRect& area)
 {
     const int side = qMin(qMin(area.width(), area.height()), kIconSideLimit);
     return QRect(area.left() + (area.width() - side) / 2, area.top() + (area.height() - side) / 2, side, side);
 }
 
-void KivMediaController::showWarningIcon(bool show, QString icon, QRect area)
+void PreviewPictures::showWarningIcon(bool show, const QString& icon, const QRect& area)
 {
     if (!imageSlotUsable(Q_FUNC_INFO))
         return;
@@ -83,7 +89,7 @@ void KivMediaController::showWarningIcon(bool show, QString icon, QRect area)
         qDebug() << Q_FUNC_INFO << "added warning icon";
 }
 
-void KivMediaController::updateWarningIcon(QRect rect)
+void PreviewPictures::updateWarningIcon(const QRect& rect)
 {
     qDebug() << Q_FUNC_INFO << "rect:" << rect;
     if (!imageSlotUsable(Q_FUNC_INFO))
@@ -95,7 +101,7 @@ void KivMediaController::updateWarningIcon(QRect rect)
     m_graph->updateImageOverlayParam(rect, 1.0);
 }
 
-bool KivMediaController::showMacrovisionWarningIcon(QString file)
+bool PreviewPictures::showMacrovisionWarningIcon(const QString& file)
 {
     if (!imageSlotUsable(Q_FUNC_INFO) || m_imageShown)
         return false;
@@ -105,7 +111,7 @@ bool KivMediaController::showMacrovisionWarningIcon(QString file)
     return true;
 }
 
-bool KivMediaController::hideMacrovisionWarningIcon()
+bool PreviewPictures::hideMacrovisionWarningIcon()
 {
     if (!imageSlotUsable(Q_FUNC_INFO) || !m_imageShown)
         return false;
@@ -114,7 +120,7 @@ bool KivMediaController::hideMacrovisionWarningIcon()
     return true;
 }
 
-void KivMediaController::createImageOnVideo(QRect rect, QString file, float opacity)
+void PreviewPictures::createImageOnVideo(const QRect& rect, const QString& file, float opacity)
 {
     qDebug() << Q_FUNC_INFO << "entry, rect:" << rect << "icon path:" << file << "opacity:" << opacity;
     if (!imageSlotUsable(Q_FUNC_INFO))
@@ -127,7 +133,7 @@ void KivMediaController::createImageOnVideo(QRect rect, QString file, float opac
         qDebug() << Q_FUNC_INFO << "create image";
 }
 
-void KivMediaController::updateImageOnVideo(QRect rect, float opacity)
+void PreviewPictures::updateImageOnVideo(const QRect& rect, float opacity)
 {
     qDebug() << Q_FUNC_INFO << "rect:" << rect << "opacity:" << opacity;
     if (!imageSlotUsable(Q_FUNC_INFO))
@@ -139,7 +145,7 @@ void KivMediaController::updateImageOnVideo(QRect rect, float opacity)
     m_graph->updateImageOverlayParam(rect, opacity);
 }
 
-void KivMediaController::removeImageOnVideo()
+void PreviewPictures::removeImageOnVideo()
 {
     if (!imageSlotUsable(Q_FUNC_INFO))
         return;

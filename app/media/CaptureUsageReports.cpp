@@ -1,4 +1,7 @@
-#include "media/KivMediaController.h"
+#include "media/CaptureUsageReports.h"
+
+#include "devices/KivDeviceManager.h"
+#include "media/EncoderTexts.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "output/encoder/H264EncodingProfile.h"
@@ -27,14 +30,22 @@ QString profileText(const VideoEncodingProfile* video)
 
 } // namespace
 
-QString KivMediaController::usageDeviceName(const QString& deviceId)
+CaptureUsageReports::CaptureUsageReports(KivDeviceManager& devices, MediaDeviceHost& host,
+                                         std::function<double()> displayFps)
+    : m_devices(devices)
+    , m_host(host)
+    , m_displayFps(std::move(displayFps))
 {
-    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
-    const QString model = deviceProductType(device.product);
+}
+
+QString CaptureUsageReports::usageDeviceName(const QString& deviceId)
+{
+    const KivGstVideoDevice device = m_devices.getVideoDeviceById(deviceId);
+    const QString model = m_host.deviceProductType(device.product);
     return model.isEmpty() ? device.name : model;
 }
 
-KivMediaController::UsageFacts KivMediaController::usageFacts(int previewMode, const QString& deviceId,
+CaptureUsageReports::UsageFacts CaptureUsageReports::usageFacts(int previewMode, const QString& deviceId,
                                                               const QList<AVSource>& sources)
 {
     UsageFacts facts;
@@ -57,8 +68,8 @@ KivMediaController::UsageFacts KivMediaController::usageFacts(int previewMode, c
     return facts;
 }
 
-void KivMediaController::addStreamForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
-                                         QList<AVSource> sources)
+void CaptureUsageReports::addStream(UserExperienceCollection* collector, int previewMode, const QString& deviceId,
+                                    const QList<AVSource>& sources)
 {
     CdnStreamingManager* account = CdnStreamingManager::getInstance();
     const int type = account->getCurrentCdnType();
@@ -74,7 +85,7 @@ void KivMediaController::addStreamForUec(UserExperienceCollection* collector, in
     if (!single)
         collector->streamPipeElemenets(false, facts.deviceCount, facts.videos, facts.images, facts.texts);
     const bool opus = type == CdnStreamingManager::CDN_TYPE_MIXER && account->getMixerFtlMode();
-    collector->streamParameter(single, getVideoEncoderListTrForStream(false).value(encoderIndex), profile.h264Profile,
+    collector->streamParameter(single, EncoderTexts::offered(false).value(encoderIndex), profile.h264Profile,
                                unsigned(quality.resolution.width()), unsigned(quality.resolution.height()),
                                quality.frameRate.getFrameRate(), unsigned(quality.videoBitrate),
                                unsigned(quality.keyFrameInterval), opus ? QStringLiteral("opus") : QStringLiteral("aac"),
@@ -84,9 +95,9 @@ void KivMediaController::addStreamForUec(UserExperienceCollection* collector, in
         collector->streamBackup(single, sameAsStream);
 }
 
-void KivMediaController::addRecordForUec(UserExperienceCollection* collector, int previewMode, QString deviceId,
-                                         RecordQualityRd4xInfo rd4xQuality, RecordQualityRm22Info rm22Quality,
-                                         QList<AVSource> sources, QString tag)
+void CaptureUsageReports::addRecord(UserExperienceCollection* collector, int previewMode, const QString& deviceId,
+                                    const RecordQualityRd4xInfo& rd4xQuality, const RecordQualityRm22Info& rm22Quality,
+                                    const QList<AVSource>& sources, const QString& tag)
 {
     CdnStreamingManager* account = CdnStreamingManager::getInstance();
     const bool followsStream = account->getStreamingWithRecordStatus() && account->getCurrentStreamingBackupIndex() == 0;
@@ -104,14 +115,14 @@ void KivMediaController::addRecordForUec(UserExperienceCollection* collector, in
     collector->recordTag(single, tag);
 }
 
-KivMediaController::RecordUsage KivMediaController::streamRecordUsage()
+CaptureUsageReports::RecordUsage CaptureUsageReports::streamRecordUsage()
 {
     CdnStreamingManager* account = CdnStreamingManager::getInstance();
     const CdnStreamingQualityParam quality = account->getCurrentCdnSQParam();
     const CdnStreamingQualityInfo profile = account->getCurrentCdnSQInfo();
     RecordUsage usage;
     usage.format = profile.fileFormat;
-    usage.encoder = getVideoEncoderListTrForRecord(true).value(account->getCurrentVideoEncordIndex());
+    usage.encoder = EncoderTexts::offered(true).value(account->getCurrentVideoEncordIndex());
     usage.profile = profile.h264Profile;
     usage.width = unsigned(quality.resolution.width());
     usage.height = unsigned(quality.resolution.height());
@@ -122,12 +133,12 @@ KivMediaController::RecordUsage KivMediaController::streamRecordUsage()
     return usage;
 }
 
-KivMediaController::RecordUsage KivMediaController::deviceRecordUsage(const QString& deviceId,
+CaptureUsageReports::RecordUsage CaptureUsageReports::deviceRecordUsage(const QString& deviceId,
                                                                       const RecordQualityRd4xInfo& rd4x,
                                                                       const RecordQualityRm22Info& rm22)
 {
     RecordSettingManager* store = RecordSettingManager::getInstance();
-    const KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    const KivGstVideoDevice device = m_devices.getVideoDeviceById(deviceId);
     RecordQualityParam quality;
     RecordUsage usage;
     if (device.product == KivGstDevice::PRODUCT_RD48 || device.product == KivGstDevice::PRODUCT_RD47) {
@@ -137,14 +148,14 @@ KivMediaController::RecordUsage KivMediaController::deviceRecordUsage(const QStr
         quality = store->getRecordQualityRm22Param(rm22);
         usage.format = rm22.fileFormat;
     } else {
-        quality = store->getRecordQualityParam(getDisplayFps());
+        quality = store->getRecordQualityParam(m_displayFps());
         usage.format = store->selectedPreset().fileFormat;
     }
     const VideoEncodingProfile* video = quality.profile.getVideoProfile(0);
     const AudioEncodingProfile* audio = quality.profile.getAudioProfile(0);
     if (!video || !audio)
         return usage;
-    usage.encoder = convertVideoEncoder(video->getEncoder());
+    usage.encoder = EncoderTexts::textOf(video->getEncoder());
     usage.profile = profileText(video);
     usage.width = unsigned(video->getResolution().width());
     usage.height = unsigned(video->getResolution().height());

@@ -1,6 +1,7 @@
-#include "media/KivMediaController.h"
+#include "media/MeasurementDeviceChoice.h"
 
-#include "devices/KivDeviceController.h"
+#include "devices/KivDeviceManager.h"
+#include "media/DeviceDefaultParameters.h"
 
 #include <QDebug>
 #include <QThread>
@@ -103,55 +104,50 @@ bool matchRateByQuotient(const char* signature, const QList<KivGstFrameRate>& ra
 
 } // namespace
 
-bool KivMediaController::deviceInputSignal(const QString& devicePath, KivGstDevice::PRODUCT product, bool& locked,
-                                           int& width, int& height, int& framerate)
+MeasurementDeviceChoice::MeasurementDeviceChoice(KivDeviceManager& devices, MediaDeviceHost& host,
+                                                 DeviceDefaultParameters& defaults)
+    : m_devices(devices)
+    , m_host(host)
+    , m_defaults(defaults)
 {
-    bool progressive = false;
-    int sampleRate = 0;
-    int channels = 0;
-    bool hdcp = false;
-    KivGstDeviceStates::VRR_TYPE vrr{};
-    return getInputSignal(devicePath, product, locked, width, height, progressive, framerate, sampleRate, channels,
-                          hdcp, vrr);
 }
 
-QString KivMediaController::getMeasurementDeviceId(VIDEO_FORMAT& format, int& width, int& height, int& fpsN,
-                                                   int& fpsD)
+QString MeasurementDeviceChoice::deviceFor(VIDEO_FORMAT& format, int& width, int& height, int& fpsN, int& fpsD)
 {
     qDebug() << Q_FUNC_INFO << "video format:" << format << "width:" << width << "height:" << height
              << "fpsN:" << fpsN << "fpsD:" << fpsD;
     for (KivGstDevice::PRODUCT product : kMeasurementPriority) {
-        for (const QString& id : getVideoDeviceIdList()) {
-            KivGstVideoDevice device = getVideoDeviceById(id);
+        for (const QString& id : m_devices.getVideoDeviceIdList()) {
+            KivGstVideoDevice device = m_devices.getVideoDeviceById(id);
             if (device.product != product)
                 continue;
             if (format == VIDEO_FORMAT_UNKNOWN) {
-                for (VIDEO_FORMAT candidate : getSupportFormat(id)) {
+                for (VIDEO_FORMAT candidate : m_devices.getSupportFormat(id)) {
                     if (!isSupportDeviceSetting(id, candidate, width, height, fpsN, fpsD))
                         continue;
                     format = candidate;
-                    qDebug() << Q_FUNC_INFO << "find device:" << getDeviceProductName(device);
+                    qDebug() << Q_FUNC_INFO << "find device:" << m_devices.getDeviceProductName(device);
                     return id;
                 }
             } else if (isSupportDeviceSetting(id, format, width, height, fpsN, fpsD)) {
-                qDebug() << Q_FUNC_INFO << "find device:" << getDeviceProductName(device);
+                qDebug() << Q_FUNC_INFO << "find device:" << m_devices.getDeviceProductName(device);
                 return id;
             }
         }
     }
     // Nothing delivers the request: the first listed device present, with its own settings.
     for (KivGstDevice::PRODUCT product : kMeasurementPriority) {
-        for (const QString& id : getVideoDeviceIdList()) {
-            KivGstVideoDevice device = getVideoDeviceById(id);
+        for (const QString& id : m_devices.getVideoDeviceIdList()) {
+            KivGstVideoDevice device = m_devices.getVideoDeviceById(id);
             if (device.product != product)
                 continue;
-            const AVSource defaults = getDefaultParameterOfVideoDevice(id);
+            const AVSource defaults = m_defaults.defaultsOf(id);
             format = VIDEO_FORMAT(defaults.deviceSourceFormat);
             width = defaults.deviceSourceWidth;
             height = defaults.deviceSourceHeight;
             fpsN = defaults.deviceSourceFpsN;
             fpsD = defaults.deviceSourceFpsD;
-            qDebug() << Q_FUNC_INFO << "find device:" << getDeviceProductName(device);
+            qDebug() << Q_FUNC_INFO << "find device:" << m_devices.getDeviceProductName(device);
             qDebug() << Q_FUNC_INFO << "change video format:" << format << "width:" << width << "height:" << height
                      << "fpsN:" << fpsN << "fpsD:" << fpsD;
             return id;
@@ -160,18 +156,18 @@ QString KivMediaController::getMeasurementDeviceId(VIDEO_FORMAT& format, int& wi
     return QString();
 }
 
-bool KivMediaController::isSupportDeviceSetting(QString deviceId, VIDEO_FORMAT& format, int& width, int& height,
-                                                int& fpsN, int& fpsD)
+bool MeasurementDeviceChoice::isSupportDeviceSetting(const QString& deviceId, VIDEO_FORMAT& format, int& width,
+                                                     int& height, int& fpsN, int& fpsD)
 {
-    if (!getVideoDeviceIdList().contains(deviceId)) {
+    if (!m_devices.getVideoDeviceIdList().contains(deviceId)) {
         qWarning() << Q_FUNC_INFO << "device not found by device id";
         return false;
     }
-    KivGstVideoDevice device = getVideoDeviceById(deviceId);
+    KivGstVideoDevice device = m_devices.getVideoDeviceById(deviceId);
     if (device.product == KivGstDevice::PRODUCT_RT61)
         return isSupportRT61DeviceSetting(&device, format, width, height, fpsN, fpsD);
-    const QString name = getDeviceProductName(device);
-    const QList<QSize> sizes = getSupportResolution(deviceId, format);
+    const QString name = m_devices.getDeviceProductName(device);
+    const QList<QSize> sizes = m_devices.getSupportResolution(deviceId, format);
     if (!sizes.contains(QSize(width, height))) {
         qDebug() << Q_FUNC_INFO << "device:" << name << "not support resolution" << width << "X" << height
                  << "at video format" << format;
@@ -183,7 +179,7 @@ bool KivMediaController::isSupportDeviceSetting(QString deviceId, VIDEO_FORMAT& 
         }
     }
     const QString wanted = KivGstFrameRate(fpsN, fpsD).getFrameRate();
-    for (const KivGstFrameRate& rate : getSupportFrameRate(deviceId, QSize(width, height), format)) {
+    for (const KivGstFrameRate& rate : m_devices.getSupportFrameRate(deviceId, QSize(width, height), format)) {
         qWarning() << Q_FUNC_INFO << "device:" << name << "available frame rate:" << rate.getFrameRate() << "("
                    << integerQuotient(rate.getFrameRateN(), rate.getFrameRateD()) << ")";
         if (rate.getFrameRateD() == 0 || rate.getFrameRate() != wanted)
@@ -197,7 +193,7 @@ bool KivMediaController::isSupportDeviceSetting(QString deviceId, VIDEO_FORMAT& 
     return false;
 }
 
-bool KivMediaController::isSupportRT61DeviceSetting(KivGstVideoDevice* device, VIDEO_FORMAT& format, int& width,
+bool MeasurementDeviceChoice::isSupportRT61DeviceSetting(KivGstVideoDevice* device, VIDEO_FORMAT& format, int& width,
                                                     int& height, int& fpsN, int& fpsD)
 {
     qDebug() << Q_FUNC_INFO << "entry, video format:" << format << "width:" << width << "height:" << height
@@ -212,20 +208,20 @@ bool KivMediaController::isSupportRT61DeviceSetting(KivGstVideoDevice* device, V
     }
     CardSignal signal;
     bool locked = false;
-    signal.usable = deviceInputSignal(device->getPath(), device->product, locked, signal.width, signal.height,
-                                      signal.framerate) && locked;
+    signal.usable = m_host.deviceInputSignal(device->getPath(), device->product, locked, signal.width,
+                                             signal.height, signal.framerate) && locked;
     if (!signal.usable) {
         qWarning() << Q_FUNC_INFO << "RT61 is no signal, try again!";
         QThread::msleep(kSignalRetryMs);
         locked = false;
-        signal.usable = deviceInputSignal(device->getPath(), device->product, locked, signal.width, signal.height,
-                                          signal.framerate) && locked;
+        signal.usable = m_host.deviceInputSignal(device->getPath(), device->product, locked, signal.width,
+                                                 signal.height, signal.framerate) && locked;
         if (!signal.usable) {
             qWarning() << Q_FUNC_INFO << "leave, RT61 is no signal!";
             return false;
         }
     }
-    const QList<VIDEO_FORMAT> formats = getSupportFormat(device->id);
+    const QList<VIDEO_FORMAT> formats = m_devices.getSupportFormat(device->id);
     qDebug() << Q_FUNC_INFO << "Video Format Count by Device:" << formats.size();
     if (formats.isEmpty())
         return false;
@@ -233,7 +229,7 @@ bool KivMediaController::isSupportRT61DeviceSetting(KivGstVideoDevice* device, V
         qDebug() << Q_FUNC_INFO << "leave, not support video format";
         return false;
     }
-    const QList<QSize> sizes = getSupportResolution(device->id, format);
+    const QList<QSize> sizes = m_devices.getSupportResolution(device->id, format);
     qDebug() << Q_FUNC_INFO << "get available resolution count by video format:" << sizes.size();
     // A 4K-class signal is scaled by the card to any listed size; a smaller one only passes as it is.
     const auto accepted = [&](int w) {
@@ -251,7 +247,7 @@ bool KivMediaController::isSupportRT61DeviceSetting(KivGstVideoDevice* device, V
             return false;
         }
     }
-    if (matchRateByQuotient(Q_FUNC_INFO, getSupportFrameRate(device->id, QSize(width, height), format), fpsN, fpsD))
+    if (matchRateByQuotient(Q_FUNC_INFO, m_devices.getSupportFrameRate(device->id, QSize(width, height), format), fpsN, fpsD))
         return true;
     qWarning() << Q_FUNC_INFO << "not support frame rate:" << fpsN << "X" << fpsD << "at video format" << format
                << "and resolution" << width << "X" << height;
