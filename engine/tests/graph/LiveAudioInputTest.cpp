@@ -221,6 +221,31 @@ TEST_F(TwoInputsTest, BothInputsAreInTheRecording)
     EXPECT_LT(SoundMeasure::toneShare(samples, 900), 0.01);
 }
 
+// A sink elsewhere on the canvas that never prerolls (a branch still starting, an output waiting
+// for its peer) holds the pipeline's state while the second input joins: both inputs still join,
+// and once that branch is gone a recording holds both tones.
+TEST_F(TwoInputsTest, AnInputJoinsWhileAnotherBranchIsStillStarting)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_low")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    GstElement* starving = gst_element_factory_make("fakesink", nullptr);
+    ASSERT_NE(starving, nullptr);
+    ASSERT_TRUE(gst_bin_add(GST_BIN(graph().getPipeline()), starving));
+    ASSERT_EQ(gst_element_set_state(starving, GST_STATE_PLAYING), GST_STATE_CHANGE_ASYNC);
+    AudioCaptureSource* second = addInput(QStringLiteral("kiv_high"));
+    gst_element_set_state(starving, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(graph().getPipeline()), starving);
+    ASSERT_NE(second, nullptr) << KivTestEngine::logText().right(3000).toStdString();
+
+    const int sink = record(FILE_FORMAT_MP4, "joined.mp4");
+    ASSERT_GE(sink, 0);
+    let(4000);
+    ASSERT_TRUE(stop(sink));
+    const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath("joined.mp4"));
+    ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 2);
+    EXPECT_GT(SoundMeasure::toneShare(samples, 440), 0.35);
+    EXPECT_GT(SoundMeasure::toneShare(samples, 1500), 0.35);
+}
+
 // The sound server ends mid-recording: the loss is reported once, and the recording goes on with
 // the rest of the canvas to its end.
 TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn)
