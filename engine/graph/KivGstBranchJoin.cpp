@@ -36,6 +36,9 @@ void addFedElements(GstElement* element, GstElement* last, std::vector<KivGst::H
     gst_iterator_free(pads);
 }
 
+// How soon a wait notices that the graph stops.
+constexpr std::chrono::milliseconds kCancelPoll{50};
+
 struct BufferSeen {
     std::promise<void> seen;
     std::once_flag once;
@@ -66,8 +69,11 @@ bool playLikePipeline(GstElement* pipeline, GstElement* first, GstPad* until)
     std::vector<KivGst::Handle<GstElement>> branch;
     branch.push_back(KivGst::share(first));
     addFedElements(first, last.get(), branch);
-    GstState target = GST_STATE_VOID_PENDING;
-    gst_element_get_state(pipeline, &target, nullptr, 0);
+    GstState current = GST_STATE_VOID_PENDING;
+    GstState pending = GST_STATE_VOID_PENDING;
+    gst_element_get_state(pipeline, &current, &pending, 0);
+    // The state the pipeline is in or rising to, never the pause of a lost preroll.
+    const GstState target = std::max(current, pending);
     for (auto element = branch.rbegin(); element != branch.rend(); ++element) {
         if (gst_element_is_locked_state(element->get()) || GST_STATE(element->get()) >= target)
             continue;
@@ -80,16 +86,21 @@ bool playLikePipeline(GstElement* pipeline, GstElement* first, GstPad* until)
     return true;
 }
 
-bool waitForBuffer(GstPad* pad, int timeoutMs)
+bool waitForBuffer(GstPad* mixerPad, int timeoutMs, const std::atomic<bool>& cancelled)
 {
+    // Held while waiting: the graph may let the pad go meanwhile.
+    KivGst::Handle<GstPad> pad = KivGst::share(mixerPad);
     if (!pad)
         return false;
     auto wait = std::make_shared<BufferSeen>();
     std::future<void> seen = wait->seen.get_future();
-    const gulong probe = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, onBuffer,
+    const gulong probe = gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, onBuffer,
                                            new std::shared_ptr<BufferSeen>(wait), freeWait);
-    const bool passed = seen.wait_for(std::chrono::milliseconds(timeoutMs)) == std::future_status::ready;
-    gst_pad_remove_probe(pad, probe);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool passed = false;
+    while (!passed && !cancelled && std::chrono::steady_clock::now() < deadline)
+        passed = seen.wait_for(kCancelPoll) == std::future_status::ready;
+    gst_pad_remove_probe(pad.get(), probe);
     return passed;
 }
 

@@ -183,8 +183,7 @@ bool KivGstGraphSources::joinAudioCaptureSource(AudioCaptureSource* source)
                source->getId());
         return false;
     }
-    if (!source->syncSourceWithGraph()
-        || !KivGstBranchJoin::playLikePipeline(pipeline, source->getSourceElement(), source->getMixerSinkPad())) {
+    if (!KivGstBranchJoin::playLikePipeline(pipeline, source->getSourceElement(), source->getMixerSinkPad())) {
         KIVLOG(LOG_LEVEL_ERROR, "The audio capture source %d refused to start.", source->getId());
         return false;
     }
@@ -194,7 +193,7 @@ bool KivGstGraphSources::joinAudioCaptureSource(AudioCaptureSource* source)
     if (state != GST_STATE_PLAYING)
         return true;
     // Joined once its sound reaches the mixer: branches still starting elsewhere do not count.
-    if (!KivGstBranchJoin::waitForBuffer(source->getMixerSinkPad(), kFirstSoundTimeoutMs)) {
+    if (!KivGstBranchJoin::waitForBuffer(source->getMixerSinkPad(), kFirstSoundTimeoutMs, mStopping)) {
         KIVLOG(LOG_LEVEL_ERROR, "No sound from the audio capture source %d in %d ms.", source->getId(),
                kFirstSoundTimeoutMs);
         return false;

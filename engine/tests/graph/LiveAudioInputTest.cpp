@@ -23,6 +23,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <vector>
 
 using ZuririVEV::Graph::KivGstPipGraph;
 
@@ -98,7 +99,11 @@ protected:
         const int id = source->getId();
         if (!graph().addSourceToGraphAsync(id))
             return nullptr;
-        if (!KivTestEngine::waitFor([&] { return added.contains(qMakePair(0, id)); }, 20000))
+        // Longer than the join's own bound, so that the join's answer always comes first.
+        const auto answered = [&] {
+            return std::any_of(added.begin(), added.end(), [id](const auto& status) { return status.second == id; });
+        };
+        if (!KivTestEngine::waitFor(answered, 60000) || !added.contains(qMakePair(0, id)))
             return nullptr;
         return source;
     }
@@ -164,7 +169,16 @@ TEST_F(LiveAudioInputTest, AContinuousInputIsContinuousInEveryOutput)
     std::future<QByteArray> monitored = std::async(std::launch::async, [this] {
         return PulseTestServer::record(server->sinkMonitor(), SoundMeasure::kRate, 9);
     });
-    let(10000);
+    // Ten seconds and more of pictures in every output, counted as they reach its sink.
+    QList<int> outputs = sinks;
+    if (streaming)
+        outputs << streamId;
+    std::vector<std::unique_ptr<KivTestSinkCount>> counts;
+    for (int output : outputs)
+        counts.push_back(std::make_unique<KivTestSinkCount>(graph().getPipeline(), output));
+    for (const auto& sent : counts) {
+        ASSERT_TRUE(sent->waitFor(11 * 30));
+    }
     for (int sink : sinks) {
         ASSERT_TRUE(stop(sink));
     }
