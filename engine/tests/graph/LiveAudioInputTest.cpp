@@ -41,11 +41,6 @@ public:
     using KivGstPipGraph::sources;
 };
 
-void let(int ms)
-{
-    KivTestEngine::waitFor([] { return false; }, ms);
-}
-
 // The windows of a whole recording, without the first and last two: the file's own edges.
 QList<double> innerLevels(const QByteArray& samples)
 {
@@ -216,6 +211,22 @@ protected:
     {
         return {{QStringLiteral("kiv_low"), 440, {}}, {QStringLiteral("kiv_high"), 1500, {}}};
     }
+
+    // Five seconds of pictures recorded, and both tones in the file's sound: each of two equal
+    // tones holds half the power, a frequency between them none.
+    void expectBothTonesRecorded(const QString& file)
+    {
+        const int sink = record(FILE_FORMAT_MP4, file);
+        ASSERT_GE(sink, 0);
+        KivTestSinkCount sent(graph().getPipeline(), sink);
+        ASSERT_TRUE(sent.waitFor(5 * 30));
+        ASSERT_TRUE(stop(sink));
+        const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath(file));
+        ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 3);
+        EXPECT_GT(SoundMeasure::toneShare(samples, 440), 0.35);
+        EXPECT_GT(SoundMeasure::toneShare(samples, 1500), 0.35);
+        EXPECT_LT(SoundMeasure::toneShare(samples, 900), 0.01);
+    }
 };
 
 // Two inputs at once: the recording holds both tones, and neither leaves the other silent.
@@ -223,16 +234,7 @@ TEST_F(TwoInputsTest, BothInputsAreInTheRecording)
 {
     ASSERT_NE(addInput(QStringLiteral("kiv_low")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
     ASSERT_NE(addInput(QStringLiteral("kiv_high")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
-    const int sink = record(FILE_FORMAT_MP4, "two.mp4");
-    ASSERT_GE(sink, 0);
-    let(5000);
-    ASSERT_TRUE(stop(sink));
-    const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath("two.mp4"));
-    ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 3);
-    // Each of two equal tones holds half the power; a frequency between them holds none.
-    EXPECT_GT(SoundMeasure::toneShare(samples, 440), 0.35);
-    EXPECT_GT(SoundMeasure::toneShare(samples, 1500), 0.35);
-    EXPECT_LT(SoundMeasure::toneShare(samples, 900), 0.01);
+    expectBothTonesRecorded(QStringLiteral("two.mp4"));
 }
 
 // A sink elsewhere on the canvas that never prerolls (a branch still starting, an output waiting
@@ -249,15 +251,7 @@ TEST_F(TwoInputsTest, AnInputJoinsWhileAnotherBranchIsStillStarting)
     gst_element_set_state(starving, GST_STATE_NULL);
     gst_bin_remove(GST_BIN(graph().getPipeline()), starving);
     ASSERT_NE(second, nullptr) << KivTestEngine::logText().right(3000).toStdString();
-
-    const int sink = record(FILE_FORMAT_MP4, "joined.mp4");
-    ASSERT_GE(sink, 0);
-    let(4000);
-    ASSERT_TRUE(stop(sink));
-    const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath("joined.mp4"));
-    ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 2);
-    EXPECT_GT(SoundMeasure::toneShare(samples, 440), 0.35);
-    EXPECT_GT(SoundMeasure::toneShare(samples, 1500), 0.35);
+    expectBothTonesRecorded(QStringLiteral("joined.mp4"));
 }
 
 // The sound server ends mid-recording: the loss is reported once, and the recording goes on with
