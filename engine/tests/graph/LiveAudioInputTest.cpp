@@ -212,14 +212,15 @@ protected:
         return {{QStringLiteral("kiv_low"), 440, {}}, {QStringLiteral("kiv_high"), 1500, {}}};
     }
 
-    // Five seconds of pictures recorded, and both tones in the file's sound: each of two equal
-    // tones holds half the power, a frequency between them none.
+    // Seven seconds of pictures recorded (the sound of a new recording may begin a burst later),
+    // and both tones in the file's sound: each of two equal tones holds half the power, a
+    // frequency between them none.
     void expectBothTonesRecorded(const QString& file)
     {
         const int sink = record(FILE_FORMAT_MP4, file);
         ASSERT_GE(sink, 0);
         KivTestSinkCount sent(graph().getPipeline(), sink);
-        ASSERT_TRUE(sent.waitFor(5 * 30));
+        ASSERT_TRUE(sent.waitFor(7 * 30));
         ASSERT_TRUE(stop(sink));
         const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath(file));
         ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 3);
@@ -252,6 +253,28 @@ TEST_F(TwoInputsTest, AnInputJoinsWhileAnotherBranchIsStillStarting)
     gst_bin_remove(GST_BIN(graph().getPipeline()), starving);
     ASSERT_NE(second, nullptr) << KivTestEngine::logText().right(3000).toStdString();
     expectBothTonesRecorded(QStringLiteral("joined.mp4"));
+}
+
+// The graph stops while an input is still starting (its server hands over the first sound up to
+// two seconds after it opens): the stop waits for the start to end, answered, and the start
+// touches the pipeline no more once the stop is back.
+TEST_F(LiveAudioInputTest, TheGraphStopsWhileAnInputIsStarting)
+{
+    const int index = server->sourceIndexOf(QStringLiteral("kiv_tone"));
+    ASSERT_GE(index, 0);
+    auto* source = new AudioCaptureSource(graph().sourceCreation().takeSourceId(), false, true);
+    const int id = source->getId();
+    source->setDevicePath(QStringLiteral("0&&%1").arg(index));
+    source->setProperty(44100, AUDIO_FORMAT_S16LE, 1, AUDIO_INPUT_PULSE);
+    source->setAudioMonitor(QStringLiteral("default"), true);
+    graph().sources().add(SOURCE_TYPE_AUDIO_CAPTURE, source);
+    ASSERT_TRUE(graph().addSourceToGraphAsync(id));
+    KivTestEngine::waitFor([] { return false; }, 300);
+    canvas->stopGraph();
+    const bool answered =
+        std::any_of(added.begin(), added.end(), [id](const auto& status) { return status.second == id; });
+    EXPECT_TRUE(answered) << KivTestEngine::logText().right(3000).toStdString();
+    canvas.reset();
 }
 
 // The sound server ends mid-recording: the loss is reported once, and the recording goes on with
