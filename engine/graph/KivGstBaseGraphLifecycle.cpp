@@ -108,6 +108,8 @@ bool KivGstBaseGraph::setPreviewLatency(qint64 ms)
 void KivGstBaseGraph::stopGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    // An audio start still joining works on the pipeline: it ends before the pipeline does.
+    mSources.stopWorkers();
     mPreview.disconnectSinkSignals();
     KivGst::stopPipeline(mPipeline);
     mPreview.releaseTap();

@@ -33,8 +33,10 @@ KivGstGraphSources::~KivGstGraphSources()
 
 void KivGstGraphSources::stopWorkers()
 {
+    mStopping = true;
     mAudioStartWorker.reset();
     mRemovalWorker.reset();
+    mStopping = false;
 }
 
 bool KivGstGraphSources::addAsync(int id)

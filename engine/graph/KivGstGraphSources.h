@@ -149,6 +149,8 @@ private:
     KivGstGraphAudioMixer& mAudioMixer;
     std::unique_ptr<KivThread> mRemovalWorker;
     std::unique_ptr<KivThread> mAudioStartWorker;
+    // Set while the workers are joined: an audio start waiting for its first sound gives up.
+    std::atomic<bool> mStopping{false};
     // What the completion of a synchronous detachment reported.
     std::atomic<REMOVE_SOURCE_STATUS> mSyncRemoveStatus{REMOVE_SOURCE_STATUS_SUCCESS};
     bool mDeferredMediaStart = false;

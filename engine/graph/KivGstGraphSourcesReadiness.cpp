@@ -6,6 +6,7 @@
 #include "core/KivThread.h"
 #include "device/GraphHelperDevice.h"
 #include "device/audio/AudioDevice.h"
+#include "graph/KivGstBranchJoin.h"
 #include "graph/KivGstGraphAudioMixer.h"
 #include "graph/KivGstGraphSyncCalls.h"
 #include "source/Source.h"
@@ -68,7 +69,8 @@ struct AudioStartRequest {
 
 constexpr int kFormatPolls = 50;
 constexpr unsigned long kFormatPollMs = 10;
-constexpr GstClockTime kStartTimeout = 5 * GST_SECOND;
+// A server may hand over its first sound seconds after the input opens, later still under load.
+constexpr int kFirstSoundTimeoutMs = 20000;
 
 // A rate or channel count the caller did not give (-1) matches whatever the device runs at.
 bool matchesRequest(const AudioStreamBasicDescription& format, AudioCaptureSource* source)
@@ -181,12 +183,19 @@ bool KivGstGraphSources::joinAudioCaptureSource(AudioCaptureSource* source)
                source->getId());
         return false;
     }
-    source->syncSourceWithGraph();
-    const GstStateChangeReturn state = gst_element_get_state(pipeline, nullptr, nullptr, kStartTimeout);
-    if (state != GST_STATE_CHANGE_SUCCESS) {
-        KIVLOG(LOG_LEVEL_ERROR, "Failed to run the graph after adding the audio capture source %d.",
-               source->getId());
-        KIVLOG(LOG_LEVEL_INFO, "its state change ended %s", gst_element_state_change_return_get_name(state));
+    if (!KivGstBranchJoin::playLikePipeline(pipeline, source->getSourceElement(), source->getMixerSinkPad())) {
+        KIVLOG(LOG_LEVEL_ERROR, "The audio capture source %d refused to start.", source->getId());
+        return false;
+    }
+    GstState state = GST_STATE_VOID_PENDING;
+    gst_element_get_state(pipeline, &state, nullptr, 0);
+    // A graph that is not playing yet starts the input with itself and reports its own start.
+    if (state != GST_STATE_PLAYING)
+        return true;
+    // Joined once its sound reaches the mixer: branches still starting elsewhere do not count.
+    if (!KivGstBranchJoin::waitForBuffer(source->getMixerSinkPad(), kFirstSoundTimeoutMs, mStopping)) {
+        KIVLOG(LOG_LEVEL_ERROR, "No sound from the audio capture source %d in %d ms.", source->getId(),
+               kFirstSoundTimeoutMs);
         return false;
     }
     return true;

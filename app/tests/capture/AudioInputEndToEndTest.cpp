@@ -182,6 +182,14 @@ protected:
         return SoundMeasure::decodeAudio(kept);
     }
 
+    // The engine's log without the meters' ticks, which would crowd out everything else.
+    static QString engineLines()
+    {
+        QStringList lines = KivTestEngine::logText().split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return line.contains(QLatin1String("Levels")); });
+        return lines.join(QLatin1Char('\n'));
+    }
+
     static QList<double> innerLevels(const QByteArray& samples)
     {
         QList<double> levels = SoundMeasure::windowLevels(samples);
@@ -211,7 +219,8 @@ TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTh
     const QList<double> levels = innerLevels(record(page, 10000));
     EXPECT_GE(levels.size(), 60);
     EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
-        << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString();
+        << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << "\n"
+        << engineLines().right(6000).toStdString();
 
     window->close();
     window.reset();

@@ -215,17 +215,27 @@ bool AudioCaptureSource::connectChain(GstElement* current)
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to tee");
         return false;
     }
-    if (!connectToAudioMonitor(mPipeline, mTee)) {
+    if (!connectMonitor()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to audio monitor");
         return false;
     }
-    followMonitor();
     mOutputQueue = GraphHelper::addElementToPipeline(mPipeline, "queue", nullptr);
     if (!mOutputQueue || !gst_element_link(mTee, mOutputQueue)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to connect to output queue");
         return false;
     }
     mDecodeOutputElement = mOutputQueue;
+    return true;
+}
+
+// The monitor prerolls on its own: a running graph never waits for the input's first sound to
+// reach the sound server, nor pauses the other outputs meanwhile.
+bool AudioCaptureSource::connectMonitor()
+{
+    if (!connectToAudioMonitor(mPipeline, mTee))
+        return false;
+    g_object_set(mMonitorBin, "async-handling", TRUE, nullptr);
+    followMonitor();
     return true;
 }
 
@@ -325,12 +335,11 @@ void AudioCaptureSource::rebuildMonitor(GstPad* teePad)
     mMonitorSink = nullptr;
     followMonitor();
     gst_element_release_request_pad(mTee, teePad);
-    if (!connectToAudioMonitor(mPipeline, mTee)) {
+    if (!connectMonitor()) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to connect to audio monitor.");
         Q_EMIT reconnectAudioMonitorCompleted(mId);
         return;
     }
-    followMonitor();
     mMonitorCheckThread.reset();
     // The new branch takes the pipeline's state: playing while the graph plays, else resting.
     gst_element_sync_state_with_parent(mMonitorBin);

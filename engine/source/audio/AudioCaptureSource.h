@@ -75,6 +75,7 @@ private:
 
     bool connectChannelMerge(GstElement** current);
     bool connectChain(GstElement* current);
+    bool connectMonitor();
     void followMonitor();
     static GstPadProbeReturn onMonitorPadIdle(GstPad* pad, GstPadProbeInfo* info, gpointer data);
     static int waitForMonitor(void* data);

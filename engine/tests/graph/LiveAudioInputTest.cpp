@@ -23,6 +23,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <vector>
 
 using ZuririVEV::Graph::KivGstPipGraph;
 
@@ -39,11 +40,6 @@ public:
     using KivGstPipGraph::sourceCreation;
     using KivGstPipGraph::sources;
 };
-
-void let(int ms)
-{
-    KivTestEngine::waitFor([] { return false; }, ms);
-}
 
 // The windows of a whole recording, without the first and last two: the file's own edges.
 QList<double> innerLevels(const QByteArray& samples)
@@ -98,7 +94,11 @@ protected:
         const int id = source->getId();
         if (!graph().addSourceToGraphAsync(id))
             return nullptr;
-        if (!KivTestEngine::waitFor([&] { return added.contains(qMakePair(0, id)); }, 20000))
+        // Longer than the join's own bound, so that the join's answer always comes first.
+        const auto answered = [&] {
+            return std::any_of(added.begin(), added.end(), [id](const auto& status) { return status.second == id; });
+        };
+        if (!KivTestEngine::waitFor(answered, 60000) || !added.contains(qMakePair(0, id)))
             return nullptr;
         return source;
     }
@@ -164,7 +164,16 @@ TEST_F(LiveAudioInputTest, AContinuousInputIsContinuousInEveryOutput)
     std::future<QByteArray> monitored = std::async(std::launch::async, [this] {
         return PulseTestServer::record(server->sinkMonitor(), SoundMeasure::kRate, 9);
     });
-    let(10000);
+    // Ten seconds and more of pictures in every output, counted as they reach its sink.
+    QList<int> outputs = sinks;
+    if (streaming)
+        outputs << streamId;
+    std::vector<std::unique_ptr<KivTestSinkCount>> counts;
+    for (int output : outputs)
+        counts.push_back(std::make_unique<KivTestSinkCount>(graph().getPipeline(), output));
+    for (const auto& sent : counts) {
+        ASSERT_TRUE(sent->waitFor(11 * 30));
+    }
     for (int sink : sinks) {
         ASSERT_TRUE(stop(sink));
     }
@@ -202,6 +211,23 @@ protected:
     {
         return {{QStringLiteral("kiv_low"), 440, {}}, {QStringLiteral("kiv_high"), 1500, {}}};
     }
+
+    // Seven seconds of pictures recorded (the sound of a new recording may begin a burst later),
+    // and both tones in the file's sound: each of two equal tones holds half the power, a
+    // frequency between them none.
+    void expectBothTonesRecorded(const QString& file)
+    {
+        const int sink = record(FILE_FORMAT_MP4, file);
+        ASSERT_GE(sink, 0);
+        KivTestSinkCount sent(graph().getPipeline(), sink);
+        ASSERT_TRUE(sent.waitFor(7 * 30));
+        ASSERT_TRUE(stop(sink));
+        const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath(file));
+        ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 3);
+        EXPECT_GT(SoundMeasure::toneShare(samples, 440), 0.35);
+        EXPECT_GT(SoundMeasure::toneShare(samples, 1500), 0.35);
+        EXPECT_LT(SoundMeasure::toneShare(samples, 900), 0.01);
+    }
 };
 
 // Two inputs at once: the recording holds both tones, and neither leaves the other silent.
@@ -209,16 +235,46 @@ TEST_F(TwoInputsTest, BothInputsAreInTheRecording)
 {
     ASSERT_NE(addInput(QStringLiteral("kiv_low")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
     ASSERT_NE(addInput(QStringLiteral("kiv_high")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
-    const int sink = record(FILE_FORMAT_MP4, "two.mp4");
-    ASSERT_GE(sink, 0);
-    let(5000);
-    ASSERT_TRUE(stop(sink));
-    const QByteArray samples = SoundMeasure::decodeAudio(dir.filePath("two.mp4"));
-    ASSERT_GT(samples.size(), SoundMeasure::kRate * 2 * 3);
-    // Each of two equal tones holds half the power; a frequency between them holds none.
-    EXPECT_GT(SoundMeasure::toneShare(samples, 440), 0.35);
-    EXPECT_GT(SoundMeasure::toneShare(samples, 1500), 0.35);
-    EXPECT_LT(SoundMeasure::toneShare(samples, 900), 0.01);
+    expectBothTonesRecorded(QStringLiteral("two.mp4"));
+}
+
+// A sink elsewhere on the canvas that never prerolls (a branch still starting, an output waiting
+// for its peer) holds the pipeline's state while the second input joins: both inputs still join,
+// and once that branch is gone a recording holds both tones.
+TEST_F(TwoInputsTest, AnInputJoinsWhileAnotherBranchIsStillStarting)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_low")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    GstElement* starving = gst_element_factory_make("fakesink", nullptr);
+    ASSERT_NE(starving, nullptr);
+    ASSERT_TRUE(gst_bin_add(GST_BIN(graph().getPipeline()), starving));
+    ASSERT_EQ(gst_element_set_state(starving, GST_STATE_PLAYING), GST_STATE_CHANGE_ASYNC);
+    AudioCaptureSource* second = addInput(QStringLiteral("kiv_high"));
+    gst_element_set_state(starving, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(graph().getPipeline()), starving);
+    ASSERT_NE(second, nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    expectBothTonesRecorded(QStringLiteral("joined.mp4"));
+}
+
+// The graph stops while an input is still starting (its server hands over the first sound up to
+// two seconds after it opens): the stop waits for the start to end, answered, and the start
+// touches the pipeline no more once the stop is back.
+TEST_F(LiveAudioInputTest, TheGraphStopsWhileAnInputIsStarting)
+{
+    const int index = server->sourceIndexOf(QStringLiteral("kiv_tone"));
+    ASSERT_GE(index, 0);
+    auto* source = new AudioCaptureSource(graph().sourceCreation().takeSourceId(), false, true);
+    const int id = source->getId();
+    source->setDevicePath(QStringLiteral("0&&%1").arg(index));
+    source->setProperty(44100, AUDIO_FORMAT_S16LE, 1, AUDIO_INPUT_PULSE);
+    source->setAudioMonitor(QStringLiteral("default"), true);
+    graph().sources().add(SOURCE_TYPE_AUDIO_CAPTURE, source);
+    ASSERT_TRUE(graph().addSourceToGraphAsync(id));
+    KivTestEngine::waitFor([] { return false; }, 300);
+    canvas->stopGraph();
+    const bool answered =
+        std::any_of(added.begin(), added.end(), [id](const auto& status) { return status.second == id; });
+    EXPECT_TRUE(answered) << KivTestEngine::logText().right(3000).toStdString();
+    canvas.reset();
 }
 
 // The sound server ends mid-recording: the loss is reported once, and the recording goes on with
