@@ -5,6 +5,8 @@
 #include "core/KivGstLog.h"
 #include "output/sink/KivGstSinkBin.h"
 
+#include <vector>
+
 #define KIV_LOG_MODULE "Sink"
 
 namespace {
@@ -239,12 +241,54 @@ gboolean KivGstSink::orderedMuxingQuery(GstPad* pad, GstObject* parent, GstQuery
 
 GstFlowReturn KivGstSink::isolatedChain(GstPad* pad, GstObject* parent, GstBuffer* buffer)
 {
+    if (takesNoMedia(pad)) {
+        gst_buffer_unref(buffer);
+        return GST_FLOW_OK;
+    }
     return isolate(pad, gst_proxy_pad_chain_default(pad, parent, buffer));
 }
 
 GstFlowReturn KivGstSink::isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list)
 {
+    if (takesNoMedia(pad)) {
+        gst_buffer_list_unref(list);
+        return GST_FLOW_OK;
+    }
     return isolate(pad, gst_proxy_pad_chain_list_default(pad, parent, list));
+}
+
+// A failed output drops what it is given: its inside no longer takes media, and a push into its
+// full queue would wait for good.
+bool KivGstSink::takesNoMedia(GstPad* pad)
+{
+    const auto* sink = static_cast<KivGstSink*>(g_object_get_qdata(G_OBJECT(pad), sinkQuark()));
+    return sink && sink->mFailed;
+}
+
+// A push that was already waiting at the full queue of an output that failed is let go: until
+// then it held the encoder's tee, and every other output of that encoder with it. The inputs are
+// flushed from a thread of their own, never from the streaming thread that saw the failure.
+void KivGstSink::releaseWaitingInputs()
+{
+    if (!mBin)
+        return;
+    auto* targets = new std::vector<KivGst::Handle<GstPad>>;
+    g_autoptr(GstIterator) pads = gst_element_iterate_sink_pads(mBin);
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        auto* pad = GST_PAD(g_value_get_object(&item));
+        if (GST_IS_GHOST_PAD(pad))
+            if (GstPad* target = gst_ghost_pad_get_target(GST_GHOST_PAD(pad)))
+                targets->push_back(KivGst::adopt(target));
+        g_value_unset(&item);
+    }
+    gst_element_call_async(
+        mBin,
+        [](GstElement*, gpointer data) {
+            for (const auto& target : *static_cast<std::vector<KivGst::Handle<GstPad>>*>(data))
+                gst_pad_send_event(target.get(), gst_event_new_flush_start());
+        },
+        targets, [](gpointer data) { delete static_cast<std::vector<KivGst::Handle<GstPad>>*>(data); });
 }
 
 // An output that failed, ended, or stopped taking media (its inside flushing, unlinked) before it
@@ -282,10 +326,12 @@ void KivGstSink::markFailed()
     if (mFailed.exchange(true))
         return;
     KIVLOG(LOG_LEVEL_ERROR, "sink %d failed", mId);
-    if (mStopping)
+    if (mStopping) {
         endInPlaceOfLastElement();
-    else
-        announceFailure();
+        return;
+    }
+    releaseWaitingInputs();
+    announceFailure();
 }
 
 // The graph hears of the failure on its bus when it happens, not only when the output is stopped.

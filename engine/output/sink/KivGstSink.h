@@ -133,6 +133,8 @@ private:
     static GstFlowReturn isolatedChain(GstPad* pad, GstObject* parent, GstBuffer* buffer);
     static GstFlowReturn isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list);
     static GstFlowReturn isolate(GstPad* pad, GstFlowReturn result);
+    static bool takesNoMedia(GstPad* pad);
+    void releaseWaitingInputs();
     bool graphPlays() const;
     static GstPadProbeReturn queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
     static GstPadProbeReturn stopBranch(GstPad* pad, GstPadProbeInfo* info, gpointer sink);
