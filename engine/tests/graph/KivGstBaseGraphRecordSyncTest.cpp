@@ -197,12 +197,14 @@ TEST(KivGstBaseGraphRecordSyncTest, PictureAndSoundLineUpInEveryContainer)
         EXPECT_LE(unpaired, 1);
     }
     // Matroska keeps each stream's own times: its pairs are what the canvas played (on a loaded
-    // machine the canvas itself plays its beeps late, in every file alike). Each container holds
-    // its pairs on average where Matroska does, within half a sound buffer.
+    // machine the canvas itself plays its beeps late, in every file alike). Each output begins at
+    // the encoded sound frame nearest its first picture, so it is within half a frame of it, and
+    // two outputs are within one frame (1024 samples) of each other, plus Matroska's millisecond.
     const auto mean = [](const QList<double>& values) {
         return values.isEmpty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
     };
     const double played = mean(offsets.value("sync.mkv"));
     for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
-        EXPECT_NEAR(mean(it.value()), played, 0.015) << it.key().toStdString() << " against the Matroska file";
+        EXPECT_NEAR(mean(it.value()), played, 1024.0 / kSoundRate + 0.001)
+            << it.key().toStdString() << " against the Matroska file";
 }
