@@ -223,6 +223,30 @@ struct CanvasRecording {
     std::atomic<bool> deleted{false};
 };
 
+void paintPatches(XcbPattern& pattern)
+{
+    for (const Patch& patch : kPatches)
+        pattern.add(patch.area, patch.colour);
+}
+
+// Runs the canvas at 30 frames a second with the whole screen on it; the screen's source id, or
+// -1 when any step failed.
+int runWithTheWholeScreen(Canvas& graph)
+{
+    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+    mixer.frameRate = KivGstFrameRate(30, 1);
+    graph.setVideoMixerOutputProperty(mixer);
+    KivGstScreen screen;
+    screen.id = 0;
+    const int id = graph.createScreenCaptureSourceSync(screen, 33, false);
+    KivGstOverlayParam whole;
+    whole.width = kScreen.width();
+    whole.height = kScreen.height();
+    const bool running = id >= 0 && graph.setOverlayInfo(id, whole) && graph.addSourceToGraphSync(id)
+                         && graph.runGraph();
+    return running ? id : -1;
+}
+
 class ScreenOnCanvasTest : public testing::Test {
 protected:
     void SetUp() override
@@ -247,23 +271,11 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
         return;
     XcbPattern pattern;
     ASSERT_TRUE(pattern.valid());
-    for (const Patch& patch : kPatches)
-        pattern.add(patch.area, patch.colour);
+    paintPatches(pattern);
     ScopedRoad systemMemory("1");
     Canvas graph(kScreen, false);
-    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
-    mixer.frameRate = KivGstFrameRate(30, 1);
-    graph.setVideoMixerOutputProperty(mixer);
-    KivGstScreen screen;
-    screen.id = 0;
-    const int id = graph.createScreenCaptureSourceSync(screen, 33, false);
+    const int id = runWithTheWholeScreen(graph);
     ASSERT_GE(id, 0);
-    KivGstOverlayParam whole;
-    whole.width = kScreen.width();
-    whole.height = kScreen.height();
-    ASSERT_TRUE(graph.setOverlayInfo(id, whole));
-    ASSERT_TRUE(graph.addSourceToGraphSync(id));
-    ASSERT_TRUE(graph.runGraph());
     ASSERT_EQ(factoryOf(graph.videoMixer), "kivcpuvideomixer");
 
     CanvasRecording recording(graph, dir.filePath("screen.mp4"), kScreen);
@@ -347,27 +359,15 @@ TEST_F(ScreenOnCanvasTest, AScreenAloneIsHandedOnAndAPictureOverItIsMixedWithEve
         return;
     XcbPattern pattern;
     ASSERT_TRUE(pattern.valid());
-    for (const Patch& patch : kPatches)
-        pattern.add(patch.area, patch.colour);
+    paintPatches(pattern);
     const QString picture = dir.filePath("green.png");
     QImage green(320, 180, QImage::Format_RGB32);
     green.fill(QColor(0, 255, 0));
     ASSERT_TRUE(green.save(picture));
     ScopedRoad systemMemory("1");
     Canvas graph(kScreen, false);
-    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
-    mixer.frameRate = KivGstFrameRate(30, 1);
-    graph.setVideoMixerOutputProperty(mixer);
-    KivGstScreen screen;
-    screen.id = 0;
-    const int screenId = graph.createScreenCaptureSourceSync(screen, 33, false);
+    const int screenId = runWithTheWholeScreen(graph);
     ASSERT_GE(screenId, 0);
-    KivGstOverlayParam whole;
-    whole.width = kScreen.width();
-    whole.height = kScreen.height();
-    ASSERT_TRUE(graph.setOverlayInfo(screenId, whole));
-    ASSERT_TRUE(graph.addSourceToGraphSync(screenId));
-    ASSERT_TRUE(graph.runGraph());
     CanvasRecording recording(graph, dir.filePath("handed-on.mp4"), kScreen);
     ASSERT_GE(recording.sinkId, 0);
     KivTestSinkCount given(graph.getPipeline(), recording.sinkId);
