@@ -296,9 +296,9 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn
     EXPECT_EQ(errors, 1);
 
     // The recording holds the pictures it was given, before and after the loss.
-    const ProbedMedia file = probeMedia(dir.filePath("restart.mkv"));
+    const ProbedMedia file = probeMedia(dir.filePath("restart.mkv"), true);
     ASSERT_TRUE(file.ok);
-    EXPECT_GT(file.duration, sent.seconds() - 0.5);
+    EXPECT_EQ(file.framePts.size(), sent.count());
     const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(dir.filePath("restart.mkv")));
     ASSERT_GE(levels.size(), 45) << SoundMeasure::profile(levels, kToneDb).toStdString();
     const QList<double> before = levels.mid(2, 15);

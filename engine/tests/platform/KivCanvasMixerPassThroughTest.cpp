@@ -46,7 +46,7 @@ public:
     {
         g_autoptr(GError) error = nullptr;
         const QByteArray description = QStringLiteral("kivcpuvideomixer name=mixer ! video/x-raw,format=BGRx,width=%1,"
-                                                      "height=%2,framerate=%3/1 ! appsink name=out sync=true")
+                                                      "height=%2,framerate=%3/1 ! appsink name=out sync=false max-buffers=1")
                                            .arg(kCanvas.width()).arg(kCanvas.height()).arg(kRate).toUtf8();
         mPipeline = gst_parse_launch(description.constData(), &error);
         if (!mPipeline)
