@@ -57,6 +57,7 @@ public:
     VIDEO_ENCODER currentRecordEncoder() const;
 
 private:
+    int selectedCustomRecordQuality(const char* caller) const;
     bool isOwnThread() const;
     KivGstVideoDevice singleDevice();
     bool deviceEncodingOffered(PREVIEW_MODE mode);

@@ -50,15 +50,24 @@ void RecordTab::addCustomRecordQualityCallback(RecordQualityInfo info)
     presetStore()->backupRecordProfile();
 }
 
-void RecordTab::editCustomRecordQualityCallback(RecordQualityInfo info)
+// The chosen record quality when it is one of the user's own, or -1.
+int RecordTab::selectedCustomRecordQuality(const char* caller) const
 {
     if (!m_form.cbRecordQuality)
-        return;
+        return -1;
     const int index = m_form.cbRecordQuality->currentIndex();
     if (index < kPresetFirstCustom || index >= m_recordQualityInfos.size()) {
-        qCritical() << Q_FUNC_INFO << "no custom preset is selected:" << index;
-        return;
+        qCritical() << caller << "no custom preset is selected:" << index;
+        return -1;
     }
+    return index;
+}
+
+void RecordTab::editCustomRecordQualityCallback(RecordQualityInfo info)
+{
+    const int index = selectedCustomRecordQuality(Q_FUNC_INFO);
+    if (index < 0)
+        return;
     m_form.cbRecordQuality->setItemText(index, info.label);
     m_recordQualityNames[index] = info.label;
     m_recordQualityInfos[index] = info;
@@ -71,13 +80,9 @@ void RecordTab::editCustomRecordQualityCallback(RecordQualityInfo info)
 
 void RecordTab::removeCurrentRecordQuality()
 {
-    if (!m_form.cbRecordQuality)
+    const int index = selectedCustomRecordQuality(Q_FUNC_INFO);
+    if (index < 0)
         return;
-    const int index = m_form.cbRecordQuality->currentIndex();
-    if (index < kPresetFirstCustom || index >= m_recordQualityInfos.size()) {
-        qCritical() << Q_FUNC_INFO << "no custom preset is selected:" << index;
-        return;
-    }
     presetStore()->deleteCustomRecordQuality(presetStore()->getCurrentRecordQualityKey());
     presetStore()->updateRecordQualitySelectedIndex(index - 1);
     m_recordQualityNames.removeAt(index);
