@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSinkSettleMs = 1000;
@@ -65,9 +67,31 @@ void GraphStatusReactions::onSourceCreated(SOURCE_STATUS status, int id)
     }
     if (!m_host.hasPendingSources())
         m_host.setWaitingForSource(false);
+    if (m_scene.hasUnconfirmed())
+        m_usersJoins.insert(id);
     const bool attached = m_graph()->addSourceToGraphAsync(id);
     qDebug("%s source id(%d) add result: %d", Q_FUNC_INFO, id, int(attached));
     runGraphWhenNothingWaits(createNextWaitingSource());
+}
+
+void GraphStatusReactions::onSourceJoined(ADD_SOURCE_STATUS status, int id)
+{
+    const bool usersOwn = m_usersJoins.remove(id);
+    if (status == ADD_SOURCE_STATUS_SUCCESS || !hasGraph(Q_FUNC_INFO))
+        return;
+    const QList<AVSource>& records = m_scene.records();
+    const auto record = std::find_if(records.cbegin(), records.cend(), [id](const AVSource& source) {
+        return source.srcId == id && source.type == AVSource::AUDIO_DEVICE;
+    });
+    if (record == records.cend())
+        return;
+    qWarning() << Q_FUNC_INFO << "the canvas refused the audio input" << record->title;
+    if (usersOwn) {
+        m_host.dropRefusedAudioInput(id);
+        return;
+    }
+    markSourceFailed(id);
+    m_host.refreshSourceList();
 }
 
 void GraphStatusReactions::onSourceFailed(SOURCE_STATUS status, int id)

@@ -6,6 +6,7 @@
 #include "models/AVSource.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -59,6 +60,8 @@ public:
     // The bandwidth test's sink went; the stream sink id too when it was that one.
     virtual void bandwidthSinkGone() = 0;
     virtual void startRecording() = 0;
+    // The user's own audio input that the canvas refused: out of the scene and its list, and told.
+    virtual void dropRefusedAudioInput(int sourceId) = 0;
     virtual QString temporaryFolder() = 0;
 
 protected:
@@ -78,6 +81,9 @@ public:
     void onGraphRan(RUN_GRAPH_STATUS status);
     void onSourceCreated(SOURCE_STATUS status, int id);
     void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
+    // An audio input the user just added that the canvas refused leaves the scene, and the user is
+    // told; one of the saved scene keeps its record, uncreated, with its warning.
+    void onSourceJoined(ADD_SOURCE_STATUS status, int id);
     void onSinkAdded(ADD_SINK_STATUS status, int id);
     void onSinkDeleted(DELETE_SINK_STATUS status, int id);
 
@@ -100,4 +106,6 @@ private:
     GraphStatusHost& m_host;
     CaptureScene& m_scene;
     GraphAccess m_graph;
+    // Sources the user added whose joining the canvas has not answered yet.
+    QSet<int> m_usersJoins;
 };

@@ -359,6 +359,7 @@ public Q_SLOTS:
     void onGraphRan(RUN_GRAPH_STATUS status) override;
     void onSourceCreated(SOURCE_STATUS status, int id) override;
     void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id) override;
+    void onSourceJoined(ADD_SOURCE_STATUS status, int id) override;
     void onSinkAdded(ADD_SINK_STATUS status, int id) override;
     void onSinkDeleted(DELETE_SINK_STATUS status, int id) override;
 

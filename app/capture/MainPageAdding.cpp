@@ -7,9 +7,11 @@
 #include "capture/SceneSourceChanges.h"
 #include "capture/WidgetVideo.h"
 #include "capture/PageWindow.h"
+#include "controls/DialogVoiceMixer.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QHash>
 #include <QListWidget>
@@ -88,6 +90,11 @@ public:
     void refreshSourceList() override { m_page.updateListWidgetOfPipSrc(); }
     void rebuildSourceList() override { m_page.rebuildAVSourceListWidget(false); }
     void saveScene() override { m_page.saveAVSources(); }
+    void refreshOpenMixer() override
+    {
+        if (auto* mixer = qobject_cast<DialogVoiceMixer*>(QApplication::activeModalWidget()))
+            mixer->rebuild();
+    }
 
 private:
     MainPage& m_page;

@@ -1,6 +1,7 @@
 #include "capture/MainPageReactionPorts.h"
 
 #include "capture/MainPage.h"
+#include "capture/SceneSourceChanges.h"
 #include "controls/RecordStreamPanel.h"
 #include "capture/WidgetVideo.h"
 #include "core/KivGstQWidgetRenderer.h"
@@ -204,6 +205,11 @@ void MainPage::ReactionPorts::streamSinkGone()
 void MainPage::ReactionPorts::bandwidthSinkGone()
 {
     m_page.m_recordStream->bandwidthSinkGone();
+}
+
+void MainPage::ReactionPorts::dropRefusedAudioInput(int sourceId)
+{
+    m_page.m_sceneChanges->dropRefusedAudioInput(sourceId);
 }
 
 void MainPage::ReactionPorts::startRecording()

@@ -56,6 +56,7 @@ public:
     void streamSinkGone() override;
     void bandwidthSinkGone() override;
     void startRecording() override;
+    void dropRefusedAudioInput(int sourceId) override;
     QString temporaryFolder() override;
 
     // ---- Device plug

@@ -3,9 +3,11 @@
 #include "accounts/CdnStreamingManager.h"
 #include "capture/CaptureScene.h"
 #include "capture/ChangingStateScope.h"
+#include "capture/DeviceDialogRules.h"
 #include "foundation/KivTestAnswers.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
+#include "ui/KivMessageDialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,6 +16,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -310,6 +314,27 @@ bool SceneSourceChanges::removeAudioSource(const AVSource& source)
     changing->release();
     qDebug() << Q_FUNC_INFO << "leave";
     return true;
+}
+
+void SceneSourceChanges::dropRefusedAudioInput(int sourceId)
+{
+    QList<AVSource>& records = m_host.scene().records();
+    const auto refused = std::find_if(records.begin(), records.end(), [sourceId](const AVSource& source) {
+        return source.srcId == sourceId && source.type == AVSource::AUDIO_DEVICE;
+    });
+    if (refused == records.end()) {
+        qWarning() << Q_FUNC_INFO << "no audio input with source id" << sourceId;
+        return;
+    }
+    records.erase(refused);
+    refreshAddButtons();
+    m_host.saveScene();
+    m_host.refreshOpenMixer();
+    using DeviceDialogRules::kSourceDialogContext;
+    KivMessageDialog message(KIV_MESSAGE_ERROR, QCoreApplication::translate(kSourceDialogContext, "LAB_IMPORT_FAILED"),
+                             QCoreApplication::translate(kSourceDialogContext, "LAB_MESSAGE_DEVICE_ADD_FAILED"),
+                             QCoreApplication::translate(kSourceDialogContext, "LAB_OK"), QString());
+    message.exec();
 }
 
 void SceneSourceChanges::refreshAddButtons()

@@ -66,6 +66,8 @@ public:
     virtual void refreshSourceList() = 0;
     virtual void rebuildSourceList() = 0;
     virtual void saveScene() = 0;
+    // The audio mixer, when it is open, shows the scene's inputs again.
+    virtual void refreshOpenMixer() = 0;
 };
 
 // Adding a source to the scene and taking one out: the engine source made or removed, the answer
@@ -78,6 +80,8 @@ public:
     bool addToSingleMode(AVSource source);
     void deleteSelected();
     bool removeAudioSource(const AVSource& source);
+    // The user's new audio input that the canvas refused: it leaves the scene, and the user is told.
+    void dropRefusedAudioInput(int sourceId);
     // Takes the record's engine source out and waits for the report; false keeps the record.
     bool detachForRemoval(int index);
     // Each add button enabled while the scene holds fewer sources of its kind than the canvas takes.

@@ -26,6 +26,8 @@ public:
     void removeUi();
     void focusFirstAudioSourceWidget();
     void focusAudioSourceWidgetByAVSource(AVSource source);
+    // The strips again, for the page's audio sources as they are now.
+    void rebuild();
     // A film strip's volume, applied by record.
     void volumeValueChange(AVSource source, int volume);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +72,6 @@ private:
     void addAudioSource(AVSource::AudioSourceSubtype subtype);
     void removeSelectedAudioSource();
     bool removeFromScene(const AVSource& source);
-    void rebuild();
 
     Ui_DialogVoiceMixer* ui;
     MainPage* m_mainPage = nullptr;

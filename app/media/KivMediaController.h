@@ -224,6 +224,8 @@ public Q_SLOTS:
     virtual void onGraphRan(RUN_GRAPH_STATUS status);
     virtual void onSourceCreated(SOURCE_STATUS status, int id);
     virtual void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
+    // A created source joined the running canvas, or the canvas refused it.
+    virtual void onSourceJoined(ADD_SOURCE_STATUS status, int id);
     virtual void onSinkAdded(ADD_SINK_STATUS status, int sinkId);
     virtual void onSinkDeleted(DELETE_SINK_STATUS status, int sinkId);
     void onFilmSourcePlayed(PLAY_FILM_SOURCE_STATUS status, int id);

@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -141,25 +142,38 @@ protected:
     }
 
     // The picker of the capture page lists the input by its name; whether OK waited for a row is
-    // known once the picker has closed.
-    void addWithThePicker(MainWindow& window)
+    // known once the picker has closed. The mixer that opens after the add is handed to onMixer,
+    // which closes it by default.
+    void addWithThePicker(MainWindow& window, const QString& name = kInputName,
+                          std::function<void(DialogVoiceMixer*)> onMixer = closeTheMixer)
     {
-        whenModal<DialogListAddAudioInput>([this](DialogListAddAudioInput* picker) {
+        whenModal<DialogListAddAudioInput>([this, name, onMixer](DialogListAddAudioInput* picker) {
             auto* list = picker->findChild<QListWidget*>();
             auto* ok = picker->findChild<QPushButton*>(QStringLiteral("btnOk"));
-            const QList<QListWidgetItem*> items = list ? list->findItems(kInputName, Qt::MatchContains) : QList<QListWidgetItem*>();
+            const QList<QListWidgetItem*> items = list ? list->findItems(name, Qt::MatchContains) : QList<QListWidgetItem*>();
             if (items.isEmpty() || !ok)
                 return picker->reject();
             okWaitedForARow = !ok->isEnabled();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-            whenModal<DialogVoiceMixer>([](DialogVoiceMixer* mixer) {
-                QTest::mouseClick(mixer->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
-            });
+            whenModal<DialogVoiceMixer>(onMixer);
             QTest::mouseClick(ok, Qt::LeftButton);
         });
         QTest::mouseClick(window.findChild<QPushButton*>("btnAddAudioInput"), Qt::LeftButton);
     }
     bool okWaitedForARow = false;
+
+    static void closeTheMixer(DialogVoiceMixer* mixer)
+    {
+        QTest::mouseClick(mixer->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    }
+
+    static QStringList stripNames(DialogVoiceMixer& mixer)
+    {
+        QStringList names;
+        for (auto* strip : mixer.findChildren<WidgetAudioSourceVolumeControl*>())
+            names << strip->findChild<QLabel*>(QStringLiteral("textAudioSource"))->text();
+        return names;
+    }
 
     // Seconds of the canvas recorded to MP4, the sound decoded.
     QByteArray record(MainPage& page, int ms)
@@ -297,6 +311,77 @@ TEST_F(AudioInputEndToEnd, AStoredInputThatIsGoneLeavesTheSceneRunning)
     window.reset();
     window = start();
     EXPECT_TRUE(window->getMainPage().getAVSources().isEmpty());
+    window->close();
+}
+
+// An input that gives no sound at all (a pipe nobody writes into) is offered, but the canvas
+// refuses it once its first sound does not come: the user is told, its strip leaves the open mixer,
+// and neither the scene nor its file keep it, while the canvas runs on.
+TEST_F(AudioInputEndToEnd, ARefusedInputIsToldAndLeavesNoStrip)
+{
+    const QString silentName = QStringLiteral("Input that stays silent");
+    QTemporaryDir fifoDir;
+    const QString loaded = PulseTestServer::pactl(
+        {QStringLiteral("load-module"), QStringLiteral("module-pipe-source"), QStringLiteral("source_name=kiv_silent"),
+         QStringLiteral("file='%1'").arg(fifoDir.filePath(QStringLiteral("never-written"))),
+         QStringLiteral("source_properties=\"device.description='%1'\"").arg(silentName)});
+    ASSERT_FALSE(loaded.trimmed().isEmpty()) << "the silent input could not be loaded";
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto window = start();
+    MainPage& page = window->getMainPage();
+    auto offeredByName = [&page, &silentName] {
+        for (const QString& id : page.getAudioDeviceIdList()) {
+            if (page.getAudioDeviceById(id).name == silentName)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(offeredByName, 10000)) << "the silent input is not offered";
+
+    QString told;
+    QStringList stripsBefore;
+    QStringList stripsAfter;
+    bool mixerDone = false;
+    addWithThePicker(*window, silentName, [&](DialogVoiceMixer* mixer) {
+        stripsBefore = stripNames(*mixer);
+        // The refusal comes while the mixer is still open, once the input's first sound is overdue.
+        WhenShown::widget(
+            [] { return static_cast<QWidget*>(qobject_cast<KivMessageDialog*>(QApplication::activeModalWidget())); },
+            [&told](QWidget* shown) {
+                told = shown->findChild<QLabel*>(QStringLiteral("labelDescription"))->text();
+                QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            },
+            60000);
+        if (!QTest::qWaitFor([&told] { return !told.isEmpty(); }, 60000))
+            ADD_FAILURE() << "no message within a minute";
+        QTest::qWait(200);
+        stripsAfter = stripNames(*mixer);
+        mixerDone = true;
+        closeTheMixer(mixer);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mixerDone && !QApplication::activeModalWidget(); }, 90000))
+        << engineLines().right(3000).toStdString();
+    EXPECT_TRUE(stripsBefore.contains(silentName)) << stripsBefore.join(", ").toStdString();
+    EXPECT_EQ(told.toStdString(), "The device could not be added,\nplease check that it is connected.");
+    EXPECT_FALSE(stripsAfter.contains(silentName)) << stripsAfter.join(", ").toStdString();
+    for (const AVSource& source : page.getAVSources())
+        EXPECT_NE(source.title.toStdString(), silentName.toStdString());
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+
+    // The good input is still added after the refused one, and the next start knows nothing of the refused one.
+    addWithThePicker(*window);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
+        30000));
+    window->close();
+    window.reset();
+    window = start();
+    const QList<AVSource> restored = window->getMainPage().getAVSources();
+    ASSERT_EQ(restored.size(), 1);
+    EXPECT_EQ(restored[0].title, kInputName);
     window->close();
 }
 

@@ -68,6 +68,7 @@ public:
     void streamSinkGone() override { sinks.streamSinkId = -1; }
     void bandwidthSinkGone() override { sinks.bandwidthSinkId = -1; }
     void startRecording() override { calls << QStringLiteral("start recording"); }
+    void dropRefusedAudioInput(int id) override { calls << QStringLiteral("drop %1").arg(id); }
     QString temporaryFolder() override { return QStringLiteral("/nonexistent-measurement-folder"); }
 };
 
@@ -135,6 +136,41 @@ TEST_F(GraphStatusReactionsTest, AFailedSceneSourceKeepsItsRecordAndTheSceneGoes
     EXPECT_TRUE(GraphStatusReactions::isFailedSource(scene.sources().first()));
     EXPECT_TRUE(graph.running) << "one source that cannot be made never stops the scene";
     EXPECT_TRUE(host.calls.contains("run"));
+}
+
+AVSource audioInput(const QString& title, int srcId)
+{
+    AVSource source;
+    source.type = AVSource::AUDIO_DEVICE;
+    source.title = title;
+    source.srcId = srcId;
+    return source;
+}
+
+// The canvas refuses an input once it has been created: the one the user is adding leaves the
+// scene (the page tells the user), one of the saved scene stays uncreated, with its warning.
+TEST_F(GraphStatusReactionsTest, ARefusedAudioInputLeavesWhenTheUserAddedItAndStaysUncreatedInTheScene)
+{
+    graph.running = true;
+    scene.records() << audioInput("stored", 3);
+    reactions.onSourceCreated(SOURCE_STATUS_SUCCESS, 3);
+    scene.addUnconfirmed(audioInput("new", 4));
+    reactions.onSourceCreated(SOURCE_STATUS_SUCCESS, 4);
+    scene.confirmAdded();
+
+    reactions.onSourceJoined(ADD_SOURCE_STATUS_FAILURE, 3);
+    reactions.onSourceJoined(ADD_SOURCE_STATUS_FAILURE, 4);
+
+    EXPECT_EQ(sceneTitles(), (QStringList{"stored:-1", "new:4"}));
+    EXPECT_TRUE(host.calls.contains("drop 4")) << host.calls.join(", ").toStdString();
+    EXPECT_FALSE(host.calls.contains("drop 3"));
+    // An input that joined is the user's like any other from then on.
+    scene.addUnconfirmed(audioInput("joined", 5));
+    reactions.onSourceCreated(SOURCE_STATUS_SUCCESS, 5);
+    scene.confirmAdded();
+    reactions.onSourceJoined(ADD_SOURCE_STATUS_SUCCESS, 5);
+    reactions.onSourceJoined(ADD_SOURCE_STATUS_FAILURE, 5);
+    EXPECT_FALSE(host.calls.contains("drop 5"));
 }
 
 TEST_F(GraphStatusReactionsTest, AFailedRunGoesIdleAndTellsTheUser)
