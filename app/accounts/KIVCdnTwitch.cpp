@@ -143,23 +143,31 @@ void KIVCdnTwitch::runTask(const QString& address, const std::function<void(int,
     }
 }
 
+// A failed request, or a reply of status 200 without what it asked for (kTwitchBrokenReply), signs
+// out and hands callback its failure.
+bool KIVCdnTwitch::replyAccepted(int code, bool complete, const char* missing, const Callback& callback)
+{
+    lastResultCode = code;
+    if (code == kTwitchOk && !complete) {
+        qWarning() << Q_FUNC_INFO << "the reply holds no" << missing;
+        lastResultCode = kTwitchBrokenReply;
+    }
+    if (lastResultCode == kTwitchOk)
+        return true;
+    signOut();
+    callback(kTwitchFailedCode);
+    return false;
+}
+
 void KIVCdnTwitch::requestUserInfo(Callback callback)
 {
     runTask(twitchSetting(KIVCdnSettings::TwitchApiHost) + QStringLiteral("/helix/users"),
             [this, callback = std::move(callback)](int code, const QByteArray& body) {
-                lastResultCode = code;
                 const QJsonObject user =
                     QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toArray().first().toObject();
                 const QString id = kivCdnField(user, "id");
-                if (code == kTwitchOk && id.isEmpty()) {
-                    qWarning() << Q_FUNC_INFO << "the user reply names no user";
-                    lastResultCode = kTwitchBrokenReply;
-                }
-                if (lastResultCode != kTwitchOk) {
-                    signOut();
-                    callback(kTwitchFailedCode);
+                if (!replyAccepted(code, !id.isEmpty(), "user id", callback))
                     return;
-                }
                 userId = id;
                 displayName = kivCdnField(user, "display_name");
                 qInfo() << Q_FUNC_INFO << "Get User Profile" << userId << displayName;
@@ -172,18 +180,10 @@ void KIVCdnTwitch::requestStreamkey(Callback callback)
 {
     const QString address = QStringLiteral("%1?broadcaster_id=%2").arg(twitchSetting(KIVCdnSettings::TwitchApiHost) + "/helix/streams/key", userId);
     runTask(address, [this, callback = std::move(callback)](int code, const QByteArray& body) {
-        lastResultCode = code;
         const QJsonArray data = QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toArray();
         const QString key = kivCdnField(data.first().toObject(), "stream_key");
-        if (code == kTwitchOk && key.isEmpty()) {
-            qWarning() << Q_FUNC_INFO << "the key reply holds no stream key";
-            lastResultCode = kTwitchBrokenReply;
-        }
-        if (lastResultCode != kTwitchOk) {
-            signOut();
-            callback(kTwitchFailedCode);
+        if (!replyAccepted(code, !key.isEmpty(), "stream key", callback))
             return;
-        }
         streamKey = key;
         mStreamKey = streamKey;
         qInfo() << "KIVCdnTwitch::cmdRequestStreamKey";

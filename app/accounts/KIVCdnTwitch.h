@@ -56,6 +56,7 @@ private:
     // Sends a GET with the two headers and hands (200|404|405|406, body) to task; the body only with 200.
     void runTask(const QString& address, const std::function<void(int, const QByteArray&)>& task);
     void onRedirect(const QString& text);
+    bool replyAccepted(int code, bool complete, const char* missing, const Callback& callback);
     void signOut();
 
     QNetworkAccessManager networkManager;

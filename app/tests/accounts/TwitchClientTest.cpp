@@ -25,7 +25,31 @@ QStringList names(const QList<KivTwitchServerInfo>& servers)
     return out;
 }
 
-using TwitchClientTest = SignInTest;
+class TwitchClientTest : public SignInTest {
+protected:
+    void routeUserAndKey()
+    {
+        fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7731","display_name":"Streamer"}]})");
+        fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-stream-key"}]})");
+    }
+
+    // The session's chain: the sign-in, then the user, then the key, each after the last succeeded.
+    static QList<int> signInAndFetch(KIVCdnTwitch& client)
+    {
+        QList<int> codes;
+        client.loginTwitch([&](int code) {
+            codes << code;
+            if (code != 200)
+                return;
+            client.requestUserInfo([&](int code) {
+                codes << code;
+                if (code == 200)
+                    client.requestStreamkey([&](int code) { codes << code; });
+            });
+        });
+        return codes;
+    }
+};
 
 TEST_F(TwitchClientTest, TheIngestListPutsTheAutomaticChoiceFirst)
 {
@@ -85,20 +109,11 @@ TEST_F(TwitchClientTest, ALateOrFailedIngestReplyKeepsTheList)
 
 TEST_F(TwitchClientTest, SignsInAndReadsUserAndKeyWithItsHeaders)
 {
-    fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7731","display_name":"Streamer"}]})");
-    fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-stream-key"}]})");
+    routeUserAndKey();
     FakeBrowser browser;
     browser.answer = QStringLiteral("access_token=tw-access-1&scope=x&token_type=bearer");
     KIVCdnTwitch client;
-    QList<int> codes;
-    client.loginTwitch([&](int code) {
-        codes << code;
-        client.requestUserInfo([&](int code) {
-            codes << code;
-            client.requestStreamkey([&](int code) { codes << code; });
-        });
-    });
-    EXPECT_EQ(codes, QList<int>({200, 200, 200}));
+    EXPECT_EQ(signInAndFetch(client), QList<int>({200, 200, 200}));
     EXPECT_TRUE(client.loggedIn);
     EXPECT_EQ(client.accessToken, "tw-access-1");
     EXPECT_EQ(client.displayName, "Streamer");
@@ -151,8 +166,6 @@ TEST_F(TwitchClientTest, AReplyOverTheSizeCapFailsAndNothingOfItIsKept)
 TEST_F(TwitchClientTest, BrokenUserOrKeyRepliesFailAndKeepNothing)
 {
     const QByteArray huge(1000 * 1000, 'k');
-    fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7731","display_name":"Streamer"}]})");
-    fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-stream-key"}]})");
     const struct {
         const char* name;
         const char* path;
@@ -168,36 +181,24 @@ TEST_F(TwitchClientTest, BrokenUserOrKeyRepliesFailAndKeepNothing)
     };
     for (const auto& broken : kBroken) {
         SCOPED_TRACE(broken.name);
+        routeUserAndKey();
         fake->route("GET", broken.path, 200, broken.reply);
         FakeBrowser browser;
         browser.answer = QStringLiteral("access_token=tw-access-1");
         KIVCdnTwitch client;
-        QList<int> codes;
-        client.loginTwitch([&](int code) {
-            codes << code;
-            client.requestUserInfo([&](int code) {
-                codes << code;
-                if (code == 200)
-                    client.requestStreamkey([&](int code) { codes << code; });
-            });
-        });
-        EXPECT_EQ(codes.last(), 404);
+        EXPECT_EQ(signInAndFetch(client).last(), 404);
         EXPECT_EQ(client.lastResultCode, 407);
         EXPECT_TRUE(client.accessToken.isEmpty());
         EXPECT_TRUE(client.streamKey.isEmpty());
         EXPECT_TRUE(client.getStreamKey().isEmpty());
         EXPECT_LE(client.userId.size(), kKivCdnMaxFieldLength);
-        fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7731","display_name":"Streamer"}]})");
-        fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-stream-key"}]})");
     }
     {
         SCOPED_TRACE("a redirect with an empty token");
         FakeBrowser browser;
         browser.answer = QStringLiteral("access_token=&scope=x");
         KIVCdnTwitch client;
-        QList<int> codes;
-        client.loginTwitch([&](int code) { codes << code; });
-        EXPECT_EQ(codes, QList<int>({404}));
+        EXPECT_EQ(signInAndFetch(client), QList<int>({404}));
         EXPECT_FALSE(client.loggedIn);
     }
 }
