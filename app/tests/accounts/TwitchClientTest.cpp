@@ -209,7 +209,7 @@ TEST_F(TwitchClientTest, ARequestStartedDuringAnotherWaitKeepsItsOwnReplyAndCall
 {
     std::atomic<int> served{0};
     fake->respond("GET", "/ingests", [&](const KivoHttpRequest&) {
-        // The first request is answered last: its wait is still running when the second is made.
+        // The first request is answered late: its wait is still running when the second is made.
         const bool first = served++ == 0;
         if (first)
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -219,10 +219,15 @@ TEST_F(TwitchClientTest, ARequestStartedDuringAnotherWaitKeepsItsOwnReplyAndCall
     QList<int> outer;
     QList<int> inner;
     QStringList innerList;
-    QTimer::singleShot(100, [&] {
+    QTimer secondOnceTheFirstArrived;
+    QObject::connect(&secondOnceTheFirstArrived, &QTimer::timeout, [&] {
+        if (served == 0)
+            return;
+        secondOnceTheFirstArrived.stop();
         client.requestServerList([&](int code) { inner << code; });
         innerList = names(client.serverList);
     });
+    secondOnceTheFirstArrived.start(20);
     client.requestServerList([&](int code) { outer << code; });
     EXPECT_EQ(inner, QList<int>({200}));
     EXPECT_EQ(outer, QList<int>({200}));
