@@ -105,3 +105,16 @@ QString kivCdnErrorText(const QJsonObject& reply)
         return error.toString();
     return error.toObject().value(QStringLiteral("message")).toString();
 }
+
+QString kivCdnBoundedField(const QString& value, const char* what)
+{
+    if (value.size() <= kKivCdnMaxFieldLength)
+        return value;
+    qWarning() << "platform reply with a" << what << "of" << value.size() << "characters, refused";
+    return {};
+}
+
+QString kivCdnField(const QJsonObject& reply, const char* name)
+{
+    return kivCdnBoundedField(reply.value(QLatin1String(name)).toString(), name);
+}

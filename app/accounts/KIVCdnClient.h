@@ -15,6 +15,8 @@ class QNetworkReply;
 
 // The most a platform's reply may carry; a longer one is aborted before it is read whole.
 inline constexpr qint64 kKivCdnMaxReplyBytes = 1024 * 1024;
+// Longer than any token, key, name or address a platform hands out: such a field is a broken reply.
+inline constexpr qsizetype kKivCdnMaxFieldLength = 8192;
 
 // How one request ended: finished (with its HTTP status, or a network error) or timed out and
 // aborted. A reply over the size cap is aborted and counts as a network error.
@@ -60,3 +62,7 @@ protected:
 QByteArray kivCdnFormBody(const QList<QPair<QString, QString>>& fields);
 // The text of a JSON reply's "error" member, for log lines that must not carry the reply itself.
 QString kivCdnErrorText(const QJsonObject& reply);
+// value, or an empty text (with a warning naming what) when it is longer than kKivCdnMaxFieldLength.
+QString kivCdnBoundedField(const QString& value, const char* what);
+// The string member name of reply, bounded as kivCdnBoundedField bounds it.
+QString kivCdnField(const QJsonObject& reply, const char* name);

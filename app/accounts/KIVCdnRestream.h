@@ -44,6 +44,8 @@ public:
     static constexpr int kUnexpectedStatus = 24170;
     static constexpr int kNetworkError = 7142;
     static constexpr int kTimedOut = 24171;
+    // A reply of a success status without what the step asked for, or with a field too long to keep.
+    static constexpr int kBrokenReply = 24172;
 
     explicit KIVCdnRestream(QObject* parent = nullptr);
     ~KIVCdnRestream() override;

@@ -102,8 +102,8 @@ void KIVCdnRestream::cmdCodeExchange()
                  qInfo() << "KIVCdnRestream::cmdCodeExchange" << "Received";
                  if (reply.contains(QStringLiteral("error")))
                      return;
-                 mAccessToken = reply.value(QStringLiteral("access_token")).toString();
-                 mRefreshToken = reply.value(QStringLiteral("refresh_token")).toString();
+                 mAccessToken = kivCdnField(reply, "access_token");
+                 mRefreshToken = kivCdnField(reply, "refresh_token");
                  m_exchanged = true;
              });
 }
@@ -113,6 +113,11 @@ void KIVCdnRestream::requestStreamingInfo(KIVCdnCompletion completion)
     m_streamingInfoDone = false;
     m_tasks = {GET_PROFILE, GET_STREAM_KEY, GET_ALL_INGESTS, GET_STREAMING_URL};
     cmdNextTask();
+    // A chain that failed on the way hands on neither the key nor the address.
+    if (m_lastCode != kSuccess) {
+        mStreamKey.clear();
+        mServerUrl.clear();
+    }
     completion(m_lastCode == kSuccess, m_lastCode);
 }
 
@@ -127,8 +132,8 @@ void KIVCdnRestream::cmdGetProfile()
         const QJsonObject profile = replyJson().toObject();
         const QJsonValue id = profile.value(QStringLiteral("id"));
         m_userId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
-        m_userName = profile.value(QStringLiteral("username")).toString();
-        m_email = profile.value(QStringLiteral("email")).toString();
+        m_userName = kivCdnField(profile, "username");
+        m_email = kivCdnField(profile, "email");
         qInfo() << "KIVCdnRestream::cmdGetProfile" << m_userId << m_userName;
         cmdNextTask();
     });
@@ -140,7 +145,12 @@ void KIVCdnRestream::cmdGetStreamKey()
         mStreamKey.clear();
         if (!stepSucceeded("KIVCdnRestream::cmdGetStreamKey", code, second, &m_streamingInfoDone))
             return;
-        mStreamKey = replyJson().toObject().value(QStringLiteral("streamKey")).toString();
+        const QString key = kivCdnField(replyJson().toObject(), "streamKey");
+        if (key.isEmpty()) {
+            stepSucceeded("KIVCdnRestream::cmdGetStreamKey", kBrokenReply, second, &m_streamingInfoDone);
+            return;
+        }
+        mStreamKey = key;
         qInfo() << "KIVCdnRestream::cmdGetStreamKey" << "[Stream Key]";
         cmdNextTask();
     });
@@ -152,11 +162,12 @@ void KIVCdnRestream::cmdGetAllIngests()
         m_reply->deleteLater();
     m_reply = m_manager->get(QNetworkRequest(QUrl(apiAddress(QStringLiteral("/v2/server/all")))));
     runTask([this](int code, int second) {
+        m_ingests.clear();
         if (!stepSucceeded("KIVCdnRestream::cmdGetAllIngests", code, second, &m_streamingInfoDone))
             return;
         for (const QJsonValue& value : replyJson().toArray()) {
             const QJsonObject ingest = value.toObject();
-            const QString address = ingest.value(QStringLiteral("rtmpUrl")).toString();
+            const QString address = kivCdnField(ingest, "rtmpUrl");
             m_ingests.insert(ingest.value(QStringLiteral("id")).toInt(), address);
             qInfo() << "KIVCdnRestream" << "Insert stream url" << address;
         }
@@ -170,7 +181,12 @@ void KIVCdnRestream::cmdGetSelectedIngest()
         if (!stepSucceeded("KIVCdnRestream::cmdGetSelectedIngest", code, second, &m_streamingInfoDone))
             return;
         m_selectedIngestId = replyJson().toObject().value(QStringLiteral("ingestId")).toInt();
-        mServerUrl = m_ingests.value(m_selectedIngestId);
+        const QString address = m_ingests.value(m_selectedIngestId);
+        if (address.isEmpty()) {
+            stepSucceeded("KIVCdnRestream::cmdGetSelectedIngest", kBrokenReply, second, &m_streamingInfoDone);
+            return;
+        }
+        mServerUrl = address;
         qInfo() << "KIVCdnRestream" << "The streaming url: " << mServerUrl;
         m_streamingInfoDone = true;
     });
@@ -190,7 +206,7 @@ void KIVCdnRestream::cmdGetWebchatUrl()
     bearerGet(QStringLiteral("/v2/user/webchat/url"), [this](int code, int second) {
         if (!stepSucceeded("KIVCdnRestream::cmdGetWebchatUrl", code, second, &m_webchatDone))
             return;
-        m_webchatUrl = replyJson().toObject().value(QStringLiteral("webchatUrl")).toString();
+        m_webchatUrl = kivCdnField(replyJson().toObject(), "webchatUrl");
         connectWebSocket();
         m_webchatDone = true;
     });
@@ -248,8 +264,15 @@ void KIVCdnRestream::cmdRefreshTokens()
                  if (!stepSucceeded("KIVCdnRestream::cmdRefreshTokens", code, second, &m_refreshDone))
                      return;
                  const QJsonObject reply = replyJson().toObject();
-                 mAccessToken = reply.value(QStringLiteral("access_token")).toString();
-                 mRefreshToken = reply.value(QStringLiteral("refresh_token")).toString();
+                 const QString token = kivCdnField(reply, "access_token");
+                 const QString refresh = kivCdnField(reply, "refresh_token");
+                 // A reply without both tokens keeps the ones the refresh was given.
+                 if (token.isEmpty() || refresh.isEmpty()) {
+                     stepSucceeded("KIVCdnRestream::cmdRefreshTokens", kBrokenReply, second, &m_refreshDone);
+                     return;
+                 }
+                 mAccessToken = token;
+                 mRefreshToken = refresh;
                  m_refreshDone = true;
                  connectWebSocket();
              });

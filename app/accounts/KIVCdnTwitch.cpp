@@ -18,6 +18,8 @@ constexpr int kTwitchOk = 200;
 constexpr int kTwitchFailedCode = 404;
 constexpr int kTwitchUnexpectedStatus = 405;
 constexpr int kTwitchTimedOut = 406;
+// A reply of status 200 without what the request asked for.
+constexpr int kTwitchBrokenReply = 407;
 
 QString twitchSetting(const KIVCdnSettings::Entry& entry)
 {
@@ -96,15 +98,17 @@ void KIVCdnTwitch::onRedirect(const QString& text)
 {
     qInfo() << "CDN Twitch" << "Url from http server";
     const QUrlQuery query(text);
-    if (query.hasQueryItem(QStringLiteral("access_token"))) {
-        accessToken = query.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded);
+    const QString token =
+        kivCdnBoundedField(query.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded), "access token");
+    if (!token.isEmpty()) {
+        accessToken = token;
         qInfo() << Q_FUNC_INFO << "Received twitch access token";
         if (m_server)
             m_server->setMonitoring(false);
         Q_EMIT tokenReceived(accessToken);
         // The session's chain runs inside this call; Cancel stays live until it has returned.
         loginCallback(kTwitchOk);
-    } else if (query.hasQueryItem(QStringLiteral("error"))) {
+    } else if (query.hasQueryItem(QStringLiteral("error")) || query.hasQueryItem(QStringLiteral("access_token"))) {
         qInfo() << Q_FUNC_INFO << "Received Error from Twitch" << query.queryItemValue(QStringLiteral("error"));
         signOut();
         Q_EMIT tokenReceived(accessToken);
@@ -116,98 +120,89 @@ void KIVCdnTwitch::onRedirect(const QString& text)
         m_wait->finish();
 }
 
-void KIVCdnTwitch::runTask(const QString& address, const std::function<void(int, int)>& task)
+// Each request holds its own reply until its task has run: a request started during another's
+// wait (from the event loop it runs) neither deletes nor reads the other's reply.
+void KIVCdnTwitch::runTask(const QString& address, const std::function<void(int, const QByteArray&)>& task)
 {
     QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
     request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
     request.setRawHeader("Client-ID", twitchSetting(KIVCdnSettings::TwitchClientId).toUtf8());
-    if (currentReply)
-        currentReply->deleteLater();
-    currentReply = networkManager.get(request);
-    const KIVCdnReplyResult result = waitForReply(currentReply, kTwitchRequestTimeoutMs);
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(networkManager.get(request),
+                                                                         [](QNetworkReply* done) { done->deleteLater(); });
+    const KIVCdnReplyResult result = waitForReply(reply.get(), kTwitchRequestTimeoutMs);
     if (result.outcome == KIVCdnReplyResult::TimedOut) {
         qCritical() << Q_FUNC_INFO << "no reply within" << kTwitchRequestTimeoutMs << "ms";
-        task(kTwitchTimedOut, -1);
+        task(kTwitchTimedOut, {});
     } else if (result.outcome == KIVCdnReplyResult::NetworkError) {
         qCritical() << Q_FUNC_INFO << "Failed to execute the request" << result.errorName();
-        task(kTwitchFailedCode, int(result.error));
+        task(kTwitchFailedCode, {});
+    } else if (!result.isSuccess()) {
+        task(kTwitchUnexpectedStatus, {});
     } else {
-        task(result.isSuccess() ? kTwitchOk : kTwitchUnexpectedStatus, result.status);
+        task(kTwitchOk, reply->readAll());
     }
+}
+
+// A failed request, or a reply of status 200 without what it asked for (kTwitchBrokenReply), signs
+// out and hands callback its failure.
+bool KIVCdnTwitch::replyAccepted(int code, bool complete, const char* missing, const Callback& callback)
+{
+    lastResultCode = code;
+    if (code == kTwitchOk && !complete) {
+        qWarning() << Q_FUNC_INFO << "the reply holds no" << missing;
+        lastResultCode = kTwitchBrokenReply;
+    }
+    if (lastResultCode == kTwitchOk)
+        return true;
+    signOut();
+    callback(kTwitchFailedCode);
+    return false;
 }
 
 void KIVCdnTwitch::requestUserInfo(Callback callback)
 {
-    userInfoCallback = std::move(callback);
-    cmdRequestUserInfo();
+    runTask(twitchSetting(KIVCdnSettings::TwitchApiHost) + QStringLiteral("/helix/users"),
+            [this, callback = std::move(callback)](int code, const QByteArray& body) {
+                const QJsonObject user =
+                    QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toArray().first().toObject();
+                const QString id = kivCdnField(user, "id");
+                if (!replyAccepted(code, !id.isEmpty(), "user id", callback))
+                    return;
+                userId = id;
+                displayName = kivCdnField(user, "display_name");
+                qInfo() << Q_FUNC_INFO << "Get User Profile" << userId << displayName;
+                callback(kTwitchOk);
+            });
 }
 
-void KIVCdnTwitch::cmdRequestUserInfo()
-{
-    runTask(twitchSetting(KIVCdnSettings::TwitchApiHost) + QStringLiteral("/helix/users"), [this](int code, int) {
-        lastResultCode = code;
-        if (code != kTwitchOk) {
-            signOut();
-            userInfoCallback(kTwitchFailedCode);
-        } else {
-            const QJsonObject user = QJsonDocument::fromJson(currentReply->readAll())
-                                         .object()
-                                         .value(QStringLiteral("data"))
-                                         .toArray()
-                                         .first()
-                                         .toObject();
-            userId = user.value(QStringLiteral("id")).toString();
-            displayName = user.value(QStringLiteral("display_name")).toString();
-            qInfo() << Q_FUNC_INFO << "Get User Profile" << userId << displayName;
-            userInfoCallback(kTwitchOk);
-        }
-        qDebug() << Q_FUNC_INFO << "Finished to get user profile";
-    });
-}
-
+// Success only with a key: a reply without one, or with one too long to be a key, signs out.
 void KIVCdnTwitch::requestStreamkey(Callback callback)
 {
-    streamKeyCallback = std::move(callback);
-    cmdRequestStreamKey();
-}
-
-void KIVCdnTwitch::cmdRequestStreamKey()
-{
     const QString address = QStringLiteral("%1?broadcaster_id=%2").arg(twitchSetting(KIVCdnSettings::TwitchApiHost) + "/helix/streams/key", userId);
-    runTask(address, [this](int code, int) {
-        lastResultCode = code;
-        if (code != kTwitchOk) {
-            signOut();
-            streamKeyCallback(kTwitchFailedCode);
+    runTask(address, [this, callback = std::move(callback)](int code, const QByteArray& body) {
+        const QJsonArray data = QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toArray();
+        const QString key = kivCdnField(data.first().toObject(), "stream_key");
+        if (!replyAccepted(code, !key.isEmpty(), "stream key", callback))
             return;
-        }
-        qDebug() << Q_FUNC_INFO << "Request Twitch Stream Key";
-        const QJsonArray data = QJsonDocument::fromJson(currentReply->readAll()).object().value(QStringLiteral("data")).toArray();
-        streamKey = data.first().toObject().value(QStringLiteral("stream_key")).toString();
+        streamKey = key;
         mStreamKey = streamKey;
         qInfo() << "KIVCdnTwitch::cmdRequestStreamKey";
-        streamKeyCallback(kTwitchOk);
+        callback(kTwitchOk);
     });
-    qDebug() << "void KIVCdnTwitch::cmdRequestStreamKey()" << "Finished to get stream key";
 }
 
 void KIVCdnTwitch::requestServerList(Callback callback)
 {
-    serverListCallback = std::move(callback);
-    cmdRequestServerList();
-}
-
-void KIVCdnTwitch::cmdRequestServerList()
-{
-    runTask(twitchSetting(KIVCdnSettings::TwitchIngestHost) + QStringLiteral("/ingests"), [this](int code, int) {
-        lastResultCode = code;
-        if (code != kTwitchOk) {
-            serverListCallback(kTwitchFailedCode);
-            return;
-        }
-        serverList = parseIngests(currentReply->readAll());
-        serverListCallback(kTwitchOk);
-    });
+    runTask(twitchSetting(KIVCdnSettings::TwitchIngestHost) + QStringLiteral("/ingests"),
+            [this, callback = std::move(callback)](int code, const QByteArray& body) {
+                lastResultCode = code;
+                if (code != kTwitchOk) {
+                    callback(kTwitchFailedCode);
+                    return;
+                }
+                serverList = parseIngests(body);
+                callback(kTwitchOk);
+            });
 }
 
 QList<KivTwitchServerInfo> KIVCdnTwitch::parseIngests(const QByteArray& body)
@@ -216,9 +211,10 @@ QList<KivTwitchServerInfo> KIVCdnTwitch::parseIngests(const QByteArray& body)
     bool defaultSeen = false;
     for (const QJsonValue& value : QJsonDocument::fromJson(body).object().value(QStringLiteral("ingests")).toArray()) {
         const QJsonObject ingest = value.toObject();
-        KivTwitchServerInfo server{ingest.value(QStringLiteral("name")).toString(),
-                                   ingest.value(QStringLiteral("url_template")).toString()};
+        KivTwitchServerInfo server{kivCdnField(ingest, "name"), kivCdnField(ingest, "url_template")};
         server.url.remove(QStringLiteral("/{stream_key}"));
+        if (server.url.isEmpty())
+            continue;
         const bool isDefault = ingest.value(QStringLiteral("default")).toBool();
         if (isDefault) {
             list.prepend(server);

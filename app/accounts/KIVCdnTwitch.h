@@ -19,7 +19,7 @@ struct KivTwitchServerInfo {
 
 // The Twitch client: browser sign-in with the implicit grant, then the user, the stream key and
 // the ingest servers, each one GET that waits at most 4 s. Every operation calls its callback
-// (200 or 404) before it returns.
+// (200 or 404) before it returns; 200 only when the reply held what was asked for.
 class KIVCdnTwitch : public KIVCdnClient {
     Q_OBJECT
 
@@ -53,20 +53,14 @@ Q_SIGNALS:
 
 private:
     void cmdOauth();
-    void cmdRequestUserInfo();
-    void cmdRequestStreamKey();
-    void cmdRequestServerList();
-    // Sends a GET with the two headers and hands (200|404|405|406, second) to task.
-    void runTask(const QString& address, const std::function<void(int, int)>& task);
+    // Sends a GET with the two headers and hands (200|404|405|406, body) to task; the body only with 200.
+    void runTask(const QString& address, const std::function<void(int, const QByteArray&)>& task);
     void onRedirect(const QString& text);
+    bool replyAccepted(int code, bool complete, const char* missing, const Callback& callback);
     void signOut();
 
     QNetworkAccessManager networkManager;
-    QNetworkReply* currentReply = nullptr;
     Callback loginCallback;
-    Callback userInfoCallback;
-    Callback streamKeyCallback;
-    Callback serverListCallback;
     std::shared_ptr<KivHttpServer> m_server;
     KIVCdnBrowserWait* m_wait = nullptr;
 };

@@ -191,8 +191,8 @@ void KIVCdnYoutube::cmdExchangeCode()
         qWarning() << Q_FUNC_INFO << "the code exchange failed:" << kivCdnErrorText(answer.object);
         return;
     }
-    mAccessToken = answer.object.value(QStringLiteral("access_token")).toString();
-    mRefreshToken = answer.object.value(QStringLiteral("refresh_token")).toString();
+    mAccessToken = kivCdnField(answer.object, "access_token");
+    mRefreshToken = kivCdnField(answer.object, "refresh_token");
     qInfo() << Q_FUNC_INFO << "access_token:" << "refresh_token: ";
     cmdNextTask();
 }
@@ -206,8 +206,8 @@ void KIVCdnYoutube::cmdGetUserInfo()
         endStreamingChain(answer, "GET_USER_INFO");
         return;
     }
-    m_picture = answer.object.value(QStringLiteral("picture")).toString();
-    m_email = answer.object.value(QStringLiteral("email")).toString();
+    m_picture = kivCdnField(answer.object, "picture");
+    m_email = kivCdnField(answer.object, "email");
     qInfo() << Q_FUNC_INFO << "GET_USER_INFO" << (m_email.isEmpty() ? "without" : "with") << "an e-mail address";
     cmdNextTask();
 }
@@ -244,7 +244,7 @@ void KIVCdnYoutube::cmdReOauthYoutube()
                                   {{"Content-Type", "application/x-www-form-urlencoded"}}, body);
     m_refreshDone = true;
     m_refreshCode = answer.code();
-    const QString token = answer.object.value(QStringLiteral("access_token")).toString();
+    const QString token = kivCdnField(answer.object, "access_token");
     if (answer.outcome == Outcome::Success && !token.isEmpty()) {
         mAccessToken = token;
         m_refreshed = true;

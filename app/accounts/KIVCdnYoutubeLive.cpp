@@ -53,7 +53,7 @@ void KIVCdnYoutube::requestStreamingData(KIVCdnCompletion completion)
     mServerUrl.clear();
     queueTasks({GET_USER_INFO, GET_STREAM_KEY, GET_STREAM_KEY2, BIND_STREAM_KEY, TASK_ALL_DONE});
     cmdNextTask();
-    if (m_streamingFailure != 0) {
+    if (m_streamingFailure != 0 || mStreamKey.isEmpty() || mServerUrl.isEmpty()) {
         mStreamKey.clear();
         mServerUrl.clear();
         completion(false, m_streamingFailure);
@@ -108,8 +108,13 @@ void KIVCdnYoutube::cmdGetLiveStreamsInsert()
     }
     m_boundStreamId = answer.object.value(QStringLiteral("id")).toString();
     const QJsonObject ingestion = answer.object.value(QStringLiteral("cdn")).toObject().value(QStringLiteral("ingestionInfo")).toObject();
-    mStreamKey = ingestion.value(QStringLiteral("streamName")).toString();
-    mServerUrl = ingestion.value(QStringLiteral("ingestionAddress")).toString();
+    mStreamKey = kivCdnField(ingestion, "streamName");
+    mServerUrl = kivCdnField(ingestion, "ingestionAddress");
+    if (mStreamKey.isEmpty() || mServerUrl.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "the stream reply holds no key or no ingest address";
+        endStreamingChain(answer, "GET_STREAM_KEY2");
+        return;
+    }
     qInfo() << Q_FUNC_INFO << "stream" << m_boundStreamId << "ingest" << mServerUrl;
     cmdNextTask();
     m_streamingDataDone = true;

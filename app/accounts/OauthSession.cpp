@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kTwitchFailed = 404;
-// Longer than any token, key or address a platform hands out: such a reply is broken, not kept.
-constexpr qsizetype kMaxFieldLength = 8192;
 
 // An account streams only with both the key and the address, each of a sensible length.
 bool isUsable(const QJsonObject& payload, const QStringList& required)
@@ -24,7 +22,7 @@ bool isUsable(const QJsonObject& payload, const QStringList& required)
         }
     }
     for (auto it = payload.constBegin(); it != payload.constEnd(); ++it) {
-        if (it.value().isString() && it.value().toString().size() > kMaxFieldLength) {
+        if (it.value().isString() && it.value().toString().size() > kKivCdnMaxFieldLength) {
             qWarning() << "OauthSession" << "the platform's reply holds a" << it.key() << "too long to keep; the sign-in fails";
             return false;
         }

@@ -101,6 +101,57 @@ TEST_F(RestreamClientTest, ARefusedTokenIsRefreshedWithBasicCredentials)
     expectLogHoldsNone({"rs-access-1", "rs-access-2", "rs-refresh-1", "rs-refresh-2", "rs-client-secret-5", QString::fromLatin1(basic)});
 }
 
+// Replies of status 200 without both tokens, the key or the address, or with one far longer than
+// any platform gives: the refresh or the streaming request fails, and the client keeps none of it.
+TEST_F(RestreamClientTest, BrokenRefreshOrStreamRepliesFailAndKeepNothing)
+{
+    const QByteArray huge(1000 * 1000, 'x');
+    fake->route("GET", "/v2/user/profile", 401, R"({"error":{"statusCode":401}})");
+    const struct {
+        const char* name;
+        QByteArray reply;
+    } kRefreshes[] = {
+        {"no refresh token", R"({"access_token":"rs-access-2"})"},
+        {"an empty access token", R"({"access_token":"","refresh_token":"rs-refresh-2"})"},
+        {"a 1 MB access token", R"({"access_token":")" + huge + R"(","refresh_token":"rs-refresh-2"})"},
+    };
+    for (const auto& broken : kRefreshes) {
+        SCOPED_TRACE(broken.name);
+        fake->route("POST", "/oauth/token", 200, broken.reply);
+        KIVCdnRestream client;
+        QList<QPair<bool, int>> calls;
+        client.updateTokens("rs-access-1", "rs-refresh-1", [&](bool ok, int code) { calls.append({ok, code}); });
+        EXPECT_EQ(calls, (QList<QPair<bool, int>>{{false, KIVCdnRestream::kBrokenReply}}));
+        EXPECT_TRUE(client.getAccessToken() == QLatin1String("rs-access-1")) << client.getAccessToken().size() << " characters";
+        EXPECT_EQ(client.getRefreshToken(), "rs-refresh-1");
+    }
+
+    fake->route("GET", "/v2/user/profile", 200, R"({"id":1234,"username":"restreamer"})");
+    const struct {
+        const char* name;
+        const char* path;
+        QByteArray reply;
+    } kStreams[] = {
+        {"no key", "/v2/user/streamKey", "{}"},
+        {"a 1 MB key", "/v2/user/streamKey", R"({"streamKey":")" + huge + R"("})"},
+        {"an ingest the list does not hold", "/v2/user/ingest", R"({"ingestId":9})"},
+        {"a 1 MB ingest address", "/v2/server/all", R"([{"id":3,"rtmpUrl":")" + huge + R"("}])"},
+    };
+    for (const auto& broken : kStreams) {
+        SCOPED_TRACE(broken.name);
+        fake->route("GET", "/v2/user/streamKey", 200, R"({"streamKey":"rs-stream-key"})");
+        fake->route("GET", "/v2/server/all", 200, R"([{"id":3,"rtmpUrl":"rtmp://r.example/live"}])");
+        fake->route("GET", "/v2/user/ingest", 200, R"({"ingestId":3})");
+        fake->route("GET", broken.path, 200, broken.reply);
+        KIVCdnRestream client;
+        QList<QPair<bool, int>> calls;
+        client.requestStreamingInfo([&](bool ok, int code) { calls.append({ok, code}); });
+        EXPECT_EQ(calls, (QList<QPair<bool, int>>{{false, KIVCdnRestream::kBrokenReply}}));
+        EXPECT_TRUE(client.getStreamingKey().isEmpty());
+        EXPECT_TRUE(client.getStreamingUrl().isEmpty());
+    }
+}
+
 TEST_F(RestreamClientTest, SignsInAndFetchesProfileKeyAndIngest)
 {
     fake->route("POST", "/oauth/token", 200, R"({"access_token":"rs-access-1","refresh_token":"rs-refresh-1"})");

@@ -3,6 +3,7 @@
 #include "SignInFixture.h"
 
 #include <QJsonArray>
+#include <QTimer>
 
 #include <chrono>
 
@@ -24,7 +25,31 @@ QStringList names(const QList<KivTwitchServerInfo>& servers)
     return out;
 }
 
-using TwitchClientTest = SignInTest;
+class TwitchClientTest : public SignInTest {
+protected:
+    void routeUserAndKey()
+    {
+        fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7731","display_name":"Streamer"}]})");
+        fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-stream-key"}]})");
+    }
+
+    // The session's chain: the sign-in, then the user, then the key, each after the last succeeded.
+    static QList<int> signInAndFetch(KIVCdnTwitch& client)
+    {
+        QList<int> codes;
+        client.loginTwitch([&](int code) {
+            codes << code;
+            if (code != 200)
+                return;
+            client.requestUserInfo([&](int code) {
+                codes << code;
+                if (code == 200)
+                    client.requestStreamkey([&](int code) { codes << code; });
+            });
+        });
+        return codes;
+    }
+};
 
 TEST_F(TwitchClientTest, TheIngestListPutsTheAutomaticChoiceFirst)
 {
@@ -84,20 +109,11 @@ TEST_F(TwitchClientTest, ALateOrFailedIngestReplyKeepsTheList)
 
 TEST_F(TwitchClientTest, SignsInAndReadsUserAndKeyWithItsHeaders)
 {
-    fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7731","display_name":"Streamer"}]})");
-    fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"tw-stream-key"}]})");
+    routeUserAndKey();
     FakeBrowser browser;
     browser.answer = QStringLiteral("access_token=tw-access-1&scope=x&token_type=bearer");
     KIVCdnTwitch client;
-    QList<int> codes;
-    client.loginTwitch([&](int code) {
-        codes << code;
-        client.requestUserInfo([&](int code) {
-            codes << code;
-            client.requestStreamkey([&](int code) { codes << code; });
-        });
-    });
-    EXPECT_EQ(codes, QList<int>({200, 200, 200}));
+    EXPECT_EQ(signInAndFetch(client), QList<int>({200, 200, 200}));
     EXPECT_TRUE(client.loggedIn);
     EXPECT_EQ(client.accessToken, "tw-access-1");
     EXPECT_EQ(client.displayName, "Streamer");
@@ -119,12 +135,13 @@ TEST_F(TwitchClientTest, SignsInAndReadsUserAndKeyWithItsHeaders)
 
 TEST_F(TwitchClientTest, AReplyOverTheSizeCapFailsAndNothingOfItIsKept)
 {
-    const auto keyReply = [](qint64 keyLength) {
-        return R"({"data":[{"stream_key":")" + QByteArray(keyLength, 'k') + R"("}]})";
+    // The length comes from a member the client does not read: only the reply's size differs.
+    const auto keyReply = [](qint64 padding) {
+        return R"({"padding":")" + QByteArray(padding, 'p') + R"(","data":[{"stream_key":"tw-key"}]})";
     };
     const struct {
         const char* name;
-        qint64 keyLength;
+        qint64 padding;
         int expectedCode;
     } cases[] = {
         {"just under the cap", kKivCdnMaxReplyBytes - 64, 200},
@@ -133,15 +150,89 @@ TEST_F(TwitchClientTest, AReplyOverTheSizeCapFailsAndNothingOfItIsKept)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake->route("GET", "/helix/streams/key", 200, keyReply(c.keyLength));
+        fake->route("GET", "/helix/streams/key", 200, keyReply(c.padding));
         KIVCdnTwitch client;
         int code = 0;
         client.requestStreamkey([&](int result) { code = result; });
         EXPECT_EQ(code, c.expectedCode);
         EXPECT_EQ(client.lastResultCode, c.expectedCode) << "an oversized reply is aborted at once, not timed out";
-        EXPECT_EQ(client.streamKey.size(), c.expectedCode == 200 ? c.keyLength : 0);
-        EXPECT_EQ(client.getStreamKey().size(), client.streamKey.size());
+        EXPECT_EQ(client.streamKey, c.expectedCode == 200 ? "tw-key" : "");
+        EXPECT_EQ(client.getStreamKey(), client.streamKey);
     }
+}
+
+// A reply of status 200 that lacks the user or the key, or holds one far longer than any platform
+// gives, fails its request and keeps none of it: the client signs out.
+TEST_F(TwitchClientTest, BrokenUserOrKeyRepliesFailAndKeepNothing)
+{
+    const QByteArray huge(1000 * 1000, 'k');
+    const struct {
+        const char* name;
+        const char* path;
+        QByteArray reply;
+    } kBroken[] = {
+        {"no user", "/helix/users", R"({"data":[]})"},
+        {"a user without an id", "/helix/users", R"({"data":[{"display_name":"Streamer"}]})"},
+        {"a 1 MB user id", "/helix/users", R"({"data":[{"id":")" + huge + R"("}]})"},
+        {"no key", "/helix/streams/key", R"({"data":[]})"},
+        {"an empty key", "/helix/streams/key", R"({"data":[{"stream_key":""}]})"},
+        {"not JSON", "/helix/streams/key", "stream_key=tw"},
+        {"a 1 MB key", "/helix/streams/key", R"({"data":[{"stream_key":")" + huge + R"("}]})"},
+    };
+    for (const auto& broken : kBroken) {
+        SCOPED_TRACE(broken.name);
+        routeUserAndKey();
+        fake->route("GET", broken.path, 200, broken.reply);
+        FakeBrowser browser;
+        browser.answer = QStringLiteral("access_token=tw-access-1");
+        KIVCdnTwitch client;
+        EXPECT_EQ(signInAndFetch(client).last(), 404);
+        EXPECT_EQ(client.lastResultCode, 407);
+        EXPECT_TRUE(client.accessToken.isEmpty());
+        EXPECT_TRUE(client.streamKey.isEmpty());
+        EXPECT_TRUE(client.getStreamKey().isEmpty());
+        EXPECT_LE(client.userId.size(), kKivCdnMaxFieldLength);
+    }
+    {
+        SCOPED_TRACE("a redirect with an empty token");
+        FakeBrowser browser;
+        browser.answer = QStringLiteral("access_token=&scope=x");
+        KIVCdnTwitch client;
+        EXPECT_EQ(signInAndFetch(client), QList<int>({404}));
+        EXPECT_FALSE(client.loggedIn);
+    }
+}
+
+// A request started from the event loop while another waits for its reply (the user opening the
+// edit dialog again during the first one's ingest fetch): each gets its own reply and callback.
+TEST_F(TwitchClientTest, ARequestStartedDuringAnotherWaitKeepsItsOwnReplyAndCallback)
+{
+    std::atomic<int> served{0};
+    fake->respond("GET", "/ingests", [&](const KivoHttpRequest&) {
+        // The first request is answered late: its wait is still running when the second is made.
+        const bool first = served++ == 0;
+        if (first)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        return KivoHttpAnswer{200, "application/json", ingests({{first ? "First" : "Second", "rtmp://a/app", true}})};
+    });
+    KIVCdnTwitch client;
+    QList<int> outer;
+    QList<int> inner;
+    QStringList innerList;
+    QTimer secondOnceTheFirstArrived;
+    QObject::connect(&secondOnceTheFirstArrived, &QTimer::timeout, [&] {
+        if (served == 0)
+            return;
+        secondOnceTheFirstArrived.stop();
+        client.requestServerList([&](int code) { inner << code; });
+        innerList = names(client.serverList);
+    });
+    secondOnceTheFirstArrived.start(20);
+    client.requestServerList([&](int code) { outer << code; });
+    EXPECT_EQ(inner, QList<int>({200}));
+    EXPECT_EQ(outer, QList<int>({200}));
+    EXPECT_EQ(innerList, QStringList({"Second", "Second"}));
+    EXPECT_EQ(names(client.serverList), QStringList({"First", "First"})) << "the first request's own reply";
 }
 
 TEST_F(TwitchClientTest, AnErrorRedirectOrCancelEndsTheWaitWith404)

@@ -188,6 +188,53 @@ TEST_F(YoutubeClientTest, AFailedStreamStepHandsOnNoKey)
     EXPECT_TRUE(fake->requestsTo("/youtube/v3/liveBroadcasts/bind").size() == 1) << "no bind after the failed step";
 }
 
+// Replies of status 200 without the token, the key or the address, or with one far longer than
+// any platform gives: the refresh or the stream request fails, and the client keeps none of it.
+TEST_F(YoutubeClientTest, BrokenRefreshOrStreamRepliesFailAndKeepNothing)
+{
+    const QByteArray huge(1000 * 1000, 'x');
+    const struct {
+        const char* name;
+        QByteArray reply;
+    } kRefreshes[] = {
+        {"no token", R"({"token_type":"Bearer"})"},
+        {"a 1 MB token", R"({"access_token":")" + huge + R"("})"},
+    };
+    for (const auto& broken : kRefreshes) {
+        SCOPED_TRACE(broken.name);
+        fake->route("POST", "/oauth2/v4/token", 200, broken.reply);
+        KIVCdnYoutube client;
+        QList<bool> results;
+        client.updateTokens("yt-access-old", "yt-refresh-1", [&](bool ok, int) { results << ok; });
+        EXPECT_EQ(results, QList<bool>({false}));
+        EXPECT_TRUE(client.getAccessToken() == QLatin1String("yt-access-old")) << client.getAccessToken().size() << " characters";
+    }
+
+    const auto stream = [](const QByteArray& ingestion) { return R"({"id":"stream-1","cdn":{"ingestionInfo":{)" + ingestion + "}}}"; };
+    const struct {
+        const char* name;
+        QByteArray reply;
+    } kStreams[] = {
+        {"no key", stream(R"("ingestionAddress":"rtmp://ingest.example/live2")")},
+        {"no address", stream(R"("streamName":"yt-stream-key")")},
+        {"a 1 MB key", stream(R"("streamName":")" + huge + R"(","ingestionAddress":"rtmp://ingest.example/live2")")},
+        {"a 1 MB address", stream(R"("streamName":"yt-stream-key","ingestionAddress":")" + huge + R"(")")},
+        {"not JSON", "streamName=yt-stream-key"},
+    };
+    for (const auto& broken : kStreams) {
+        SCOPED_TRACE(broken.name);
+        fake->route("POST", "/youtube/v3/liveStreams", 200, broken.reply);
+        const qsizetype binds = fake->requestsTo("/youtube/v3/liveBroadcasts/bind").size();
+        KIVCdnYoutube client;
+        QList<bool> results;
+        client.requestStreamingData([&](bool ok, int) { results << ok; });
+        EXPECT_EQ(results, QList<bool>({false}));
+        EXPECT_TRUE(client.getStreamKey().isEmpty());
+        EXPECT_TRUE(client.getServerUrl().isEmpty());
+        EXPECT_EQ(fake->requestsTo("/youtube/v3/liveBroadcasts/bind").size(), binds) << "no broadcast is bound to a broken stream";
+    }
+}
+
 } // namespace
 
 namespace {

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
+#include <QTcpServer>
+#include <QTimer>
 #include <QTest>
 #include <QTranslator>
 
@@ -615,6 +617,49 @@ TEST_F(MainWindowTest, LogoOpensTheHomePageOfTheSetting)
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.first(), QUrl("https://home.example.test/"));
+}
+
+// With the version service's address a closed local port, the start's query gets no answer: the
+// settings page's "check for updates" then says the updates could not be checked, not that the
+// software is up to date.
+TEST_F(MainWindowTest, CheckForUpdatesWithTheServiceUnreachableSaysTheyCouldNotBeChecked)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    setCommon("is_first_run", false);
+    setCommon("version_service_host", QStringLiteral("127.0.0.1:%1").arg(closedPort));
+    auto window = startedWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstLineWith(log, "version query failed") >= 0; }, 30000))
+        << "the start asks the service at the closed port";
+
+    turnWith(*window, "btn_setting");
+    auto* about = qobject_cast<QPushButton*>(widgetNamed("btn_about"));
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about->isVisible(); }, 10000));
+    QTest::mouseClick(about, Qt::LeftButton);
+    auto* check = qobject_cast<QPushButton*>(widgetNamed("btnAboutCheckUpdate"));
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return check->isVisible(); }, 10000));
+
+    // The notice is modal: read and close it from the event loop its run turns.
+    QString told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* notice = QApplication::activeModalWidget();
+        auto* text = notice ? notice->findChild<QLabel*>("labelDescription") : nullptr;
+        if (!text)
+            return;
+        told = text->text();
+        answer.stop();
+        QMetaObject::invokeMethod(notice, "accept", Qt::QueuedConnection);
+    });
+    answer.start(50);
+    QTest::mouseClick(check, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
+    EXPECT_EQ(told.toStdString(), "The update service could not be reached, so updates were not checked. "
+                                  "Check the network connection and try again.");
 }
 
 #include "MainWindowTest.moc"
