@@ -33,7 +33,8 @@ constexpr const char* kTextButton =
 
 QLabel* sectionCaption(QWidget* parent, const char* name, int y, const QString& text)
 {
-    auto* l = place<QLabel>(parent, name, 15, y, 192, 11);
+    // Tall enough for the descenders of a bold line; the display below starts 18 px lower.
+    auto* l = place<QLabel>(parent, name, 15, y, 192, 16);
     l->setText(text);
     l->setStyleSheet(QStringLiteral("color: #a1a1a1; font-weight: bold;"));
     return l;
@@ -99,7 +100,8 @@ void WidgetMediaEditor::buildForm()
     ui->widgetTimeTotal = place<QWidget>(left, "widgetTimeTotal", 15, 193, 162, 19);
     ui->cbRegionSelect = place<QComboBox>(left, "cbRegionSelect", 15, 254, 162, 22);
     ui->cbRegionSelect->setStyleSheet(QStringLiteral("QComboBox { color: #a1a1a1; background-color: #1F1F1F; }"
-                                                     "QComboBox:disabled { color: #5E5E5E; }"));
+                                                     "QComboBox:disabled { color: #5E5E5E; }") +
+                                      PostEditingStyle::comboBoxArrow());
     ui->btnDeleteClip = imageButton(left, "btnDeleteClip", {185, 254, 22, 22}, QStringLiteral("0_btn_delete"));
     sectionCaption(left, "lblRegionStartTitle", 296, label(kEditorForm, "LAB_17_BEGINNING", "Beginning"));
     ui->widgetTimeStart = place<QWidget>(left, "widgetTimeStart", 15, 314, 121, 14);

@@ -21,6 +21,7 @@ WidgetMediaItem::WidgetMediaItem(QWidget* parent) : QWidget(parent)
         auto* line = place<QFrame>(this, name, 0, y, 800, 1);
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
+        line->setStyleSheet(QStringLiteral("border: none; background-color: #474747;"));
     }
     lblThumbnail = place<QLabel>(this, "lblThumbnail", 18, 11, 102, 68);
     widgetProgress = place<QWidget>(this, "widgetProgress", 18, 64, 102, 15);
@@ -35,6 +36,7 @@ WidgetMediaItem::WidgetMediaItem(QWidget* parent) : QWidget(parent)
     lblEdited = place<QLabel>(this, "lblEdited", 626, 27, 22, 22);
     btnEdit = place<QPushButton>(this, "btnEdit", 662, 30, 89, 29);
     btnEdit->setText(PostEditingText::label("WidgetMediaItem", "LAB_TIP_EDIT", "Edit"));
+    PostEditingStyle::setImageButton(btnEdit, QStringLiteral("0_cutting_btn"));
     lblFileSize = place<QLabel>(this, "lblFileSize", 670, 42, 81, 12);
     lblCompleted = place<QLabel>(this, "lblCompleted", 754, 30, 30, 30);
     lblCompleted->setEnabled(false);
