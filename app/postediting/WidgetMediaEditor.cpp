@@ -81,7 +81,11 @@ void WidgetMediaEditor::buildForm()
     setObjectName(QLatin1String(kEditorForm));
     resize(1024, 744);
     setWindowTitle(QStringLiteral("Form"));
-    setStyleSheet(QStringLiteral("QWidget#widgetMediaEditor { background-color: #303030; border: none; }"));
+    // Captions and time displays lie on their panel's face, whatever face the window gives every widget.
+    setStyleSheet(QStringLiteral("QWidget#widgetMediaEditor { background-color: #303030; border: none; }"
+                                 "QLabel, KIVTimerLabel, QWidget#widgetTimeStart, QWidget#widgetTimeEnd"
+                                 " { background-color: transparent; }"
+                                 "QWidget#widgetTimeTotal { background-color: #1f1f1f; }"));
     QWidget* left = ui->widgetMediaSetting = place<QWidget>(this, "widgetMediaSetting", 0, 0, 220, 546);
     left->setAttribute(Qt::WA_StyledBackground);
     left->setStyleSheet(QStringLiteral("QWidget#widgetMediaSetting { background-color: #303030; }"));

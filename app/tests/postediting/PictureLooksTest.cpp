@@ -1,6 +1,8 @@
+#include "PictureChecks.h"
+
+#include "postediting/KIVDlgSelectProfile.h"
 #include "postediting/KIVMedia.h"
 #include "postediting/KIVTimerLabel.h"
-#include "postediting/PostEditingStyle.h"
 #include "postediting/WidgetEditingList.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
@@ -25,21 +27,12 @@
 #include <memory>
 #include <vector>
 
+using PictureChecks::channelDistance;
+using PictureChecks::commonColour;
+using PictureChecks::holdsPicture;
+using PictureChecks::placeIn;
+
 namespace {
-
-int channelDistance(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-QRgb commonColour(const QImage& image, const QRect& area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    return std::max_element(counts.cbegin(), counts.cend()).key();
-}
 
 // The glyph of a button: what stands out of the face's own colour, inside the part of the button that
 // takes clicks (its disc for a round one), in pixels of the form's grab.
@@ -52,41 +45,6 @@ QRect glyphOf(const QImage& form, const QRect& area)
             if (channelDistance(form.pixel(x, y), face) >= 40)
                 glyph |= QRect(x, y, 1, 1);
     return glyph;
-}
-
-// A picture's pixel laid over a face colour.
-QRgb over(QRgb pixel, QRgb face)
-{
-    const int a = qAlpha(pixel);
-    const auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a) + 127) / 255; };
-    return qRgb(mix(qRed(pixel), qRed(face)), mix(qGreen(pixel), qGreen(face)), mix(qBlue(pixel), qBlue(face)));
-}
-
-// Whether a part of a resource picture is drawn at its own size somewhere in an area of the form's grab:
-// every pixel of it, laid over the face found at its top-left corner, is there.
-bool holdsPicture(const QImage& form, const QRect& area, const QString& name, QRect part = {})
-{
-    const QImage whole = QImage(PostEditingStyle::image(name)).convertToFormat(QImage::Format_ARGB32);
-    if (whole.isNull())
-        return false;
-    const QImage picture = part.isNull() ? whole : whole.copy(part);
-    const QRect inside = area.intersected(form.rect());
-    for (int y = inside.top(); y + picture.height() - 1 <= inside.bottom(); ++y)
-        for (int x = inside.left(); x + picture.width() - 1 <= inside.right(); ++x) {
-            const QRgb face = form.pixel(x, y);
-            bool same = true;
-            for (int py = 0; same && py < picture.height(); ++py)
-                for (int px = 0; same && px < picture.width(); ++px)
-                    same = channelDistance(form.pixel(x + px, y + py), over(picture.pixel(px, py), face)) <= 12;
-            if (same)
-                return true;
-        }
-    return false;
-}
-
-QRect placeIn(QWidget* window, QWidget* widget)
-{
-    return widget->rect().translated(widget->mapTo(window, QPoint(0, 0)));
 }
 
 // A picture fills its button; a character of the form's text size is a short strip or a small mark in it.
@@ -191,6 +149,7 @@ TEST(PictureLooksTest, FormsDrawTheirBoxArrowAndIndicatorPictures)
 {
     WidgetMediaCenter center;
     WidgetMediaEditor editor;
+    KIVDlgSelectProfile profiles;
     auto* merge = center.findChild<QCheckBox*>("cbMergeFiles");
     auto* clips = editor.findChild<QComboBox*>("cbRegionSelect");
     auto* folder = center.findChild<QPushButton*>("btnChangeOutputPath");
@@ -205,6 +164,8 @@ TEST(PictureLooksTest, FormsDrawTheirBoxArrowAndIndicatorPictures)
         {&center, "cbFileFormat", [] {}, "0_btn_dropdown_n"},
         {&center, "cbVideoQuality", [] {}, "0_btn_dropdown_n"},
         {&editor, "cbRegionSelect", [] {}, "0_btn_dropdown_n"},
+        {&profiles, "cbResolution", [] {}, "0_btn_dropdown_n"},
+        {&profiles, "cbKeyFrame", [] {}, "0_btn_dropdown_n"},
         {&editor, "cbRegionSelect", [clips] { clips->setEnabled(false); }, "0_btn_dropdown_d"},
         // A running render shows the folder button pressed.
         {&center, "btnChangeOutputPath", [&center] { center.setWorkingStatus(PostEditing::Busy); }, "0_btn_videoinfo_c"},

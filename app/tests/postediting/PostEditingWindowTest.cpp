@@ -1,3 +1,4 @@
+#include "PictureChecks.h"
 #include "PostEditingEngineFixture.h"
 
 #include "capture/MainPage.h"
@@ -9,6 +10,7 @@
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
 #include "support/FakeMediaGraph.h"
+#include "support/KeepScreenshot.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -63,6 +65,39 @@ void mouse(QWidget* bar, QEvent::Type type, int x)
     QApplication::sendEvent(bar, &event);
 }
 
+// A widget of the post-editing window and the picture, or the part of it, that it shows.
+struct ShownPicture {
+    const char* widget;
+    const char* picture;
+    QRect part;
+};
+
+// The post-editing window as the user sees it: each widget shows its picture, and each of the plain
+// ones (captions, values, time displays) lies on the face of the panel around it instead of a strip.
+void expectLooks(QStackedWidget* window, const QString& shotName, std::initializer_list<ShownPicture> pictures,
+                 const char* panel, std::initializer_list<const char*> onPanelFace)
+{
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    keepScreenshot(shot, shotName);
+    QWidget* page = window->currentWidget();
+    for (const ShownPicture& row : pictures) {
+        auto* widget = page->findChild<QWidget*>(QLatin1String(row.widget));
+        ASSERT_NE(widget, nullptr) << row.widget;
+        EXPECT_TRUE(PictureChecks::holdsPicture(shot, PictureChecks::placeIn(window, widget), QLatin1String(row.picture), row.part))
+            << shotName.toStdString() << ": " << row.widget << " does not show " << row.picture;
+    }
+    auto* around = page->findChild<QWidget*>(QLatin1String(panel));
+    ASSERT_NE(around, nullptr) << panel;
+    const QRgb face = PictureChecks::commonColour(shot, PictureChecks::placeIn(window, around));
+    for (const char* name : onPanelFace) {
+        auto* widget = page->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(QColor(PictureChecks::commonColour(shot, PictureChecks::placeIn(window, widget))).name(), QColor(face).name())
+            << shotName.toStdString() << ": " << name << " is a strip on " << panel;
+    }
+}
+
 class PostEditingWindowTest : public PostEditingEngineFixture {};
 
 } // namespace
@@ -102,6 +137,13 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(postEditing, 10000));
     ASSERT_EQ(postEditing->currentIndex(), 1);
     WidgetMediaEditor* editor = controller->editor();
+    using PictureChecks::insideDisc;
+    expectLooks(postEditing, QStringLiteral("postEditing-editor"),
+                {{"btnPlay", "3_playing_n", insideDisc({66, 66}, 31)}, {"btnOK", "2_ok_n", insideDisc({180, 182}, 52)},
+                 {"btnCancel", "1_cancel_n", insideDisc({75, 75}, 33)}, {"btnSeekStart", "3_preview_to_the_left_n", {}},
+                 {"cbRegionSelect", "0_btn_dropdown_n", {}}},
+                "widgetMediaSetting", {"lblTotalLenTitle", "lblRegionStartTitle", "lblRegionEndTitle", "widgetTimeStart",
+                                       "widgetTimeEnd"});
     QTest::mouseClick(editor->findChild<QPushButton*>("btnAddClip"), Qt::LeftButton);
     ASSERT_EQ(controller->editedMedia()->clips.size(), 1);
     const KIVClip* clip = controller->editedMedia()->clips.first();
@@ -121,6 +163,11 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     ASSERT_EQ(postEditing->currentIndex(), 0);
     ASSERT_EQ(controller->medias().size(), 1);
 
+    expectLooks(postEditing, QStringLiteral("postEditing-center"),
+                {{"btnRun", "2_run_n", insideDisc({180, 182}, 52)}, {"btnExit", "1_exit_n", insideDisc({75, 75}, 33)},
+                 {"cbMergeFiles", "0_checkbox_uncheck", {}}, {"cbVideoQuality", "0_btn_dropdown_n", {}},
+                 {"btnEdit", "0_cutting_btn_n", {0, 0, 28, 29}}},
+                "WidgetMediaItem", {"lblFileName", "lblFormat", "lblMediaDuration", "lblClipDuration"});
     auto* quality = controller->center()->findChild<QComboBox*>("cbVideoQuality");
     quality->setCurrentIndex(2);
     Q_EMIT quality->activated(2);
