@@ -11,9 +11,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 using PostEditingStyle::discButton;
 using PostEditingStyle::kBigAddRadius;
@@ -102,6 +105,11 @@ void WidgetMediaCenter::buildForm()
     lblOutputCapacity = stripCaption(out, "lblOutputCapacity", {478, 109, 125, 18}, QStringLiteral("2,148MB"));
     lblOutputCapacity->setAlignment(Qt::AlignCenter);
     lblAvailableSpace = stripCaption(out, "lblAvailableSpace", {22, 150, 582, 16}, label(kCenterForm, "LAB_17_AVAILABLE_SPACE", "Available Space"));
+    lblAvailableSpace->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    // The line grows around its middle to the font's height, so that a folder's underscores show.
+    lblAvailableSpace->ensurePolished();
+    const int lineHeight = std::max(16, QFontMetrics(lblAvailableSpace->font()).height());
+    lblAvailableSpace->setGeometry(22, 158 - lineHeight / 2, 582, lineHeight);
     btnAddMedia = discButton(out, "btnAddMedia", {733, 90, 75, 75}, QStringLiteral("1_addpic"), kSmallDiscRadius);
     btnRun = discButton(out, "btnRun", {778, 10, 180, 182}, QStringLiteral("2_run"), kBigDiscRadius);
     btnStop = discButton(out, "btnStop", {778, 10, 180, 182}, QStringLiteral("2_stop"), kBigDiscRadius);
@@ -191,9 +199,15 @@ void WidgetMediaCenter::setOutputPath(const QString& path)
 
 void WidgetMediaCenter::setBytesAvailable(qint64 bytes)
 {
-    lblAvailableSpace->setText(leVideoFilePath->text() + ": " +
-                               label("WidgetMediaCenter", "LAB_AVAILABLE_SPACE", "Available Space") + " [" +
-                               kivFileSizeString(bytes) + "]");
+    const QString folder = leVideoFilePath->text();
+    const QString space = ": " + label("WidgetMediaCenter", "LAB_AVAILABLE_SPACE", "Available Space") + " [" +
+                          kivFileSizeString(bytes) + "]";
+    // A long folder gives way in its middle, so that the free space itself stays in sight.
+    lblAvailableSpace->ensurePolished();
+    const QFontMetrics metrics(lblAvailableSpace->font());
+    const int room = std::max(0, lblAvailableSpace->width() - metrics.horizontalAdvance(space));
+    lblAvailableSpace->setText(metrics.elidedText(folder, Qt::ElideMiddle, room) + space);
+    lblAvailableSpace->setToolTip(folder + space);
 }
 
 void WidgetMediaCenter::setBytesOutputNeed(qint64 bytes)
