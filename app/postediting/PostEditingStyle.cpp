@@ -28,7 +28,8 @@ void setImageButton(QAbstractButton* button, const QString& base, const QString&
                                          "QPushButton:hover { border-image: url(%2); }"
                                          "QPushButton:hover:pressed { border-image: url(%3); }"
                                          "QPushButton:disabled { border-image: url(%4); }")
-                              .arg(image(base + "_n"), image(base + "_m"), image(base + "_c"), image(base + "_" + disabledState)));
+                              .arg(image(base + "_n"), image(base + "_m"), image(base + "_c"),
+                                   image(base + "_" + disabledState)));
 }
 
 namespace {

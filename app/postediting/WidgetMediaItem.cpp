@@ -17,7 +17,8 @@ WidgetMediaItem::WidgetMediaItem(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("WidgetMediaItem"));
     setFixedSize(800, 90);
     // The labels lie on the row's face, whatever face the window gives every widget.
-    setStyleSheet(QStringLiteral("QWidget { color: rgb(161,161,161); } QLabel { border: none; background-color: transparent; }"));
+    setStyleSheet(QStringLiteral("QWidget { color: rgb(161,161,161); }"
+                                 "QLabel { border: none; background-color: transparent; }"));
     for (auto [name, y] : {std::pair{"lineUpper", 0}, std::pair{"lineBottom", 90}}) {
         auto* line = place<QFrame>(this, name, 0, y, 800, 1);
         line->setFrameShape(QFrame::HLine);

@@ -26,6 +26,8 @@ inline QRgb commonColour(const QImage& image, const QRect& area)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[image.pixel(x, y)];
+    if (counts.isEmpty())
+        return qRgb(0, 0, 0);
     return std::max_element(counts.cbegin(), counts.cend()).key();
 }
 

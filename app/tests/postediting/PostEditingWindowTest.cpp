@@ -81,21 +81,18 @@ void expectLooks(QStackedWidget* window, const QString& shotName, std::initializ
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     keepScreenshot(shot, shotName);
     QWidget* page = window->currentWidget();
-    for (const ShownPicture& row : pictures) {
-        auto* widget = page->findChild<QWidget*>(QLatin1String(row.widget));
-        ASSERT_NE(widget, nullptr) << row.widget;
-        EXPECT_TRUE(PictureChecks::holdsPicture(shot, PictureChecks::placeIn(window, widget), QLatin1String(row.picture), row.part))
-            << shotName.toStdString() << ": " << row.widget << " does not show " << row.picture;
-    }
-    auto* around = page->findChild<QWidget*>(QLatin1String(panel));
-    ASSERT_NE(around, nullptr) << panel;
-    const QRgb face = PictureChecks::commonColour(shot, PictureChecks::placeIn(window, around));
-    for (const char* name : onPanelFace) {
+    const auto area = [&](const char* name) {
         auto* widget = page->findChild<QWidget*>(QLatin1String(name));
-        ASSERT_NE(widget, nullptr) << name;
-        EXPECT_EQ(QColor(PictureChecks::commonColour(shot, PictureChecks::placeIn(window, widget))).name(), QColor(face).name())
+        EXPECT_NE(widget, nullptr) << name;
+        return widget ? PictureChecks::placeIn(window, widget) : QRect();
+    };
+    for (const ShownPicture& row : pictures)
+        EXPECT_TRUE(PictureChecks::holdsPicture(shot, area(row.widget), QLatin1String(row.picture), row.part))
+            << shotName.toStdString() << ": " << row.widget << " does not show " << row.picture;
+    const QColor face(PictureChecks::commonColour(shot, area(panel)));
+    for (const char* name : onPanelFace)
+        EXPECT_EQ(QColor(PictureChecks::commonColour(shot, area(name))).name(), face.name())
             << shotName.toStdString() << ": " << name << " is a strip on " << panel;
-    }
 }
 
 class PostEditingWindowTest : public PostEditingEngineFixture {};
