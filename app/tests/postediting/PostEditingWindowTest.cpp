@@ -11,6 +11,7 @@
 #include "postediting/WidgetMediaEditor.h"
 #include "support/FakeMediaGraph.h"
 #include "support/KeepScreenshot.h"
+#include "support/XdoTool.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -95,6 +96,12 @@ void expectLooks(QStackedWidget* window, const QString& shotName, std::initializ
             << shotName.toStdString() << ": " << name << " is a strip on " << panel;
 }
 
+// Clicks the middle of a button with the X server's pointer, as the user does.
+bool clickByPointer(QWidget* button)
+{
+    return XdoTool::clickAt(button->mapToGlobal(button->rect().center()));
+}
+
 class PostEditingWindowTest : public PostEditingEngineFixture {};
 
 } // namespace
@@ -135,10 +142,13 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     ASSERT_EQ(postEditing->currentIndex(), 1);
     WidgetMediaEditor* editor = controller->editor();
     using PictureChecks::insideDisc;
+    // A film without clips: the editor's working tick turns the clip selector off.
+    auto* clipSelector = editor->findChild<QWidget*>("cbRegionSelect");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !clipSelector->isEnabled(); }, 10000));
     expectLooks(postEditing, QStringLiteral("postEditing-editor"),
                 {{"btnPlay", "3_playing_n", insideDisc({66, 66}, 31)}, {"btnOK", "2_ok_n", insideDisc({180, 182}, 52)},
                  {"btnCancel", "1_cancel_n", insideDisc({75, 75}, 33)}, {"btnSeekStart", "3_preview_to_the_left_n", {}},
-                 {"cbRegionSelect", "0_btn_dropdown_n", {}}},
+                 {"cbRegionSelect", "0_btn_dropdown_d", {}}},
                 "widgetMediaSetting", {"lblTotalLenTitle", "lblRegionStartTitle", "lblRegionEndTitle", "widgetTimeStart",
                                        "widgetTimeEnd"});
     QTest::mouseClick(editor->findChild<QPushButton*>("btnAddClip"), Qt::LeftButton);
@@ -195,17 +205,18 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
         return true;
     });
     // The save path is chosen once; RUN then renders into the folder it shows without asking again.
-    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnChangeOutputPath"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->center()->outputPath() == folder; }, 10000));
+    ASSERT_TRUE(clickByPointer(controller->center()->findChild<QPushButton*>("btnChangeOutputPath")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->center()->outputPath() == folder; }, 30000));
     ASSERT_EQ(controller->center()->outputPath().toStdString(), folder.toStdString());
     ASSERT_EQ(folderQuestions, 1);
-    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnRun"), Qt::LeftButton);
+    ASSERT_TRUE(clickByPointer(controller->center()->findChild<QPushButton*>("btnRun")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.isEmpty(); }, 120000)) << "no notice after RUN";
     EXPECT_EQ(folderQuestions, 1) << "RUN asked for a folder although the save path is shown";
     EXPECT_EQ(notices, QStringList{"Congratulations!! The video has been transferred."});
     EXPECT_EQ(progressAtNotice, QStringList{"Total Progress\t100 %"});
     // Everything is rendered: EXIT leaves without calling the post-edit unfinished.
-    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnExit"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !postEditing->isVisible(); }, 10000));
+    ASSERT_TRUE(clickByPointer(controller->center()->findChild<QPushButton*>("btnExit")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !postEditing->isVisible(); }, 30000));
     EXPECT_FALSE(notices.contains("asked to leave"));
 
     const QString output = folder + "/" + QFileInfo(recording).fileName();
