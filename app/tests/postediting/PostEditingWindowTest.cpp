@@ -166,6 +166,8 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     mouse(bar, QEvent::MouseButtonRelease, endX + 71);
     const qint64 clipLength = clip->end - clip->start;
     EXPECT_NEAR(clipLength, 3000, 100);
+    QTest::qWait(100);
+    keepScreenshot(postEditing->grab().toImage(), QStringLiteral("postEditing-editor-clip"));
     QTest::mouseClick(editor->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
     ASSERT_EQ(postEditing->currentIndex(), 0);
     ASSERT_EQ(controller->medias().size(), 1);
