@@ -5,6 +5,7 @@
 #include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
+#include "postediting/KIVTimerLabel.h"
 #include "postediting/PostEditingLauncher.h"
 #include "postediting/PostEditingLibrary.h"
 #include "postediting/WidgetMediaCenter.h"
@@ -166,7 +167,9 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     mouse(bar, QEvent::MouseButtonRelease, endX + 71);
     const qint64 clipLength = clip->end - clip->start;
     EXPECT_NEAR(clipLength, 3000, 100);
-    QTest::qWait(100);
+    // The working tick shows the clip's end in its display before the screenshot is kept.
+    auto* endDisplay = editor->findChild<QWidget*>("widgetTimeEnd")->findChild<KIVTimerLabel*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endDisplay->timerText() != "00:00.0"; }, 10000));
     keepScreenshot(postEditing->grab().toImage(), QStringLiteral("postEditing-editor-clip"));
     QTest::mouseClick(editor->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
     ASSERT_EQ(postEditing->currentIndex(), 0);
