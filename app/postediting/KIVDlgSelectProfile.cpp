@@ -30,7 +30,7 @@ KIVDlgSelectProfile::KIVDlgSelectProfile(QWidget* parent) : KivBaseDialog(parent
     setFixedSize(526, 562);
     setStyleSheet(QStringLiteral("QDialog { background-color: #151515; } QLabel { color: #a1a1a1; }"
                                  "QComboBox { color: #a1a1a1; background-color: #1F1F1F; }") +
-                  PostEditingStyle::darkButton());
+                  PostEditingStyle::darkButton() + PostEditingStyle::comboBoxArrow());
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("titlebar"));
     strip->setGeometry(3, 3, 520, 34);

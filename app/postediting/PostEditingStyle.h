@@ -13,8 +13,15 @@ namespace PostEditingStyle {
 
 // Text #A1A1A1 on #1D1D1D, 1 px border, 2 px corners, hover and disabled variants.
 QString darkButton();
-// A button drawn from ":/images/<base>_n|_m|_c|_d.png".
-void setImageButton(QAbstractButton* button, const QString& base);
+// A button drawn from ":/images/<base>_n|_m|_c|_d.png"; disabledState names the image shown disabled.
+void setImageButton(QAbstractButton* button, const QString& base, const QString& disabledState = QStringLiteral("d"));
+// Check boxes with the 22 x 22 indicator pictures "0_checkbox_uncheck" and "0_checkbox_checked".
+QString checkBoxPictures();
+// Combo boxes whose drop-down arrow is the picture "0_btn_dropdown_n", "0_btn_dropdown_d" while disabled.
+QString comboBoxArrow();
+// A black vertical scroll bar with the arrow pictures "2_scrollbar_up" and "2_scrollbar_down" and a thin
+// orange handle.
+QString scrollBarPictures();
 // ":/images/<name>.png"
 QString image(const QString& name);
 // Progress bars paint the done part in rgb(246,146,29) over rgb(68,68,68).

@@ -11,9 +11,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 using PostEditingStyle::discButton;
 using PostEditingStyle::kBigAddRadius;
@@ -45,7 +48,10 @@ WidgetMediaCenter::WidgetMediaCenter(QWidget* parent) : QWidget(parent)
     list->setStyleSheet(QStringLiteral(
         "QListWidget { background-color: rgb(31,31,31); color: rgb(161,161,161); font-size: 20px; }"
         "QListWidget::item:selected, QListWidget::item:hover { border: 2px solid #FF9900; color: #FF9900;"
-        " background-color: rgb(31,31,31); }"));
+        " background-color: rgb(31,31,31); }") +
+        PostEditingStyle::scrollBarPictures());
+    // The rows are as wide as the list: a light horizontal bar would only hide their last pixels.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->clear();
     fog = new QWidget(this);
     fog->setObjectName(QStringLiteral("fog"));
@@ -75,8 +81,11 @@ void WidgetMediaCenter::buildForm()
     listMediaInfo->setStyleSheet(QStringLiteral("QWidget#listMediaInfo { background-color: rgb(25,27,27); }"));
     btnAddPicBig = discButton(listMediaInfo, "btnAddPicBig", {359, 230, 86, 86}, QStringLiteral("2_addpic_big"), kBigAddRadius);
     QWidget* out = place<QWidget>(this, "widgetOutput", 0, 546, 1024, 198);
-    out->setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; font-family: Arial; font-size: 14px; }") +
-                       PostEditingStyle::darkButton());
+    out->setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; font-family: Arial; font-size: 14px; }"
+                                      "QLabel#lblOutputFormat, QLabel#lblOutputCapacity { background-color: rgb(25,27,27); }"
+                                      "QLineEdit { color: #a1a1a1; background-color: rgb(25,27,27);"
+                                      " border: 1px solid #a1a1a1; border-radius: 2px; padding-left: 3px; }") +
+                       PostEditingStyle::darkButton() + PostEditingStyle::checkBoxPictures());
     cbMergeFiles = place<QCheckBox>(out, "cbMergeFiles", 16, 26, 191, 22);
     cbMergeFiles->setText(label(kCenterForm, "LAB_17_MERGE_VIDEO", "Merge Videos"));
     stripCaption(out, "textOutputPath", {22, 68, 81, 16}, label(kCenterForm, "LAB_17_SAVE_PATH", "Save Path"));
@@ -84,7 +93,9 @@ void WidgetMediaCenter::buildForm()
     leVideoFilePath->setText(QStringLiteral("path/to/save"));
     leVideoFilePath->setFocusPolicy(Qt::NoFocus);
     leVideoFilePath->setReadOnly(true);
-    btnChangeOutputPath = imageButton(out, "btnChangeOutputPath", {439, 68, 22, 22}, QStringLiteral("0_btn_videoinfo"));
+    btnChangeOutputPath = place<QPushButton>(out, "btnChangeOutputPath", 439, 68, 22, 22);
+    // While a render runs the folder button shows its pressed picture.
+    PostEditingStyle::setImageButton(btnChangeOutputPath, QStringLiteral("0_btn_videoinfo"), QStringLiteral("c"));
     btnShowInFinder = place<QPushButton>(out, "btnShowInFinder", 480, 68, 121, 22);
     btnShowInFinder->setText(label(kCenterForm, "LAB_17_BROWSE", "Browse"));
     stripCaption(out, "textOutputFormat", {22, 109, 81, 16}, label(kCenterForm, "LAB_17_FORMAT", "Format"));
@@ -94,6 +105,11 @@ void WidgetMediaCenter::buildForm()
     lblOutputCapacity = stripCaption(out, "lblOutputCapacity", {478, 109, 125, 18}, QStringLiteral("2,148MB"));
     lblOutputCapacity->setAlignment(Qt::AlignCenter);
     lblAvailableSpace = stripCaption(out, "lblAvailableSpace", {22, 150, 582, 16}, label(kCenterForm, "LAB_17_AVAILABLE_SPACE", "Available Space"));
+    lblAvailableSpace->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    // The line grows around its middle to the font's height, so that a folder's underscores show.
+    lblAvailableSpace->ensurePolished();
+    const int lineHeight = std::max(16, QFontMetrics(lblAvailableSpace->font()).height());
+    lblAvailableSpace->setGeometry(22, 158 - lineHeight / 2, 582, lineHeight);
     btnAddMedia = discButton(out, "btnAddMedia", {733, 90, 75, 75}, QStringLiteral("1_addpic"), kSmallDiscRadius);
     btnRun = discButton(out, "btnRun", {778, 10, 180, 182}, QStringLiteral("2_run"), kBigDiscRadius);
     btnStop = discButton(out, "btnStop", {778, 10, 180, 182}, QStringLiteral("2_stop"), kBigDiscRadius);
@@ -183,9 +199,15 @@ void WidgetMediaCenter::setOutputPath(const QString& path)
 
 void WidgetMediaCenter::setBytesAvailable(qint64 bytes)
 {
-    lblAvailableSpace->setText(leVideoFilePath->text() + ": " +
-                               label("WidgetMediaCenter", "LAB_AVAILABLE_SPACE", "Available Space") + " [" +
-                               kivFileSizeString(bytes) + "]");
+    const QString folder = leVideoFilePath->text();
+    const QString space = ": " + label("WidgetMediaCenter", "LAB_AVAILABLE_SPACE", "Available Space") + " [" +
+                          kivFileSizeString(bytes) + "]";
+    // A long folder gives way in its middle, so that the free space itself stays in sight.
+    lblAvailableSpace->ensurePolished();
+    const QFontMetrics metrics(lblAvailableSpace->font());
+    const int room = std::max(0, lblAvailableSpace->width() - metrics.horizontalAdvance(space));
+    lblAvailableSpace->setText(metrics.elidedText(folder, Qt::ElideMiddle, room) + space);
+    lblAvailableSpace->setToolTip(folder + space);
 }
 
 void WidgetMediaCenter::setBytesOutputNeed(qint64 bytes)

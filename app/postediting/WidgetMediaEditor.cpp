@@ -33,7 +33,8 @@ constexpr const char* kTextButton =
 
 QLabel* sectionCaption(QWidget* parent, const char* name, int y, const QString& text)
 {
-    auto* l = place<QLabel>(parent, name, 15, y, 192, 11);
+    // Tall enough for the descenders of a bold line; the display below starts 18 px lower.
+    auto* l = place<QLabel>(parent, name, 15, y, 192, 16);
     l->setText(text);
     l->setStyleSheet(QStringLiteral("color: #a1a1a1; font-weight: bold;"));
     return l;
@@ -80,7 +81,11 @@ void WidgetMediaEditor::buildForm()
     setObjectName(QLatin1String(kEditorForm));
     resize(1024, 744);
     setWindowTitle(QStringLiteral("Form"));
-    setStyleSheet(QStringLiteral("QWidget#widgetMediaEditor { background-color: #303030; border: none; }"));
+    // Captions and time displays lie on their panel's face, whatever face the window gives every widget.
+    setStyleSheet(QStringLiteral("QWidget#widgetMediaEditor { background-color: #303030; border: none; }"
+                                 "QLabel, KIVTimerLabel, QWidget#widgetTimeStart, QWidget#widgetTimeEnd"
+                                 " { background-color: transparent; }"
+                                 "QWidget#widgetTimeTotal { background-color: #1f1f1f; }"));
     QWidget* left = ui->widgetMediaSetting = place<QWidget>(this, "widgetMediaSetting", 0, 0, 220, 546);
     left->setAttribute(Qt::WA_StyledBackground);
     left->setStyleSheet(QStringLiteral("QWidget#widgetMediaSetting { background-color: #303030; }"));
@@ -99,7 +104,8 @@ void WidgetMediaEditor::buildForm()
     ui->widgetTimeTotal = place<QWidget>(left, "widgetTimeTotal", 15, 193, 162, 19);
     ui->cbRegionSelect = place<QComboBox>(left, "cbRegionSelect", 15, 254, 162, 22);
     ui->cbRegionSelect->setStyleSheet(QStringLiteral("QComboBox { color: #a1a1a1; background-color: #1F1F1F; }"
-                                                     "QComboBox:disabled { color: #5E5E5E; }"));
+                                                     "QComboBox:disabled { color: #5E5E5E; }") +
+                                      PostEditingStyle::comboBoxArrow());
     ui->btnDeleteClip = imageButton(left, "btnDeleteClip", {185, 254, 22, 22}, QStringLiteral("0_btn_delete"));
     sectionCaption(left, "lblRegionStartTitle", 296, label(kEditorForm, "LAB_17_BEGINNING", "Beginning"));
     ui->widgetTimeStart = place<QWidget>(left, "widgetTimeStart", 15, 314, 121, 14);

@@ -16,11 +16,14 @@ WidgetMediaItem::WidgetMediaItem(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WidgetMediaItem"));
     setFixedSize(800, 90);
-    setStyleSheet(QStringLiteral("QWidget { color: rgb(161,161,161); } QLabel { border: none; }"));
+    // The labels lie on the row's face, whatever face the window gives every widget.
+    setStyleSheet(QStringLiteral("QWidget { color: rgb(161,161,161); }"
+                                 "QLabel { border: none; background-color: transparent; }"));
     for (auto [name, y] : {std::pair{"lineUpper", 0}, std::pair{"lineBottom", 90}}) {
         auto* line = place<QFrame>(this, name, 0, y, 800, 1);
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
+        line->setStyleSheet(QStringLiteral("border: none; background-color: #474747;"));
     }
     lblThumbnail = place<QLabel>(this, "lblThumbnail", 18, 11, 102, 68);
     widgetProgress = place<QWidget>(this, "widgetProgress", 18, 64, 102, 15);
@@ -35,6 +38,7 @@ WidgetMediaItem::WidgetMediaItem(QWidget* parent) : QWidget(parent)
     lblEdited = place<QLabel>(this, "lblEdited", 626, 27, 22, 22);
     btnEdit = place<QPushButton>(this, "btnEdit", 662, 30, 89, 29);
     btnEdit->setText(PostEditingText::label("WidgetMediaItem", "LAB_TIP_EDIT", "Edit"));
+    PostEditingStyle::setImageButton(btnEdit, QStringLiteral("0_cutting_btn"));
     lblFileSize = place<QLabel>(this, "lblFileSize", 670, 42, 81, 12);
     lblCompleted = place<QLabel>(this, "lblCompleted", 754, 30, 30, 30);
     lblCompleted->setEnabled(false);

@@ -18,7 +18,8 @@ WidgetRecorderProfile::WidgetRecorderProfile(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WidgetRecorderProfile"));
     resize(220, 546);
-    setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; } QComboBox { color: #a1a1a1; background-color: #1F1F1F; }"));
+    setStyleSheet(QStringLiteral("QLabel { color: #a1a1a1; } QComboBox { color: #a1a1a1; background-color: #1F1F1F; }") +
+                  PostEditingStyle::comboBoxArrow());
     cbFileFormat = new QComboBox(this);
     cbFileFormat->setObjectName(QStringLiteral("cbFileFormat"));
     cbFileFormat->setGeometry(0, 20, 220, 32);

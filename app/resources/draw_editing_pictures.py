@@ -181,6 +181,12 @@ def film_plus(p, s):
     return any_of(frame, segment(*p(50, 40), *p(50, 60), 7 * s), segment(*p(40, 50), *p(60, 50), 7 * s))
 
 
+def at_left(glyph, width, height, margin=4):
+    """The glyph in the square at the left end of a wide picture, leaving the rest to the button's text."""
+    shift = (width - min(width, height)) / 2 - margin
+    return lambda p, s: glyph(lambda x, y: (p(x, y)[0] - shift, p(x, y)[1]), s)
+
+
 # Seven segments of a 22 x 30 digit cell; strokes wide enough to survive a halving without smoothing.
 SEGMENT_ENDS = {
     "a": ((5, 3), (17, 3)), "b": ((18.5, 4.5), (18.5, 13.5)), "c": ((18.5, 16.5), (18.5, 25.5)),
@@ -216,7 +222,7 @@ BUTTONS = [
     ("0_btn_rotate_vertical", 42, 34, mirror(True), None), ("0_btn_rotate_horizontal", 42, 34, mirror(False), None),
     ("0_btn_forward", 22, 22, step(False), None), ("0_btn_later", 22, 22, step(True), None),
     ("0_btn_delete", 22, 22, bin_can, None), ("0_btn_edit", 22, 22, pencil, None),
-    ("0_btn_videoinfo", 22, 22, folder, None), ("0_cutting_btn", 89, 29, scissors, None),
+    ("0_btn_videoinfo", 22, 22, folder, None), ("0_cutting_btn", 89, 29, at_left(scissors, 89, 29), None),
     ("3_enlarge", 33, 26, magnifier(True), None), ("3_zoom_out", 33, 26, magnifier(False), None),
     ("3_overview", 33, 26, overview, None), ("3_screenshot", 33, 26, camera, None),
     ("3_preview_to_the_left", 33, 26, to_end(False), None), ("3_preview_to_the_right", 33, 26, to_end(True), None),

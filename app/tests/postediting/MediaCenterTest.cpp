@@ -3,6 +3,7 @@
 #include "postediting/WidgetMediaCenter.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -76,6 +77,21 @@ TEST_F(MediaCenterTest, TextsOfTheOutputStrip)
     center.setOutputPath("/Users/a/Movies");
     center.setBytesAvailable(56156646195LL);
     EXPECT_EQ(center.findChild<QLabel*>("lblAvailableSpace")->text(), "/Users/a/Movies: Available Space [52.3 GB]");
+}
+
+TEST_F(MediaCenterTest, FreeSpaceOfALongFolderStaysInSight)
+{
+    const QString folder = "/tmp/app_postediting_window_tests-phzWPW/home/Videos/Brevant Nova/edit/of/a/long/folder";
+    center.setOutputPath(folder);
+    center.setBytesAvailable(56156646195LL);
+    auto* line = center.findChild<QLabel*>("lblAvailableSpace");
+    EXPECT_TRUE(line->text().endsWith("folder: Available Space [52.3 GB]")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().startsWith("/tmp/")) << line->text().toStdString();
+    line->ensurePolished();
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width()) << line->text().toStdString();
+    // The line's underscores and descenders are inside its box.
+    EXPECT_LE(QFontMetrics(line->font()).height(), line->height());
+    EXPECT_EQ(line->toolTip().toStdString(), (folder + ": Available Space [52.3 GB]").toStdString());
 }
 
 TEST_F(MediaCenterTest, MergeBoxAndCustomProfileAnswers)

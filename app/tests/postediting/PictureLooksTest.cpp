@@ -1,34 +1,38 @@
+#include "PictureChecks.h"
+
+#include "postediting/KIVDlgSelectProfile.h"
+#include "postediting/KIVMedia.h"
 #include "postediting/KIVTimerLabel.h"
+#include "postediting/WidgetEditingList.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
 #include "support/KeepScreenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRegion>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
+#include <memory>
+#include <vector>
+
+using PictureChecks::channelDistance;
+using PictureChecks::commonColour;
+using PictureChecks::holdsPicture;
+using PictureChecks::placeIn;
 
 namespace {
-
-int channelDistance(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-QRgb commonColour(const QImage& image, const QRect& area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    return std::max_element(counts.cbegin(), counts.cend()).key();
-}
 
 // The glyph of a button: what stands out of the face's own colour, inside the part of the button that
 // takes clicks (its disc for a round one), in pixels of the form's grab.
@@ -57,13 +61,13 @@ void expectPicture(const QImage& form, QWidget* window, const char* name)
     EXPECT_GE(glyph.width(), 0.25 * side) << name << ": glyph " << glyph.width() << " px wide in " << side;
 }
 
-QImage shown(QWidget* window)
+QImage shown(QWidget* window, const QString& shotName = {})
 {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     QApplication::processEvents();
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    keepScreenshot(image, window->objectName());
+    keepScreenshot(image, shotName.isEmpty() ? window->objectName() : shotName);
     return image;
 }
 
@@ -138,5 +142,102 @@ TEST(PictureLooksTest, MediaCenterRunLeavesExitAndAddUncoveredAndClickable)
         const QPoint inRunSquare = place.center() + QPoint(row.towardsRun, 0);
         ASSERT_TRUE(run->geometry().contains(inRunSquare));
         EXPECT_EQ(strip->childAt(inRunSquare), neighbour) << row.name;
+    }
+}
+
+TEST(PictureLooksTest, FormsDrawTheirBoxArrowAndIndicatorPictures)
+{
+    WidgetMediaCenter center;
+    WidgetMediaEditor editor;
+    KIVDlgSelectProfile profiles;
+    auto* merge = center.findChild<QCheckBox*>("cbMergeFiles");
+    auto* clips = editor.findChild<QComboBox*>("cbRegionSelect");
+    auto* folder = center.findChild<QPushButton*>("btnChangeOutputPath");
+    const struct {
+        QWidget* window;
+        const char* widget;
+        std::function<void()> act;
+        const char* picture;
+    } cases[] = {
+        {&center, "cbMergeFiles", [] {}, "0_checkbox_uncheck"},
+        {&center, "cbMergeFiles", [merge] { merge->setChecked(true); }, "0_checkbox_checked"},
+        {&center, "cbFileFormat", [] {}, "0_btn_dropdown_n"},
+        {&center, "cbVideoQuality", [] {}, "0_btn_dropdown_n"},
+        {&editor, "cbRegionSelect", [] {}, "0_btn_dropdown_n"},
+        {&profiles, "cbResolution", [] {}, "0_btn_dropdown_n"},
+        {&profiles, "cbKeyFrame", [] {}, "0_btn_dropdown_n"},
+        {&editor, "cbRegionSelect", [clips] { clips->setEnabled(false); }, "0_btn_dropdown_d"},
+        // A running render shows the folder button pressed.
+        {&center, "btnChangeOutputPath", [&center] { center.setWorkingStatus(PostEditing::Busy); }, "0_btn_videoinfo_c"},
+    };
+    for (const auto& row : cases) {
+        row.act();
+        const QImage form = shown(row.window);
+        auto* widget = row.window->findChild<QWidget*>(QLatin1String(row.widget));
+        ASSERT_NE(widget, nullptr) << row.widget;
+        EXPECT_TRUE(holdsPicture(form, placeIn(row.window, widget), QLatin1String(row.picture)))
+            << row.widget << " does not show " << row.picture;
+    }
+    EXPECT_FALSE(folder->isEnabled());
+}
+
+TEST(PictureLooksTest, EditingListDrawsItsScrollArrowsAndTheItemsEditPicture)
+{
+    WidgetMediaCenter center;
+    std::vector<std::unique_ptr<KIVMedia>> medias;
+    for (int i = 0; i < 8; ++i) {
+        medias.push_back(std::make_unique<KIVMedia>());
+        medias.back()->fileInfo = QFileInfo(QStringLiteral("/films/film%1.mp4").arg(i));
+        medias.back()->duration = 5000;
+        center.createListItem(medias.back().get(), false);
+    }
+    center.hideBigAddMedia();
+    const QImage form = shown(&center, QStringLiteral("widgetMediaCenter-list"));
+    QScrollBar* bar = center.editingList()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "eight rows of 90 px overflow the list";
+    for (const char* arrow : {"2_scrollbar_up", "2_scrollbar_down"})
+        EXPECT_TRUE(holdsPicture(form, placeIn(&center, bar), QLatin1String(arrow))) << arrow;
+    // Nothing light in the dark list: no white row lines, no unstyled bar.
+    const QRect listArea = placeIn(&center, center.editingList());
+    int light = 0;
+    for (int y = listArea.top(); y <= listArea.bottom(); ++y)
+        for (int x = listArea.left(); x <= listArea.right(); ++x)
+            light += qGray(form.pixel(x, y)) > 200 ? 1 : 0;
+    EXPECT_EQ(light, 0) << "light pixels in the editing list";
+    auto* edit = center.editingList()->itemWidget(center.editingList()->item(0))->findChild<QPushButton*>("btnEdit");
+    ASSERT_NE(edit, nullptr);
+    // The scissors at the left end of the face, beside the button's text.
+    EXPECT_TRUE(holdsPicture(form, placeIn(&center, edit), QStringLiteral("0_cutting_btn_n"), QRect(0, 0, 28, 29)));
+}
+
+// The face is the commonest colour of the area; its text is the colour farthest from it.
+TEST(PictureLooksTest, OutputStripTextsAreLightOnADarkFace)
+{
+    WidgetMediaCenter center;
+    const QImage form = shown(&center);
+    auto* merge = center.findChild<QCheckBox*>("cbMergeFiles");
+    auto* path = center.findChild<QLineEdit*>("leVideoFilePath");
+    ASSERT_FALSE(path->text().isEmpty());
+    // The check box's caption, right of its 22 px indicator.
+    const QRect caption = placeIn(&center, merge).adjusted(28, 0, 0, 0);
+    for (const QRect& area : {caption, placeIn(&center, path).adjusted(2, 2, -2, -2)}) {
+        const QRgb face = commonColour(form, area);
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink = std::max(ink, channelDistance(form.pixel(x, y), face));
+        EXPECT_LT(qGray(face), 60) << "a light face at " << area.x() << "," << area.y();
+        EXPECT_GE(ink, 90) << "text hardly stands out at " << area.x() << "," << area.y();
+    }
+}
+
+TEST(PictureLooksTest, ClipEditorCaptionsShowTheirWholeLine)
+{
+    WidgetMediaEditor editor;
+    shown(&editor);
+    for (const char* name : {"lblTotalLenTitle", "lblRegionStartTitle", "lblRegionEndTitle"}) {
+        auto* caption = editor.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_GE(caption->height(), caption->sizeHint().height()) << name << " cuts its descenders";
     }
 }

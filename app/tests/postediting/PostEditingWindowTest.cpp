@@ -1,14 +1,18 @@
+#include "PictureChecks.h"
 #include "PostEditingEngineFixture.h"
 
 #include "capture/MainPage.h"
 #include "window/MainWindow.h"
 #include "library/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
+#include "postediting/KIVTimerLabel.h"
 #include "postediting/PostEditingLauncher.h"
 #include "postediting/PostEditingLibrary.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
 #include "support/FakeMediaGraph.h"
+#include "support/KeepScreenshot.h"
+#include "support/XdoTool.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -63,6 +67,42 @@ void mouse(QWidget* bar, QEvent::Type type, int x)
     QApplication::sendEvent(bar, &event);
 }
 
+// A widget of the post-editing window and the picture, or the part of it, that it shows.
+struct ShownPicture {
+    const char* widget;
+    const char* picture;
+    QRect part;
+};
+
+// The post-editing window as the user sees it: each widget shows its picture, and each of the plain
+// ones (captions, values, time displays) lies on the face of the panel around it instead of a strip.
+void expectLooks(QStackedWidget* window, const QString& shotName, std::initializer_list<ShownPicture> pictures,
+                 const char* panel, std::initializer_list<const char*> onPanelFace)
+{
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    keepScreenshot(shot, shotName);
+    QWidget* page = window->currentWidget();
+    const auto area = [&](const char* name) {
+        auto* widget = page->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget ? PictureChecks::placeIn(window, widget) : QRect();
+    };
+    for (const ShownPicture& row : pictures)
+        EXPECT_TRUE(PictureChecks::holdsPicture(shot, area(row.widget), QLatin1String(row.picture), row.part))
+            << shotName.toStdString() << ": " << row.widget << " does not show " << row.picture;
+    const QColor face(PictureChecks::commonColour(shot, area(panel)));
+    for (const char* name : onPanelFace)
+        EXPECT_EQ(QColor(PictureChecks::commonColour(shot, area(name))).name(), face.name())
+            << shotName.toStdString() << ": " << name << " is a strip on " << panel;
+}
+
+// Clicks the middle of a button with the X server's pointer, as the user does.
+bool clickByPointer(QWidget* button)
+{
+    return XdoTool::clickAt(button->mapToGlobal(button->rect().center()));
+}
+
 class PostEditingWindowTest : public PostEditingEngineFixture {};
 
 } // namespace
@@ -102,6 +142,16 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(postEditing, 10000));
     ASSERT_EQ(postEditing->currentIndex(), 1);
     WidgetMediaEditor* editor = controller->editor();
+    using PictureChecks::insideDisc;
+    // A film without clips: the editor's working tick turns the clip selector off.
+    auto* clipSelector = editor->findChild<QWidget*>("cbRegionSelect");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !clipSelector->isEnabled(); }, 10000));
+    expectLooks(postEditing, QStringLiteral("postEditing-editor"),
+                {{"btnPlay", "3_playing_n", insideDisc({66, 66}, 31)}, {"btnOK", "2_ok_n", insideDisc({180, 182}, 52)},
+                 {"btnCancel", "1_cancel_n", insideDisc({75, 75}, 33)}, {"btnSeekStart", "3_preview_to_the_left_n", {}},
+                 {"cbRegionSelect", "0_btn_dropdown_d", {}}},
+                "widgetMediaSetting", {"lblTotalLenTitle", "lblRegionStartTitle", "lblRegionEndTitle", "widgetTimeStart",
+                                       "widgetTimeEnd"});
     QTest::mouseClick(editor->findChild<QPushButton*>("btnAddClip"), Qt::LeftButton);
     ASSERT_EQ(controller->editedMedia()->clips.size(), 1);
     const KIVClip* clip = controller->editedMedia()->clips.first();
@@ -117,10 +167,19 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     mouse(bar, QEvent::MouseButtonRelease, endX + 71);
     const qint64 clipLength = clip->end - clip->start;
     EXPECT_NEAR(clipLength, 3000, 100);
+    // The working tick shows the clip's end in its display before the screenshot is kept.
+    auto* endDisplay = editor->findChild<QWidget*>("widgetTimeEnd")->findChild<KIVTimerLabel*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endDisplay->timerText() != "00:00.0"; }, 10000));
+    keepScreenshot(postEditing->grab().toImage(), QStringLiteral("postEditing-editor-clip"));
     QTest::mouseClick(editor->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
     ASSERT_EQ(postEditing->currentIndex(), 0);
     ASSERT_EQ(controller->medias().size(), 1);
 
+    expectLooks(postEditing, QStringLiteral("postEditing-center"),
+                {{"btnRun", "2_run_n", insideDisc({180, 182}, 52)}, {"btnExit", "1_exit_n", insideDisc({75, 75}, 33)},
+                 {"cbMergeFiles", "0_checkbox_uncheck", {}}, {"cbVideoQuality", "0_btn_dropdown_n", {}},
+                 {"btnEdit", "0_cutting_btn_n", {0, 0, 28, 29}}},
+                "WidgetMediaItem", {"lblFileName", "lblFormat", "lblMediaDuration", "lblClipDuration"});
     auto* quality = controller->center()->findChild<QComboBox*>("cbVideoQuality");
     quality->setCurrentIndex(2);
     Q_EMIT quality->activated(2);
@@ -151,17 +210,18 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
         return true;
     });
     // The save path is chosen once; RUN then renders into the folder it shows without asking again.
-    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnChangeOutputPath"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->center()->outputPath() == folder; }, 10000));
+    ASSERT_TRUE(clickByPointer(controller->center()->findChild<QPushButton*>("btnChangeOutputPath")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->center()->outputPath() == folder; }, 30000));
     ASSERT_EQ(controller->center()->outputPath().toStdString(), folder.toStdString());
     ASSERT_EQ(folderQuestions, 1);
-    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnRun"), Qt::LeftButton);
+    ASSERT_TRUE(clickByPointer(controller->center()->findChild<QPushButton*>("btnRun")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.isEmpty(); }, 120000)) << "no notice after RUN";
     EXPECT_EQ(folderQuestions, 1) << "RUN asked for a folder although the save path is shown";
     EXPECT_EQ(notices, QStringList{"Congratulations!! The video has been transferred."});
     EXPECT_EQ(progressAtNotice, QStringList{"Total Progress\t100 %"});
     // Everything is rendered: EXIT leaves without calling the post-edit unfinished.
-    QTest::mouseClick(controller->center()->findChild<QPushButton*>("btnExit"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !postEditing->isVisible(); }, 10000));
+    ASSERT_TRUE(clickByPointer(controller->center()->findChild<QPushButton*>("btnExit")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !postEditing->isVisible(); }, 30000));
     EXPECT_FALSE(notices.contains("asked to leave"));
 
     const QString output = folder + "/" + QFileInfo(recording).fileName();
