@@ -213,10 +213,11 @@ TEST_F(RtspServing, ByDefaultOnlyThisMachineIsServed)
 }
 
 // Every address that other machines reach needs a user and password: without them the server does
-// not start, with them a client without credentials gets 401.
+// not start, with them a client without credentials gets 401. A name is no loopback address,
+// whatever it begins with.
 TEST_F(RtspServing, AnAddressForOtherMachinesNeedsCredentials)
 {
-    for (const char* address : {"0.0.0.0", "", "192.0.2.7"}) {
+    for (const char* address : {"0.0.0.0", "", "192.0.2.7", "127.0.0.1.example.net"}) {
         SCOPED_TRACE(address);
         KivGstListenerAccess open;
         open.bindAddress = QString::fromLatin1(address);

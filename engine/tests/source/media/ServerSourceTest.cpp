@@ -171,6 +171,8 @@ TEST_F(ServerSourceTest, AListenerOpenToAnybodyAndAShortPassphraseAreRefused)
         {"0.0.0.0", "", "SRT listener refuses to listen on 0.0.0.0:9001 without a passphrase"},
         {"", "", "SRT listener refuses to listen on :9001 without a passphrase"},
         {"192.0.2.7", "", "SRT listener refuses to listen on 192.0.2.7:9001 without a passphrase"},
+        // A name is no loopback address, whatever it begins with.
+        {"127.0.0.1.example.net", "", "SRT listener refuses to listen on 127.0.0.1.example.net:9001 without a passphrase"},
         {"0.0.0.0", "short", "SRT passphrase must have 10 to 79 characters"},
     };
     for (const auto& refused : kCases) {
