@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,8 +73,16 @@ QString freshFolder(const QString& refused)
     return made;
 }
 
+// Said once per folder and choice: the folder is asked for at every picture drawn.
 void logRefused(const QString& folder, const QString& instead)
 {
+    static QMutex lock;
+    static QSet<QString> said;
+    QMutexLocker guard(&lock);
+    const QString choice = folder + QLatin1Char('\n') + instead;
+    if (said.contains(choice))
+        return;
+    said.insert(choice);
     KIVLOG(LOG_LEVEL_ERROR, "The runtime folder %s is refused: it is not a private folder of this user; %s%s",
            qUtf8Printable(folder), instead.isEmpty() ? "no shared private folder is left" : "using ",
            qUtf8Printable(instead));

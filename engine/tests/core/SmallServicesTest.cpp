@@ -4,6 +4,7 @@
 #include "core/CommonFrameRateList.h"
 #include "core/KivGstArNotEnabledException.h"
 #include "core/KivGstErrorCode.h"
+#include "core/KivGstLog.h"
 #include "core/RunningApplicationHelper.h"
 #include "core/StringHelper.h"
 #include "platform/KivRuntimeFolder.h"
@@ -166,6 +167,12 @@ TEST(SmallServicesTest, ARuntimeFolderOfSomeoneElseGivesWayToOneInTheCache)
         return KivTestEngine::logText().contains(QStringLiteral("The runtime folder %1 is refused").arg(taken));
     }));
     EXPECT_FALSE(KivTestEngine::logText().contains(QStringLiteral("existed")));
+    // Asked again, as every picture drawn asks, it is said once.
+    EXPECT_EQ(KivRuntimeFolder::path(), folder);
+    EXPECT_EQ(KivRuntimeFolder::path(), folder);
+    KivGstLog::writeLog("Test", LOG_LEVEL_ERROR, __func__, __LINE__, "asked three times");
+    EXPECT_TRUE(KivTestEngine::waitFor([] { return KivTestEngine::logText().contains(QStringLiteral("asked three times")); }));
+    EXPECT_EQ(KivTestEngine::logText().count(QStringLiteral("The runtime folder %1 is refused").arg(taken)), 1);
 
     // A link in the cache's place is no private folder either: no folder is left that other
     // processes find, and this one goes on in a fresh one.
