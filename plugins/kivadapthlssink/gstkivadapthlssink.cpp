@@ -92,6 +92,7 @@ bool prepare_rendition_folder(const std::string& folder)
     return clean;
 }
 
+// The master playlist's file, private like the renditions' files.
 FILE* open_output_file(const char* path)
 {
     const int fd = kivHlsOpenPrivateFile(path);
