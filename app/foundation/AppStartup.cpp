@@ -65,7 +65,8 @@ void styleMessageBox(QMessageBox& box)
 
 QString lockFilePath()
 {
-    QString folder = KivRuntimeFolder::path();
+    // Every instance must find the same lock: never a folder of this process alone.
+    QString folder = KivRuntimeFolder::sharedPath();
     if (folder.isEmpty()) {
         // Without a private runtime folder the user's own data folder holds it: never the shared
         // temporary folder, where anybody could plant the name first.

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #define KIV_LOG_MODULE "RuntimeFolder"
 
@@ -53,9 +56,41 @@ QString privateFolder(const QString& folder, bool withParents)
     return isPrivateFolder(native) ? folder : QString();
 }
 
+// When both named folders are refused, this process goes on in a folder of a name nobody could
+// guess, made by us alone (mkdtemp makes it 0700 and fails on anything already there). It is
+// kept for the process's life, so that every part of it finds the same sockets and files.
+QString freshFolder(const QString& refused)
+{
+    static QMutex lock;
+    static QString made;
+    QMutexLocker guard(&lock);
+    if (!made.isEmpty() && isPrivateFolder(QFile::encodeName(made)))
+        return made;
+    QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/kivzuririvev-%1-XXXXXX").arg(getuid()));
+    made = mkdtemp(name.data()) && isPrivateFolder(name) ? QFile::decodeName(name) : QString();
+    KIVLOG(LOG_LEVEL_ERROR, "The runtime folder %s is refused too; this process goes on in %s", qUtf8Printable(refused),
+           made.isEmpty() ? "none" : qUtf8Printable(made));
+    return made;
+}
+
+// Said once per folder and choice: the folder is asked for at every picture drawn.
+void logRefused(const QString& folder, const QString& instead)
+{
+    static QMutex lock;
+    static QSet<QString> said;
+    QMutexLocker guard(&lock);
+    const QString choice = folder + QLatin1Char('\n') + instead;
+    if (said.contains(choice))
+        return;
+    said.insert(choice);
+    KIVLOG(LOG_LEVEL_ERROR, "The runtime folder %s is refused: it is not a private folder of this user; %s%s",
+           qUtf8Printable(folder), instead.isEmpty() ? "no shared private folder is left" : "using ",
+           qUtf8Printable(instead));
+}
+
 } // namespace
 
-QString path()
+QString sharedPath()
 {
     const QString folder = basePath();
     const QString safe = privateFolder(folder, false);
@@ -64,10 +99,14 @@ QString path()
     // Someone else made the folder first (the shared temporary folder allows that): ours lies
     // in the user's cache instead.
     const QString fallback = privateFolder(cachePath(), true);
-    KIVLOG(LOG_LEVEL_ERROR, "The runtime folder %s is refused: it is not a private folder of this user; %s%s",
-           qUtf8Printable(folder), fallback.isEmpty() ? "no private folder is left" : "using ",
-           qUtf8Printable(fallback));
+    logRefused(folder, fallback);
     return fallback;
+}
+
+QString path()
+{
+    const QString shared = sharedPath();
+    return shared.isEmpty() ? freshFolder(cachePath()) : shared;
 }
 
 } // namespace KivRuntimeFolder

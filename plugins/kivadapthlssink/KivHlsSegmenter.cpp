@@ -7,6 +7,8 @@
 #include <gst/app/gstappsrc.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -47,11 +49,21 @@ KivHlsSegmenter::~KivHlsSegmenter()
     }
 }
 
-// The rendition's playlist and segments are the user's alone, like the master playlist; a link put
-// in a file's place is not followed.
+int kivHlsOpenPrivateFile(const char* path)
+{
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // The mode given above is for a file made now; one already there keeps its own unless told.
+    if (fd >= 0 && fchmod(fd, 0600) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The rendition's playlist and segments are the user's alone, like the master playlist.
 static GOutputStream* openPrivateFile(GstElement*, const gchar* location, gpointer)
 {
-    const int fd = open(location, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = kivHlsOpenPrivateFile(location);
     if (fd < 0) {
         GST_ERROR("cannot write %s", location);
         return nullptr;

@@ -12,6 +12,11 @@
 
 class KivHttpPush;
 
+// Opens a file of the output folder for writing, emptied, the user's alone: a link put in its
+// place is not followed, and a file that an earlier run left readable to others is made private.
+// -1 when it cannot be opened.
+int kivHlsOpenPrivateFile(const char* path);
+
 struct KivHlsSegmenterSettings {
     std::string folder;
     unsigned maxFiles = 3;

@@ -92,10 +92,10 @@ bool prepare_rendition_folder(const std::string& folder)
     return clean;
 }
 
-// Opens a file of the output folder for writing without following a link put in its place.
+// The master playlist's file, private like the renditions' files.
 FILE* open_output_file(const char* path)
 {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = kivHlsOpenPrivateFile(path);
     if (fd < 0)
         return nullptr;
     FILE* file = fdopen(fd, "w");

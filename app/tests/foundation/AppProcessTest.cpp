@@ -24,6 +24,8 @@
 #include <QLockFile>
 #include <QMap>
 
+#include <tuple>
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1047,6 +1049,59 @@ TEST_F(AppProcessTest, ARuntimeFolderPlantedByAnotherUserDoesNotStopTheStart)
         << mLastStderr.toStdString();
     EXPECT_EQ(modeOf(env.root() + "/cache/kivzuririvev-runtime"), 0700u);
     EXPECT_TRUE(QDir(planted).isEmpty()) << "nothing of ours goes into the planted folder";
+}
+
+// Every form one user can give the runtime folder's name in the shared temporary folder (a folder
+// open to everybody, a link, a file), alone and with the cache's name taken as well: the program
+// starts, says which folder it refused, and leaves the planted name as it found it.
+TEST_F(AppProcessTest, EveryPlantedFormOfTheRuntimeFolderLeavesTheStartWhole)
+{
+    acceptAgreementBeforehand();
+    mExtraVariables["XDG_RUNTIME_DIR"] = QString();
+    const QString planted = env.tempFolder() + QStringLiteral("/kivzuririvev-%1").arg(getuid());
+    const QString cache = env.root() + "/cache";
+    const QString inCache = cache + "/kivzuririvev-runtime";
+    const QString target = env.root() + "/link-target";
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(QDir().mkpath(cache));
+    mExtraVariables["XDG_CACHE_HOME"] = cache;
+    const auto plant = [&](const char* form, const QString& path) {
+        if (qstrcmp(form, "open folder") == 0)
+            return QDir().mkpath(path) && QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+        if (qstrcmp(form, "link") == 0)
+            return QFile::link(target, path);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    for (const char* form : {"open folder", "link", "file"}) {
+        for (const bool cacheTaken : {false, true}) {
+            SCOPED_TRACE(std::string(form) + (cacheTaken ? ", the cache's name taken too" : ""));
+            QFile::remove(planted);
+            QDir(planted).removeRecursively();
+            QFile::remove(inCache);
+            QDir(inCache).removeRecursively();
+            ASSERT_TRUE(plant(form, planted));
+            if (cacheTaken) {
+                ASSERT_TRUE(QFile::link(target, inCache));
+            }
+            const auto kind = [&] {
+                const QFileInfo info(planted);
+                return std::tuple(info.isSymLink(), info.isDir(), modeOf(planted));
+            };
+            const auto plantedKind = kind();
+            QFile::remove(logPath());
+
+            ASSERT_EQ(run("instance=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
+            EXPECT_TRUE(log().contains("Screen Size:")) << log().toStdString();
+            EXPECT_TRUE((log() + mLastStderr).contains(QStringLiteral("The runtime folder %1 is refused").arg(planted)))
+                << mLastStderr.toStdString();
+            if (!cacheTaken) {
+                EXPECT_EQ(modeOf(inCache), 0700u);
+            }
+            EXPECT_TRUE(QDir(target).isEmpty()) << "nothing of ours goes where a planted link points";
+            EXPECT_EQ(kind(), plantedKind) << "the planted name is left as it was";
+        }
+    }
 }
 
 // The settings hold tokens and stream keys: while the program runs and after it, every file of the

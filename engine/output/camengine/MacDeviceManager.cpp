@@ -31,7 +31,8 @@ MacDeviceManager::~MacDeviceManager()
 
 QString MacDeviceManager::serviceSocketPath()
 {
-    const QString folder = KivRuntimeFolder::path();
+    // The clients are other processes: only a folder that they find too will do.
+    const QString folder = KivRuntimeFolder::sharedPath();
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kServiceName);
 }
 

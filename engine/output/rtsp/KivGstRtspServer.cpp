@@ -81,7 +81,8 @@ KivGstRtspServer::~KivGstRtspServer()
 // a request without credentials is answered 401. False for an address open to anybody.
 bool KivGstRtspServer::applyAccess(const KivGstListenerAccess& access)
 {
-    if (access.isOpen()) {
+    // A user with an empty password lets in anybody who guesses the name.
+    if (access.isOpen() || (access.hasCredentials() && access.password.isEmpty())) {
         KIVLOG(LOG_LEVEL_ERROR, "RTSP server refuses to listen on %s:%d without a user and password",
                qUtf8Printable(access.bindAddress), mPort);
         return false;

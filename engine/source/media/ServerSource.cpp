@@ -98,11 +98,13 @@ bool ServerSource::applyAccess(GstElement* server, const KivGstListenerAccess& a
 {
     const bool everyAddress = access.bindAddress.isEmpty() ||
                               access.bindAddress == QLatin1String("0.0.0.0");
+    // An IPv6 address stands in brackets in a locator, else its colons read as the port's.
+    const QString host = access.bindAddress.contains(QLatin1Char(':'))
+                             ? QStringLiteral("[%1]").arg(access.bindAddress)
+                             : access.bindAddress;
     // With a host in the locator the element would call out unless told to listen.
     const QByteArray uri = (everyAddress ? QStringLiteral("srt://:%1").arg(mPort)
-                                         : QStringLiteral("srt://%1:%2?mode=listener")
-                                               .arg(access.bindAddress)
-                                               .arg(mPort))
+                                         : QStringLiteral("srt://%1:%2?mode=listener").arg(host).arg(mPort))
                                .toUtf8();
     g_object_set(server, "uri", uri.constData(), nullptr);
     if (access.isOpen()) {

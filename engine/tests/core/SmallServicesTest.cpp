@@ -1,8 +1,10 @@
 #include "KivTestEngine.h"
+#include "KivTestScopedVariable.h"
 
 #include "core/CommonFrameRateList.h"
 #include "core/KivGstArNotEnabledException.h"
 #include "core/KivGstErrorCode.h"
+#include "core/KivGstLog.h"
 #include "core/RunningApplicationHelper.h"
 #include "core/StringHelper.h"
 #include "platform/KivRuntimeFolder.h"
@@ -107,34 +109,122 @@ TEST(SmallServicesTest, ProcessNamesComeFromTheRunningProcess)
     EXPECT_EQ(name, QStringLiteral("kept"));
 }
 
+namespace {
+
+uint modeOf(const QString& path)
+{
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? uint(info.st_mode & 0777) : 0u;
+}
+
+bool isOursAndPrivate(const QString& path)
+{
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == getuid() && (info.st_mode & 0777) == 0700;
+}
+
+// The forms a folder of ours can be planted in that one user can make: a folder open to everybody,
+// a link to a folder, a plain file.
+enum class Planted { OpenFolder, Link, File };
+
+void plant(Planted form, const QString& path, const QString& linkTarget)
+{
+    const QByteArray native = QFile::encodeName(path);
+    switch (form) {
+    case Planted::OpenFolder:
+        ASSERT_EQ(mkdir(native.constData(), 0777), 0);
+        ASSERT_EQ(chmod(native.constData(), 0777), 0);
+        break;
+    case Planted::Link:
+        ASSERT_TRUE(QFile::link(linkTarget, path));
+        break;
+    case Planted::File:
+        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        break;
+    }
+}
+
+} // namespace
+
 // A runtime folder that is not private to this user (another user may have made it first) is
 // refused with a line that says so, and a private folder in the user's cache is taken instead.
 TEST(SmallServicesTest, ARuntimeFolderOfSomeoneElseGivesWayToOneInTheCache)
 {
     KivTestEngine::start();
-    QTemporaryDir runtime, cache;
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedCache = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    QTemporaryDir runtime, cache, temporary;
+    ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ScopedVariable cacheVariable("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    ScopedVariable temporaryVariable("TMPDIR", QFile::encodeName(temporary.path()));
     const QString taken = runtime.filePath(QStringLiteral("kivzuririvev"));
     ASSERT_EQ(mkdir(QFile::encodeName(taken).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(taken).constData(), 0777), 0);
 
     const QString folder = KivRuntimeFolder::path();
     EXPECT_EQ(folder, cache.filePath(QStringLiteral("kivzuririvev-runtime")));
-    struct stat info {};
-    ASSERT_EQ(lstat(QFile::encodeName(folder).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_TRUE(KivTestEngine::waitFor([&] {
         return KivTestEngine::logText().contains(QStringLiteral("The runtime folder %1 is refused").arg(taken));
     }));
     EXPECT_FALSE(KivTestEngine::logText().contains(QStringLiteral("existed")));
+    // Asked again, as every picture drawn asks, it is said once.
+    EXPECT_EQ(KivRuntimeFolder::path(), folder);
+    EXPECT_EQ(KivRuntimeFolder::path(), folder);
+    KivGstLog::writeLog("Test", LOG_LEVEL_ERROR, __func__, __LINE__, "asked three times");
+    EXPECT_TRUE(KivTestEngine::waitFor([] { return KivTestEngine::logText().contains(QStringLiteral("asked three times")); }));
+    EXPECT_EQ(KivTestEngine::logText().count(QStringLiteral("The runtime folder %1 is refused").arg(taken)), 1);
 
-    // A link in the cache's place is no private folder either.
+    // A link in the cache's place is no private folder either: no folder is left that other
+    // processes find, and this one goes on in a fresh one.
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::remove(folder) || QDir(folder).removeRecursively());
     ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
-    EXPECT_EQ(KivRuntimeFolder::path(), QString());
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-    qputenv("XDG_CACHE_HOME", savedCache);
+    EXPECT_EQ(KivRuntimeFolder::sharedPath(), QString());
+    const QString fresh = KivRuntimeFolder::path();
+    EXPECT_TRUE(fresh.startsWith(temporary.path() + QStringLiteral("/kivzuririvev-%1-").arg(getuid()))) << qPrintable(fresh);
+    EXPECT_TRUE(isOursAndPrivate(fresh)) << qPrintable(fresh);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
+// Without a runtime folder of the desktop, a name planted in the temporary folder in any form one
+// user can make gives way to the cache; when the cache's name is planted too, the process goes on
+// in a private folder that it made itself, the same for every part of it, and logs where.
+TEST(SmallServicesTest, EveryPlantedFormOfTheRuntimeFolderLeavesAPrivateOne)
+{
+    KivTestEngine::start();
+    ScopedVariable runtimeVariable("XDG_RUNTIME_DIR");
+    const struct {
+        const char* name;
+        Planted form;
+    } cases[] = {
+        {"an open folder", Planted::OpenFolder},
+        {"a link to a folder", Planted::Link},
+        {"a file", Planted::File},
+    };
+    for (const auto& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        QTemporaryDir cache, temporary, target;
+        ScopedVariable cacheVariable("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        ScopedVariable temporaryVariable("TMPDIR", QFile::encodeName(temporary.path()));
+        const QString shared = temporary.filePath(QStringLiteral("kivzuririvev-%1").arg(getuid()));
+        plant(planted.form, shared, target.path());
+        const uint plantedMode = modeOf(shared);
+
+        const QString inCache = cache.filePath(QStringLiteral("kivzuririvev-runtime"));
+        EXPECT_EQ(KivRuntimeFolder::path(), inCache);
+        EXPECT_TRUE(isOursAndPrivate(inCache));
+
+        ASSERT_TRUE(QDir(inCache).removeRecursively());
+        plant(planted.form, inCache, target.path());
+        const QString fresh = KivRuntimeFolder::path();
+        EXPECT_TRUE(fresh.startsWith(shared + QLatin1Char('-'))) << qPrintable(fresh);
+        EXPECT_TRUE(isOursAndPrivate(fresh)) << qPrintable(fresh);
+        EXPECT_EQ(KivRuntimeFolder::path(), fresh) << "every part of the process finds the same folder";
+        EXPECT_TRUE(KivTestEngine::waitFor([&] {
+            return KivTestEngine::logText().contains(
+                QStringLiteral("The runtime folder %1 is refused too; this process goes on in %2").arg(inCache, fresh));
+        }));
+        EXPECT_EQ(modeOf(shared), plantedMode) << "the planted name is left as it was";
+        EXPECT_TRUE(QDir(target.path()).isEmpty()) << "nothing of ours goes where a link points";
+    }
 }

@@ -213,13 +213,19 @@ TEST_F(RtspServing, ByDefaultOnlyThisMachineIsServed)
 }
 
 // Every address that other machines reach needs a user and password: without them the server does
-// not start, with them a client without credentials gets 401.
+// not start, with them a client without credentials gets 401. A name is no loopback address,
+// whatever it begins with, and a user without a password is no credential.
 TEST_F(RtspServing, AnAddressForOtherMachinesNeedsCredentials)
 {
-    for (const char* address : {"0.0.0.0", "", "192.0.2.7"}) {
-        SCOPED_TRACE(address);
+    const struct {
+        const char* address;
+        const char* user; // with an empty password
+    } kOpen[] = {{"0.0.0.0", ""}, {"", ""}, {"192.0.2.7", ""}, {"127.0.0.1.example.net", ""}, {"0.0.0.0", "viewer"}};
+    for (const auto& [address, user] : kOpen) {
+        SCOPED_TRACE(std::string(address) + " user " + user);
         KivGstListenerAccess open;
         open.bindAddress = QString::fromLatin1(address);
+        open.user = QString::fromLatin1(user);
         KivGstListenerSettings::setRtspAccess(open);
         const int port = OutputTestSupport::freePort();
         KivGstRtspServer refused(0, port);

@@ -48,6 +48,12 @@ int playedFrames(const std::string& playlist)
     return frames;
 }
 
+unsigned modeOf(const std::string& path)
+{
+    GStatBuf info;
+    return g_stat(path.c_str(), &info) == 0 ? unsigned(info.st_mode & 0777) : 0u;
+}
+
 using Settings = std::vector<std::pair<const char*, std::string>>;
 
 // A sink with the settings given as text; the password is set apart so that no log sees it.
@@ -295,10 +301,6 @@ TEST_F(KivAdaptHlsSinkTest, ALocationNotThereYetIsMadeAndEveryFileIsPrivate)
     const std::string location = folder.path() + "/shows/today";
     ASSERT_TRUE(runTwoRenditions(hlsSink({{"profiles", "2000000/800000"}, {"location", location}})));
     EXPECT_EQ(readFile(location + "/main.m3u8").rfind("#EXTM3U", 0), 0u);
-    const auto modeOf = [](const std::string& path) {
-        GStatBuf info;
-        return g_stat(path.c_str(), &info) == 0 ? unsigned(info.st_mode & 0777) : 0u;
-    };
     for (const std::string& made : {folder.path() + "/shows", location, location + "/0", location + "/1"})
         EXPECT_EQ(modeOf(made), 0700u) << made;
     EXPECT_EQ(modeOf(location + "/main.m3u8"), 0600u);
@@ -315,6 +317,29 @@ TEST_F(KivAdaptHlsSinkTest, ALocationNotThereYetIsMadeAndEveryFileIsPrivate)
         g_dir_close(entries);
         EXPECT_GE(files, 2) << "a playlist and segments";
     }
+}
+
+// The playlists and segments that an earlier run left readable to others are written anew the
+// user's alone: a file's mode is set when it is written, not only when it is made.
+TEST_F(KivAdaptHlsSinkTest, FilesAnEarlierRunLeftReadableBecomePrivate)
+{
+    TestFolder folder;
+    const std::string location = folder.path();
+    const std::vector<std::string> left = {location + "/main.m3u8", location + "/0/index.m3u8",
+                                           location + "/0/segment00000.ts", location + "/1/index.m3u8",
+                                           location + "/1/segment00000.ts"};
+    for (const char* rendition : {"/0", "/1"})
+        ASSERT_EQ(g_mkdir(std::string(location + rendition).c_str(), 0700), 0);
+    for (const std::string& file : left) {
+        ASSERT_TRUE(g_file_set_contents(file.c_str(), "old", -1, nullptr));
+        ASSERT_EQ(g_chmod(file.c_str(), 0644), 0);
+    }
+    ASSERT_TRUE(runTwoRenditions(hlsSink({{"profiles", "2000000/800000"}, {"location", location}})));
+    for (const std::string& file : left) {
+        EXPECT_EQ(modeOf(file), 0600u) << file;
+        EXPECT_NE(readFile(file), "old") << file << " is written anew";
+    }
+    EXPECT_GT(playedFrames(location + "/0/index.m3u8"), 30);
 }
 
 // With the default location, the sink makes its private folder itself and starts.

@@ -42,17 +42,19 @@ QString stringProperty(GstElement* element, const char* name)
     return QString::fromUtf8(value);
 }
 
-// The local address a UDP socket on that port is bound to, from /proc/net/udp.
+// The address (in the kernel's hex) that a UDP socket on the port is bound to, IPv4 or IPv6.
 QString boundUdpAddress(int port)
 {
-    QFile table(QStringLiteral("/proc/net/udp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return {};
     const QByteArray portHex = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 2 && fields[1].endsWith(":" + portHex))
-            return QString::fromLatin1(fields[1].left(8));
+    for (const char* name : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile table(QString::fromLatin1(name));
+        if (!table.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 2 && fields[1].endsWith(":" + portHex))
+                return QString::fromLatin1(fields[1].left(fields[1].indexOf(':')));
+        }
     }
     return {};
 }
@@ -171,6 +173,8 @@ TEST_F(ServerSourceTest, AListenerOpenToAnybodyAndAShortPassphraseAreRefused)
         {"0.0.0.0", "", "SRT listener refuses to listen on 0.0.0.0:9001 without a passphrase"},
         {"", "", "SRT listener refuses to listen on :9001 without a passphrase"},
         {"192.0.2.7", "", "SRT listener refuses to listen on 192.0.2.7:9001 without a passphrase"},
+        // A name is no loopback address, whatever it begins with.
+        {"127.0.0.1.example.net", "", "SRT listener refuses to listen on 127.0.0.1.example.net:9001 without a passphrase"},
         {"0.0.0.0", "short", "SRT passphrase must have 10 to 79 characters"},
     };
     for (const auto& refused : kCases) {
@@ -187,7 +191,7 @@ TEST_F(ServerSourceTest, AListenerOpenToAnybodyAndAShortPassphraseAreRefused)
 }
 
 // With the default access the listener is bound to loopback alone and a caller of this machine is
-// taken; with a passphrase it listens on every address.
+// taken; with a passphrase it listens on every address; the IPv6 loopback address is taken as given.
 TEST_F(ServerSourceTest, ByDefaultOnlyCallersOfThisMachineReachTheListener)
 {
     const struct {
@@ -195,9 +199,11 @@ TEST_F(ServerSourceTest, ByDefaultOnlyCallersOfThisMachineReachTheListener)
         const char* address;
         const char* passphrase;
         const char* boundTo;
+        const char* callerHost;
     } kCases[] = {
-        {"default", nullptr, "", "0100007F"},
-        {"every address with a passphrase", "0.0.0.0", "correct-horse-battery", "00000000"},
+        {"default", nullptr, "", "0100007F", "127.0.0.1"},
+        {"every address with a passphrase", "0.0.0.0", "correct-horse-battery", "00000000", "127.0.0.1"},
+        {"IPv6 loopback", "::1", "", "00000000000000000000000001000000", "[::1]"},
     };
     int id = 10;
     for (const auto& served : kCases) {
@@ -214,7 +220,7 @@ TEST_F(ServerSourceTest, ByDefaultOnlyCallersOfThisMachineReachTheListener)
         ReadyRecorder ready(*source);
         ASSERT_TRUE(source->createGraph(mGraph.pipeline));
         EXPECT_EQ(boundUdpAddress(free.port()), QString::fromLatin1(served.boundTo));
-        SrtCaller local(free.port(), 1, access.passphrase);
+        SrtCaller local(free.port(), 1, access.passphrase, QString::fromLatin1(served.callerHost));
         ASSERT_TRUE(ready.waitForOne(15000));
         EXPECT_EQ(mClients, std::vector{SERVER_SOURCE_CLIENT_CONNECTED});
         EXPECT_TRUE(source->removeGraph(mGraph.pipeline));
