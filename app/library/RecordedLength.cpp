@@ -45,5 +45,4 @@ void RecordedLength::onParsed(PARSE_MEDIA_STATUS status, int id)
     list->updateVideoInfoLength(reading.groupKey, PlaybackListManager::shownSeconds(info->duration));
     list->backupPlaybackList();
     qInfo() << Q_FUNC_INFO << reading.groupKey << "is" << info->duration << "ms long";
-    Q_EMIT lengthWritten(reading.groupKey);
 }

@@ -20,10 +20,6 @@ public:
     // Reads the entry's file in the background; an entry whose file tells no length keeps its own.
     void read(const QString& groupKey);
 
-Q_SIGNALS:
-    // The entry holds the file's length.
-    void lengthWritten(QString groupKey);
-
 private:
     void onParsed(PARSE_MEDIA_STATUS status, int id);
 
