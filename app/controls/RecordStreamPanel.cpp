@@ -115,6 +115,9 @@ void RecordStreamPanel::findWidgets(QWidget* root)
 
 void RecordStreamPanel::recordSinkGone()
 {
+    // The file is closed once its sink is gone: the entry takes the length the file holds.
+    if (m_recording && !m_recordVideoKey.isEmpty())
+        m_recordedLength.read(m_recordVideoKey);
     m_recordSinkId = -1;
     m_recording = false;
 }
@@ -369,7 +372,7 @@ void RecordStreamPanel::startRecording()
 
 int RecordStreamPanel::recordedSeconds() const
 {
-    return m_recordClock.isValid() ? int((m_recordClock.elapsed() + 500) / 1000) : int(m_recordRunTime);
+    return m_recordClock.isValid() ? PlaybackListManager::shownSeconds(m_recordClock.elapsed()) : int(m_recordRunTime);
 }
 
 void RecordStreamPanel::stopRecording()
@@ -388,7 +391,7 @@ void RecordStreamPanel::stopRecording()
         m_form.btnRecord->setEnabled(false);
     PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, recordedSeconds());
     if (m_host.graph()->deleteSink(m_recordSinkId)) {
-        QTimer::singleShot(kRecordSizeDelayMs, this, &RecordStreamPanel::onTimerRecordVideoSizeUpdated);
+        QTimer::singleShot(kRecordSizeDelayMs, this, [this, key = m_recordVideoKey] { updateRecordedSize(key); });
         if (UserExperienceCollection* collector = m_host.experience())
             collector->recordDuration(m_host.previewMode() == PREVIEW_MODE_SINGLE, m_recordRunTime);
     } else {
@@ -399,8 +402,13 @@ void RecordStreamPanel::stopRecording()
 
 void RecordStreamPanel::onTimerRecordVideoSizeUpdated()
 {
+    updateRecordedSize(m_recordVideoKey);
+}
+
+void RecordStreamPanel::updateRecordedSize(const QString& key)
+{
     PlaybackListManager* list = PlaybackListManager::getInstance();
-    list->updateVideoInfoSize(m_recordVideoKey);
+    list->updateVideoInfoSize(key);
     list->backupPlaybackList();
 }
 

@@ -5,6 +5,7 @@
 #include "controls/RecordStreamPanelHost.h"
 #include "controls/StreamDestinations.h"
 #include "controls/StreamInterruptionWatch.h"
+#include "library/RecordedLength.h"
 #include "models/QualityInfo.h"
 
 #include <QElapsedTimer>
@@ -111,6 +112,9 @@ public:
     void startRecording();
     void stopRecording();
     void onTimerRecordVideoSizeUpdated();
+    // The size of the recording that stopped, read once its file is written: a recording started
+    // meanwhile has a key of its own.
+    void updateRecordedSize(const QString& key);
     QString getRecordFolder() const;
     int getRecordReaminMin();
 
@@ -171,6 +175,7 @@ private:
     QElapsedTimer m_recordClock;
     unsigned int m_streamRunTime = 0;
     QString m_recordVideoKey;
+    RecordedLength m_recordedLength;
     QTimer* m_snapshotAnimationTimer = nullptr;
     int m_snapshotAnimationStep = 0;
     int m_snapshotAnimating = 0;

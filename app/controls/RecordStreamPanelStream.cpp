@@ -112,7 +112,7 @@ void RecordStreamPanel::stopStreaming()
         if (m_recording) {
             m_host.changeState(m_host.previewMode(), KIV_UI_STATE_PREVIEW, true);
             PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, recordedSeconds());
-            QTimer::singleShot(kStreamSizeDelayMs, this, &RecordStreamPanel::onTimerRecordVideoSizeUpdated);
+            QTimer::singleShot(kStreamSizeDelayMs, this, [this, key = m_recordVideoKey] { updateRecordedSize(key); });
         }
         if (UserExperienceCollection* collector = m_host.experience())
             collector->streamDuration(m_host.previewMode() == PREVIEW_MODE_SINGLE, m_streamRunTime);

@@ -66,7 +66,8 @@ int InterruptedRecordings::enter()
         }
         settings.setValue(QLatin1String(kSize), PlaybackListManager::convertVideoSize(QFileInfo(entry.file).size()));
         if (lengthMs >= 0)
-            settings.setValue(QLatin1String(kLength), PlaybackListManager::convertVideoLenght(int((lengthMs + 500) / 1000)));
+            settings.setValue(QLatin1String(kLength),
+                              PlaybackListManager::convertVideoLenght(PlaybackListManager::shownSeconds(lengthMs)));
         settings.endGroup();
         qInfo() << "InterruptedRecordings" << QFileInfo(entry.file).fileName() << "entered with" << lengthMs << "ms";
     }

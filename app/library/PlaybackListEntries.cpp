@@ -231,6 +231,11 @@ QString PlaybackListManager::convertVideoSize(qint64 bytes)
     return QString::number(gb, 'f', 2) + QStringLiteral(" GB");
 }
 
+int PlaybackListManager::shownSeconds(qint64 milliseconds)
+{
+    return milliseconds > 0 ? int(milliseconds / 1000) : 0;
+}
+
 QString PlaybackListManager::convertVideoLenght(int seconds)
 {
     const int ss = seconds % 60;

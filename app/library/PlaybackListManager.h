@@ -74,6 +74,8 @@ public:
     QString insertNewFileInfo(PostEditingVideoInfo info);
     static QString convertVideoSize(qint64 bytes);
     static QString convertVideoLenght(int seconds);
+    // The whole seconds of a length in milliseconds as a player shows them: a second counts once it has passed.
+    static int shownSeconds(qint64 milliseconds);
 
     QMap<QString, QStringList> getAllVideoCategory();
     QStringList getPlaybackTreeLeafKey(QString category, QString date);

@@ -17,6 +17,7 @@
 #include "media/KivMediaGraphFactory.h"
 #include "support/AppTestEnvironment.h"
 #include "support/RtmpTestServer.h"
+#include "support/XdoTool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -308,6 +309,57 @@ TEST_F(AccountsEndToEnd, ACustomServerAddedByTheUserStreamsAndIsGoneAfterRemoval
     for (const QString& line : log)
         EXPECT_FALSE(line.contains(key)) << line.toStdString();
     EXPECT_FALSE(KivTestEngine::logText().contains(key));
+}
+
+// The user fills in a new custom server and presses Cancel in the edit dialog that follows: the
+// destination list, the settings and the keyring keep nothing of it, before and after a restart.
+TEST_F(AccountsEndToEnd, CancelInTheEditDialogOfANewCustomServerKeepsNothing)
+{
+    const char* const key = "cancelled-Key-83";
+    const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.port);
+    auto window = openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->getMainPage().getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, 20000));
+    auto* combo = window->findChild<QComboBox*>("cbCdnSelect");
+    ASSERT_NE(combo, nullptr);
+    const int listedBefore = combo->count();
+
+    whenShown<DialogCdn>([&](DialogCdn* picker) {
+        QTest::keyClicks(picker->findChild<QLineEdit*>("edCdnServerUrl"), url);
+        QTest::keyClicks(picker->findChild<QLineEdit*>("edCdnStreamingKey"), key);
+        picker->findChild<QPushButton*>("btnCdnLogin")->click();
+    });
+    QString account;
+    bool cancelClicked = false;
+    whenShown<DialogCdnCustomEdit>([&](DialogCdnCustomEdit* edit) {
+        account = store->getCdnLoginGroupKeyList().value(0);
+        auto* cancel = edit->findChild<QPushButton*>("btntCustomCancel");
+        cancelClicked = cancel && XdoTool::clickAt(cancel->mapToGlobal(cancel->rect().center()));
+    });
+    window->findChild<QPushButton*>("btnAddCdn")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelClicked && !QApplication::activeModalWidget(); }, 30000))
+        << "Cancel clicked: " << cancelClicked;
+    ASSERT_FALSE(account.isEmpty()) << "the edit dialog is shown for an account already stored";
+
+    EXPECT_EQ(combo->count(), listedBefore);
+    EXPECT_EQ(combo->findText(QStringLiteral("Custom"), Qt::MatchStartsWith), -1);
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    EXPECT_FALSE(QSettings(env.settingsFile("cdn_streaming"), QSettings::NativeFormat).childGroups().contains(account));
+    EXPECT_TRUE(keyring.lookup(account, "StreamKey").isEmpty()) << "no key is kept for the cancelled server";
+    EXPECT_FALSE(AppTestEnvironment::readFile(env.settingsFile("cdn_streaming")).contains(key));
+    window->close();
+    window.reset();
+
+    auto again = openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !again->isStarting(); }, 20000));
+    auto* listed = again->findChild<QComboBox*>("cbCdnSelect");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->findText(QStringLiteral("Custom"), Qt::MatchStartsWith), -1);
+    EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    again->close();
+    again.reset();
+    for (const QString& line : log)
+        EXPECT_FALSE(line.contains(key)) << line.toStdString();
 }
 
 // The user picks YouTube while its site answers 503: the network message shows and nothing is

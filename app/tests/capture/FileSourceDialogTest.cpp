@@ -116,43 +116,50 @@ TEST_F(SourceDialogsTest, PictureAddNamesAnUntouchedTitleAfterTheChosenFile)
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
 
-TEST_F(SourceDialogsTest, PictureDialogIsDarkAndItsSlidersFollowTypedNumbers)
+TEST_F(SourceDialogsTest, PictureAndVideoDialogsAreDarkAndTheirSlidersFollowTypedNumbers)
 {
-    DialogAddImage dialog;
-    dialog.setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    keepScreenshot(shot, "picture-dialog");
-    qint64 grey = 0;
-    for (int y = 0; y < shot.height(); y += 4)
-        for (int x = 0; x < shot.width(); x += 4)
-            grey += qGray(shot.pixel(x, y));
-    const qint64 samples = qint64((shot.height() + 3) / 4) * ((shot.width() + 3) / 4);
-    EXPECT_LT(grey / samples, 70) << "the dialog is dark like the text dialog";
-
-    // Typed numbers move their sliders at once; leaving a box bounds what it holds.
     const struct {
-        const char* box;
-        const char* slider;
-        const char* typed;
-        int slid;
-    } cases[] = {{"edWidth", "sliderWidth", "640", 640}, {"edX", "sliderX", "200", 200}, {"edTransparency", "sliderTransparency", "35", 35}};
-    for (const auto& c : cases) {
-        auto* box = child<QLineEdit>(dialog, c.box);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, c.typed);
-        EXPECT_EQ(child<QSlider>(dialog, c.slider)->value(), c.slid) << c.box;
+        const char* shot;
+        std::function<std::unique_ptr<FileSourceDialog>()> make;
+    } dialogs[] = {{"picture-dialog", [] { return std::make_unique<DialogAddImage>(); }},
+                   {"video-dialog", [] { return std::make_unique<DialogAddVideo>(); }}};
+    for (const auto& d : dialogs) {
+        const std::unique_ptr<FileSourceDialog> dialog = d.make();
+        dialog->setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << d.shot;
+        const QImage shot = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        keepScreenshot(shot, QLatin1String(d.shot));
+        qint64 grey = 0;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4)
+                grey += qGray(shot.pixel(x, y));
+        const qint64 samples = qint64((shot.height() + 3) / 4) * ((shot.width() + 3) / 4);
+        EXPECT_LT(grey / samples, 70) << d.shot << " is dark like the text dialog";
+
+        // Typed numbers move their sliders at once; leaving a box bounds what it holds.
+        const struct {
+            const char* box;
+            const char* slider;
+            const char* typed;
+            int slid;
+        } cases[] = {{"edWidth", "sliderWidth", "640", 640}, {"edX", "sliderX", "200", 200}, {"edTransparency", "sliderTransparency", "35", 35}};
+        for (const auto& c : cases) {
+            auto* box = child<QLineEdit>(*dialog, c.box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, c.typed);
+            EXPECT_EQ(child<QSlider>(*dialog, c.slider)->value(), c.slid) << d.shot << " " << c.box;
+        }
+        auto* height = child<QLineEdit>(*dialog, "edHeight");
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, "99999");
+        child<QLineEdit>(*dialog, "edTitle")->setFocus();
+        auto* heightSlider = child<QSlider>(*dialog, "sliderHeight");
+        EXPECT_EQ(heightSlider->value(), heightSlider->maximum()) << d.shot;
+        EXPECT_EQ(height->text().toInt(), heightSlider->maximum()) << d.shot;
     }
-    auto* height = child<QLineEdit>(dialog, "edHeight");
-    height->setFocus();
-    height->selectAll();
-    QTest::keyClicks(height, "99999");
-    child<QLineEdit>(dialog, "edTitle")->setFocus();
-    auto* heightSlider = child<QSlider>(dialog, "sliderHeight");
-    EXPECT_EQ(heightSlider->value(), heightSlider->maximum());
-    EXPECT_EQ(height->text().toInt(), heightSlider->maximum());
 }
 
 TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)

@@ -180,10 +180,13 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_GE(file.seconds, 4.5);
     EXPECT_LE(file.seconds, ran + 0.5) << ran << " s ran";
     EXPECT_EQ(decodeErrors(recorded), QString());
-    // The list's length is the file's, to the nearest second.
-    const QTime listed = QTime::fromString(list->entry(key).value("Length").toString(), "hh:mm:ss");
-    ASSERT_TRUE(listed.isValid()) << list->entry(key).value("Length").toString().toStdString();
-    EXPECT_NEAR(listed.msecsSinceStartOfDay() / 1000.0, file.seconds, 1.0);
+    // The list's length is the file's in whole seconds, read from the file once it is closed.
+    const auto listedSeconds = [&] {
+        return QTime::fromString(list->entry(key).value("Length").toString(), "hh:mm:ss").msecsSinceStartOfDay() / 1000.0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedSeconds() <= file.seconds + 0.05; }, 20000))
+        << list->entry(key).value("Length").toString().toStdString() << " for " << file.seconds << " s";
+    EXPECT_GT(listedSeconds(), file.seconds - 1.05) << list->entry(key).value("Length").toString().toStdString();
     EXPECT_NE(list->entry(key).value("Size").toString(), "0 Kb");
 
     // Stream with the backup on: nginx is asked for k1, the timer counts and the rate shows.

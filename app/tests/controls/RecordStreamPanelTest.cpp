@@ -3,6 +3,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputButtonLooks.h"
 #include "controls/RecordSpace.h"
+#include "support/TestFilms.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 
@@ -120,7 +121,7 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
     const QString path = canvas->lastRecordParam->getOutputPath();
     AppTestEnvironment::writeFile(path, QByteArray(4096, 'x'));
     // Five ticks of the status bar within little more than a second of recording: the length is
-    // the time recorded, to the nearest second, not the count of ticks.
+    // the time recorded, in whole seconds, not the count of ticks.
     QElapsedTimer within;
     within.start();
     QTest::qWait(1200);
@@ -128,8 +129,8 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
         page.refreshRecordingRunTime();
 
     click("btnRecord");
-    const qint64 longest = (started.elapsed() + 500) / 1000;
-    const qint64 shortest = (within.elapsed() + 500) / 1000;
+    const qint64 longest = started.elapsed() / 1000;
+    const qint64 shortest = within.elapsed() / 1000;
     EXPECT_EQ(canvas->count("deleteSink"), 1);
     const QVariantMap stopped = PlaybackListManager::getInstance()->entry(key);
     const QTime length = QTime::fromString(stopped.value("Length").toString(), "hh:mm:ss");
@@ -145,6 +146,35 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
     page.refreshRecordingRunTime();
     EXPECT_EQ(timer->timeText(), "00:00:00");
+}
+
+// The entry shows the finished file's length as a player does, whatever the clock from the press of
+// Record says: the whole seconds, the one begun not counted. Each recording starts as soon as the
+// last is gone, before the last one's size is read: each entry keeps its own.
+TEST_F(RecordStreamPanelTest, AFinishedRecordingIsListedWithItsFilesLengthInWholeSeconds)
+{
+    const struct {
+        double seconds;
+        const char* listed;
+    } cases[] = {{9.98, "00:00:09"}, {17.2, "00:00:17"}, {2.5, "00:00:02"}};
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    QStringList keys;
+    for (const auto& c : cases) {
+        click("btnRecord");
+        const QString key = state.recordVideoKey();
+        ASSERT_FALSE(key.isEmpty()) << c.seconds;
+        keys << key;
+        sinkAdded(state.recordSinkId());
+        ASSERT_TRUE(makeTestFilm(canvas->lastRecordParam->getOutputPath(), c.seconds)) << c.seconds;
+        click("btnRecord");
+        sinkDeleted(state.recordSinkId());
+        ASSERT_FALSE(page.isRecording()) << c.seconds;
+        EXPECT_TRUE(waitFor([&] { return list->entry(key).value("Length").toString() == c.listed; }, 30000))
+            << c.seconds << " s listed as " << list->entry(key).value("Length").toString().toStdString();
+    }
+    for (const QString& key : keys)
+        EXPECT_TRUE(waitFor([&] { return list->entry(key).value("Size").toString() != "0 Kb"; }, 5000))
+            << key.toStdString() << " size " << list->entry(key).value("Size").toString().toStdString();
 }
 
 TEST_F(RecordStreamPanelTest, AnUncreatableFolderTellsTheUserAndRestoresTheState)

@@ -1,6 +1,7 @@
 #include "library/InterruptedRecordings.h"
 #include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/TestFilms.h"
 
 #include "EditingTestFilms.h"
 #include "KivTestEngine.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-// A recordings list with a 3 s film in its record folder and the entries each case writes.
+// A recordings list with films of 3 s and 9.98 s in its record folder and the entries each case writes.
 class InterruptedRecordingsTest : public testing::Test {
 protected:
     AppTestEnvironment env;
@@ -24,6 +25,7 @@ protected:
         KivTestEngine::start();
         QDir().mkpath(records);
         ASSERT_TRUE(QFile::copy(EditingTestFilms::path(EditingTestFilms::Kind::Mp4), records + "film.mp4"));
+        ASSERT_TRUE(makeTestFilm(records + "almost-ten.mp4", 9.98));
     }
 
     void writeEntry(const QString& key, const QString& name, const QString& size, const QString& length)
@@ -51,6 +53,7 @@ protected:
 TEST_F(InterruptedRecordingsTest, OnlyUnfinishedEntriesOfFilesThatExistTakeTheLengthAndSizeOfTheirFile)
 {
     const QString filmSize = PlaybackListManager::convertVideoSize(QFileInfo(records + "film.mp4").size());
+    const QString almostTenSize = PlaybackListManager::convertVideoSize(QFileInfo(records + "almost-ten.mp4").size());
     const struct {
         const char* name;
         QString file;
@@ -60,6 +63,7 @@ TEST_F(InterruptedRecordingsTest, OnlyUnfinishedEntriesOfFilesThatExistTakeTheLe
         QString lengthAfter;
     } cases[] = {
         {"unfinished, its file there", "film", "0 Kb", "00:00:00", filmSize, "00:00:03"},
+        {"unfinished, in whole seconds", "almost-ten", "0 Kb", "00:00:00", almostTenSize, "00:00:09"},
         {"finished by its stop", "film", "2.50 MB", "00:00:59", "2.50 MB", "00:00:59"},
         {"unfinished, its file gone", "gone", "0 Kb", "00:00:00", "0 Kb", "00:00:00"},
     };

@@ -6,6 +6,8 @@
 #include "library/DialogFileRenameAndCategory.h"
 #include "library/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/NoDesktopPlayer.h"
+#include "ui/KivMessageDialog.h"
 
 #include "KivTestEngine.h"
 #include "support/WhenShown.h"
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,27 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
     EXPECT_FALSE(QFile::exists(recorded));
     EXPECT_EQ(probe(renamed), "h264");
     EXPECT_EQ(rows->count(), 1);
+
+    // Right-click, Play, where the desktop has no program to play films: the user is told so.
+    QString told;
+    {
+        QTranslator english;
+        ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const NoDesktopPlayer noPlayer(env.root() + "/no-programs");
+        chooseFromMenu(0);
+        whenShown([] { return qobject_cast<KivMessageDialog*>(modal()); }, [&told](QWidget* dialog) {
+            told = dialog->findChild<QLabel*>("labelDescription")->text();
+            dialog->findChild<QPushButton*>("btnOk")->click();
+        });
+        Q_EMIT rows->customContextMenuRequested(firstRow.center());
+        const bool shown = QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000);
+        QCoreApplication::removeTranslator(&english);
+        ASSERT_TRUE(shown) << "no message after Play";
+    }
+    EXPECT_EQ(told.toStdString(),
+              "No program is set to play this file. Choose a default video player in your system's settings.");
+    EXPECT_TRUE(QFile::exists(renamed));
 
     // Delete, OK: the file, its row and its entry are gone.
     chooseFromMenu(3);

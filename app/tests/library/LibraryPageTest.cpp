@@ -7,6 +7,7 @@
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/KeepScreenshot.h"
+#include "support/NoDesktopPlayer.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
 
@@ -334,24 +335,15 @@ TEST_F(LibraryPage, PlayWithoutADesktopPlayerTellsTheUser)
     QCoreApplication::installTranslator(&english);
     addFile("Clip", "A");
     bind();
-    // No launcher the desktop could hand the file to: no player set.
-    const QByteArray path = qgetenv("PATH");
-    const QByteArray browser = qgetenv("BROWSER");
-    const QByteArray defaultBrowser = qgetenv("DEFAULT_BROWSER");
-    qputenv("PATH", (env.root() + "/no-programs").toUtf8());
-    qunsetenv("BROWSER");
-    qunsetenv("DEFAULT_BROWSER");
     QString told;
-    whenModal<KivMessageDialog>([&told](KivMessageDialog* dialog) {
-        told = dialog->findChild<QLabel*>("labelDescription")->text();
-        dialog->findChild<QPushButton*>("btnOk")->click();
-    });
-    page->onPopMenuPlayback();
-    qputenv("PATH", path);
-    if (!browser.isEmpty())
-        qputenv("BROWSER", browser);
-    if (!defaultBrowser.isEmpty())
-        qputenv("DEFAULT_BROWSER", defaultBrowser);
+    {
+        const NoDesktopPlayer noPlayer(env.root() + "/no-programs");
+        whenModal<KivMessageDialog>([&told](KivMessageDialog* dialog) {
+            told = dialog->findChild<QLabel*>("labelDescription")->text();
+            dialog->findChild<QPushButton*>("btnOk")->click();
+        });
+        page->onPopMenuPlayback();
+    }
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(told.toStdString(), "No program is set to play this file. Choose a default video player in your system's settings.");
 }
