@@ -1,13 +1,13 @@
 // What the main window tells a user in English, read where the user reads it: a private X server
 // with a stacking window manager, the pointer and keys given by xdotool, the window on the engine.
 #include "capture/MainPage.h"
-#include "settings/DialogEncodeInfo.h"
 #include "settings/RecordSettingManager.h"
 #include "telemetry/DialogSuggestFeedback.h"
 #include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
+#include "support/EncodePopup.h"
 #include "support/KeepScreenshot.h"
 #include "support/TestAccounts.h"
 #include "support/WhenShown.h"
@@ -92,26 +92,8 @@ QString restingTip(QWidget* widget)
 // The five lines of the encode pop-up the click opens, or nothing when none shows.
 QStringList encodePopupAfter(QWidget* button)
 {
-    QStringList lines;
-    WhenShown::widget(
-        []() -> QWidget* {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (qobject_cast<DialogEncodeInfo*>(top) && top->isVisible())
-                    return top;
-            return nullptr;
-        },
-        [&lines](QWidget* popup) {
-            for (const char* name : {"labelFileformat", "labelResolution", "labelVideoBitrate", "labelAudioBitrate",
-                                     "labelVideoEncodeFormat"})
-                lines << popup->findChild<QLabel*>(QLatin1String(name))->text();
-            keepScreenshot(popup->grab().toImage(), "encode-info");
-            popup->close();
-        },
-        kWaitMs);
-    if (!clickOn(button))
-        return {};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lines.isEmpty(); }, kWaitMs)) << "no encode pop-up";
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kWaitMs));
+    const QStringList lines = encodePopupLines([button] { EXPECT_TRUE(clickOn(button)); }, kWaitMs, "encode-info");
+    EXPECT_FALSE(lines.isEmpty()) << "no encode pop-up";
     return lines;
 }
 
@@ -259,6 +241,19 @@ TEST_F(WindowMessagesX11Test, EachEncodePopupShowsTheQualityItsSummaryNames)
     EXPECT_EQ(joined(stream), joined({"Format : FLV", "Video : 1280x720 @30p", "Video Bitrate : 2.5 Mbps",
                                       "Audio Bitrate : 128 kbps",
                                       "Codec : " + child<QComboBox>("cbStremingVideoEncoder")->currentText()}));
+}
+
+// With no streaming account the stream summary is empty, and its information button opens no
+// pop-up of blank lines.
+TEST_F(WindowMessagesX11Test, WithNoAccountTheStreamInformationOpensNoBlankPopup)
+{
+    TestAccounts::use({});
+    ASSERT_NO_FATAL_FAILURE(startCanvas());
+    ASSERT_TRUE(clickOn(child<QPushButton>("tab_streaming")));
+    auto* streamInfo = child<QPushButton>("btnStreamEncodeInfo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streamInfo->isVisible(); }, kWaitMs));
+    EXPECT_EQ(child<QLabel>("textStreamEncodeInfo")->text(), "");
+    EXPECT_EQ(joined(encodePopupLines([streamInfo] { EXPECT_TRUE(clickOn(streamInfo)); }, 3000)), "");
 }
 
 // With no capture device at all, the disabled add button says none is connected, not that every
