@@ -6,6 +6,7 @@
 #include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
+#include "devices/QtLogCapture.h"
 #include "support/AppTestEnvironment.h"
 #include "support/EncodePopup.h"
 #include "support/KeepScreenshot.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -54,8 +54,8 @@ std::string joined(const QStringList& lines)
     return lines.join(QStringLiteral(" | ")).toStdString();
 }
 
-// Where the widget's middle is on the screen, reckoned from its window's place: the fields of a
-// form on a native child widget map to its own origin instead.
+// Where the widget's middle is on the screen, reckoned from its window's place: mapToGlobal gave
+// the feedback dialog's fields their place in the dialog, as if it stood at the screen's corner.
 QPoint middleOf(QWidget* widget)
 {
     QWidget* top = widget->window();
@@ -96,46 +96,6 @@ QStringList encodePopupAfter(QWidget* button)
     EXPECT_FALSE(lines.isEmpty()) << "no encode pop-up";
     return lines;
 }
-
-// The application's log lines of one level that hold a text, counted while the test runs.
-class LoggedLines {
-public:
-    LoggedLines(QtMsgType type, const char* text)
-        : m_type(type)
-        , m_text(QLatin1String(text))
-    {
-        s_self = this;
-        m_previous = qInstallMessageHandler(&LoggedLines::handle);
-    }
-    ~LoggedLines()
-    {
-        qInstallMessageHandler(m_previous);
-        s_self = nullptr;
-    }
-    int count()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_count;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (LoggedLines* self = s_self) {
-            QMutexLocker lock(&self->m_lock);
-            self->m_count += type == self->m_type && message.contains(self->m_text);
-        }
-        if (s_self && s_self->m_previous)
-            s_self->m_previous(type, context, message);
-    }
-
-    static inline LoggedLines* s_self = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    QtMsgType m_type;
-    QString m_text;
-    QMutex m_lock;
-    int m_count = 0;
-};
 
 class WindowMessagesX11Test : public testing::Test {
 protected:
@@ -278,11 +238,11 @@ TEST_F(WindowMessagesX11Test, TheStatusBarTickWithNoGraphLogsNoCriticalLine)
     for (QTimer* timer : window->findChildren<QTimer*>())
         tick = timer->isActive() && timer->interval() == 1000 && !timer->isSingleShot() ? timer : tick;
     ASSERT_NE(tick, nullptr) << "the status bar's one-second timer";
-    LoggedLines criticals(QtCriticalMsg, "graph is not exist");
+    QtLogCapture log;
     QSignalSpy ticks(tick, &QTimer::timeout);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, kWaitMs));
     QTest::qWait(50);
-    EXPECT_EQ(criticals.count(), 0);
+    EXPECT_FALSE(log.has(QtCriticalMsg, "graph is not exist"));
 }
 
 // The settings page's accounts tab names its YouTube button in English once an account is stored.
