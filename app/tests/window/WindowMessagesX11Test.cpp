@@ -242,7 +242,11 @@ TEST_F(WindowMessagesX11Test, TheStatusBarTickWithNoGraphLogsNoCriticalLine)
     QSignalSpy ticks(tick, &QTimer::timeout);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, kWaitMs));
     QTest::qWait(50);
-    EXPECT_FALSE(log.has(QtCriticalMsg, "graph is not exist"));
+    QStringList criticals;
+    for (const QtLogCapture::Line& line : log.lines())
+        if (line.type == QtCriticalMsg)
+            criticals << line.text;
+    EXPECT_EQ(joined(criticals), "");
 }
 
 // The settings page's accounts tab names its YouTube button in English once an account is stored.
