@@ -190,6 +190,40 @@ TEST_F(DialogVoiceMixerTest, TheBuiltInInputCanBeMovedButNotDeleted)
     EXPECT_EQ(selectionButtons(), QList<bool>({false, false, false, false}));
 }
 
+// Every strip's tool tips read in English, muted or not: no raw key on the card's, a device's, a
+// film's or a gone input's strip.
+TEST_F(DialogVoiceMixerTest, EveryStripsToolTipsAreEnglish)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "muted" : "sounding");
+        AVSource card = sound(0, audioId("RD47 audio"), kMain);
+        AVSource device = sound(1, audioId("RT62 audio"), kMain);
+        AVSource clip = film(2, filmPath);
+        AVSource gone = sound(7, QStringLiteral("unplugged mic"), kExternal);
+        for (AVSource* source : {&card, &device, &clip, &gone})
+            source->isMute = muted ? 1 : 0;
+        page->getAVSources() = {card, device, clip, gone};
+        open();
+        const QList<QWidget*> strips{mixer->rd4xStrips().value(0), mixer->commonStrips().value(0),
+                                     mixer->filmStrips().value(0), mixer->otherStrips().value(0)};
+        for (QWidget* strip : strips) {
+            ASSERT_NE(strip, nullptr);
+            QStringList tips;
+            for (QWidget* part : strip->findChildren<QWidget*>())
+                if (!part->toolTip().isEmpty())
+                    tips << part->toolTip();
+            EXPECT_FALSE(tips.isEmpty()) << strip->metaObject()->className();
+            EXPECT_FALSE(tips.join(" | ").contains("LAB_")) << strip->metaObject()->className() << ": "
+                                                            << tips.join(" | ").toStdString();
+        }
+        mixer.reset();
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
 TEST_F(DialogVoiceMixerTest, MetersAndMasterLooksFollowThePage)
 {
     common().setValue("main_mute", true);

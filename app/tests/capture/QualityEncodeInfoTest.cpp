@@ -2,7 +2,7 @@
 #include "settings/DialogEncodeInfo.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
-#include "support/WhenShown.h"
+#include "support/EncodePopup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,26 +41,9 @@ public:
     std::optional<EncodeFacts> card;
 };
 
-// The pop-up's five lines, or nothing when none showed.
 QStringList shownLines(const std::function<void()>& open)
 {
-    QStringList lines;
-    WhenShown::widget(
-        []() -> QWidget* {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (qobject_cast<DialogEncodeInfo*>(top) && top->isVisible())
-                    return top;
-            return nullptr;
-        },
-        [&lines](QWidget* popup) {
-            for (const char* name : {"labelFileformat", "labelResolution", "labelVideoBitrate", "labelAudioBitrate",
-                                     "labelVideoEncodeFormat"})
-                lines << popup->findChild<QLabel*>(QLatin1String(name))->text();
-            popup->close();
-        },
-        3000);
-    open();
-    return lines;
+    return encodePopupLines(open, 3000);
 }
 
 class QualityEncodeInfoTest : public testing::Test {

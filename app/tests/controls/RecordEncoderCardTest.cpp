@@ -2,6 +2,8 @@
 
 #include "PathDeviceFixture.h"
 
+#include "support/EncodePopup.h"
+
 #include <QComboBox>
 #include <QLabel>
 
@@ -82,4 +84,28 @@ TEST_F(RecordEncoderCard, DeviceEncodingIsOfferedOnIntelOnlyAndGoodWritesLevelOn
     EXPECT_EQ(AppTestEnvironment::readFile(RecordSettingManager::filePath()), settingsBefore)
         << "the card keeps the level, not the record settings";
     EXPECT_FALSE(child<QPushButton>("btnEditRecordQuality")->isEnabled());
+}
+
+// With the card encoding, the pop-up tells what the card reports: the software presets have none
+// for it.
+TEST_F(RecordEncoderCard, TheEncodePopupWithDeviceEncodingShowsWhatTheCardReports)
+{
+    ListedCamera card(kMaker, kRD48);
+    card.device->hold(3, 13, kCardVolumes);
+    card.device->hold(3, 11, block(13, {{8, 0x00}}));
+    previewCardAlone(card);
+    page.setArmCpuCheck([] { return false; });
+    page.setRecordVideoEncoderStatus(PREVIEW_MODE_SINGLE);
+    auto* encoders = child<QComboBox>("cbVideoEncoder");
+    ASSERT_EQ(encoders->count(), 3);
+    encoders->setCurrentIndex(2);
+    deliver();
+    ASSERT_EQ(child<QLabel>("textRecordEncodeInfo")->text(), "1920x1080 @59.94p");
+    const QStringList lines = encodePopupLines([this] { child<QPushButton>("btnRecordEncodeInfo")->click(); });
+    EXPECT_EQ(lines.join(" | ").toStdString(),
+              QStringList({"LAB_RECORD_QUALITY_FORMAT : mp4", "LAB_RECORD_QUALITY_VIDEO : 1920x1080 @59.94p",
+                           "LAB_RECORD_QUALITY_VIDEO_BITRATE : 20.0 Mbps", "LAB_RECORD_QUALITY_AUDIO_BITRATE : 256 kbps",
+                           "LAB_RECORD_QUALITY_CODEC : " + encoders->currentText()})
+                  .join(" | ")
+                  .toStdString());
 }

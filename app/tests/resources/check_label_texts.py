@@ -3,15 +3,16 @@
 English has no finished text: such a label shows its raw key on screen in every language.
 
   check_label_texts.py --lupdate <lupdate> --english <brevant_en.ts> --sources <dir>
-                       [--include <dir>] [--expect CONTEXT/KEY ...]
+                       [--include <dir>] [--helper FILE=CONTEXT,CONTEXT ...] [--expect CONTEXT/KEY ...]
 
 lupdate reads the tr() and QCoreApplication::translate() calls of the sources and their .ui forms
 (QUiLoader translates a form in the context of its <class>). Folders named "tests" are left out.
 lupdate cannot see a key handed to a helper ("showMute(button, muted, kContext, "LAB_A", "LAB_B")")
 or chosen by "cond ? "LAB_A" : "LAB_B"", so every other "LAB_..." literal of a source is checked too:
 in each context its call or statement names (a literal, or a constant naming a context; tr() names
-its class), else in one of the contexts its file translates in or the HELPER_FILE_CONTEXTS table
-gives its file; a key whose file names no context at all fails under the context "?".
+its class), else in each context the HELPER_FILE_CONTEXTS table (or --helper) gives its file, else
+in one of the contexts its file translates in; a key whose file names no context at all fails under
+the context "?".
 A key handed on with its English text beside it ("LAB_OK", "OK") never shows raw and is left alone.
 With --expect the check passes only when exactly the given (context, key) pairs lack English: that
 is how the check's own test plants missing keys.
@@ -163,11 +164,12 @@ def contexts_at(text, offset, constants, shared, known):
     return named_contexts(text[start:end], start, constants, shared, known)
 
 
-def hidden_labels(files, used, known, english):
+def hidden_labels(files, used, known, english, helper_contexts):
     """Every "LAB_" literal lupdate did not attribute and English lacks, with the contexts it is shown in.
 
-    A key whose statement names no context passes when one context of its file has it; a key whose
-    file names no context at all is given the context "?".
+    A key whose statement names no context is checked in each context its helper file's callers give,
+    else passes when one context of its file has it; a key whose file names no context at all is given
+    the context "?".
     """
     seen = {(Path(place.split(":")[0]).name, key) for (_, key), places in used.items() for place in places}
     file_contexts = {}
@@ -184,12 +186,15 @@ def hidden_labels(files, used, known, english):
         file_known = known | set(TRANSLATE_CONTEXT.findall(text))
         whole_file = (file_contexts.get(path.name, set()) | named_contexts(text, len(text), constants, shared, file_known)
                       | {name for name in NAME_LITERAL.findall(text) if name in file_known}
-                      | set(HELPER_FILE_CONTEXTS.get(path.name, ())))
+                      | set(helper_contexts.get(path.name, ())))
         for match in LABEL_LITERAL.finditer(text):
             key = match.group(1)
             if (path.name, key) in seen or (path.name, key) in NOT_SHOWN or WITH_FALLBACK.match(text, match.end()):
                 continue
             contexts = contexts_at(text, match.start(), constants, shared, file_known)
+            if not contexts and path.name in helper_contexts:
+                # Every caller shows the helper's own keys in its context.
+                contexts = set(helper_contexts[path.name])
             if not contexts:
                 if any((context, key) in english for context in whole_file):
                     continue
@@ -215,6 +220,15 @@ def english_texts(path):
     return finished, contexts
 
 
+def helper_files(items):
+    """The --helper arguments as a table like HELPER_FILE_CONTEXTS."""
+    table = {}
+    for item in items:
+        name, _, contexts = item.partition("=")
+        table[name] = tuple(context for context in contexts.split(",") if context)
+    return table
+
+
 def missing_labels(used, english):
     missing = {}
     for (context, key), places in used.items():
@@ -234,6 +248,8 @@ def main():
     parser.add_argument("--sources", required=True, type=Path)
     parser.add_argument("--include", type=Path, help="include root of the sources (default: --sources)")
     parser.add_argument("--expect", action="append", default=[], metavar="CONTEXT/KEY")
+    parser.add_argument("--helper", action="append", default=[], metavar="FILE=CONTEXT,CONTEXT",
+                        help="a helper file and the contexts its callers give, beside HELPER_FILE_CONTEXTS")
     args = parser.parse_args()
 
     files = source_files(args.sources)
@@ -246,7 +262,7 @@ def main():
         sys.exit(f"lupdate found no label keys in {len(files)} files: the check would prove nothing")
     english, english_contexts = english_texts(args.english)
     known_contexts = english_contexts | {context for context, _ in used}
-    hidden = hidden_labels(files, used, known_contexts, english)
+    hidden = hidden_labels(files, used, known_contexts, english, {**HELPER_FILE_CONTEXTS, **helper_files(args.helper)})
     print(f"{len(hidden)} more (context, key) pairs handed through helpers or chosen by ?:")
     missing = missing_labels({**hidden, **used}, english)
     print(f"{len(labels)} label keys used in {len(files)} files; {len(missing)} without English")

@@ -8,6 +8,14 @@
         <translation>Finished</translation>
     </message>
     <message>
+        <source>LAB_HELPER_ON</source>
+        <translation>On in both</translation>
+    </message>
+    <message>
+        <source>LAB_HELPER_OFF</source>
+        <translation>Off here only</translation>
+    </message>
+    <message>
         <source>LAB_UNFINISHED</source>
         <translation type="unfinished">Not yet</translation>
     </message>
@@ -17,6 +25,10 @@
     <message>
         <source>LAB_CHOSEN_ON</source>
         <translation>On</translation>
+    </message>
+    <message>
+        <source>LAB_HELPER_ON</source>
+        <translation>On in both</translation>
     </message>
 </context>
 <context>
