@@ -167,19 +167,23 @@ TEST_F(RunningGraph, H265RecordsToEveryContainerThatTakesIt)
     } containers[] = {{FILE_FORMAT_MKV, "h265.mkv"}, {FILE_FORMAT_MP4, "h265.mp4"},
                       {FILE_FORMAT_TS, "h265.ts"}, {FILE_FORMAT_MOV, "h265.mov"}};
     QList<int> sinks;
+    std::vector<std::unique_ptr<KivTestSinkCount>> given;
     for (const auto& c : containers) {
         KivGstRecordParam param(c.format, dir.filePath(c.file));
         sinks << graph.addRecord(param, graph.addEncoder(h265Aac()));
         ASSERT_GE(sinks.last(), 0) << c.file;
+        given.push_back(std::make_unique<KivTestSinkCount>(graph.getPipeline(), sinks.last()));
     }
-    let(2000);
+    for (const auto& count : given)
+        ASSERT_TRUE(count->waitFor(45)) << count->count();
     for (int sinkId : sinks)
         EXPECT_TRUE(graph.deleteSink(sinkId));
     for (int sinkId : sinks)
         ASSERT_TRUE(status.waitDeleted(sinkId)) << sinkId;
     for (const auto& pair : status.deleted)
         EXPECT_EQ(pair.first, 0) << pair.second;
-    for (const auto& c : containers) {
+    for (size_t i = 0; i < std::size(containers); ++i) {
+        const auto& c = containers[i];
         const ProbedMedia probed = probeMedia(dir.filePath(c.file));
         ASSERT_TRUE(probed.ok) << c.file;
         EXPECT_EQ(probed.videoCodec, "hevc") << c.file;
@@ -187,7 +191,8 @@ TEST_F(RunningGraph, H265RecordsToEveryContainerThatTakesIt)
         EXPECT_EQ(probed.audioCodec, "aac") << c.file;
         const DecodedMedia media = decodeMedia(dir.filePath(c.file));
         EXPECT_EQ(media.errors.toStdString(), "") << c.file;
-        EXPECT_GT(media.videoFrames, 30) << c.file;
+        // Every frame the recording was given is in the file.
+        EXPECT_EQ(media.videoFrames, given[i]->count()) << c.file;
     }
 }
 

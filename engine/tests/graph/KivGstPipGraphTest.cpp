@@ -692,12 +692,17 @@ TEST_F(PipGraphTest, VulkanCanvasRecordingEndsWhenItsSinkIsDeleted)
     ASSERT_TRUE(graph.runGraph());
     Recording recording(graph, dir.filePath("vulkan.mp4"), canvas);
     ASSERT_GE(recording.sinkId, 0) << KivTestEngine::logText().right(6000).toStdString();
-    KivTestEngine::waitFor([] { return false; }, 2000);
+    // On this canvas the recording's bin joins once its encoder is ready: frames are counted from then.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        recording.sent = std::make_unique<KivTestSinkCount>(graph.getPipeline(), recording.sinkId);
+        return recording.sent->attached();
+    }, 20000));
+    ASSERT_TRUE(recording.takes(45)) << recording.sent->count();
     ASSERT_TRUE(recording.stop()) << KivTestEngine::logText().right(3000).toStdString();
-    const ProbedMedia media = probeMedia(recording.path);
+    const ProbedMedia media = probeMedia(recording.path, true);
     ASSERT_TRUE(media.ok);
     EXPECT_EQ(media.width, 320);
-    EXPECT_GT(media.duration, 1.0);
+    EXPECT_GE(media.framePts.size(), recording.sent->count());
 }
 
 // Chroma key on a running card goes in right after its upload bin and is in place when the call
