@@ -349,12 +349,11 @@ TEST(RecordSinkTest, FlushingOutputFailsOnlyItself)
     QTemporaryDir dir;
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
-    QElapsedTimer clock;
-    clock.start();
     KivGstSink* flushing = rig.addRecord(1, FILE_FORMAT_MKV, dir.filePath("flushing.mkv"));
     ASSERT_NE(flushing, nullptr);
     ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("whole.mkv")), nullptr);
-    QThread::msleep(1000);
+    KivTestSinkCount sent(rig.graph().pipeline(), 2);
+    ASSERT_TRUE(sent.waitFor(30)) << sent.count();
     GstElement* bin = gst_bin_get_by_name(GST_BIN(rig.graph().pipeline()), "kivsink__1");
     ASSERT_NE(bin, nullptr);
     // Each branch's queue finds the element behind it flushing.
@@ -369,13 +368,16 @@ TEST(RecordSinkTest, FlushingOutputFailsOnlyItself)
     }
     gst_object_unref(bin);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return flushing->hasFailed(); }, 5000));
-    QThread::msleep(2000);
+    // The other recording runs on past the failure, and holds every frame it was given.
+    EXPECT_TRUE(sent.waitForMore(60)) << sent.count();
     EXPECT_TRUE(rig.removeSink(1));
-    const double recorded = clock.elapsed() / 1000.0;
     EXPECT_TRUE(rig.removeSink(2));
     const ProbedMedia media = probeMedia(dir.filePath("whole.mkv"));
     ASSERT_TRUE(media.ok);
-    EXPECT_NEAR(media.duration, recorded, 0.5);
+    const DecodedMedia decoded = decodeMedia(dir.filePath("whole.mkv"));
+    EXPECT_EQ(decoded.errors.toStdString(), "");
+    EXPECT_EQ(decoded.videoFrames, sent.count());
+    EXPECT_LT(media.duration, sent.seconds() + 1.5);
 }
 
 // Writes into a file whose folder was removed all succeed, yet the recording is gone: stopping
