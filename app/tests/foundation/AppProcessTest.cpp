@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QLockFile>
+#include <map>
 #include <QMap>
 
 #include <signal.h>
@@ -1108,9 +1109,28 @@ TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWe
     EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
 }
 
-// The disk fills while the program runs, and it closes: the settings keep what they held, their
-// backups stay, and the next start offers them, with the licence and the scene still there.
-TEST_F(AppProcessTest, AFullDiskAtTheCloseLeavesTheSettingsAndTheirBackupsWhole)
+// When the disk that holds the settings has no room left: while the program runs, or already when it starts.
+enum class FullDisk { WhileRunning, AtTheStart };
+
+class AFullDisk : public AppProcessTest, public testing::WithParamInterface<FullDisk> {
+protected:
+    // The settings files that matter and their backups: name -> content.
+    std::map<QString, QByteArray> filesThatMatter() const
+    {
+        std::map<QString, QByteArray> files;
+        for (const QString name : {"common_setting", "record_setting", "cdn_streaming", "playback_list"}) {
+            for (const QString& file : {name, name + "_backup"}) {
+                if (QFileInfo(env.settingsFile(file)).isFile())
+                    files[file] = AppTestEnvironment::readFile(env.settingsFile(file));
+            }
+        }
+        return files;
+    }
+};
+
+// The settings keep what they held, their backups stay, and the next start offers them, with the
+// licence and the scene still there, whichever settings object wrote on the full disk.
+TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
 {
     TinyDisk disk(env.settingsFolder(), 512);
     if (!disk.mounted())
@@ -1121,17 +1141,33 @@ TEST_F(AppProcessTest, AFullDiskAtTheCloseLeavesTheSettingsAndTheirBackupsWhole)
     ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
     const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
     ASSERT_TRUE(backup.contains("check_License_agressment_version=1")) << backup.toStdString();
+    const std::map<QString, QByteArray> before = filesThatMatter();
+    ASSERT_TRUE(before.count("record_setting_backup"));
 
     QProcess program;
-    startRunning(program, "settingsnotsaved=accept;" + closedByTheTest());
+    if (GetParam() == FullDisk::AtTheStart) {
+        ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    }
+    // A licence asked again ends the run before the window.
+    startRunning(program, "agreement=btnCancel;settingsnotsaved=accept;" + closedByTheTest());
+    EXPECT_FALSE(log().contains("agreement shown"));
     const QByteArray running = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
-    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    if (GetParam() == FullDisk::WhileRunning) {
+        ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    }
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
 
     const QByteArray closed = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
     EXPECT_TRUE(closed.contains("check_License_agressment_version=1")) << closed.size() << " bytes";
     EXPECT_EQ(storedScene().size(), 2);
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
+    const std::map<QString, QByteArray> after = filesThatMatter();
+    for (const auto& [name, content] : before) {
+        if (name.endsWith("_backup")) {
+            EXPECT_EQ(after.count(name) ? after.at(name) : QByteArray(), content) << name.toStdString();
+        } else if (!content.isEmpty()) {
+            EXPECT_TRUE(after.count(name) && after.at(name).endsWith('\n')) << name.toStdString() << " is cut";
+        }
+    }
     EXPECT_TRUE(QFileInfo::exists(env.settingsFile("run_in_progress"))) << "the run mark stays when the save failed";
     const QString everything = log() + mLastStderr;
     EXPECT_TRUE(everything.contains("test answers: settingsnotsaved shown")) << log().right(4000).toStdString();
@@ -1151,5 +1187,10 @@ TEST_F(AppProcessTest, AFullDiskAtTheCloseLeavesTheSettingsAndTheirBackupsWhole)
     EXPECT_TRUE(backupAfter.contains("check_License_agressment_version=1")) << backupAfter.toStdString();
     EXPECT_FALSE(QFileInfo::exists(env.settingsFile("run_in_progress")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, AFullDisk, testing::Values(FullDisk::WhileRunning, FullDisk::AtTheStart),
+                         [](const testing::TestParamInfo<FullDisk>& info) {
+                             return info.param == FullDisk::AtTheStart ? "AtTheStart" : "WhileRunning";
+                         });
 
 #include "AppProcessTest.moc"
