@@ -52,6 +52,9 @@ void restoreSettingFiles();
 QStringList moveSettingFilesAside(const QStringList& paths);
 // Removes the copies set aside of one settings file, or of every file when path is empty.
 void removeSetAsideCopies(const QString& path = QString());
+// Takes one group (an account's) out of the backup of a file; the backup goes when nothing else is
+// left in it or it cannot be rewritten, so that a restore never brings back what the user removed.
+void removeGroupFromBackup(const QString& path, const QString& group);
 // "cdn_streaming_secrets": the streaming accounts' secrets where no keyring answers.
 QString secretsSettingsFilePath();
 // Writes through a temporary name, fsyncs and renames only a copy that reads back the same;
