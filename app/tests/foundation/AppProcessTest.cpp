@@ -4,6 +4,7 @@
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
+#include "support/XdoTool.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -1109,11 +1110,64 @@ TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWe
     EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
 }
 
-// When the disk that holds the settings has no room left: while the program runs, or already when it starts.
-enum class FullDisk { WhileRunning, AtTheStart };
+// When the disk that holds the settings has no room left: while the program runs, or already when
+// it starts; and how the user closes the main window.
+struct FullDisk {
+    enum Moment { WhileRunning, AtTheStart } moment;
+    enum Close { ByTheProgram, ByTheWindowManager } close;
+    const char* name;
+};
+
+void PrintTo(const FullDisk& disk, std::ostream* out)
+{
+    *out << disk.name;
+}
 
 class AFullDisk : public AppProcessTest, public testing::WithParamInterface<FullDisk> {
 protected:
+    void TearDown() override
+    {
+        if (mWindowManager.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(mWindowManager.processId()), SIGTERM);
+        mWindowManager.waitForFinished(10000);
+    }
+
+    // The real window on the test's X display with openbox, closed as the user does: Alt+F4.
+    void useWindowManager()
+    {
+        if (QStandardPaths::findExecutable("openbox").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()
+            || qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display, openbox and xdotool";
+        mPlatform = QStringLiteral("xcb");
+        mWindowManager.start("openbox", {"--sm-disable"});
+        ASSERT_TRUE(mWindowManager.waitForStarted(5000));
+    }
+
+    QString answersClosing() const
+    {
+        return GetParam().close == FullDisk::ByTheProgram ? closedByTheTest() : QString();
+    }
+
+    int closeTheWindow(QProcess& program)
+    {
+        if (GetParam().close == FullDisk::ByTheProgram)
+            return closeMainWindow(program);
+        const bool pressed = XdoTool::run({"search", "--sync", "--onlyvisible", "--name", "^Brevant Nova$", "windowactivate",
+                                           "--sync", "key", "--clearmodifiers", "alt+F4"});
+        EXPECT_TRUE(pressed) << "xdotool found no main window to close";
+        const bool ended = program.waitForFinished(30000);
+        mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    QProcess mWindowManager;
+
     // The settings files that matter and their backups: name -> content.
     std::map<QString, QByteArray> filesThatMatter() const
     {
@@ -1135,6 +1189,10 @@ TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
     TinyDisk disk(env.settingsFolder(), 512);
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    if (GetParam().close == FullDisk::ByTheWindowManager)
+        useWindowManager();
+    if (IsSkipped())
+        return;
     writeLogLevel(kEveryLevel);
     acceptAgreementBeforehand();
     storeCanvasOfTwoSources();
@@ -1145,17 +1203,17 @@ TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
     ASSERT_TRUE(before.count("record_setting_backup"));
 
     QProcess program;
-    if (GetParam() == FullDisk::AtTheStart) {
+    if (GetParam().moment == FullDisk::AtTheStart) {
         ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
     }
     // A licence asked again ends the run before the window.
-    startRunning(program, "agreement=btnCancel;settingsnotsaved=accept;" + closedByTheTest());
+    startRunning(program, "agreement=btnCancel;settingsnotsaved=accept;" + answersClosing());
     EXPECT_FALSE(log().contains("agreement shown"));
     const QByteArray running = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
-    if (GetParam() == FullDisk::WhileRunning) {
+    if (GetParam().moment == FullDisk::WhileRunning) {
         ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
     }
-    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(closeTheWindow(program), 0) << mLastStderr.toStdString();
 
     const QByteArray closed = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
     EXPECT_TRUE(closed.contains("check_License_agressment_version=1")) << closed.size() << " bytes";
@@ -1178,19 +1236,21 @@ TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
 
     disk.makeRoom();
     QProcess next;
-    startRunning(next, "agreement=btnCancel;settingsrepaired=accept;recovery=btnCancel;" + closedByTheTest());
+    startRunning(next, "agreement=btnCancel;settingsrepaired=accept;recovery=btnCancel;" + answersClosing());
     EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
     EXPECT_FALSE(log().contains("agreement shown"));
-    ASSERT_EQ(closeMainWindow(next), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(closeTheWindow(next), 0) << mLastStderr.toStdString();
     EXPECT_EQ(storedScene().size(), 2);
     const QByteArray backupAfter = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
     EXPECT_TRUE(backupAfter.contains("check_License_agressment_version=1")) << backupAfter.toStdString();
     EXPECT_FALSE(QFileInfo::exists(env.settingsFile("run_in_progress")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, AFullDisk, testing::Values(FullDisk::WhileRunning, FullDisk::AtTheStart),
-                         [](const testing::TestParamInfo<FullDisk>& info) {
-                             return info.param == FullDisk::AtTheStart ? "AtTheStart" : "WhileRunning";
-                         });
+INSTANTIATE_TEST_SUITE_P(Settings, AFullDisk,
+                         testing::Values(FullDisk{FullDisk::WhileRunning, FullDisk::ByTheProgram, "WhileRunning"},
+                                         FullDisk{FullDisk::AtTheStart, FullDisk::ByTheProgram, "AtTheStart"},
+                                         FullDisk{FullDisk::AtTheStart, FullDisk::ByTheWindowManager,
+                                                  "AtTheStartClosedWithTheWindow"}),
+                         [](const testing::TestParamInfo<FullDisk>& info) { return std::string(info.param.name); });
 
 #include "AppProcessTest.moc"
