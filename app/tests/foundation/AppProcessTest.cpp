@@ -1186,6 +1186,8 @@ protected:
 // licence and the scene still there, whichever settings object wrote on the full disk.
 TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
 {
+    if (TinyDisk::ranInOwnMountNamespace())
+        return;
     TinyDisk disk(env.settingsFolder(), 512);
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();

@@ -2,10 +2,15 @@
 
 #include <QString>
 
-// A small tmpfs of its own mounted on a folder (the test runs as root), which the test fills to
-// one free block as a full disk would be; unmounted when the object goes.
+// A small tmpfs of its own mounted on a folder, which the test fills to one free block as a full
+// disk would be; unmounted when the object goes. Mounting needs root, or a mount namespace of its own.
 class TinyDisk {
 public:
+    // Where this process may not mount, runs the current test again in a child with user and mount
+    // namespaces of its own (unshare), in which it may, and takes its result; true when it did.
+    // A test that needs a tiny disk returns at once when this is true.
+    static bool ranInOwnMountNamespace();
+
     TinyDisk(const QString& folder, int kilobytes);
     ~TinyDisk();
     TinyDisk(const TinyDisk&) = delete;
