@@ -523,9 +523,10 @@ TEST_F(AppProcessTest, SecondInstanceEndsWithoutTouchingTheFirstOnesLog)
 
 TEST_F(AppProcessTest, DisplayStaysAwakeFromStartUpToShutDown)
 {
+    // A D-Bus address escapes the space that the private home's name holds once the application is named.
+    const QByteArray socket = QFile::encodeName(env.root() + "/session-bus").toPercentEncoding("/");
     QProcess bus;
-    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
-                              "--address=unix:path=" + env.root() + "/session-bus"});
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address", "--address=unix:path=" + QString::fromLatin1(socket)});
     ASSERT_TRUE(bus.waitForStarted(5000));
     ASSERT_TRUE(bus.waitForReadyRead(5000));
     const QString address = QString::fromLatin1(bus.readLine()).trimmed();
