@@ -80,5 +80,6 @@ void protectSettingFile(const QString& path);
 void protectSettingsFolder();
 // Removes the write locks beside the settings files that name no writer and that no process holds:
 // a run killed between making one and writing its name in it would keep every later write of that
-// file waiting until the lock is half a minute old. Only the instance that owns the start lock calls it.
+// file waiting until the lock is half a minute old, and so would a sync on a disk without a free block.
+// Only the instance that owns the start lock calls it.
 void removeAbandonedSettingLocks();

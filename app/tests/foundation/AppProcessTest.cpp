@@ -1154,10 +1154,13 @@ protected:
     {
         if (GetParam().close == FullDisk::ByTheProgram)
             return closeMainWindow(program);
-        const bool pressed = XdoTool::run({"search", "--sync", "--onlyvisible", "--name", "^Brevant Nova$", "windowactivate",
-                                           "--sync", "key", "--clearmodifiers", "alt+F4"});
-        EXPECT_TRUE(pressed) << "xdotool found no main window to close";
-        const bool ended = program.waitForFinished(30000);
+        // A dialog of the start may hold the keys for a moment: the keys go again until the program ends.
+        bool ended = false;
+        for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+            XdoTool::run({"search", "--sync", "--onlyvisible", "--name", "^Brevant Nova$", "windowactivate", "--sync",
+                          "key", "--clearmodifiers", "alt+F4"});
+            ended = program.waitForFinished(6000);
+        }
         mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
         if (!ended) {
             program.kill();
@@ -1199,6 +1202,7 @@ TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
     writeLogLevel(kEveryLevel);
     acceptAgreementBeforehand();
     storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
     ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
     const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
     ASSERT_TRUE(backup.contains("check_License_agressment_version=1")) << backup.toStdString();
@@ -1233,9 +1237,9 @@ TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
     const QString everything = log() + mLastStderr;
     EXPECT_TRUE(everything.contains("test answers: settingsnotsaved shown")) << log().right(4000).toStdString();
     EXPECT_FALSE(log().contains("backup configuration file!"));
-    if (log().contains("previous copy kept")) {
-        EXPECT_EQ(closed, running) << "\"kept\" is said of the copy that was put back";
-    }
+    // The settings of the running program are all there: the user is told they are kept.
+    EXPECT_EQ(closed, running);
+    EXPECT_TRUE(log().contains("previous copy kept")) << log().right(4000).toStdString();
 
     disk.makeRoom();
     QProcess next;

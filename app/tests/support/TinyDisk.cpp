@@ -72,7 +72,7 @@ long long TinyDisk::freeBlocks() const
     return static_cast<long long>(disk.f_bavail);
 }
 
-bool TinyDisk::leaveOneFreeBlock()
+bool TinyDisk::leaveFreeBlocks(long long blocks)
 {
     struct statvfs disk {};
     if (!mMounted || ::statvfs(QFile::encodeName(mFolder).constData(), &disk) != 0)
@@ -81,12 +81,12 @@ bool TinyDisk::leaveOneFreeBlock()
     if (fd < 0)
         return false;
     const QByteArray block(static_cast<int>(disk.f_bsize), 'x');
-    while (freeBlocks() > 1) {
+    while (freeBlocks() > blocks) {
         if (::write(fd, block.constData(), static_cast<size_t>(block.size())) != block.size())
             break;
     }
     ::close(fd);
-    return freeBlocks() == 1;
+    return freeBlocks() == blocks;
 }
 
 void TinyDisk::makeRoom()

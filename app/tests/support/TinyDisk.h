@@ -19,8 +19,9 @@ public:
     bool mounted() const { return mMounted; }
     // Why it could not be mounted.
     QString failure() const { return mFailure; }
-    // Fills the disk with a file of its own until exactly one block is free; false when it could not.
-    bool leaveOneFreeBlock();
+    // Fills the disk with a file of its own until exactly that many blocks are free; false when it could not.
+    bool leaveOneFreeBlock() { return leaveFreeBlocks(1); }
+    bool leaveFreeBlocks(long long blocks);
     long long freeBlocks() const;
     // Removes the filler.
     void makeRoom();
