@@ -4,6 +4,7 @@
 #include "foundation/ApplicationLog.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileGuard.h"
 #include "foundation/SettingsRepair.h"
 #include "foundation/TerminationSignals.h"
 #include "foundation/VerifiedSettingsFile.h"
@@ -297,8 +298,28 @@ void saveGeometry(const MainWindow& window, QSettings& settings)
     settings.setValue("main_window_y", geometry.y());
 }
 
-void shutDown(MainWindow& window, QSettings& settings, VerifiedSettingsFile& verified, bool endedBySignal)
+// What checks the settings files at the close: the program's own common_setting, and every file that matters.
+struct SettingsChecks {
+    VerifiedSettingsFile& common;
+    SettingsFileGuard& files;
+};
+
+// The settings are saved when common_setting was written and no file that matters lost what it held;
+// "kept" is said only of copies that were put back and read back the same.
+VerifiedSettingsFile::Outcome saveSettings(SettingsChecks checks)
 {
+    const SettingsFileGuard::Outcome guarded = checks.files.keepWholeFiles();
+    const VerifiedSettingsFile::Outcome saved = checks.common.sync();
+    if (saved == VerifiedSettingsFile::Outcome::Lost || !guarded.lost.isEmpty())
+        return VerifiedSettingsFile::Outcome::Lost;
+    if (!guarded.putBack.isEmpty())
+        return VerifiedSettingsFile::Outcome::PreviousKept;
+    return saved;
+}
+
+void shutDown(MainWindow& window, QSettings& settings, SettingsChecks checks, bool endedBySignal)
+{
+    VerifiedSettingsFile& verified = checks.common;
     if (SettingsReset::isPending()) {
         // After a reset to defaults nothing of this run is kept: no geometry, no backups, no marks.
         qDebug() << kMain << "settings were reset; leaving them at their defaults";
@@ -318,7 +339,7 @@ void shutDown(MainWindow& window, QSettings& settings, VerifiedSettingsFile& ver
     KivGstStreamCore::uninit();
 
     // Other parts of the program write the run markers through settings objects of their own.
-    const VerifiedSettingsFile::Outcome saved = verified.sync();
+    const VerifiedSettingsFile::Outcome saved = saveSettings(checks);
     if (saved != VerifiedSettingsFile::Outcome::Written) {
         // Backups of settings that did not reach the disk would replace good ones; the run mark
         // stays, so that the next start offers them.
@@ -388,6 +409,8 @@ int main(int argc, char** argv)
     if (ownsLock)
         removeAbandonedSettingLocks();
     const SettingsRepair::Outcome repaired = ownsLock ? SettingsRepair::repairDamagedFiles() : SettingsRepair::Outcome();
+    SettingsFileGuard guard;
+    guard.takeWholeCopies();
     AppTranslators translators;
     translators.install(getAppLanguageFile());
 
@@ -395,6 +418,9 @@ int main(int argc, char** argv)
         showAlreadyRunning();
         return 0;
     }
+    // The language is written before anything reads the settings: on a full disk that write empties them.
+    if (!guard.keepWholeFiles().intact())
+        qCritical() << kMain << "the settings could not be written at the start";
     showSettingsRepaired(repaired);
 
     QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
@@ -414,12 +440,13 @@ int main(int argc, char** argv)
     if (terminationSignals.received())
         return 0;
     markRunStarted(settings, verified);
+    guard.watch();
 
     auto window = std::make_unique<MainWindow>();
     showMainWindow(*window, settings);
     const int result = terminationSignals.runEventLoop();
 
-    shutDown(*window, settings, verified, terminationSignals.received());
+    shutDown(*window, settings, {verified, guard}, terminationSignals.received());
     ApplicationLog::closeLogFile();
     window.reset();
     SettingsReset::finishAfterClose();

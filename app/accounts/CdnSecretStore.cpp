@@ -140,4 +140,5 @@ void CdnSecretStore::removeAccount(const QString& accountKey)
     // Copies set aside after an unclean end may still hold the account's keys.
     removeSetAsideCopies(CDN_STREAMING_PREF_PATH_AND_FILE_NAME);
     removeSetAsideCopies(filePath());
+    removeGroupFromBackup(filePath(), accountKey);
 }

@@ -51,7 +51,9 @@ QString getAppLanguageFile()
     qDebug() << "QString getAppLanguageFile()" << "local langauge:" << name;
 
     const AppLanguage& language = chooseAppLanguage(saved, QLocale::system().name());
-    setUserLanguage(language.localeName);
+    // Each write of the settings is a chance for a full disk to cut them: only a change is written.
+    if (language.localeName != saved)
+        setUserLanguage(language.localeName);
     qDebug() << "QString getAppLanguageFile()" << "using langauge file:" << language.translationFile;
     return language.translationFile;
 }

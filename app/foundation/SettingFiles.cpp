@@ -81,6 +81,25 @@ bool copyVerified(const QString& from, const QString& to)
     return read && replaceFileVerified(to, data);
 }
 
+// Writes the given keys of a settings object into a file of their own through a draft that must read
+// back with every value; false, with the file as it was, when it does not.
+bool writeKeysVerified(const QString& path, const QSettings& from, const QStringList& keys)
+{
+    const QString draft = path + QStringLiteral(".draft");
+    QFile::remove(draft);
+    protectSettingFile(draft);
+    {
+        QSettings written(draft, QSettings::NativeFormat);
+        for (const QString& key : keys)
+            written.setValue(key, from.value(key));
+        written.sync();
+    }
+    bool read = false;
+    const QByteArray data = SettingsFileCheck::contentOf(draft, read);
+    QFile::remove(draft);
+    return read && SettingsFileCheck::valueCount(data) == int(keys.size()) && replaceFileVerified(path, data);
+}
+
 } // namespace
 
 // Writes through a temporary name and renames only a verified copy, so the target is never lost.
@@ -298,6 +317,27 @@ void removeSetAsideCopies(const QString& path)
         else
             qInfo() << "void removeSetAsideCopies(QString)" << "removed" << copy.fileName();
     }
+}
+
+void removeGroupFromBackup(const QString& path, const QString& group)
+{
+    const QString backup = backupPathOf(path);
+    if (!isPresent(backup))
+        return;
+    const QSettings held(backup, QSettings::NativeFormat);
+    if (!held.childGroups().contains(group))
+        return;
+    QStringList kept = held.allKeys();
+    kept.removeIf([&group](const QString& key) { return key.startsWith(group + QLatin1Char('/')); });
+    if (!kept.isEmpty() && writeKeysVerified(backup, held, kept)) {
+        qInfo() << "void removeGroupFromBackup(QString, QString)" << "the backup of" << path << "keeps" << kept.size() << "values";
+        return;
+    }
+    // What the user removed must not come back with a restore: the backup goes rather than keep it.
+    if (QFile::remove(backup))
+        qWarning() << "void removeGroupFromBackup(QString, QString)" << "removed the backup of" << path;
+    else
+        qCritical() << "void removeGroupFromBackup(QString, QString)" << "cannot remove" << backup;
 }
 
 void carryUserMadeSettings(const QString& from, const QString& to)

@@ -52,6 +52,9 @@ void restoreSettingFiles();
 QStringList moveSettingFilesAside(const QStringList& paths);
 // Removes the copies set aside of one settings file, or of every file when path is empty.
 void removeSetAsideCopies(const QString& path = QString());
+// Takes one group (an account's) out of the backup of a file; the backup goes when nothing else is
+// left in it or it cannot be rewritten, so that a restore never brings back what the user removed.
+void removeGroupFromBackup(const QString& path, const QString& group);
 // "cdn_streaming_secrets": the streaming accounts' secrets where no keyring answers.
 QString secretsSettingsFilePath();
 // Writes through a temporary name, fsyncs and renames only a copy that reads back the same;
@@ -77,5 +80,6 @@ void protectSettingFile(const QString& path);
 void protectSettingsFolder();
 // Removes the write locks beside the settings files that name no writer and that no process holds:
 // a run killed between making one and writing its name in it would keep every later write of that
-// file waiting until the lock is half a minute old. Only the instance that owns the start lock calls it.
+// file waiting until the lock is half a minute old, and so would a sync on a disk without a free block.
+// Only the instance that owns the start lock calls it.
 void removeAbandonedSettingLocks();

@@ -19,7 +19,12 @@ struct RequiredKeys {
 };
 const RequiredKeys kRequiredKeys[] = {
     {"common_setting", "finished_close"},
+    // No run gets past the agreement without it.
+    {"common_setting", "check_License_agressment_version"},
 };
+
+// Files that hold something from their first write on: empty, they were cut by a full disk.
+const char* const kNeverEmpty[] = {"common_setting", "record_setting"};
 
 bool isComment(const QByteArray& line)
 {
@@ -53,6 +58,13 @@ bool holdsKey(const QByteArray& content, const char* key)
                        [&prefix](const QByteArray& line) { return line.trimmed().startsWith(prefix); });
 }
 
+// A backup is held to the rules of the file it is the backup of.
+QString ruleNameOf(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.endsWith(QLatin1String("_backup")) ? name.chopped(int(qstrlen("_backup"))) : name;
+}
+
 } // namespace
 
 SettingsFileCheck::State SettingsFileCheck::stateOfContent(const QByteArray& content)
@@ -83,10 +95,19 @@ bool SettingsFileCheck::canReplaceBackup(const QString& path)
     const QByteArray content = QFileInfo(path).isFile() ? contentOf(path, read) : QByteArray();
     if (!read || stateOfContent(content) != State::Whole)
         return false;
-    const QString name = QFileInfo(path).fileName();
+    const QString name = ruleNameOf(path);
     return std::all_of(std::begin(kRequiredKeys), std::end(kRequiredKeys), [&](const RequiredKeys& required) {
         return name != QLatin1String(required.fileName) || holdsKey(content, required.key);
     });
+}
+
+bool SettingsFileCheck::holdsWhatItHeld(const QString& path)
+{
+    const QString name = ruleNameOf(path);
+    if (stateOf(path) == State::Empty)
+        return std::none_of(std::begin(kNeverEmpty), std::end(kNeverEmpty),
+                            [&name](const char* never) { return name == QLatin1String(never); });
+    return canReplaceBackup(path);
 }
 
 int SettingsFileCheck::valueCount(const QByteArray& content)

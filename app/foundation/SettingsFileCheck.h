@@ -14,6 +14,8 @@ public:
     static State stateOfContent(const QByteArray& content);
     // Whole and holding the keys that the program writes into every file of that name.
     static bool canReplaceBackup(const QString& path);
+    // A file that can replace its backup, or an empty one where a file of its name may be empty.
+    static bool holdsWhatItHeld(const QString& path);
     // The number of values the content holds, one a line; -1 when it is not whole.
     static int valueCount(const QByteArray& content);
     static const char* nameOf(State state);

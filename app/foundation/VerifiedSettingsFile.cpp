@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
+
 VerifiedSettingsFile::VerifiedSettingsFile(QSettings& settings) : mSettings(settings) {}
 
 void VerifiedSettingsFile::keepCurrentCopy()
@@ -26,23 +28,46 @@ bool VerifiedSettingsFile::fileHoldsEveryValue() const
     const bool gone = !QFile::exists(mSettings.fileName());
     const int written = read || gone ? SettingsFileCheck::valueCount(content) : -1;
     const int expected = int(mSettings.allKeys().size());
-    if (written == expected)
+    if (written == expected && fileHoldsTheValues())
         return true;
     qCritical() << "VerifiedSettingsFile" << mSettings.fileName() << "holds" << written << "values of" << expected
                 << "after its sync";
     return false;
 }
 
+// Each value the file gives back reads as the object's own, where it reads as text at all.
+bool VerifiedSettingsFile::fileHoldsTheValues() const
+{
+    const QSettings file(mSettings.fileName(), mSettings.format());
+    const QStringList keys = mSettings.allKeys();
+    return std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+        return file.value(key).toString() == mSettings.value(key).toString();
+    });
+}
+
 VerifiedSettingsFile::Outcome VerifiedSettingsFile::sync()
 {
     keepCurrentCopy();
+    // A sync on a disk without a free block leaves its lock empty, which would refuse every later
+    // sync for half a minute, room or not.
+    removeAbandonedSettingLocks();
+    // A settings object keeps the first error it met for good: after one, only the file tells.
+    const bool failedBefore = mSettings.status() != QSettings::NoError;
     mSettings.sync();
-    if (mSettings.status() == QSettings::NoError && fileHoldsEveryValue()) {
+    if ((failedBefore || mSettings.status() == QSettings::NoError) && fileHoldsEveryValue()) {
         keepCurrentCopy();
         return Outcome::Written;
     }
     qCritical() << "VerifiedSettingsFile" << "cannot write" << mSettings.fileName() << "status" << mSettings.status();
-    if (mLastWhole.isEmpty() || !replaceFileVerified(mSettings.fileName(), mLastWhole))
+    if (mLastWhole.isEmpty())
+        return Outcome::Lost;
+    // A sync that failed before it touched the file left the last whole copy in place: nothing to write.
+    bool read = false;
+    if (SettingsFileCheck::contentOf(mSettings.fileName(), read) == mLastWhole && read) {
+        qWarning() << "VerifiedSettingsFile" << "the last whole copy of" << mSettings.fileName() << "is still in place";
+        return Outcome::PreviousKept;
+    }
+    if (!replaceFileVerified(mSettings.fileName(), mLastWhole))
         return Outcome::Lost;
     qWarning() << "VerifiedSettingsFile" << "the last whole copy of" << mSettings.fileName() << "is back";
     return Outcome::PreviousKept;

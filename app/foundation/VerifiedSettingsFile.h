@@ -26,6 +26,7 @@ public:
 
 private:
     bool fileHoldsEveryValue() const;
+    bool fileHoldsTheValues() const;
 
     QSettings& mSettings;
     QByteArray mLastWhole;

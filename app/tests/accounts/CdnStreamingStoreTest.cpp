@@ -284,3 +284,36 @@ TEST_F(AccountStoreTest, RemovingAnAccountRemovesTheCopiesSetAsideThatMayHoldIts
         EXPECT_FALSE(secretBytes().contains("aside-Key-9")) << c.name;
     }
 }
+
+// The secrets file's backup, made at the last clean close, holds the stream key too: a removed
+// account's keys leave it, the other accounts' stay, and a backup with nothing else left goes.
+TEST_F(AccountStoreTest, RemovingAnAccountTakesItsKeysOutOfTheSecretsBackup)
+{
+    const QString backup = CdnSecretStore::filePath() + "_backup";
+    const struct {
+        const char* name;
+        bool anotherAccount;
+    } cases[] = {
+        {"another account stays", true},
+        {"the last account goes", false},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(CdnSecretStore::filePath());
+        QFile::remove(backup);
+        const QString gone = store->createCustomLoginInfo("rtmp://c/app", "gone-Key-3");
+        const QString other = c.anotherAccount ? store->createCustomLoginInfo("rtmp://d/app", "other-Key-8") : QString();
+        ASSERT_TRUE(backupSettingFile(CdnSecretStore::filePath())) << c.name;
+        ASSERT_TRUE(AppTestEnvironment::readFile(backup).contains("gone-Key-3")) << c.name;
+
+        ASSERT_TRUE(store->deleteCdnLoginByKey(gone)) << c.name;
+
+        const QByteArray backedUp = AppTestEnvironment::readFile(backup);
+        EXPECT_FALSE(backedUp.contains("gone-Key-3")) << c.name;
+        EXPECT_EQ(backedUp.contains("other-Key-8"), c.anotherAccount) << c.name;
+        EXPECT_EQ(QFile::exists(backup), c.anotherAccount) << c.name;
+        if (c.anotherAccount) {
+            EXPECT_EQ(QFileInfo(backup).permissions() & kAnyone, kOwnerOnly) << c.name;
+            EXPECT_TRUE(store->deleteCdnLoginByKey(other)) << c.name;
+        }
+    }
+}

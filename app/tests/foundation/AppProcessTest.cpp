@@ -4,6 +4,7 @@
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
+#include "support/XdoTool.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QLockFile>
+#include <map>
 #include <QMap>
 
 #include <tuple>
@@ -523,9 +525,10 @@ TEST_F(AppProcessTest, SecondInstanceEndsWithoutTouchingTheFirstOnesLog)
 
 TEST_F(AppProcessTest, DisplayStaysAwakeFromStartUpToShutDown)
 {
+    // A D-Bus address escapes the space that the private home's name holds once the application is named.
+    const QByteArray socket = QFile::encodeName(env.root() + "/session-bus").toPercentEncoding("/");
     QProcess bus;
-    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
-                              "--address=unix:path=" + env.root() + "/session-bus"});
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address", "--address=unix:path=" + QString::fromLatin1(socket)});
     ASSERT_TRUE(bus.waitForStarted(5000));
     ASSERT_TRUE(bus.waitForReadyRead(5000));
     const QString address = QString::fromLatin1(bus.readLine()).trimmed();
@@ -1163,48 +1166,153 @@ TEST_F(AppProcessTest, SettingsThatCannotBeWrittenAtTheEndKeepTheBackupsAsTheyWe
     EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
 }
 
-// The disk fills while the program runs, and it closes: the settings keep what they held, their
-// backups stay, and the next start offers them, with the licence and the scene still there.
-TEST_F(AppProcessTest, AFullDiskAtTheCloseLeavesTheSettingsAndTheirBackupsWhole)
+// When the disk that holds the settings has no room left: while the program runs, or already when
+// it starts; and how the user closes the main window.
+struct FullDisk {
+    enum Moment { WhileRunning, AtTheStart } moment;
+    enum Close { ByTheProgram, ByTheWindowManager } close;
+    const char* name;
+};
+
+void PrintTo(const FullDisk& disk, std::ostream* out)
 {
+    *out << disk.name;
+}
+
+class AFullDisk : public AppProcessTest, public testing::WithParamInterface<FullDisk> {
+protected:
+    void TearDown() override
+    {
+        if (mWindowManager.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(mWindowManager.processId()), SIGTERM);
+        mWindowManager.waitForFinished(10000);
+    }
+
+    // The real window on the test's X display with openbox, closed as the user does: Alt+F4.
+    void useWindowManager()
+    {
+        if (QStandardPaths::findExecutable("openbox").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()
+            || qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display, openbox and xdotool";
+        mPlatform = QStringLiteral("xcb");
+        mWindowManager.start("openbox", {"--sm-disable"});
+        ASSERT_TRUE(mWindowManager.waitForStarted(5000));
+    }
+
+    QString answersClosing() const
+    {
+        return GetParam().close == FullDisk::ByTheProgram ? closedByTheTest() : QString();
+    }
+
+    int closeTheWindow(QProcess& program)
+    {
+        if (GetParam().close == FullDisk::ByTheProgram)
+            return closeMainWindow(program);
+        // A dialog of the start may hold the keys for a moment: the keys go again until the program ends.
+        bool ended = false;
+        for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+            XdoTool::run({"search", "--sync", "--onlyvisible", "--name", "^Brevant Nova$", "windowactivate", "--sync",
+                          "key", "--clearmodifiers", "alt+F4"});
+            ended = program.waitForFinished(6000);
+        }
+        mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    QProcess mWindowManager;
+
+    // The settings files that matter and their backups: name -> content.
+    std::map<QString, QByteArray> filesThatMatter() const
+    {
+        std::map<QString, QByteArray> files;
+        for (const QString name : {"common_setting", "record_setting", "cdn_streaming", "playback_list"}) {
+            for (const QString& file : {name, name + "_backup"}) {
+                if (QFileInfo(env.settingsFile(file)).isFile())
+                    files[file] = AppTestEnvironment::readFile(env.settingsFile(file));
+            }
+        }
+        return files;
+    }
+};
+
+// The settings keep what they held, their backups stay, and the next start offers them, with the
+// licence and the scene still there, whichever settings object wrote on the full disk.
+TEST_P(AFullDisk, LeavesTheSettingsAndTheirBackupsWhole)
+{
+    if (TinyDisk::ranInOwnMountNamespace())
+        return;
     TinyDisk disk(env.settingsFolder(), 512);
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    if (GetParam().close == FullDisk::ByTheWindowManager)
+        useWindowManager();
+    if (IsSkipped())
+        return;
     writeLogLevel(kEveryLevel);
     acceptAgreementBeforehand();
     storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
     ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
     const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
     ASSERT_TRUE(backup.contains("check_License_agressment_version=1")) << backup.toStdString();
+    const std::map<QString, QByteArray> before = filesThatMatter();
+    ASSERT_TRUE(before.count("record_setting_backup"));
 
     QProcess program;
-    startRunning(program, "settingsnotsaved=accept;" + closedByTheTest());
+    if (GetParam().moment == FullDisk::AtTheStart) {
+        ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    }
+    // A licence asked again ends the run before the window.
+    startRunning(program, "agreement=btnCancel;settingsnotsaved=accept;" + answersClosing());
+    EXPECT_FALSE(log().contains("agreement shown"));
     const QByteArray running = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
-    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
-    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    if (GetParam().moment == FullDisk::WhileRunning) {
+        ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    }
+    ASSERT_EQ(closeTheWindow(program), 0) << mLastStderr.toStdString();
 
     const QByteArray closed = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
     EXPECT_TRUE(closed.contains("check_License_agressment_version=1")) << closed.size() << " bytes";
     EXPECT_EQ(storedScene().size(), 2);
-    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting_backup")), backup);
+    const std::map<QString, QByteArray> after = filesThatMatter();
+    for (const auto& [name, content] : before) {
+        if (name.endsWith("_backup")) {
+            EXPECT_EQ(after.count(name) ? after.at(name) : QByteArray(), content) << name.toStdString();
+        } else if (!content.isEmpty()) {
+            EXPECT_TRUE(after.count(name) && after.at(name).endsWith('\n')) << name.toStdString() << " is cut";
+        }
+    }
     EXPECT_TRUE(QFileInfo::exists(env.settingsFile("run_in_progress"))) << "the run mark stays when the save failed";
     const QString everything = log() + mLastStderr;
     EXPECT_TRUE(everything.contains("test answers: settingsnotsaved shown")) << log().right(4000).toStdString();
     EXPECT_FALSE(log().contains("backup configuration file!"));
-    if (log().contains("previous copy kept")) {
-        EXPECT_EQ(closed, running) << "\"kept\" is said of the copy that was put back";
-    }
+    // The settings of the running program are all there: the user is told they are kept.
+    EXPECT_EQ(closed, running);
+    EXPECT_TRUE(log().contains("previous copy kept")) << log().right(4000).toStdString();
 
     disk.makeRoom();
     QProcess next;
-    startRunning(next, "agreement=btnCancel;settingsrepaired=accept;recovery=btnCancel;" + closedByTheTest());
+    startRunning(next, "agreement=btnCancel;settingsrepaired=accept;recovery=btnCancel;" + answersClosing());
     EXPECT_TRUE(log().contains("recovery shown")) << log().toStdString();
     EXPECT_FALSE(log().contains("agreement shown"));
-    ASSERT_EQ(closeMainWindow(next), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(closeTheWindow(next), 0) << mLastStderr.toStdString();
     EXPECT_EQ(storedScene().size(), 2);
     const QByteArray backupAfter = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
     EXPECT_TRUE(backupAfter.contains("check_License_agressment_version=1")) << backupAfter.toStdString();
     EXPECT_FALSE(QFileInfo::exists(env.settingsFile("run_in_progress")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, AFullDisk,
+                         testing::Values(FullDisk{FullDisk::WhileRunning, FullDisk::ByTheProgram, "WhileRunning"},
+                                         FullDisk{FullDisk::AtTheStart, FullDisk::ByTheProgram, "AtTheStart"},
+                                         FullDisk{FullDisk::AtTheStart, FullDisk::ByTheWindowManager,
+                                                  "AtTheStartClosedWithTheWindow"}),
+                         [](const testing::TestParamInfo<FullDisk>& info) { return std::string(info.param.name); });
 
 #include "AppProcessTest.moc"

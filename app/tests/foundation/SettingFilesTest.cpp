@@ -21,7 +21,7 @@ const QStringList kSixFiles = {"common_setting", "record_setting", "cdn_streamin
 // A settings file as the program writes it, holding one marker value.
 QByteArray whole(const char* marker)
 {
-    return QByteArray("[General]\nfinished_close=false\nmarker=") + marker + "\n";
+    return QByteArray("[General]\ncheck_License_agressment_version=1\nfinished_close=false\nmarker=") + marker + "\n";
 }
 
 // What lies in the settings folder: file name -> content.

@@ -99,6 +99,8 @@ TEST_F(SettingsRepairTest, OnlyAWholeFileWithWhatEveryFileOfItsNameHoldsReplaces
         {"whole common_setting", "common_setting", kCommon, true},
         {"common_setting without the run marker the program always writes", "common_setting",
          "[General]\ncheck_License_agressment_version=1\n", false},
+        {"common_setting written anew by a writer that read it emptied", "common_setting",
+         "[General]\nfinished_close=true\nmain_window_x=4\n", false},
         {"common_setting emptied", "common_setting", "", false},
         {"common_setting cut short", "common_setting", kCommon.left(kCommon.size() - 3), false},
         {"whole record_setting", "record_setting", kPresets, true},

@@ -77,34 +77,41 @@ TEST_F(VerifiedSettingsFileTest, AFileDeletedWithNothingLeftToWriteIsNoFailure)
     EXPECT_FALSE(QFileInfo::exists(path()));
 }
 
-// On a full disk Qt 6.4 can rename an empty temporary file over the settings and report success:
-// the file keeps its last whole content, and takes new values once there is room again.
-TEST_F(VerifiedSettingsFileTest, OnADiskWithOneFreeBlockTheFileKeepsItsLastWholeContent)
+// On a full disk Qt 6.4 can rename an empty temporary file over the settings and report success,
+// or fail before it touches them, with no room even for its lock: either way the file keeps its last
+// whole content, the sync says so, and the file takes new values once there is room again.
+TEST_F(VerifiedSettingsFileTest, OnAFullDiskTheFileKeepsItsLastWholeContent)
 {
+    if (TinyDisk::ranInOwnMountNamespace())
+        return;
     TinyDisk disk(env.settingsFolder(), 256);
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
-    QSettings settings(path(), QSettings::NativeFormat);
-    settings.setValue("check_License_agressment_version", 1);
-    settings.setValue("finished_close", false);
-    settings.setValue("scene", QString(6000, QLatin1Char('s')));
-    VerifiedSettingsFile verified(settings);
-    ASSERT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
-    const QByteArray whole = AppTestEnvironment::readFile(path());
-    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+    for (const long long freeBlocks : {1, 0}) {
+        SCOPED_TRACE(freeBlocks);
+        QFile::remove(path());
+        QSettings settings(path(), QSettings::NativeFormat);
+        settings.setValue("check_License_agressment_version", 1);
+        settings.setValue("finished_close", false);
+        settings.setValue("scene", QString(6000, QLatin1Char('s')));
+        VerifiedSettingsFile verified(settings);
+        ASSERT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
+        const QByteArray whole = AppTestEnvironment::readFile(path());
+        ASSERT_TRUE(disk.leaveFreeBlocks(freeBlocks)) << disk.freeBlocks();
 
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        SCOPED_TRACE(attempt);
-        settings.setValue("main_window_x", attempt);
-        EXPECT_NE(verified.sync(), VerifiedSettingsFile::Outcome::Written);
-        EXPECT_EQ(AppTestEnvironment::readFile(path()).size(), whole.size());
-        EXPECT_EQ(AppTestEnvironment::readFile(path()), whole);
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            SCOPED_TRACE(attempt);
+            settings.setValue("main_window_x", attempt);
+            EXPECT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::PreviousKept);
+            EXPECT_EQ(AppTestEnvironment::readFile(path()).size(), whole.size());
+            EXPECT_EQ(AppTestEnvironment::readFile(path()), whole);
+        }
+
+        disk.makeRoom();
+        settings.setValue("main_window_x", 7);
+        EXPECT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
+        const QByteArray written = AppTestEnvironment::readFile(path());
+        EXPECT_TRUE(written.contains("main_window_x=7")) << written.left(200).toStdString();
+        EXPECT_TRUE(written.contains("check_License_agressment_version=1"));
     }
-
-    disk.makeRoom();
-    settings.setValue("main_window_x", 7);
-    EXPECT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::Written);
-    const QByteArray written = AppTestEnvironment::readFile(path());
-    EXPECT_TRUE(written.contains("main_window_x=7")) << written.left(200).toStdString();
-    EXPECT_TRUE(written.contains("check_License_agressment_version=1"));
 }
