@@ -247,11 +247,12 @@ TEST_F(FaceLandmarkTest, IntervalThinsTheFramesHandedToDetection)
         std::lock_guard<std::mutex> guard(lock);
         emissions.clear();
     }
-    pushUntil(gray, [] { return false; }, 2000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // At most one frame each interval goes to detection, however fast the frames come.
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pushUntil(gray, [&] { return emissions.size() >= 3; }));
     std::lock_guard<std::mutex> guard(lock);
-    EXPECT_LE(emissions.size(), 5u);
-    EXPECT_GE(emissions.size(), 2u);
+    const auto elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+    EXPECT_LE(emissions.size(), size_t(1 + elapsedMs.count() / 500)) << elapsedMs.count() << " ms, " << pushed << " frames";
 }
 
 TEST_F(FaceLandmarkTest, WithoutModelFolderDetectionStaysIdle)
