@@ -236,6 +236,30 @@ protected:
         }
         return 0;
     }
+
+    // Waits, on a thread of the test, until the attacker has had its go.
+    static void waitUntilDone(const std::atomic<bool>& attacked)
+    {
+        for (int tries = 0; tries < 3000 && !attacked; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    // The browser coming back to the state address with the platform's answer, as the redirect page sends it.
+    static void comeBack(const QString& state, const QString& answer)
+    {
+        kivoTestHttpGet(state + '?' + answer + "&state=" + QString::fromLatin1(QUrl::toPercentEncoding(state)));
+    }
+
+    // The results of one sign-in of the platform, in their order.
+    static QList<QPair<int, QJsonObject>> signIn(int platform)
+    {
+        OauthSession session(platform);
+        QList<QPair<int, QJsonObject>> results;
+        QObject::connect(&session, &OauthSession::loginResult,
+                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
+        session.start();
+        return results;
+    }
 };
 
 // A browser that takes the address in its own command line shows the state to the attacker: its
@@ -250,11 +274,7 @@ TEST_F(SignInInjectionTest, AStolenStateGivesAnotherUserNoAccountOfTheirs)
         SCOPED_TRACE(platform);
         QString attacker;
         users.emplace_back([&attacker] { attacker = attack(30, listenerPort()); });
-        OauthSession session(platform);
-        QList<QPair<int, QJsonObject>> results;
-        QObject::connect(&session, &OauthSession::loginResult,
-                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
-        session.start();
+        const QList<QPair<int, QJsonObject>> results = signIn(platform);
         users.back().join();
         users.pop_back();
         EXPECT_EQ(attacker.section('\n', 0, 0), "stolen 200");
@@ -295,21 +315,15 @@ TEST_F(SignInInjectionTest, WithoutThePortalNoCommandLineShowsTheState)
         // The user's browser opens the page once the attacker has had its go.
         users.emplace_back([&] {
             page = xdgOpenArgument();
-            for (int tries = 0; tries < 3000 && !attacked; ++tries)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            waitUntilDone(attacked);
             const QUrlQuery address(QUrl(addressOfPage(page)));
             {
                 QMutexLocker guard(&challengeLock);
                 userChallenge = address.queryItemValue("code_challenge");
             }
-            const QString state = address.queryItemValue("state", QUrl::FullyDecoded);
-            kivoTestHttpGet(state + '?' + c.answer + "&state=" + QString::fromLatin1(QUrl::toPercentEncoding(state)));
+            comeBack(address.queryItemValue("state", QUrl::FullyDecoded), c.answer);
         });
-        OauthSession session(c.platform);
-        QList<QPair<int, QJsonObject>> results;
-        QObject::connect(&session, &OauthSession::loginResult,
-                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
-        session.start();
+        const QList<QPair<int, QJsonObject>> results = signIn(c.platform);
         for (std::thread& user : users)
             user.join();
         users.clear();
@@ -345,9 +359,8 @@ TEST_F(SignInInjectionTest, ThroughThePortalTheStateStaysInThisProcess)
     portal.onOpen = [&](const QString& uri) {
         const QString state = QUrlQuery(QUrl(uri)).queryItemValue("state", QUrl::FullyDecoded);
         users.emplace_back([&attacked, state] {
-            for (int tries = 0; tries < 3000 && !attacked; ++tries)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            kivoTestHttpGet(state + "?access_token=USER-TOKEN&state=" + QString::fromLatin1(QUrl::toPercentEncoding(state)));
+            waitUntilDone(attacked);
+            comeBack(state, "access_token=USER-TOKEN");
         });
     };
     KIVCdnTwitch client;
