@@ -2,6 +2,7 @@
 #include "accounts/KivHttpServer.h"
 #include "accounts/OauthSession.h"
 
+#include "LaunchPage.h"
 #include "SignInFixture.h"
 
 #include "KivoWebCore/KivoPkce.h"
@@ -10,7 +11,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -103,14 +103,6 @@ public Q_SLOTS:
         return QDBusObjectPath(QStringLiteral("/org/freedesktop/portal/desktop/request/1"));
     }
 };
-
-// The address a page handed to xdg-open sends the browser on to; empty when the file holds none.
-QString addressOfPage(const QString& path)
-{
-    const QString page = QString::fromUtf8(AppTestEnvironment::readFile(path));
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("content=\"0;url=([^\"]+)\"")).match(page);
-    return match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
 
 // A desktop without the portal keeps xdg-open: ours records its argument and pid and stays a while,
 // with its argument in its command line as the real one has it.
@@ -316,7 +308,7 @@ TEST_F(SignInInjectionTest, WithoutThePortalNoCommandLineShowsTheState)
         users.emplace_back([&] {
             page = xdgOpenArgument();
             waitUntilDone(attacked);
-            const QUrlQuery address(QUrl(addressOfPage(page)));
+            const QUrlQuery address(QUrl(addressOfLaunchPage(page)));
             {
                 QMutexLocker guard(&challengeLock);
                 userChallenge = address.queryItemValue("code_challenge");
