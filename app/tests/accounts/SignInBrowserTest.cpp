@@ -86,16 +86,6 @@ protected:
         browser.reset();
     }
 
-    QList<QPair<int, QJsonObject>> signIn()
-    {
-        OauthSession session(1);
-        QList<QPair<int, QJsonObject>> results;
-        QObject::connect(&session, &OauthSession::loginResult,
-                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
-        session.start();
-        return results;
-    }
-
     // The consent page: the user agrees at once and the platform sends the code on.
     void consentAtOnce()
     {
@@ -144,7 +134,7 @@ TEST_F(BrowserSignInTest, TheBrowserComesBackToTheSuccessPageAndTheAccountHasIts
         EXPECT_TRUE(dialog->grab().save(shots + "/signin-waiting.png"));
     });
     look.start(100);
-    const auto results = signIn();
+    const auto results = signIn(1);
     look.stop();
     EXPECT_TRUE(sawDialog);
     ASSERT_EQ(results.size(), 1);
@@ -185,7 +175,7 @@ TEST_F(BrowserSignInTest, WithoutThePortalTheBrowserGoesOnFromThePrivatePage)
         browser->load(QUrl::fromLocalFile(page));
     });
     look.start(100);
-    const auto results = signIn();
+    const auto results = signIn(1);
     look.stop();
     qputenv("PATH", path);
     ASSERT_EQ(results.size(), 1);
@@ -208,7 +198,7 @@ TEST_F(BrowserSignInTest, CancelInTheDialogEndsTheSignInWithNothingSent)
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
     });
     look.start(100);
-    const auto results = signIn();
+    const auto results = signIn(1);
     EXPECT_EQ(results, (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}}));
     EXPECT_TRUE(fake->requestsTo("/oauth2/v4/token").isEmpty());
     EXPECT_EQ(shownLoginDialog(), nullptr);

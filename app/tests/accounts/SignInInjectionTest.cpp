@@ -241,17 +241,6 @@ protected:
     {
         kivoTestHttpGet(state + '?' + answer + "&state=" + QString::fromLatin1(QUrl::toPercentEncoding(state)));
     }
-
-    // The results of one sign-in of the platform, in their order.
-    static QList<QPair<int, QJsonObject>> signIn(int platform)
-    {
-        OauthSession session(platform);
-        QList<QPair<int, QJsonObject>> results;
-        QObject::connect(&session, &OauthSession::loginResult,
-                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
-        session.start();
-        return results;
-    }
 };
 
 // A browser that takes the address in its own command line shows the state to the attacker: its

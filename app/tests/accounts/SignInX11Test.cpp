@@ -11,8 +11,7 @@
 #include "capture/PreviewTestSupport.h"
 #include "foundation/SettingFiles.h"
 #include "support/AppTestEnvironment.h"
-#include "support/FakeEngineResponder.h"
-#include "support/FakeMediaGraph.h"
+#include "support/FakeEngineWindow.h"
 #include "support/WhenShown.h"
 #include "window/MainWindow.h"
 #include "LaunchPage.h"
@@ -84,13 +83,7 @@ protected:
         // A key that went astray fails the test within its bound instead of holding it.
         common.setValue(QLatin1String(KIVCdnSettings::SigninTimeoutMs.key), 60000);
         common.sync();
-        window = std::make_unique<MainWindow>();
-        auto graphs = std::make_unique<FakeMediaGraphFactory>();
-        engine = std::make_unique<FakeEngineResponder>(graphs.get());
-        window->getMainPage().setGraphFactory(std::move(graphs));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+        ASSERT_TRUE(openOnFakeEngine(window, engine, kWaitMs));
     }
 
     void TearDown() override
