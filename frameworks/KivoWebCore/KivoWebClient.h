@@ -21,7 +21,7 @@ public:
     KivoWebClient(const KivoWebClient&) = delete;
     KivoWebClient& operator=(const KivoWebClient&) = delete;
 
-    // The opener of sign-in pages; xdg-open unless replaced.
+    // The opener of sign-in pages; the desktop's default browser unless replaced.
     void setBrowserOpener(KivoBrowserOpener opener);
 
 protected:

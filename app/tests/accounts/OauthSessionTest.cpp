@@ -21,16 +21,6 @@ protected:
         ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, 0));
         setSetting(KIVCdnSettings::RestreamChatSocket, QStringLiteral("wss://127.0.0.1:%1/v2/ws").arg(chat.serverPort()));
     }
-
-    QList<QPair<int, QJsonObject>> run(int platform)
-    {
-        OauthSession session(platform);
-        QList<QPair<int, QJsonObject>> results;
-        QObject::connect(&session, &OauthSession::loginResult,
-                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
-        session.start();
-        return results;
-    }
 };
 
 TEST_F(OauthSessionTest, YoutubeAndFacebookPayloads)
@@ -41,7 +31,7 @@ TEST_F(OauthSessionTest, YoutubeAndFacebookPayloads)
     fake->route("POST", "/youtube/v3/liveStreams", 200, R"({"id":"s","cdn":{"ingestionInfo":{"streamName":"yt-k","ingestionAddress":"rtmp://y/live2"}}})");
     fake->route("POST", "/youtube/v3/liveBroadcasts/bind", 200, "{}");
     browser.answer = QStringLiteral("code=c");
-    const auto youtube = run(1);
+    const auto youtube = signIn(1);
     ASSERT_EQ(youtube.size(), 1);
     EXPECT_EQ(youtube.first().first, 1);
     EXPECT_EQ(youtube.first().second, (QJsonObject{{"user name", "me@example.com"}, {"stream url", "rtmp://y/live2"},
@@ -51,7 +41,7 @@ TEST_F(OauthSessionTest, YoutubeAndFacebookPayloads)
     fake->route("GET", "/api/v2/kiv/authentication/request/id/check/q/", 200,
                 R"({"access_token":"fb-a","refresh_token":"fb-r","email":"fb@example.com"})");
     fake->route("GET", "/api/v2/kiv/platform/accounts/", 200, R"({"accounts":[{"id":"acc"}]})");
-    const auto facebook = run(2);
+    const auto facebook = signIn(2);
     ASSERT_EQ(facebook.size(), 1);
     EXPECT_EQ(facebook.first().second,
               (QJsonObject{{"user name", "fb@example.com"}, {"stream key", "facebook-StreamKey"}, {"stream url", "facebook-StreamUrl"},
@@ -65,7 +55,7 @@ TEST_F(OauthSessionTest, TwitchReportsSuccessThenAFinalFailure)
     fake->route("GET", "/ingests", 200,
                 R"({"ingests":[{"name":"A","url_template":"rtmp://a/app/{stream_key}"},{"name":"B","url_template":"rtmp://b/app/{stream_key}","default":true}]})");
     browser.answer = QStringLiteral("access_token=tw-a");
-    const auto results = run(3);
+    const auto results = signIn(3);
     ASSERT_EQ(results.size(), 2);
     EXPECT_EQ(results[0].first, 1);
     const QJsonArray servers{QJsonObject{{"name", "B"}, {"url", "rtmp://b/app"}}, QJsonObject{{"name", "A"}, {"url", "rtmp://a/app"}},
@@ -75,7 +65,7 @@ TEST_F(OauthSessionTest, TwitchReportsSuccessThenAFinalFailure)
 
     browser.answer.clear();
     cancelTheDialogWhenShown();
-    EXPECT_EQ(run(3), (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}, {0, QJsonObject()}}));
+    EXPECT_EQ(signIn(3), (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}, {0, QJsonObject()}}));
 }
 
 TEST_F(OauthSessionTest, TwitchCancelledDuringTheChainReportsAtOnceThenTheChainsResult)
@@ -98,7 +88,7 @@ TEST_F(OauthSessionTest, TwitchCancelledDuringTheChainReportsAtOnceThenTheChains
         cancelTheDialogWhenShown();
     });
     cancelWhileTheUserIsFetched.start(20);
-    const auto results = run(3);
+    const auto results = signIn(3);
     ASSERT_EQ(results.size(), 3);
     EXPECT_EQ(results[0], (QPair<int, QJsonObject>{0, QJsonObject()}));
     EXPECT_EQ(results[1].first, 1);
@@ -114,14 +104,14 @@ TEST_F(OauthSessionTest, RestreamPayloadAndUnknownPlatforms)
     fake->route("GET", "/v2/server/all", 200, R"([{"id":3,"rtmpUrl":"rtmp://r/live"}])");
     fake->route("GET", "/v2/user/ingest", 200, R"({"ingestId":3})");
     browser.answer = QStringLiteral("code=c");
-    const auto restream = run(4);
+    const auto restream = signIn(4);
     ASSERT_EQ(restream.size(), 1);
     EXPECT_EQ(restream.first().first, 1);
     EXPECT_EQ(restream.first().second, (QJsonObject{{"user name", "rs"}, {"stream url", "rtmp://r/live"}, {"stream key", "rs-k"},
                                                     {"webchat url", ""}, {"access token", "rs-a"}, {"refresh token", "rs-r"}}));
     const qsizetype requests = fake->requests().size();
-    EXPECT_TRUE(run(0).isEmpty());
-    EXPECT_TRUE(run(5).isEmpty());
+    EXPECT_TRUE(signIn(0).isEmpty());
+    EXPECT_TRUE(signIn(5).isEmpty());
     EXPECT_EQ(fake->requests().size(), requests);
     expectLogHoldsNone({"yt-a", "rs-a", "rs-r", "rs-k", "tw-a", "tw-k"});
 }
@@ -160,7 +150,7 @@ TEST_F(OauthSessionTest, BrokenPlatformRepliesAreReportedAsFailures)
         fake->route("GET", broken.path, 200, broken.reply);
         fake->route("POST", broken.path, 200, broken.reply);
         browser.answer = QStringLiteral("code=c");
-        EXPECT_EQ(run(broken.platform), (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}}));
+        EXPECT_EQ(signIn(broken.platform), (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}}));
     }
 }
 

@@ -12,11 +12,13 @@
 #include <QProgressBar>
 #include <QSslCertificate>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 namespace {
 
@@ -84,14 +86,17 @@ protected:
         browser.reset();
     }
 
-    QList<QPair<int, QJsonObject>> signIn()
+    // The consent page: the user agrees at once and the platform sends the code on.
+    void consentAtOnce()
     {
-        OauthSession session(1);
-        QList<QPair<int, QJsonObject>> results;
-        QObject::connect(&session, &OauthSession::loginResult,
-                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
-        session.start();
-        return results;
+        fake->respond("GET", "/o/oauth2/auth", [](const KivoHttpRequest& request) {
+            const QUrlQuery query(request.url);
+            const QString next = query.queryItemValue("redirect_uri", QUrl::FullyDecoded) + "?code=e2e-code&state=" +
+                                 QString::fromLatin1(QUrl::toPercentEncoding(query.queryItemValue("state", QUrl::FullyDecoded)));
+            return KivoHttpAnswer{200, "text/html",
+                                  "<html><body><p>Consent</p><script>setTimeout(function () { window.location.href = \"" +
+                                      next.toUtf8() + "\"; }, 1500);</script></body></html>"};
+        });
     }
 
     QString pageText()
@@ -113,15 +118,7 @@ TEST_F(BrowserSignInTest, TheBrowserComesBackToTheSuccessPageAndTheAccountHasIts
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
     QCoreApplication::installTranslator(&english);
-    // The consent page: the user agrees at once and the platform sends the code on.
-    fake->respond("GET", "/o/oauth2/auth", [](const KivoHttpRequest& request) {
-        const QUrlQuery query(request.url);
-        const QString next = query.queryItemValue("redirect_uri", QUrl::FullyDecoded) + "?code=e2e-code&state=" +
-                             QString::fromLatin1(QUrl::toPercentEncoding(query.queryItemValue("state", QUrl::FullyDecoded)));
-        return KivoHttpAnswer{200, "text/html",
-                              "<html><body><p>Consent</p><script>setTimeout(function () { window.location.href = \"" +
-                                  next.toUtf8() + "\"; }, 1500);</script></body></html>"};
-    });
+    consentAtOnce();
     bool sawDialog = false;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -137,7 +134,7 @@ TEST_F(BrowserSignInTest, TheBrowserComesBackToTheSuccessPageAndTheAccountHasIts
         EXPECT_TRUE(dialog->grab().save(shots + "/signin-waiting.png"));
     });
     look.start(100);
-    const auto results = signIn();
+    const auto results = signIn(1);
     look.stop();
     EXPECT_TRUE(sawDialog);
     ASSERT_EQ(results.size(), 1);
@@ -148,6 +145,45 @@ TEST_F(BrowserSignInTest, TheBrowserComesBackToTheSuccessPageAndTheAccountHasIts
     EXPECT_TRUE(waitUntil([&] { return pageText().contains("Login has been completed"); })) << pageText().toStdString();
     EXPECT_TRUE(browser->url().toString().startsWith("http://127.0.0.1:"));
     expectLogHoldsNone({"e2e-code", "e2e-access", "e2e-refresh", "e2e-stream-key", "viewer@example.com"});
+}
+
+// A desktop without the portal: xdg-open gets a page that only the user can read, and the browser
+// that opens it goes on to the consent page and back, so the sign-in completes as through the portal.
+TEST_F(BrowserSignInTest, WithoutThePortalTheBrowserGoesOnFromThePrivatePage)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    QTemporaryDir tools;
+    ASSERT_TRUE(tools.isValid());
+    const QString given = tools.filePath("given");
+    AppTestEnvironment::writeFile(tools.filePath("xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + given.toUtf8() + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(tools.filePath("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tools.path().toUtf8() + ':' + path);
+    KIVCdnClient::setBrowserOpener({});
+    consentAtOnce();
+    // The desktop's browser: it opens what xdg-open was given and, as desktop browsers do, lets a
+    // local page send it on to a site.
+    browser->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    QString page;
+    QFileDevice::Permissions pagePermissions;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!page.isEmpty() || !QFile::exists(given))
+            return;
+        page = QString::fromUtf8(AppTestEnvironment::readFile(given));
+        pagePermissions = QFile::permissions(page);
+        browser->load(QUrl::fromLocalFile(page));
+    });
+    look.start(100);
+    const auto results = signIn(1);
+    look.stop();
+    qputenv("PATH", path);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first().first, 1);
+    EXPECT_EQ(results.first().second.value("stream key").toString(), "e2e-stream-key");
+    EXPECT_FALSE(page.contains("state") || page.contains("127.0.0.1")) << page.toStdString();
+    EXPECT_EQ(pagePermissions, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_TRUE(waitUntil([&] { return pageText().contains("Login has been completed"); })) << pageText().toStdString();
 }
 
 TEST_F(BrowserSignInTest, CancelInTheDialogEndsTheSignInWithNothingSent)
@@ -162,7 +198,7 @@ TEST_F(BrowserSignInTest, CancelInTheDialogEndsTheSignInWithNothingSent)
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
     });
     look.start(100);
-    const auto results = signIn();
+    const auto results = signIn(1);
     EXPECT_EQ(results, (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}}));
     EXPECT_TRUE(fake->requestsTo("/oauth2/v4/token").isEmpty());
     EXPECT_EQ(shownLoginDialog(), nullptr);

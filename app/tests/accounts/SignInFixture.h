@@ -2,6 +2,7 @@
 
 #include "accounts/KIVCdnClient.h"
 #include "accounts/KIVCdnSettings.h"
+#include "accounts/OauthSession.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
 #include "support/AppTestEnvironment.h"
@@ -115,6 +116,17 @@ protected:
     {
         QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
         settings.setValue(QLatin1String(entry.key), value);
+    }
+
+    // The results of one sign-in of the platform, in their order.
+    static QList<QPair<int, QJsonObject>> signIn(int platform)
+    {
+        OauthSession session(platform);
+        QList<QPair<int, QJsonObject>> results;
+        QObject::connect(&session, &OauthSession::loginResult,
+                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
+        session.start();
+        return results;
     }
 
     static QByteArray json(const QJsonObject& object)

@@ -2,8 +2,10 @@
 #include "accounts/KivHttpServer.h"
 #include "accounts/OauthSession.h"
 
+#include "LaunchPage.h"
 #include "SignInFixture.h"
 
+#include "KivoWebCore/KivoPkce.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,12 +17,29 @@
 
 namespace {
 
-// Another local user (nobody) who reads every process's command line for a state of the sign-in
-// listener on the port given and sends the listener a code and a token of its own account. Without a state it tries the listener's
-// port with one of its own making. Prints "stolen" or "guessed" and the listener's answer.
+// Another local user (nobody) who reads every process's command line, and every file that one
+// names, for a state of the sign-in listener on the port given and sends the listener a code and a
+// token of its own account. Without a state it tries the listener's port with one of its own making.
+// Prints "stolen" or "guessed" and the listener's answer, then "unreadable <path>" for each file
+// named in a command line that it was not let read.
 const char kAttacker[] = R"(
-import os, sys, time, urllib.error, urllib.parse, urllib.request
+import os, re, sys, time, urllib.error, urllib.parse, urllib.request
 deadline, port = time.time() + float(sys.argv[1]), sys.argv[2]
+unreadable = set()
+def named(arg):
+    if not arg.startswith('/'):
+        return []
+    try:
+        with open(arg, errors='replace') as f:
+            return re.findall(r'https?://[^\x22\s]+', f.read(1 << 20).replace('&amp;', '&'))
+    except PermissionError:
+        unreadable.add(arg)
+    except OSError:
+        pass
+    return []
+def stateOf(text):
+    state = urllib.parse.parse_qs(urllib.parse.urlparse(text).query).get('state', [''])[0]
+    return state if state.startswith('http://127.0.0.1:%s/' % port) else None
 def stolen():
     for pid in filter(str.isdigit, os.listdir('/proc')):
         try:
@@ -29,10 +48,10 @@ def stolen():
         except OSError:
             continue
         for arg in args:
-            query = urllib.parse.urlparse(arg.decode('utf-8', 'replace')).query
-            state = urllib.parse.parse_qs(query).get('state', [''])[0]
-            if state.startswith('http://127.0.0.1:%s/' % port):
-                return state
+            text = arg.decode('utf-8', 'replace')
+            for candidate in [text] + named(text):
+                if stateOf(candidate):
+                    return stateOf(candidate)
     return None
 state = None
 while state is None and time.time() < deadline:
@@ -48,9 +67,11 @@ except urllib.error.HTTPError as error:
 except Exception:
     status = 0
 print('stolen' if state else 'guessed', status, flush=True)
+for path in sorted(unreadable):
+    print('unreadable', path, flush=True)
 )";
 
-// Runs the attacker as user nobody, looking for a state for at most lookSeconds; its one line.
+// Runs the attacker as user nobody, looking for a state for at most lookSeconds; its lines.
 QString attack(int lookSeconds, quint16 listenerPort)
 {
     QProcess attacker;
@@ -83,13 +104,17 @@ public Q_SLOTS:
     }
 };
 
-// A desktop without the portal keeps xdg-open: ours records its pid and stays a while, with the
-// address in its command line as the real one has it.
+// A desktop without the portal keeps xdg-open: ours records its argument and pid and stays a while,
+// with its argument in its command line as the real one has it.
 class SignInInjectionTest : public SignInTest {
 protected:
     QTemporaryDir tools;
     QProcess bus;
     std::vector<std::thread> users;
+    // The proof key's challenge of the address that the user's browser opened; read on the fake
+    // platform's thread.
+    QMutex challengeLock;
+    QString userChallenge;
 
     void SetUp() override
     {
@@ -97,27 +122,16 @@ protected:
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
         SignInTest::SetUp();
         ASSERT_TRUE(tools.isValid());
-        const QByteArray pids = '"' + tools.filePath("pids").toUtf8() + '"';
-        AppTestEnvironment::writeFile(tools.filePath("xdg-open"), "#!/bin/sh\nexec >/dev/null 2>&1 </dev/null\n"
-                                                                  "sleep 60 & echo $! >> " + pids + "\necho $$ >> " + pids + "\nwait\n");
-        ASSERT_TRUE(QFile::setPermissions(tools.filePath("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        writeXdgOpen("sleep 60 & echo $! >> \"$pids\"\n");
         qputenv("PATH", tools.path().toUtf8() + ':' + qgetenv("PATH"));
         setSetting(KIVCdnSettings::SigninTimeoutMs, 60000);
         // The listener lives on this thread, as it does on the program's GUI thread.
         KivHttpServer::getInstance();
         // The attacker's code comes from a sign-in of its own without a proof key: a verifier
-        // given with it does not match, as the platform checks it.
-        const auto tokenEndpoint = [](const char* accessToken) {
-            return [accessToken](const KivoHttpRequest& request) {
-                const QUrlQuery form(QString::fromUtf8(request.body));
-                const QString verifier = form.queryItemValue("code_verifier");
-                if (form.queryItemValue("code") != "ATTACKER-CODE" || !verifier.isEmpty())
-                    return KivoHttpAnswer{400, "application/json", R"({"error":"invalid_grant"})"};
-                return KivoHttpAnswer{200, "application/json", accessToken};
-            };
-        };
-        fake->respond("POST", "/oauth2/v4/token", tokenEndpoint(R"({"access_token":"attacker-access","refresh_token":"attacker-refresh"})"));
-        fake->respond("POST", "/oauth/token", tokenEndpoint(R"({"access_token":"attacker-access","refresh_token":"attacker-refresh"})"));
+        // given with it does not match, as the platform checks it. The user's code goes only with
+        // the verifier of the challenge in the user's address.
+        fake->respond("POST", "/oauth2/v4/token", [this](const KivoHttpRequest& request) { return exchange(request); });
+        fake->respond("POST", "/oauth/token", [this](const KivoHttpRequest& request) { return exchange(request); });
         fake->route("GET", "/oauth2/v2/userinfo", 200, R"({"email":"attacker@example.com"})");
         fake->route("POST", "/youtube/v3/liveBroadcasts", 200, R"({"id":"b"})");
         fake->route("POST", "/youtube/v3/liveStreams", 200,
@@ -129,6 +143,42 @@ protected:
         fake->route("GET", "/v2/user/ingest", 200, R"({"ingestId":1})");
         fake->route("GET", "/helix/users", 200, R"({"data":[{"id":"7","display_name":"Someone"}]})");
         fake->route("GET", "/helix/streams/key", 200, R"({"data":[{"stream_key":"some-key"}]})");
+        fake->route("GET", "/ingests", 200, R"({"ingests":[{"name":"A","url_template":"rtmp://t/app"}]})");
+    }
+
+    // The stand-in for xdg-open: it records its argument and pid, runs what it is given, and stays.
+    void writeXdgOpen(const QByteArray& run)
+    {
+        const QByteArray script = "#!/bin/sh\nexec >/dev/null 2>&1 </dev/null\npids='" + tools.filePath("pids").toUtf8() +
+                                  "'\nprintf '%s\\n' \"$1\" >> '" + tools.filePath("args").toUtf8() + "'\n" + run +
+                                  "echo $$ >> \"$pids\"\nwait\n";
+        AppTestEnvironment::writeFile(tools.filePath("xdg-open"), script);
+        ASSERT_TRUE(QFile::setPermissions(tools.filePath("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // The first argument xdg-open was given, once it was started.
+    QString xdgOpenArgument()
+    {
+        for (int tries = 0; tries < 3000; ++tries) {
+            const QByteArray args = AppTestEnvironment::readFile(tools.filePath("args"));
+            if (args.contains('\n'))
+                return QString::fromUtf8(args.left(args.indexOf('\n')));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return QString();
+    }
+
+    KivoHttpAnswer exchange(const KivoHttpRequest& request)
+    {
+        const QUrlQuery form(QString::fromUtf8(request.body));
+        const QString code = form.queryItemValue("code");
+        const QString verifier = form.queryItemValue("code_verifier");
+        QMutexLocker guard(&challengeLock);
+        if (code == "ATTACKER-CODE" && verifier.isEmpty())
+            return KivoHttpAnswer{200, "application/json", R"({"access_token":"attacker-access","refresh_token":"attacker-refresh"})"};
+        if (code == "USER-CODE" && !userChallenge.isEmpty() && KivoPkce::challengeOf(verifier) == userChallenge)
+            return KivoHttpAnswer{200, "application/json", R"({"access_token":"user-access","refresh_token":"user-refresh"})"};
+        return KivoHttpAnswer{400, "application/json", R"({"error":"invalid_grant"})"};
     }
 
     void TearDown() override
@@ -150,6 +200,7 @@ protected:
                 ::kill(pid.toInt(), SIGKILL);
         }
         QFile::remove(tools.filePath("pids"));
+        QFile::remove(tools.filePath("args"));
     }
 
     // A session bus of this test's own, with the fake portal on it under the portal's name.
@@ -177,30 +228,98 @@ protected:
         }
         return 0;
     }
+
+    // Waits, on a thread of the test, until the attacker has had its go.
+    static void waitUntilDone(const std::atomic<bool>& attacked)
+    {
+        for (int tries = 0; tries < 3000 && !attacked; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    // The browser coming back to the state address with the platform's answer, as the redirect page sends it.
+    static void comeBack(const QString& state, const QString& answer)
+    {
+        kivoTestHttpGet(state + '?' + answer + "&state=" + QString::fromLatin1(QUrl::toPercentEncoding(state)));
+    }
 };
 
-// Without the portal the address stands in xdg-open's command line, where the attacker reads the
-// state: its code is taken as the first redirect, but only this process's proof key exchanges a
-// code, so the sign-in fails instead of adding the attacker's account.
+// A browser that takes the address in its own command line shows the state to the attacker: its
+// code is taken as the first redirect, but only this process's proof key exchanges a code, so the
+// sign-in fails instead of adding the attacker's account.
 TEST_F(SignInInjectionTest, AStolenStateGivesAnotherUserNoAccountOfTheirs)
 {
+    writeXdgOpen("address=$(sed -n 's/.*content=\"0;url=\\([^\"]*\\)\".*/\\1/p' \"$1\" | sed 's/&amp;/\\&/g')\n"
+                 "[ -n \"$address\" ] || address=$1\n"
+                 "python3 -c 'import time; time.sleep(60)' \"$address\" & echo $! >> \"$pids\"\n");
     for (const int platform : {1, 4}) {
         SCOPED_TRACE(platform);
         QString attacker;
         users.emplace_back([&attacker] { attacker = attack(30, listenerPort()); });
-        OauthSession session(platform);
-        QList<QPair<int, QJsonObject>> results;
-        QObject::connect(&session, &OauthSession::loginResult,
-                         [&](int result, const QJsonObject& data) { results.append({result, data}); });
-        session.start();
+        const QList<QPair<int, QJsonObject>> results = signIn(platform);
         users.back().join();
         users.pop_back();
-        EXPECT_EQ(attacker, "stolen 200");
+        EXPECT_EQ(attacker.section('\n', 0, 0), "stolen 200");
         EXPECT_EQ(results, (QList<QPair<int, QJsonObject>>{{0, QJsonObject()}}));
         const QList<KivoHttpRequest> exchanges =
             fake->requestsTo(platform == 1 ? QStringLiteral("/oauth2/v4/token") : QStringLiteral("/oauth/token"));
         ASSERT_EQ(exchanges.size(), 1);
         EXPECT_EQ(QUrlQuery(QString::fromUtf8(exchanges.first().body)).queryItemValue("code"), "ATTACKER-CODE");
+        EXPECT_FALSE(KivHttpServer::getInstance()->isListening()) << "the sign-in is over";
+        endBrowsers();
+    }
+}
+
+// Without the portal xdg-open is handed a page that only this user can read: no command line shows
+// the state, the attacker's code and token are refused before anything is exchanged, and the user's
+// own redirect signs the user in, on the code flows and on the token flow alike.
+TEST_F(SignInInjectionTest, WithoutThePortalNoCommandLineShowsTheState)
+{
+    const struct {
+        int platform;
+        const char* answer;
+        const char* exchangePath;
+        const char* accessToken;
+    } cases[] = {
+        {1, "code=USER-CODE", "/oauth2/v4/token", "user-access"},
+        {3, "access_token=USER-TOKEN", nullptr, "USER-TOKEN"},
+        {4, "code=USER-CODE", "/oauth/token", "user-access"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        QString attacker;
+        QString page;
+        std::atomic<bool> attacked{false};
+        users.emplace_back([&] {
+            attacker = attack(3, listenerPort());
+            attacked = true;
+        });
+        // The user's browser opens the page once the attacker has had its go.
+        users.emplace_back([&] {
+            page = xdgOpenArgument();
+            waitUntilDone(attacked);
+            const QUrlQuery address(QUrl(addressOfLaunchPage(page)));
+            {
+                QMutexLocker guard(&challengeLock);
+                userChallenge = address.queryItemValue("code_challenge");
+            }
+            comeBack(address.queryItemValue("state", QUrl::FullyDecoded), c.answer);
+        });
+        const QList<QPair<int, QJsonObject>> results = signIn(c.platform);
+        for (std::thread& user : users)
+            user.join();
+        users.clear();
+        EXPECT_EQ(attacker.section('\n', 0, 0).toStdString(), "guessed 404");
+        EXPECT_TRUE(attacker.split('\n').contains("unreadable " + page)) << "the attacker found the page and could not read it";
+        ASSERT_FALSE(results.isEmpty());
+        EXPECT_EQ(results.first().first, 1);
+        EXPECT_EQ(results.first().second.value("access token").toString().toStdString(), c.accessToken);
+        for (const KivoHttpRequest& request : fake->requests()) {
+            EXPECT_FALSE(request.body.contains("ATTACKER") || request.header("Authorization").contains("ATTACKER"))
+                << request.url.path().toStdString();
+        }
+        if (c.exchangePath) {
+            EXPECT_EQ(fake->requestsTo(c.exchangePath).size(), 1);
+        }
         EXPECT_FALSE(KivHttpServer::getInstance()->isListening()) << "the sign-in is over";
         endBrowsers();
     }
@@ -221,9 +340,8 @@ TEST_F(SignInInjectionTest, ThroughThePortalTheStateStaysInThisProcess)
     portal.onOpen = [&](const QString& uri) {
         const QString state = QUrlQuery(QUrl(uri)).queryItemValue("state", QUrl::FullyDecoded);
         users.emplace_back([&attacked, state] {
-            for (int tries = 0; tries < 3000 && !attacked; ++tries)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            kivoTestHttpGet(state + "?access_token=USER-TOKEN&state=" + QString::fromLatin1(QUrl::toPercentEncoding(state)));
+            waitUntilDone(attacked);
+            comeBack(state, "access_token=USER-TOKEN");
         });
     };
     KIVCdnTwitch client;
@@ -234,7 +352,7 @@ TEST_F(SignInInjectionTest, ThroughThePortalTheStateStaysInThisProcess)
         user.join();
     users.clear();
     EXPECT_EQ(portal.opened.size(), 1);
-    EXPECT_EQ(attacker, "guessed 404");
+    EXPECT_EQ(attacker.section('\n', 0, 0).toStdString(), "guessed 404");
     EXPECT_EQ(codes, QList<int>({200}));
     EXPECT_EQ(client.accessToken, "USER-TOKEN");
     EXPECT_TRUE(AppTestEnvironment::readFile(tools.filePath("pids")).isEmpty()) << "xdg-open was not needed";

@@ -8,8 +8,7 @@
 #include "chatroom/RestreamBillboard.h"
 #include "window/MainWindow.h"
 #include "support/AppTestEnvironment.h"
-#include "support/FakeEngineResponder.h"
-#include "support/FakeMediaGraph.h"
+#include "support/FakeEngineWindow.h"
 #include "support/LoopbackRestream.h"
 #include "support/TestAccounts.h"
 #include "support/WhenShown.h"
@@ -72,14 +71,8 @@ protected:
             4, std::make_unique<LoopbackRestream>(service.baseUrl() + "/chat"));
         env.useReturningUser();
         TestAccounts::use({{"CdnType", 6}, {"Token", "rs-access"}, {"RefreshToken", "rs-refresh"}});
-        window = std::make_unique<MainWindow>();
         // The chat page is a widget of its own over the preview: the canvas's engine is a fake.
-        auto graphs = std::make_unique<FakeMediaGraphFactory>();
-        engine = std::make_unique<FakeEngineResponder>(graphs.get());
-        window->getMainPage().setGraphFactory(std::move(graphs));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+        ASSERT_TRUE(openOnFakeEngine(window, engine, kWaitMs));
         page = &window->getMainPage();
         if (page->getPreviewMode() != PREVIEW_MODE_MULTIPLE)
             page->changePreviewMode(PREVIEW_MODE_MULTIPLE);
