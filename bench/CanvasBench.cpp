@@ -438,6 +438,14 @@ bool runScreenPair(const Row& row, int seconds, const QDir& dir, int pair, QList
         printSide(side);
     std::printf("  %6.3f  %6.3f\n", engine.cpu / bare.cpu, engine.cpu / ffmpeg.cpu);
     std::fflush(stdout);
+    // A recording that stopped short did less work: a fault to look at, not a figure for the medians.
+    const int enough = seconds * kFps * 95 / 100;
+    if (bare.frames.frames < enough || ffmpeg.frames.frames < enough || engine.frames.frames < enough) {
+        std::fprintf(stderr, "row screen: pair %d holds too few frames (bare %d, ffmpeg %d, engine %d of %d)"
+                     ": not counted\n", pair, bare.frames.frames, ffmpeg.frames.frames, engine.frames.frames,
+                     seconds * kFps);
+        return false;
+    }
     bareRatios->append(engine.cpu / bare.cpu);
     ffmpegRatios->append(engine.cpu / ffmpeg.cpu);
     return true;
