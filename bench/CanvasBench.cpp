@@ -342,28 +342,35 @@ int firstMonitorId()
     return monitors.isEmpty() ? -1 : monitors.first().id;
 }
 
-// The bare capture element into the same encoder, in the canvas's format, for as many frames.
+// The sound the engine records: its software AAC profile's rate, channels and bit rate.
+const ZuririVEV::Encoder::SoftwareAacEncodingProfile kSound;
+
+// The bare capture element into the same encoder, in the canvas's format, for as many frames, with
+// silence encoded as the engine encodes its sound (the same AAC encoder at the same settings).
 QString bareScreenDescription(int monitor, int seconds, const QString& path)
 {
     return QString("kivscsrc do-timestamp=true monitor-id=%1 capture-interval=%2 num-buffers=%3 ! videoconvert"
                    " ! video/x-raw,format=NV12 ! queue ! x264enc %4 bitrate=%5 key-int-max=%6"
                    " ! video/x-h264,profile=high ! mp4mux name=mux ! filesink location=%7"
-                   " audiotestsrc is-live=true wave=silence num-buffers=%8 ! audioconvert ! avenc_aac ! queue ! mux.")
+                   " audiotestsrc is-live=true wave=silence num-buffers=%8 ! audio/x-raw,rate=%9,channels=%10"
+                   " ! audioconvert ! voaacenc bitrate=%11 ! queue ! mux.")
         .arg(monitor).arg(1000 / kFps).arg(seconds * kFps).arg(kX264Settings).arg(kKbps).arg(kKeyFrameInterval)
-        .arg(path).arg(seconds * 44100 / 1024);
+        .arg(path).arg(seconds * kSound.getSampleRate() / 1024).arg(kSound.getSampleRate())
+        .arg(kSound.getChannel()).arg(kSound.getBitrate());
 }
 
 // ffmpeg's X11 grab into libx264 at the engine encoder's settings: its constant bit rate is a
-// rate held by a buffer of 600 ms, as x264enc keeps it.
+// rate held by a buffer of 600 ms, as x264enc keeps it. The silence at the engine's AAC settings.
 QString ffmpegScreenCommand(int seconds, const QString& path)
 {
     return QString("exec ffmpeg -v error -nostdin -y -f x11grab -framerate %1 -video_size %2x%3 -i \"$DISPLAY\""
-                   " -f lavfi -t %9 -i anullsrc=r=44100:cl=stereo -c:a aac"
+                   " -f lavfi -t %9 -i anullsrc=r=%10:cl=stereo -c:a aac -ac %11 -b:a %12"
                    " -frames:v %4 -c:v libx264 -preset superfast -tune zerolatency -bf 0 -coder cabac"
                    " -8x8dct 1 -profile:v high -pix_fmt yuv420p -b:v %5k -maxrate %5k -bufsize %6k -g %7 %8"
                    " >/dev/null 2>&1")
         .arg(kFps).arg(kWidth).arg(kHeight).arg(seconds * kFps).arg(kKbps).arg(kKbps * 600 / 1000)
-        .arg(kKeyFrameInterval).arg(path).arg(seconds);
+        .arg(kKeyFrameInterval).arg(path).arg(seconds).arg(kSound.getSampleRate()).arg(kSound.getChannel())
+        .arg(kSound.getBitrate());
 }
 
 struct Side {
@@ -431,6 +438,14 @@ bool runScreenPair(const Row& row, int seconds, const QDir& dir, int pair, QList
         printSide(side);
     std::printf("  %6.3f  %6.3f\n", engine.cpu / bare.cpu, engine.cpu / ffmpeg.cpu);
     std::fflush(stdout);
+    // A recording that stopped short did less work: a fault to look at, not a figure for the medians.
+    const int enough = seconds * kFps * 95 / 100;
+    if (bare.frames.frames < enough || ffmpeg.frames.frames < enough || engine.frames.frames < enough) {
+        std::fprintf(stderr, "row screen: pair %d holds too few frames (bare %d, ffmpeg %d, engine %d of %d)"
+                     ": not counted\n", pair, bare.frames.frames, ffmpeg.frames.frames, engine.frames.frames,
+                     seconds * kFps);
+        return false;
+    }
     bareRatios->append(engine.cpu / bare.cpu);
     ffmpegRatios->append(engine.cpu / ffmpeg.cpu);
     return true;
