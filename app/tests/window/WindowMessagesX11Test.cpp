@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -119,7 +120,7 @@ QString restingTip(QWidget* widget)
 
 // Clicks the combo box where the X server shows it and checks that its list opens over it, where
 // the X server shows the list too; the list is closed again after.
-void expectListOpensAtCombo(QComboBox* combo)
+void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QString())
 {
     const QRect comboPlace = screenPlaceOf(combo);
     ASSERT_TRUE(XdoTool::clickAt(comboPlace.center()));
@@ -131,6 +132,10 @@ void expectListOpensAtCombo(QComboBox* combo)
     EXPECT_TRUE(listPlace.adjusted(-2, -2, 2, 2).intersects(comboPlace))
         << "list at " << described(listPlace) << ", combo box at " << described(comboPlace);
     EXPECT_LE(std::abs(listPlace.left() - comboPlace.left()), 4) << described(listPlace);
+    if (!screenshot.isEmpty()) {
+        QTest::qWait(300); // the list paints a moment after it shows
+        keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
+    }
     XdoTool::run({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }, kWaitMs));
 }
@@ -424,7 +429,7 @@ TEST_F(WindowMessagesX11Test, AFramelessDialogsComboListOpensAtItsComboBox)
                 expectQtKnowsWhereTheDialogIs(dialog);
                 auto* combo = dialog->findChild<QComboBox*>(QLatin1String(one.combo));
                 ASSERT_NE(combo, nullptr);
-                expectListOpensAtCombo(combo);
+                expectListOpensAtCombo(combo, round == 0 ? QLatin1String(one.combo) : QString());
                 expectQtKnowsWhereTheDialogIs(dialog);
             }));
         }
