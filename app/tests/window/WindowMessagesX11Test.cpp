@@ -404,21 +404,18 @@ TEST_F(WindowMessagesX11Test, TheMixersMuteButtonsTellWhatAClickDoes)
 TEST_F(WindowMessagesX11Test, AFramelessDialogsComboListOpensAtItsComboBox)
 {
     struct Case {
-        const char* dial;
-        const char* tab;
+        const char* settingsTab; // null: the opener is on the capture page
         const char* opener;
         const char* combo;
     };
-    const Case cases[] = {{nullptr, nullptr, "btnAddRecordQuality", "cbResolution"},
-                          {"btn_setting", "btn_about", "btnAboutSuggestFeedback", "cbSuggestCategory"}};
+    const Case cases[] = {{nullptr, "btnAddRecordQuality", "cbResolution"},
+                          {"btn_about", "btnAboutSuggestFeedback", "cbSuggestCategory"}};
     ASSERT_NO_FATAL_FAILURE(startCanvas());
     for (const Case& one : cases) {
         SCOPED_TRACE(one.opener);
-        if (one.dial) {
-            ASSERT_NO_FATAL_FAILURE(turnDialTo(one.dial, "listDevice"));
-        }
-        if (one.tab) {
-            ASSERT_TRUE(clickOn(child<QPushButton>(one.tab)));
+        if (one.settingsTab) {
+            ASSERT_NO_FATAL_FAILURE(turnDialTo("btn_setting", "listDevice"));
+            ASSERT_TRUE(clickOn(child<QPushButton>(one.settingsTab)));
         }
         auto* opener = child<QPushButton>(one.opener);
         ASSERT_TRUE(QTest::qWaitFor([&] { return opener->isVisible() && opener->isEnabled(); }, kWaitMs));
@@ -449,14 +446,14 @@ TEST_F(WindowMessagesX11Test, ADialogDraggedByItsTitleStripGoesWhereThePointerTa
         const QRect before = placeOf(dialog->winId());
         const QPoint grab = screenPlaceOf(feedback->form()->widget).center();
         const QPoint by(-240, 150);
-        XdoTool::run({QStringLiteral("mousemove"), QString::number(grab.x()), QString::number(grab.y())});
-        XdoTool::run({QStringLiteral("mousedown"), QStringLiteral("1")});
+        ASSERT_TRUE(XdoTool::run({QStringLiteral("mousemove"), QString::number(grab.x()), QString::number(grab.y())}));
+        ASSERT_TRUE(XdoTool::run({QStringLiteral("mousedown"), QStringLiteral("1")}));
         for (int step = 1; step <= 6; ++step) {
             const QPoint at = grab + by * step / 6;
-            XdoTool::run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+            ASSERT_TRUE(XdoTool::run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
             QTest::qWait(50);
         }
-        XdoTool::run({QStringLiteral("mouseup"), QStringLiteral("1")});
+        ASSERT_TRUE(XdoTool::run({QStringLiteral("mouseup"), QStringLiteral("1")}));
         const QRect wanted = before.translated(by);
         QRect after;
         EXPECT_TRUE(QTest::qWaitFor([&] { return (after = placeOf(dialog->winId())) == wanted; }, kWaitMs))
