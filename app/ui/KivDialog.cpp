@@ -11,6 +11,16 @@ KivDialog::KivDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
+void KivDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved)) {
+        // Left to the window manager, Qt kept a frameless window at the screen's corner, and its pop-ups with it.
+        adjustPosition(parentWidget());
+        setAttribute(Qt::WA_Moved, true);
+    }
+    QDialog::setVisible(visible);
+}
+
 void KivDialog::fixPosition(bool fixed)
 {
     mFixedPosition = fixed;

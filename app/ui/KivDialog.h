@@ -15,6 +15,9 @@ public:
     // True turns dragging off.
     void fixPosition(bool fixed);
 
+    // Shows the dialog centred at a place of its own, the one the window manager then keeps.
+    void setVisible(bool visible) override;
+
     // The drag logic, public so that subclasses with mouse handlers of their own can forward.
     void receiveMousePressEvent(QMouseEvent* event);
     void receiveMouseMoveEvent(QMouseEvent* event);

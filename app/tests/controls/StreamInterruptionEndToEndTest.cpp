@@ -120,11 +120,10 @@ protected:
             // The stream ends while the message waits for its answer.
             told.previewBeforeTheAnswer = QTest::qWaitFor(
                 [this] { return !page().isStreaming() && page().getCurrentUiState() == KIV_UI_STATE_PREVIEW; }, kWaitMs);
-            // The window manager places the message: it is clicked once it has the focus, where the
-            // window manager put it (its native window's own offset may lag behind).
+            // The window manager places the message: it is clicked once it has the focus.
             told.focused = QTest::qWaitForWindowActive(message, 10000);
             auto* ok = message->findChild<QPushButton*>(QStringLiteral("btnOk"));
-            told.okAt = message->geometry().topLeft() + ok->mapTo(message, ok->rect().center());
+            told.okAt = ok->mapToGlobal(ok->rect().center());
             told.frame = message->frameGeometry();
             if (!XdoTool::clickAt(told.okAt) || !QTest::qWaitFor([message] { return !message->isVisible(); }, 5000)) {
                 told.answeredByPointer = false;

@@ -3,6 +3,7 @@
 #include "capture/MainPage.h"
 #include "settings/RecordSettingManager.h"
 #include "telemetry/DialogSuggestFeedback.h"
+#include "ui/KivDialog.h"
 #include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
@@ -14,12 +15,16 @@
 #include "support/WhenShown.h"
 #include "support/XdoTool.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -54,12 +59,36 @@ std::string joined(const QStringList& lines)
     return lines.join(QStringLiteral(" | ")).toStdString();
 }
 
-// Where the widget's middle is on the screen, reckoned from its window's place: mapToGlobal gave
-// the feedback dialog's fields their place in the dialog, as if it stood at the screen's corner.
 QPoint middleOf(QWidget* widget)
 {
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+// Where the X server has the window on the screen, as xwininfo reads it; empty when it cannot tell.
+QRect placeOf(WId window)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return QRect();
+    const QString text = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    const auto field = [&text](const char* name) {
+        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return line.match(text).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+// Where the widget is on the screen, reckoned from where the X server has its window.
+QRect screenPlaceOf(QWidget* widget)
+{
     QWidget* top = widget->window();
-    return top->geometry().topLeft() + widget->mapTo(top, widget->rect().center());
+    return QRect(placeOf(top->winId()).topLeft() + widget->mapTo(top, QPoint(0, 0)), widget->size());
+}
+
+std::string described(const QRect& rect)
+{
+    return QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
 }
 
 bool clickOn(QWidget* widget)
@@ -87,6 +116,36 @@ QString restingTip(QWidget* widget)
     XdoTool::run({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 10000));
     return tip;
+}
+
+// Clicks the combo box where the X server shows it and checks that its list opens over it, where
+// the X server shows the list too; the list is closed again after.
+void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QString())
+{
+    const QRect comboPlace = screenPlaceOf(combo);
+    ASSERT_TRUE(XdoTool::clickAt(comboPlace.center()));
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }, kWaitMs)) << "no list";
+    QWidget* list = combo->view()->window();
+    QRect listPlace;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (listPlace = placeOf(list->winId())) == list->geometry(); }, 5000))
+        << "the X server has the list at " << described(listPlace) << ", Qt at " << described(list->geometry());
+    EXPECT_TRUE(listPlace.adjusted(-2, -2, 2, 2).intersects(comboPlace))
+        << "list at " << described(listPlace) << ", combo box at " << described(comboPlace);
+    EXPECT_LE(std::abs(listPlace.left() - comboPlace.left()), 4) << described(listPlace);
+    if (!screenshot.isEmpty()) {
+        QTest::qWait(300); // the list paints a moment after it shows
+        keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
+    }
+    XdoTool::run({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }, kWaitMs));
+}
+
+// The window system's place of a shown dialog and the one Qt maps its widgets by.
+void expectQtKnowsWhereTheDialogIs(QWidget* dialog)
+{
+    const QRect place = placeOf(dialog->winId());
+    EXPECT_EQ(described(place), described(QRect(dialog->mapToGlobal(QPoint(0, 0)), dialog->size())));
+    EXPECT_EQ(described(place), described(dialog->geometry()));
 }
 
 // The five lines of the encode pop-up the click opens, or nothing when none shows.
@@ -149,6 +208,21 @@ protected:
             QWidget* page = window->findChild<QWidget*>(QLatin1String(shown));
             return page && page->isVisible() && dial->isEnabled();
         }, kWaitMs)) << button;
+    }
+
+    // Clicks the opener and acts in the frameless dialog it opens once the window manager placed it;
+    // the dialog is closed after.
+    void inDialog(const char* opener, const std::function<void(KivDialog*)>& act)
+    {
+        bool answered = false;
+        WhenShown::modal<KivDialog>([&](KivDialog* dialog) {
+            EXPECT_TRUE(settled(dialog));
+            act(dialog);
+            dialog->reject();
+            answered = true;
+        });
+        ASSERT_TRUE(clickOn(child<QPushButton>(opener)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, kWaitMs)) << opener;
     }
 
     AppTestEnvironment env;
@@ -323,4 +397,70 @@ TEST_F(WindowMessagesX11Test, TheMixersMuteButtonsTellWhatAClickDoes)
     page.setMainMuteToDevice(true);
     page.setExternalMuteToDevice(true);
     EXPECT_EQ(joined(mixerTips()), joined({"Unmute Audio", "Unmute External Audio"}));
+}
+
+// A frameless dialog knows where the window manager put it, so its combo box lists open at their
+// combo boxes: a new record quality from the record tab, the feedback form from the About tab.
+TEST_F(WindowMessagesX11Test, AFramelessDialogsComboListOpensAtItsComboBox)
+{
+    struct Case {
+        const char* settingsTab; // null: the opener is on the capture page
+        const char* opener;
+        const char* combo;
+    };
+    const Case cases[] = {{nullptr, "btnAddRecordQuality", "cbResolution"},
+                          {"btn_about", "btnAboutSuggestFeedback", "cbSuggestCategory"}};
+    ASSERT_NO_FATAL_FAILURE(startCanvas());
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.opener);
+        if (one.settingsTab) {
+            ASSERT_NO_FATAL_FAILURE(turnDialTo("btn_setting", "listDevice"));
+            ASSERT_TRUE(clickOn(child<QPushButton>(one.settingsTab)));
+        }
+        auto* opener = child<QPushButton>(one.opener);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opener->isVisible() && opener->isEnabled(); }, kWaitMs));
+        // The place went astray only for some of the newly shown dialogs, so each opens three times.
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(inDialog(one.opener, [&](KivDialog* dialog) {
+                expectQtKnowsWhereTheDialogIs(dialog);
+                auto* combo = dialog->findChild<QComboBox*>(QLatin1String(one.combo));
+                ASSERT_NE(combo, nullptr);
+                expectListOpensAtCombo(combo, round == 0 ? QLatin1String(one.combo) : QString());
+                expectQtKnowsWhereTheDialogIs(dialog);
+            }));
+        }
+    }
+}
+
+// A dialog dragged by its title strip goes where the pointer takes it, and its lists follow it there.
+TEST_F(WindowMessagesX11Test, ADialogDraggedByItsTitleStripGoesWhereThePointerTakesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startCanvas());
+    ASSERT_NO_FATAL_FAILURE(turnDialTo("btn_setting", "listDevice"));
+    ASSERT_TRUE(clickOn(child<QPushButton>("btn_about")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child<QPushButton>("btnAboutSuggestFeedback")->isVisible(); }, kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(inDialog("btnAboutSuggestFeedback", [](KivDialog* dialog) {
+        auto* feedback = qobject_cast<DialogSuggestFeedback*>(dialog);
+        ASSERT_NE(feedback, nullptr);
+        const QRect before = placeOf(dialog->winId());
+        const QPoint grab = screenPlaceOf(feedback->form()->widget).center();
+        const QPoint by(-240, 150);
+        ASSERT_TRUE(XdoTool::run({QStringLiteral("mousemove"), QString::number(grab.x()), QString::number(grab.y())}));
+        ASSERT_TRUE(XdoTool::run({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        for (int step = 1; step <= 6; ++step) {
+            const QPoint at = grab + by * step / 6;
+            ASSERT_TRUE(XdoTool::run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+            QTest::qWait(50);
+        }
+        ASSERT_TRUE(XdoTool::run({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        const QRect wanted = before.translated(by);
+        QRect after;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (after = placeOf(dialog->winId())) == wanted; }, kWaitMs))
+            << "dragged from " << described(before) << " to " << described(after) << ", wanted " << described(wanted);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->geometry() == wanted; }, kWaitMs))
+            << described(dialog->geometry());
+        expectQtKnowsWhereTheDialogIs(dialog);
+        expectListOpensAtCombo(feedback->form()->cbSuggestCategory);
+    }));
 }
