@@ -79,7 +79,7 @@ public:
     void setGraphDeletionDelay(int ms) { m_graphDeletionDelayMs = ms; }
 
     // ---- Canvas placement and keying
-    // Applies a record to a source that exists in the graph (placement, keying, text, play mode).
+    // Applies a record to a source the graph just created (placement, keying, text, play mode).
     void editSource(AVSource* source);
     // What a record holds beyond its placement: a text's words and style, a film's play mode.
     void editSourceContent(const AVSource& source);
@@ -274,6 +274,7 @@ private:
     bool deleteGraphBeforeNew();
     void waitForFilmsReady();
     void sendPlacement(const AVSource& source);
+    void sendFirstPlacement(const AVSource& source);
     void sendCapturePlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
     bool readAudioLevel(int sourceId, double& level);
