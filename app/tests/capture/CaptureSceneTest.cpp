@@ -1,5 +1,6 @@
 #include "capture/CapturePageFixture.h"
 #include "capture/CaptureScene.h"
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/ScriptedEngine.h"
 #include "capture/WidgetVideo.h"
 #include "models/AVSourceController.h"
@@ -180,7 +181,7 @@ TEST(CaptureScene, SendsOnlyWhatChanged)
     camera.srcId = 4;
     camera.zOrder = 2;
     camera.isKeyingEffects = true;
-    scene.records() = {camera};
+    CaptureSceneTestAccess::records(scene) = {camera};
 
     ASSERT_TRUE(scene.sendPlacement(camera));
     ASSERT_TRUE(scene.sendPlacement(camera));
