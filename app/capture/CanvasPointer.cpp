@@ -77,11 +77,11 @@ int CanvasPointer::cornerOf(const AVSource& s, QPoint p) const
 int CanvasPointer::pickSource(QMouseEvent* event, QPoint p)
 {
     int picked = -1;
-    for (int i = 0; i < m_host.scene().records().size(); ++i) {
-        const AVSource& source = m_host.scene().records()[i];
+    for (int i = 0; i < m_host.scene().sources().size(); ++i) {
+        const AVSource& source = m_host.scene().sources()[i];
         if (!isPlacedKind(source.type) || !sourceRect(source).contains(p))
             continue;
-        if (picked >= 0 && source.zOrder <= m_host.scene().records()[picked].zOrder)
+        if (picked >= 0 && source.zOrder <= m_host.scene().sources()[picked].zOrder)
             continue;
         picked = i;
         if (isLeftOnly(event)) {
@@ -111,7 +111,7 @@ void CanvasPointer::mousePressed(QMouseEvent* event)
         showAVSourceShortcut();
         return;
     }
-    selectPicked(m_host.scene().records()[picked]);
+    selectPicked(m_host.scene().sources()[picked]);
 }
 
 void CanvasPointer::selectPicked(const AVSource& picked)
@@ -145,7 +145,7 @@ void CanvasPointer::leaveCropMode()
 AVSource CanvasPointer::selectedSource() const
 {
     const int index = findSrcIndexByListIndex(getSeletectedIndexOfSourceListWidget());
-    return index < 0 ? AVSource() : m_host.scene().records()[index];
+    return index < 0 ? AVSource() : m_host.scene().sources()[index];
 }
 
 void CanvasPointer::mouseMoved(QMouseEvent* event)
@@ -228,7 +228,7 @@ void CanvasPointer::mouseReleased(QMouseEvent*)
         endGesture();
         return;
     }
-    AVSource source = m_host.scene().records()[index];
+    AVSource source = m_host.scene().sources()[index];
     qDebug() << Q_FUNC_INFO << "index of active source:" << row << "title of active source" << source.title;
     const QRect border = getBorderRect();
     if (border == QRect()) {

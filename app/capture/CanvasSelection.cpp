@@ -46,7 +46,7 @@ int CanvasPointer::findSrcIndexByListIndex(int row) const
         return -1;
     const int id = keys[0].toInt();
     qDebug() << Q_FUNC_INFO << "source id:" << id;
-    const QList<AVSource>& sources = m_host.scene().records();
+    const QList<AVSource>& sources = m_host.scene().sources();
     if (id == -1)
         qDebug() << Q_FUNC_INFO << "source not found!";
     const qint64 createdTime = keys[1].toLongLong();
@@ -159,7 +159,7 @@ void CanvasPointer::showAVSourceShortcut()
         qCritical() << Q_FUNC_INFO << "source index not exist, index of source list:" << row;
         return;
     }
-    const AVSource& source = m_host.scene().records()[index];
+    const AVSource& source = m_host.scene().sources()[index];
     if (effect)
         effect->setEnabled(source.type == AVSource::VIDEO_DEVICE && m_host.isMakerVideoDevice(source.deviceId));
     for (QWidget* button : {edit, remove}) {

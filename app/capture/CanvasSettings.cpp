@@ -201,7 +201,9 @@ void CanvasSettings::scaleSceneFrom(QSize storedCanvas)
     }
     const float fx = float(current.width()) / float(storedCanvas.width());
     const float fy = float(current.height()) / float(storedCanvas.height());
-    for (AVSource& source : m_host.records()) {
+    const QList<AVSource> records = m_host.records();
+    for (int i = 0; i < records.size(); ++i) {
+        AVSource source = records[i];
         source.x = scaledBy(source.x, fx);
         source.y = scaledBy(source.y, fy);
         source.width = scaledBy(source.width, fx);
@@ -210,6 +212,7 @@ void CanvasSettings::scaleSceneFrom(QSize storedCanvas)
         source.cropRight = scaledBy(source.cropRight, fx);
         source.cropTop = scaledBy(source.cropTop, fy);
         source.cropBottom = scaledBy(source.cropBottom, fy);
+        m_host.replaceRecord(i, source);
     }
 }
 

@@ -17,7 +17,8 @@ public:
     virtual bool isMultipleMode() = 0;
     virtual int previewMode() = 0;
     virtual KivGstEncodingProfile recordProfile() = 0;
-    virtual QList<AVSource>& records() = 0;
+    virtual const QList<AVSource>& records() = 0;
+    virtual void replaceRecord(int index, const AVSource& record) = 0;
     virtual void setCurrentSource(const AVSource& source) = 0;
     // Applies an edited record to the scene and the graph.
     virtual void editSource(AVSource& source) = 0;

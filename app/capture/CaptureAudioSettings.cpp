@@ -156,7 +156,7 @@ bool CaptureAudioSettings::ownMute(const AVSource& source)
 bool CaptureAudioSettings::applyMasterVolume(Group group, int value, QList<int>* accepted)
 {
     bool ok = true;
-    for (const AVSource& source : std::as_const(m_page.scene().records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().sources())) {
         if (!selectedForVolume(group, source))
             continue;
         const double factor = source.volume / 100.0 * (value / 100.0);
@@ -178,7 +178,7 @@ bool CaptureAudioSettings::setMasterVolume(Group group, int value)
         return false;
     QList<int> accepted;
     bool ok = true;
-    if (inPreview() && !m_page.scene().records().isEmpty())
+    if (inPreview() && !m_page.scene().sources().isEmpty())
         ok = applyMasterVolume(group, value, &accepted);
     if (ok && !accepted.isEmpty()) {
         storeAudioSetting(kAudioMasters[group].volumeKey, value);
@@ -211,7 +211,7 @@ bool CaptureAudioSettings::setMasterMute(Group group, bool mute)
     bool ok = true;
     QList<Touched> accepted;
     if (inPreview()) {
-        for (const AVSource& source : std::as_const(m_page.scene().records())) {
+        for (const AVSource& source : std::as_const(m_page.scene().sources())) {
             if (!selectedForMute(group, source))
                 continue;
             const bool own = ownMute(source);
@@ -264,7 +264,7 @@ bool CaptureAudioSettings::setMasterMonitor(bool monitor)
     bool ok = true;
     QList<Touched> accepted;
     if (inPreview()) {
-        for (const AVSource& source : std::as_const(m_page.scene().records())) {
+        for (const AVSource& source : std::as_const(m_page.scene().sources())) {
             if (!carriesSound(source) || source.srcId < 0)
                 continue;
             const bool on = monitor && source.isMonitor;
@@ -320,7 +320,7 @@ void CaptureAudioSettings::restoreAll()
 void CaptureAudioSettings::restoreDelays()
 {
     qDebug() << Q_FUNC_INFO << "restore audio delay and seting audio monitor";
-    for (const AVSource& source : std::as_const(m_page.scene().records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().sources())) {
         if (!carriesSound(source) || source.srcId < 0)
             continue;
         qDebug() << Q_FUNC_INFO << "source title" << source.title << "source id" << source.srcId << "audio delay"

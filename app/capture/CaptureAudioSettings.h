@@ -99,7 +99,8 @@ private:
     bool sendVolume(const AVSource& source, Group group, int volume);
     void restoreDelays();
     void restoreSourceDelayAndMonitor(const AVSource& source);
-    AVSource* recordOf(int sourceId);
+    const AVSource* recordOf(int sourceId);
+    void keepRecord(const AVSource& changed);
     int currentSoundId();
 
     MainPage& m_page;

@@ -9,13 +9,20 @@
 #include <QDebug>
 #include <QSlider>
 
-AVSource* CaptureAudioSettings::recordOf(int sourceId)
+const AVSource* CaptureAudioSettings::recordOf(int sourceId)
 {
-    for (AVSource& source : m_page.scene().records()) {
+    for (const AVSource& source : m_page.scene().sources()) {
         if (source.srcId == sourceId)
             return &source;
     }
     return nullptr;
+}
+
+// The changed copy of a record takes its place in the scene.
+void CaptureAudioSettings::keepRecord(const AVSource& changed)
+{
+    CaptureScene& scene = m_page.scene();
+    scene.replace(AVSourceController::findIndexbySrcId(scene.sources(), changed.srcId, -1), changed);
 }
 
 // A capture device's sound follows the main master, any other input the external one; an input
@@ -52,7 +59,9 @@ void CaptureAudioSettings::setVolume(int sourceId, int volume)
     if (!hasGraph(Q_FUNC_INFO) || !inPreview())
         return;
     bool changed = false;
-    for (AVSource& source : m_page.scene().records()) {
+    CaptureScene& scene = m_page.scene();
+    for (int i = 0; i < scene.sources().size(); ++i) {
+        AVSource source = scene.sources()[i];
         if (source.srcId != sourceId)
             continue;
         Group group = Main;
@@ -63,6 +72,7 @@ void CaptureAudioSettings::setVolume(int sourceId, int volume)
             continue;
         }
         source.volume = volume;
+        scene.replace(i, source);
         changed = true;
     }
     if (changed)
@@ -101,12 +111,14 @@ void CaptureAudioSettings::setVolumeOf(const AVSource& source, int volume)
         accepted = sendVolume(source, group, volume);
     else if (source.type != AVSource::AUDIO_DEVICE)
         return;
-    AVSource* record = recordOf(source.srcId);
+    const AVSource* record = recordOf(source.srcId);
     if (!accepted || !record) {
         qWarning() << Q_FUNC_INFO << "volume" << volume << "not kept for source" << source.srcId;
         return;
     }
-    record->volume = volume;
+    AVSource kept = *record;
+    kept.volume = volume;
+    keepRecord(kept);
     m_page.saveAVSources();
 }
 
@@ -141,7 +153,7 @@ bool CaptureAudioSettings::videoOfSoundShown(const QString& audioDeviceId)
     const QString master = m_page.getAudioDeviceById(audioDeviceId).masterId;
     if (master.isEmpty())
         return false;
-    for (const AVSource& source : std::as_const(m_page.scene().records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().sources())) {
         if (source.type == AVSource::VIDEO_DEVICE && source.srcId >= 0 &&
             m_page.getVideoDeviceById(source.deviceId).masterId == master)
             return true;
@@ -155,7 +167,9 @@ bool CaptureAudioSettings::setMute(int sourceId, bool mute)
         return false;
     bool ok = false;
     bool found = false;
-    for (AVSource& source : m_page.scene().records()) {
+    CaptureScene& scene = m_page.scene();
+    for (int i = 0; i < scene.sources().size(); ++i) {
+        AVSource source = scene.sources()[i];
         if (source.srcId != sourceId || !carriesSound(source))
             continue;
         found = true;
@@ -165,8 +179,10 @@ bool CaptureAudioSettings::setMute(int sourceId, bool mute)
         const bool effective = mute || storedMute(group);
         qDebug() << Q_FUNC_INFO << source.title << "change mute to " << effective << "by source id" << sourceId;
         ok = m_graph()->setMute(sourceId, 0, effective);
-        if (ok)
-            source.isMute = mute ? 1 : 0;
+        if (!ok)
+            continue;
+        source.isMute = mute ? 1 : 0;
+        scene.replace(i, source);
     }
     if (found)
         m_page.saveAVSources();
@@ -183,11 +199,13 @@ bool CaptureAudioSettings::monitorOf(int sourceId)
 
 bool CaptureAudioSettings::setMonitor(int sourceId, bool monitor)
 {
-    if (!hasGraph(Q_FUNC_INFO) || !inPreview() || m_page.scene().records().isEmpty())
+    if (!hasGraph(Q_FUNC_INFO) || !inPreview() || m_page.scene().sources().isEmpty())
         return false;
     bool ok = false;
     bool found = false;
-    for (AVSource& source : m_page.scene().records()) {
+    CaptureScene& scene = m_page.scene();
+    for (int i = 0; i < scene.sources().size(); ++i) {
+        AVSource source = scene.sources()[i];
         if (source.srcId != sourceId)
             continue;
         found = true;
@@ -195,6 +213,7 @@ bool CaptureAudioSettings::setMonitor(int sourceId, bool monitor)
         if (ok) {
             qDebug() << Q_FUNC_INFO << " change monitor status succeed";
             source.isMonitor = monitor;
+            scene.replace(i, source);
         }
     }
     if (found)
@@ -218,14 +237,16 @@ bool CaptureAudioSettings::setDelay(int sourceId, int delay)
 {
     if (!inPreview())
         return false;
-    AVSource* source = recordOf(sourceId);
+    const AVSource* source = recordOf(sourceId);
     if (!source)
         return false;
     if (!m_page.setAudioDelay(sourceId, delay)) {
         qWarning() << Q_FUNC_INFO << "the graph refused delay" << delay << "for source" << sourceId;
         return false;
     }
-    source->audioDelay = delay;
+    AVSource kept = *source;
+    kept.audioDelay = delay;
+    keepRecord(kept);
     m_page.saveAVSources();
     return true;
 }
@@ -238,7 +259,7 @@ void CaptureAudioSettings::restoreSource(int sourceId)
     setMute(sourceId, muteOf(sourceId));
     setVolume(sourceId, volumeOf(sourceId));
     if (inPreview()) {
-        for (const AVSource& source : QList<AVSource>(m_page.scene().records())) {
+        for (const AVSource& source : QList<AVSource>(m_page.scene().sources())) {
             if (source.srcId == sourceId)
                 restoreSourceDelayAndMonitor(source);
         }
@@ -264,14 +285,16 @@ void CaptureAudioSettings::restoreSourceDelayAndMonitor(const AVSource& source)
 // The record keeps only a performance that the engine took.
 bool CaptureAudioSettings::setFaceDetectionPerformance(int sourceId, int performance)
 {
-    AVSource* source = recordOf(sourceId);
+    const AVSource* source = recordOf(sourceId);
     if (!source)
         return true;
     if (!m_page.KivMediaController::setFaceDetectionPerformance(sourceId, performance)) {
         qWarning() << Q_FUNC_INFO << "the engine refused performance" << performance << "for source" << sourceId;
         return false;
     }
-    source->faceEffectPerformance = performance;
+    AVSource kept = *source;
+    kept.faceEffectPerformance = performance;
+    keepRecord(kept);
     m_page.saveAVSources();
     return true;
 }
@@ -283,7 +306,7 @@ int CaptureAudioSettings::currentSoundId()
     if (current.type != AVSource::VIDEO_DEVICE)
         return current.srcId;
     int id = 0;
-    for (const AVSource& source : std::as_const(m_page.scene().records())) {
+    for (const AVSource& source : std::as_const(m_page.scene().sources())) {
         if (source.type == AVSource::AUDIO_DEVICE && source.deviceId == current.deviceId)
             id = source.srcId;
     }
@@ -304,15 +327,15 @@ bool CaptureAudioSettings::currentSourceMute()
 
 void CaptureAudioSettings::updateMeters()
 {
-    if (!inPreview() || m_page.scene().records().isEmpty())
+    if (!inPreview() || m_page.scene().sources().isEmpty())
         return;
-    const QList<AVSource>& records = m_page.scene().records();
+    const QList<AVSource>& records = m_page.scene().sources();
     const bool inputs = std::any_of(records.cbegin(), records.cend(), [](const AVSource& source) {
         return source.type == AVSource::AUDIO_DEVICE && source.srcId >= 0;
     });
     if (!inputs)
         return;
-    const QList<double> levels = m_page.getMaxAudioLevels(&m_page.scene().records());
+    const QList<double> levels = m_page.getMaxAudioLevels(&m_page.scene().sources());
     if (m_view.mainMeter)
         m_view.mainMeter->setAudioLevel(levels.size() > 0 ? int(levels[0] * 100) : 0);
     if (m_view.externalMeter)

@@ -110,10 +110,10 @@ QList<CaptureStateMachine::Row> CaptureControlStates::controlRows()
         {{m_view.panel.btnSnapshot, m_view.btnVoiceMixer, m_view.btnMainMonitor}, {D, D, E, E, D}, {}},
         {{m_view.btnMainMute, m_view.sliderVolume},
          {D, D, Rule, Rule, D},
-         [this] { return AVSourceController::hasInternalAudioSource(m_page.scene().records()); }},
+         [this] { return AVSourceController::hasInternalAudioSource(m_page.scene().sources()); }},
         {{m_view.btnExternalMute, m_view.sliderMic},
          {D, D, Rule, Rule, D},
-         [this] { return AVSourceController::hasExternalAudioSource(m_page.scene().records()); }},
+         [this] { return AVSourceController::hasExternalAudioSource(m_page.scene().sources()); }},
         {{m_view.btnAddChatRoom}, {D, D, D, D, D}, {}},
         {{m_view.listWidgetAVSource}, {E, D, E, Same, D}, {}},
         {{m_view.btnEditVideoSrouce}, {E, D, E, E, D}, {}},
@@ -185,7 +185,7 @@ void CaptureControlStates::applyModePanel(PREVIEW_MODE mode, int counts[8])
         if (m_view.btn_single)
             m_view.btn_single->setStyleSheet(modeButtonLook("single", false));
         // A picture, text or film the engine could not make takes no place on the canvas.
-        for (const AVSource& source : std::as_const(m_page.scene().records())) {
+        for (const AVSource& source : std::as_const(m_page.scene().sources())) {
             if (source.type > 0 && source.type < 8 && !m_page.isFailedSource(source))
                 ++counts[source.type];
         }

@@ -241,9 +241,9 @@ void CaptureDeviceList::startPreviewOf(const QString& deviceId)
     current.masterDeviceId = m_devices.getVideoDeviceById(deviceId).masterId;
     const int saved = m_host.savedSourceOf(current);
     if (saved >= 0) {
-        current = m_scene.records().at(saved);
+        current = m_scene.sources().at(saved);
     } else {
-        m_scene.records().clear();
+        m_scene.clear();
         current = m_devices.getDefaultParameterOfVideoDevice(deviceId);
     }
     m_host.setCurrentSource(current);

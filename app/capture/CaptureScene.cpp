@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace {
 
 bool sameOverlay(const KivGstOverlayParam& a, const KivGstOverlayParam& b)
@@ -41,6 +43,78 @@ int CaptureScene::unconfirmedIndex() const
             return i;
     }
     return -1;
+}
+
+bool CaptureScene::hasIndex(int index, const char* caller) const
+{
+    if (index >= 0 && index < m_records.size())
+        return true;
+    qWarning() << caller << "no record at" << index;
+    return false;
+}
+
+void CaptureScene::append(const AVSource& record)
+{
+    m_records.append(record);
+}
+
+bool CaptureScene::replace(int index, const AVSource& record)
+{
+    if (!hasIndex(index, Q_FUNC_INFO))
+        return false;
+    m_records[index] = record;
+    return true;
+}
+
+bool CaptureScene::removeAt(int index)
+{
+    if (!hasIndex(index, Q_FUNC_INFO))
+        return false;
+    m_records.removeAt(index);
+    return true;
+}
+
+AVSource CaptureScene::takeAt(int index)
+{
+    return hasIndex(index, Q_FUNC_INFO) ? m_records.takeAt(index) : AVSource();
+}
+
+QList<AVSource> CaptureScene::takeAll()
+{
+    return std::exchange(m_records, {});
+}
+
+void CaptureScene::assign(const QList<AVSource>& records)
+{
+    m_records = records;
+}
+
+bool CaptureScene::swapOrder(int a, int b)
+{
+    if (!hasIndex(a, Q_FUNC_INFO) || !hasIndex(b, Q_FUNC_INFO))
+        return false;
+    std::swap(m_records[a].zOrder, m_records[b].zOrder);
+    m_records.swapItemsAt(a, b);
+    return true;
+}
+
+bool CaptureScene::setEngineId(int index, int srcId)
+{
+    if (!hasIndex(index, Q_FUNC_INFO))
+        return false;
+    m_records[index].srcId = srcId;
+    return true;
+}
+
+void CaptureScene::forgetEngineIds()
+{
+    for (AVSource& record : m_records)
+        record.srcId = -1;
+}
+
+void CaptureScene::markMediaReady(int srcId)
+{
+    AVSourceController::markFilmReady(m_records, srcId);
 }
 
 void CaptureScene::addUnconfirmed(const AVSource& record)
@@ -95,10 +169,8 @@ bool CaptureScene::dropUnconfirmed(bool sourceMayExist)
 
 bool CaptureScene::move(int index, const QRect& rect)
 {
-    if (index < 0 || index >= m_records.size()) {
-        qWarning() << Q_FUNC_INFO << "no record at" << index;
+    if (!hasIndex(index, Q_FUNC_INFO))
         return false;
-    }
     AVSource& record = m_records[index];
     record.x = rect.x();
     record.y = rect.y();
@@ -109,10 +181,8 @@ bool CaptureScene::move(int index, const QRect& rect)
 
 bool CaptureScene::place(int index, const AVSource& record)
 {
-    if (index < 0 || index >= m_records.size()) {
-        qWarning() << Q_FUNC_INFO << "no record at" << index;
+    if (!hasIndex(index, Q_FUNC_INFO))
         return false;
-    }
     m_records[index] = record;
     sendPlacement(record);
     if (m_store)

@@ -28,11 +28,29 @@ public:
     CaptureScene(AVSourceController* file, GraphAccess graph);
     void setStore(Store store) { m_store = std::move(store); }
 
-    // ---- Records
-    // The page's working list of records; placements reach the graph only through this object.
-    QList<AVSource>& records() { return m_records; }
+    // ---- Records: the scene is their only writer; these operations leave the storing to the
+    // caller, which stores once where it always did
     const QList<AVSource>& sources() const { return m_records; }
     int indexOf(int srcId, qint64 createdTime) const;
+    // A record whose source the graph already holds, or that is listed without one.
+    void append(const AVSource& record);
+    // The record at the index gives way to another; false when no record is at the index.
+    bool replace(int index, const AVSource& record);
+    bool removeAt(int index);
+    // The record leaves the scene and is handed to the caller; default when none is at the index.
+    AVSource takeAt(int index);
+    // The whole scene leaves for another list (the sources waiting for a new graph).
+    QList<AVSource> takeAll();
+    // A whole scene in place of the current one.
+    void assign(const QList<AVSource>& records);
+    void clear() { m_records.clear(); }
+    // Two records trade their places in the list and their stacking orders.
+    bool swapOrder(int a, int b);
+    // The engine source a record stands for; -1 when it has none (its graph went).
+    bool setEngineId(int index, int srcId);
+    void forgetEngineIds();
+    // The film's engine source reported that its media is ready to play.
+    void markMediaReady(int srcId);
 
     // ---- Adding: a record stays only for a source that the graph confirmed
     // Appends a record whose source the graph has not confirmed yet; the file leaves it out.
@@ -72,6 +90,8 @@ public:
     static KivGstOverlayParam placementFor(const AVSource& record, KivGstOverlayParam held);
 
 private:
+    friend struct CaptureSceneTestAccess;
+
     struct Keying {
         bool on = false;
         unsigned color = 0;
@@ -83,6 +103,7 @@ private:
     static constexpr qint64 kNone = -1;
     static Keying keyingOf(const AVSource& record);
     int unconfirmedIndex() const;
+    bool hasIndex(int index, const char* caller) const;
     bool sendKeyingTo(KivMediaGraph* graph, const AVSource& record);
 
     AVSourceController* m_file;

@@ -47,11 +47,11 @@ void DevicePlugHandling::onAudioDevicePlugged(const QString& deviceId)
         qDebug() << Q_FUNC_INFO << "leave";
         return;
     }
-    if (AVSourceController::findSourceIdByDeviceID(m_scene.records(), deviceId, false) != -1) {
+    if (AVSourceController::findSourceIdByDeviceID(m_scene.sources(), deviceId, false) != -1) {
         qDebug() << Q_FUNC_INFO << "leave, audio device exist in graph";
         return;
     }
-    if (AVSourceController::findIndexByDeviceID(m_scene.records(), deviceId, false) < 0) {
+    if (AVSourceController::findIndexByDeviceID(m_scene.sources(), deviceId, false) < 0) {
         qDebug() << Q_FUNC_INFO << "leave, audio device not exist in source list";
         return;
     }
@@ -77,50 +77,52 @@ void DevicePlugHandling::enterAudioSource(const QString& deviceId, const KivGstA
     fresh.inputSampleRate = choice.sampleRate;
     fresh.audioFormat = choice.format;
     fresh.audioChannels = choice.channels;
-    QList<AVSource>& records = m_scene.records();
-    const int index = AVSourceController::findIndexByDeviceID(records, deviceId, false);
+    const int index = AVSourceController::findIndexByDeviceID(m_scene.sources(), deviceId, false);
     const PREVIEW_MODE mode = m_host.previewMode();
     if (mode == PREVIEW_MODE_SINGLE) {
         qDebug() << Q_FUNC_INFO << fresh.title << (external ? "is external device!" : "is internal device!");
         if (index >= 0) {
-            records[index].srcId = choice.sourceId;
-            records[index].deviceState = 0;
+            AVSource found = m_scene.sources()[index];
+            found.srcId = choice.sourceId;
+            found.deviceState = 0;
+            m_scene.replace(index, found);
         } else {
             fresh.isAutomaticAdd = true;
             fresh.audioSubtype = external ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL;
-            records.append(fresh);
+            m_scene.append(fresh);
         }
         m_host.saveScene();
     } else if (mode == PREVIEW_MODE_MULTIPLE) {
         if (index >= 0) {
             qDebug() << Q_FUNC_INFO << "find audio device in source list";
-            AVSource& entry = records[index];
+            AVSource entry = m_scene.sources()[index];
             entry.srcId = choice.sourceId;
             entry.deviceState = 0;
             entry.audioSampleRate = choice.sampleRate;
             entry.inputSampleRate = choice.sampleRate;
             entry.audioFormat = choice.format;
             entry.audioChannels = choice.channels;
+            m_scene.replace(index, entry);
         } else {
             qDebug() << Q_FUNC_INFO << "create new pip source to source list";
             fresh.zOrder = 0;
             fresh.isAutomaticAdd = false;
-            records.append(fresh);
+            m_scene.append(fresh);
             m_host.saveScene();
         }
-        qDebug() << Q_FUNC_INFO << "pip source count:" << records.size();
+        qDebug() << Q_FUNC_INFO << "pip source count:" << m_scene.sources().size();
     }
 }
 
 void DevicePlugHandling::onAudioDeviceUnplugged(const QString& deviceId)
 {
     qDebug() << Q_FUNC_INFO << "entry";
-    if (m_host.previewMode() != PREVIEW_MODE_MULTIPLE || m_scene.records().isEmpty()) {
+    if (m_host.previewMode() != PREVIEW_MODE_MULTIPLE || m_scene.sources().isEmpty()) {
         qDebug() << Q_FUNC_INFO << "leave";
         return;
     }
-    for (int i = 0; i < m_scene.records().size(); ++i) {
-        AVSource& entry = m_scene.records()[i];
+    for (int i = 0; i < m_scene.sources().size(); ++i) {
+        AVSource entry = m_scene.sources()[i];
         if (entry.type != AVSource::AUDIO_DEVICE || entry.deviceId != deviceId)
             continue;
         qDebug() << Q_FUNC_INFO << "index" << i;
@@ -130,6 +132,7 @@ void DevicePlugHandling::onAudioDeviceUnplugged(const QString& deviceId)
         // Present again later as a new source; meanwhile the entry keeps its settings.
         entry.srcId = -1;
         entry.deviceState = 2;
+        m_scene.replace(i, entry);
         m_host.setWaitingForSource(true);
         m_devices.deleteSource(sourceId);
         qDebug() << Q_FUNC_INFO << "Waiting for deleting sources finished";
@@ -155,11 +158,11 @@ bool DevicePlugHandling::waitForRunningState(int limitMs)
 // An audio input of the scene that was held elsewhere is free again: its source is made anew.
 void DevicePlugHandling::reviveAudioInput(const QString& deviceId)
 {
-    if (AVSourceController::findSourceIdByDeviceID(m_scene.records(), deviceId, false) >= 0) {
+    if (AVSourceController::findSourceIdByDeviceID(m_scene.sources(), deviceId, false) >= 0) {
         qDebug() << Q_FUNC_INFO << "leave, audio device exist in graph";
         return;
     }
-    if (AVSourceController::findIndexByDeviceID(m_scene.records(), deviceId, false) < 0) {
+    if (AVSourceController::findIndexByDeviceID(m_scene.sources(), deviceId, false) < 0) {
         qDebug() << Q_FUNC_INFO << "leave, audio device not exist in source list";
         return;
     }
@@ -172,7 +175,7 @@ void DevicePlugHandling::reviveAudioInput(const QString& deviceId)
         return;
     }
     qDebug() << Q_FUNC_INFO << "check if audio device exist in graph again";
-    if (AVSourceController::findSourceIdByDeviceID(m_scene.records(), deviceId, false) >= 0) {
+    if (AVSourceController::findSourceIdByDeviceID(m_scene.sources(), deviceId, false) >= 0) {
         qDebug() << Q_FUNC_INFO << "audio device exist in graph";
         return;
     }

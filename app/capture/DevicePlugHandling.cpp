@@ -60,7 +60,7 @@ bool DevicePlugHandling::waitForGraphReport(int limitMs)
 void DevicePlugHandling::onDevicePlugged(const QString& masterDeviceId)
 {
     qDebug() << Q_FUNC_INFO << "entry, master device id:" << masterDeviceId << "AVSource count:"
-             << m_scene.records().size();
+             << m_scene.sources().size();
     const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
     if (settings.value(QLatin1String(kPlugDisplayModeKey), 1).toInt() == PREVIEW_MODE_SINGLE
         && m_host.uiState() == KIV_UI_STATE_DEVICE_MISSING) {
@@ -68,8 +68,8 @@ void DevicePlugHandling::onDevicePlugged(const QString& masterDeviceId)
         return;
     }
     for (const AVSource::SourceType type : {AVSource::VIDEO_DEVICE, AVSource::AUDIO_DEVICE}) {
-        for (int i = 0; i < m_scene.records().size(); ++i) {
-            const AVSource source = m_scene.records().at(i);
+        for (int i = 0; i < m_scene.sources().size(); ++i) {
+            const AVSource source = m_scene.sources().at(i);
             if (type == AVSource::VIDEO_DEVICE)
                 qDebug() << Q_FUNC_INFO << i << "AVSource master device id:" << source.masterDeviceId
                          << "type:" << source.type << "name:" << source.title << "source id:" << source.srcId;
@@ -88,8 +88,8 @@ void DevicePlugHandling::onDeviceUnplugged(const QString& masterDeviceId, bool i
 {
     qDebug() << Q_FUNC_INFO << "entry";
     for (const AVSource::SourceType type : {AVSource::VIDEO_DEVICE, AVSource::AUDIO_DEVICE}) {
-        for (int i = 0; i < m_scene.records().size(); ++i) {
-            const AVSource source = m_scene.records().at(i);
+        for (int i = 0; i < m_scene.sources().size(); ++i) {
+            const AVSource source = m_scene.sources().at(i);
             if (source.masterDeviceId != masterDeviceId || source.type != type)
                 continue;
             if (type == AVSource::VIDEO_DEVICE)
@@ -136,14 +136,14 @@ void DevicePlugHandling::restartPreviewMode(PREVIEW_MODE mode)
 void DevicePlugHandling::replugCanvasSource(const QString& deviceId)
 {
     qDebug() << Q_FUNC_INFO << "find device source in list";
-    const int index = AVSourceController::findIndexByDeviceID(m_scene.records(), deviceId, true);
+    const int index = AVSourceController::findIndexByDeviceID(m_scene.sources(), deviceId, true);
     if (index < 0)
         return;
-    m_host.resetDeviceSource(m_scene.records().at(index));
-    const int now = AVSourceController::findIndexByDeviceID(m_scene.records(), deviceId, true);
+    m_host.resetDeviceSource(m_scene.sources().at(index));
+    const int now = AVSourceController::findIndexByDeviceID(m_scene.sources(), deviceId, true);
     if (now < 0)
         return;
-    const AVSource entry = m_scene.records().at(now);
+    const AVSource entry = m_scene.sources().at(now);
     relinkListItem(entry);
     const AVSource current = m_host.currentSource();
     if (current.type == AVSource::VIDEO_DEVICE && current.deviceId == deviceId) {
@@ -189,8 +189,8 @@ void DevicePlugHandling::onVideoDeviceUnplugged(const QString& deviceId, bool is
         qDebug() << Q_FUNC_INFO << "leave";
         return;
     }
-    for (int i = 0; i < m_scene.records().size(); ++i) {
-        const AVSource& source = m_scene.records().at(i);
+    for (int i = 0; i < m_scene.sources().size(); ++i) {
+        const AVSource& source = m_scene.sources().at(i);
         if (source.deviceId != deviceId || source.type != AVSource::VIDEO_DEVICE)
             continue;
         if (!unplugCanvasSource(i))
@@ -203,7 +203,7 @@ void DevicePlugHandling::onVideoDeviceUnplugged(const QString& deviceId, bool is
 // the graph went away meanwhile.
 bool DevicePlugHandling::unplugCanvasSource(int index)
 {
-    const AVSource copy = m_scene.records().at(index);
+    const AVSource copy = m_scene.sources().at(index);
     if (copy.srcId != -1) {
         qDebug() << Q_FUNC_INFO << "delete source" << copy.title << "source id:" << copy.srcId;
         m_host.setWaitingForSource(true);
@@ -216,10 +216,10 @@ bool DevicePlugHandling::unplugCanvasSource(int index)
     gone.srcId = -1;
     relinkListItem(gone);
     // Found again by its creation time: the list may have changed during the wait.
-    const int now = AVSourceController::findIndexbySrcId(m_scene.records(), -1, copy.createdTime);
-    const int at = now >= 0 ? now : AVSourceController::findIndexbySrcId(m_scene.records(), copy.srcId, copy.createdTime);
+    const int now = AVSourceController::findIndexbySrcId(m_scene.sources(), -1, copy.createdTime);
+    const int at = now >= 0 ? now : AVSourceController::findIndexbySrcId(m_scene.sources(), copy.srcId, copy.createdTime);
     if (at >= 0)
-        m_scene.records()[at].srcId = -1;
+        m_scene.setEngineId(at, -1);
     if (m_host.currentSource().deviceId == copy.deviceId) {
         if (WidgetVideo* surface = m_host.previewSurface())
             surface->hideBorder();
@@ -238,11 +238,8 @@ void DevicePlugHandling::unplugSingleDevice(bool isUsingNextDevice)
     current.deviceId.clear();
     m_host.setCurrentSource(current);
     m_host.forgetCaptureSource();
-    for (int i = 0; i < m_scene.records().size(); ++i) {
-        qDebug() << Q_FUNC_INFO << "reset inedx:" << i << "of source list" << "from " << m_scene.records()[i].srcId
-                 << "to -1";
-        m_scene.records()[i].srcId = -1;
-    }
+    qDebug() << Q_FUNC_INFO << "reset the source ids of" << m_scene.sources().size() << "records to -1";
+    m_scene.forgetEngineIds();
     bool another = false;
     for (const QString& id : m_devices.getVideoDeviceIdList())
         another = another || (m_devices.isKivDevice(id) && !m_devices.isKivWebCamDevice(id));

@@ -92,10 +92,10 @@ void DeviceSourceEdits::editSkinFilter(AVSource& source)
 
 void DeviceSourceEdits::initVideoEffect()
 {
-    for (int i = 0; i < m_scene.records().size(); ++i) {
-        if (m_scene.records().at(i).type != AVSource::VIDEO_DEVICE)
+    for (int i = 0; i < m_scene.sources().size(); ++i) {
+        if (m_scene.sources().at(i).type != AVSource::VIDEO_DEVICE)
             continue;
-        AVSource entry = m_scene.records().at(i);
+        AVSource entry = m_scene.sources().at(i);
         editFaceEffect(entry);
         editSkinFilter(entry);
     }

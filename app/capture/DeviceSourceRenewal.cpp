@@ -41,7 +41,7 @@ void DevicePlugHandling::resetDeviceSource(AVSource source)
 bool DevicePlugHandling::recreateReturnedDevice(AVSource& source)
 {
     m_host.setPendingSources({});
-    const int index = AVSourceController::findIndexbySrcId(m_scene.records(), source.srcId, source.createdTime);
+    const int index = AVSourceController::findIndexbySrcId(m_scene.sources(), source.srcId, source.createdTime);
     qDebug() << Q_FUNC_INFO << "find index" << index << "at source list by source id" << source.srcId;
     auto format = VIDEO_FORMAT(source.deviceSourceFormat);
     if (!m_devices.comfirmVideoParameter(source.deviceId, format, source.deviceSourceWidth, source.deviceSourceHeight,
@@ -63,17 +63,17 @@ bool DevicePlugHandling::recreateReturnedDevice(AVSource& source)
     }
     qDebug() << Q_FUNC_INFO << "replace index:" << index << "source id:" << source.srcId;
     if (index >= 0)
-        m_scene.records()[index] = source;
+        m_scene.replace(index, source);
     m_host.reapplyColorRange(source.deviceId);
     return true;
 }
 
 bool DevicePlugHandling::replaceEngineSource(int oldId, AVSource& source)
 {
-    const int index2 = AVSourceController::findIndexbySrcId(m_scene.records(), oldId, source.createdTime);
+    const int index2 = AVSourceController::findIndexbySrcId(m_scene.sources(), oldId, source.createdTime);
     if (index2 >= 0) {
         qDebug() << Q_FUNC_INFO << "reset source id before deleting source!";
-        m_scene.records()[index2].srcId = -1;
+        m_scene.setEngineId(index2, -1);
         source.srcId = -1;
     }
     m_devices.deleteSource(oldId);

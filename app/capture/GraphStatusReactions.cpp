@@ -79,7 +79,7 @@ void GraphStatusReactions::onSourceJoined(ADD_SOURCE_STATUS status, int id)
     const bool usersOwn = m_usersJoins.remove(id);
     if (status == ADD_SOURCE_STATUS_SUCCESS || !hasGraph(Q_FUNC_INFO))
         return;
-    const QList<AVSource>& records = m_scene.records();
+    const QList<AVSource>& records = m_scene.sources();
     const auto record = std::find_if(records.cbegin(), records.cend(), [id](const AVSource& source) {
         return source.srcId == id && source.type == AVSource::AUDIO_DEVICE;
     });
@@ -125,7 +125,7 @@ bool GraphStatusReactions::createNextWaitingSource()
             AVSource& source = pending[i];
             if (!m_host.sourceExists(source)) {
                 qDebug() << Q_FUNC_INFO << "source:" << source.title << "not exist!";
-                m_scene.records().append(source);
+                m_scene.append(source);
                 pending.removeAt(i);
                 continue;
             }
@@ -155,21 +155,16 @@ bool GraphStatusReactions::startSceneSource(AVSource source)
         source.srcId = -1;
     }
     qDebug() << Q_FUNC_INFO << "save pip source to list:" << source.title;
-    m_scene.records().append(source);
-    qDebug() << Q_FUNC_INFO << "pip source count:" << m_scene.records().size();
+    m_scene.append(source);
+    qDebug() << Q_FUNC_INFO << "pip source count:" << m_scene.sources().size();
     return started;
 }
 
 // The scene record whose source the engine could not make keeps no engine id; false when none is.
 bool GraphStatusReactions::markSourceFailed(int id)
 {
-    for (AVSource& source : m_scene.records()) {
-        if (id >= 0 && source.srcId == id) {
-            source.srcId = -1;
-            return true;
-        }
-    }
-    return false;
+    const int index = id < 0 ? -1 : AVSourceController::findIndexbySrcId(m_scene.sources(), id, -1);
+    return index >= 0 && m_scene.setEngineId(index, -1);
 }
 
 bool GraphStatusReactions::isFailedSource(const AVSource& source)

@@ -71,10 +71,10 @@ void InputSignalReactions::followCanvasSignal(const QString& id, int sourceId, i
         qCritical() << Q_FUNC_INFO << "source id < 0!";
         return;
     }
-    const int index = AVSourceController::findIndexbySrcId(m_scene.records(), sourceId, -1);
+    const int index = AVSourceController::findIndexbySrcId(m_scene.sources(), sourceId, -1);
     if (index < 0)
         return;
-    AVSource copy = m_scene.records().at(index);
+    AVSource copy = m_scene.sources().at(index);
     const KivGstFrameRate rate = m_devices.convertFrameRate(
         id, VIDEO_FORMAT(format == -1 ? copy.deviceSourceFormat : format), QSize(width, height), framerate);
     copy.deviceSourceWidth = width;
@@ -89,9 +89,9 @@ void InputSignalReactions::followCanvasSignal(const QString& id, int sourceId, i
     if (format != -1)
         copy.deviceSourceFormat = format;
     m_host.editSource(copy);
-    const int now = AVSourceController::findIndexbySrcId(m_scene.records(), copy.srcId, copy.createdTime);
+    const int now = AVSourceController::findIndexbySrcId(m_scene.sources(), copy.srcId, copy.createdTime);
     if (now >= 0)
-        m_scene.records()[now] = copy;
+        m_scene.replace(now, copy);
     m_host.saveScene();
 }
 
@@ -111,15 +111,16 @@ void InputSignalReactions::followSingleSignal(const QString& id, int width, int 
         rate = KivGstFrameRate(current.deviceSourceFpsN, current.deviceSourceFpsD);
     }
     m_host.restartSinglePreview(id, width, height, rate.getFrameRateN(), rate.getFrameRateD(), VIDEO_FORMAT(format));
-    const int index = AVSourceController::findIndexByDeviceID(m_scene.records(), id, true);
+    const int index = AVSourceController::findIndexByDeviceID(m_scene.sources(), id, true);
     if (index < 0)
         return;
-    AVSource& entry = m_scene.records()[index];
+    AVSource entry = m_scene.sources()[index];
     entry.deviceSourceFormat = format;
     entry.deviceSourceWidth = width;
     entry.deviceSourceHeight = height;
     entry.deviceSourceFpsN = rate.getFrameRateN();
     entry.deviceSourceFpsD = rate.getFrameRateD();
+    m_scene.replace(index, entry);
     m_host.saveScene();
 }
 
@@ -132,12 +133,12 @@ void InputSignalReactions::onRemoveAndAddAudioSourceBySourceId(int sourceId, int
         return;
     }
     qDebug() << Q_FUNC_INFO << "try to remove audio device and add again";
-    const int index = AVSourceController::findIndexbySrcId(m_scene.records(), sourceId, -1);
-    if (index < 0 || index >= m_scene.records().size()) {
+    const int index = AVSourceController::findIndexbySrcId(m_scene.sources(), sourceId, -1);
+    if (index < 0 || index >= m_scene.sources().size()) {
         qCritical() << Q_FUNC_INFO << "leave, index out of range:" << index;
         return;
     }
-    AVSource copy = m_scene.records().at(index);
+    AVSource copy = m_scene.sources().at(index);
     // A source that stays must not be added a second time beside itself.
     if (!m_host.removeAudioSource(copy)) {
         qCritical() << Q_FUNC_INFO << "leave, the audio source could not be removed:" << sourceId;
@@ -162,9 +163,9 @@ void InputSignalReactions::onRemoveAndAddRT62VideoSource(const QString& id, int 
     }
     if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE) {
         // The card's canvas source is made again in place; recording and streaming go on.
-        const int index = AVSourceController::findIndexByDeviceID(m_scene.records(), id, true);
+        const int index = AVSourceController::findIndexByDeviceID(m_scene.sources(), id, true);
         if (index >= 0)
-            m_host.resetDeviceSource(m_scene.records().at(index));
+            m_host.resetDeviceSource(m_scene.sources().at(index));
         qDebug() << Q_FUNC_INFO << "leave";
         return;
     }

@@ -161,7 +161,7 @@ public:
     bool isFailedSource(const AVSource& source) const { return GraphStatusReactions::isFailedSource(source); }
     // Drawn on the canvas: its device or file is there and the engine made it.
     bool isSourceShown(AVSource source) { return isAVSourceExist(source) && !isFailedSource(source); }
-    QList<AVSource>& getAVSources() { return m_scene->records(); }
+    const QList<AVSource>& getAVSources() const { return m_scene->sources(); }
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
     QString currentDeviceId() const
@@ -650,7 +650,8 @@ private:
     bool waitOutput(const bool& flag);
     // ---- Adding sources
 
-    QList<AVSource>& sceneRecords() override { return m_scene->records(); }
+    const QList<AVSource>& sceneRecords() override { return m_scene->sources(); }
+    void markMediaReady(int srcId) override { m_scene->markMediaReady(srcId); }
 
     std::unique_ptr<CaptureScene> m_scene;
     // What is heard: the master and per-source audio settings.

@@ -33,7 +33,7 @@ public:
         m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate());
     }
     void clearPendingSources() override { m_page.m_pendingAvSources.clear(); }
-    int topZOrder() override { return m_page.m_avSourceController->getMaxZOrderOfSourceList(m_page.m_scene->records()); }
+    int topZOrder() override { return m_page.m_avSourceController->getMaxZOrderOfSourceList(m_page.m_scene->sources()); }
     bool createEngineSource(AVSource& source) override { return m_page.createAVSource(&source); }
     void deleteEngineSource(int sourceId) override { m_page.deleteSource(sourceId); }
     bool isWaitingForSource() override { return m_page.m_waitingForSource; }

@@ -97,7 +97,7 @@ bool MainPage::getCurrentSourceMute() { return m_audio.currentSourceMute(); }
 bool MainPage::removeFilmSource(AVSource source)
 {
     qDebug() << Q_FUNC_INFO << "entry, film:" << source.filePath;
-    const auto& records = m_scene->records();
+    const auto& records = m_scene->sources();
     const auto found = std::find_if(records.cbegin(), records.cend(), [&](const AVSource& entry) {
         return entry.type == AVSource::FILM && entry.filePath == source.filePath;
     });
@@ -109,9 +109,9 @@ bool MainPage::removeFilmSource(AVSource source)
     ChangingStateScope changing(this);
     if (!detachSourceForRemoval(int(found - records.cbegin())))
         return false;
-    const int current = AVSourceController::findIndexbySrcId(m_scene->records(), film.srcId, film.createdTime);
+    const int current = AVSourceController::findIndexbySrcId(m_scene->sources(), film.srcId, film.createdTime);
     if (current >= 0)
-        m_scene->records().removeAt(current);
+        m_scene->removeAt(current);
     rebuildAVSourceListWidget(false);
     saveAVSources();
     changing.release();

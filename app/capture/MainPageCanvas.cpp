@@ -16,7 +16,8 @@ public:
     bool isMultipleMode() override { return m_page.m_previewMode == PREVIEW_MODE_MULTIPLE; }
     int previewMode() override { return m_page.m_previewMode; }
     KivGstEncodingProfile recordProfile() override { return m_page.getCurrentRecordParam(); }
-    QList<AVSource>& records() override { return m_page.m_scene->records(); }
+    const QList<AVSource>& records() override { return m_page.m_scene->sources(); }
+    void replaceRecord(int index, const AVSource& record) override { m_page.m_scene->replace(index, record); }
     void setCurrentSource(const AVSource& source) override { m_page.m_videoSource = source; }
     void editSource(AVSource& source) override { m_page.editAVSource(source); }
     void restartCanvas() override

@@ -191,7 +191,7 @@ bool MainPage::DevicePorts::readPageState(InputSignalPageState& state)
 {
     MainPage* page = &m_page;
     const auto copyOfPage = [page] {
-        return InputSignalPageState{page->m_previewMode, page->m_scene->records(), page->m_videoSource};
+        return InputSignalPageState{page->m_previewMode, page->m_scene->sources(), page->m_videoSource};
     };
     if (QThread::currentThread() == page->thread()) {
         state = copyOfPage();
@@ -299,8 +299,11 @@ void MainPage::DevicePorts::writeAudioFormat(int sourceId, AUDIO_FORMAT format)
     MainPage* page = &m_page;
     onGuiThread([page, sourceId, format] {
         const int index = AVSourceController::findIndexbySrcId(page->getAVSources(), sourceId, -1);
-        if (index >= 0)
-            page->getAVSources()[index].audioFormat = format;
+        if (index < 0)
+            return;
+        AVSource record = page->getAVSources()[index];
+        record.audioFormat = format;
+        page->scene().replace(index, record);
     });
 }
 

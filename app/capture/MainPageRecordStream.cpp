@@ -20,7 +20,7 @@ public:
     KivMediaGraph* graph() override { return m_page.m_graph; }
     PREVIEW_MODE previewMode() const override { return m_page.m_previewMode; }
     AVSource currentVideoSource() const override { return m_page.m_videoSource; }
-    const QList<AVSource>& sceneRecords() const override { return m_page.m_scene->records(); }
+    const QList<AVSource>& sceneRecords() const override { return m_page.m_scene->sources(); }
     const CaptureStateMachine& uiState() const override { return m_page.m_uiState; }
     KIV_UI_STATE lastUiState() override { return m_page.getLastUiState(); }
     void changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor) override

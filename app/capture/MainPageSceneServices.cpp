@@ -26,7 +26,7 @@ const KivGstFrameRate kDefaultCanvasRate(30, 1);
 
 bool MainPage::isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking)
 {
-    for (const AVSource& source : m_scene->records()) {
+    for (const AVSource& source : m_scene->sources()) {
         if (source.srcId >= 0 && source.deviceId == id) {
             qDebug() << Q_FUNC_INFO << "device is using";
             return false;

@@ -102,13 +102,13 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToMultipleMode(bool firstR
         m_page.stopPreview();
         hideSelectionAndMessage();
     }
-    m_page.scene().records().clear();
+    m_page.scene().clear();
     m_host.videoSource() = AVSource();
     qDebug() << kSwitch << "try to restore pip source";
     m_page.loadAVSources();
     if (!firstRun)
         return restoreSavedScene();
-    if (!m_page.scene().records().isEmpty()) {
+    if (!m_page.scene().sources().isEmpty()) {
         // A scene the user made is never replaced by the default one.
         qDebug() << kSwitch << "a saved scene exists; the default scene is not built";
         endFirstRun();
@@ -141,7 +141,7 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
         return SwitchEnd::Leave;
     }
     m_host.pendingSources().clear();
-    m_page.scene().records().clear();
+    m_page.scene().clear();
     QString chosen;
     for (const QString& id : m_page.getVideoDeviceIdList()) {
         if (m_page.isKivDevice(id) && m_page.isDeviceAvailable(KivGstDevice::TYPE_VIDEO_SOURCE, id, false)) {
@@ -178,7 +178,7 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
     }
     m_host.waitingForSource() = true;
     m_page.createAVSource(&video);
-    m_page.scene().records().append(video);
+    m_page.scene().append(video);
     qDebug() << kSwitch << "default video device:" << video.title << "source id:" << video.srcId;
     m_host.videoSource() = video;
     m_page.saveAVSources();
@@ -191,9 +191,8 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::buildDefaultScene()
 
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::restoreSavedScene()
 {
-    m_host.pendingSources() = m_page.scene().records();
-    m_page.scene().records().clear();
-    qDebug() << kSwitch << "m_scene->records() count:" << m_host.pendingSources().size();
+    m_host.pendingSources() = m_page.scene().takeAll();
+    qDebug() << kSwitch << "m_scene->sources() count:" << m_host.pendingSources().size();
     qDebug() << kSwitch << "create multiple graph!";
     if (!m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate())) {
         qCritical() << kSwitch << "graph dosen't not exist.";
@@ -236,12 +235,12 @@ int PreviewModeSwitch::takeFirstSourceIndex()
                                                                                 : KivGstDevice::TYPE_AUDIO_SOURCE;
         if (!m_page.isAVSourceExist(source)) {
             qDebug() << kSwitch << "source not exist!";
-            m_page.scene().records().append(m_host.pendingSources().takeAt(i));
+            m_page.scene().append(m_host.pendingSources().takeAt(i));
             continue;
         }
         if (deviceSource && !m_page.isDeviceAvailable(kind, source.deviceId, true)) {
             qDebug() << kSwitch << "device not available!";
-            m_page.scene().records().append(m_host.pendingSources().takeAt(i));
+            m_page.scene().append(m_host.pendingSources().takeAt(i));
             continue;
         }
         if (source.type == AVSource::VIDEO_DEVICE) {
@@ -298,14 +297,14 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForSwitchGraphRun()
 PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForFilmReady()
 {
     qDebug() << kSwitch << "Waiting for film ready";
-    if (!hasFilm(m_page.scene().records())) {
+    if (!hasFilm(m_page.scene().sources())) {
         qDebug() << kSwitch << "film not exist!";
     } else {
         QElapsedTimer waited;
         waited.start();
-        while (!hasReadyFilm(m_page.scene().records()) && waited.elapsed() < kFilmReadyWaitMs)
+        while (!hasReadyFilm(m_page.scene().sources()) && waited.elapsed() < kFilmReadyWaitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitPassMs);
-        if (hasReadyFilm(m_page.scene().records()))
+        if (hasReadyFilm(m_page.scene().sources()))
             qDebug() << kSwitch << "film is ready!";
         else
             qCritical() << kSwitch << "waiting for  ready is timeout!";

@@ -60,7 +60,7 @@ bool PreviewModeSwitch::startSinglePreviewByDeviceId(QString deviceId, int width
     if (m_page.hasDeviceSourceSaved(m_host.videoSource()) >= 0)
         m_page.updateVideoSourceToList(m_host.videoSource());
     else
-        m_page.scene().records().append(m_host.videoSource());
+        m_page.scene().append(m_host.videoSource());
     m_page.saveAVSources();
     writeSingleDeviceId(deviceId);
     m_page.restoreAllAudioSettings();
@@ -78,8 +78,7 @@ void PreviewModeSwitch::prepareSingleScene(const QString& deviceId, const KivGst
     probe.deviceId = deviceId;
     probe.masterDeviceId = device.masterId;
     const bool saved = m_page.hasDeviceSourceSaved(probe) >= 0;
-    m_host.pendingSources() = m_page.scene().records();
-    m_page.scene().records().clear();
+    m_host.pendingSources() = m_page.scene().takeAll();
     qDebug() << Q_FUNC_INFO << "remove all video device before start preview";
     for (int i = m_host.pendingSources().size() - 1; i >= 0; --i) {
         if (m_host.pendingSources()[i].type != AVSource::VIDEO_DEVICE)

@@ -58,7 +58,7 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToSingleMode(QSettings& se
     if (m_host.graph() && m_page.isPreviewing())
         m_page.stopPreview();
     hideSelectionAndMessage();
-    m_page.scene().records().clear();
+    m_page.scene().clear();
     if (m_host.sourceList())
         m_host.sourceList()->clear();
     bool found = false;
@@ -75,9 +75,8 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToSingleMode(QSettings& se
         return SwitchEnd::Leave;
     }
     m_page.loadAVSources();
-    const QList<AVSource> loaded = m_page.scene().records();
+    const QList<AVSource> loaded = m_page.scene().takeAll();
     m_host.pendingSources() = loaded;
-    m_page.scene().records().clear();
     return restoreSingleDevice(settings, loaded);
 }
 
@@ -211,7 +210,7 @@ bool PreviewModeSwitch::searchDefaultSingleDevice(bool& busy, int& row)
 void PreviewModeSwitch::leaveSingleMode(bool occupied, const QList<AVSource>& loadedScene, bool saveScene)
 {
     // The loaded scene goes back in any case, so that the next switch never saves an empty one.
-    m_page.scene().records() = loadedScene;
+    m_page.scene().assign(loadedScene);
     if (saveScene)
         m_page.saveAVSources();
     m_page.changeState(PREVIEW_MODE_SINGLE, KIV_UI_STATE_IDLE, true);
@@ -321,12 +320,12 @@ void PreviewModeSwitch::completeSingleStart(const KivGstVideoDevice& device)
     const int index = m_page.hasDeviceSourceSaved(m_host.videoSource());
     if (index < 0) {
         qCritical() << kRestoreSwitch << "add new source";
-        m_page.scene().records().append(m_host.videoSource());
+        m_page.scene().append(m_host.videoSource());
     } else {
         qCritical() << kRestoreSwitch << "has saved device source, replace source";
-        m_page.scene().records()[index] = m_host.videoSource();
+        m_page.scene().replace(index, m_host.videoSource());
     }
-    qDebug() << kRestoreSwitch << "avsource count:" << m_page.scene().records().size();
+    qDebug() << kRestoreSwitch << "avsource count:" << m_page.scene().sources().size();
     m_page.saveAVSources();
     QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat)
         .setValue(QLatin1String(kSingleDeviceKey), device.id);

@@ -170,7 +170,7 @@ void SceneSourceChanges::dropFailedCanvasRecord()
     // A source the graph never answered for may still appear; one it refused does not exist.
     if (!scene.dropUnconfirmed(m_host.lastSourceStatus() == SOURCE_STATUS_SUCCESS))
         return;
-    m_host.setCurrentSource(scene.records().isEmpty() ? AVSource() : scene.records().last());
+    m_host.setCurrentSource(scene.sources().isEmpty() ? AVSource() : scene.sources().last());
     selectLastRow();
     if (m_host.isMultipleMode())
         m_host.refreshSourceList();
@@ -192,7 +192,7 @@ bool SceneSourceChanges::addToSingleMode(AVSource source)
         leaveChangingOnFailure();
         return false;
     }
-    m_host.scene().records().append(source);
+    m_host.scene().append(source);
     m_host.restoreAudioSettings();
     m_host.saveScene();
     qDebug() << Q_FUNC_INFO << "leave";
@@ -243,7 +243,7 @@ void SceneSourceChanges::deleteSelected()
             return;
         changing->release();
         qDebug() << Q_FUNC_INFO << "remove source(" << index << ") from list.";
-        m_host.scene().records().removeAt(index);
+        m_host.scene().removeAt(index);
         m_host.rebuildSourceList();
     }
     refreshAddButtons();
@@ -255,7 +255,7 @@ void SceneSourceChanges::deleteSelected()
 // record: the graph went away, or it did not confirm the removal, so the source may still be drawn.
 bool SceneSourceChanges::detachForRemoval(int index)
 {
-    const AVSource source = m_host.scene().records().at(index);
+    const AVSource source = m_host.scene().sources().at(index);
     if (source.srcId == -1)
         return true;
     m_host.setWaitingForSource(true);
@@ -276,7 +276,7 @@ bool SceneSourceChanges::detachForRemoval(int index)
 void SceneSourceChanges::muteDeviceAudio(const QString& deviceId)
 {
     qDebug() << Q_FUNC_INFO << "find audio device by id" << deviceId;
-    for (const AVSource& audio : std::as_const(m_host.scene().records())) {
+    for (const AVSource& audio : std::as_const(m_host.scene().sources())) {
         KivMediaGraph* graph = m_host.graph();
         if (audio.type == AVSource::AUDIO_DEVICE && audio.deviceId == deviceId && audio.isMute == -1 && graph)
             graph->setMute(audio.srcId, 0, true);
@@ -290,7 +290,8 @@ bool SceneSourceChanges::removeAudioSource(const AVSource& source)
         return false;
     }
     qDebug() << Q_FUNC_INFO << "entry, source:" << source.title << " id:" << source.srcId;
-    QList<AVSource>& records = m_host.scene().records();
+    CaptureScene& scene = m_host.scene();
+    const QList<AVSource>& records = scene.sources();
     const int index = AVSourceController::findIndexbySrcId(records, source.srcId, source.createdTime);
     if (index < 0) {
         qCritical() << Q_FUNC_INFO << " source(" << source.title << ") not exist at graph";
@@ -303,7 +304,7 @@ bool SceneSourceChanges::removeAudioSource(const AVSource& source)
     qDebug() << Q_FUNC_INFO << "remove source(" << index << ") from list.";
     const int current = AVSourceController::findIndexbySrcId(records, source.srcId, source.createdTime);
     if (current >= 0)
-        records.removeAt(current);
+        scene.removeAt(current);
     if (current != index)
         m_host.rebuildSourceList();
     const auto audioCount = std::count_if(records.cbegin(), records.cend(),
@@ -318,15 +319,16 @@ bool SceneSourceChanges::removeAudioSource(const AVSource& source)
 
 void SceneSourceChanges::dropRefusedAudioInput(int sourceId)
 {
-    QList<AVSource>& records = m_host.scene().records();
-    const auto refused = std::find_if(records.begin(), records.end(), [sourceId](const AVSource& source) {
+    CaptureScene& scene = m_host.scene();
+    const QList<AVSource>& records = scene.sources();
+    const auto refused = std::find_if(records.cbegin(), records.cend(), [sourceId](const AVSource& source) {
         return source.srcId == sourceId && source.type == AVSource::AUDIO_DEVICE;
     });
-    if (refused == records.end()) {
+    if (refused == records.cend()) {
         qWarning() << Q_FUNC_INFO << "no audio input with source id" << sourceId;
         return;
     }
-    records.erase(refused);
+    scene.removeAt(int(refused - records.cbegin()));
     refreshAddButtons();
     m_host.saveScene();
     m_host.refreshOpenMixer();
@@ -340,7 +342,7 @@ void SceneSourceChanges::dropRefusedAudioInput(int sourceId)
 void SceneSourceChanges::refreshAddButtons()
 {
     QHash<int, int> counts;
-    for (const AVSource& source : std::as_const(m_host.scene().records()))
+    for (const AVSource& source : std::as_const(m_host.scene().sources()))
         ++counts[source.type];
     for (const AddButtonLimit& row : kAddButtonLimits) {
         bool enabled = counts.value(row.type) < row.limit;

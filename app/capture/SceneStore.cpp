@@ -77,13 +77,13 @@ void SceneStore::save()
         QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
         settings.setValue(QLatin1String(kCanvasResolutionKey), m_host.canvasSize());
     }
-    qDebug("%s save pip source, count: %d", Q_FUNC_INFO, int(m_host.scene().records().size()));
+    qDebug("%s save pip source, count: %d", Q_FUNC_INFO, int(m_host.scene().sources().size()));
     m_host.scene().save(scene);
 }
 
 int SceneStore::deviceRecordIndex(const AVSource& source)
 {
-    const QList<AVSource>& records = m_host.scene().records();
+    const QList<AVSource>& records = m_host.scene().sources();
     for (int i = 0; i < records.size(); ++i) {
         if (records[i].type == source.type && records[i].deviceId == source.deviceId)
             return i;
@@ -98,7 +98,7 @@ void SceneStore::updateDeviceRecord(const AVSource& source)
         return;
     qDebug() << Q_FUNC_INFO << "update device:" << source.title;
     qDebug() << Q_FUNC_INFO << "update resolution:" << source.deviceSourceWidth << " X " << source.deviceSourceHeight;
-    m_host.scene().records().replace(index, source);
+    m_host.scene().replace(index, source);
 }
 
 bool SceneStore::sourceExists(const AVSource& source)

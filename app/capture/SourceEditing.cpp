@@ -49,8 +49,8 @@ void SourceEditing::editAVSource(AVSource& source)
         return;
     }
     // A record without engine source is told apart by its creation time, never by the shared -1.
-    const int oldIndex = AVSourceController::findIndexbySrcId(m_page.scene().records(), source.srcId, source.createdTime);
-    const AVSource old = oldIndex >= 0 ? m_page.scene().records().at(oldIndex) : AVSource();
+    const int oldIndex = AVSourceController::findIndexbySrcId(m_page.scene().sources(), source.srcId, source.createdTime);
+    const AVSource old = oldIndex >= 0 ? m_page.scene().sources().at(oldIndex) : AVSource();
     switch (source.type) {
     case AVSource::IMAGE:
     case AVSource::FILM:
@@ -85,8 +85,8 @@ void SourceEditing::applyInPlace(AVSource& source, int index)
 {
     if (source.srcId != -1)
         m_page.editLiveSource(source);
-    if (index >= 0 && index < m_page.scene().records().size())
-        m_page.scene().records()[index] = source;
+    if (index >= 0 && index < m_page.scene().sources().size())
+        m_page.scene().replace(index, source);
 }
 
 // Forms A and C: an image, film or screen capture with a new file or target. The page leaves the
@@ -115,7 +115,7 @@ bool SourceEditing::recreateMediaSource(int index, int oldId, AVSource& source)
     if (m_host.waitingForSource() && oldId != -1)
         qDebug() << Q_FUNC_INFO << "time out!!!";
     if (index >= 0)
-        m_page.scene().records()[index] = source;
+        m_page.scene().replace(index, source);
     return true;
 }
 
@@ -146,8 +146,8 @@ bool SourceEditing::recreateDeviceSource(int index, int oldId, AVSource& source)
         return false;
     }
     qDebug() << Q_FUNC_INFO << "replace current index of current source" << index << "origin source id:"
-             << m_page.scene().records().at(index).srcId << "new source id:" << source.srcId;
-    m_page.scene().records()[index] = source;
+             << m_page.scene().sources().at(index).srcId << "new source id:" << source.srcId;
+    m_page.scene().replace(index, source);
     return true;
 }
 
@@ -169,8 +169,8 @@ void SourceEditing::selectEditedSource(AVSource& source, bool restoreAudio)
     const int row = m_page.findListIdxBySrcId(source.srcId, source.createdTime);
     if (row < 0)
         return;
-    const int index = AVSourceController::findIndexbySrcId(m_page.scene().records(), source.srcId, source.createdTime);
-    m_host.selectSource(index >= 0 ? m_page.scene().records().at(index) : AVSource(), row);
+    const int index = AVSourceController::findIndexbySrcId(m_page.scene().sources(), source.srcId, source.createdTime);
+    m_host.selectSource(index >= 0 ? m_page.scene().sources().at(index) : AVSource(), row);
     qDebug() << Q_FUNC_INFO << "current source list Index" << m_page.getSeletectedIndexOfSourceListWidget();
     if (restoreAudio) {
         qDebug() << Q_FUNC_INFO << "if origin source not exist, restore audio setting";
@@ -187,12 +187,12 @@ bool SourceEditing::startEmptyCanvas()
     m_page.startPreviewEmpty(m_page.getMiltiplePreviewResolution(), m_page.getMiltiplePreviewFrameRate());
     for (const QString& id : m_page.getAudioDeviceIdList()) {
         const KivGstAudioDevice device = m_page.getAudioDeviceById(id);
-        const auto found = std::find_if(m_page.scene().records().cbegin(), m_page.scene().records().cend(),
+        const auto found = std::find_if(m_page.scene().sources().cbegin(), m_page.scene().sources().cend(),
                                         [&device](const AVSource& s) { return s.deviceId == device.id; });
-        const int index = found == m_page.scene().records().cend() ? -1 : int(found - m_page.scene().records().cbegin());
+        const int index = found == m_page.scene().sources().cend() ? -1 : int(found - m_page.scene().sources().cbegin());
         if (index >= 0) {
-            qDebug() << Q_FUNC_INFO << "add audio source" << m_page.scene().records().at(index).title << "to will_add_list";
-            m_host.pendingSources().append(m_page.scene().records().takeAt(index));
+            qDebug() << Q_FUNC_INFO << "add audio source" << m_page.scene().sources().at(index).title << "to will_add_list";
+            m_host.pendingSources().append(m_page.scene().takeAt(index));
             continue;
         }
         qDebug() << Q_FUNC_INFO << "create new audio pip source";
@@ -210,7 +210,7 @@ bool SourceEditing::startEmptyCanvas()
     // The first record is created here and belongs to the scene like the ones created after it.
     AVSource first = m_host.pendingSources().takeFirst();
     m_page.createAVSource(&first);
-    m_page.scene().records().append(first);
+    m_page.scene().append(first);
     qDebug() << Q_FUNC_INFO << "Waiting for adding sources finished";
     if (m_host.waitForGraphRun(kSourceWaitMs)) {
         qDebug() << Q_FUNC_INFO << "run graph finished!!";

@@ -72,7 +72,7 @@ void SourceListActions::rebuildList(bool logRows)
     if (!list)
         return;
     list->clear();
-    const QList<AVSource>& records = m_host.scene().records();
+    const QList<AVSource>& records = m_host.scene().sources();
     for (int i = 0; i < records.size(); ++i) {
         const AVSource& source = records.at(i);
         if (!isPlacedKind(source.type))
@@ -89,7 +89,7 @@ void SourceListActions::rebuildList(bool logRows)
 
 void SourceListActions::refreshList()
 {
-    const QList<AVSource>& records = m_host.scene().records();
+    const QList<AVSource>& records = m_host.scene().sources();
     qDebug("%s entry, pip source list, count(%x)", Q_FUNC_INFO, unsigned(records.size()));
     m_host.hideSourceMarks();
     QListWidget* list = m_host.sourceList();
@@ -118,11 +118,11 @@ void SourceListActions::showBorderOf(const AVSource& source)
 
 void SourceListActions::store(const AVSource& source)
 {
-    QList<AVSource>& records = m_host.scene().records();
-    const int index = AVSourceController::findIndexbySrcId(records, source.srcId, source.createdTime);
+    CaptureScene& scene = m_host.scene();
+    const int index = AVSourceController::findIndexbySrcId(scene.sources(), source.srcId, source.createdTime);
     if (index < 0)
         return;
-    records[index] = source;
+    scene.replace(index, source);
     m_host.saveScene();
 }
 
@@ -133,7 +133,7 @@ void SourceListActions::selectItem(QListWidgetItem* item)
     qDebug() << Q_FUNC_INFO << "current source list index:" << row;
     const int index = m_host.sceneIndexOfRow(row);
     qDebug() << Q_FUNC_INFO << "source index:" << index;
-    const QList<AVSource>& records = m_host.scene().records();
+    const QList<AVSource>& records = m_host.scene().sources();
     const AVSource current = index >= 0 && index < records.size() ? records.at(index) : AVSource();
     m_host.setCurrentSource(current);
     showBorderOf(current);
@@ -202,16 +202,15 @@ void SourceListActions::swap(int lowerRow, int higherRow)
         return;
     }
     CaptureScene& scene = m_host.scene();
-    const int za = scene.records().at(a).zOrder;
-    const int zb = scene.records().at(b).zOrder;
+    const int za = scene.sources().at(a).zOrder;
+    const int zb = scene.sources().at(b).zOrder;
     qDebug() << Q_FUNC_INFO << "index of lower source" << a << "index of higher source:" << b;
     qDebug() << Q_FUNC_INFO << "z-order of lower source" << za << "z-order of higher source:" << zb;
-    scene.records().swapItemsAt(a, b);
-    for (const auto& [index, zOrder] : {std::pair{a, za}, std::pair{b, zb}}) {
-        AVSource& entry = scene.records()[index];
-        entry.zOrder = zOrder;
+    scene.swapOrder(a, b);
+    for (const int index : {a, b}) {
+        const AVSource& entry = scene.sources()[index];
         scene.sendPlacement(entry);
-        qDebug("%s(%d) reset Z Index to %d", qUtf8Printable(entry.title), entry.srcId, zOrder);
+        qDebug("%s(%d) reset Z Index to %d", qUtf8Printable(entry.title), entry.srcId, entry.zOrder);
     }
     rebuildList(false);
 }
@@ -220,7 +219,7 @@ int SourceListActions::selectedSceneIndex()
 {
     const int row = m_host.selectedRow();
     const int index = row == -1 ? -1 : m_host.sceneIndexOfRow(row);
-    return index < m_host.scene().records().size() ? index : -1;
+    return index < m_host.scene().sources().size() ? index : -1;
 }
 
 void SourceListActions::editCurrent()
@@ -229,7 +228,7 @@ void SourceListActions::editCurrent()
     const int index = selectedSceneIndex();
     if (index < 0)
         return;
-    const AVSource entry = m_host.scene().records().at(index);
+    const AVSource entry = m_host.scene().sources().at(index);
     const QSize canvas = m_host.canvasSize();
     MainPage* page = m_host.dialogPage();
     switch (entry.type) {
@@ -293,7 +292,7 @@ void SourceListActions::effectButtonClicked()
     if (index >= 0) {
         ButtonHold hold(m_host.button(SourceListHost::ADD_DEVICE_BUTTON));
         DialogAddDevice dialog;
-        dialog.setAVSource(m_host.scene().records().at(index), m_host.dialogPage(), false, m_host.canvasSize());
+        dialog.setAVSource(m_host.scene().sources().at(index), m_host.dialogPage(), false, m_host.canvasSize());
         dialog.setFaceEffectTab();
         dialog.exec();
     }

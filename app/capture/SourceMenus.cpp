@@ -249,7 +249,7 @@ void SourceMenus::crop()
     if (CanvasPointer* pointer = m_host.canvasPointer())
         pointer->setCropMode(true);
     const int index = m_host.selectedSceneIndex();
-    const QList<AVSource>& records = m_host.scene().records();
+    const QList<AVSource>& records = m_host.scene().sources();
     const AVSource source = index >= 0 && index < records.size() ? records.at(index) : AVSource();
     const QSize canvas = m_host.canvasSize();
     WidgetVideo* surface = m_host.previewSurface();
@@ -271,7 +271,7 @@ void SourceMenus::resetCrop()
     if (isBusy(Q_FUNC_INFO, "call crop reset function"))
         return;
     const int index = m_host.selectedSceneIndex();
-    QList<AVSource>& records = m_host.scene().records();
+    const QList<AVSource>& records = m_host.scene().sources();
     if (index < 0 || index >= records.size()) {
         qCritical() << Q_FUNC_INFO << "index of selected source is -1";
         return;
@@ -281,7 +281,7 @@ void SourceMenus::resetCrop()
     const QSize canvas = m_host.canvasSize();
     clampAxis(source.x, source.width, canvas.width());
     clampAxis(source.y, source.height, canvas.height());
-    records[index] = source;
+    m_host.scene().replace(index, source);
     m_host.placeSource(source);
     m_host.showBorderOf(source);
     m_host.saveScene();

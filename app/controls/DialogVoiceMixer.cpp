@@ -129,7 +129,7 @@ void DialogVoiceMixer::volumeValueChange(AVSource source, int volume)
 
 bool DialogVoiceMixer::groupPresent(AVSource::AudioSourceSubtype subtype)
 {
-    for (AVSource& source : m_mainPage->getAVSources()) {
+    for (AVSource source : m_mainPage->getAVSources()) {
         const bool sound = source.type == AVSource::AUDIO_DEVICE || source.type == AVSource::FILM;
         if (sound && source.audioSubtype == subtype && m_mainPage->isAVSourceExist(source))
             return true;
@@ -176,7 +176,7 @@ QWidget* DialogVoiceMixer::createStrip(StripKind kind, AVSource& source)
 QPoint DialogVoiceMixer::placeGroup(AVSource::AudioSourceSubtype subtype, QPoint at, bool& placed)
 {
     placed = false;
-    for (AVSource& source : m_mainPage->getAVSources()) {
+    for (AVSource source : m_mainPage->getAVSources()) {
         if (source.type != AVSource::AUDIO_DEVICE && source.type != AVSource::FILM)
             continue;
         const bool exists = m_mainPage->isAVSourceExist(source);
@@ -294,7 +294,7 @@ void DialogVoiceMixer::focusFirstAudioSourceWidget()
     if (!m_mainPage)
         return;
     for (AVSource::AudioSourceSubtype subtype : {AVSource::AUDIO_SUBTYPE_INTERNAL, AVSource::AUDIO_SUBTYPE_EXTERNAL}) {
-        for (AVSource& source : m_mainPage->getAVSources()) {
+        for (AVSource source : m_mainPage->getAVSources()) {
             const bool candidate =
                 source.type == AVSource::AUDIO_DEVICE || source.type == AVSource::FILM || source.srcId >= 0;
             if (candidate && m_mainPage->isAVSourceExist(source) && source.audioSubtype == subtype) {

@@ -51,7 +51,7 @@ void DialogVoiceMixer::moveSelectedAudioSoutce(bool toExternal)
         return;
     }
     const AVSource key = stripSource(kind, m_selectedWidget, false);
-    QList<AVSource>& sources = m_mainPage->getAVSources();
+    const QList<AVSource>& sources = m_mainPage->getAVSources();
     if (!stripSourceHasKey(key) || sources.isEmpty())
         return;
     for (int i = 0; i < sources.size(); ++i) {
@@ -59,7 +59,7 @@ void DialogVoiceMixer::moveSelectedAudioSoutce(bool toExternal)
             continue;
         AVSource moved = sources[i];
         moved.audioSubtype = toExternal ? AVSource::AUDIO_SUBTYPE_EXTERNAL : AVSource::AUDIO_SUBTYPE_INTERNAL;
-        sources.replace(i, moved);
+        m_mainPage->scene().replace(i, moved);
         qDebug() << Q_FUNC_INFO << "update ui!";
         rebuild();
         ui->btnMoveDown->setEnabled(false);

@@ -295,7 +295,7 @@ bool CanvasSourceCreation::createScreenSource(AVSource* source, const Target& ta
     }
     if (id < 0)
         return false;
-    placeNewSource(source, id, target);
+    keepForEdit(source, id, target);
     return true;
 }
 
@@ -318,22 +318,8 @@ KivGstWindow CanvasSourceCreation::windowOf(const QString& owner, const QString&
 bool CanvasSourceCreation::createWidgetSource(AVSource* source, const Target& target)
 {
     source->srcId = target.graph.createQWidgetSourceAsync(source->widget, kGrabIntervalMs);
-    placeNewSource(source, source->srcId, target);
+    keepForEdit(source, source->srcId, target);
     return true;
-}
-
-void CanvasSourceCreation::placeNewSource(AVSource* source, int id, const Target& target)
-{
-    KivGstOverlayParam overlay = target.graph.getOverlayInfo(id);
-    overlay.x = source->x;
-    overlay.y = source->y;
-    overlay.width = source->width;
-    overlay.height = source->height;
-    overlay.alpha = 1.0 - source->transparency / 100.0;
-    if (source->zOrder > 0)
-        overlay.zOrder = source->zOrder;
-    target.graph.setOverlayInfo(id, overlay);
-    keepForEdit(source, id, target);
 }
 
 // Replaces a size or rate that the device does not list by its first listed one.

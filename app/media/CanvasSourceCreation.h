@@ -42,7 +42,6 @@ public:
 private:
     void clampEditToCanvas(const Target& target);
     void keepForEdit(AVSource* source, int id, const Target& target);
-    void placeNewSource(AVSource* source, int id, const Target& target);
     bool createVideoDeviceSource(AVSource* source, const Target& target);
     bool createAudioDeviceSource(AVSource* source, const Target& target);
     bool createCardAudioSource(AVSource* source, const KivGstAudioDevice& device, const Target& target);

@@ -14,6 +14,7 @@
 #include "media/StreamAccountAccess.h"
 #include "media/VersionQueries.h"
 #include "models/AVSource.h"
+#include "models/AVSourceController.h"
 #include "models/QualityInfo.h"
 
 #include "core/KivGstFrameRate.h"
@@ -79,7 +80,7 @@ public:
     void setGraphDeletionDelay(int ms) { m_graphDeletionDelayMs = ms; }
 
     // ---- Canvas placement and keying
-    // Applies a record to a source that exists in the graph (placement, keying, text, play mode).
+    // Applies a record to a source the graph just created (placement, keying, text, play mode).
     void editSource(AVSource* source);
     // What a record holds beyond its placement: a text's words and style, a film's play mode.
     void editSourceContent(const AVSource& source);
@@ -130,7 +131,7 @@ public:
     QList<KivGstWindow> getWindowApplicationList();
     QList<KivGstScreen> getScreenList();
     // (internal, external): the highest level of each kind; empty without a graph.
-    QList<double> getMaxAudioLevels(QList<AVSource>* sources);
+    QList<double> getMaxAudioLevels(const QList<AVSource>* sources);
     double getAudioLevels(int sourceId);
     // A dB reading on the meters' scale: (dB + 60) x 0.0167, never below 0.
     static double audioLevelOf(double decibels);
@@ -249,7 +250,9 @@ protected:
     QSize m_graphSize{-1, -1};
     AVSourceController* m_avSourceController = nullptr;
     // The scene's records: the capture page's scene owns them; a controller alone keeps its own.
-    virtual QList<AVSource>& sceneRecords() { return m_avSources; }
+    virtual const QList<AVSource>& sceneRecords() { return m_avSources; }
+    // A film's media is ready to play: its record says so.
+    virtual void markMediaReady(int srcId) { AVSourceController::markFilmReady(m_avSources, srcId); }
     // The records of a controller without a page (measurement runs, tests).
     QList<AVSource> m_avSources;
     // The sources waiting to join the canvas.
@@ -274,6 +277,7 @@ private:
     bool deleteGraphBeforeNew();
     void waitForFilmsReady();
     void sendPlacement(const AVSource& source);
+    void sendFirstPlacement(const AVSource& source);
     void sendCapturePlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
     bool readAudioLevel(int sourceId, double& level);

@@ -74,25 +74,30 @@ const SourceKind* placementRowOf(int type)
 
 void KivMediaController::editSource(AVSource* source)
 {
-    qDebug() << Q_FUNC_INFO << "entry";
     if (!m_graph) {
         qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
         return;
     }
     if (source->type == AVSource::VIDEO_DEVICE) {
-        qDebug() << Q_FUNC_INFO << "source id" << source->srcId;
-        qDebug() << Q_FUNC_INFO << "edit resolution=" << source->width << "," << source->height;
-        qDebug() << Q_FUNC_INFO << "edit device id=" << source->deviceId;
+        qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "resolution" << source->width << source->height
+                 << "device id" << source->deviceId;
         if (getVideoDevIdxByDevId(source->deviceId) < 0) {
             qDebug() << Q_FUNC_INFO << "leave, device not found!";
             return;
         }
         applyKeying(*source);
     }
-    sendPlacement(*source);
-    if (source->type == AVSource::FILM)
-        m_graph->setFilmPlayMode(source->srcId, FILM_PLAY_MODE(source->playbackMode));
-    qDebug() << Q_FUNC_INFO << "leave";
+    sendFirstPlacement(*source);
+    editSourceContent(*source);
+}
+
+// A new source holds no placement of its own yet: the record's whole placement goes in one call.
+void KivMediaController::sendFirstPlacement(const AVSource& source)
+{
+    KivGstOverlayParam overlay;
+    if (!placementFor(source, overlay))
+        return;
+    m_graph->setOverlayInfo(source.srcId, overlay);
 }
 
 void KivMediaController::editSourceContent(const AVSource& source)

@@ -147,7 +147,7 @@ double KivMediaController::audioLevelOf(double decibels)
     return qMax((decibels + 60.0) * 0.0167, 0.0);
 }
 
-QList<double> KivMediaController::getMaxAudioLevels(QList<AVSource>* sources)
+QList<double> KivMediaController::getMaxAudioLevels(const QList<AVSource>* sources)
 {
     if (!m_graph) {
         qWarning() << Q_FUNC_INFO << "graph is not exist!";

@@ -116,12 +116,7 @@ void KivMediaController::onMediaReady(int id)
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
         return;
     }
-    for (AVSource& source : sceneRecords()) {
-        if (source.type == AVSource::FILM && source.srcId == id) {
-            source.isMediaReady = true;
-            return;
-        }
-    }
+    markMediaReady(id);
 }
 
 void KivMediaController::deleteSource(int sourceId)

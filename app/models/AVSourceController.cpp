@@ -394,3 +394,14 @@ bool AVSourceController::hasExternalAudioSource(const QList<AVSource>& sources)
 {
     return hasAudioOfSubtype(sources, AVSource::AUDIO_SUBTYPE_EXTERNAL);
 }
+
+bool AVSourceController::markFilmReady(QList<AVSource>& sources, int srcId)
+{
+    for (AVSource& source : sources) {
+        if (source.type == AVSource::FILM && source.srcId == srcId) {
+            source.isMediaReady = true;
+            return true;
+        }
+    }
+    return false;
+}

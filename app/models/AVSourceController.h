@@ -35,6 +35,8 @@ public:
     // By srcId. An id of -1 (a source not in the engine yet) finds only a source that has no id
     // either and was created at the given time; it never finds one without a creation time.
     static int findIndexbySrcId(const QList<AVSource>& sources, int srcId, qint64 createdTime);
+    // The film of the engine source is ready to play; false when no film has that source.
+    static bool markFilmReady(QList<AVSource>& sources, int srcId);
     static bool hasInternalAudioSource(const QList<AVSource>& sources);
     static bool hasExternalAudioSource(const QList<AVSource>& sources);
 

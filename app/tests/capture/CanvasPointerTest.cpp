@@ -1,4 +1,5 @@
 #include "capture/CanvasPointer.h"
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/DialogSourceBorder.h"
 #include "capture/WidgetVideo.h"
 #include "capture/PreviewTestSupport.h"
@@ -29,7 +30,7 @@ public:
     QPushButton* buttons[3] = {};
     AVSourceController file{QStringLiteral("/nonexistent/common_setting")};
     CaptureScene sceneOfPage{&file, [] { return nullptr; }};
-    QList<AVSource>& sources = sceneOfPage.records();
+    QList<AVSource>& sources = CaptureSceneTestAccess::records(sceneOfPage);
     AVSource current;
     bool multiple = true;
     bool changing = false;

@@ -1,4 +1,5 @@
 #include "capture/AudioPageFixture.h"
+#include "capture/CaptureSceneTestAccess.h"
 
 #include "ui/WidgetAudioLevel.h"
 
@@ -17,7 +18,7 @@ TEST_F(CaptureAudioSettingsTest, AFirstRunReadsTheDefaultsAndAStoredHundredReach
     EXPECT_TRUE(page->getMainMonitorFromSetting());
 
     common().setValue("main_volume", 100);
-    page->getAVSources() = {sound(0, audioId("RT62 audio"), kMain, 100)};
+    page->scene().assign({sound(0, audioId("RT62 audio"), kMain, 100)});
     page->restoreAllAudioSettings();
 
     EXPECT_EQ(last("setVolume", 0), "1");
@@ -33,7 +34,7 @@ TEST_F(CaptureAudioSettingsTest, TheGraphGetsTheSourceTimesItsMasterAndTheMaster
     device.isMute = 0;
     AVSource mic = sound(1, audioId("USB mic"), kExternal, 50);
     AVSource gone = sound(2, QStringLiteral("unplugged microphone"), kExternal);
-    page->getAVSources() = {device, mic, gone};
+    page->scene().assign({device, mic, gone});
 
     page->setMainVolumeToDevice(50);
     page->setVolumeBySourceId(0, 50);
@@ -93,9 +94,9 @@ TEST_F(CaptureAudioSettingsTest, AnUnsetMuteDependsOnWhatTheSourceIs)
         {"a text", false, true, 4, true},
     };
     for (const Case& c : cases) {
-        page->getAVSources() = {deviceSound, mic, clip, text};
+        page->scene().assign({deviceSound, mic, clip, text});
         if (c.cameraOnCanvas)
-            page->getAVSources().prepend(camera);
+            CaptureSceneTestAccess::records(page->scene()).prepend(camera);
         graph->running = c.running;
         EXPECT_EQ(page->getMuteBySourceId(c.sourceId), c.muted) << c.what;
     }
@@ -104,8 +105,8 @@ TEST_F(CaptureAudioSettingsTest, AnUnsetMuteDependsOnWhatTheSourceIs)
 TEST_F(CaptureAudioSettingsTest, AMasterMuteThatOneSourceRefusesChangesNothing)
 {
     const QString id = audioId("RT62 audio");
-    page->getAVSources() = {sound(0, id, kMain), sound(1, id, kMain), sound(2, id, kMain)};
-    for (AVSource& source : page->getAVSources())
+    page->scene().assign({sound(0, id, kMain), sound(1, id, kMain), sound(2, id, kMain)});
+    for (AVSource& source : CaptureSceneTestAccess::records(page->scene()))
         source.isMute = 0;
     page->refreshMainMuteBtn(false);
     const QString look = button("btnMainMute")->styleSheet();
@@ -126,7 +127,7 @@ TEST_F(CaptureAudioSettingsTest, AMasterMuteThatOneSourceRefusesChangesNothing)
 TEST_F(CaptureAudioSettingsTest, RefusedValuesAreNotKept)
 {
     common().setValue("main_volume", 60);
-    page->getAVSources() = {sound(0, audioId("RT62 audio"), kMain), film(1, QStringLiteral("/clip.mp4"))};
+    page->scene().assign({sound(0, audioId("RT62 audio"), kMain), film(1, QStringLiteral("/clip.mp4"))});
     graph->answer("setVolume 1", false);
     page->setMainVolumeToDevice(30);
     EXPECT_EQ(common().value("main_volume").toInt(), 60) << "a ready film refused it";
@@ -165,7 +166,7 @@ TEST_F(CaptureAudioSettingsTest, TheRestoreSendsTheDelaysAndMonitorsByTheMasterS
     mic.audioDelay = 300;
     AVSource quiet = sound(1, audioId("RT62 audio"), kMain);
     quiet.isMonitor = false;
-    page->getAVSources() = {mic, quiet};
+    page->scene().assign({mic, quiet});
 
     // The graph's run report restores them.
     Q_EMIT graph->runGraphStatus(RUN_GRAPH_STATUS_SUCCESS);
@@ -180,7 +181,7 @@ TEST_F(CaptureAudioSettingsTest, TheRestoreSendsTheDelaysAndMonitorsByTheMasterS
     EXPECT_TRUE(graph->calls.contains("removeAudioMonitor 0 0"));
     EXPECT_EQ(button("btnMainMonitor")->property("kivOnLook").toBool(), false);
 
-    page->getAVSources().clear();
+    page->scene().clear();
     common().setValue("main_monitor", true);
     page->restoreAllAudioSettings();
     EXPECT_EQ(button("btnMainMonitor")->property("kivOnLook").toBool(), true) << "also with an empty scene";
@@ -188,7 +189,7 @@ TEST_F(CaptureAudioSettingsTest, TheRestoreSendsTheDelaysAndMonitorsByTheMasterS
 
 TEST_F(CaptureAudioSettingsTest, ThePageMetersShowTheGroupsAndStayStillWithFilmsOnly)
 {
-    page->getAVSources() = {sound(0, audioId("RT62 audio"), kMain), sound(1, audioId("USB mic"), kExternal)};
+    page->scene().assign({sound(0, audioId("RT62 audio"), kMain), sound(1, audioId("USB mic"), kExternal)});
     graph->answer("levels 0", QVariantList{-30.0});
     graph->answer("levels 1", QVariantList{-45.0});
     auto* mainMeter = window.centralWidget()->findChild<WidgetAudioLevel*>("widgetMainAudioLevel");
@@ -198,7 +199,7 @@ TEST_F(CaptureAudioSettingsTest, ThePageMetersShowTheGroupsAndStayStillWithFilms
     EXPECT_EQ(mainMeter->shownLevel(), 45);
     EXPECT_EQ(externalMeter->shownLevel(), 20);
 
-    page->getAVSources() = {film(2, QStringLiteral("/clip.mp4"))};
+    page->scene().assign({film(2, QStringLiteral("/clip.mp4"))});
     graph->answer("levels 2", QVariantList{0.0});
     page->onTimerUpdateMaxAudioLevels();
     EXPECT_EQ(mainMeter->shownLevel(), 45);

@@ -1,5 +1,6 @@
 #include "capture/CapturePageFixture.h"
 #include "capture/CaptureScene.h"
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/ScriptedEngine.h"
 #include "capture/WidgetVideo.h"
 #include "models/AVSourceController.h"
@@ -80,6 +81,42 @@ TEST_F(CaptureSceneOfThePage, ATextMovedWithThePointerReachesTheGraphInOnePlacem
     EXPECT_EQ(QPoint(saved[0].x, saved[0].y), QPoint(640, 360));
 }
 
+// One add of each placed kind: its first placement reaches the graph once, when the graph reported
+// the source, and the graph is never asked where the source was.
+TEST_F(CaptureSceneOfThePage, AnAddedSourceIsPlacedOnceWithoutReadBack)
+{
+    AVSource words = text("placed");
+    AVSource picture = record(AVSource::IMAGE);
+    picture.filePath = QStringLiteral("/pictures/a.png");
+    picture.transparency = 25;
+    AVSource screen = record(AVSource::SCREEN_CAPTURE);
+    screen.screenCaptureFullId = 1;
+    screen.screenCaptureFullName = QStringLiteral("1");
+    screen.transparency = 25;
+    const struct {
+        const char* name;
+        AVSource source;
+        const char* sent;
+    } cases[] = {
+        {"text", words, "100,100,640x360 z=1 alpha=1 rotate=0 flip=0 crop=0,0,0,0"},
+        // Each new source lies above the ones before it.
+        {"image", picture, "100,100,640x360 z=2 alpha=0.75 rotate=0 flip=0 crop=0,0,0,0"},
+        {"screen", screen, "100,100,640x360 z=3 alpha=0.75 rotate=0 flip=0 crop=0,0,0,0"},
+    };
+    ScriptedEngine engine(graphs, {});
+    for (const auto& c : cases) {
+        const qsizetype before = graphs->last() ? graphs->last()->calls.size() : 0;
+        ASSERT_TRUE(page.addAVSourceToMultipleMode(c.source)) << c.name;
+        deliver(100);
+        const QStringList calls = graphs->last()->calls.mid(before);
+        const int id = state.sources().last().srcId;
+        EXPECT_EQ(calls.filter(QRegularExpression("^setOverlayInfo ")).join(" | ").toStdString(),
+                  QStringLiteral("setOverlayInfo %1 %2").arg(id).arg(c.sent).toStdString())
+            << c.name;
+        EXPECT_TRUE(calls.filter(QRegularExpression("^getOverlayInfo ")).isEmpty()) << c.name;
+    }
+}
+
 // A refused add and an add the graph never answers: the scene, its file and the graph agree that
 // the source is not there. One the graph never answered for is taken out of the graph too.
 TEST_F(CaptureSceneOfThePage, AFailedAddLeavesTheSceneItsFileAndTheGraphAgreeing)
@@ -144,7 +181,7 @@ TEST(CaptureScene, SendsOnlyWhatChanged)
     camera.srcId = 4;
     camera.zOrder = 2;
     camera.isKeyingEffects = true;
-    scene.records() = {camera};
+    CaptureSceneTestAccess::records(scene) = {camera};
 
     ASSERT_TRUE(scene.sendPlacement(camera));
     ASSERT_TRUE(scene.sendPlacement(camera));

@@ -108,8 +108,8 @@ TEST_F(DialogVoiceMixerTest, EachSourceGetsTheStripOfItsDeviceInItsSection)
     AVSource goneAutomatic = sound(8, QStringLiteral("unplugged card sound"), kMain);
     goneAutomatic.isAutomaticAdd = true;
     AVSource clip = film(2, filmPath);
-    page->getAVSources() = {sound(0, audioId("RD47 audio"), kMain), sound(1, audioId("RT62 audio"), kMain), clip,
-                            sound(3, audioId("USB mic"), kExternal), gone, goneAutomatic};
+    page->scene().assign({sound(0, audioId("RD47 audio"), kMain), sound(1, audioId("RT62 audio"), kMain), clip,
+                            sound(3, audioId("USB mic"), kExternal), gone, goneAutomatic});
     open();
 
     ASSERT_EQ(mixer->rd4xStrips().size(), 1);
@@ -138,8 +138,8 @@ TEST_F(DialogVoiceMixerTest, AStripWhoseSourceIsGoneShowsTheWarningIcon)
 {
     AVSource goneFilm = film(2, folder.filePath(QStringLiteral("moved away.mp4")));
     goneFilm.isAutomaticAdd = false;
-    page->getAVSources() = {sound(0, audioId("USB mic"), kExternal), sound(1, QStringLiteral("unplugged mic"), kExternal),
-                            film(3, filmPath), goneFilm};
+    page->scene().assign({sound(0, audioId("USB mic"), kExternal), sound(1, QStringLiteral("unplugged mic"), kExternal),
+                            film(3, filmPath), goneFilm});
     open();
     mixer->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mixer.get()));
@@ -174,7 +174,7 @@ TEST_F(DialogVoiceMixerTest, AStripWhoseSourceIsGoneShowsTheWarningIcon)
 
 TEST_F(DialogVoiceMixerTest, TheBuiltInInputCanBeMovedButNotDeleted)
 {
-    page->getAVSources() = {sound(0, audioId("Built-in mic"), kMain), sound(1, audioId("USB mic"), kExternal)};
+    page->scene().assign({sound(0, audioId("Built-in mic"), kMain), sound(1, audioId("USB mic"), kExternal)});
     open();
     mixer->focusFirstAudioSourceWidget();
     EXPECT_EQ(mixer->selectedStrip(), mixer->otherStrips()[0]);
@@ -227,7 +227,7 @@ TEST_F(DialogVoiceMixerTest, EveryStripsToolTipsAreEnglish)
 TEST_F(DialogVoiceMixerTest, MetersAndMasterLooksFollowThePage)
 {
     common().setValue("main_mute", true);
-    page->getAVSources() = {sound(0, audioId("RT62 audio"), kMain), sound(1, audioId("USB mic"), kExternal)};
+    page->scene().assign({sound(0, audioId("RT62 audio"), kMain), sound(1, audioId("USB mic"), kExternal)});
     graph->answer("levels 0", QVariantList{-30.0});
     graph->answer("levels 1", QVariantList{-45.0});
     open();
@@ -244,7 +244,7 @@ TEST_F(DialogVoiceMixerTest, MetersAndMasterLooksFollowThePage)
 
 TEST_F(DialogVoiceMixerTest, MovingChangesOnlyTheGroupAndKeepsTheOrder)
 {
-    page->getAVSources() = {sound(0, audioId("RT62 audio"), kMain), sound(1, audioId("USB mic"), kExternal)};
+    page->scene().assign({sound(0, audioId("RT62 audio"), kMain), sound(1, audioId("USB mic"), kExternal)});
     open();
     QTest::mousePress(mixer.get(), Qt::LeftButton, {}, mixer->commonStrips()[0]->geometry().center());
     QTest::mouseClick(child<QPushButton>("btnMoveDown"), Qt::LeftButton);
@@ -261,7 +261,7 @@ TEST_F(DialogVoiceMixerTest, MovingChangesOnlyTheGroupAndKeepsTheOrder)
 TEST_F(DialogVoiceMixerTest, DeletingAnInputAndAFilmTakesThemOutOfSceneAndGraph)
 {
     RemovalReporter reporter(graph);
-    page->getAVSources() = {film(0, filmPath), sound(1, audioId("USB mic"), kExternal)};
+    page->scene().assign({film(0, filmPath), sound(1, audioId("USB mic"), kExternal)});
     open();
 
     QTest::mousePress(mixer.get(), Qt::LeftButton, {}, mixer->otherStrips()[0]->geometry().center());
@@ -286,7 +286,7 @@ TEST_F(DialogVoiceMixerTest, DeletingAnInputAndAFilmTakesThemOutOfSceneAndGraph)
 
 TEST_F(DialogVoiceMixerTest, ACancelledPickerAndAMuteWithoutGraphChangeNothing)
 {
-    page->getAVSources() = {sound(0, audioId("RT62 audio"), kMain)};
+    page->scene().assign({sound(0, audioId("RT62 audio"), kMain)});
     open();
     QWidget* strip = mixer->commonStrips()[0];
     whenModal<DialogListAddAudioInput>([](DialogListAddAudioInput* picker) { picker->reject(); });
@@ -303,7 +303,7 @@ TEST_F(DialogVoiceMixerTest, ACancelledPickerAndAMuteWithoutGraphChangeNothing)
 
 TEST_F(DialogVoiceMixerTest, AStripSendsItsSettingsToThePage)
 {
-    page->getAVSources() = {sound(0, audioId("USB mic"), kExternal)};
+    page->scene().assign({sound(0, audioId("USB mic"), kExternal)});
     page->setExternalVolumeToDevice(50);
     open();
     auto* strip = static_cast<WidgetAudioSourceVolumeControl*>(mixer->otherStrips()[0]);
@@ -330,7 +330,7 @@ TEST_F(DialogVoiceMixerTest, TheFilmAndCardStripsActOnTheirSources)
     AVSource clip = film(0, filmPath);
     clip.isMute = -1;
     clip.volume = 60;
-    page->getAVSources() = {clip, sound(1, audioId("RD47 audio"), kMain, 70)};
+    page->scene().assign({clip, sound(1, audioId("RD47 audio"), kMain, 70)});
     page->setMainVolumeToDevice(50);
     graph->calls.clear();
     open();

@@ -1,6 +1,7 @@
 // The graph-status part on its own: a recording host stands for the page and the fake graph
 // answers and records, so the creation chain and the sink state table are seen without a page.
 #include "capture/CaptureScene.h"
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/GraphStatusReactions.h"
 #include "support/FakeMediaGraph.h"
 
@@ -127,8 +128,8 @@ TEST_F(GraphStatusReactionsTest, TheChainCreatesLowestZOrderFirstAndKeepsWhatCan
 
 TEST_F(GraphStatusReactionsTest, AFailedSceneSourceKeepsItsRecordAndTheSceneGoesOn)
 {
-    scene.records() << text("broken", 0);
-    scene.records()[0].srcId = 4;
+    CaptureSceneTestAccess::records(scene) << text("broken", 0);
+    CaptureSceneTestAccess::records(scene)[0].srcId = 4;
 
     reactions.onSourceCreated(SOURCE_STATUS_FAILURE, 4);
 
@@ -152,7 +153,7 @@ AVSource audioInput(const QString& title, int srcId)
 TEST_F(GraphStatusReactionsTest, ARefusedAudioInputLeavesWhenTheUserAddedItAndStaysUncreatedInTheScene)
 {
     graph.running = true;
-    scene.records() << audioInput("stored", 3);
+    CaptureSceneTestAccess::records(scene) << audioInput("stored", 3);
     reactions.onSourceCreated(SOURCE_STATUS_SUCCESS, 3);
     scene.addUnconfirmed(audioInput("new", 4));
     reactions.onSourceCreated(SOURCE_STATUS_SUCCESS, 4);

@@ -1,6 +1,7 @@
 // The GUI thread's reactions to the input-signal poll on their own: a recording host stands for
 // the page, so that what each report makes of the scene and the previews is seen call by call.
 #include "capture/CaptureScene.h"
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/InputSignalReactions.h"
 #include "media/MediaControllerFixture.h"
 
@@ -42,14 +43,14 @@ public:
     {
         calls << QStringLiteral("remove %1").arg(source.srcId);
         if (removable)
-            scene->records().removeIf([&](const AVSource& s) { return s.srcId == source.srcId; });
+            CaptureSceneTestAccess::records(*scene).removeIf([&](const AVSource& s) { return s.srcId == source.srcId; });
         return removable;
     }
     void addSource(const AVSource& source) override
     {
         calls << QStringLiteral("add %1").arg(source.title);
         added << source;
-        scene->records().append(source);
+        CaptureSceneTestAccess::records(*scene).append(source);
     }
     void resetDeviceSource(const AVSource& source) override { calls << QStringLiteral("reset %1").arg(source.srcId); }
     void showSourceMessage(const QString&) override {}
@@ -86,7 +87,7 @@ protected:
     void SetUp() override
     {
         host.scene = &scene;
-        scene.records() = {record(AVSource::VIDEO_DEVICE, 5, QStringLiteral("card"), QStringLiteral("Card")),
+        CaptureSceneTestAccess::records(scene) = {record(AVSource::VIDEO_DEVICE, 5, QStringLiteral("card"), QStringLiteral("Card")),
                            record(AVSource::AUDIO_DEVICE, 7, QStringLiteral("mic"), QStringLiteral("Mic"))};
     }
     int entriesTitled(const QString& title) const

@@ -1,3 +1,4 @@
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/MainPage.h"
 #include "capture/WidgetVideo.h"
 #include "capture/PreviewTestSupport.h"
@@ -34,7 +35,7 @@ namespace {
 struct SceneOf : MainPage {
     static QList<AVSource>& of(MainPage& page)
     {
-        return page.getAVSources();
+        return CaptureSceneTestAccess::records(page.scene());
     }
 };
 

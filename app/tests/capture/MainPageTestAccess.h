@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/CanvasSettings.h"
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageDevicePorts.h"
 #include "controls/RecordStreamPanel.h"
@@ -13,7 +14,7 @@ public:
     PREVIEW_MODE& mode() { return p.m_previewMode; }
     KIV_UI_STATE& current() { return p.m_uiState.m_current; }
     KIV_UI_STATE& last() { return p.m_uiState.m_last; }
-    QList<AVSource>& sources() { return p.m_scene->records(); }
+    QList<AVSource>& sources() { return CaptureSceneTestAccess::records(*p.m_scene); }
     QList<AVSource>& waiting() { return p.m_pendingAvSources; }
     AVSource& currentSource() { return p.m_videoSource; }
     int& recordSinkId() { return panel().m_recordSinkId; }

@@ -37,7 +37,7 @@ public:
     bool canOfferMenu() override { return true; }
     bool isChangingState() override { return changing; }
     bool isFullWindow() override { return false; }
-    int selectedSceneIndex() override { return m_scene.records().isEmpty() ? -1 : 0; }
+    int selectedSceneIndex() override { return m_scene.sources().isEmpty() ? -1 : 0; }
     bool isMakerDevice(const QString&) override { return false; }
     void selectListItem(QListWidgetItem*) override { calls << QStringLiteral("select"); }
     void showFullScreenMenu(const QPoint&) override { calls << QStringLiteral("full screen menu"); }
@@ -96,9 +96,9 @@ TEST_F(SourceMenusTest, ResettingACropKeepsTheWholePictureOnTheCanvas)
     image.width = 300;
     image.height = 170;
     image.cropLeft = 320;
-    host.scene().records().append(image);
+    host.scene().append(image);
     menus.resetCrop();
-    const AVSource reset = host.scene().records().first();
+    const AVSource reset = host.scene().sources().first();
     EXPECT_EQ(reset.cropLeft, 0);
     EXPECT_GE(reset.x, 0);
     EXPECT_GE(reset.y, 0);

@@ -32,7 +32,7 @@ SourcesTestPage::SourcesTestPage()
 
 void SourcesTestPage::setSources(const QList<AVSource>& sources)
 {
-    getAVSources() = sources;
+    scene().assign(sources);
     rebuildAVSourceListWidget(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/CaptureSceneTestAccess.h"
 #include "capture/MainPage.h"
 #include "support/WhenShown.h"
 
@@ -31,7 +32,7 @@ public:
 
     // The scene, as the page holds it, and its rows rebuilt from it.
     void setSources(const QList<AVSource>& sources);
-    QList<AVSource>& sources() { return getAVSources(); }
+    QList<AVSource>& sources() { return CaptureSceneTestAccess::records(scene()); }
     QWidget* root() const { return m_root.get(); }
     template <typename T>
     T* widget(const char* name) const

@@ -44,6 +44,15 @@ inline void answerOutputDialogs()
             "record-failed=accept;stream-failed=accept;cdn-verify-error=accept;niconico-error=accept");
 }
 
+// Lets the queued statuses reach the controller.
+inline void deliverQueued(int ms = 50)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // A controller whose graphs are recording fakes, in a private settings home.
 class FakeGraphTest : public testing::Test {
 protected:
@@ -67,12 +76,5 @@ protected:
         return graphs->last();
     }
 
-    // Lets the queued statuses reach the controller.
-    static void deliver(int ms = 50)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    static void deliver(int ms = 50) { deliverQueued(ms); }
 };

@@ -53,8 +53,8 @@ TEST_F(SourceCreation, EachKindGoesToItsEngineCreation)
         ASSERT_TRUE(controller->createSource(source));
     EXPECT_EQ(canvas->calls, QStringList({"createTextSourceAsync Hello", "createImageSourceAsync /pictures/a.png",
                                           "createFilmSourceAsync /films/b.mp4 2 true default true",
-                                          "createScreenCaptureSourceAsync 1 1 50 false", "getOverlayInfo 3",
-                                          "setOverlayInfo 3 100,100,640x360 z=0 alpha=1 rotate=0 flip=0 crop=0,0,0,0"}));
+                                          "createScreenCaptureSourceAsync 1 1 50 false"}))
+        << "a source is placed once the graph reports it, not at its creation";
     EXPECT_EQ(text.srcId, 0);
     EXPECT_EQ(film.srcId, 2);
     EXPECT_EQ(controller->m_sourceInEdit.srcId, 3);
@@ -87,8 +87,11 @@ TEST_F(SourceCreation, ARestoredWindowIsFoundByOwnerAndTitle)
     ASSERT_TRUE(controller->createSource(&window));
     EXPECT_EQ(canvas->lastWindow.handle, 0x3a00007u);
     EXPECT_EQ(canvas->lastWindow.width, 800);
-    EXPECT_EQ(canvas->callsNamed("setOverlayInfo").value(0),
-              "setOverlayInfo 0 100,100,640x360 z=0 alpha=0.75 rotate=0 flip=0 crop=0,0,0,0");
+    Q_EMIT canvas->createSourceStatus(SOURCE_STATUS_SUCCESS, window.srcId);
+    deliverQueued();
+    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
+              QStringList({"setOverlayInfo 0 100,100,640x360 z=0 alpha=0.75 rotate=0 flip=0 crop=0,0,0,0"}));
+    EXPECT_EQ(canvas->count("getOverlayInfo"), 0);
 
     AVSource gone = window;
     gone.screenCaptureName = "closed.txt";

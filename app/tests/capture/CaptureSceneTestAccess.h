@@ -1,0 +1,8 @@
+#pragma once
+
+#include "capture/CaptureScene.h"
+
+// Tests lay out a scene's records directly, as a stored scene would hand them over.
+struct CaptureSceneTestAccess {
+    static QList<AVSource>& records(CaptureScene& scene) { return scene.m_records; }
+};
