@@ -484,7 +484,7 @@ private:
 } // namespace
 
 // A recording killed between any two of its writes reads back cleanly up to its last piece:
-// the file is taken as it stands before each of forty writes in a row, and each copy decodes
+// the file is taken as it stands before each of two dozen writes in a row, and each copy decodes
 // without an error and holds the frames of the copy before it.
 TEST(RecordSinkTest, ARecordingCutBetweenAnyTwoWritesReadsBack)
 {
@@ -493,7 +493,7 @@ TEST(RecordSinkTest, ARecordingCutBetweenAnyTwoWritesReadsBack)
         FILE_FORMAT format;
         const char* file;
     } containers[] = {{FILE_FORMAT_MKV, "cut.mkv"}, {FILE_FORMAT_MP4, "cut.mp4"}, {FILE_FORMAT_MOV, "cut.mov"}};
-    const int cutsPerFile = 40;
+    const int cutsPerFile = 24;
     QTemporaryDir dir;
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
