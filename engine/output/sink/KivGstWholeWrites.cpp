@@ -11,6 +11,8 @@ namespace {
 struct HeldPiece {
     KivGst::Handle<GstBuffer> piece;
     bool hasBody = false;
+    // What the file writer answered last, answered to the muxer in its place.
+    GstFlowReturn written = GST_FLOW_OK;
 };
 
 // What is gathered goes out as one buffer, one write of the file writer.
@@ -22,9 +24,9 @@ void writeHeld(GstPad* pad, HeldPiece& held)
         held.piece.reset();
         return;
     }
-    const GstFlowReturn flow = gst_pad_chain(peer.get(), held.piece.release());
-    if (flow != GST_FLOW_OK)
-        KIVLOG(LOG_LEVEL_WARNING, "the file writer took a whole piece with %s", gst_flow_get_name(flow));
+    held.written = gst_pad_chain(peer.get(), held.piece.release());
+    if (held.written != GST_FLOW_OK)
+        KIVLOG(LOG_LEVEL_WARNING, "the file writer took a whole piece with %s", gst_flow_get_name(held.written));
 }
 
 // A head after a body begins the next piece; heads in a row and the bodies after them are one.
@@ -37,10 +39,10 @@ GstPadProbeReturn onBuffer(GstPad* pad, GstPadProbeInfo* info, HeldPiece& held)
     if (head && held.hasBody)
         writeHeld(pad, held);
     held.hasBody = held.hasBody || !head;
-    // The probe's own reference goes with the drop.
-    held.piece.reset(held.piece ? gst_buffer_append(held.piece.release(), gst_buffer_ref(buffer))
-                                : gst_buffer_ref(buffer));
-    return GST_PAD_PROBE_DROP;
+    // Handled here: the probe's reference is held, and the muxer hears the writer's last answer.
+    held.piece.reset(held.piece ? gst_buffer_append(held.piece.release(), buffer) : buffer);
+    GST_PAD_PROBE_INFO_FLOW_RETURN(info) = held.written;
+    return GST_PAD_PROBE_HANDLED;
 }
 
 GstPadProbeReturn onData(GstPad* pad, GstPadProbeInfo* info, gpointer data)
