@@ -111,12 +111,17 @@ bool KivGstGraphAudioMixer::addSilentInput(GstElement* pipeline)
 
 bool KivGstGraphAudioMixer::addOutput(GstElement* pipeline, GstElement** audio)
 {
+    // The mixer puts out its own format from the start: left to choose, it may pick another
+    // before its first input's format is known and change it later under the sound it holds.
+    GstElement* mixed = addFormatFilter(pipeline, rate(), channels(), "S16LE");
+    if (!mixed || !linkOrLog(element(), mixed, "failed to link to audio mixer element"))
+        return false;
     GstElement* convert = GraphHelper::addElementToPipeline(pipeline, "audioconvert", nullptr);
     if (!convert) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create audioconvert element");
         return false;
     }
-    if (!linkOrLog(element(), convert, "failed to link to audio mixer element"))
+    if (!linkOrLog(mixed, convert, "failed to link to audio convert element"))
         return false;
     GstElement* caps = addFormatFilter(pipeline, rate(), channels(), nullptr);
     if (!caps)

@@ -18,6 +18,10 @@ struct FileFormatKind {
     // keeps room there for a seek index, whose unused rest ffmpeg's reader takes for a damaged
     // head in any file shorter than a second or two.
     bool streamable;
+    // The muxer gives the head of a block or a fragment apart from its body, the head without a
+    // decode time: the file writer takes them together, so that a kill between the pieces never
+    // leaves a head whose body is cut short, which readers take for a damaged file.
+    bool headsApart;
     // Its head names every track with its format: a track that ended before its format was known
     // (its encoder never put out a buffer) leaves a head that no reader opens, or fails the muxer.
     bool headNamesEveryTrack;

@@ -5,6 +5,7 @@
 #include "core/param/KivGstRecordParam.h"
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
+#include "output/sink/KivGstWholeWrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,10 @@ bool KivGstRecordSink::buildOutput(GstElement*& mux)
         g_object_set(mux, "fragment-duration", container->fragmentMs, nullptr);
     if (container && container->streamable)
         g_object_set(mux, "streamable", TRUE, nullptr);
+    if (container && container->headsApart) {
+        KivGst::Handle<GstPad> muxSource = KivGst::adopt(gst_element_get_static_pad(mux, "src"));
+        KivGstWholeWrites::join(muxSource.get());
+    }
     GstElement* queue = GraphHelper::addElementToPipeline(mBin, "queue", nullptr);
     if (!queue) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create queue element");

@@ -202,3 +202,35 @@ TEST_F(GraphAudioMixerTest, MonitorRebuildOfNoMonitorKeepsNoTurn)
     EXPECT_FALSE(mixer.isRebuildingMonitor());
     EXPECT_EQ(turns.available(), 1);
 }
+
+// The mixer's output can only be its own format, so that it starts in it whichever input tells
+// its format first. Left a choice, the mixer took another format when it started before its first
+// input's format was known, and changed it later under the inputs whose sound it held: that sound
+// was then read as the other format (a crash in the mixer's copy).
+TEST_F(GraphAudioMixerTest, OutputCanOnlyBeTheMixersFormat)
+{
+    const struct {
+        int rate;
+        int channels;
+    } formats[] = {{44100, 2}, {48000, 1}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.rate * 10 + format.channels);
+        KivGstGraphAudioMixer own{[](int) { return nullptr; }};
+        own.setOutputFormat(format.rate, format.channels);
+        ASSERT_TRUE(own.create(pipeline));
+        GstElement* output = nullptr;
+        ASSERT_TRUE(own.addOutput(pipeline, &output));
+        KivGst::Handle<GstPad> mixed = KivGst::adopt(gst_element_get_static_pad(own.element(), "src"));
+        KivGst::Handle<GstCaps> allowed = KivGst::adopt(gst_pad_peer_query_caps(mixed.get(), nullptr));
+        ASSERT_NE(allowed, nullptr);
+        g_autofree gchar* text = gst_caps_to_string(allowed.get());
+        ASSERT_EQ(gst_caps_get_size(allowed.get()), 1u) << text;
+        const GstStructure* only = gst_caps_get_structure(allowed.get(), 0);
+        EXPECT_STREQ(gst_structure_get_string(only, "format"), "S16LE");
+        int rate = 0;
+        int channels = 0;
+        EXPECT_TRUE(gst_structure_get_int(only, "rate", &rate) && rate == format.rate);
+        EXPECT_TRUE(gst_structure_get_int(only, "channels", &channels) && channels == format.channels);
+        own.forget();
+    }
+}

@@ -2,20 +2,25 @@
 #include "KivTestEngine.h"
 #include "OutputTestRig.h"
 
+#include "core/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/sink/KivGstRecordSink.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -409,4 +414,122 @@ TEST(RecordSinkTest, FileInMissingFolderIsNotAdded)
     EXPECT_EQ(rig.addRecord(1, FILE_FORMAT_MP4, "/nonexistent-folder/record.mp4"), nullptr);
     EXPECT_TRUE(KivTestEngine::logText().contains("failed to open the record file"));
     EXPECT_EQ(rig.encoder().getSinkCount(), 0);
+}
+
+namespace {
+
+// The file as it stands before each of a run of writes, as a program killed at that moment
+// leaves it: copied from the file writer's input, where the writes before it are done.
+class CutRecordings {
+public:
+    CutRecordings(const QString& path, const QString& folder, int wanted)
+        : mPath(path), mFolder(folder), mWanted(wanted)
+    {
+    }
+    ~CutRecordings()
+    {
+        if (mPad)
+            gst_pad_remove_probe(mPad.get(), mProbe);
+    }
+
+    bool watch(GstElement* pipeline)
+    {
+        KivGst::Handle<GstElement> writer = writerOf(GST_BIN(pipeline));
+        mPad = KivGst::adopt(writer ? gst_element_get_static_pad(writer.get(), "sink") : nullptr);
+        if (mPad)
+            mProbe = gst_pad_add_probe(mPad.get(), GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM, onWrite, this, nullptr);
+        return bool(mPad);
+    }
+    void start() { mCutting = true; }
+    bool done() const { return mCuts == mWanted; }
+    QString cut(int index) const { return mFolder + QString("/cut-%1-").arg(index) + QFileInfo(mPath).fileName(); }
+
+private:
+    // The filesink writing mPath, inside the sink's bin.
+    KivGst::Handle<GstElement> writerOf(GstBin* pipeline) const
+    {
+        KivGst::Handle<GstIterator> elements = KivGst::adopt(gst_bin_iterate_recurse(pipeline));
+        GValue item = G_VALUE_INIT;
+        KivGst::Handle<GstElement> found;
+        while (!found && gst_iterator_next(elements.get(), &item) == GST_ITERATOR_OK) {
+            auto* element = GST_ELEMENT(g_value_get_object(&item));
+            GstElementFactory* factory = gst_element_get_factory(element);
+            g_autofree gchar* location = nullptr;
+            if (factory && qstrcmp(GST_OBJECT_NAME(factory), "filesink") == 0)
+                g_object_get(element, "location", &location, nullptr);
+            if (location && mPath == QString::fromUtf8(location))
+                found = KivGst::share(element);
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        return found;
+    }
+    static GstPadProbeReturn onWrite(GstPad*, GstPadProbeInfo*, gpointer data)
+    {
+        auto* cuts = static_cast<CutRecordings*>(data);
+        if (cuts->mCutting && cuts->mCuts < cuts->mWanted) {
+            QFile::copy(cuts->mPath, cuts->cut(cuts->mCuts));
+            ++cuts->mCuts;
+        }
+        return GST_PAD_PROBE_OK;
+    }
+
+    const QString mPath;
+    const QString mFolder;
+    const int mWanted;
+    KivGst::Handle<GstPad> mPad;
+    gulong mProbe = 0;
+    std::atomic<bool> mCutting{false};
+    std::atomic<int> mCuts{0};
+};
+
+} // namespace
+
+// A recording killed between any two of its writes reads back cleanly up to its last piece:
+// the file is taken as it stands before each of two dozen writes in a row, and each copy decodes
+// without an error and holds the frames of the copy before it.
+TEST(RecordSinkTest, ARecordingCutBetweenAnyTwoWritesReadsBack)
+{
+    KivTestEngine::start();
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MKV, "cut.mkv"}, {FILE_FORMAT_MP4, "cut.mp4"}, {FILE_FORMAT_MOV, "cut.mov"}};
+    const int cutsPerFile = 24;
+    QTemporaryDir dir;
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    std::vector<std::unique_ptr<CutRecordings>> cuts;
+    std::vector<std::unique_ptr<KivTestSinkCount>> sent;
+    for (const auto& container : containers) {
+        const int id = int(cuts.size()) + 1;
+        const QString path = dir.filePath(container.file);
+        ASSERT_NE(rig.addRecord(id, container.format, path), nullptr) << container.file;
+        cuts.push_back(std::make_unique<CutRecordings>(path, dir.path(), cutsPerFile));
+        ASSERT_TRUE(cuts.back()->watch(rig.graph().pipeline())) << container.file;
+        sent.push_back(std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), id));
+    }
+    // A second of frames first: the cuts fall among the blocks of a running recording.
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        ASSERT_TRUE(sent[i]->waitFor(30)) << containers[i].file;
+        cuts[i]->start();
+    }
+    for (size_t i = 0; i < cuts.size(); ++i)
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return cuts[i]->done(); }, 30000)) << containers[i].file;
+    for (size_t i = 0; i < cuts.size(); ++i)
+        ASSERT_TRUE(rig.removeSink(int(i) + 1)) << containers[i].file;
+
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        int frames = 0;
+        for (int cut = 0; cut < cutsPerFile; ++cut) {
+            const QString copy = cuts[i]->cut(cut);
+            SCOPED_TRACE(copy.toStdString());
+            const DecodedMedia media = decodeMedia(copy);
+            ASSERT_TRUE(media.ran);
+            EXPECT_EQ(media.errors.toStdString(), "");
+            EXPECT_GE(media.videoFrames, frames);
+            frames = media.videoFrames;
+        }
+        EXPECT_GT(frames, 0) << containers[i].file;
+    }
 }
