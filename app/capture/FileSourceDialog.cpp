@@ -46,6 +46,31 @@ constexpr const char* kDarkSourceForm =
     "QSlider::handle:horizontal:hover:!pressed{border-image:url(:/images/component_btn_volume_adjust_med_m.png);}"
     "QSlider::handle:horizontal:disabled{border-image:url(:/images/component_btn_volume_adjust_med_d.png);}";
 
+// Each rotate and flip button with the picture of what it does to the source.
+const struct {
+    const char* button;
+    const char* picture;
+} kTurnButtons[] = {{"btnRotateLeft", "left"}, {"btnRotateRight", "right"},
+                    {"btnRotateVertical", "vertical"}, {"btnRotateHorizontal", "horizontal"}};
+
+// The rotate and flip buttons drawn as their pictures, at the pictures' own size, in every state.
+QString turnButtonLooks()
+{
+    QString sheet;
+    for (const auto& turn : kTurnButtons) {
+        const QString picture = QStringLiteral("background-image:url(:/images/component_btn_rotate_%1_%2.png);}")
+                                    .arg(QLatin1String(turn.picture));
+        const QString button = QStringLiteral("QPushButton#") + QLatin1String(turn.button);
+        sheet += button + QStringLiteral("{min-width:50px;max-width:50px;min-height:40px;max-height:40px;padding:0px;"
+                                         "border:0px;background-color:transparent;")
+                 + picture.arg(QLatin1Char('n'));
+        sheet += button + QStringLiteral(":hover:!pressed{") + picture.arg(QLatin1Char('m'));
+        sheet += button + QStringLiteral(":pressed{") + picture.arg(QLatin1Char('c'));
+        sheet += button + QStringLiteral(":disabled{") + picture.arg(QLatin1Char('d'));
+    }
+    return sheet;
+}
+
 } // namespace
 
 FileSourceDialog::FileSourceDialog(QWidget* parent)
@@ -69,7 +94,7 @@ void FileSourceDialog::takeForm(QLineEdit* pathBox, QPushButton* openButton)
     Q_ASSERT(mTitleBar && m_titleLabel && m_titleBox && m_okButton && m_pathBox && openButton);
     for (auto* box : findChildren<QLineEdit*>())
         box->setAttribute(Qt::WA_MacShowFocusRect, false);
-    setStyleSheet(styleSheet() + QLatin1String(kDarkSourceForm));
+    setStyleSheet(styleSheet() + QLatin1String(kDarkSourceForm) + turnButtonLooks());
     m_placement = new SourcePlacementEditor(this, m_workingSource, [this] { applyWorkingCopy(); }, this);
     m_placement->setSourceSize([this](int sourceId) {
         KivGstSourceInfo info;

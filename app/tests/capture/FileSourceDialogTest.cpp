@@ -1,8 +1,11 @@
 #include "SourceDialogsFixture.h"
 
+#include "capture/DialogAddCapture.h"
 #include "capture/DialogAddImage.h"
 #include "capture/DialogAddVideo.h"
+#include "capture/DialogEditCapture.h"
 #include "ui/KivMessageDialog.h"
+#include "support/CutTexts.h"
 #include "support/KeepScreenshot.h"
 
 #include <QComboBox>
@@ -13,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -29,6 +34,17 @@ std::shared_ptr<QString> chooseInNextFileDialog(const QString& path)
         QTest::keyClick(name, Qt::Key_Return);
     });
     return folder;
+}
+
+// Brings the dialog's tab that holds the control to the front, as a user's click on its tab does.
+void showTabHolding(QWidget& dialog, QWidget* control)
+{
+    auto* tabs = child<QTabWidget>(dialog, "tabWidget");
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(control))
+            tabs->setCurrentIndex(i);
+    }
+    QApplication::processEvents();
 }
 
 TEST_F(SourceDialogsTest, VideoAddTakesTheChosenFileAndHandsOverAnAutomaticFilm)
@@ -162,6 +178,51 @@ TEST_F(SourceDialogsTest, PictureAndVideoDialogsAreDarkAndTheirSlidersFollowType
     }
 }
 
+TEST_F(SourceDialogsTest, PictureAndVideoDialogsShowTheirTurnButtonsAsPictures)
+{
+    const struct {
+        const char* button;
+        const char* picture;
+    } turns[] = {{"btnRotateLeft", "left"}, {"btnRotateRight", "right"},
+                 {"btnRotateVertical", "vertical"}, {"btnRotateHorizontal", "horizontal"}};
+    const struct {
+        const char* shot;
+        std::function<std::unique_ptr<FileSourceDialog>()> make;
+    } dialogs[] = {{"picture-dialog-turns", [] { return std::make_unique<DialogAddImage>(); }},
+                   {"video-dialog-turns", [] { return std::make_unique<DialogAddVideo>(); }}};
+    for (const auto& d : dialogs) {
+        const std::unique_ptr<FileSourceDialog> dialog = d.make();
+        dialog->setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << d.shot;
+        showTabHolding(*dialog, child<QWidget>(*dialog, "btnRotateLeft"));
+        keepScreenshot(dialog->grab().toImage(), QLatin1String(d.shot));
+        for (const auto& turn : turns) {
+            auto* button = child<QPushButton>(*dialog, turn.button);
+            const QImage picture =
+                QImage(QStringLiteral(":/images/component_btn_rotate_%1_n.png").arg(QLatin1String(turn.picture)))
+                    .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(picture.isNull()) << turn.picture;
+            EXPECT_EQ(button->text(), QString()) << d.shot << " " << turn.button << " shows a character";
+            EXPECT_EQ(button->size(), picture.size()) << d.shot << " " << turn.button;
+            // Every solid point of the picture is on screen in the picture's own colour.
+            const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int solid = 0;
+            int matching = 0;
+            for (int y = 0; y < qMin(picture.height(), shown.height()); ++y) {
+                for (int x = 0; x < qMin(picture.width(), shown.width()); ++x) {
+                    if (qAlpha(picture.pixel(x, y)) < 250)
+                        continue;
+                    ++solid;
+                    matching += qAbs(qGray(shown.pixel(x, y)) - qGray(picture.pixel(x, y))) <= 12 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(solid, 40) << turn.picture;
+            EXPECT_EQ(matching, solid) << d.shot << " " << turn.button;
+        }
+    }
+}
+
 TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)
 {
     const QString picture = environment.root() + QStringLiteral("/logo.png");
@@ -233,6 +294,62 @@ TEST_F(SourceDialogsTest, VideoPlayModeListsTheThreeEndingsAndAppliesTheChosenOn
 
     ASSERT_EQ(page->edits.size(), 1);
     EXPECT_EQ(page->edits.at(0).playbackMode, 1);
+}
+
+TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeOnEveryTabInEnglishGermanAndJapanese)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>(LiveSourcesPage*)> make;
+    } dialogs[] = {{"picture", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddImage>();
+                        dialog->setAVSource(AVSource(), page, true, QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"video", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddVideo>();
+                        dialog->setAVSource(AVSource(), page, true, QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"add-capture", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddCapture>();
+                        dialog->setAVSource(page, AVSource());
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"edit-capture", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogEditCapture>();
+                        const AVSource screen = placedSource(AVSource::SCREEN_CAPTURE, 9, {0, 0, 1920, 1080});
+                        dialog->setAVSource(screen, page, QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }}};
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        for (const auto& d : dialogs) {
+            const std::unique_ptr<QDialog> dialog = d.make(page.get());
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << d.name;
+            auto* tabs = child<QTabWidget>(*dialog, "tabWidget");
+            for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+                if (tabs)
+                    tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                const QString shot = QStringLiteral("%1-dialog-tab%2-%3")
+                                         .arg(QLatin1String(d.name))
+                                         .arg(i)
+                                         .arg(QLatin1String(language).mid(10, 2));
+                keepScreenshot(dialog->grab().toImage(), shot);
+                EXPECT_EQ(cutTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
+            }
+            if (!tabs)
+                continue;
+            const QTabBar* bar = tabs->tabBar();
+            const QRect lastTab = bar->tabRect(bar->count() - 1);
+            EXPECT_LE(lastTab.right(), bar->width()) << d.name << " " << language << ": the tabs need scroll arrows";
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 } // namespace
