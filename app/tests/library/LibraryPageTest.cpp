@@ -6,6 +6,7 @@
 #include "settings/DialogAddVideoCategory.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/CutTexts.h"
 #include "support/KeepScreenshot.h"
 #include "support/NoDesktopPlayer.h"
 #include "support/WhenShown.h"
@@ -326,6 +327,27 @@ TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
     }
     EXPECT_EQ(rows()->currentRow(), 0);
     EXPECT_EQ(pixelSizes.count(pixelSizes.first()), pixelSizes.size()) << "the selected row's font differs";
+}
+
+TEST(LibrarySidebar, EveryTextIsWholeInEnglishGermanAndJapanese)
+{
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            QWidget root;
+            auto* layout = new QVBoxLayout(&root);
+            layout->addWidget(KivUiLoader().loadForm(QStringLiteral(":/ui/LeftbarShare.ui"), &root));
+            root.resize(220, 800);
+            root.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+            const QString shot = QStringLiteral("library-sidebar-") + QLatin1String(language).mid(10, 2);
+            keepScreenshot(root.grab().toImage(), shot);
+            EXPECT_EQ(cutTexts(&root).join(" | ").toStdString(), "") << language;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(LibraryPage, PlayWithoutADesktopPlayerTellsTheUser)
