@@ -1,6 +1,7 @@
 #include "SettingPageFixture.h"
 
 #include "devices/QtLogCapture.h"
+#include "settings/SettingDevicePanels.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingsReset.h"
 #include "support/CutTexts.h"
@@ -326,6 +327,51 @@ TEST(SettingPageTexts, AboutAndSystemTestTextsAreWholeInEnglishGermanAndJapanese
                 keepScreenshot(f.host.grab().toImage(),
                                QStringLiteral("%1-%2").arg(QLatin1String(t.panel), QLatin1String(language).mid(10, 2)));
                 EXPECT_EQ(cutTexts(f.find<QWidget>(t.panel)).join(" | ").toStdString(), "") << language << " " << t.panel;
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// The bar's texts are light on its dark face, whole, and clear of its left edge, in three languages.
+TEST(SettingPageTexts, SidebarTextsAreLightWholeAndClearOfTheEdge)
+{
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            SettingPageFixture f;
+            auto* devices = f.find<QListWidget>("listDevice");
+            // A row as the page lists a connected device: the model's icon and the device's name.
+            const QIcon icon(QString::fromLatin1(settingDeviceModel(KivGstDevice::PRODUCT_RT61)->icon));
+            devices->addItem(new QListWidgetItem(icon, QStringLiteral("RT61")));
+            f.host.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+            const QImage bar = f.leftBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            keepScreenshot(bar, QStringLiteral("settings-sidebar-") + QLatin1String(language).mid(10, 2));
+            EXPECT_EQ(cutTexts(f.leftBar).join(" | ").toStdString(), "") << language;
+            const QRect item = devices->visualItemRect(devices->item(0)).translated(devices->pos());
+            const struct {
+                const char* what;
+                QRect place;
+                int firstLitAtLeast;
+            } texts[] = {{"labelSettingTitle", f.find<QLabel>("labelSettingTitle")->geometry(), 10},
+                         {"labelSettingCaptureDevice", f.find<QLabel>("labelSettingCaptureDevice")->geometry(), 10},
+                         {"device row", item, 10}};
+            for (const auto& t : texts) {
+                int brightest = 0;
+                int firstLit = bar.width();
+                for (int y = t.place.top(); y <= t.place.bottom(); ++y) {
+                    for (int x = t.place.left(); x <= t.place.right(); ++x) {
+                        const int grey = qGray(bar.pixel(x, y));
+                        brightest = qMax(brightest, grey);
+                        if (grey > 100)
+                            firstLit = qMin(firstLit, x);
+                    }
+                }
+                EXPECT_GT(brightest, 140) << language << " " << t.what << " is dark on the dark bar";
+                EXPECT_GE(firstLit, t.firstLitAtLeast) << language << " " << t.what << " touches the left edge";
             }
         }
         QCoreApplication::removeTranslator(&translator);
