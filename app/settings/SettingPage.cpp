@@ -1,5 +1,6 @@
 #include "settings/SettingPage.h"
 
+#include "capture/MainPage.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "settings/SettingsWindow.h"
 #include "settings/SettingFormLookup.h"

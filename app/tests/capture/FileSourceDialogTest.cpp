@@ -8,6 +8,7 @@
 #include "support/CutTexts.h"
 #include "support/KeepScreenshot.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,44 @@ std::shared_ptr<QString> chooseInNextFileDialog(const QString& path)
         QTest::keyClick(name, Qt::Key_Return);
     });
     return folder;
+}
+
+// The visible texts under root, as "name: text", that are not light ink on a dark ground in shot, a
+// grab of root: their place's middle grey is light, or nothing in it is.
+QStringList darkOrLightGroundTexts(QWidget* root, const QImage& shot)
+{
+    QStringList wrong;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            text = list->currentText();
+        if (text.isEmpty() || !widget->isVisible())
+            continue;
+        const QRect place(widget->mapTo(root, QPoint(0, 0)), widget->size());
+        QList<int> greys;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                greys << qGray(shot.pixel(x, y));
+        std::sort(greys.begin(), greys.end());
+        if (greys.isEmpty() || greys.at(greys.size() / 2) > 90 || greys.last() < 130)
+            wrong << widget->objectName() + QStringLiteral(": ") + text;
+    }
+    return wrong;
+}
+
+// The visible text boxes under root, as "name: text", too narrow for the text they hold.
+QStringList cutBoxTexts(QWidget* root)
+{
+    QStringList cut;
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && box->fontMetrics().horizontalAdvance(box->text()) > box->width() - 8)
+            cut << box->objectName() + QStringLiteral(": ") + box->text();
+    }
+    return cut;
 }
 
 // Brings the dialog's tab that holds the control to the front, as a user's click on its tab does.
@@ -296,19 +335,30 @@ TEST_F(SourceDialogsTest, VideoPlayModeListsTheThreeEndingsAndAppliesTheChosenOn
     EXPECT_EQ(page->edits.at(0).playbackMode, 1);
 }
 
-TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeOnEveryTabInEnglishGermanAndJapanese)
+// A placed source of a kind under a title, and its file if it has one.
+AVSource namedSource(int type, const char* title, const char* file = "")
+{
+    AVSource source = placedSource(type, 9, {0, 0, 1920, 1080});
+    source.title = QLatin1String(title);
+    source.filePath = QLatin1String(file);
+    return source;
+}
+
+TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThreeLanguages)
 {
     const struct {
         const char* name;
         std::function<std::unique_ptr<QDialog>(LiveSourcesPage*)> make;
     } dialogs[] = {{"picture", [](LiveSourcesPage* page) {
                         auto dialog = std::make_unique<DialogAddImage>();
-                        dialog->setAVSource(AVSource(), page, true, QSize(1920, 1080));
+                        const AVSource source = namedSource(AVSource::IMAGE, "Summer holiday 2026", "/home/nova/Pictures/beach.png");
+                        dialog->setAVSource(source, page, false, QSize(1920, 1080));
                         return std::unique_ptr<QDialog>(std::move(dialog));
                     }},
                    {"video", [](LiveSourcesPage* page) {
                         auto dialog = std::make_unique<DialogAddVideo>();
-                        dialog->setAVSource(AVSource(), page, true, QSize(1920, 1080));
+                        const AVSource source = namedSource(AVSource::FILM, "Summer holiday 2026", "/home/nova/Videos/beach.mp4");
+                        dialog->setAVSource(source, page, false, QSize(1920, 1080));
                         return std::unique_ptr<QDialog>(std::move(dialog));
                     }},
                    {"add-capture", [](LiveSourcesPage* page) {
@@ -318,8 +368,8 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeOnEveryTabInEnglishGermanAndJ
                     }},
                    {"edit-capture", [](LiveSourcesPage* page) {
                         auto dialog = std::make_unique<DialogEditCapture>();
-                        const AVSource screen = placedSource(AVSource::SCREEN_CAPTURE, 9, {0, 0, 1920, 1080});
-                        dialog->setAVSource(screen, page, QSize(1920, 1080));
+                        dialog->setAVSource(namedSource(AVSource::SCREEN_CAPTURE, "Desktop Capture 2"), page,
+                                            QSize(1920, 1080));
                         return std::unique_ptr<QDialog>(std::move(dialog));
                     }}};
     for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
@@ -339,8 +389,12 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeOnEveryTabInEnglishGermanAndJ
                                          .arg(QLatin1String(d.name))
                                          .arg(i)
                                          .arg(QLatin1String(language).mid(10, 2));
-                keepScreenshot(dialog->grab().toImage(), shot);
+                const QImage pixels = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                keepScreenshot(pixels, shot);
                 EXPECT_EQ(cutTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
+                EXPECT_EQ(cutBoxTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
+                EXPECT_EQ(darkOrLightGroundTexts(dialog.get(), pixels).join(" | ").toStdString(), "")
+                    << shot.toStdString() << " has texts that are not light on dark";
             }
             if (!tabs)
                 continue;
