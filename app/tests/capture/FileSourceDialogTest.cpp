@@ -8,7 +8,6 @@
 #include "support/CutTexts.h"
 #include "support/KeepScreenshot.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -35,33 +34,6 @@ std::shared_ptr<QString> chooseInNextFileDialog(const QString& path)
         QTest::keyClick(name, Qt::Key_Return);
     });
     return folder;
-}
-
-// The visible texts under root, as "name: text", that are not light ink on a dark ground in shot, a
-// grab of root: their place's middle grey is light, or nothing in it is.
-QStringList darkOrLightGroundTexts(QWidget* root, const QImage& shot)
-{
-    QStringList wrong;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            text = button->text();
-        else if (auto* list = qobject_cast<QComboBox*>(widget))
-            text = list->currentText();
-        if (text.isEmpty() || !widget->isVisible())
-            continue;
-        const QRect place(widget->mapTo(root, QPoint(0, 0)), widget->size());
-        QList<int> greys;
-        for (int y = place.top(); y <= place.bottom(); ++y)
-            for (int x = place.left(); x <= place.right(); ++x)
-                greys << qGray(shot.pixel(x, y));
-        std::sort(greys.begin(), greys.end());
-        if (greys.isEmpty() || greys.at(greys.size() / 2) > 90 || greys.last() < 130)
-            wrong << widget->objectName() + QStringLiteral(": ") + text;
-    }
-    return wrong;
 }
 
 // The visible text boxes under root, as "name: text", too narrow for the text they hold.
@@ -393,7 +365,7 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThr
                 keepScreenshot(pixels, shot);
                 EXPECT_EQ(cutTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
                 EXPECT_EQ(cutBoxTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
-                EXPECT_EQ(darkOrLightGroundTexts(dialog.get(), pixels).join(" | ").toStdString(), "")
+                EXPECT_EQ(unreadableTexts(dialog.get(), pixels).join(" | ").toStdString(), "")
                     << shot.toStdString() << " has texts that are not light on dark";
             }
             if (!tabs)

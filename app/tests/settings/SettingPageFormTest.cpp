@@ -377,3 +377,32 @@ TEST(SettingPageTexts, SidebarTextsAreLightWholeAndClearOfTheEdge)
         QCoreApplication::removeTranslator(&translator);
     }
 }
+
+// The general, accounts and about panels write light on their dark page, like the sidebar beside them.
+TEST(SettingPageTexts, GeneralAccountsAndAboutTextsAreLightOnTheDarkPage)
+{
+    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLatin1String(language)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            SettingPageFixture f;
+            f.host.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+            const struct {
+                const char* tab;
+                const char* panel;
+            } tabs[] = {{"btn_normal", "widgetNormal"}, {"btn_shareCdn", "widgetShare"}, {"btn_about", "widgetAbout"}};
+            for (const auto& t : tabs) {
+                f.find<QPushButton>(t.tab)->click();
+                QApplication::processEvents();
+                QWidget* panel = f.find<QWidget>(t.panel);
+                const QImage shot = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                keepScreenshot(shot, QStringLiteral("%1-%2").arg(QLatin1String(t.panel), QLatin1String(language).mid(10, 2)));
+                EXPECT_EQ(unreadableTexts(panel, shot).join(" | ").toStdString(), "") << language << " " << t.panel;
+                EXPECT_EQ(cutTexts(panel).join(" | ").toStdString(), "") << language << " " << t.panel;
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
