@@ -6,6 +6,7 @@
 #include "capture/DialogEditCapture.h"
 #include "ui/KivMessageDialog.h"
 #include "support/CutTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 
 #include <QComboBox>
@@ -344,10 +345,7 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThr
                                             QSize(1920, 1080));
                         return std::unique_ptr<QDialog>(std::move(dialog));
                     }}};
-    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QLatin1String(language)));
-        QCoreApplication::installTranslator(&translator);
+    inEachLanguage([&](const QString& language) {
         for (const auto& d : dialogs) {
             const std::unique_ptr<QDialog> dialog = d.make(page.get());
             dialog->show();
@@ -360,7 +358,7 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThr
                 const QString shot = QStringLiteral("%1-dialog-tab%2-%3")
                                          .arg(QLatin1String(d.name))
                                          .arg(i)
-                                         .arg(QLatin1String(language).mid(10, 2));
+                                         .arg(language);
                 const QImage pixels = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 keepScreenshot(pixels, shot);
                 EXPECT_EQ(cutTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
@@ -372,10 +370,9 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThr
                 continue;
             const QTabBar* bar = tabs->tabBar();
             const QRect lastTab = bar->tabRect(bar->count() - 1);
-            EXPECT_LE(lastTab.right(), bar->width()) << d.name << " " << language << ": the tabs need scroll arrows";
+            EXPECT_LE(lastTab.right(), bar->width()) << d.name << " " << language.toStdString() << ": the tabs need scroll arrows";
         }
-        QCoreApplication::removeTranslator(&translator);
-    }
+    });
 }
 
 } // namespace

@@ -125,6 +125,19 @@ QColor framePixel(const QImage& frame, QPoint canvasPoint)
                             canvasPoint.y() * frame.height() / kCanvas.height());
 }
 
+// Picks the film in the film dialog's file chooser, as a user does.
+void chooseFilm(DialogAddVideo* dialog, const QString& film)
+{
+    whenModal<QFileDialog>([film](QFileDialog* chooser) {
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(film);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (chooser->isVisible())
+            chooser->reject();
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("btnOpenVideo"))->click();
+}
+
 class SourceDialogsEngine : public testing::Test {
 protected:
     const QString engineLog = KivTestEngine::start();
@@ -261,14 +274,7 @@ void SourceDialogsEngine::addFilm(const QString& film)
 {
     auto done = std::make_shared<bool>(false);
     whenModal<DialogAddVideo>([film, done](DialogAddVideo* dialog) {
-        whenModal<QFileDialog>([film](QFileDialog* chooser) {
-            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->setText(film);
-            QTest::keyClick(name, Qt::Key_Return);
-            if (chooser->isVisible())
-                chooser->reject();
-        });
-        dialog->findChild<QPushButton*>(QStringLiteral("btnOpenVideo"))->click();
+        chooseFilm(dialog, film);
         dialog->findChild<QSlider*>(QStringLiteral("sliderWidth"))->setValue(480);
         dialog->findChild<QSlider*>(QStringLiteral("sliderHeight"))->setValue(270);
         dialog->findChild<QSlider*>(QStringLiteral("sliderX"))->setValue(760);
@@ -405,14 +411,7 @@ TEST_F(SourceDialogsEngine, TheFilmDialogShowsItsTurnPicturesAndTurnsTheAddedFil
     QRect place;
     auto done = std::make_shared<bool>(false);
     whenModal<DialogAddVideo>([&, done](DialogAddVideo* dialog) {
-        whenModal<QFileDialog>([film](QFileDialog* chooser) {
-            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->setText(film);
-            QTest::keyClick(name, Qt::Key_Return);
-            if (chooser->isVisible())
-                chooser->reject();
-        });
-        dialog->findChild<QPushButton*>(QStringLiteral("btnOpenVideo"))->click();
+        chooseFilm(dialog, film);
         QTabBar* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
         auto* turn = dialog->findChild<QPushButton*>(QStringLiteral("btnRotateRight"));

@@ -7,6 +7,7 @@
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/CutTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 #include "support/NoDesktopPlayer.h"
 #include "support/WhenShown.h"
@@ -331,23 +332,16 @@ TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
 
 TEST(LibrarySidebar, EveryTextIsWholeInEnglishGermanAndJapanese)
 {
-    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QLatin1String(language)));
-        QCoreApplication::installTranslator(&translator);
-        {
-            QWidget root;
-            auto* layout = new QVBoxLayout(&root);
-            layout->addWidget(KivUiLoader().loadForm(QStringLiteral(":/ui/LeftbarShare.ui"), &root));
-            root.resize(220, 800);
-            root.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
-            const QString shot = QStringLiteral("library-sidebar-") + QLatin1String(language).mid(10, 2);
-            keepScreenshot(root.grab().toImage(), shot);
-            EXPECT_EQ(cutTexts(&root).join(" | ").toStdString(), "") << language;
-        }
-        QCoreApplication::removeTranslator(&translator);
-    }
+    inEachLanguage([](const QString& language) {
+        QWidget root;
+        auto* layout = new QVBoxLayout(&root);
+        layout->addWidget(KivUiLoader().loadForm(QStringLiteral(":/ui/LeftbarShare.ui"), &root));
+        root.resize(220, 800);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        keepScreenshot(root.grab().toImage(), QStringLiteral("library-sidebar-") + language);
+        EXPECT_EQ(cutTexts(&root).join(" | ").toStdString(), "") << language.toStdString();
+    });
 }
 
 TEST_F(LibraryPage, PlayWithoutADesktopPlayerTellsTheUser)
