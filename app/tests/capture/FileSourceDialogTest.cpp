@@ -2,6 +2,7 @@
 
 #include "capture/DialogAddCapture.h"
 #include "capture/DialogAddImage.h"
+#include "capture/DialogAddText.h"
 #include "capture/DialogAddVideo.h"
 #include "capture/DialogEditCapture.h"
 #include "ui/KivMessageDialog.h"
@@ -332,6 +333,11 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThr
                         auto dialog = std::make_unique<DialogAddVideo>();
                         const AVSource source = namedSource(AVSource::FILM, "Summer holiday 2026", "/home/nova/Videos/beach.mp4");
                         dialog->setAVSource(source, page, false, QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"text", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddText>();
+                        dialog->setAVSource(AVSource(), page, true, QSize(1920, 1080));
                         return std::unique_ptr<QDialog>(std::move(dialog));
                     }},
                    {"add-capture", [](LiveSourcesPage* page) {
