@@ -9,6 +9,7 @@
 #include "support/CutTexts.h"
 #include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
+#include "support/ShownPicture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -219,19 +220,7 @@ TEST_F(SourceDialogsTest, PictureAndVideoDialogsShowTheirTurnButtonsAsPictures)
             EXPECT_EQ(button->text(), QString()) << d.shot << " " << turn.button << " shows a character";
             EXPECT_EQ(button->size(), picture.size()) << d.shot << " " << turn.button;
             // Every solid point of the picture is on screen in the picture's own colour.
-            const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            int solid = 0;
-            int matching = 0;
-            for (int y = 0; y < qMin(picture.height(), shown.height()); ++y) {
-                for (int x = 0; x < qMin(picture.width(), shown.width()); ++x) {
-                    if (qAlpha(picture.pixel(x, y)) < 250)
-                        continue;
-                    ++solid;
-                    matching += qAbs(qGray(shown.pixel(x, y)) - qGray(picture.pixel(x, y))) <= 12 ? 1 : 0;
-                }
-            }
-            EXPECT_GT(solid, 40) << turn.picture;
-            EXPECT_EQ(matching, solid) << d.shot << " " << turn.button;
+            EXPECT_EQ(pointsNotShown(button->grab().toImage(), picture), 0) << d.shot << " " << turn.button;
         }
     }
 }
