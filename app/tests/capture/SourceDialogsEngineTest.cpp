@@ -8,6 +8,7 @@
 #include "library/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "KivTestWindow.h"
+#include "support/ShownPicture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -432,19 +433,9 @@ TEST_F(SourceDialogsEngine, TheFilmDialogShowsItsTurnPicturesAndTurnsTheAddedFil
     const QImage picture =
         QImage(QStringLiteral(":/images/component_btn_rotate_right_n.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(place.size(), picture.size()) << "the turn button is not the size of its picture";
-    int solid = 0;
-    int matching = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(picture.pixel(x, y)) < 250)
-                continue;
-            ++solid;
-            // Hovered by the pointer or not, the picture's ink is on screen where the picture has it.
-            matching += qGray(shown.pixel(place.topLeft() + QPoint(x, y))) > 120 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(solid, 40);
-    EXPECT_EQ(matching, solid) << "the screen kept in " << keepShot(shown, "turn-buttons").toStdString();
+    // Hovered by the pointer (white) or not (grey), the picture's ink is on screen where the picture has it.
+    EXPECT_EQ(pointsNotShown(shown.copy(place), picture, 100), 0)
+        << "the screen kept in " << keepShot(shown, "turn-buttons").toStdString();
     const AVSource added = sourceOfType(AVSource::FILM);
     ASSERT_EQ(added.filePath, film) << KivTestEngine::logText().right(4000).toStdString();
     EXPECT_NE(added.rotateFlip, AVSource::ROTATE_FLIP_FIRST) << "the click on the turn button did not turn the film";
