@@ -1,6 +1,7 @@
 #include "capture/DialogAddCapture.h"
 
 #include "capture/MainPage.h"
+#include "capture/SourceDialogLooks.h"
 #include "ui_DialogAddCapture.h"
 
 #include <QDebug>
@@ -18,6 +19,7 @@ DialogAddCapture::DialogAddCapture(QWidget* parent)
 {
     m_ui->setupUi(this);
     mTitleBar = m_ui->widgetTitlebar;
+    setStyleSheet(styleSheet() + sourceDialogLooks());
     m_ui->cbCaptureMode->setView(new QListView(m_ui->cbCaptureMode));
     m_ui->cbAppSelectAppWindow->setView(new QListView(m_ui->cbAppSelectAppWindow));
     m_ui->edCaptureName->setText(tr("LAB_SOURCE_SCREEN"));

@@ -1,6 +1,7 @@
 #include "capture/DialogEditCapture.h"
 
 #include "capture/MainPage.h"
+#include "capture/SourceDialogLooks.h"
 #include "capture/SourcePlacementEditor.h"
 #include "ui_DialogEditCapture.h"
 
@@ -14,6 +15,7 @@ DialogEditCapture::DialogEditCapture(QWidget* parent)
 {
     m_ui->setupUi(this);
     mTitleBar = m_ui->widgetTitlebar;
+    setStyleSheet(styleSheet() + sourceDialogLooks());
     m_ui->cbCaptureMode->setView(new QListView(m_ui->cbCaptureMode));
     m_ui->cbAppSelectAppWindow->setView(new QListView(m_ui->cbAppSelectAppWindow));
     m_ui->edTransparency->setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -1,6 +1,7 @@
 #include "capture/FileSourceDialog.h"
 
 #include "capture/MainPage.h"
+#include "capture/SourceDialogLooks.h"
 #include "capture/SourcePlacementEditor.h"
 #include "core/KivGstSourceInfo.h"
 #include "ui/KivMessageDialog.h"
@@ -20,31 +21,6 @@ int formNumber(const QWidget* form, const char* name)
     const auto* box = form->findChild<QLineEdit*>(QLatin1String(name));
     return box ? box->text().toInt(nullptr, 10) : 0;
 }
-
-
-// The text dialog's dark look, for the picture and video dialogs whose forms carry none of their own.
-constexpr const char* kDarkSourceForm =
-    "QDialog{background-color:#151515;}"
-    "QLabel{color:rgb(161,161,161);font-size:12pt;}"
-    "QLineEdit{border:1px solid #A1A1A1;border-radius:2px;background-color:#1D1D1D;color:#DBDBDB;font-size:12pt;}"
-    "QLineEdit:focus{border:1px solid #DD8F00;}"
-    "QPushButton{color:#A1A1A1;background-color:#1D1D1D;border:1px solid #474747;border-radius:2px;min-height:22px;"
-    "padding:0px 12px;}"
-    "QPushButton:hover:!pressed{background-color:#47391F;border:1px solid #ff9900;}"
-    "QPushButton:disabled{background-color:#262626;border:1px solid #323232;}"
-    "QTabWidget::pane{background-color:#292929;border:0px;}"
-    "QTabBar::tab{min-width:104px;min-height:32px;background-color:rgb(29,29,29);color:rgb(161,161,161);font-size:12pt;}"
-    "QTabBar::tab:selected,QTabBar::tab:hover{background-color:rgb(41,41,41);}"
-    "QTabBar{background-color:rgb(15,15,15);qproperty-drawBase:0;}"
-    "QTabWidget > QWidget, QTabWidget QWidget#tab, QTabWidget QWidget#tab_2{background-color:#292929;}"
-    "QSlider{height:25px;background:transparent;}"
-    "QSlider::groove:horizontal{height:5px;background:rgb(92,92,92);margin-left:12px;margin-right:12px;}"
-    "QSlider::sub-page:horizontal{border-image:url(:/images/component_bg_volume_adjust.png);}"
-    "QSlider::add-page:horizontal{border-image:url(:/images/component_bg_volume.png);}"
-    "QSlider::handle:horizontal{width:25px;height:25px;margin:-10px -12px;"
-    "border-image:url(:/images/component_btn_volume_adjust_med_n.png);}"
-    "QSlider::handle:horizontal:hover:!pressed{border-image:url(:/images/component_btn_volume_adjust_med_m.png);}"
-    "QSlider::handle:horizontal:disabled{border-image:url(:/images/component_btn_volume_adjust_med_d.png);}";
 
 } // namespace
 
@@ -69,7 +45,7 @@ void FileSourceDialog::takeForm(QLineEdit* pathBox, QPushButton* openButton)
     Q_ASSERT(mTitleBar && m_titleLabel && m_titleBox && m_okButton && m_pathBox && openButton);
     for (auto* box : findChildren<QLineEdit*>())
         box->setAttribute(Qt::WA_MacShowFocusRect, false);
-    setStyleSheet(styleSheet() + QLatin1String(kDarkSourceForm));
+    setStyleSheet(styleSheet() + sourceDialogLooks());
     m_placement = new SourcePlacementEditor(this, m_workingSource, [this] { applyWorkingCopy(); }, this);
     m_placement->setSourceSize([this](int sourceId) {
         KivGstSourceInfo info;

@@ -1920,7 +1920,7 @@ Geringe Softwarekompatibilität</translation>
     </message>
     <message>
         <source>LAB_17_VIDEO_EDIT_CENTER</source>
-        <translation>Videobearbeitungszentrum</translation>
+        <translation>Video­bearbeitungs­zentrum</translation>
     </message>
 </context>
 <context>

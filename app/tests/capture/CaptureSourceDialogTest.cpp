@@ -51,6 +51,23 @@ TEST_F(SourceDialogsTest, AddingAScreenCaptureIsTitledAsAnAdd)
     QCoreApplication::removeTranslator(&english);
 }
 
+TEST_F(SourceDialogsTest, EditingAScreenCaptureNamesNoWebcam)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    DialogEditCapture dialog;
+    dialog.setAVSource(placedSource(AVSource::SCREEN_CAPTURE, 9, {0, 0, 1920, 1080}), page.get(), QSize(1920, 1080));
+    dialog.show();
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&dialog))
+            shown << label->text();
+    }
+    EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QStringLiteral("Webcam"))) << shown.join(QLatin1Char('|')).toStdString();
+    QCoreApplication::removeTranslator(&english);
+}
+
 TEST_F(SourceDialogsTest, AddCaptureStepsScreensListsWindowsAndAddsTheChosenOne)
 {
     graphs->screens = {screen(0, 1920, 1080), screen(1, 1280, 1024)};

@@ -4,6 +4,7 @@
 
 #include "capture/DialogAddDevice.h"
 #include "capture/DialogEditVideoDeviceSetting.h"
+#include "support/ShownPicture.h"
 #include "ui/KivComboBox.h"
 
 #include <QAbstractButton>
@@ -178,6 +179,25 @@ TEST(DeviceDialogForms, SourceFormAsConstructed)
     EXPECT_EQ(cute->widget()->objectName(), QStringLiteral("widgetCute"));
     EXPECT_EQ(cute->widget()->size(), QSize(451, 61));
     EXPECT_EQ(dialog.findChild<QWidget*>("scrollAreaWidgetCute"), nullptr);
+}
+
+// Each rotate and flip button shows the picture of what it does: a flip top to bottom the arrows
+// up and down, a flip left to right the arrows left and right.
+TEST(DeviceDialogForms, TurnButtonsShowThePictureOfWhatTheyDo)
+{
+    DialogAddDevice dialog;
+    dialog.show();
+    const struct {
+        const char* button;
+        const char* picture;
+    } turns[] = {{"btnRotateLeft", "left"}, {"btnRotateRight", "right"},
+                 {"btnRotateVertical", "vertical"}, {"btnRotateHorizontal", "horizontal"}};
+    for (const auto& turn : turns) {
+        auto* button = dialog.findChild<QPushButton*>(QLatin1String(turn.button));
+        ASSERT_NE(button, nullptr) << turn.button;
+        const QImage picture(QStringLiteral(":/images/component_btn_rotate_%1_n.png").arg(QLatin1String(turn.picture)));
+        EXPECT_EQ(pointsNotShown(button->grab().toImage(), picture), 0) << turn.button;
+    }
 }
 
 TEST(DeviceDialogForms, FaceEffectButtonsAreExclusiveWithAfroHidden)

@@ -1,9 +1,15 @@
 #include "SourceDialogsFixture.h"
 
+#include "capture/DialogAddCapture.h"
 #include "capture/DialogAddImage.h"
+#include "capture/DialogAddText.h"
 #include "capture/DialogAddVideo.h"
+#include "capture/DialogEditCapture.h"
 #include "ui/KivMessageDialog.h"
+#include "support/CutTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
+#include "support/ShownPicture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -29,6 +37,28 @@ std::shared_ptr<QString> chooseInNextFileDialog(const QString& path)
         QTest::keyClick(name, Qt::Key_Return);
     });
     return folder;
+}
+
+// The visible text boxes under root, as "name: text", too narrow for the text they hold.
+QStringList cutBoxTexts(QWidget* root)
+{
+    QStringList cut;
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && box->fontMetrics().horizontalAdvance(box->text()) > box->width() - 8)
+            cut << box->objectName() + QStringLiteral(": ") + box->text();
+    }
+    return cut;
+}
+
+// Brings the dialog's tab that holds the control to the front, as a user's click on its tab does.
+void showTabHolding(QWidget& dialog, QWidget* control)
+{
+    auto* tabs = child<QTabWidget>(dialog, "tabWidget");
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(control))
+            tabs->setCurrentIndex(i);
+    }
+    QApplication::processEvents();
 }
 
 TEST_F(SourceDialogsTest, VideoAddTakesTheChosenFileAndHandsOverAnAutomaticFilm)
@@ -162,6 +192,39 @@ TEST_F(SourceDialogsTest, PictureAndVideoDialogsAreDarkAndTheirSlidersFollowType
     }
 }
 
+TEST_F(SourceDialogsTest, PictureAndVideoDialogsShowTheirTurnButtonsAsPictures)
+{
+    const struct {
+        const char* button;
+        const char* picture;
+    } turns[] = {{"btnRotateLeft", "left"}, {"btnRotateRight", "right"},
+                 {"btnRotateVertical", "vertical"}, {"btnRotateHorizontal", "horizontal"}};
+    const struct {
+        const char* shot;
+        std::function<std::unique_ptr<FileSourceDialog>()> make;
+    } dialogs[] = {{"picture-dialog-turns", [] { return std::make_unique<DialogAddImage>(); }},
+                   {"video-dialog-turns", [] { return std::make_unique<DialogAddVideo>(); }}};
+    for (const auto& d : dialogs) {
+        const std::unique_ptr<FileSourceDialog> dialog = d.make();
+        dialog->setAVSource(AVSource(), page.get(), true, QSize(1920, 1080));
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << d.shot;
+        showTabHolding(*dialog, child<QWidget>(*dialog, "btnRotateLeft"));
+        keepScreenshot(dialog->grab().toImage(), QLatin1String(d.shot));
+        for (const auto& turn : turns) {
+            auto* button = child<QPushButton>(*dialog, turn.button);
+            const QImage picture =
+                QImage(QStringLiteral(":/images/component_btn_rotate_%1_n.png").arg(QLatin1String(turn.picture)))
+                    .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(picture.isNull()) << turn.picture;
+            EXPECT_EQ(button->text(), QString()) << d.shot << " " << turn.button << " shows a character";
+            EXPECT_EQ(button->size(), picture.size()) << d.shot << " " << turn.button;
+            // Every solid point of the picture is on screen in the picture's own colour.
+            EXPECT_EQ(pointsNotShown(button->grab().toImage(), picture), 0) << d.shot << " " << turn.button;
+        }
+    }
+}
+
 TEST_F(SourceDialogsTest, PictureAddLeavesATypedTitleAndOpensInPictures)
 {
     const QString picture = environment.root() + QStringLiteral("/logo.png");
@@ -233,6 +296,78 @@ TEST_F(SourceDialogsTest, VideoPlayModeListsTheThreeEndingsAndAppliesTheChosenOn
 
     ASSERT_EQ(page->edits.size(), 1);
     EXPECT_EQ(page->edits.at(0).playbackMode, 1);
+}
+
+// A placed source of a kind under a title, and its file if it has one.
+AVSource namedSource(int type, const char* title, const char* file = "")
+{
+    AVSource source = placedSource(type, 9, {0, 0, 1920, 1080});
+    source.title = QLatin1String(title);
+    source.filePath = QLatin1String(file);
+    return source;
+}
+
+TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThreeLanguages)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>(LiveSourcesPage*)> make;
+    } dialogs[] = {{"picture", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddImage>();
+                        const AVSource source = namedSource(AVSource::IMAGE, "Summer holiday 2026", "/home/nova/Pictures/beach.png");
+                        dialog->setAVSource(source, page, false, QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"video", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddVideo>();
+                        const AVSource source = namedSource(AVSource::FILM, "Summer holiday 2026", "/home/nova/Videos/beach.mp4");
+                        dialog->setAVSource(source, page, false, QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"text", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddText>();
+                        dialog->setAVSource(AVSource(), page, true, QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"add-capture", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogAddCapture>();
+                        dialog->setAVSource(page, AVSource());
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }},
+                   {"edit-capture", [](LiveSourcesPage* page) {
+                        auto dialog = std::make_unique<DialogEditCapture>();
+                        dialog->setAVSource(namedSource(AVSource::SCREEN_CAPTURE, "Desktop Capture 2"), page,
+                                            QSize(1920, 1080));
+                        return std::unique_ptr<QDialog>(std::move(dialog));
+                    }}};
+    inEachLanguage([&](const QString& language) {
+        for (const auto& d : dialogs) {
+            const std::unique_ptr<QDialog> dialog = d.make(page.get());
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << d.name;
+            auto* tabs = child<QTabWidget>(*dialog, "tabWidget");
+            for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+                if (tabs)
+                    tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                const QString shot = QStringLiteral("%1-dialog-tab%2-%3")
+                                         .arg(QLatin1String(d.name))
+                                         .arg(i)
+                                         .arg(language);
+                const QImage pixels = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                keepScreenshot(pixels, shot);
+                EXPECT_EQ(cutTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
+                EXPECT_EQ(cutBoxTexts(dialog.get()).join(" | ").toStdString(), "") << shot.toStdString();
+                EXPECT_EQ(unreadableTexts(dialog.get(), pixels).join(" | ").toStdString(), "")
+                    << shot.toStdString() << " has texts that are not light on dark";
+            }
+            if (!tabs)
+                continue;
+            const QTabBar* bar = tabs->tabBar();
+            const QRect lastTab = bar->tabRect(bar->count() - 1);
+            EXPECT_LE(lastTab.right(), bar->width()) << d.name << " " << language.toStdString() << ": the tabs need scroll arrows";
+        }
+    });
 }
 
 } // namespace

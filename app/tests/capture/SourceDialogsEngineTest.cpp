@@ -8,6 +8,7 @@
 #include "library/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "KivTestWindow.h"
+#include "support/ShownPicture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +124,19 @@ QColor framePixel(const QImage& frame, QPoint canvasPoint)
 {
     return frame.pixelColor(canvasPoint.x() * frame.width() / kCanvas.width(),
                             canvasPoint.y() * frame.height() / kCanvas.height());
+}
+
+// Picks the film in the film dialog's file chooser, as a user does.
+void chooseFilm(DialogAddVideo* dialog, const QString& film)
+{
+    whenModal<QFileDialog>([film](QFileDialog* chooser) {
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(film);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (chooser->isVisible())
+            chooser->reject();
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("btnOpenVideo"))->click();
 }
 
 class SourceDialogsEngine : public testing::Test {
@@ -259,14 +275,7 @@ void SourceDialogsEngine::addFilm(const QString& film)
 {
     auto done = std::make_shared<bool>(false);
     whenModal<DialogAddVideo>([film, done](DialogAddVideo* dialog) {
-        whenModal<QFileDialog>([film](QFileDialog* chooser) {
-            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->setText(film);
-            QTest::keyClick(name, Qt::Key_Return);
-            if (chooser->isVisible())
-                chooser->reject();
-        });
-        dialog->findChild<QPushButton*>(QStringLiteral("btnOpenVideo"))->click();
+        chooseFilm(dialog, film);
         dialog->findChild<QSlider*>(QStringLiteral("sliderWidth"))->setValue(480);
         dialog->findChild<QSlider*>(QStringLiteral("sliderHeight"))->setValue(270);
         dialog->findChild<QSlider*>(QStringLiteral("sliderX"))->setValue(760);
@@ -383,6 +392,53 @@ TEST_F(SourceDialogsEngine, AWindowAndAFilmAddedWithTheirDialogsAreShownRecorded
     EXPECT_EQ(state.graph()->getOverlayInfo(restored.srcId).x, capture.x) << "the engine kept the dragged place";
     KivTestEngine::waitFor([] { return false; }, 1000);
     keepShot(grabPreview(), "restored");
+    ASSERT_TRUE(page.stopPreview());
+}
+
+// The film dialog on the real page: its Image tab, opened by a click on the tab, shows the turn
+// buttons as their pictures on screen, and a click on one turns the film that OK adds.
+TEST_F(SourceDialogsEngine, TheFilmDialogShowsItsTurnPicturesAndTurnsTheAddedFilm)
+{
+    if (!canRunOnPrivateDisplay())
+        GTEST_SKIP() << "needs an X server, xvfb-run, openbox and ffmpeg";
+    if (!onPrivateDisplay()) {
+        EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TheFilmDialogShowsItsTurnPictures*")));
+        return;
+    }
+    QTemporaryDir folder;
+    const QString film = folder.filePath(QStringLiteral("green.mp4"));
+    ASSERT_TRUE(makeFilm(film, QStringLiteral("0x00ff00")));
+    QImage shown;
+    QRect place;
+    auto done = std::make_shared<bool>(false);
+    whenModal<DialogAddVideo>([&, done](DialogAddVideo* dialog) {
+        chooseFilm(dialog, film);
+        QTabBar* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        auto* turn = dialog->findChild<QPushButton*>(QStringLiteral("btnRotateRight"));
+        KivTestEngine::waitFor([turn] { return turn->isVisible(); }, 10000);
+        KivTestEngine::waitFor([] { return false; }, 300);
+        shown = dialog->screen()->grabWindow(dialog->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        place = QRect(turn->mapTo(dialog, QPoint(0, 0)), turn->size());
+        QTest::mouseClick(turn, Qt::LeftButton);
+        dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        if (dialog->isVisible())
+            dialog->reject();
+        *done = true;
+    });
+    child<QPushButton>("btnAddFilm")->click();
+    ASSERT_TRUE(KivTestEngine::waitFor([done] { return *done; }, 60000));
+    KivTestEngine::waitFor([] { return false; }, 200);
+
+    const QImage picture =
+        QImage(QStringLiteral(":/images/component_btn_rotate_right_n.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(place.size(), picture.size()) << "the turn button is not the size of its picture";
+    // Hovered by the pointer (white) or not (grey), the picture's ink is on screen where the picture has it.
+    EXPECT_EQ(pointsNotShown(shown.copy(place), picture, 100), 0)
+        << "the screen kept in " << keepShot(shown, "turn-buttons").toStdString();
+    const AVSource added = sourceOfType(AVSource::FILM);
+    ASSERT_EQ(added.filePath, film) << KivTestEngine::logText().right(4000).toStdString();
+    EXPECT_NE(added.rotateFlip, AVSource::ROTATE_FLIP_FIRST) << "the click on the turn button did not turn the film";
     ASSERT_TRUE(page.stopPreview());
 }
 

@@ -6,6 +6,8 @@
 #include "settings/DialogAddVideoCategory.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/CutTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 #include "support/NoDesktopPlayer.h"
 #include "support/WhenShown.h"
@@ -326,6 +328,20 @@ TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
     }
     EXPECT_EQ(rows()->currentRow(), 0);
     EXPECT_EQ(pixelSizes.count(pixelSizes.first()), pixelSizes.size()) << "the selected row's font differs";
+}
+
+TEST(LibrarySidebar, EveryTextIsWholeInEnglishGermanAndJapanese)
+{
+    inEachLanguage([](const QString& language) {
+        QWidget root;
+        auto* layout = new QVBoxLayout(&root);
+        layout->addWidget(KivUiLoader().loadForm(QStringLiteral(":/ui/LeftbarShare.ui"), &root));
+        root.resize(220, 800);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        keepScreenshot(root.grab().toImage(), QStringLiteral("library-sidebar-") + language);
+        EXPECT_EQ(cutTexts(&root).join(" | ").toStdString(), "") << language.toStdString();
+    });
 }
 
 TEST_F(LibraryPage, PlayWithoutADesktopPlayerTellsTheUser)

@@ -1,9 +1,11 @@
 #include "SettingPageFixture.h"
 
 #include "devices/QtLogCapture.h"
+#include "settings/SettingDevicePanels.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingsReset.h"
 #include "support/CutTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 
 #include <QCheckBox>
@@ -306,28 +308,65 @@ TEST(SettingPageUpdateCheck, SaysUpToDateOnlyWhenTheServiceAnswered)
     QCoreApplication::removeTranslator(&english);
 }
 
-TEST(SettingPageTexts, AboutAndSystemTestTextsAreWholeInEnglishGermanAndJapanese)
+// Every general panel's texts are whole and light on the dark page, like the sidebar beside them.
+TEST(SettingPageTexts, GeneralPanelTextsAreWholeAndLightOnDarkInEnglishGermanAndJapanese)
 {
-    for (const char* language : {":/brevant_en.qm", ":/brevant_de.qm", ":/brevant_ja.qm"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QLatin1String(language)));
-        QCoreApplication::installTranslator(&translator);
-        {
-            SettingPageFixture f;
-            f.host.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
-            const struct {
-                const char* tab;
-                const char* panel;
-            } tabs[] = {{"btn_about", "widgetAbout"}, {"btn_sysTest", "widgetSysTest"}};
-            for (const auto& t : tabs) {
-                f.find<QPushButton>(t.tab)->click();
-                QApplication::processEvents();
-                keepScreenshot(f.host.grab().toImage(),
-                               QStringLiteral("%1-%2").arg(QLatin1String(t.panel), QLatin1String(language).mid(10, 2)));
-                EXPECT_EQ(cutTexts(f.find<QWidget>(t.panel)).join(" | ").toStdString(), "") << language << " " << t.panel;
-            }
+    inEachLanguage([](const QString& language) {
+        SettingPageFixture f;
+        f.host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+        const struct {
+            const char* tab;
+            const char* panel;
+        } tabs[] = {{"btn_normal", "widgetNormal"}, {"btn_shareCdn", "widgetShare"}, {"btn_about", "widgetAbout"},
+                    {"btn_sysTest", "widgetSysTest"}};
+        for (const auto& t : tabs) {
+            f.find<QPushButton>(t.tab)->click();
+            QApplication::processEvents();
+            QWidget* panel = f.find<QWidget>(t.panel);
+            const QImage shot = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            keepScreenshot(f.host.grab().toImage(), QStringLiteral("%1-%2").arg(QLatin1String(t.panel), language));
+            EXPECT_EQ(cutTexts(panel).join(" | ").toStdString(), "") << language.toStdString() << " " << t.panel;
+            EXPECT_EQ(unreadableTexts(panel, shot).join(" | ").toStdString(), "") << language.toStdString() << " " << t.panel;
         }
-        QCoreApplication::removeTranslator(&translator);
-    }
+    });
+}
+
+// The bar's texts are light on its dark face, whole, and clear of its left edge, in three languages.
+TEST(SettingPageTexts, SidebarTextsAreLightWholeAndClearOfTheEdge)
+{
+    inEachLanguage([](const QString& language) {
+        SettingPageFixture f;
+        auto* devices = f.find<QListWidget>("listDevice");
+        // A row as the page lists a connected device: the model's icon and the device's name.
+        const QIcon icon(QString::fromLatin1(settingDeviceModel(KivGstDevice::PRODUCT_RT61)->icon));
+        devices->addItem(new QListWidgetItem(icon, QStringLiteral("RT61")));
+        f.host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+        const QImage bar = f.leftBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        keepScreenshot(bar, QStringLiteral("settings-sidebar-") + language);
+        EXPECT_EQ(cutTexts(f.leftBar).join(" | ").toStdString(), "") << language.toStdString();
+        const QRect item = devices->visualItemRect(devices->item(0)).translated(devices->pos());
+        const struct {
+            const char* what;
+            QRect place;
+            int firstLitAtLeast;
+        } texts[] = {{"labelSettingTitle", f.find<QLabel>("labelSettingTitle")->geometry(), 10},
+                     {"labelSettingCaptureDevice", f.find<QLabel>("labelSettingCaptureDevice")->geometry(), 10},
+                     {"device row", item, 10}};
+        for (const auto& t : texts) {
+            int brightest = 0;
+            int firstLit = bar.width();
+            for (int y = t.place.top(); y <= t.place.bottom(); ++y) {
+                for (int x = t.place.left(); x <= t.place.right(); ++x) {
+                    const int grey = qGray(bar.pixel(x, y));
+                    brightest = qMax(brightest, grey);
+                    if (grey > 100)
+                        firstLit = qMin(firstLit, x);
+                }
+            }
+            EXPECT_GT(brightest, 140) << language.toStdString() << " " << t.what << " is dark on the dark bar";
+            EXPECT_GE(firstLit, t.firstLitAtLeast) << language.toStdString() << " " << t.what << " touches the left edge";
+        }
+    });
 }

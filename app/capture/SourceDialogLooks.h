@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The dark look the picture, video and screen-capture dialogs share, their rotate and flip buttons
+// drawn as pictures.
+QString sourceDialogLooks();
