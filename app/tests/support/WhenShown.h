@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
 
@@ -12,16 +13,18 @@
 // before the click that opens them: these poll for the widget and act on it once it shows.
 namespace WhenShown {
 
-// Acts on the next visible widget that find() gives; gives up after boundMs.
-inline void widget(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int boundMs = 10000,
+// Acts on the next visible widget that find() gives; gives up boundMs after the call. The bound is
+// generous: on a loaded machine a dialog may take many seconds to show, and a modal dialog the
+// poll gave up on would wait for ever.
+inline void widget(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int boundMs = 60000,
                    int intervalMs = 20)
 {
     auto* poll = new QTimer;
-    auto rounds = std::make_shared<int>(0);
-    const int lastRound = boundMs / intervalMs;
-    QObject::connect(poll, &QTimer::timeout, [poll, rounds, lastRound, find, act] {
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, since, boundMs, find, act] {
         QWidget* shown = find();
-        if ((!shown || !shown->isVisible()) && ++*rounds < lastRound)
+        if ((!shown || !shown->isVisible()) && since->elapsed() < boundMs)
             return;
         poll->stop();
         poll->deleteLater();
