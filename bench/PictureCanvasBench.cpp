@@ -7,18 +7,17 @@
 //   kiv_picture_canvas_bench [seconds]   (5 s a picture)
 //   taskset -c 0,1 xvfb-run -a kiv_picture_canvas_bench 5
 
+#include "BenchCanvas.h"
+
 #include "core/KivGstHandle.h"
 #include "core/param/KivGstOverlayParam.h"
-#include "core/param/KivGstVideoMixerParam.h"
 #include "graph/KivGstPipGraph.h"
 #include "graph/KivGstStreamCore.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <atomic>
 #include <cstdio>
@@ -54,11 +53,7 @@ bool makePicture(const Picture& picture, const QString& path)
 // Lets the graph's main-loop work run for the time given.
 void letRun(int ms)
 {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
+    BenchCanvas::spinUntil([] { return false; }, ms);
 }
 
 // Counts the canvas's mixed frames at the mixer's output.
@@ -147,21 +142,12 @@ bool measure(ZuririVEV::Graph::KivGstPipGraph& graph, const FrameCount& frames, 
 int run(int seconds, const QTemporaryDir& dir)
 {
     ZuririVEV::Graph::KivGstPipGraph graph(QSize(kWidth, kHeight), false);
-    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
-    mixer.frameRate = KivGstFrameRate(kFps, 1);
-    graph.setVideoMixerOutputProperty(mixer);
-    std::atomic<int> runStatus{-1};
-    QObject::connect(&graph, &KivGstBaseGraph::runGraphStatus, &graph,
-                     [&](RUN_GRAPH_STATUS status) { runStatus = int(status); }, Qt::DirectConnection);
-    if (!graph.runGraph()) {
+    if (!BenchCanvas::start(graph, kFps)) {
         std::fprintf(stderr, "the canvas did not start\n");
         return 1;
     }
-    QDeadlineTimer started(30000);
-    while (runStatus < 0 && !started.hasExpired())
-        letRun(20);
     const int test = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kWidth, kHeight), KivGstFrameRate(kFps, 1));
-    if (runStatus != RUN_GRAPH_STATUS_SUCCESS || test < 0 || !graph.addSourceToGraphSync(test)) {
+    if (test < 0 || !graph.addSourceToGraphSync(test)) {
         std::fprintf(stderr, "the canvas or its test source did not start\n");
         return 1;
     }
