@@ -8,6 +8,7 @@
 //   kiv_loaded_record_bench [seconds [busy threads]]   (30 s, one busy thread per core)
 //   xvfb-run -a kiv_loaded_record_bench 60 30
 
+#include "BenchCanvas.h"
 #include "BenchSupport.h"
 #include "PulseTestServer.h"
 #include "SoundMeasure.h"
@@ -55,18 +56,7 @@ KivGstEncodingProfile h264Aac()
     return profile;
 }
 
-template <typename Condition>
-bool spinUntil(Condition done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+using BenchCanvas::spinUntil;
 
 // Threads that spin until told to stop: the load.
 class BusyCores {
@@ -171,14 +161,7 @@ int run(int seconds, int busyThreads, const QString& file)
         return 1;
     }
     Canvas graph;
-    ZuririVEV::Graph::KivGstVideoMixerParam mixer;
-    mixer.frameRate = KivGstFrameRate(kFps, 1);
-    graph.setVideoMixerOutputProperty(mixer);
-    std::atomic<int> runStatus{-1};
-    QObject::connect(&graph, &KivGstBaseGraph::runGraphStatus, &graph,
-                     [&](RUN_GRAPH_STATUS status) { runStatus = int(status); }, Qt::DirectConnection);
-    if (!graph.runGraph() || !spinUntil([&] { return runStatus >= 0; }, 30000) || runStatus != RUN_GRAPH_STATUS_SUCCESS
-        || !addSources(graph, server)) {
+    if (!BenchCanvas::start(graph, kFps) || !addSources(graph, server)) {
         std::fprintf(stderr, "the canvas or its sources did not start\n");
         return 1;
     }

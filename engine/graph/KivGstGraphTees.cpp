@@ -84,6 +84,10 @@ bool KivGstGraphTees::createSourceGraph()
         audioTee = addTeeBehind(pipeline, audio, "audio");
         if (!audioTee)
             return false;
+        // A branch handed over (the drain leaving for an encoder, an encoder leaving) may leave no
+        // pad linked for one buffer: the mixer would take that as the end of its output and
+        // stop, and the graph's sound would reach no recording again.
+        g_object_set(audioTee, "allow-not-linked", TRUE, nullptr);
         hasAudioTee = true;
     }
     return true;

@@ -46,17 +46,6 @@ bool runTool(const QString& program, const QStringList& arguments, int timeoutMs
     return true;
 }
 
-// How many video frames a file holds, as ffprobe counts them.
-int frameCountOf(const QString& file)
-{
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                            "stream=nb_read_frames", "-of", "csv=p=0", file});
-    if (!probe.waitForFinished(60000))
-        return -1;
-    return probe.readAllStandardOutput().trimmed().toInt();
-}
-
 // One frame of a recording at a time, as ffmpeg decodes it, scaled to the canvas.
 // The time of the last picture a recording holds so far; -1 before it holds one. A recording in
 // progress is read as it stands: its fragments are whole.
@@ -238,9 +227,10 @@ protected:
 
 } // namespace
 
-// Pictures of any depth and size show soon after their adding, and the canvas keeps its rate
-// meanwhile: a large one is made small once, on its own thread, not at every frame.
-TEST_F(SourceMediaTest, DeepAndHugePicturesShowWhileTheCanvasKeepsItsRate)
+// Pictures of any depth and size show in their place on the canvas, which goes on making frames
+// with them: a recording made once they joined holds them near its end. (The canvas's rate with
+// them is measured by bench/ kiv_picture_canvas_bench.)
+TEST_F(SourceMediaTest, DeepAndHugePicturesShowWhileTheCanvasRecordsOn)
 {
     struct Picture {
         const char* name;
@@ -269,7 +259,6 @@ TEST_F(SourceMediaTest, DeepAndHugePicturesShowWhileTheCanvasKeepsItsRate)
         const int off = qAbs(mean.red() - picture.colour.red()) + qAbs(mean.green() - picture.colour.green())
                         + qAbs(mean.blue() - picture.colour.blue());
         EXPECT_LT(off, 60) << "the canvas shows " << mean.name().toStdString();
-        EXPECT_GE(frameCountOf(recorded), 105) << "the canvas fell below its rate";
         access->sourceList()->setCurrentRow(0);
         page->deleteCurrentVideoSource();
         ASSERT_TRUE(QTest::qWaitFor([&] { return access->sources().isEmpty() &&

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr guint64 kNsPerMs = 1000000;
+// The monitor's queue drops its oldest sound once it holds this much.
+constexpr int kLeakOldest = 2;
+constexpr unsigned long long kMonitorRoomNs = 5000000000ULL;
 const QString kDefaultOutput = QStringLiteral("default");
 
 template <typename T>
@@ -391,8 +394,15 @@ bool AudioControl::connectToAudioMonitor(GstElement* bin, GstElement* tee)
     sink.addProperty(QStringLiteral("volume"), mMonitoring && !mMute ? 1.0 : 0.0);
     // The graph never runs on a sound server's clock: one that goes away would stop every output.
     sink.addProperty(QStringLiteral("provide-clock"), false);
-    QList<ElementDescriptor> list{ElementDescriptor(QStringLiteral("queue")),
-                                  ElementDescriptor(QStringLiteral("audioconvert")), sink};
+    // The monitor never holds the input back: a server that hands its sound over seconds at a
+    // time fills a queue of the default second, and the input's other branches (the mixer and
+    // the recordings behind it) would wait each time for the monitor to play the sound first.
+    ElementDescriptor queue(QStringLiteral("queue"));
+    queue.addProperty(QStringLiteral("leaky"), kLeakOldest);
+    queue.addProperty(QStringLiteral("max-size-buffers"), 0u);
+    queue.addProperty(QStringLiteral("max-size-bytes"), 0u);
+    queue.addProperty(QStringLiteral("max-size-time"), kMonitorRoomNs);
+    QList<ElementDescriptor> list{queue, ElementDescriptor(QStringLiteral("audioconvert")), sink};
     const bool audible = SoundServer::reachable();
     if (!audible) {
         KIVLOG(LOG_LEVEL_WARNING, "no sound server: the audio plays without a monitor");

@@ -137,7 +137,8 @@ TEST_F(RunningGraph, FullDiskRecordingStoppedAtOnceStillEnds)
 
 // A recording stopped right after it began either holds a frame and is readable, or holds none:
 // then its file is removed and its deletion reported as failed. Each container, stopped 0 to
-// 250 ms after it was added: before its first frame, around it and after it.
+// 250 ms after it was added: before its first frame, around it and after it. A recording made
+// after them all holds its pictures and its sound.
 TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
 {
     const struct {
@@ -179,4 +180,7 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId)) << KivTestEngine::logText().right(6000).toStdString();
     EXPECT_EQ(decodeMedia(dir.filePath("after-early.mp4")).videoFrames, sent.count());
+    // With its sound: the graph's sound outlived all those hand-overs between encoders and drain.
+    const StreamSpans spans = streamSpans(dir.filePath("after-early.mp4"));
+    EXPECT_GT(spans.audio, spans.video - 0.5) << "video " << spans.video << " s, audio " << spans.audio << " s";
 }

@@ -9,6 +9,7 @@
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
 #include "../output/OutputTestSupport.h"
+#include "core/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "graph/KivGstPipGraph.h"
@@ -37,8 +38,42 @@ constexpr int kCanvasHeight = 180;
 class AudioCanvas : public KivGstPipGraph {
 public:
     AudioCanvas() : KivGstPipGraph(QSize(kCanvasWidth, kCanvasHeight), false) {}
+    using KivGstPipGraph::audioMixer;
     using KivGstPipGraph::sourceCreation;
     using KivGstPipGraph::sources;
+};
+
+// Holds each buffer an input hands to the mixer for a while, as a busy machine leaves the input's
+// thread waiting for a core: the sound comes later than its times say, by the same stretch each
+// time.
+class LateInputThread {
+public:
+    LateInputThread(GstElement* mixer, int delayMs) : mDelayMs(delayMs)
+    {
+        // The mixer's newest pad is the input's: its silent input was linked first.
+        for (GList* pad = mixer ? GST_ELEMENT(mixer)->sinkpads : nullptr; pad; pad = pad->next)
+            mPad = KivGst::share(GST_PAD(pad->data));
+        if (mPad)
+            mProbe = gst_pad_add_probe(mPad.get(), GST_PAD_PROBE_TYPE_BUFFER, hold, this, nullptr);
+    }
+    ~LateInputThread()
+    {
+        if (mProbe)
+            gst_pad_remove_probe(mPad.get(), mProbe);
+    }
+    LateInputThread(const LateInputThread&) = delete;
+    LateInputThread& operator=(const LateInputThread&) = delete;
+    bool attached() const { return mProbe != 0; }
+
+private:
+    static GstPadProbeReturn hold(GstPad*, GstPadProbeInfo*, gpointer self)
+    {
+        g_usleep(gulong(static_cast<LateInputThread*>(self)->mDelayMs) * 1000);
+        return GST_PAD_PROBE_OK;
+    }
+    KivGst::Handle<GstPad> mPad;
+    gulong mProbe = 0;
+    int mDelayMs;
 };
 
 // The windows of a whole recording, without the first and last two: the file's own edges.
@@ -203,6 +238,25 @@ TEST_F(LiveAudioInputTest, AContinuousInputIsContinuousInEveryOutput)
     const QList<double> pushed = innerLevels(SoundMeasure::decodeAudio(nginx.recordDir() + "/tone.flv"));
     EXPECT_GE(pushed.size(), 90);
     EXPECT_GE(SoundMeasure::shareNear(pushed, kToneDb), 0.99) << SoundMeasure::profile(pushed, kToneDb).toStdString();
+}
+
+// A busy machine leaves the input's thread waiting 200 ms before each of its pushes to the mixer.
+// The server hands the sound over two seconds at a time; while the monitor's branch held the input
+// until it had played each handover, the sound reached the mixer only at the end of the mixer's
+// wait, and the part that came later was left out: the recording holds all of it.
+TEST_F(LiveAudioInputTest, AnInputWhoseThreadWaitsForACoreIsRecordedWhole)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    LateInputThread late(graph().audioMixer().element(), 200);
+    ASSERT_TRUE(late.attached());
+    const int sink = record(FILE_FORMAT_MKV, "late.mkv");
+    ASSERT_GE(sink, 0);
+    KivTestSinkCount sent(graph().getPipeline(), sink);
+    ASSERT_TRUE(sent.waitFor(8 * 30));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    const QList<double> levels = innerLevels(SoundMeasure::decodeAudio(dir.filePath("late.mkv")));
+    EXPECT_GE(levels.size(), 40);
+    EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
 }
 
 class TwoInputsTest : public LiveAudioInputTest {
