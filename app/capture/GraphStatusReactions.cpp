@@ -4,6 +4,7 @@
 #include "capture/CaptureScene.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "media/KivMediaGraph.h"
+#include "models/AVSourceController.h"
 
 #include <QDebug>
 #include <QDir>
