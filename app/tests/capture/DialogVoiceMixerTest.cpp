@@ -205,7 +205,7 @@ TEST_F(DialogVoiceMixerTest, EveryStripsToolTipsAreEnglish)
         AVSource gone = sound(7, QStringLiteral("unplugged mic"), kExternal);
         for (AVSource* source : {&card, &device, &clip, &gone})
             source->isMute = muted ? 1 : 0;
-        page->getAVSources() = {card, device, clip, gone};
+        page->scene().assign({card, device, clip, gone});
         open();
         const QList<QWidget*> strips{mixer->rd4xStrips().value(0), mixer->commonStrips().value(0),
                                      mixer->filmStrips().value(0), mixer->otherStrips().value(0)};
