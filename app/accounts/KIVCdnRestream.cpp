@@ -33,10 +33,6 @@ KIVCdnRestream::KIVCdnRestream(QObject* parent)
     , m_manager(new QNetworkAccessManager)
     , m_chat(std::make_unique<KIVRestreamChat>([this] { return mAccessToken; }))
 {
-    connect(this, &KIVCdnRestream::liveCodeDidGet, this, [this] {
-        qInfo() << "KIVCdnRestream" << "Prepare to exchange code";
-        cmdNextTask();
-    });
     connect(&m_chat->socket(), &QWebSocket::connected, this, &KIVCdnRestream::webSocketConnected);
     connect(&m_chat->socket(), &QWebSocket::disconnected, this, &KIVCdnRestream::webSocketDisconnected);
     connect(m_chat.get(), &KIVRestreamChat::messageDidUpdate, this, &KIVCdnRestream::messageDidUpdate);
@@ -56,15 +52,15 @@ QString KIVCdnRestream::apiAddress(const QString& path) const
     return restreamSetting(KIVCdnSettings::RestreamApiHost) + path;
 }
 
-void KIVCdnRestream::cmdNextTask()
+void KIVCdnRestream::cmdNextTask(Steps& steps)
 {
-    if (m_tasks.isEmpty()) {
+    if (steps.tasks.isEmpty()) {
         Q_EMIT taskQueueDidClean();
         return;
     }
-    m_currentTask = m_tasks.takeFirst();
+    steps.current = steps.tasks.takeFirst();
     qInfo() << Q_FUNC_INFO << "Next Task: ";
-    using Run = void (KIVCdnRestream::*)();
+    using Run = void (KIVCdnRestream::*)(Steps&);
     static const QHash<int, Run> kRuns{{LOGIN, &KIVCdnRestream::cmdAuthorize},
                                        {CODE_EXCHANGE, &KIVCdnRestream::cmdCodeExchange},
                                        {TOKEN_REFRESH, &KIVCdnRestream::cmdRefreshTokens},
@@ -74,29 +70,31 @@ void KIVCdnRestream::cmdNextTask()
                                        {GET_STREAMING_URL, &KIVCdnRestream::cmdGetSelectedIngest},
                                        {GET_WEB_CHAT_URL, &KIVCdnRestream::cmdGetWebchatUrl},
                                        {TOKEN_CHECK, &KIVCdnRestream::cmdCheckTokens}};
-    if (m_currentTask == TASK_ALL_DONE) {
+    if (steps.current == TASK_ALL_DONE) {
         qInfo() << Q_FUNC_INFO << "TASK_ALL_DONE";
         Q_EMIT taskQueueDidClean();
         return;
     }
-    const Run run = kRuns.value(m_currentTask);
+    const Run run = kRuns.value(steps.current);
     if (!run)
         return;
-    if (m_currentTask != TOKEN_REFRESH && m_currentTask != TOKEN_CHECK)
-        qInfo() << Q_FUNC_INFO << QMetaEnum::fromType<Task>().valueToKey(m_currentTask);
-    (this->*run)();
+    if (steps.current != TOKEN_REFRESH && steps.current != TOKEN_CHECK)
+        qInfo() << Q_FUNC_INFO << QMetaEnum::fromType<Task>().valueToKey(steps.current);
+    (this->*run)(steps);
 }
 
-void KIVCdnRestream::runTask(const Step& step)
+void KIVCdnRestream::runTask(QNetworkReply* sent, const Step& step)
 {
-    const KIVCdnReplyResult result = waitForReply(m_reply, kRestreamRequestTimeoutMs);
+    // Deleted only once its own step has read it: a request started during this wait has its own.
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(sent, [](QNetworkReply* done) { done->deleteLater(); });
+    const KIVCdnReplyResult result = waitForReply(reply.get(), kRestreamRequestTimeoutMs);
     if (result.outcome == KIVCdnReplyResult::TimedOut) {
-        step(kTimedOut, -1);
+        step(kTimedOut, -1, {});
     } else if (result.outcome == KIVCdnReplyResult::NetworkError) {
         qCritical() << Q_FUNC_INFO << "Failed to execute the request" << result.errorName();
-        step(kNetworkError, int(result.error));
+        step(kNetworkError, int(result.error), reply->readAll());
     } else {
-        step(result.isSuccess() ? kSuccess : kUnexpectedStatus, result.status);
+        step(result.isSuccess() ? kSuccess : kUnexpectedStatus, result.status, reply->readAll());
     }
 }
 
@@ -104,10 +102,7 @@ void KIVCdnRestream::bearerGet(const QString& path, const Step& step)
 {
     QNetworkRequest request(QUrl(apiAddress(path)));
     request.setRawHeader("Authorization", "Bearer " + mAccessToken.toUtf8());
-    if (m_reply)
-        m_reply->deleteLater();
-    m_reply = m_manager->get(request);
-    runTask(step);
+    runTask(m_manager->get(request), step);
 }
 
 void KIVCdnRestream::formPost(const QString& path, const QList<QPair<QString, QString>>& fields, bool basic, const Step& step)
@@ -119,30 +114,28 @@ void KIVCdnRestream::formPost(const QString& path, const QList<QPair<QString, QS
         request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
     }
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kRestreamFormType));
-    if (m_reply)
-        m_reply->deleteLater();
-    m_reply = m_manager->post(request, kivCdnFormBody(fields));
-    runTask(step);
+    runTask(m_manager->post(request, kivCdnFormBody(fields)), step);
 }
 
-bool KIVCdnRestream::stepSucceeded(const char* step, int code, int second, bool* doneMark)
+bool KIVCdnRestream::stepSucceeded(Steps& steps, const char* step, int code, int second, bool* doneMark)
 {
     m_lastCode = code;
+    steps.code = code;
     if (code == kSuccess)
         return true;
-    if (m_currentTask == GET_ALL_INGESTS)
+    if (steps.current == GET_ALL_INGESTS)
         qInfo() << step << "Failed !!" << code << second;
     else
         qCritical() << step << "Failed " << code << second;
-    m_tasks.clear();
+    steps.tasks.clear();
     if (doneMark)
         *doneMark = true;
     return false;
 }
 
-QJsonValue KIVCdnRestream::replyJson() const
+QJsonValue KIVCdnRestream::replyJson(const QByteArray& body)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(m_reply->readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(body);
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 

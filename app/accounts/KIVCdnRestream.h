@@ -89,29 +89,37 @@ protected:
     QString mRefreshToken;
 
 private:
-    using Step = std::function<void(int code, int second)>;
-    void cmdNextTask();
-    void cmdAuthorize();
-    void cmdCodeExchange();
-    void cmdRefreshTokens();
-    void cmdGetProfile();
-    void cmdGetAllIngests();
-    void cmdGetStreamKey();
-    void cmdGetSelectedIngest();
-    void cmdGetWebchatUrl();
-    void cmdCheckTokens();
-    void runTask(const Step& step);
+    // One request's own steps: the tasks still to run, the one running and the code they ended
+    // with. It lives on the request's stack, so a request started during another's wait keeps apart.
+    struct Steps {
+        QList<Task> tasks;
+        Task current = TASK_ALL_DONE;
+        int code = kSuccess;
+    };
+    // A reply step gets the code, the HTTP status or network error, and the reply's body.
+    using Step = std::function<void(int code, int second, const QByteArray& body)>;
+    void cmdNextTask(Steps& steps);
+    void cmdAuthorize(Steps& steps);
+    void cmdCodeExchange(Steps& steps);
+    void cmdRefreshTokens(Steps& steps);
+    void cmdGetProfile(Steps& steps);
+    void cmdGetAllIngests(Steps& steps);
+    void cmdGetStreamKey(Steps& steps);
+    void cmdGetSelectedIngest(Steps& steps);
+    void cmdGetWebchatUrl(Steps& steps);
+    void cmdCheckTokens(Steps& steps);
+    // Waits for reply, which it owns until step has run.
+    void runTask(QNetworkReply* reply, const Step& step);
     void bearerGet(const QString& path, const Step& step);
     void formPost(const QString& path, const QList<QPair<QString, QString>>& fields, bool basic, const Step& step);
-    // The common start of a reply step: false (queue emptied, done mark set) for a failed code.
-    bool stepSucceeded(const char* step, int code, int second, bool* doneMark);
-    QJsonValue replyJson() const;
+    // The common start of a reply step: false (the request's tasks dropped, done mark set) for a failed code.
+    bool stepSucceeded(Steps& steps, const char* step, int code, int second, bool* doneMark);
+    static QJsonValue replyJson(const QByteArray& body);
     void onRedirect(const QString& text);
     void connectWebSocket();
     QString apiAddress(const QString& path) const;
 
     QNetworkAccessManager* m_manager;
-    QNetworkReply* m_reply = nullptr;
     std::unique_ptr<KIVRestreamChat> m_chat;
     std::shared_ptr<KivHttpServer> m_server;
     KIVCdnBrowserWait* m_wait = nullptr;
@@ -133,6 +141,4 @@ private:
     QString m_webchatUrl;
     int m_selectedIngestId = 0;
     QHash<int, QString> m_ingests;
-    Task m_currentTask = TASK_ALL_DONE;
-    QList<Task> m_tasks;
 };

@@ -12,13 +12,16 @@
 
 bool KIVCdnRestream::login()
 {
-    if (!m_tasks.isEmpty())
+    // One sign-in at a time: a second one during the browser wait would take over its listener.
+    if (m_wait) {
+        qWarning() << Q_FUNC_INFO << "a sign-in already waits for the browser";
         return false;
+    }
     m_signedIn = false;
     m_tokenValid = false;
     m_exchanged = false;
-    m_tasks = {LOGIN, CODE_EXCHANGE};
-    cmdNextTask();
+    Steps steps{{LOGIN, CODE_EXCHANGE}};
+    cmdNextTask(steps);
     qInfo() << Q_FUNC_INFO;
     // Tokens held from before this sign-in do not make it a success.
     if (m_exchanged && !mAccessToken.isEmpty() && !mRefreshToken.isEmpty()) {
@@ -26,19 +29,17 @@ bool KIVCdnRestream::login()
         m_tokenValid = true;
         connectWebSocket();
     }
-    m_tasks.clear();
     return m_signedIn;
 }
 
-void KIVCdnRestream::cmdAuthorize()
+void KIVCdnRestream::cmdAuthorize(Steps& steps)
 {
-    m_currentTask = LOGIN;
     m_canceled = false;
     std::shared_ptr<KivHttpServer> server = KivHttpServer::getInstance();
     const QString state = server->beginSignIn();
     if (state.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "no redirect listener, the sign-in fails";
-        m_tasks.clear();
+        steps.tasks.clear();
         return;
     }
     m_pkce = KivoPkce::create();
@@ -49,12 +50,18 @@ void KIVCdnRestream::cmdAuthorize()
                  m_pkce.challenge, state);
     m_server = server;
     const auto redirect = connect(server.get(), &KivHttpServer::urlChanged, this, &KIVCdnRestream::onRedirect);
+    // The code is exchanged while the browser wait still runs, with this sign-in's own steps.
+    const auto exchange = connect(this, &KIVCdnRestream::liveCodeDidGet, this, [this, &steps] {
+        qInfo() << "KIVCdnRestream" << "Prepare to exchange code";
+        cmdNextTask(steps);
+    });
     openInBrowser(QUrl(address, QUrl::TolerantMode));
     KIVCdnBrowserWait wait([this] { m_canceled = true; });
     m_wait = &wait;
     wait.run();
     m_wait = nullptr;
     disconnect(redirect);
+    disconnect(exchange);
     server->setMonitoring(false);
     m_server.reset();
     if (m_canceled) {
@@ -62,10 +69,10 @@ void KIVCdnRestream::cmdAuthorize()
         m_tokenValid = false;
         mAccessToken.clear();
         mRefreshToken.clear();
-        m_tasks.clear();
+        steps.tasks.clear();
         return;
     }
-    cmdNextTask();
+    cmdNextTask(steps);
 }
 
 void KIVCdnRestream::onRedirect(const QString& text)
@@ -83,10 +90,9 @@ void KIVCdnRestream::onRedirect(const QString& text)
         m_wait->finish();
 }
 
-void KIVCdnRestream::cmdCodeExchange()
+void KIVCdnRestream::cmdCodeExchange(Steps&)
 {
     qDebug() << Q_FUNC_INFO << "Command Code Exchange";
-    m_currentTask = CODE_EXCHANGE;
     formPost(QStringLiteral("/oauth/token"),
              {{"client_id", KIVCdnSettings::text(KIVCdnSettings::RestreamClientId)},
               {"client_secret", KIVCdnSettings::text(KIVCdnSettings::RestreamClientSecret)},
@@ -94,11 +100,11 @@ void KIVCdnRestream::cmdCodeExchange()
               {"redirect_uri", KIVCdnSettings::text(KIVCdnSettings::RedirectPage)},
               {"code", m_authCode},
               {"code_verifier", m_pkce.verifier}},
-             true, [this](int code, int) {
+             true, [this](int, int, const QByteArray& body) {
                  m_authCode.clear();
                  m_pkce = KivoPkce();
                  // An error status still carries the platform's error reply.
-                 const QJsonObject reply = code == kTimedOut ? QJsonObject() : replyJson().toObject();
+                 const QJsonObject reply = replyJson(body).toObject();
                  qInfo() << "KIVCdnRestream::cmdCodeExchange" << "Received";
                  if (reply.contains(QStringLiteral("error")))
                      return;
@@ -111,79 +117,77 @@ void KIVCdnRestream::cmdCodeExchange()
 void KIVCdnRestream::requestStreamingInfo(KIVCdnCompletion completion)
 {
     m_streamingInfoDone = false;
-    m_tasks = {GET_PROFILE, GET_STREAM_KEY, GET_ALL_INGESTS, GET_STREAMING_URL};
-    cmdNextTask();
+    Steps steps{{GET_PROFILE, GET_STREAM_KEY, GET_ALL_INGESTS, GET_STREAMING_URL}};
+    cmdNextTask(steps);
     // A chain that failed on the way hands on neither the key nor the address.
-    if (m_lastCode != kSuccess) {
+    if (steps.code != kSuccess) {
         mStreamKey.clear();
         mServerUrl.clear();
     }
-    completion(m_lastCode == kSuccess, m_lastCode);
+    completion(steps.code == kSuccess, steps.code);
 }
 
-void KIVCdnRestream::cmdGetProfile()
+void KIVCdnRestream::cmdGetProfile(Steps& steps)
 {
-    bearerGet(QStringLiteral("/v2/user/profile"), [this](int code, int second) {
+    bearerGet(QStringLiteral("/v2/user/profile"), [this, &steps](int code, int second, const QByteArray& body) {
         m_userId.clear();
         m_userName.clear();
         m_email.clear();
-        if (!stepSucceeded("KIVCdnRestream::cmdGetProfile", code, second, &m_streamingInfoDone))
+        if (!stepSucceeded(steps, "KIVCdnRestream::cmdGetProfile", code, second, &m_streamingInfoDone))
             return;
-        const QJsonObject profile = replyJson().toObject();
+        const QJsonObject profile = replyJson(body).toObject();
         const QJsonValue id = profile.value(QStringLiteral("id"));
         m_userId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
         m_userName = kivCdnField(profile, "username");
         m_email = kivCdnField(profile, "email");
         qInfo() << "KIVCdnRestream::cmdGetProfile" << m_userId << m_userName;
-        cmdNextTask();
+        cmdNextTask(steps);
     });
 }
 
-void KIVCdnRestream::cmdGetStreamKey()
+void KIVCdnRestream::cmdGetStreamKey(Steps& steps)
 {
-    bearerGet(QStringLiteral("/v2/user/streamKey"), [this](int code, int second) {
+    bearerGet(QStringLiteral("/v2/user/streamKey"), [this, &steps](int code, int second, const QByteArray& body) {
         mStreamKey.clear();
-        if (!stepSucceeded("KIVCdnRestream::cmdGetStreamKey", code, second, &m_streamingInfoDone))
+        if (!stepSucceeded(steps, "KIVCdnRestream::cmdGetStreamKey", code, second, &m_streamingInfoDone))
             return;
-        const QString key = kivCdnField(replyJson().toObject(), "streamKey");
+        const QString key = kivCdnField(replyJson(body).toObject(), "streamKey");
         if (key.isEmpty()) {
-            stepSucceeded("KIVCdnRestream::cmdGetStreamKey", kBrokenReply, second, &m_streamingInfoDone);
+            stepSucceeded(steps, "KIVCdnRestream::cmdGetStreamKey", kBrokenReply, second, &m_streamingInfoDone);
             return;
         }
         mStreamKey = key;
         qInfo() << "KIVCdnRestream::cmdGetStreamKey" << "[Stream Key]";
-        cmdNextTask();
+        cmdNextTask(steps);
     });
 }
 
-void KIVCdnRestream::cmdGetAllIngests()
+void KIVCdnRestream::cmdGetAllIngests(Steps& steps)
 {
-    if (m_reply)
-        m_reply->deleteLater();
-    m_reply = m_manager->get(QNetworkRequest(QUrl(apiAddress(QStringLiteral("/v2/server/all")))));
-    runTask([this](int code, int second) {
+    const QNetworkRequest request(QUrl(apiAddress(QStringLiteral("/v2/server/all"))));
+    runTask(m_manager->get(request), [this, &steps](int code, int second, const QByteArray& body) {
         m_ingests.clear();
-        if (!stepSucceeded("KIVCdnRestream::cmdGetAllIngests", code, second, &m_streamingInfoDone))
+        if (!stepSucceeded(steps, "KIVCdnRestream::cmdGetAllIngests", code, second, &m_streamingInfoDone))
             return;
-        for (const QJsonValue& value : replyJson().toArray()) {
+        for (const QJsonValue& value : replyJson(body).toArray()) {
             const QJsonObject ingest = value.toObject();
             const QString address = kivCdnField(ingest, "rtmpUrl");
             m_ingests.insert(ingest.value(QStringLiteral("id")).toInt(), address);
             qInfo() << "KIVCdnRestream" << "Insert stream url" << address;
         }
-        cmdNextTask();
+        cmdNextTask(steps);
     });
 }
 
-void KIVCdnRestream::cmdGetSelectedIngest()
+void KIVCdnRestream::cmdGetSelectedIngest(Steps& steps)
 {
-    bearerGet(QStringLiteral("/v2/user/ingest"), [this](int code, int second) {
-        if (!stepSucceeded("KIVCdnRestream::cmdGetSelectedIngest", code, second, &m_streamingInfoDone))
+    bearerGet(QStringLiteral("/v2/user/ingest"), [this, &steps](int code, int second, const QByteArray& body) {
+        if (!stepSucceeded(steps, "KIVCdnRestream::cmdGetSelectedIngest", code, second, &m_streamingInfoDone))
             return;
-        m_selectedIngestId = replyJson().toObject().value(QStringLiteral("ingestId")).toInt();
+        m_selectedIngestId = replyJson(body).toObject().value(QStringLiteral("ingestId")).toInt();
         const QString address = m_ingests.value(m_selectedIngestId);
         if (address.isEmpty()) {
-            stepSucceeded("KIVCdnRestream::cmdGetSelectedIngest", kBrokenReply, second, &m_streamingInfoDone);
+            stepSucceeded(steps, "KIVCdnRestream::cmdGetSelectedIngest", kBrokenReply, second, &m_streamingInfoDone);
             return;
         }
         mServerUrl = address;
@@ -196,17 +200,17 @@ void KIVCdnRestream::requestWebChatRoomUrl(KIVCdnCompletion completion)
 {
     m_webchatUrl.clear();
     m_webchatDone = false;
-    m_tasks.append(GET_WEB_CHAT_URL);
-    cmdNextTask();
-    completion(!m_webchatUrl.isEmpty(), m_lastCode);
+    Steps steps{{GET_WEB_CHAT_URL}};
+    cmdNextTask(steps);
+    completion(!m_webchatUrl.isEmpty(), steps.code);
 }
 
-void KIVCdnRestream::cmdGetWebchatUrl()
+void KIVCdnRestream::cmdGetWebchatUrl(Steps& steps)
 {
-    bearerGet(QStringLiteral("/v2/user/webchat/url"), [this](int code, int second) {
-        if (!stepSucceeded("KIVCdnRestream::cmdGetWebchatUrl", code, second, &m_webchatDone))
+    bearerGet(QStringLiteral("/v2/user/webchat/url"), [this, &steps](int code, int second, const QByteArray& body) {
+        if (!stepSucceeded(steps, "KIVCdnRestream::cmdGetWebchatUrl", code, second, &m_webchatDone))
             return;
-        m_webchatUrl = kivCdnField(replyJson().toObject(), "webchatUrl");
+        m_webchatUrl = kivCdnField(replyJson(body).toObject(), "webchatUrl");
         connectWebSocket();
         m_webchatDone = true;
     });
@@ -217,58 +221,57 @@ void KIVCdnRestream::updateTokens(const QString& token, const QString& refreshTo
     m_checkDone = false;
     mAccessToken = token;
     mRefreshToken = refreshToken;
-    m_tasks.append(TOKEN_CHECK);
-    cmdNextTask();
+    Steps check{{TOKEN_CHECK}};
+    cmdNextTask(check);
     qInfo() << Q_FUNC_INFO << "Check token is done";
-    if (m_lastCode == kSuccess) {
+    if (check.code == kSuccess) {
         completion(true, kSuccess);
         return;
     }
-    qInfo() << Q_FUNC_INFO << "Token is invalid" << m_lastCode;
+    qInfo() << Q_FUNC_INFO << "Token is invalid" << check.code;
     m_refreshDone = false;
-    m_tasks.append(TOKEN_REFRESH);
-    cmdNextTask();
-    completion(m_lastCode == kSuccess, m_lastCode);
+    Steps refresh{{TOKEN_REFRESH}};
+    cmdNextTask(refresh);
+    completion(refresh.code == kSuccess, refresh.code);
 }
 
 void KIVCdnRestream::checkTokenValid(KIVCdnCompletion completion)
 {
     m_tokenValid = false;
     m_checkDone = false;
-    m_tasks.append(TOKEN_CHECK);
-    cmdNextTask();
-    completion(m_lastCode == kSuccess, m_lastCode);
+    Steps steps{{TOKEN_CHECK}};
+    cmdNextTask(steps);
+    completion(steps.code == kSuccess, steps.code);
 }
 
-void KIVCdnRestream::cmdCheckTokens()
+void KIVCdnRestream::cmdCheckTokens(Steps& steps)
 {
     m_tokenValid = false;
-    bearerGet(QStringLiteral("/v2/user/profile"), [this](int code, int second) {
-        if (!stepSucceeded("KIVCdnRestream::cmdCheckTokens", code, second, &m_checkDone))
+    bearerGet(QStringLiteral("/v2/user/profile"), [this, &steps](int code, int second, const QByteArray&) {
+        if (!stepSucceeded(steps, "KIVCdnRestream::cmdCheckTokens", code, second, &m_checkDone))
             return;
-        replyJson();
         m_tokenValid = true;
         m_checkDone = true;
         connectWebSocket();
     });
 }
 
-void KIVCdnRestream::cmdRefreshTokens()
+void KIVCdnRestream::cmdRefreshTokens(Steps& steps)
 {
     formPost(QStringLiteral("/oauth/token"),
              {{"client_id", KIVCdnSettings::text(KIVCdnSettings::RestreamClientId)},
               {"client_secret", KIVCdnSettings::text(KIVCdnSettings::RestreamClientSecret)},
               {"grant_type", "refresh_token"},
               {"refresh_token", mRefreshToken}},
-             true, [this](int code, int second) {
-                 if (!stepSucceeded("KIVCdnRestream::cmdRefreshTokens", code, second, &m_refreshDone))
+             true, [this, &steps](int code, int second, const QByteArray& body) {
+                 if (!stepSucceeded(steps, "KIVCdnRestream::cmdRefreshTokens", code, second, &m_refreshDone))
                      return;
-                 const QJsonObject reply = replyJson().toObject();
+                 const QJsonObject reply = replyJson(body).toObject();
                  const QString token = kivCdnField(reply, "access_token");
                  const QString refresh = kivCdnField(reply, "refresh_token");
                  // A reply without both tokens keeps the ones the refresh was given.
                  if (token.isEmpty() || refresh.isEmpty()) {
-                     stepSucceeded("KIVCdnRestream::cmdRefreshTokens", kBrokenReply, second, &m_refreshDone);
+                     stepSucceeded(steps, "KIVCdnRestream::cmdRefreshTokens", kBrokenReply, second, &m_refreshDone);
                      return;
                  }
                  mAccessToken = token;
@@ -280,9 +283,8 @@ void KIVCdnRestream::cmdRefreshTokens()
 
 void KIVCdnRestream::logout()
 {
-    m_currentTask = TOKEN_REVOKE;
     formPost(QStringLiteral("/oauth/revoke"), {{"token", mAccessToken}, {"token_type_hint", "access_token"}}, false,
-             [](int, int second) { qInfo() << "KIVCdnRestream::logout" << "logout did" << true << second; });
+             [](int, int second, const QByteArray&) { qInfo() << "KIVCdnRestream::logout" << "logout did" << true << second; });
 }
 
 QString KIVCdnRestream::getWebchatUrl(int themeIndex)

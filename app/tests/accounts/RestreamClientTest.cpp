@@ -226,6 +226,76 @@ TEST_F(RestreamClientTest, TheWebChatAddressIsRewrittenForEachTheme)
         EXPECT_EQ(client.getWebchatUrl(c.theme), QString::fromLatin1(c.expected)) << c.theme;
 }
 
+// A request started from the event loop while another waits for its reply (the user opening the
+// edit dialog again during a fetch, a token check during the channel fetch): each runs its own
+// steps on its own reply and answers its own callback once.
+TEST_F(RestreamClientTest, ARequestStartedDuringAnotherWaitKeepsItsOwnReplyAndCallback)
+{
+    fake->route("GET", "/v2/user/streamKey", 200, R"({"streamKey":"rs-stream-key"})");
+    fake->route("GET", "/v2/server/all", 200, R"([{"id":3,"rtmpUrl":"rtmp://r.example/live"}])");
+    fake->route("GET", "/v2/user/ingest", 200, R"({"ingestId":3})");
+    using Calls = QList<QPair<bool, int>>;
+    using Request = std::function<void(KIVCdnRestream&, Calls&)>;
+    const Request streamingInfo = [](KIVCdnRestream& client, Calls& calls) {
+        client.requestStreamingInfo([&](bool ok, int code) { calls.append({ok, code}); });
+    };
+    const Request tokenCheck = [](KIVCdnRestream& client, Calls& calls) {
+        client.checkTokenValid([&](bool ok, int code) { calls.append({ok, code}); });
+    };
+    const Request webChat = [](KIVCdnRestream& client, Calls& calls) {
+        client.requestWebChatRoomUrl([&](bool ok, int code) { calls.append({ok, code}); });
+    };
+    const struct {
+        const char* name;
+        const char* heldPath;
+        const char* replyPattern;
+        Request outer;
+        Request inner;
+        QStringList paths;
+        // What the first request's own reply left, read once both have answered.
+        QString (*firstRead)(KIVCdnRestream&);
+    } cases[] = {
+        {"a token check during the profile fetch", "/v2/user/profile", R"({"id":1,"username":"%1"})", streamingInfo,
+         tokenCheck, {"/v2/user/profile", "/v2/user/profile", "/v2/user/streamKey", "/v2/server/all", "/v2/user/ingest"},
+         [](KIVCdnRestream& client) { return client.getUserName(); }},
+        {"the web chat asked again during its fetch", "/v2/user/webchat/url", R"({"webchatUrl":"https://chat.example/%1"})",
+         webChat, webChat, {"/v2/user/webchat/url", "/v2/user/webchat/url"},
+         [](KIVCdnRestream& client) { return client.getWebchatUrl(0).section('/', -1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = fake->requests().size();
+        std::atomic<int> served{0};
+        const QString pattern = QString::fromLatin1(c.replyPattern);
+        fake->respond("GET", c.heldPath, [&](const KivoHttpRequest&) {
+            // The first request is answered late: its wait is still running when the second is made.
+            const bool first = served++ == 0;
+            if (first)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            return KivoHttpAnswer{200, "application/json", pattern.arg(first ? "first" : "second").toUtf8()};
+        });
+        KIVCdnRestream client;
+        Calls outer;
+        Calls inner;
+        QTimer secondOnceTheFirstArrived;
+        QObject::connect(&secondOnceTheFirstArrived, &QTimer::timeout, [&] {
+            if (served == 0)
+                return;
+            secondOnceTheFirstArrived.stop();
+            c.inner(client, inner);
+        });
+        secondOnceTheFirstArrived.start(20);
+        c.outer(client, outer);
+        EXPECT_EQ(inner, (Calls{{true, KIVCdnRestream::kSuccess}}));
+        EXPECT_EQ(outer, (Calls{{true, KIVCdnRestream::kSuccess}}));
+        QStringList paths;
+        for (const KivoHttpRequest& request : fake->requests().mid(before))
+            paths << request.url.path();
+        EXPECT_EQ(paths, c.paths);
+        EXPECT_EQ(c.firstRead(client), "first") << "the first request's own reply";
+    }
+}
+
 TEST_F(RestreamClientTest, TheChatSocketSubscribesAndFiresKeywords)
 {
     KIVCdnRestream client;
