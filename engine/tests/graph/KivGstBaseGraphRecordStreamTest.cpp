@@ -361,18 +361,18 @@ TEST_F(RunningGraph, RecordingBesideAKilledStreamServerIsWholeOrFailed)
         const int recordEncoder = graph.addEncoder(h264Aac());
         const int recordId = graph.addRecord(record, recordEncoder);
         ASSERT_GE(recordId, 0);
-        QElapsedTimer recorded;
-        recorded.start();
-        let(400);
+        KivTestSinkCount given(graph.getPipeline(), recordId);
+        ASSERT_TRUE(given.waitFor(12)) << given.count();
         nginx.kill();
-        let(600);
+        // A recording that goes on is given more frames; one cut at the kill is given none.
+        const bool wentOn = given.waitForMore(18, 20000);
         ASSERT_TRUE(graph.deleteSink(recordId));
-        const double length = recorded.elapsed() / 1000.0;
         ASSERT_TRUE(status.waitDeleted(recordId));
         if (status.deleted.last().first == DELETE_SINK_STATUS_SUCCESS) {
+            EXPECT_TRUE(wentOn) << "a recording cut at the kill was reported whole: " << given.count() << " frames";
             const StreamSpans spans = streamSpans(path);
-            EXPECT_GT(spans.video, length - 0.4) << "recorded for " << length << " s";
-            EXPECT_GT(spans.audio, length - 0.4) << "recorded for " << length << " s";
+            EXPECT_EQ(decodeMedia(path).videoFrames, given.count());
+            EXPECT_GT(spans.audio, spans.video - 0.4) << spans.video << " s of picture";
         }
         ASSERT_TRUE(graph.deleteSink(streamId));
         ASSERT_TRUE(status.waitDeleted(streamId));
