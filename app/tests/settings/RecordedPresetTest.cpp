@@ -65,7 +65,7 @@ struct PresetRecording {
 } // namespace
 
 // Runs only as the child of the crash test: records the preset until it is killed, and says when
-// its recording has been given 8 s of pictures.
+// its recording has been given 8 s of pictures and of sound.
 TEST(RecordedPresetChild, DISABLED_RecordsUntilKilled)
 {
     AppTestEnvironment env;
@@ -74,8 +74,11 @@ TEST(RecordedPresetChild, DISABLED_RecordsUntilKilled)
                               VIDEO_ENCODER_VTENC_HARDWARE_H264);
     ASSERT_GE(recording.sinkId, 0);
     const KivTestSinkCount sent(recording.canvas.getPipeline(), recording.sinkId);
+    const KivTestSinkCount heard(recording.canvas.getPipeline(), recording.sinkId, "audio_sink");
     ASSERT_TRUE(sent.attached());
-    if (sent.waitForSeconds(8.0)) {
+    ASSERT_TRUE(heard.attached());
+    // The sound may reach the recording later than the pictures on a busy machine.
+    if (sent.waitForSeconds(8.0) && heard.waitForSeconds(8.0)) {
         printf("recorded 8 s\n");
         fflush(stdout);
     }
@@ -83,7 +86,7 @@ TEST(RecordedPresetChild, DISABLED_RecordsUntilKilled)
 }
 
 // A recording of the application's own preset (720p at 8 Mbps, AAC at 48 kHz) whose program is
-// killed once it was given 8 s of pictures keeps at least 7.5 s of picture and of sound, in MP4,
+// killed once it was given 8 s of pictures and of sound keeps at least 7.5 s of each, in MP4,
 // MOV and Matroska: two runs of each, one of each at a time.
 TEST(RecordedPreset, SurvivesAKilledProgramInEveryFragmentedContainer)
 {
