@@ -9,6 +9,20 @@
 
 namespace {
 
+// The page's controls as the layout shows them, by object name: the left column from the top, the
+// record and stream panel, the sound strip, then the output buttons.
+const char* const kKeyboardOrder[] = {
+    "btn_multi", "btn_single", "btnAddDevice", "btnAddAudioInput", "btnAddText", "btnIAddmage", "btnAddFilm",
+    "btnAddCapture", "btnAddChatRoom", "btnEffectPipSBar", "btnEditPipSBar", "btnDeletePipSBar", "listAVSource",
+    "listDevice1", "btnEditVideoSrouce", "tab_record", "tab_streaming", "cbVideoEncoder", "cbRecordQuality",
+    "btnAddRecordQuality", "btnEditRecordQuality", "btnRemoveRecordQuality", "btnRecordEncodeInfo",
+    "cbVideoCategory", "btnAddVideoCategory", "btnRemoveVideoCategory", "cbCdnSelect", "btnAddCdn", "btnEditCdn",
+    "btnRemoveCdn", "cbStremingVideoEncoder", "cbStreamQuality", "btnAddStreamQuality", "btnEditStreamQuality",
+    "btnRemoveStreamQuality", "btnStreamEncodeInfo", "checkBoxStreamWithRecord", "cbSameAsStream", "btnMainMute",
+    "sliderVolume", "btnExternalMute", "sliderMic", "btnMainMonitor", "btnVoiceMixer", "btnRecord", "btnStream",
+    "btnSnapshot", "btnFullscreen",
+};
+
 const QColor kFocusColor(0xDD, 0x8F, 0x00);
 constexpr int kFrameWidth = 2;
 
@@ -47,6 +61,14 @@ protected:
 };
 
 } // namespace
+
+QList<QWidget*> CapturePageKeyboard::controlsOf(QWidget* root)
+{
+    QList<QWidget*> controls;
+    for (const char* name : kKeyboardOrder)
+        controls << root->findChild<QWidget*>(QLatin1String(name));
+    return controls;
+}
 
 CapturePageKeyboard::CapturePageKeyboard(QWidget* root, QList<QWidget*> controls, QListWidget* sourceList,
                                          QAbstractButton* deleteButton)

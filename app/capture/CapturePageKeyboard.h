@@ -20,6 +20,8 @@ public:
     CapturePageKeyboard(QWidget* root, QList<QWidget*> controls, QListWidget* sourceList,
                         QAbstractButton* deleteButton);
     ~CapturePageKeyboard() override;
+    // The page's controls under the root in the order the layout shows them.
+    static QList<QWidget*> controlsOf(QWidget* root);
 
     // The frame that outlines the focused control, for tests; null until the page is shown.
     QWidget* focusFrame() const { return m_frame; }

@@ -86,6 +86,8 @@ MainPage::MainPage()
     m_layout = std::make_unique<PageLayout>();
     m_reactionPorts = std::make_unique<ReactionPorts>(*this);
     m_graphStatus = std::make_unique<GraphStatusReactions>(*m_reactionPorts, *m_scene, [this] { return m_graph; });
+    connect(this, &KivMediaController::sourceJoinAnswered, this,
+            [this](ADD_SOURCE_STATUS status, int id) { m_graphStatus->onSourceJoined(status, id); });
     m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
     m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
     m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);

@@ -359,7 +359,6 @@ public Q_SLOTS:
     void onGraphRan(RUN_GRAPH_STATUS status) override;
     void onSourceCreated(SOURCE_STATUS status, int id) override;
     void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id) override;
-    void onSourceJoined(ADD_SOURCE_STATUS status, int id) override;
     void onSinkAdded(ADD_SINK_STATUS status, int id) override;
     void onSinkDeleted(DELETE_SINK_STATUS status, int id) override;
 
@@ -636,7 +635,6 @@ private:
     void giveControlsView();
     void connectWires(QWidget* root, int first, int last);
     void createVideoWidget();
-    QList<QWidget*> keyboardOrder(const RecordStreamForm& panel) const;
     // ---- State machine
     QList<CaptureStateMachine::Row> controlRows();
     std::unique_ptr<CaptureControlStates> m_controlStates;

@@ -27,12 +27,6 @@ void MainPage::onSourceCreated(SOURCE_STATUS status, int id)
     m_graphStatus->onSourceCreated(status, id);
 }
 
-void MainPage::onSourceJoined(ADD_SOURCE_STATUS status, int id)
-{
-    KivMediaController::onSourceJoined(status, id);
-    m_graphStatus->onSourceJoined(status, id);
-}
-
 void MainPage::runGraphWhenNothingWaits(bool created)
 {
     m_graphStatus->runGraphWhenNothingWaits(created);

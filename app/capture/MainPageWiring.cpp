@@ -129,7 +129,6 @@ void MainPage::setRootLayout(QWidget* root)
     m_recordStream->findWidgets(root);
     m_chatKeywords->findWidgets(root);
     giveControlsView();
-    const RecordStreamForm& panel = m_recordStream->form();
     m_layout->setWidgets({m_widgetSwitchContent, m_widgetCanvas, m_labelSplitLine_4, m_widgetMainControl,
                           m_widgetRightControl, m_widgetRightBasic,
                           {m_sliderVolume, m_widgetMainAudioLevel, m_sliderMic, m_widgetExternalnAudioLevel},
@@ -161,28 +160,11 @@ void MainPage::setRootLayout(QWidget* root)
     // The state rules hide the preview's border too, which exists only now.
     giveControlsView();
     connectWires(root, 50, 57);
-    m_keyboard = std::make_unique<CapturePageKeyboard>(root, keyboardOrder(panel), m_listWidgetAVSource,
+    m_keyboard = std::make_unique<CapturePageKeyboard>(root, CapturePageKeyboard::controlsOf(root), m_listWidgetAVSource,
                                                        m_btnDeletePipSBar);
     connect(m_keyboard.get(), &CapturePageKeyboard::sourceRowChosen, this, &MainPage::onListSourceClicked);
     showChatRoom(m_chatKeywords->panelShown());
     deviceUpdate();
-}
-
-// The page's controls as the layout shows them: the left column from the top, the record and
-// stream panel, the sound strip, then the output buttons.
-QList<QWidget*> MainPage::keyboardOrder(const RecordStreamForm& panel) const
-{
-    return {m_btn_multi, m_btn_single, m_btnAddDevice, m_btnAddAudioInput, m_btnAddText, m_btnIAddmage,
-            m_btnAddFilm, m_btnAddCapture, m_btnAddChatRoom, m_btnEffectPipSBar, m_btnEditPipSBar,
-            m_btnDeletePipSBar, m_listWidgetAVSource, m_listDevice1, m_btnEditVideoSrouce, panel.tab_record,
-            panel.tab_streaming, panel.cbVideoEncoder, panel.cbRecordQuality, panel.btnAddRecordQuality,
-            panel.btnEditRecordQuality, panel.btnRemoveRecordQuality, panel.btnRecordEncodeInfo,
-            panel.cbVideoCategory, panel.btnAddVideoCategory, panel.btnRemoveVideoCategory, panel.cbCdnSelect,
-            panel.btnAddCdn, panel.btnEditCdn, panel.btnRemoveCdn, panel.cbStremingVideoEncoder,
-            panel.cbStreamQuality, panel.btnAddStreamQuality, panel.btnEditStreamQuality,
-            panel.btnRemoveStreamQuality, panel.btnStreamEncodeInfo, panel.checkBoxStreamWithRecord,
-            panel.cbSameAsStream, m_btnMainMute, m_sliderVolume, m_btnExternalMute, m_sliderMic, m_btnMainMonitor,
-            m_btnVoiceMixer, panel.btnRecord, panel.btnStream, panel.btnSnapshot, m_btnFullscreen};
 }
 
 // The preview surface at the front of the canvas, after the canvas has settled.

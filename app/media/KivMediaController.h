@@ -218,6 +218,8 @@ Q_SIGNALS:
     void animationEffectCompeleted(int effectId);
     // A new graph replaced the old one: ids of the old graph's effects mean nothing now.
     void graphReplaced();
+    // A created source joined the running canvas, or the canvas refused it; on the GUI thread.
+    void sourceJoinAnswered(ADD_SOURCE_STATUS status, int sourceId);
 
 public Q_SLOTS:
     void onfinish(QNetworkReply* reply) { m_versionQueries->onfinish(reply); }
@@ -225,8 +227,6 @@ public Q_SLOTS:
     virtual void onGraphRan(RUN_GRAPH_STATUS status);
     virtual void onSourceCreated(SOURCE_STATUS status, int id);
     virtual void onSourceRemoved(REMOVE_SOURCE_STATUS status, int id);
-    // A created source joined the running canvas, or the canvas refused it.
-    virtual void onSourceJoined(ADD_SOURCE_STATUS status, int id);
     virtual void onSinkAdded(ADD_SINK_STATUS status, int sinkId);
     virtual void onSinkDeleted(DELETE_SINK_STATUS status, int sinkId);
     void onFilmSourcePlayed(PLAY_FILM_SOURCE_STATUS status, int id);

@@ -110,7 +110,7 @@ void KivMediaController::connectCanvasGraphSignals()
     connect(m_graph, &KivMediaGraph::pauseFilmSourceStatus, this, &KivMediaController::onFilmSourcePaused, queued);
     connect(m_graph, &KivMediaGraph::stopFilmSourceStatus, this, &KivMediaController::onFilmSourceStopped, queued);
     connect(m_graph, &KivMediaGraph::mediaReady, this, &KivMediaController::onMediaReady, queued);
-    connect(m_graph, &KivMediaGraph::addSourceStatus, this, &KivMediaController::onSourceJoined, queued);
+    connect(m_graph, &KivMediaGraph::addSourceStatus, this, &KivMediaController::sourceJoinAnswered, queued);
 }
 
 bool KivMediaController::runGraph(KivGstRenderer* renderer)

@@ -35,12 +35,6 @@ void KivMediaController::onSourceCreated(SOURCE_STATUS status, int id)
     m_sourceInEdit.srcId = -1;
 }
 
-void KivMediaController::onSourceJoined(ADD_SOURCE_STATUS status, int id)
-{
-    if (status != ADD_SOURCE_STATUS_SUCCESS)
-        qWarning() << Q_FUNC_INFO << "the canvas refused source" << id;
-}
-
 void KivMediaController::onSourceRemoved(REMOVE_SOURCE_STATUS status, int id)
 {
     qDebug() << Q_FUNC_INFO << "Entry" << status << id;

@@ -509,9 +509,13 @@ TEST(RecordSinkTest, ARecordingCutBetweenAnyTwoWritesReadsBack)
         ASSERT_TRUE(cuts.back()->watch(rig.graph().pipeline())) << container.file;
         sent.push_back(std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), id));
     }
-    // A second of frames first: the cuts fall among the blocks of a running recording.
+    // A second of frames first, and the file on disk decoding with frames of its own: the cuts fall
+    // among the blocks of a running recording, each after what the file already held.
     for (size_t i = 0; i < cuts.size(); ++i) {
         ASSERT_TRUE(sent[i]->waitFor(30)) << containers[i].file;
+        const QString path = dir.filePath(containers[i].file);
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return decodeMedia(path).videoFrames > 0; }, kKivTestFlowTimeoutMs))
+            << containers[i].file;
         cuts[i]->start();
     }
     for (size_t i = 0; i < cuts.size(); ++i)

@@ -263,7 +263,9 @@ TEST_F(CanvasPassThroughTest, ASecondInputComingAndGoingKeepsEveryFrameAndItsTim
 {
     CanvasInput square{"BGRx", kSquare.size(), kGreen, kSquare, 1};
     square.ignore = true;
-    const int frames = 120;
+    // The canvas goes back to the frames as they came some frames after the square went; the
+    // source gives enough of them that the return falls well inside, however the threads run.
+    const int frames = 300;
     Canvas canvas({kCover, square}, frames);
     ASSERT_TRUE(canvas.valid());
     KivTestBufferCount given(canvas.source(0), "src");
