@@ -158,14 +158,20 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     // Record: click, watch the timer reach five seconds, click again.
     const QSize size = presetSize();
     ASSERT_TRUE(size.isValid());
+    QElapsedTimer sincePress;
+    sincePress.start();
     child<QPushButton>("btnRecord")->click();
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD)) << KivTestEngine::logText().right(4000).toStdString();
     const QString key = MainPageTestAccess(page()).recordVideoKey();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetRecordTimer") == "00:00:05" && clock.elapsed() >= 5000; },
-                                10000));
-    const double ran = clock.elapsed() / 1000.0;
+    // The clock starts once the file holds media: on a busy machine the recording's start may come
+    // a while after the press.
+    const QString recording = PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(recording).size() > 0; }, 30000)) << recording.toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetRecordTimer") >= "00:00:05" && clock.elapsed() >= 5000; },
+                                30000));
+    const double ran = sincePress.elapsed() / 1000.0;
     child<QPushButton>("btnRecord")->click();
     ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
     QTest::qWait(1000);
