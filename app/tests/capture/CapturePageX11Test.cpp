@@ -1,5 +1,6 @@
 // The capture page as a user meets it on a plain X desktop: a private X server with a stacking
 // window manager and no compositing manager, the pointer and keys given by xdotool.
+#include "capture/DialogAddImage.h"
 #include "capture/DialogAddText.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
@@ -550,6 +551,60 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
     key("Delete");
     ASSERT_TRUE(QTest::qWaitFor([&] { return access->sourceList()->count() == rows; }, kWaitMs));
     EXPECT_TRUE(storedText(*access).text.isEmpty());
+    page->stopPreview();
+}
+
+// A canvas holds two pictures: with the second one on it the user finds the picture button greyed
+// with the reason in its tip; once a picture is deleted from the list the button opens the dialog again.
+TEST_F(CapturePageX11Test, TheSecondPictureGreysItsAddButtonUntilOneIsDeleted)
+{
+    startCanvas();
+    QImage blue(QSize(320, 180), QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(env.root() + "/blue.png"));
+    AVSource second;
+    second.type = AVSource::IMAGE;
+    second.filePath = env.root() + "/blue.png";
+    second.title = "blue";
+    second.x = 100;
+    second.y = 100;
+    second.width = 320;
+    second.height = 180;
+    ASSERT_TRUE(page->addAVSourceToMultipleMode(second));
+    QListWidget* list = access->sourceList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(list, "blue") != nullptr; }, kWaitMs));
+
+    auto* addImage = window->findChild<QPushButton*>(QStringLiteral("btnIAddmage"));
+    ASSERT_NE(addImage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !addImage->isEnabled(); }, kWaitMs));
+    EXPECT_EQ(addImage->toolTip(), QStringLiteral("The canvas holds at most 2 sources of this kind."));
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("btnAddText"))->isEnabled());
+    const QPoint blueMiddle = onScreen(video, QPoint(260, 190));
+    const bool blueShown = QTest::qWaitFor(
+        [&] {
+            const QRgb p = screenImage().pixel(blueMiddle);
+            return qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 90;
+        },
+        kWaitMs);
+    keepScreenshot(screenImage(), QStringLiteral("second-picture-greys-its-button"));
+    EXPECT_TRUE(blueShown) << "the second picture is not on the preview";
+
+    QListWidgetItem* row = rowTitled(list, "blue");
+    ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(list->visualItemRect(row).center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selectedTitle() == "blue"; }, kWaitMs)) << selectedTitle().toStdString();
+    key("Delete");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(list, "blue") == nullptr; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return addImage->isEnabled(); }, kWaitMs));
+
+    bool pictureDialog = false;
+    whenModal([&](QWidget* dialog) {
+        pictureDialog = qobject_cast<DialogAddImage*>(dialog) != nullptr;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    ASSERT_TRUE(clickAt(addImage->mapToGlobal(addImage->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureDialog; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kWaitMs));
+    EXPECT_EQ(list->count(), 1);
     page->stopPreview();
 }
 
