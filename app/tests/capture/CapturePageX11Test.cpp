@@ -230,20 +230,27 @@ protected:
         if (page->getPreviewMode() != PREVIEW_MODE_MULTIPLE)
             page->changePreviewMode(PREVIEW_MODE_MULTIPLE);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, kWaitMs));
-        QImage red(kCanvas, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        ASSERT_TRUE(red.save(env.root() + "/red.png"));
-        AVSource image;
-        image.type = AVSource::IMAGE;
-        image.filePath = env.root() + "/red.png";
-        image.title = "red";
-        image.x = 0;
-        image.y = 0;
-        image.width = kCanvas.width();
-        image.height = kCanvas.height();
-        ASSERT_TRUE(page->addAVSourceToMultipleMode(image));
+        addPicture("red", Qt::red, QRect(QPoint(0, 0), kCanvas));
         video = access->videoWidget();
         ASSERT_NE(video, nullptr);
+    }
+
+    // A picture of one colour, titled by its name, at a place on the canvas.
+    void addPicture(const QString& name, QColor colour, QRect rect)
+    {
+        QImage picture(rect.size(), QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = env.root() + "/" + name + ".png";
+        ASSERT_TRUE(picture.save(path));
+        AVSource image;
+        image.type = AVSource::IMAGE;
+        image.filePath = path;
+        image.title = name;
+        image.x = rect.x();
+        image.y = rect.y();
+        image.width = rect.width();
+        image.height = rect.height();
+        ASSERT_TRUE(page->addAVSourceToMultipleMode(image));
     }
 
     void addText(QRect rect)
@@ -559,18 +566,7 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
 TEST_F(CapturePageX11Test, TheSecondPictureGreysItsAddButtonUntilOneIsDeleted)
 {
     startCanvas();
-    QImage blue(QSize(320, 180), QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    ASSERT_TRUE(blue.save(env.root() + "/blue.png"));
-    AVSource second;
-    second.type = AVSource::IMAGE;
-    second.filePath = env.root() + "/blue.png";
-    second.title = "blue";
-    second.x = 100;
-    second.y = 100;
-    second.width = 320;
-    second.height = 180;
-    ASSERT_TRUE(page->addAVSourceToMultipleMode(second));
+    addPicture("blue", Qt::blue, QRect(100, 100, 320, 180));
     QListWidget* list = access->sourceList();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(list, "blue") != nullptr; }, kWaitMs));
 
