@@ -74,15 +74,16 @@ void KivMediaController::editSource(AVSource* source)
         qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
         return;
     }
-    if (source->type == AVSource::VIDEO_DEVICE) {
+    if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
         qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "resolution" << source->width << source->height
                  << "device id" << source->deviceId;
         if (getVideoDevIdxByDevId(source->deviceId) < 0) {
             qDebug() << Q_FUNC_INFO << "leave, device not found!";
             return;
         }
-        applyKeying(*source);
     }
+    if (isKeyedKind(source->type))
+        applyKeying(*source);
     sendPlacement(*source);
     editSourceContent(*source);
 }
@@ -118,7 +119,7 @@ bool KivMediaController::setOverlay(AVSource* source)
     }
     if (m_graph->getType() != GRAPH_TYPE_PIP)
         return false;
-    if (source->type == AVSource::VIDEO_DEVICE) {
+    if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
         qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "edit resolution=" << source->width << ","
                  << source->height << "edit device id=" << source->deviceId;
         if (getVideoDevIdxByDevId(source->deviceId) < 0) {

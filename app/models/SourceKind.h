@@ -15,6 +15,8 @@ struct SourceKind {
     bool alpha;
     bool turn;
     bool crop;
+    // The record's colour key goes to the graph with its placement (a camera before a green screen).
+    bool keyed;
     // The source menu offers cropping it and its sound in the mixer.
     bool cropMenu;
     bool mixed;
@@ -34,6 +36,8 @@ std::span<const SourceKind> sourceKinds();
 const SourceKind* sourceKindOf(int type);
 // A kind with a place on the canvas.
 bool isPlacedKind(int type);
+// A kind whose colour key goes with its placement.
+bool isKeyedKind(int type);
 // A kind whose sound has a strip in the mixer.
 bool isSoundingKind(int type);
 // What a kind needs to be shown; nothing for a type that is no kind.

@@ -91,7 +91,8 @@ TEST_F(Placement, ADeviceDialogEditSendsTheRecordsPlacementOnceWithoutReadBack)
     camera.x = 50;
     EXPECT_TRUE(controller->setOverlay(&camera));
     EXPECT_TRUE(log.has(QtWarningMsg, "z-order <= 0!"));
-    EXPECT_EQ(canvas->calls, QStringList({"setOverlayInfo 4 50,20,640x360 z=0 alpha=0.75 rotate=1 flip=2 crop=4,3,2,1"}));
+    EXPECT_EQ(canvas->calls,
+              QStringList({"setOverlayInfo 4 50,20,640x360 z=0 alpha=0.75 rotate=1 flip=2 crop=4,3,2,1"}));
 
     AVSource unplugged = camera;
     unplugged.deviceId = "gone";
