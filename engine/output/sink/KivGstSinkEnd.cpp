@@ -10,6 +10,8 @@ namespace {
 
 // The longest a stop waits for a branch's media: longer than a sound server's handover.
 constexpr guint kLongestWaitMs = 5000;
+// A branch this close to the end ends at once: a paused output gets no more media.
+constexpr gint64 kCloseEnough = 50 * GST_MSECOND;
 
 // The running time a buffer starts at on that pad, and its duration; -1 when unknown.
 gint64 runningTimeOf(GstPad* pad, GstBuffer* buffer)
@@ -93,7 +95,8 @@ void KivGstSinkEnd::begin(std::function<void()> whenOver)
     mEndAt = std::max(mVideo.end.load(), mAudio.end.load());
     mWaitOver = false;
     mWhenOver = std::move(whenOver);
-    if (mEndAt < 0 || !mVideo.pad || !mAudio.pad)
+    const gint64 behind = std::min(mVideo.end.load(), mAudio.end.load());
+    if (mEndAt < 0 || !mVideo.pad || !mAudio.pad || behind + kCloseEnough >= mEndAt)
         return;
     KIVLOG(LOG_LEVEL_INFO, "the output ends at %.3f s: its picture has come to %.3f s, its sound to %.3f s",
            double(mEndAt) / GST_SECOND, double(mVideo.end) / GST_SECOND, double(mAudio.end) / GST_SECOND);
@@ -109,7 +112,7 @@ gboolean KivGstSinkEnd::onWaitOver(gpointer data)
     if (!self)
         return G_SOURCE_REMOVE;
     self->mWaitOver = true;
-    KIVLOG(LOG_LEVEL_WARNING, "the output's branches did not reach its end within %u ms: it ends as it is",
+    KIVLOG(LOG_LEVEL_WARNING, "a branch of the output did not reach its end within %u ms: the output ends as it is",
            kLongestWaitMs);
     if (self->mWhenOver)
         self->mWhenOver();
@@ -128,7 +131,7 @@ const KivGstSinkEnd::Reach* KivGstSinkEnd::reachOf(GstPad* pad) const
 bool KivGstSinkEnd::goesOn(GstPad* pad, GstPadProbeInfo* info) const
 {
     const Reach* reach = reachOf(pad);
-    if (!reach || mWaitOver || mEndAt < 0 || reach->end < 0 || reach->end >= mEndAt)
+    if (!reach || mWaitOver || mEndAt < 0 || reach->end < 0 || reach->end + kCloseEnough >= mEndAt)
         return false;
     if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE)
         return true;

@@ -315,6 +315,30 @@ TEST_F(LiveAudioInputTest, SoundBeginsAndEndsWithThePicture)
     }
 }
 
+// The sound stops coming (its mixer puts out nothing more) a second before the stop: the stop
+// waits for it no longer than its bound, says so, and the file holds the picture to the stop.
+TEST_F(LiveAudioInputTest, AStopWaitsForSoundThatNoLongerComesWithinItsBound)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const int sink = record(FILE_FORMAT_MKV, "no-more-sound.mkv");
+    ASSERT_GE(sink, 0);
+    KivTestSinkCount sent(graph().getPipeline(), sink);
+    ASSERT_TRUE(sent.waitFor(3 * 30));
+    g_autoptr(GstPad) mixed = gst_element_get_static_pad(graph().audioMixer().element(), "src");
+    ASSERT_NE(mixed, nullptr);
+    const gulong silenced = gst_pad_add_probe(mixed, GST_PAD_PROBE_TYPE_BUFFER,
+                                              [](GstPad*, GstPadProbeInfo*, gpointer) { return GST_PAD_PROBE_DROP; },
+                                              nullptr, nullptr);
+    ASSERT_TRUE(sent.waitForMore(30));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    gst_pad_remove_probe(mixed, silenced);
+    EXPECT_TRUE(KivTestEngine::logText().contains("did not reach its end"))
+        << KivTestEngine::logText().right(3000).toStdString();
+    const StreamSpans spans = streamSpans(dir.filePath("no-more-sound.mkv"));
+    EXPECT_GT(spans.videoEnd, spans.audioEnd + 0.5);
+    EXPECT_GT(spans.videoEnd, 3.5);
+}
+
 class TwoInputsTest : public LiveAudioInputTest {
 protected:
     QList<PulseTestServer::PrivateServer::Sine> sines() const override
