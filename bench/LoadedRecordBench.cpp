@@ -3,7 +3,8 @@
 // MP4 with the software H.264 encoder. It reports how far the recording fell behind the clock
 // (the clock's time from the start of the recording to its end, less the file's length), the
 // share of 0.1 s windows of the file holding the tone at its level, and the video frames the
-// output dropped because its encoder could not keep up (getDroppedVideoFrames).
+// output dropped because its encoder could not keep up (getDroppedVideoFrames), and where the
+// file's picture and sound begin and end.
 //
 //   kiv_loaded_record_bench [seconds [busy threads]]   (30 s, one busy thread per core)
 //   xvfb-run -a kiv_loaded_record_bench 60 30
@@ -204,6 +205,10 @@ int run(int seconds, int busyThreads, const QString& file)
                 flow.behind(), length,
                 100.0 * SoundMeasure::shareNear(inner, kToneDb), BenchSupport::recordedFrames(file.toStdString()),
                 static_cast<unsigned long long>(dropped));
+    const std::pair<double, double> picture = BenchSupport::streamReach(file.toStdString(), "v");
+    const std::pair<double, double> sound = BenchSupport::streamReach(file.toStdString(), "a");
+    std::printf("the picture from %.3f s to %.3f s, the sound from %.3f s to %.3f s\n", picture.first,
+                picture.second, sound.first, sound.second);
     // One character a window: '#' the tone at its level, '.' anything else.
     std::printf("%s\n", qPrintable(SoundMeasure::profile(levels, kToneDb)));
     return 0;
