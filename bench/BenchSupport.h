@@ -6,10 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
 
 namespace BenchSupport {
 
@@ -65,26 +63,6 @@ inline int recordedFrames(const std::string& path)
         frames = -1;
     pclose(pipe);
     return frames;
-}
-
-// Where a recording's stream ("v" or "a") begins and ends: its first packet's start and its last
-// packet's end in the file's seconds, or {-1, -1}.
-inline std::pair<double, double> streamReach(const std::string& path, const char* stream)
-{
-    const std::string command = std::string("ffprobe -v error -select_streams ") + stream
-                                + " -show_entries packet=pts_time,duration_time -of csv=p=0 '" + path + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, -1};
-    std::pair<double, double> reach{-1, -1};
-    double start = 0;
-    double duration = 0;
-    while (std::fscanf(pipe, "%lf,%lf", &start, &duration) == 2) {
-        reach.first = reach.first < 0 ? start : std::min(reach.first, start);
-        reach.second = std::max(reach.second, start + duration);
-    }
-    pclose(pipe);
-    return reach;
 }
 
 } // namespace BenchSupport

@@ -30,9 +30,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +60,26 @@ KivGstEncodingProfile h264Aac()
 }
 
 using BenchCanvas::spinUntil;
+
+// Where a recording's stream ("v" or "a") begins and ends: its first packet's start and its last
+// packet's end in the file's seconds, or {-1, -1}.
+inline std::pair<double, double> streamReach(const std::string& path, const char* stream)
+{
+    const std::string command = std::string("ffprobe -v error -select_streams ") + stream
+                                + " -show_entries packet=pts_time,duration_time -of csv=p=0 '" + path + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, -1};
+    std::pair<double, double> reach{-1, -1};
+    double start = 0;
+    double duration = 0;
+    while (std::fscanf(pipe, "%lf,%lf", &start, &duration) == 2) {
+        reach.first = reach.first < 0 ? start : std::min(reach.first, start);
+        reach.second = std::max(reach.second, start + duration);
+    }
+    pclose(pipe);
+    return reach;
+}
 
 // Threads that spin until told to stop: the load.
 class BusyCores {
@@ -205,8 +227,8 @@ int run(int seconds, int busyThreads, const QString& file)
                 flow.behind(), length,
                 100.0 * SoundMeasure::shareNear(inner, kToneDb), BenchSupport::recordedFrames(file.toStdString()),
                 static_cast<unsigned long long>(dropped));
-    const std::pair<double, double> picture = BenchSupport::streamReach(file.toStdString(), "v");
-    const std::pair<double, double> sound = BenchSupport::streamReach(file.toStdString(), "a");
+    const std::pair<double, double> picture = streamReach(file.toStdString(), "v");
+    const std::pair<double, double> sound = streamReach(file.toStdString(), "a");
     std::printf("the picture from %.3f s to %.3f s, the sound from %.3f s to %.3f s\n", picture.first,
                 picture.second, sound.first, sound.second);
     // One character a window: '#' the tone at its level, '.' anything else.
