@@ -63,7 +63,7 @@ using BenchCanvas::spinUntil;
 
 // Where a recording's stream ("v" or "a") begins and ends: its first packet's start and its last
 // packet's end in the file's seconds, or {-1, -1}.
-inline std::pair<double, double> streamReach(const std::string& path, const char* stream)
+std::pair<double, double> streamReach(const std::string& path, const char* stream)
 {
     const std::string command = std::string("ffprobe -v error -select_streams ") + stream
                                 + " -show_entries packet=pts_time,duration_time -of csv=p=0 '" + path + "'";
