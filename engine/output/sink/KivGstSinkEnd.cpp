@@ -109,7 +109,8 @@ gboolean KivGstSinkEnd::onWaitOver(gpointer data)
     const std::shared_ptr<Guard>& guard = *static_cast<std::shared_ptr<Guard>*>(data);
     QReadLocker alive(&guard->lock);
     KivGstSinkEnd* self = guard->end;
-    if (!self)
+    const auto shortOfTheEnd = [self](const Reach& reach) { return reach.end + kCloseEnough < self->mEndAt; };
+    if (!self || (!shortOfTheEnd(self->mVideo) && !shortOfTheEnd(self->mAudio)))
         return G_SOURCE_REMOVE;
     self->mWaitOver = true;
     KIVLOG(LOG_LEVEL_WARNING, "a branch of the output did not reach its end within %u ms: the output ends as it is",
