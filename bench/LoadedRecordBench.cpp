@@ -3,7 +3,8 @@
 // MP4 with the software H.264 encoder. It reports how far the recording fell behind the clock
 // (the clock's time from the start of the recording to its end, less the file's length), the
 // share of 0.1 s windows of the file holding the tone at its level, and the video frames the
-// output dropped because its encoder could not keep up (getDroppedVideoFrames).
+// output dropped because its encoder could not keep up (getDroppedVideoFrames), and where the
+// file's picture and sound begin and end.
 //
 //   kiv_loaded_record_bench [seconds [busy threads]]   (30 s, one busy thread per core)
 //   xvfb-run -a kiv_loaded_record_bench 60 30
@@ -29,9 +30,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +60,26 @@ KivGstEncodingProfile h264Aac()
 }
 
 using BenchCanvas::spinUntil;
+
+// Where a recording's stream ("v" or "a") begins and ends: its first packet's start and its last
+// packet's end in the file's seconds, or {-1, -1}.
+std::pair<double, double> streamReach(const std::string& path, const char* stream)
+{
+    const std::string command = std::string("ffprobe -v error -select_streams ") + stream
+                                + " -show_entries packet=pts_time,duration_time -of csv=p=0 '" + path + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, -1};
+    std::pair<double, double> reach{-1, -1};
+    double start = 0;
+    double duration = 0;
+    while (std::fscanf(pipe, "%lf,%lf", &start, &duration) == 2) {
+        reach.first = reach.first < 0 ? start : std::min(reach.first, start);
+        reach.second = std::max(reach.second, start + duration);
+    }
+    pclose(pipe);
+    return reach;
+}
 
 // Threads that spin until told to stop: the load.
 class BusyCores {
@@ -204,6 +227,10 @@ int run(int seconds, int busyThreads, const QString& file)
                 flow.behind(), length,
                 100.0 * SoundMeasure::shareNear(inner, kToneDb), BenchSupport::recordedFrames(file.toStdString()),
                 static_cast<unsigned long long>(dropped));
+    const std::pair<double, double> picture = streamReach(file.toStdString(), "v");
+    const std::pair<double, double> sound = streamReach(file.toStdString(), "a");
+    std::printf("the picture from %.3f s to %.3f s, the sound from %.3f s to %.3f s\n", picture.first,
+                picture.second, sound.first, sound.second);
     // One character a window: '#' the tone at its level, '.' anything else.
     std::printf("%s\n", qPrintable(SoundMeasure::profile(levels, kToneDb)));
     return 0;

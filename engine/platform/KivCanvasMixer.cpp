@@ -5,6 +5,7 @@
 #include "core/KivVulkanFrameHold.h"
 #include "platform/KivAlphaWatch.h"
 #include "platform/KivCanvasGrid.h"
+#include "platform/KivCanvasLateFrames.h"
 #include "platform/KivCanvasOverlay.h"
 #include "platform/KivPassThroughCompositor.h"
 
@@ -998,6 +999,7 @@ void constructedMixer(GObject* object)
     gst_bin_add_many(GST_BIN(self), self->compositor, output, nullptr);
     if (!linkToOutput(self->compositor, output))
         GST_ERROR_OBJECT(self, "failed to link the compositor to %s", outputName);
+    KivCanvasLateFrames::watch(self->compositor);
     g_autoptr(GstPad) canvas = gst_element_get_static_pad(self->compositor, "src");
     g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
     g_autoptr(GstPad) src = gst_element_get_static_pad(output, "src");

@@ -15,6 +15,7 @@
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/KeepScreenshot.h"
+#include "support/ProbedMedia.h"
 #include "support/TestAccounts.h"
 
 #include "KivTestEngine.h"
@@ -106,6 +107,7 @@ protected:
     AppTestEnvironment env;
     QTemporaryDir records;
     int recordings = 0;
+    QString lastRecording;
 
     void SetUp() override
     {
@@ -193,6 +195,7 @@ protected:
         // Each recording moves aside so that the next one is the only file.
         const QString kept = records.filePath(QStringLiteral("take%1.keep").arg(++recordings));
         QFile::rename(records.filePath(files.first()), kept);
+        lastRecording = kept;
         return SoundMeasure::decodeAudio(kept);
     }
 
@@ -235,6 +238,10 @@ TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTh
     EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
         << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << "\n"
         << engineLines().right(6000).toStdString();
+    // The stop ends the picture and the sound together.
+    const Probed file = probeMedia(lastRecording);
+    EXPECT_GT(file.videoEnd, 9.0);
+    EXPECT_NEAR(file.audioEnd, file.videoEnd, 0.1);
 
     window->close();
     window.reset();

@@ -14,6 +14,9 @@ struct Probed {
     int width = 0;
     int height = 0;
     double seconds = 0;
+    // Where each stream ends in the file's seconds: its start and its length.
+    double videoEnd = 0;
+    double audioEnd = 0;
 };
 
 inline Probed probeMedia(const QString& path)
@@ -28,12 +31,16 @@ inline Probed probeMedia(const QString& path)
     probed.seconds = root.value("format").toObject().value("duration").toString().toDouble();
     for (const QJsonValue& value : root.value("streams").toArray()) {
         const QJsonObject stream = value.toObject();
+        const double end = stream.value("start_time").toString().toDouble()
+                           + stream.value("duration").toString().toDouble();
         if (stream.value("codec_type") == "video") {
+            probed.videoEnd = end;
             probed.video = stream.value("codec_name").toString();
             probed.width = stream.value("width").toInt();
             probed.height = stream.value("height").toInt();
         } else if (stream.value("codec_type") == "audio") {
             probed.audio = stream.value("codec_name").toString();
+            probed.audioEnd = end;
         }
     }
     return probed;

@@ -37,6 +37,14 @@ bool keepsIncomingRate(const VideoEncodingProfile* profile)
     return effectiveRate(profile).getFrameRateN() == 0;
 }
 
+// Whether the encoder's rate is above its input's, so that frames have to be repeated.
+bool raisesRate(const KivGstFrameRate& rate, KivGstSourceInfo& source)
+{
+    const qint64 inputN = source.getFrameRateN();
+    const qint64 inputD = source.getFrameRateD();
+    return inputN <= 0 || inputD <= 0 || qint64(rate.getFrameRateN()) * inputD > inputN * rate.getFrameRateD();
+}
+
 const H264EncodingProfile* asH264(const VideoEncodingProfile* profile)
 {
     return dynamic_cast<const H264EncodingProfile*>(profile);
@@ -250,6 +258,10 @@ void KivGstVideoEncoderChain::appendPreEncode(const Input& input, QList<ElementD
     if (!input.source || !keepsIncomingRate(profile)) {
         ElementDescriptor videorate("videorate");
         videorate.addProperty("skip-to-first", true);
+        // The frames the queue dropped stay dropped: copies in their place would cost the encoder
+        // as much as the frames it could not keep up with.
+        if (input.source && !raisesRate(rate, *input.source))
+            videorate.addProperty("drop-only", true);
         list << videorate;
         caps += QString(", framerate=%1/%2").arg(rate.getFrameRateN()).arg(rate.getFrameRateD());
     }

@@ -147,6 +147,7 @@ void KivGstSink::keepTeePads(GstPad* videoPad, GstPad* audioPad)
 void KivGstSink::startAtZero()
 {
     mOutputStart.begin(mVideoTeePad.get(), mAudioTeePad.get());
+    mOutputEnd.watch(mVideoTeePad.get(), mAudioTeePad.get());
 }
 
 GstElement* KivGstSink::newSinkBin()
@@ -362,11 +363,26 @@ void KivGstSink::endInPlaceOfLastElement()
 void KivGstSink::stopTeePads()
 {
     mStopAsked = true;
+    mOutputEnd.begin([this] { endWaitingBranches(); });
+    endWaitingBranches();
+}
+
+void KivGstSink::endWaitingBranches()
+{
     const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCKING);
-    if (mVideoQueue && mVideoTeePad)
+    if (mVideoQueue && mVideoTeePad && !mVideoBranchEnded)
         gst_pad_add_probe(mVideoTeePad.get(), type, queuedBranchProbeCb, this, nullptr);
-    if (mAudioQueue && mAudioTeePad)
+    if (mAudioQueue && mAudioTeePad && !mAudioBranchEnded)
         gst_pad_add_probe(mAudioTeePad.get(), type, queuedBranchProbeCb, this, nullptr);
+}
+
+bool KivGstSink::claimBranchEnd(GstPad* teePad)
+{
+    std::atomic<bool>* ended = teePad == mVideoTeePad.get()   ? &mVideoBranchEnded
+                               : teePad == mAudioTeePad.get() ? &mAudioBranchEnded
+                                                              : nullptr;
+    bool expected = false;
+    return !ended || ended->compare_exchange_strong(expected, true);
 }
 
 GstPad* KivGstSink::stopTarget(bool video)
@@ -408,11 +424,17 @@ GstPadProbeReturn KivGstSink::padProbeCb(GstPad* pad, GstPadProbeInfo* info, gpo
 // These branches begin with a queue, which takes an end of stream without waiting, so an idle pad
 // ends at once on the stopping thread: an encoder that has not put out its first frame yet (its
 // look-ahead) does not hold the stop. A pad in the middle of a push ends once the push is done.
+// A branch whose media has not yet come to the output's end goes on until it has.
 GstPadProbeReturn KivGstSink::queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
+    auto* sink = static_cast<KivGstSink*>(data);
     const bool idle = GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE;
     if (!idle && !endsBranch(info))
         return GST_PAD_PROBE_PASS;
+    if (sink->mOutputEnd.goesOn(pad, info))
+        return GST_PAD_PROBE_PASS;
+    if (!sink->claimBranchEnd(pad))
+        return GST_PAD_PROBE_REMOVE;
     return stopBranch(pad, info, data);
 }
 

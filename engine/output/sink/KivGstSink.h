@@ -2,6 +2,7 @@
 
 #include "core/KivGstHandle.h"
 #include "core/KivGstTypes.h"
+#include "output/sink/KivGstSinkEnd.h"
 #include "output/sink/KivGstSinkStart.h"
 
 #include <QObject>
@@ -92,7 +93,8 @@ protected:
     void stopTeePads();
     void keepTeePads(GstPad* videoPad, GstPad* audioPad);
     // The kept tee pads shift their media so that the output starts at running time 0: a file
-    // begun while the graph has run a while starts at 0 and states its own length.
+    // begun while the graph has run a while starts at 0 and states its own length. Their media
+    // is followed from then on, so that a stop ends the picture and the sound together.
     void startAtZero();
     // Undoes the links of tee pads whose sink could not start.
     static void unlinkTeePads(GstPad* videoPad, GstPad* audioPad);
@@ -141,10 +143,17 @@ private:
     static gboolean giveMissingStickyEvent(GstPad* pad, GstEvent** event, gpointer target);
     void announceFailure();
     void onStopping();
+    // The stop's wait is over: the branches that have not ended end with their next item.
+    void endWaitingBranches();
+    // Claims the end of that tee pad's branch; false when it has ended already.
+    bool claimBranchEnd(GstPad* teePad);
 
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStopping{false};
     std::atomic<bool> mStopAsked{false};
     KivGstSinkStart mOutputStart;
+    KivGstSinkEnd mOutputEnd;
+    std::atomic<bool> mVideoBranchEnded{false};
+    std::atomic<bool> mAudioBranchEnded{false};
     std::atomic<bool> mEndPosted{false};
 };

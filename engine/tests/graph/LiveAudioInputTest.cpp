@@ -43,16 +43,29 @@ public:
     using KivGstPipGraph::sources;
 };
 
-// Holds each buffer an input hands to the mixer for a while, as a busy machine leaves the input's
-// thread waiting for a core: the sound comes later than its times say, by the same stretch each
-// time.
+// The mixer's newest input pad: the input's, as its silent input was linked first.
+KivGst::Handle<GstPad> newestInput(GstElement* mixer)
+{
+    KivGst::Handle<GstPad> newest;
+    for (GList* pad = mixer ? GST_ELEMENT(mixer)->sinkpads : nullptr; pad; pad = pad->next)
+        newest = KivGst::share(GST_PAD(pad->data));
+    return newest;
+}
+
+// A recording's pad for its picture ("video_sink") or its sound ("audio_sink").
+KivGst::Handle<GstPad> recordingInput(GstElement* pipeline, int sinkId, const char* name)
+{
+    g_autofree gchar* binName = g_strdup_printf("kivsink__%d", sinkId);
+    KivGst::Handle<GstElement> bin = KivGst::adopt(gst_bin_get_by_name(GST_BIN(pipeline), binName));
+    return KivGst::adopt(bin ? gst_element_get_static_pad(bin.get(), name) : nullptr);
+}
+
+// Holds each buffer that passes a pad for a while, as a busy machine leaves the thread that pushes
+// it waiting for a core: the media comes later than its times say.
 class LateInputThread {
 public:
-    LateInputThread(GstElement* mixer, int delayMs) : mDelayMs(delayMs)
+    LateInputThread(KivGst::Handle<GstPad> pad, int delayMs) : mPad(std::move(pad)), mDelayMs(delayMs)
     {
-        // The mixer's newest pad is the input's: its silent input was linked first.
-        for (GList* pad = mixer ? GST_ELEMENT(mixer)->sinkpads : nullptr; pad; pad = pad->next)
-            mPad = KivGst::share(GST_PAD(pad->data));
         if (mPad)
             mProbe = gst_pad_add_probe(mPad.get(), GST_PAD_PROBE_TYPE_BUFFER, hold, this, nullptr);
     }
@@ -247,7 +260,7 @@ TEST_F(LiveAudioInputTest, AContinuousInputIsContinuousInEveryOutput)
 TEST_F(LiveAudioInputTest, AnInputWhoseThreadWaitsForACoreIsRecordedWhole)
 {
     ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
-    LateInputThread late(graph().audioMixer().element(), 200);
+    LateInputThread late(newestInput(graph().audioMixer().element()), 200);
     ASSERT_TRUE(late.attached());
     const int sink = record(FILE_FORMAT_MKV, "late.mkv");
     ASSERT_GE(sink, 0);
@@ -257,6 +270,73 @@ TEST_F(LiveAudioInputTest, AnInputWhoseThreadWaitsForACoreIsRecordedWhole)
     const QList<double> levels = innerLevels(SoundMeasure::decodeAudio(dir.filePath("late.mkv")));
     EXPECT_GE(levels.size(), 40);
     EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
+}
+
+// A test picture and the tone, recorded and stopped while one of them reaches the recording late
+// (its encoder's thread waits for a core at each buffer, as on a busy machine): the stop waits for
+// the late one, so that each file's sound begins and ends with its picture, within a few frames.
+TEST_F(LiveAudioInputTest, SoundBeginsAndEndsWithThePicture)
+{
+    const int picture = graph().createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kCanvasWidth, kCanvasHeight),
+                                                          KivGstFrameRate(30, 1));
+    ASSERT_GE(picture, 0);
+    ASSERT_TRUE(graph().addSourceToGraphSync(picture));
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+        const char* late;
+        int delayMs;
+    } cases[] = {{FILE_FORMAT_MP4, "late-picture.mp4", "video_sink", 50},
+                 {FILE_FORMAT_MKV, "late-picture.mkv", "video_sink", 50},
+                 {FILE_FORMAT_MP4, "late-sound.mp4", "audio_sink", 30}};
+    QList<int> sinks;
+    std::vector<std::unique_ptr<LateInputThread>> late;
+    for (const auto& each : cases) {
+        sinks << record(each.format, each.file);
+        ASSERT_GE(sinks.last(), 0) << each.file;
+        late.push_back(std::make_unique<LateInputThread>(
+            recordingInput(graph().getPipeline(), sinks.last(), each.late), each.delayMs));
+        ASSERT_TRUE(late.back()->attached()) << each.file;
+    }
+    KivTestSinkCount sent(graph().getPipeline(), sinks.last());
+    ASSERT_TRUE(sent.waitFor(5 * 30));
+    for (int sink : sinks) {
+        ASSERT_TRUE(graph().deleteSink(sink));
+    }
+    for (int sink : sinks) {
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(qMakePair(0, sink)); }, 30000));
+    }
+    for (const auto& each : cases) {
+        const StreamSpans spans = streamSpans(dir.filePath(each.file));
+        ASSERT_GT(spans.video, 3.0) << each.file;
+        EXPECT_NEAR(spans.audioStart, spans.videoStart, 0.1) << each.file;
+        EXPECT_NEAR(spans.audioEnd, spans.videoEnd, 0.1) << each.file;
+    }
+}
+
+// The sound stops coming (its mixer puts out nothing more) a second before the stop: the stop
+// waits for it no longer than its bound, says so, and the file holds the picture to the stop.
+TEST_F(LiveAudioInputTest, AStopWaitsForSoundThatNoLongerComesWithinItsBound)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const int sink = record(FILE_FORMAT_MKV, "no-more-sound.mkv");
+    ASSERT_GE(sink, 0);
+    KivTestSinkCount sent(graph().getPipeline(), sink);
+    ASSERT_TRUE(sent.waitFor(3 * 30));
+    g_autoptr(GstPad) mixed = gst_element_get_static_pad(graph().audioMixer().element(), "src");
+    ASSERT_NE(mixed, nullptr);
+    const gulong silenced = gst_pad_add_probe(mixed, GST_PAD_PROBE_TYPE_BUFFER,
+                                              [](GstPad*, GstPadProbeInfo*, gpointer) { return GST_PAD_PROBE_DROP; },
+                                              nullptr, nullptr);
+    ASSERT_TRUE(sent.waitForMore(30));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    gst_pad_remove_probe(mixed, silenced);
+    EXPECT_TRUE(KivTestEngine::logText().contains("did not reach its end"))
+        << KivTestEngine::logText().right(3000).toStdString();
+    const StreamSpans spans = streamSpans(dir.filePath("no-more-sound.mkv"));
+    EXPECT_GT(spans.videoEnd, spans.audioEnd + 0.5);
+    EXPECT_GT(spans.videoEnd, 3.5);
 }
 
 class TwoInputsTest : public LiveAudioInputTest {

@@ -1,5 +1,8 @@
 #include "KivTestEngine.h"
 
+#include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
+
 #include "output/encoder/KivGstVideoEncoderChain.h"
 #include "output/encoder/OmxH265EncodingProfile.h"
 #include "output/encoder/PassThroughVideoEncodingProfile.h"
@@ -45,6 +48,51 @@ KivGstSourceInfo source(QSize size, VIDEO_FORMAT format)
 QString caps(const Chain& chain, int index)
 {
     return chain.list.value(index).getStringPropertyList().value("caps");
+}
+
+// Runs a 30 fps test picture of that many frames through the chain, every other frame lost before
+// it as a leaky queue loses them, and counts the frames the encoder puts out.
+int encodedOfHalfTheFrames(const VideoEncodingProfile& profile, int frames)
+{
+    KivGstSourceInfo info = source(QSize(64, 48), VIDEO_FORMAT_NV12);
+    Chain chain = describe(profile, VIDEO_FORMAT_NV12, &info, nullptr);
+    if (!chain.ok)
+        return -1;
+    KivGst::Handle<GstElement> pipeline = KivGst::adopt(gst_pipeline_new(nullptr));
+    GstElement* picture = GraphHelper::addElementToPipeline(pipeline.get(), "videotestsrc", nullptr);
+    GstElement* format = GraphHelper::addElementToPipeline(pipeline.get(), "capsfilter", nullptr);
+    GstElement* sink = GraphHelper::addElementToPipeline(pipeline.get(), "fakesink", nullptr);
+    // Live, so that the queue ahead of the encoder loses only the frames the probe takes.
+    g_object_set(picture, "num-buffers", frames, "is-live", TRUE, nullptr);
+    g_autoptr(GstCaps) caps = gst_caps_from_string("video/x-raw, format=NV12, width=64, height=48, framerate=30/1");
+    g_object_set(format, "caps", caps, nullptr);
+    GstElement* previous = format;
+    gst_element_link(picture, format);
+    for (ElementDescriptor& element : chain.list) {
+        GstElement* made = GraphHelper::addElementToPipeline(pipeline.get(), element);
+        if (!made || !gst_element_link(previous, made))
+            return -1;
+        previous = made;
+    }
+    if (!gst_element_link(previous, sink))
+        return -1;
+    int given = 0;
+    g_autoptr(GstPad) lost = gst_element_get_static_pad(format, "src");
+    gst_pad_add_probe(lost, GST_PAD_PROBE_TYPE_BUFFER, [](GstPad*, GstPadProbeInfo*, gpointer count) {
+        return ++*static_cast<int*>(count) % 2 == 0 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+    }, &given, nullptr);
+    int encoded = 0;
+    g_autoptr(GstPad) out = gst_element_get_static_pad(sink, "sink");
+    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, [](GstPad*, GstPadProbeInfo*, gpointer count) {
+        ++*static_cast<int*>(count);
+        return GST_PAD_PROBE_OK;
+    }, &encoded, nullptr);
+    gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+    g_autoptr(GstBus) bus = gst_element_get_bus(pipeline.get());
+    g_autoptr(GstMessage) end = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
+                                                           GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    return end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS ? encoded : -1;
 }
 
 const InputFormat kAvc = H264_INPUT_FORMAT_AVC;
@@ -204,4 +252,24 @@ TEST(EncoderChainTest, RateWithoutFramesKeepsTheIncomingRate)
     EXPECT_EQ(caps(free, 3), "video/x-raw, width=1280, height=720, pixel-aspect-ratio=1/1, "
                              "framerate=0/1");
     EXPECT_EQ(free.probeIndex, -1);
+}
+
+// Frames lost before the encoder (its queue drops what it cannot keep up with) stay lost: at the
+// input's rate or below, the encoder is given no copies in their place; above it, frames repeat.
+TEST(EncoderChainTest, FramesLostBeforeTheEncoderAreNotRepeated)
+{
+    KivTestEngine::start();
+    const struct {
+        int rate;
+        int least;
+        int most;
+    } cases[] = {{30, 30, 30}, {15, 29, 31}, {60, 110, 121}};
+    for (const auto& each : cases) {
+        SoftwareH264EncodingProfile profile;
+        profile.setResolution(QSize(64, 48));
+        profile.setFrameRate(KivGstFrameRate(each.rate, 1));
+        const int encoded = encodedOfHalfTheFrames(profile, 60);
+        EXPECT_GE(encoded, each.least) << each.rate << " fps";
+        EXPECT_LE(encoded, each.most) << each.rate << " fps";
+    }
 }

@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <tuple>
 
 OutputTestGraph::OutputTestGraph(QSize size, int fps, bool audio, const char* format,
                                  const char* pattern)
@@ -213,11 +214,12 @@ StreamSpans streamSpans(const QString& path)
         else
             *found = qMakePair(std::min(found->first, start), std::max(found->second, end));
     }
-    const auto span = [&](const char* kind) {
-        const auto found = reach.constFind(QLatin1String(kind));
-        return found == reach.constEnd() ? 0.0 : found->second - found->first;
+    const auto reached = [&](const char* kind) {
+        return reach.value(QLatin1String(kind), qMakePair(0.0, 0.0));
     };
-    spans.video = span("video");
-    spans.audio = span("audio");
+    std::tie(spans.videoStart, spans.videoEnd) = reached("video");
+    std::tie(spans.audioStart, spans.audioEnd) = reached("audio");
+    spans.video = spans.videoEnd - spans.videoStart;
+    spans.audio = spans.audioEnd - spans.audioStart;
     return spans;
 }

@@ -76,6 +76,11 @@ DecodedMedia decodeMedia(const QString& path, const QStringList& inputOptions = 
 struct StreamSpans {
     double video = 0;
     double audio = 0;
+    // Where each stream's first packet starts and its last one ends, in the file's seconds.
+    double videoStart = 0;
+    double videoEnd = 0;
+    double audioStart = 0;
+    double audioEnd = 0;
 };
 
 StreamSpans streamSpans(const QString& path);
