@@ -7,6 +7,7 @@
 #include "platform/KivCanvasGrid.h"
 #include "platform/KivCanvasLateFrames.h"
 #include "platform/KivCanvasOverlay.h"
+#include "platform/KivMixedFormat.h"
 #include "platform/KivPassThroughCompositor.h"
 
 #include <gst/video/video.h>
@@ -1000,6 +1001,8 @@ void constructedMixer(GObject* object)
     if (!linkToOutput(self->compositor, output))
         GST_ERROR_OBJECT(self, "failed to link the compositor to %s", outputName);
     KivCanvasLateFrames::watch(self->compositor);
+    if (isSystemMixer(self))
+        KivMixedFormat::follow(self->compositor);
     g_autoptr(GstPad) canvas = gst_element_get_static_pad(self->compositor, "src");
     g_signal_connect(canvas, "notify::caps", G_CALLBACK(onCanvasCaps), self);
     g_autoptr(GstPad) src = gst_element_get_static_pad(output, "src");

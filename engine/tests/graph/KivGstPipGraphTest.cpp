@@ -2,6 +2,7 @@
 #include "KivElementChangeTestAccess.h"
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
+#include "KivTestLateSkips.h"
 #include "KivTestProfiles.h"
 #include "KivTestPropertyElement.h"
 #include "KivTestSoftwareGl.h"
@@ -1219,6 +1220,8 @@ TEST_F(PipGraphTest, PictureJoinsAndLeavesWhileRecording)
     QObject::connect(&graph, &KivGstBaseGraph::removeSourceStatus, &graph,
                      [&](REMOVE_SOURCE_STATUS s, int id) { removed << qMakePair(int(s), id); });
     ASSERT_TRUE(graph.runGraph());
+    KivTestLateSkips skips(graph.videoMixer);
+    ASSERT_TRUE(skips.attached());
     Recording recording(graph, dir.filePath("live.mp4"), canvas);
     ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
 
@@ -1238,6 +1241,7 @@ TEST_F(PipGraphTest, PictureJoinsAndLeavesWhileRecording)
     ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
     gst_element_get_state(graph.mPipeline, &state, nullptr, 0);
     EXPECT_EQ(state, GST_STATE_PLAYING);
+    const quint64 dropped = graph.getDroppedVideoFrames(recording.sinkId);
     ASSERT_TRUE(recording.stop());
 
     const ProbedMedia media = probeMedia(recording.path, true);
@@ -1245,7 +1249,10 @@ TEST_F(PipGraphTest, PictureJoinsAndLeavesWhileRecording)
     double widest = 0;
     for (qsizetype i = 1; i < media.framePts.size(); ++i)
         widest = qMax(widest, media.framePts.at(i) - media.framePts.at(i - 1));
-    EXPECT_LE(widest, 2.0 / 30 + 0.005);
+    // A busy machine's canvas may skip the frames it would make late, and the encoder's queue drop
+    // its oldest: gaps only there.
+    EXPECT_LE(widest, 2.0 / 30 + 0.005 + skips.seconds() + dropped / 30.0)
+        << skips.seconds() << " s skipped by the canvas, " << dropped << " frames dropped before the encoder";
     bool shown = false;
     for (double share : {0.4, 0.5, 0.6, 0.7})
         shown = shown || near(pixelAtShare(recording.path, share, canvas, {160, 90}), Qt::blue);

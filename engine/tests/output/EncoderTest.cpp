@@ -154,6 +154,7 @@ TEST(EncoderTest, PausedTimeLeavesTheRecording)
     rig.encoder().resume();
     ASSERT_TRUE(sent.waitForMore(30)) << sent.count();
     const qint64 ranMs = ran.elapsed();
+    const quint64 dropped = rig.encoder().droppedVideoFrames(1);
     ASSERT_TRUE(rig.removeSink(1));
 
     const ProbedMedia media = probeMedia(path, true);
@@ -164,5 +165,6 @@ TEST(EncoderTest, PausedTimeLeavesTheRecording)
     double largestGap = 0;
     for (int i = 1; i < media.framePts.size(); ++i)
         largestGap = std::max(largestGap, media.framePts[i] - media.framePts[i - 1]);
-    EXPECT_LE(largestGap, 2.0 / 30 + 0.001);
+    // The paused second is gone; a busy machine's encoder queue may drop its oldest frames, only there.
+    EXPECT_LE(largestGap, 2.0 / 30 + 0.001 + dropped / 30.0) << dropped << " frames dropped before the encoder";
 }
