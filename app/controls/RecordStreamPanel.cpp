@@ -8,7 +8,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputButtonLooks.h"
 #include "controls/OutputMessages.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetLedTimer_macOS1013.h"

@@ -7,7 +7,7 @@
 #include "media/KivMediaGraph.h"
 
 #include "controls/OutputMessages.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "telemetry/UserExperienceCollection.h"
 
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "accounts/CdnReachability.h"
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputMessages.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "telemetry/UserExperienceCollection.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "settings/RecordSettingManager.h"
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsGroupName.h"

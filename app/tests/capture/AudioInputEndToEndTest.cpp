@@ -1,21 +1,21 @@
 // A microphone the user's way, on a sound server of the test's own: a plain sine input (no sound
 // card behind it) is offered by its name, added with the picker, recorded whole, and started
 // again with the scene at the next start of the program.
-#include "capture/DialogListAddAudioInput.h"
 #include "capture/CanvasWindowStart.h"
+#include "capture/DialogListAddAudioInput.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "capture/SourcesTestPage.h"
 #include "controls/DialogVoiceMixer.h"
 #include "controls/WidgetAudioSourceVolumeControl.h"
-#include "ui/KivMessageDialog.h"
-#include "window/MainWindow.h"
-#include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/KeepScreenshot.h"
 #include "support/TestAccounts.h"
+#include "ui/KivMessageDialog.h"
+#include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
 #include "PulseTestServer.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "capture/MainPage.h"
-#include "window/MainWindow.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
+#include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
 

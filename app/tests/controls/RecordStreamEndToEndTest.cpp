@@ -3,9 +3,8 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "devices/QtLogCapture.h"
-#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "output/encoder/VideoEncodingProfile.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
@@ -13,6 +12,7 @@
 #include "support/RtmpTestServer.h"
 #include "support/TestAccounts.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
+#include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
 #include "KivoFakeService.h"

@@ -2,7 +2,7 @@
 
 #include "capture/CapturePageFixture.h"
 #include "devices/QtLogCapture.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "models/AVSourceController.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"

@@ -1,8 +1,7 @@
-#include "ui/KivUiLoader.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
-#include "library/PlaybackListManager.h"
 #include "library/SharePage.h"
+#include "models/PlaybackListManager.h"
 #include "settings/DialogAddVideoCategory.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
@@ -12,6 +11,7 @@
 #include "support/NoDesktopPlayer.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
+#include "ui/KivUiLoader.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -4,8 +4,8 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "graph/KivGstPipGraph.h"
-#include "library/PlaybackListManager.h"
 #include "media/KivEngineMediaGraph.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "support/TestAccounts.h"
 

@@ -8,7 +8,7 @@
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "support/TestAccounts.h"
 

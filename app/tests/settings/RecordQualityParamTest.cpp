@@ -1,4 +1,4 @@
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
 #include "settings/RecordSettingManager.h"

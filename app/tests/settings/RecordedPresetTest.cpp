@@ -1,4 +1,4 @@
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 

@@ -1,5 +1,5 @@
-#include "library/PlaybackListManager.h"
-#include "library/PostEditingVideoInfo.h"
+#include "models/PlaybackListManager.h"
+#include "models/PostEditingVideoInfo.h"
 #include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
