@@ -8,8 +8,8 @@
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputButtonLooks.h"
 #include "controls/OutputMessages.h"
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 

@@ -8,11 +8,11 @@
 #include "media/KivMediaGraph.h"
 
 #include "foundation/SystemInfo4Macos.h"
+#include "media/RecordSettingManager.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncodingProfile.h"
 #include "output/encoder/VtencSoftwareH264EncodingProfile.h"
 #include "settings/DialogAddVideoCategory.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 #include "media/KivMediaGraph.h"
 
 #include "foundation/KivTestAnswers.h"
+#include "media/RecordSettingManager.h"
 #include "settings/DialogAddVideoCategory.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
 #include <QDebug>

@@ -10,10 +10,10 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
-#include "settings/RecordSettingManager.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QCoreApplication>

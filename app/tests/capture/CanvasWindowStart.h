@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/MainPage.h"
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 #include "window/MainWindow.h"
 
 #include "KivTestEngine.h"

@@ -4,8 +4,8 @@
 #include "capture/DialogAddText.h"
 #include "capture/SourcesTestPage.h"
 #include "capture/WidgetVideo.h"
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 #include "support/TestAccounts.h"
 #include "support/TestCaptureDevices.h"
 

@@ -4,9 +4,9 @@
 #include "KivTestWindow.h"
 #include "capture/CapturePageFixture.h"
 #include "capture/DeviceChangeIntake.h"
+#include "media/RecordSettingManager.h"
 #include "models/AVSourceController.h"
 #include "models/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 #include "support/TestCaptureDevices.h"
 
 #include <QDir>

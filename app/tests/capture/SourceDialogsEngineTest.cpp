@@ -6,8 +6,8 @@
 #include "capture/DialogAddVideo.h"
 #include "capture/DialogEditCapture.h"
 #include "capture/SourcesTestPage.h"
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 #include "support/ShownPicture.h"
 
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "accounts/CdnStreamingManager.h"
 #include "graph/KivGstPipGraph.h"
 #include "media/KivEngineMediaGraph.h"
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 #include "support/TestAccounts.h"
 
 #include "KivTestBufferCount.h"

@@ -1,6 +1,6 @@
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
 #include "models/PostEditingVideoInfo.h"
-#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QDir>

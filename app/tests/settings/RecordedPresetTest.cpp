@@ -1,5 +1,5 @@
+#include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include "KivTestBufferCount.h"

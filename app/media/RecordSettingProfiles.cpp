@@ -1,4 +1,4 @@
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
 #include "models/PlaybackListManager.h"
 #include "output/encoder/AtencAacEncodingProfile.h"
