@@ -1,9 +1,9 @@
 // The record and stream panel's looks and run times, and recording start and stop.
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputButtonLooks.h"

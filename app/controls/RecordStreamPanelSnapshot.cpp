@@ -2,9 +2,9 @@
 // entry and the short black flash over the preview.
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "controls/OutputMessages.h"
 #include "models/PlaybackListManager.h"

@@ -3,9 +3,9 @@
 #include "controls/RecordTab.h"
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "foundation/KivTestAnswers.h"
 #include "media/RecordSettingManager.h"

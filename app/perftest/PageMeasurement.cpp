@@ -1,8 +1,8 @@
 #include "perftest/PageMeasurement.h"
 
-#include "capture/CanvasSettings.h"
 #include "core/param/KivGstRecordParam.h"
 #include "foundation/SettingFiles.h"
+#include "media/CanvasSettings.h"
 #include "media/KivMediaController.h"
 #include "media/RecordSettingManager.h"
 #include "output/encoder/H264EncodingProfile.h"
