@@ -3,11 +3,11 @@
 // again with the scene at the next start of the program.
 #include "capture/CanvasWindowStart.h"
 #include "capture/DialogListAddAudioInput.h"
+#include "capture/DialogVoiceMixer.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "capture/SourcesTestPage.h"
-#include "controls/DialogVoiceMixer.h"
-#include "controls/WidgetAudioSourceVolumeControl.h"
+#include "capture/WidgetAudioSourceVolumeControl.h"
 #include "media/KivMediaGraph.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"

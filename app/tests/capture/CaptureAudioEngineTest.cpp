@@ -2,11 +2,11 @@
 // captured through the sink's monitor as an external input.
 #include "capture/CanvasWindowStart.h"
 #include "capture/DialogListAddAudioInput.h"
+#include "capture/DialogVoiceMixer.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "capture/SourcesTestPage.h"
-#include "controls/DialogVoiceMixer.h"
-#include "controls/WidgetAudioSourceVolumeControl.h"
+#include "capture/WidgetAudioSourceVolumeControl.h"
 #include "media/KivMediaGraph.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"

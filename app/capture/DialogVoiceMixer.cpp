@@ -1,11 +1,11 @@
-#include "controls/DialogVoiceMixer.h"
+#include "capture/DialogVoiceMixer.h"
 
 #include "capture/CaptureAudioSettings.h"
 #include "capture/MainPage.h"
 #include "capture/SourceDialogs.h"
-#include "controls/WidgetAudioSourceVolumeControl.h"
-#include "controls/WidgetRD47VolumeControl.h"
-#include "controls/WidgetVideoVolumeControl.h"
+#include "capture/WidgetAudioSourceVolumeControl.h"
+#include "capture/WidgetRD47VolumeControl.h"
+#include "capture/WidgetVideoVolumeControl.h"
 #include "ui/KivMessageDialog.h"
 #include "ui_DialogVoiceMixer.h"
 

@@ -1,7 +1,7 @@
-#include "controls/WidgetRD47VolumeControl.h"
+#include "capture/WidgetRD47VolumeControl.h"
 
 #include "capture/MainPage.h"
-#include "controls/VolumeStripLooks.h"
+#include "capture/VolumeStripLooks.h"
 #include "settings/DialogRd47AudioControl.h"
 #include "ui_WidgetRD47VolumeControl.h"
 

@@ -1,4 +1,4 @@
-#include "controls/CaptureAccountPage.h"
+#include "capture/CaptureAccountPage.h"
 
 #include "capture/MainPage.h"
 #include "perftest/WidgetTestPhase3.h"
