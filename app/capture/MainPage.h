@@ -7,6 +7,7 @@
 #include "capture/CapturePageKeyboard.h"
 #include "capture/CaptureScene.h"
 #include "capture/GraphStatusReactions.h"
+#include "chatroom/ChatRoomSourceTarget.h"
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/RestreamBillboard.h"
 #include "devices/InputSignalDetection.h"
@@ -96,7 +97,8 @@ class WidgetVideo;
 class MainPage : public KivMediaController,
                  public KivInputSignalStep,
                  public SystemTestAgent,
-                 public VideoCategoryTarget {
+                 public VideoCategoryTarget,
+                 public ChatRoomSourceTarget {
     Q_OBJECT
 
 public:
