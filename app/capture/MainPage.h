@@ -17,6 +17,7 @@
 #include "models/QualityInfo.h"
 #include "perftest/SystemTestAgent.h"
 #include "settings/DialogAddVideoCategory.h"
+#include "settings/SettingsCapturePage.h"
 #include "ui/CaptureStateMachine.h"
 
 #include <QDateTime>
@@ -98,7 +99,8 @@ class MainPage : public KivMediaController,
                  public KivInputSignalStep,
                  public SystemTestAgent,
                  public VideoCategoryTarget,
-                 public ChatRoomSourceTarget {
+                 public ChatRoomSourceTarget,
+                 public SettingsCapturePage {
     Q_OBJECT
 
 public:

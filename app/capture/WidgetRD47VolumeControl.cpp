@@ -115,7 +115,7 @@ void WidgetRD47VolumeControl::on_btnSettingsRD47_clicked()
 {
     qDebug() << Q_FUNC_INFO << "Entry";
     m_settingsDialog = new DialogRd47AudioControl(this);
-    m_settingsDialog->initDevice(m_mainPage, m_audioDeviceId);
+    m_settingsDialog->initDevice(m_mainPage, m_mainPage, m_audioDeviceId);
     m_settingsDialog->exec();
     DialogRd47AudioControl* dialog = m_settingsDialog;
     m_settingsDialog = nullptr;
