@@ -1,12 +1,16 @@
 #pragma once
 
-// CPU time measurement shared by the benchmarks.
+// CPU time measurement and the plug-in registry shared by the benchmarks.
+
+#include <glib.h>
+#include <glib/gstdio.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace BenchSupport {
@@ -64,5 +68,35 @@ inline int recordedFrames(const std::string& path)
     pclose(pipe);
     return frames;
 }
+
+// A plug-in registry of the benchmark's own, built once before the runs and used by its child
+// processes: one shared with other GStreamer programs of the user is scanned again by a run
+// whenever they changed it, and that run is charged the scan.
+class PrivateRegistry {
+public:
+    explicit PrivateRegistry(const char* folderTemplate)
+    {
+        mFolder = g_dir_make_tmp(folderTemplate, nullptr);
+        if (!mFolder)
+            return;
+        mFile = g_build_filename(mFolder, "registry.bin", nullptr);
+        setenv("GST_REGISTRY_1_0", mFile, 1);
+    }
+    ~PrivateRegistry()
+    {
+        if (mFile)
+            g_unlink(mFile);
+        if (mFolder)
+            g_rmdir(mFolder);
+        g_free(mFile);
+        g_free(mFolder);
+    }
+    PrivateRegistry(const PrivateRegistry&) = delete;
+    PrivateRegistry& operator=(const PrivateRegistry&) = delete;
+
+private:
+    gchar* mFolder = nullptr;
+    gchar* mFile = nullptr;
+};
 
 } // namespace BenchSupport

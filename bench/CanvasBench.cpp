@@ -71,6 +71,9 @@ KivGstEncodingProfile h264Aac()
     return profile;
 }
 
+// The sound the engine records: its software AAC profile's rate, channels and bit rate.
+const ZuririVEV::Encoder::SoftwareAacEncodingProfile kSound;
+
 // The encoder settings the engine's software H.264 encoder runs with, as x264enc properties.
 const char* const kX264Settings = "tune=zerolatency bframes=0 speed-preset=superfast cabac=true dct8x8=true";
 
@@ -232,6 +235,8 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
     mixer.frameRate = KivGstFrameRate(kFps, 1);
     graph.setVideoMixerOutputProperty(mixer);
+    // The program mixes its sound at the rate it records.
+    graph.setAudioMixerOutputProperty(kSound.getSampleRate(), kSound.getChannel());
     if (row.screen && !addScreen(graph)) {
         std::fprintf(stderr, "the screen source did not join the canvas\n");
         return 1;
@@ -341,9 +346,6 @@ int firstMonitorId()
     gst_object_unref(element);
     return monitors.isEmpty() ? -1 : monitors.first().id;
 }
-
-// The sound the engine records: its software AAC profile's rate, channels and bit rate.
-const ZuririVEV::Encoder::SoftwareAacEncodingProfile kSound;
 
 // The bare capture element into the same encoder, in the canvas's format, for as many frames, with
 // silence encoded as the engine encodes its sound (the same AAC encoder at the same settings).
@@ -539,6 +541,7 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
     const QList<Row> rows = rowsOf(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString("1,2,4,8,text"));
+    const BenchSupport::PrivateRegistry registry("kiv-canvas-bench-XXXXXX");
     QTemporaryDir dir;
     // KIV_KEEP_BENCH_FILES keeps the recordings for a look at their frames.
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_BENCH_FILES"));

@@ -10,7 +10,6 @@
 #include "BenchSupport.h"
 #include "gstkivscsrc.h"
 
-#include <glib/gstdio.h>
 #include <gst/gst.h>
 
 #include <algorithm>
@@ -51,33 +50,6 @@ double runPipeline(const std::string& description)
     return cpu;
 }
 
-// A plug-in registry of the benchmark's own, built once before the runs: one shared with other
-// GStreamer programs of the user is scanned again by a run whenever they changed it.
-class PrivateRegistry {
-public:
-    PrivateRegistry()
-    {
-        mFolder = g_dir_make_tmp("kiv-screen-capture-bench-XXXXXX", nullptr);
-        if (!mFolder)
-            return;
-        mFile = g_build_filename(mFolder, "registry.bin", nullptr);
-        setenv("GST_REGISTRY_1_0", mFile, 1);
-    }
-    ~PrivateRegistry()
-    {
-        if (mFile)
-            g_unlink(mFile);
-        if (mFolder)
-            g_rmdir(mFolder);
-        g_free(mFile);
-        g_free(mFolder);
-    }
-
-private:
-    gchar* mFolder = nullptr;
-    gchar* mFile = nullptr;
-};
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -90,7 +62,7 @@ int main(int argc, char** argv)
 {
     // The child processes find the project's plug-ins first, then the system's.
     setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
-    const PrivateRegistry registry;
+    const BenchSupport::PrivateRegistry registry("kiv-screen-capture-bench-XXXXXX");
     gst_init(&argc, &argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : kDefaultPairs;

@@ -3,6 +3,7 @@
 #include "capture/MainPage.h"
 #include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
+#include "models/SourceKind.h"
 #include "ui/WidgetAudioLevel.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,11 @@ void CaptureAudioSettings::setSliderSilently(Group group, int value)
 bool CaptureAudioSettings::devicePresent(const QString& deviceId)
 {
     return !m_page.getAudioDeviceById(deviceId).id.isEmpty();
+}
+
+bool CaptureAudioSettings::carriesSound(const AVSource& source)
+{
+    return isSoundingKind(source.type);
 }
 
 bool CaptureAudioSettings::selectedForVolume(Group group, const AVSource& source)

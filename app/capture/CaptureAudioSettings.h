@@ -70,10 +70,7 @@ public:
     void updateMeters();
 
     // Audio devices and films carry sound of their own.
-    static bool carriesSound(const AVSource& source)
-    {
-        return source.type == AVSource::AUDIO_DEVICE || source.type == AVSource::FILM;
-    }
+    static bool carriesSound(const AVSource& source);
     // The image set and tooltip key of a look, for the page's and the mixer's buttons.
     static QString buttonStyle(const QString& imageSet);
 

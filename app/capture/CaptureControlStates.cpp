@@ -6,6 +6,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "capture/WidgetVideo.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,12 +33,6 @@ using Machine::kMissing;
 using Machine::kOutput;
 using Machine::kPreview;
 
-constexpr int kMaxVideoDevices = 2;
-constexpr int kMaxAudioDevices = 256;
-constexpr int kMaxImages = 2;
-constexpr int kMaxTexts = 2;
-constexpr int kMaxFilms = 1;
-constexpr int kMaxCaptures = 2;
 constexpr int kEditableQualityIndex = 3;
 
 // A mode button's look: its normal and disabled picture ends in _n, its hover picture in _m.
@@ -186,7 +181,7 @@ void CaptureControlStates::applyModePanel(PREVIEW_MODE mode, int counts[8])
             m_view.btn_single->setStyleSheet(modeButtonLook("single", false));
         // A picture, text or film the engine could not make takes no place on the canvas.
         for (const AVSource& source : std::as_const(m_page.scene().sources())) {
-            if (source.type > 0 && source.type < 8 && !m_page.isFailedSource(source))
+            if (sourceKindOf(source.type) && !m_page.isFailedSource(source))
                 ++counts[source.type];
         }
         return;
@@ -212,9 +207,10 @@ void CaptureControlStates::applyAddButtons(bool countRule, const int counts[8])
 {
     // A disabled add button tells why in its tool tip: the page is busy, the kind is at its
     // limit, no device of the kind is connected, or every one is in use.
-    auto allow = [countRule, counts](QPushButton* button, int kind, int limit, QString refusal = {}) {
+    auto allow = [countRule, counts](QPushButton* button, int kind, QString refusal = {}) {
         if (!button)
             return;
+        const int limit = canvasLimitOf(kind);
         const bool underLimit = counts[kind] < limit;
         button->setEnabled(countRule && underLimit && refusal.isEmpty());
         QString reason;
@@ -226,14 +222,14 @@ void CaptureControlStates::applyAddButtons(bool countRule, const int counts[8])
             reason = refusal;
         explainDisabled(button, reason);
     };
-    allow(m_view.btnAddDevice, AVSource::VIDEO_DEVICE, kMaxVideoDevices,
+    allow(m_view.btnAddDevice, AVSource::VIDEO_DEVICE,
           deviceRefusal(m_page.hasVideoDevices(), m_page.isAllVideoDevicesUsing()));
-    allow(m_view.btnAddAudioInput, AVSource::AUDIO_DEVICE, kMaxAudioDevices,
+    allow(m_view.btnAddAudioInput, AVSource::AUDIO_DEVICE,
           deviceRefusal(m_page.hasAudioDevices(), m_page.isAllAudioDevicesUsing()));
-    allow(m_view.btnIAddmage, AVSource::IMAGE, kMaxImages);
-    allow(m_view.btnAddText, AVSource::TEXT, kMaxTexts);
-    allow(m_view.btnAddFilm, AVSource::FILM, kMaxFilms);
-    allow(m_view.btnAddCapture, AVSource::SCREEN_CAPTURE, kMaxCaptures);
+    allow(m_view.btnIAddmage, AVSource::IMAGE);
+    allow(m_view.btnAddText, AVSource::TEXT);
+    allow(m_view.btnAddFilm, AVSource::FILM);
+    allow(m_view.btnAddCapture, AVSource::SCREEN_CAPTURE);
 }
 
 // Single mode needs a capture card: without one the button looks disabled and says so.

@@ -3,6 +3,7 @@
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 
@@ -205,7 +206,7 @@ bool CaptureScene::sendPlacement(const AVSource& record)
     }
     const KivGstOverlayParam held = m_placements.value(record.srcId);
     const KivGstOverlayParam placement = placementFor(record, held);
-    if (record.type == AVSource::VIDEO_DEVICE)
+    if (isKeyedKind(record.type))
         sendKeyingTo(graph, record);
     if (m_placements.contains(record.srcId) && sameOverlay(placement, held))
         return true;

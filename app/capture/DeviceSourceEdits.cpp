@@ -5,6 +5,7 @@
 #include "capture/WidgetVideo.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 
@@ -45,7 +46,7 @@ bool DeviceSourceEdits::placeSource(const AVSource& source)
         qWarning() << Q_FUNC_INFO << "no canvas graph";
         return false;
     }
-    if (source.type == AVSource::VIDEO_DEVICE && m_media.getVideoDevIdxByDevId(source.deviceId) < 0) {
+    if (sourceNeedOf(source.type) == SourceNeed::VideoDevice && m_media.getVideoDevIdxByDevId(source.deviceId) < 0) {
         qCritical() << Q_FUNC_INFO << "device not found!";
         return false;
     }

@@ -6,6 +6,7 @@
 #include "capture/WidgetAudioSourceVolumeControl.h"
 #include "capture/WidgetRD47VolumeControl.h"
 #include "capture/WidgetVideoVolumeControl.h"
+#include "models/SourceKind.h"
 #include "ui/KivMessageDialog.h"
 #include "ui_DialogVoiceMixer.h"
 
@@ -130,8 +131,7 @@ void DialogVoiceMixer::volumeValueChange(AVSource source, int volume)
 bool DialogVoiceMixer::groupPresent(AVSource::AudioSourceSubtype subtype)
 {
     for (AVSource source : m_mainPage->getAVSources()) {
-        const bool sound = source.type == AVSource::AUDIO_DEVICE || source.type == AVSource::FILM;
-        if (sound && source.audioSubtype == subtype && m_mainPage->isAVSourceExist(source))
+        if (isSoundingKind(source.type) && source.audioSubtype == subtype && m_mainPage->isAVSourceExist(source))
             return true;
     }
     return false;
@@ -177,7 +177,7 @@ QPoint DialogVoiceMixer::placeGroup(AVSource::AudioSourceSubtype subtype, QPoint
 {
     placed = false;
     for (AVSource source : m_mainPage->getAVSources()) {
-        if (source.type != AVSource::AUDIO_DEVICE && source.type != AVSource::FILM)
+        if (!isSoundingKind(source.type))
             continue;
         const bool exists = m_mainPage->isAVSourceExist(source);
         if ((!exists && source.isAutomaticAdd) || source.audioSubtype != subtype)
@@ -295,8 +295,7 @@ void DialogVoiceMixer::focusFirstAudioSourceWidget()
         return;
     for (AVSource::AudioSourceSubtype subtype : {AVSource::AUDIO_SUBTYPE_INTERNAL, AVSource::AUDIO_SUBTYPE_EXTERNAL}) {
         for (AVSource source : m_mainPage->getAVSources()) {
-            const bool candidate =
-                source.type == AVSource::AUDIO_DEVICE || source.type == AVSource::FILM || source.srcId >= 0;
+            const bool candidate = isSoundingKind(source.type) || source.srcId >= 0;
             if (candidate && m_mainPage->isAVSourceExist(source) && source.audioSubtype == subtype) {
                 focusAudioSourceWidgetByAVSource(source);
                 return;

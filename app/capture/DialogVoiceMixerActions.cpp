@@ -8,6 +8,7 @@
 #include "capture/WidgetAudioSourceVolumeControl.h"
 #include "capture/WidgetRD47VolumeControl.h"
 #include "capture/WidgetVideoVolumeControl.h"
+#include "models/SourceKind.h"
 #include "ui/KivMessageDialog.h"
 #include "ui_DialogVoiceMixer.h"
 
@@ -15,17 +16,20 @@
 
 namespace {
 
+// A strip stands for what its source needs: an input's device, a film's file.
+QString stripKeyOf(const AVSource& source)
+{
+    return sourceNeedOf(source.type) == SourceNeed::File ? source.filePath : source.deviceId;
+}
+
 bool stripSourceHasKey(const AVSource& source)
 {
-    return (source.type == AVSource::AUDIO_DEVICE && !source.deviceId.isEmpty()) ||
-           (source.type == AVSource::FILM && !source.filePath.isEmpty());
+    return isSoundingKind(source.type) && !stripKeyOf(source).isEmpty();
 }
 
 bool matchesStripSource(const AVSource& entry, const AVSource& key)
 {
-    if (entry.type != key.type)
-        return false;
-    return key.type == AVSource::AUDIO_DEVICE ? entry.deviceId == key.deviceId : entry.filePath == key.filePath;
+    return entry.type == key.type && stripKeyOf(entry) == stripKeyOf(key);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/param/KivGstVideoMixerParam.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QDir>
@@ -170,8 +171,8 @@ bool GraphStatusReactions::markSourceFailed(int id)
 
 bool GraphStatusReactions::isFailedSource(const AVSource& source)
 {
-    const bool made = source.type == AVSource::TEXT || source.type == AVSource::IMAGE || source.type == AVSource::FILM;
-    return made && source.srcId < 0;
+    const SourceKind* kind = sourceKindOf(source.type);
+    return kind && kind->madeFromContent && source.srcId < 0;
 }
 
 void GraphStatusReactions::runGraphWhenNothingWaits(bool created)

@@ -9,6 +9,7 @@
 #include "foundation/SettingFiles.h"
 #include "capture/PageWindow.h"
 #include "media/KivMediaGraph.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -230,7 +231,7 @@ int PreviewModeSwitch::takeFirstSourceIndex()
     while (i < m_host.pendingSources().size()) {
         AVSource& source = m_host.pendingSources()[i];
         qDebug() << kSwitch << "get type" << source.type << "by index" << i << "name:" << source.title;
-        const bool deviceSource = source.type == AVSource::VIDEO_DEVICE || source.type == AVSource::AUDIO_DEVICE;
+        const bool deviceSource = isDeviceKind(source.type);
         const KivGstDevice::TYPE kind = source.type == AVSource::VIDEO_DEVICE ? KivGstDevice::TYPE_VIDEO_SOURCE
                                                                                 : KivGstDevice::TYPE_AUDIO_SOURCE;
         if (!m_page.isAVSourceExist(source)) {

@@ -7,6 +7,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QCoreApplication>
@@ -23,17 +24,6 @@ namespace {
 
 constexpr int kSceneChangeWaitMs = 10000;
 constexpr int kSceneChangeRoundMs = 100;
-constexpr int kMaxAudioInputs = 256;
-
-// How many sources of a kind the canvas may hold.
-struct AddButtonLimit {
-    int type;
-    int limit;
-};
-const AddButtonLimit kAddButtonLimits[] = {
-    {AVSource::VIDEO_DEVICE, 2}, {AVSource::AUDIO_DEVICE, kMaxAudioInputs}, {AVSource::IMAGE, 2},
-    {AVSource::TEXT, 2},         {AVSource::FILM, 1},                       {AVSource::SCREEN_CAPTURE, 2},
-};
 
 bool restreamAccountIsCurrent()
 {
@@ -310,7 +300,7 @@ bool SceneSourceChanges::removeAudioSource(const AVSource& source)
     const auto audioCount = std::count_if(records.cbegin(), records.cend(),
                                           [](const AVSource& s) { return s.type == AVSource::AUDIO_DEVICE; });
     if (QPushButton* button = m_host.addButton(AVSource::AUDIO_DEVICE))
-        button->setEnabled(audioCount < kMaxAudioInputs && !m_host.allAudioDevicesInUse());
+        button->setEnabled(audioCount < canvasLimitOf(AVSource::AUDIO_DEVICE) && !m_host.allAudioDevicesInUse());
     m_host.saveScene();
     changing->release();
     qDebug() << Q_FUNC_INFO << "leave";
@@ -344,7 +334,9 @@ void SceneSourceChanges::refreshAddButtons()
     QHash<int, int> counts;
     for (const AVSource& source : std::as_const(m_host.scene().sources()))
         ++counts[source.type];
-    for (const AddButtonLimit& row : kAddButtonLimits) {
+    for (const SourceKind& row : sourceKinds()) {
+        if (row.limit == 0)
+            continue;
         bool enabled = counts.value(row.type) < row.limit;
         if (row.type == AVSource::VIDEO_DEVICE) {
             enabled = enabled && !m_host.allVideoDevicesInUse();

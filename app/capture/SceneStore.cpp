@@ -5,6 +5,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "models/PreviewTypes.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -103,22 +104,22 @@ void SceneStore::updateDeviceRecord(const AVSource& source)
 
 bool SceneStore::sourceExists(const AVSource& source)
 {
-    switch (source.type) {
-    case AVSource::VIDEO_DEVICE:
+    const SourceKind* kind = sourceKindOf(source.type);
+    if (!kind)
+        return false;
+    if (source.type == AVSource::CHAT_ROOM &&
+        CdnStreamingManager::getInstance()->getCurrentCdnType() != CdnStreamingManager::CDN_TYPE_RESTREAM)
+        qInfo() << "current platform is not Restream";
+    switch (kind->need) {
+    case SourceNeed::VideoDevice:
         return m_host.videoDevicePresent(source.deviceId);
-    case AVSource::AUDIO_DEVICE:
+    case SourceNeed::AudioDevice:
         return m_host.audioDevicePresent(source.deviceId);
-    case AVSource::TEXT:
-    case AVSource::SCREEN_CAPTURE:
-        return true;
-    case AVSource::IMAGE:
-    case AVSource::FILM: {
+    case SourceNeed::File: {
         const QFileInfo file(source.filePath);
         return file.exists() && file.isFile();
     }
-    case AVSource::CHAT_ROOM:
-        if (CdnStreamingManager::getInstance()->getCurrentCdnType() != CdnStreamingManager::CDN_TYPE_RESTREAM)
-            qInfo() << "current platform is not Restream";
+    case SourceNeed::Nothing:
         return true;
     }
     return false;

@@ -47,6 +47,48 @@ void setEnabledIf(QPushButton* button, bool enabled)
         button->setEnabled(enabled);
 }
 
+template <typename Dialog>
+void editInDialog(const AVSource& entry, MainPage* page, QSize canvas)
+{
+    Dialog dialog;
+    dialog.setAVSource(entry, page, false, canvas);
+    dialog.exec();
+}
+
+void editCapture(const AVSource& entry, MainPage* page, QSize canvas)
+{
+    DialogEditCapture dialog;
+    dialog.setAVSource(entry, page, canvas);
+    dialog.exec();
+}
+
+void editChatRoom(const AVSource& entry, MainPage* page, QSize)
+{
+    DialogAddChatRoom dialog;
+    dialog.editSource(page, entry);
+    dialog.exec();
+}
+
+// The dialog that "Edit" opens over a record of each kind; an audio input has none.
+struct SourceEditor {
+    int type;
+    void (*open)(const AVSource& entry, MainPage* page, QSize canvas);
+};
+const SourceEditor kSourceEditors[] = {
+    {AVSource::VIDEO_DEVICE, &editInDialog<DialogAddDevice>}, {AVSource::TEXT, &editInDialog<DialogAddText>},
+    {AVSource::IMAGE, &editInDialog<DialogAddImage>},         {AVSource::FILM, &editInDialog<DialogAddVideo>},
+    {AVSource::SCREEN_CAPTURE, &editCapture},                 {AVSource::CHAT_ROOM, &editChatRoom},
+};
+
+const SourceEditor* editorOf(int type)
+{
+    for (const SourceEditor& row : kSourceEditors) {
+        if (row.type == type)
+            return &row;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void SourceListActions::markUnshown(QListWidgetItem* item, const AVSource& source)
@@ -229,48 +271,15 @@ void SourceListActions::editCurrent()
     if (index < 0)
         return;
     const AVSource entry = m_host.scene().sources().at(index);
-    const QSize canvas = m_host.canvasSize();
-    MainPage* page = m_host.dialogPage();
-    switch (entry.type) {
-    case AVSource::TEXT: {
-        DialogAddText dialog;
-        dialog.setAVSource(entry, page, false, canvas);
-        dialog.exec();
-        break;
+    const SourceEditor* editor = editorOf(entry.type);
+    if (!editor) {
+        qDebug() << Q_FUNC_INFO << "no editor for source type" << entry.type;
+        return;
     }
-    case AVSource::VIDEO_DEVICE: {
-        ButtonHold hold(m_host.button(SourceListHost::ADD_DEVICE_BUTTON));
-        DialogAddDevice dialog;
-        dialog.setAVSource(entry, page, false, canvas);
-        dialog.exec();
-        break;
-    }
-    default:
-        openOtherEditor(entry, canvas);
-        break;
-    }
-}
-
-void SourceListActions::openOtherEditor(const AVSource& entry, QSize canvas)
-{
-    MainPage* page = m_host.dialogPage();
-    if (entry.type == AVSource::IMAGE) {
-        DialogAddImage dialog;
-        dialog.setAVSource(entry, page, false, canvas);
-        dialog.exec();
-    } else if (entry.type == AVSource::FILM) {
-        DialogAddVideo dialog;
-        dialog.setAVSource(entry, page, false, canvas);
-        dialog.exec();
-    } else if (entry.type == AVSource::SCREEN_CAPTURE) {
-        DialogEditCapture dialog;
-        dialog.setAVSource(entry, page, canvas);
-        dialog.exec();
-    } else if (entry.type == AVSource::CHAT_ROOM) {
-        DialogAddChatRoom dialog;
-        dialog.editSource(page, entry);
-        dialog.exec();
-    }
+    // The devices' add button rests while a device's dialog is open.
+    const bool device = entry.type == AVSource::VIDEO_DEVICE;
+    ButtonHold hold(device ? m_host.button(SourceListHost::ADD_DEVICE_BUTTON) : nullptr);
+    editor->open(entry, m_host.dialogPage(), m_host.canvasSize());
 }
 
 void SourceListActions::editButtonClicked()

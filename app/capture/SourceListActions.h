@@ -76,7 +76,6 @@ public:
 
 private:
     void markUnshown(QListWidgetItem* item, const AVSource& source);
-    void openOtherEditor(const AVSource& entry, QSize canvas);
     int selectedSceneIndex();
 
     SourceListHost& m_host;

@@ -1,5 +1,7 @@
 #include "capture/SourceWarning.h"
 
+#include "models/SourceKind.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -7,12 +9,15 @@ namespace SourceWarning {
 
 QString unavailableText(const AVSource& source)
 {
+    const SourceKind* kind = sourceKindOf(source.type);
+    if (!kind)
+        return {};
     const char* key = nullptr;
-    if (source.type == AVSource::IMAGE || source.type == AVSource::FILM)
-        key = QFileInfo::exists(source.filePath) ? "LAB_FAIL_SOURCE_FILE" : "LAB_FILEEXIST_FAILURE";
-    else if (source.type == AVSource::TEXT)
+    if (kind->need == SourceNeed::File && !QFileInfo::exists(source.filePath))
+        key = "LAB_FILEEXIST_FAILURE";
+    else if (kind->madeFromContent)
         key = "LAB_FAIL_SOURCE_FILE";
-    else if (source.type == AVSource::VIDEO_DEVICE)
+    else if (kind->need == SourceNeed::VideoDevice)
         key = "LAB_DEV_UNPLUGGED";
     return key ? QCoreApplication::translate("MainPage", key) : QString();
 }

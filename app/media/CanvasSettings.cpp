@@ -3,6 +3,7 @@
 #include "accounts/CdnStreamingManager.h"
 #include "foundation/SettingFiles.h"
 #include "media/KivMediaController.h"
+#include "models/SourceKind.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 
 #include <QDebug>
@@ -35,21 +36,6 @@ bool isDefaultFrameRate(const KivGstFrameRate& rate)
 int wholeFps(const KivGstFrameRate& rate)
 {
     return rate.getFrameRateD() != 0 ? rate.getFrameRateN() / rate.getFrameRateD() : 0;
-}
-
-// Canvas sources are placed in canvas pixels; audio devices have no place on it.
-bool isPlaced(int type)
-{
-    switch (type) {
-    case AVSource::VIDEO_DEVICE:
-    case AVSource::TEXT:
-    case AVSource::IMAGE:
-    case AVSource::FILM:
-    case AVSource::SCREEN_CAPTURE:
-    case AVSource::CHAT_ROOM:
-        return true;
-    }
-    return false;
 }
 
 int scaledBy(int value, float factor)
@@ -181,7 +167,7 @@ void CanvasSettings::applyChangedSettings()
 void CanvasSettings::placeSourcesAgain(QSize previous, QSize current)
 {
     for (const AVSource& source : QList<AVSource>(m_host.records())) {
-        if (source.type == AVSource::AUDIO_DEVICE)
+        if (!isPlacedKind(source.type))
             continue;
         m_host.setCurrentSource(source);
         QList<AVSource> one{source};
@@ -230,7 +216,7 @@ void CanvasSettings::scaleSources(QList<AVSource>* sources, QSize currentResolut
     }
     for (int i = 0; i < sources->size(); ++i) {
         AVSource source = sources->at(i);
-        if (!isPlaced(source.type))
+        if (!isPlacedKind(source.type))
             continue;
         source.width = source.width * newResolution.width() / currentResolution.width();
         source.height = source.height * newResolution.height() / currentResolution.height();

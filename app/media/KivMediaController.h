@@ -277,8 +277,6 @@ private:
     bool deleteGraphBeforeNew();
     void waitForFilmsReady();
     void sendPlacement(const AVSource& source);
-    void sendFirstPlacement(const AVSource& source);
-    void sendCapturePlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
     bool readAudioLevel(int sourceId, double& level);
 

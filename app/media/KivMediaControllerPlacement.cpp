@@ -52,15 +52,11 @@ void applyTextStyle(KivGstTextParam& param, const AVSource& source)
     param.verticalAlignment = KivGstTextParam::VERTICAL_ALIGNMENT(source.textAlignV);
 }
 
-// The placement of a capture source already equals the record: margins as the record stores them.
-bool samePlacement(const KivGstOverlayParam& overlay, const AVSource& source, KivGstOverlayParam::SOURCE_ROTATE rotate,
-                   KivGstOverlayParam::SOURCE_FLIP flip)
+void sendTextStyle(KivMediaGraph& graph, const AVSource& source)
 {
-    return overlay.x == source.x && overlay.y == source.y && overlay.width == source.width &&
-           overlay.height == source.height && qFuzzyCompare(overlay.alpha, alphaOf(source)) &&
-           overlay.crop.left == source.cropLeft && overlay.crop.right == source.cropRight &&
-           overlay.crop.top == source.cropTop && overlay.crop.bottom == source.cropBottom &&
-           overlay.rotate == rotate && overlay.flip == flip;
+    KivGstTextParam text = graph.getTextParam(source.srcId);
+    applyTextStyle(text, source);
+    graph.setTextParam(source.srcId, text);
 }
 
 // What a kind's record carries into its placement; a kind without a place (audio) has none.
@@ -78,21 +74,23 @@ void KivMediaController::editSource(AVSource* source)
         qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
         return;
     }
-    if (source->type == AVSource::VIDEO_DEVICE) {
+    if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
         qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "resolution" << source->width << source->height
                  << "device id" << source->deviceId;
         if (getVideoDevIdxByDevId(source->deviceId) < 0) {
             qDebug() << Q_FUNC_INFO << "leave, device not found!";
             return;
         }
-        applyKeying(*source);
     }
-    sendFirstPlacement(*source);
+    if (isKeyedKind(source->type))
+        applyKeying(*source);
+    sendPlacement(*source);
     editSourceContent(*source);
 }
 
-// A new source holds no placement of its own yet: the record's whole placement goes in one call.
-void KivMediaController::sendFirstPlacement(const AVSource& source)
+// The record is the placement's only owner: all of it goes in one call and the graph is never asked.
+// A z-order of 0 leaves the graph's stacking of the source as it is.
+void KivMediaController::sendPlacement(const AVSource& source)
 {
     KivGstOverlayParam overlay;
     if (!placementFor(source, overlay))
@@ -106,11 +104,8 @@ void KivMediaController::editSourceContent(const AVSource& source)
         qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
         return;
     }
-    if (source.type == AVSource::TEXT) {
-        KivGstTextParam text = m_graph->getTextParam(source.srcId);
-        applyTextStyle(text, source);
-        m_graph->setTextParam(source.srcId, text);
-    }
+    if (source.type == AVSource::TEXT)
+        sendTextStyle(*m_graph, source);
     if (source.type == AVSource::FILM)
         m_graph->setFilmPlayMode(source.srcId, FILM_PLAY_MODE(source.playbackMode));
 }
@@ -124,37 +119,21 @@ bool KivMediaController::setOverlay(AVSource* source)
     }
     if (m_graph->getType() != GRAPH_TYPE_PIP)
         return false;
-    if (source->type == AVSource::VIDEO_DEVICE) {
+    if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
         qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "edit resolution=" << source->width << ","
                  << source->height << "edit device id=" << source->deviceId;
         if (getVideoDevIdxByDevId(source->deviceId) < 0) {
             qCritical() << Q_FUNC_INFO << "device not found!";
             return false;
         }
+        if (source->zOrder <= 0)
+            qWarning() << Q_FUNC_INFO << "z-order <= 0!";
     }
     sendPlacement(*source);
+    if (source->type == AVSource::TEXT)
+        sendTextStyle(*m_graph, *source);
     qDebug() << Q_FUNC_INFO << "leave";
     return true;
-}
-
-// The record's placement, by kind, over the graph's current one: what a kind does not carry stays.
-void KivMediaController::sendPlacement(const AVSource& source)
-{
-    if (source.type == AVSource::VIDEO_DEVICE) {
-        sendCapturePlacement(source);
-        return;
-    }
-    if (!placementRowOf(source.type))
-        return;
-    KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
-    placementFor(source, overlay);
-    if (source.type == AVSource::TEXT) {
-        qDebug() << Q_FUNC_INFO << "edit source text=" << source.text << " id=" << source.srcId;
-        KivGstTextParam text = m_graph->getTextParam(source.srcId);
-        applyTextStyle(text, source);
-        m_graph->setTextParam(source.srcId, text);
-    }
-    m_graph->setOverlayInfo(source.srcId, overlay);
 }
 
 bool KivMediaController::placementFor(const AVSource& source, KivGstOverlayParam& overlay)
@@ -170,35 +149,6 @@ bool KivMediaController::placementFor(const AVSource& source, KivGstOverlayParam
     if (row->alpha)
         overlay.alpha = alphaOf(source);
     return true;
-}
-
-void KivMediaController::sendCapturePlacement(const AVSource& source)
-{
-    qDebug() << Q_FUNC_INFO << "set overlay info";
-    KivGstOverlayParam overlay = m_graph->getOverlayInfo(source.srcId);
-    if (source.zOrder <= 0) {
-        qWarning() << Q_FUNC_INFO << "z-order <= 0!";
-    } else if (source.zOrder != overlay.zOrder) {
-        overlay.zOrder = source.zOrder;
-        m_graph->setOverlayInfo(source.srcId, overlay);
-    }
-    KivGstOverlayParam::SOURCE_ROTATE rotate;
-    KivGstOverlayParam::SOURCE_FLIP flip;
-    AVSource::convertRotateFlip(source.rotateFlip, rotate, flip);
-    qDebug() << Q_FUNC_INFO << "avSource rorateflip:" << source.rotateFlip << "param.rotate:" << rotate
-             << "param.flip:" << flip;
-    if (samePlacement(overlay, source, rotate, flip))
-        return;
-    qDebug() << Q_FUNC_INFO << "avSource.srcId:" << source.srcId << "avSource.x:" << overlay.x
-             << "avSource.y:" << overlay.y << "avSource.resolution:" << overlay.width << overlay.height
-             << "avSource.transparency:" << 1 - overlay.alpha << "avSource.rotate:" << overlay.rotate
-             << "avSource.flip:" << overlay.flip << "avSource.left:" << overlay.crop.left
-             << "avSource.right:" << overlay.crop.right << "avSource.top:" << overlay.crop.top
-             << "avSource.bottom:" << overlay.crop.bottom;
-    placeAt(overlay, source);
-    overlay.alpha = alphaOf(source);
-    turnAndCrop(overlay, source);
-    m_graph->setOverlayInfo(source.srcId, overlay);
 }
 
 bool KivMediaController::applyKeying(const AVSource& source)

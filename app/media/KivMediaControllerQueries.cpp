@@ -3,6 +3,7 @@
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
 #include "models/PlaybackListManager.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -157,8 +158,7 @@ QList<double> KivMediaController::getMaxAudioLevels(const QList<AVSource>* sourc
     double external = 0.0;
     for (const AVSource& source : *sources) {
         double level = 0.0;
-        const bool audible = source.type == AVSource::AUDIO_DEVICE || source.type == AVSource::FILM;
-        if (!audible || source.srcId < 0 || !readAudioLevel(source.srcId, level))
+        if (!isSoundingKind(source.type) || source.srcId < 0 || !readAudioLevel(source.srcId, level))
             continue;
         if (source.audioSubtype == AVSource::AUDIO_SUBTYPE_INTERNAL)
             internal = qMax(internal, level);

@@ -1,6 +1,7 @@
 #include "models/AVSourceController.h"
 
 #include "foundation/SettingFiles.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -206,7 +207,7 @@ bool isDeviceOfKind(const AVSource& source, const QString& deviceId, bool isVide
 bool hasAudioOfSubtype(const QList<AVSource>& sources, AVSource::AudioSourceSubtype subtype)
 {
     return std::any_of(sources.cbegin(), sources.cend(), [subtype](const AVSource& s) {
-        return (s.type == AVSource::AUDIO_DEVICE || s.type == AVSource::FILM) && s.audioSubtype == subtype;
+        return isSoundingKind(s.type) && s.audioSubtype == subtype;
     });
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <span>
+
+// What a source needs to be shown: nothing of its own, its device plugged in, or its file on disk.
+enum class SourceNeed { Nothing, VideoDevice, AudioDevice, File };
+
 // What each kind of source is, one row a kind: whether it has a place on the canvas, what its
-// placement carries beyond position, size and order, and what its menu offers.
+// placement carries beyond position, size and order, what its menu offers, and what it needs.
 struct SourceKind {
     int type;
     // Drawn on the canvas: listed, picked by the pointer and sent a placement (all but audio).
@@ -10,12 +15,34 @@ struct SourceKind {
     bool alpha;
     bool turn;
     bool crop;
+    // The record's colour key goes to the graph with its placement (a camera before a green screen).
+    bool keyed;
     // The source menu offers cropping it and its sound in the mixer.
     bool cropMenu;
     bool mixed;
+    // Its own sound has a strip in the mixer and feeds the page's meters (audio inputs and films).
+    bool sounding;
+    SourceNeed need;
+    // Made by the engine from the record's own content (a text, a picture, a film): a source the engine
+    // could not make is shown as failed.
+    bool madeFromContent;
+    // How many of the kind one canvas holds; 0 for a kind whose add button does not count them.
+    int limit;
 };
 
+// Every kind's row, in the order of the types.
+std::span<const SourceKind> sourceKinds();
 // The row of a kind; null for a type that is no kind.
 const SourceKind* sourceKindOf(int type);
 // A kind with a place on the canvas.
 bool isPlacedKind(int type);
+// A kind whose colour key goes with its placement.
+bool isKeyedKind(int type);
+// A kind whose sound has a strip in the mixer.
+bool isSoundingKind(int type);
+// What a kind needs to be shown; nothing for a type that is no kind.
+SourceNeed sourceNeedOf(int type);
+// A kind that is a plugged device, which can be unplugged.
+bool isDeviceKind(int type);
+// How many sources of a kind one canvas holds; 0 for a type its add buttons do not count.
+int canvasLimitOf(int type);

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum SourceKind { kRD47 = 0, kRM22 = 1, kWC07 = 2 };
+enum DialogDeviceModel { kRD47 = 0, kRM22 = 1, kWC07 = 2 };
 
 using ColourRange = bool (KivGstDeviceController::*)(int&, int&, int&, int&);
 using ColourRead = bool (KivGstDeviceController::*)(int&);

@@ -10,15 +10,13 @@
 #include "source/SampleRelay.h"
 
 #include <QMutexLocker>
-#include <QThread>
 
 #define KIV_LOG_MODULE "ScreenCaptureSource"
 
 namespace {
 const QSize kLargestOutput(1920, 1080);
-// The watch and the retry look once a second; they sleep in slices to stop quickly.
-constexpr int kPeriodMs = 1000;
-constexpr int kSliceMs = 20;
+// The watch and the retry look once a second.
+constexpr std::chrono::milliseconds kPeriod(1000);
 } // namespace
 
 ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int interval,
@@ -35,7 +33,7 @@ ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int
 
 ScreenCaptureSource::~ScreenCaptureSource()
 {
-    mMonitorStop = true;
+    mMonitorStop.raise();
     mMonitorThread.reset();
     stopScreenCapturePipeline();
     if (mSourceElement)
@@ -203,12 +201,12 @@ bool ScreenCaptureSource::createBlackSource()
 
 bool ScreenCaptureSource::runScreenCapturePipeline()
 {
-    mMonitorStop = true;
+    mMonitorStop.raise();
     mMonitorThread.reset();
     if (createScreenCapturePipeline() && startCapture()) {
         mMonitorThread = std::make_unique<KivThread>();
-        mMonitorStop = false;
-        mMonitorThread->startThread(kPeriodMs, onMonitorScreen, this);
+        mMonitorStop.clear();
+        mMonitorThread->startThread(int(kPeriod.count()), onMonitorScreen, this);
         return true;
     }
     if (!hasCapturePipeline())
@@ -219,8 +217,8 @@ bool ScreenCaptureSource::runScreenCapturePipeline()
         Q_EMIT sourceError(getId());
     stopScreenCapturePipeline();
     mRetryThread = std::make_unique<KivThread>();
-    mRetryStop = false;
-    mRetryThread->startThread(kPeriodMs, onRetryScreenCapture, this);
+    mRetryStop.clear();
+    mRetryThread->startThread(int(kPeriod.count()), onRetryScreenCapture, this);
     return false;
 }
 
@@ -345,7 +343,7 @@ void ScreenCaptureSource::stopScreenCapturePipeline()
         QMutexLocker lock(&mPipelineLock);
         mCapsProber.reset();
     }
-    mRetryStop = true;
+    mRetryStop.raise();
     mRetryThread.reset();
     releaseCapturePipeline();
 }
@@ -366,7 +364,7 @@ bool ScreenCaptureSource::hasCapturePipeline()
 bool ScreenCaptureSource::removeGraph(GstElement* pipeline)
 {
     QMutexLocker lock(&mCaptureLock);
-    mMonitorStop = true;
+    mMonitorStop.raise();
     mMonitorThread.reset();
     stopScreenCapturePipeline();
     if (mSourceElement)
@@ -438,12 +436,6 @@ void ScreenCaptureSource::enoughData(GstElement*, gpointer source)
     static_cast<ScreenCaptureSource*>(source)->mNeedData = false;
 }
 
-void ScreenCaptureSource::pause(const std::atomic<bool>& stop)
-{
-    for (int slept = 0; slept < kPeriodMs && !stop; slept += kSliceMs)
-        QThread::msleep(kSliceMs);
-}
-
 void ScreenCaptureSource::reportError()
 {
     mErrorReported = true;
@@ -472,7 +464,7 @@ void ScreenCaptureSource::flushGraphSide()
 int ScreenCaptureSource::onMonitorScreen(void* data)
 {
     auto* self = static_cast<ScreenCaptureSource*>(data);
-    while (!self->mMonitorStop) {
+    while (!self->mMonitorStop.isRaised()) {
         const bool listed = self->isListed(self->mCapturedId);
         const bool capturing = self->hasCapturePipeline();
         if (listed && !capturing) {
@@ -484,7 +476,7 @@ int ScreenCaptureSource::onMonitorScreen(void* data)
             self->flushGraphSide();
             self->reportError();
         }
-        pause(self->mMonitorStop);
+        self->mMonitorStop.waitFor(kPeriod);
     }
     return 0;
 }
@@ -494,13 +486,13 @@ int ScreenCaptureSource::onMonitorScreen(void* data)
 int ScreenCaptureSource::onRetryScreenCapture(void* data)
 {
     auto* self = static_cast<ScreenCaptureSource*>(data);
-    while (!self->mRetryStop) {
+    while (!self->mRetryStop.isRaised()) {
         if (self->createScreenCapturePipeline() && self->startCapture()) {
             self->reportRecovery();
             return 0;
         }
         self->releaseCapturePipeline(false);
-        pause(self->mRetryStop);
+        self->mRetryStop.waitFor(kPeriod);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/KivGstHandle.h"
 #include "core/KivGstScreen.h"
+#include "core/KivStopFlag.h"
 #include "source/Source.h"
 
 #include <QList>
@@ -76,7 +77,6 @@ private:
     void reportRecovery();
     void flushGraphSide();
     // Sleeps for about a second unless the flag is set first.
-    static void pause(const std::atomic<bool>& stop);
     int frameRate() const { return 1000 / mInterval; }
 
     static GstFlowReturn frameCb(GstElement* sink, gpointer source);
@@ -106,9 +106,9 @@ private:
     std::atomic<gulong> mNewSampleHandler{0};
     std::unique_ptr<GstPadProber> mCapsProber;
 
-    std::atomic<bool> mRetryStop{true};
+    KivStopFlag mRetryStop{true};
     std::unique_ptr<KivThread> mRetryThread;
-    std::atomic<bool> mMonitorStop{true};
+    KivStopFlag mMonitorStop{true};
     std::unique_ptr<KivThread> mMonitorThread;
     QMutex mCaptureLock;
 };

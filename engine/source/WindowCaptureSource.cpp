@@ -9,16 +9,14 @@
 #include "source/WindowManager.h"
 
 #include <QMutexLocker>
-#include <QThread>
 
 #include <cstdio>
 
 #define KIV_LOG_MODULE "WindowCaptureSource"
 
 namespace {
-// The watch looks once a second; it sleeps in slices to stop quickly.
-constexpr int kWindowPeriodMs = 1000;
-constexpr int kWindowSliceMs = 20;
+// The watch looks once a second.
+constexpr std::chrono::milliseconds kWindowPeriod(1000);
 
 // "%dx%d", as the capture element writes its captured size; empty when it does not parse.
 QSize parseSize(const char* text)
@@ -40,7 +38,7 @@ WindowCaptureSource::WindowCaptureSource(int id, const KivGstWindow& window, int
 WindowCaptureSource::~WindowCaptureSource()
 {
     WindowManager::stopMonitoring();
-    mMonitorStop = true;
+    mMonitorStop.raise();
     mMonitorThread.reset();
     disconnectElement();
 }
@@ -103,7 +101,7 @@ bool WindowCaptureSource::createSource()
                                     G_CALLBACK(windowSizeChangedInternal), this);
     mErrorHandler = g_signal_connect(mSourceElement, "source-error", G_CALLBACK(onSourceError), this);
     mMonitorThread = std::make_unique<KivThread>();
-    mMonitorStop = false;
+    mMonitorStop.clear();
     mMonitorThread->startThread(0, onMonitorWindow, this);
     return true;
 }
@@ -180,7 +178,7 @@ void WindowCaptureSource::disconnectElement()
 
 bool WindowCaptureSource::removeGraph(GstElement* pipeline)
 {
-    mMonitorStop = true;
+    mMonitorStop.raise();
     mMonitorThread.reset();
     disconnectElement();
     if (!Source::removeGraph(pipeline)) {
@@ -244,10 +242,9 @@ void WindowCaptureSource::checkWindow()
 int WindowCaptureSource::onMonitorWindow(void* data)
 {
     auto* self = static_cast<WindowCaptureSource*>(data);
-    while (!self->mMonitorStop) {
+    while (!self->mMonitorStop.isRaised()) {
         self->checkWindow();
-        for (int slept = 0; slept < kWindowPeriodMs && !self->mMonitorStop; slept += kWindowSliceMs)
-            QThread::msleep(kWindowSliceMs);
+        self->mMonitorStop.waitFor(kWindowPeriod);
     }
     return 0;
 }

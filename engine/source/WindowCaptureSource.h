@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KivGstWindow.h"
+#include "core/KivStopFlag.h"
 #include "source/Source.h"
 
 #include <QList>
@@ -63,7 +64,7 @@ private:
     gulong mErrorHandler = 0;
     GstElement* mCapsFilter = nullptr;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
-    std::atomic<bool> mMonitorStop{true};
+    KivStopFlag mMonitorStop{true};
     std::unique_ptr<KivThread> mMonitorThread;
     std::atomic<bool> mErrorFlag{false};
 };

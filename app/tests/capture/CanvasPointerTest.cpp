@@ -230,6 +230,9 @@ TEST_F(CanvasPointerTest, TheBorderWarnsOfAMissingFileAnUnpluggedOrAnOccupiedDev
         {AVSource::VIDEO_DEVICE, -1, true, true, "(hidden)"},
         {AVSource::VIDEO_DEVICE, 3, true, false, "(hidden)"},
         {AVSource::TEXT, 3, false, false, "LAB_FAIL_SOURCE_FILE"},
+        // A screen or a chat room needs neither file nor device: nothing to tell.
+        {AVSource::SCREEN_CAPTURE, 3, false, false, "unchanged"},
+        {AVSource::CHAT_ROOM, 3, false, false, "unchanged"},
     };
     for (const auto& c : cases) {
         page.current = canvasSource(c.id, 1, {400, 300, 640, 360}, c.type);

@@ -26,6 +26,8 @@ class PageUnderTest : public MainPage {
 public:
     QSize recordSize{1920, 1080};
     KivGstFrameRate recordRate{60, 1};
+    // What a scene change does to the add buttons.
+    using MainPage::refreshAddButtons;
 
     KivGstEncodingProfile getCurrentRecordParam() override
     {

@@ -1,5 +1,6 @@
 // The capture page as a user meets it on a plain X desktop: a private X server with a stacking
 // window manager and no compositing manager, the pointer and keys given by xdotool.
+#include "capture/DialogAddImage.h"
 #include "capture/DialogAddText.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
@@ -229,20 +230,27 @@ protected:
         if (page->getPreviewMode() != PREVIEW_MODE_MULTIPLE)
             page->changePreviewMode(PREVIEW_MODE_MULTIPLE);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->getPreviewMode() == PREVIEW_MODE_MULTIPLE; }, kWaitMs));
-        QImage red(kCanvas, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        ASSERT_TRUE(red.save(env.root() + "/red.png"));
-        AVSource image;
-        image.type = AVSource::IMAGE;
-        image.filePath = env.root() + "/red.png";
-        image.title = "red";
-        image.x = 0;
-        image.y = 0;
-        image.width = kCanvas.width();
-        image.height = kCanvas.height();
-        ASSERT_TRUE(page->addAVSourceToMultipleMode(image));
+        addPicture("red", Qt::red, QRect(QPoint(0, 0), kCanvas));
         video = access->videoWidget();
         ASSERT_NE(video, nullptr);
+    }
+
+    // A picture of one colour, titled by its name, at a place on the canvas.
+    void addPicture(const QString& name, QColor colour, QRect rect)
+    {
+        QImage picture(rect.size(), QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = env.root() + "/" + name + ".png";
+        ASSERT_TRUE(picture.save(path));
+        AVSource image;
+        image.type = AVSource::IMAGE;
+        image.filePath = path;
+        image.title = name;
+        image.x = rect.x();
+        image.y = rect.y();
+        image.width = rect.width();
+        image.height = rect.height();
+        ASSERT_TRUE(page->addAVSourceToMultipleMode(image));
     }
 
     void addText(QRect rect)
@@ -550,6 +558,49 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
     key("Delete");
     ASSERT_TRUE(QTest::qWaitFor([&] { return access->sourceList()->count() == rows; }, kWaitMs));
     EXPECT_TRUE(storedText(*access).text.isEmpty());
+    page->stopPreview();
+}
+
+// A canvas holds two pictures: with the second one on it the user finds the picture button greyed
+// with the reason in its tip; once a picture is deleted from the list the button opens the dialog again.
+TEST_F(CapturePageX11Test, TheSecondPictureGreysItsAddButtonUntilOneIsDeleted)
+{
+    startCanvas();
+    addPicture("blue", Qt::blue, QRect(100, 100, 320, 180));
+    QListWidget* list = access->sourceList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(list, "blue") != nullptr; }, kWaitMs));
+
+    auto* addImage = window->findChild<QPushButton*>(QStringLiteral("btnIAddmage"));
+    ASSERT_NE(addImage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !addImage->isEnabled(); }, kWaitMs));
+    EXPECT_EQ(addImage->toolTip(), QStringLiteral("The canvas holds at most 2 sources of this kind."));
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("btnAddText"))->isEnabled());
+    const QPoint blueMiddle = onScreen(video, QPoint(260, 190));
+    const bool blueShown = QTest::qWaitFor(
+        [&] {
+            const QRgb p = screenImage().pixel(blueMiddle);
+            return qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 90;
+        },
+        kWaitMs);
+    keepScreenshot(screenImage(), QStringLiteral("second-picture-greys-its-button"));
+    EXPECT_TRUE(blueShown) << "the second picture is not on the preview";
+
+    QListWidgetItem* row = rowTitled(list, "blue");
+    ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(list->visualItemRect(row).center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selectedTitle() == "blue"; }, kWaitMs)) << selectedTitle().toStdString();
+    key("Delete");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(list, "blue") == nullptr; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return addImage->isEnabled(); }, kWaitMs));
+
+    bool pictureDialog = false;
+    whenModal([&](QWidget* dialog) {
+        pictureDialog = qobject_cast<DialogAddImage*>(dialog) != nullptr;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    ASSERT_TRUE(clickAt(addImage->mapToGlobal(addImage->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureDialog; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kWaitMs));
+    EXPECT_EQ(list->count(), 1);
     page->stopPreview();
 }
 

@@ -124,6 +124,43 @@ TEST_F(CapturePageTest, SourceCountsLimitTheAddButtons)
     EXPECT_TRUE(child("widgetMultiple")->isHidden());
 }
 
+// Each counted kind's add button: on one short of the kind's limit, off at it with the limit in its
+// tool tip, whether the state table or a scene change last set it.
+TEST_F(CapturePageTest, EachKindsAddButtonStopsAtItsLimitAndSaysWhy)
+{
+    wire();
+    const struct {
+        int type;
+        const char* button;
+        int limit;
+    } cases[] = {
+        {AVSource::IMAGE, "btnIAddmage", 2},
+        {AVSource::TEXT, "btnAddText", 2},
+        {AVSource::FILM, "btnAddFilm", 1},
+        {AVSource::SCREEN_CAPTURE, "btnAddCapture", 2},
+    };
+    for (const auto& c : cases) {
+        QList<AVSource> sources;
+        for (int id = 0; id < c.limit - 1; ++id)
+            sources << made(c.type, id);
+        state.sources() = sources;
+        page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
+        EXPECT_TRUE(child(c.button)->isEnabled()) << c.button;
+        page.refreshAddButtons();
+        EXPECT_TRUE(child(c.button)->isEnabled()) << c.button << " after a scene change";
+
+        state.sources() = sources << made(c.type, c.limit);
+        page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
+        EXPECT_FALSE(child(c.button)->isEnabled()) << c.button;
+        EXPECT_EQ(child(c.button)->toolTip(),
+                  QStringLiteral("The canvas holds at most %1 sources of this kind.").arg(c.limit))
+            << c.button;
+        child(c.button)->setEnabled(true);
+        page.refreshAddButtons();
+        EXPECT_FALSE(child(c.button)->isEnabled()) << c.button << " after a scene change";
+    }
+}
+
 // Pictures and a film whose files the engine could not read stay in the scene without a place.
 TEST_F(CapturePageTest, SourcesTheEngineCouldNotMakeTakeNoPlaceUnderTheLimits)
 {

@@ -187,12 +187,14 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_GE(file.seconds, 4.5);
     EXPECT_LE(file.seconds, ran + 0.5) << ran << " s ran";
     EXPECT_EQ(decodeErrors(recorded), QString());
-    // The list's length is the file's in whole seconds, read from the file once it is closed.
+    // The list's length is the file's in whole seconds, read from the file once it is closed. Readers
+    // differ by a few tenths on where a file written in fragments ends, when its tracks end apart.
     const auto listedSeconds = [&] {
         return QTime::fromString(list->entry(key).value("Length").toString(), "hh:mm:ss").msecsSinceStartOfDay() / 1000.0;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listedSeconds() <= file.seconds + 0.05; }, 20000))
-        << list->entry(key).value("Length").toString().toStdString() << " for " << file.seconds << " s";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedSeconds() <= file.seconds + 0.4; }, 20000))
+        << list->entry(key).value("Length").toString().toStdString() << " for " << file.seconds << " s\n"
+        << linesAbout("RecordedLength").toStdString();
     EXPECT_GT(listedSeconds(), file.seconds - 1.05) << list->entry(key).value("Length").toString().toStdString();
     EXPECT_NE(list->entry(key).value("Size").toString(), "0 Kb");
 

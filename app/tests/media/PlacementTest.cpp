@@ -34,9 +34,10 @@ TEST_F(Placement, OpacityRotationAndCropByKind)
         {AVSource::IMAGE, 100, 0, "10,20,640x360 z=2 alpha=0 rotate=0 flip=0 crop=1,2,3,4"},
         // State 6: rotate 1, flip 2, and the margins as seen after both.
         {AVSource::FILM, 0, 6, "10,20,640x360 z=2 alpha=1 rotate=1 flip=2 crop=4,3,2,1"},
-        // Screens keep the graph's rotation and crop; texts keep its alpha and crop.
-        {AVSource::SCREEN_CAPTURE, 25, 6, "10,20,640x360 z=2 alpha=0.75 rotate=3 flip=1 crop=9,9,9,9"},
-        {AVSource::TEXT, 25, 6, "10,20,640x360 z=2 alpha=0.5 rotate=1 flip=2 crop=9,9,9,9"},
+        // What a kind does not carry is never taken from the graph: screens are not turned or
+        // cropped, texts are opaque and uncropped.
+        {AVSource::SCREEN_CAPTURE, 25, 6, "10,20,640x360 z=2 alpha=0.75 rotate=0 flip=0 crop=0,0,0,0"},
+        {AVSource::TEXT, 25, 6, "10,20,640x360 z=2 alpha=1 rotate=1 flip=2 crop=0,0,0,0"},
     };
     for (const auto& c : cases) {
         KivGstOverlayParam current;
@@ -56,34 +57,42 @@ TEST_F(Placement, OpacityRotationAndCropByKind)
         EXPECT_TRUE(controller->setOverlay(&source));
         EXPECT_EQ(canvas->callsNamed("setOverlayInfo"), QStringList({QStringLiteral("setOverlayInfo 1 ") + c.sent}))
             << c.type << " " << c.rotateFlip;
+        EXPECT_EQ(canvas->count("getOverlayInfo"), 0) << c.type;
     }
 }
 
-TEST_F(Placement, ACaptureSourceAlreadyInPlaceSendsOnlyANewZOrder)
+// The capture-device dialog's live edits: each sends the record's whole placement once, whatever the
+// graph holds, and the graph is never asked where the source was.
+TEST_F(Placement, ADeviceDialogEditSendsTheRecordsPlacementOnceWithoutReadBack)
 {
     FakeMediaGraph* canvas = startCanvas();
     AVSource camera = placed(AVSource::VIDEO_DEVICE, 4);
     camera.deviceId = videoId("Other cam");
-    KivGstOverlayParam current;
-    current.x = 10;
-    current.y = 20;
-    current.width = 640;
-    current.height = 360;
-    current.zOrder = 2;
-    canvas->overlays[4] = current;
-    EXPECT_TRUE(controller->setOverlay(&camera));
-    EXPECT_EQ(canvas->count("setOverlayInfo"), 0);
-    camera.zOrder = 5;
+    KivGstOverlayParam elsewhere;
+    elsewhere.x = 300;
+    elsewhere.zOrder = 7;
+    elsewhere.alpha = 0.5;
+    canvas->overlays[4] = elsewhere;
+    camera.transparency = 25;
+    camera.rotateFlip = AVSource::RotateFlip(6);
+    camera.cropLeft = 1;
+    camera.cropRight = 2;
+    camera.cropTop = 3;
+    camera.cropBottom = 4;
     EXPECT_TRUE(controller->setOverlay(&camera));
     EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
-              QStringList({"setOverlayInfo 4 10,20,640x360 z=5 alpha=1 rotate=0 flip=0 crop=0,0,0,0"}));
+              QStringList({"setOverlayInfo 4 10,20,640x360 z=2 alpha=0.75 rotate=1 flip=2 crop=4,3,2,1"}));
+    EXPECT_EQ(canvas->count("getOverlayInfo"), 0);
 
+    // A record without a z-order sends none: the graph keeps the source's stacking.
     QtLogCapture log;
+    canvas->calls.clear();
     camera.zOrder = 0;
     camera.x = 50;
     EXPECT_TRUE(controller->setOverlay(&camera));
     EXPECT_TRUE(log.has(QtWarningMsg, "z-order <= 0!"));
-    EXPECT_EQ(canvas->calls.last(), "setOverlayInfo 4 50,20,640x360 z=5 alpha=1 rotate=0 flip=0 crop=0,0,0,0");
+    EXPECT_EQ(canvas->calls,
+              QStringList({"setOverlayInfo 4 50,20,640x360 z=0 alpha=0.75 rotate=1 flip=2 crop=4,3,2,1"}));
 
     AVSource unplugged = camera;
     unplugged.deviceId = "gone";

@@ -37,15 +37,20 @@ inline bool makeFilm(const QString& path, int seconds)
 }
 
 // A film whose grey level changes every second, made with ffmpeg; length in seconds.
-inline bool makeSecondsFilm(const QString& path, int seconds)
+// How the film's file is laid out: whole, or in one-second fragments as the program records MP4.
+enum class FilmLayout { Whole, Fragments };
+
+inline bool makeSecondsFilm(const QString& path, int seconds, FilmLayout layout = FilmLayout::Whole)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    QStringList arguments = {"-v", "error", "-y", "-f", "lavfi", "-i",
+                             QStringLiteral("nullsrc=s=320x240:r=30:d=%1,geq=lum='40+mod(40*floor(T)\\,200)':cb=128:cr=128").arg(seconds),
+                             "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
+                             "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"};
+    if (layout == FilmLayout::Fragments)
+        arguments << "-movflags" << "+frag_keyframe+empty_moov+default_base_moof" << "-frag_duration" << "1000000";
     QProcess process;
-    process.start(QStringLiteral("ffmpeg"),
-                  {"-v", "error", "-y", "-f", "lavfi", "-i",
-                   QStringLiteral("nullsrc=s=320x240:r=30:d=%1,geq=lum='40+mod(40*floor(T)\\,200)':cb=128:cr=128").arg(seconds),
-                   "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
-                   "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
+    process.start(QStringLiteral("ffmpeg"), arguments << path);
     return process.waitForFinished(60000) && process.exitCode() == 0;
 }
 

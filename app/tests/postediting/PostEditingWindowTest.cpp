@@ -118,7 +118,8 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     ASSERT_TRUE(QDir().mkpath(list->getCurrentRecordPath()));
     const QString recording = list->getCurrentRecordPath() + QStringLiteral("20260101-120000.mp4");
     ASSERT_FALSE(list->insertNewVideoInfo(CdnStreamingQualityInfo(), recording).isEmpty());
-    ASSERT_TRUE(PostEditingTest::makeSecondsFilm(recording, 10));
+    // Written in fragments, as the program records MP4.
+    ASSERT_TRUE(PostEditingTest::makeSecondsFilm(recording, 10, PostEditingTest::FilmLayout::Fragments));
     bool listed = false;
     for (const PostEditingLibraryEntry& entry : library.getAllVideoInfo())
         listed = listed || entry.Path + entry.Name + "." + entry.Format == recording;

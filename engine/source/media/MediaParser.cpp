@@ -16,9 +16,10 @@ struct FormatName {
     MEDIA_FORMAT format;
 };
 
+// The demuxers' names of their containers; an MP4 written in fragments, as recordings are, has its own.
 const FormatName kFormats[] = {
-    {"ISO MP4/M4A", MEDIA_FORMAT_MP4}, {"Matroska", MEDIA_FORMAT_MKV}, {"AVI", MEDIA_FORMAT_AVI},
-    {"Quicktime", MEDIA_FORMAT_MOV},   {"Flash", MEDIA_FORMAT_FLV},
+    {"ISO MP4/M4A", MEDIA_FORMAT_MP4}, {"ISO fMP4", MEDIA_FORMAT_MP4}, {"Matroska", MEDIA_FORMAT_MKV},
+    {"AVI", MEDIA_FORMAT_AVI},         {"Quicktime", MEDIA_FORMAT_MOV}, {"Flash", MEDIA_FORMAT_FLV},
 };
 
 // The codec tag of a stream, empty when the stream has no such tag.

@@ -2,6 +2,7 @@
 
 #include "EditingTestFilms.h"
 #include "KivTestEngine.h"
+#include "TestFilms.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -71,6 +72,34 @@ TEST_F(MediaParserTest, ContainersGiveFormatDurationAndTracks)
         EXPECT_EQ(info->getVideoTrack(0)->width, 320);
         EXPECT_EQ(info->getVideoTrack(0)->height, 240);
         EXPECT_EQ(info->getAudioTrack(0)->codec, MEDIA_CODEC_AAC);
+    }
+}
+
+TEST_F(MediaParserTest, FilesWrittenInFragmentsLikeRecordingsGiveFormatAndDuration)
+{
+    QTemporaryDir folder;
+    const struct {
+        TestFilms::Kind kind;
+        const char* name;
+        MEDIA_FORMAT format;
+    } table[] = {
+        {TestFilms::Kind::Mp4Fragments, "fragments.mp4", MEDIA_FORMAT_MP4},
+        {TestFilms::Kind::MovFragments, "fragments.mov", MEDIA_FORMAT_MOV},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        const QString film = TestFilms::make(folder.path(), row.name, row.kind, 3000);
+        ASSERT_FALSE(film.isEmpty());
+        MediaParser parser;
+        const auto parsed = probe(parser, film, 5);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->status, PARSE_MEDIA_STATUS_SUCCESS);
+        KivGstMediaInfo* info = parser.getMediaInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->format, row.format);
+        EXPECT_NEAR(info->duration, 3000, 100);
+        EXPECT_EQ(info->getVideoTrackCount(), 1);
+        EXPECT_EQ(info->getAudioTrackCount(), 1);
     }
 }
 

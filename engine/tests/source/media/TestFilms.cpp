@@ -39,6 +39,10 @@ QString description(Kind kind, int frames, int audioBuffers, const QString& path
     case Kind::TsAacMp3Opus:
         return audio.arg(QStringLiteral("avenc_aac")) + audio.arg(QStringLiteral("lamemp3enc ! mpegaudioparse"))
             + audio.arg(QStringLiteral("opusenc")) + QStringLiteral("mpegtsmux name=mux ! ") + sink;
+    case Kind::Mp4Fragments:
+        return video + audio.arg(QStringLiteral("avenc_aac")) + QStringLiteral("mp4mux name=mux fragment-duration=1000 ! ") + sink;
+    case Kind::MovFragments:
+        return video + audio.arg(QStringLiteral("avenc_aac")) + QStringLiteral("qtmux name=mux fragment-duration=1000 ! ") + sink;
     case Kind::Wav:
         return QStringLiteral("audiotestsrc num-buffers=%1 ! wavenc ! ").arg(audioBuffers) + sink;
     }

@@ -13,6 +13,8 @@ enum class Kind {
     Wav,
     TsH264TwoAac,   // MPEG-TS: one H.264 video and two AAC tracks (440 Hz and 880 Hz)
     TsAacMp3Opus,   // MPEG-TS without video: one AAC, one MP3 and one Opus track
+    Mp4Fragments,   // H.264 + AAC in one-second fragments, as the recorder writes MP4
+    MovFragments,   // the same in QuickTime
 };
 
 // Writes a 320×240, 30 fps film of the given length into folder; empty on failure.
