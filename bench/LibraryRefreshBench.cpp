@@ -1,9 +1,9 @@
 // The library page's refresh over a recordings list of many entries: the clean-up of missing
 // files, the category tree and the rows, as a switch to the library page runs them.
 
-#include "ui/KivUiLoader.h"
-#include "library/PlaybackListManager.h"
 #include "library/SharePage.h"
+#include "models/PlaybackListManager.h"
+#include "ui/KivUiLoader.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QWidget;
+
 // What the account dialogs need of the capture page: its account combo, the removal of the
 // selected account, and the bandwidth test of a Twitch account. The capture page implements it.
 class CdnAccountPage {
@@ -29,6 +33,8 @@ public:
     virtual void stopMeasureStreamingBandwidth() = 0;
     // The running stream's upload rate in kbit/s; 0 without a stream.
     virtual double getStreamingUploadBitrate() = 0;
+    // The parentless busy screen shown while the bandwidth is measured; its owner hides and deletes it.
+    virtual std::unique_ptr<QWidget> bandwidthBusyScreen() = 0;
     // Selects a position of the selected account's stream quality list (0 optimal, 1 good, 2 normal).
     virtual void changeStreamingDefaultProfile(int quality) = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "accounts/CdnQualityKey.h"
 #include "accounts/CdnStreamingFile.h"
-#include "library/PlaybackListManager.h"
 #include "models/PlatformConstants.h"
+#include "models/PlaybackListManager.h"
 #include "models/StreamingConstants.h"
 
 #include <QDebug>

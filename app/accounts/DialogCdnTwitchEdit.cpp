@@ -7,7 +7,6 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnTwitch.h"
 #include "foundation/KivTestAnswers.h"
-#include "perftest/WidgetTestPhase3.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,7 +211,7 @@ void DialogCdnTwitchEdit::on_btnTwitchBandwidthMeasure_clicked()
     // The page's network message may have outlasted the whole measurement.
     if (!mMeasuring)
         return;
-    mProgress = std::make_unique<WidgetTestPhase3>(nullptr);
+    mProgress = mMainPage->bandwidthBusyScreen();
     mProgress->setWindowModality(Qt::ApplicationModal);
     mProgress->show();
 }

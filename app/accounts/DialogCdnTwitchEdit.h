@@ -10,7 +10,6 @@
 class CdnAccountPage;
 class CdnStreamingManager;
 class QTimer;
-class WidgetTestPhase3;
 
 namespace Ui {
 class DialogCdnTwitchEdit;
@@ -55,7 +54,7 @@ private:
     CdnAccountPage* mMainPage = nullptr;
     std::unique_ptr<QTimer> mSampleTimer;
     QList<double> mSamples;
-    std::unique_ptr<WidgetTestPhase3> mProgress;
+    std::unique_ptr<QWidget> mProgress;
     int mTestSourceId = -1;
     int mPreviewModeBefore = 0;
     bool mMeasuring = false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture/CaptureStateMachine.h"
-#include "capture/PreviewTypes.h"
 #include "controls/RecordStreamPanel.h"
+#include "models/PreviewTypes.h"
+#include "ui/CaptureStateMachine.h"
 
 #include <QList>
 

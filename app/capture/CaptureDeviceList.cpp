@@ -5,7 +5,7 @@
 #include "foundation/SettingFiles.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "media/KivMediaController.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
 #include <QDebug>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
 #include "models/AVSource.h"
+#include "models/PreviewTypes.h"
 
 #include <QDateTime>
 #include <QString>

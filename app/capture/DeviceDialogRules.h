@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
 #include "core/types/KivGstDevice.h"
+#include "models/PreviewTypes.h"
 
 #include <QSize>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "capture/AudioFormatChoice.h"
-#include "capture/PreviewTypes.h"
 #include "devices/CheckedDeviceInfo.h"
 #include "models/AVSource.h"
+#include "models/PreviewTypes.h"
 
 #include <QString>
 

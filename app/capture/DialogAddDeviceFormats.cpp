@@ -5,7 +5,7 @@
 
 #include "ui_DialogAddDevice.h"
 
-#include "capture/PreviewTypes.h"
+#include "models/PreviewTypes.h"
 
 #include <QDebug>
 

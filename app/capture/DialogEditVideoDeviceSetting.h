@@ -4,9 +4,9 @@
 #include "capture/DeviceDialogServices.h"
 #include "capture/DeviceFormatLists.h"
 #include "capture/DeviceSignalStatus.h"
-#include "capture/PreviewTypes.h"
 #include "capture/VideoFormatLabels.h"
 #include "models/AVSource.h"
+#include "models/PreviewTypes.h"
 #include "ui/KivDialog.h"
 
 #include <QList>

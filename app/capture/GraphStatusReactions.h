@@ -1,9 +1,9 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstTypes.h"
 #include "models/AVSource.h"
+#include "models/PreviewTypes.h"
 
 #include <QList>
 #include <QSet>

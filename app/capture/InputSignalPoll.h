@@ -1,11 +1,11 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
 #include "capture/Rt61SignalRules.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstVideoDevice.h"
 #include "device/controllers/states/KivGstDeviceStates.h"
 #include "models/AVSource.h"
+#include "models/PreviewTypes.h"
 
 #include <QList>
 #include <QMutex>

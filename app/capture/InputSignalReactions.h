@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
 #include "core/KivGstTypes.h"
 #include "models/AVSource.h"
+#include "models/PreviewTypes.h"
 
 #include <QString>
 

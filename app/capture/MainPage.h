@@ -1,22 +1,24 @@
 #pragma once
 
-#include "media/KivMediaController.h"
 #include "capture/AudioFormatChoice.h"
 #include "capture/CanvasPointer.h"
+#include "capture/CaptureAccountPage.h"
 #include "capture/CaptureAudioSettings.h"
 #include "capture/CapturePageKeyboard.h"
 #include "capture/CaptureScene.h"
-#include "capture/CaptureStateMachine.h"
 #include "capture/GraphStatusReactions.h"
-#include "capture/PreviewTypes.h"
+#include "chatroom/ChatRoomSourceTarget.h"
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/RestreamBillboard.h"
-#include "controls/CaptureAccountPage.h"
-#include "settings/DialogAddVideoCategory.h"
 #include "devices/InputSignalDetection.h"
 #include "devices/KivInputSignalStep.h"
+#include "media/KivMediaController.h"
+#include "models/PreviewTypes.h"
 #include "models/QualityInfo.h"
 #include "perftest/SystemTestAgent.h"
+#include "settings/DialogAddVideoCategory.h"
+#include "settings/SettingsCapturePage.h"
+#include "ui/CaptureStateMachine.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -96,7 +98,9 @@ class WidgetVideo;
 class MainPage : public KivMediaController,
                  public KivInputSignalStep,
                  public SystemTestAgent,
-                 public VideoCategoryTarget {
+                 public VideoCategoryTarget,
+                 public ChatRoomSourceTarget,
+                 public SettingsCapturePage {
     Q_OBJECT
 
 public:

@@ -4,10 +4,10 @@
 
 #include "capture/ChangingStateScope.h"
 #include "capture/ChatRoomBillboardSource.h"
+#include "capture/DialogVoiceMixer.h"
+#include "capture/PageWindow.h"
 #include "capture/SceneSourceChanges.h"
 #include "capture/WidgetVideo.h"
-#include "capture/PageWindow.h"
-#include "controls/DialogVoiceMixer.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 

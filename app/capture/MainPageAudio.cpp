@@ -3,7 +3,7 @@
 #include "capture/MainPage.h"
 
 #include "capture/ChangingStateScope.h"
-#include "controls/DialogVoiceMixer.h"
+#include "capture/DialogVoiceMixer.h"
 #include "models/AVSourceController.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "capture/MainPage.h"
 
-#include "capture/CanvasSettings.h"
+#include "media/CanvasSettings.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 
 #include <QDebug>

@@ -3,10 +3,10 @@
 #include "capture/MainPage.h"
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CanvasSettings.h"
 #include "capture/FullWindowPreview.h"
-#include "capture/WidgetVideo.h"
 #include "capture/PageWindow.h"
+#include "capture/WidgetVideo.h"
+#include "media/CanvasSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

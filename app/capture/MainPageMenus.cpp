@@ -2,8 +2,8 @@
 // page's menu slots.
 #include "capture/MainPage.h"
 
+#include "capture/DialogVoiceMixer.h"
 #include "capture/SourceMenus.h"
-#include "controls/DialogVoiceMixer.h"
 #include "core/KivGstSourceInfo.h"
 
 #include <QMenu>

@@ -2,12 +2,12 @@
 // panel, each handed to the RecordStreamPanel.
 #include "capture/MainPage.h"
 
+#include "accounts/CdnStreamingManager.h"
+#include "capture/PageWindow.h"
 #include "capture/WidgetVideo.h"
 #include "controls/RecordStreamPanel.h"
-#include "capture/PageWindow.h"
-#include "accounts/CdnStreamingManager.h"
+#include "media/RecordSettingManager.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QListWidget>
 

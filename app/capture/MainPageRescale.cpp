@@ -1,7 +1,7 @@
 // The forwards of the page's scene scaling to the canvas settings.
 #include "capture/MainPage.h"
 
-#include "capture/CanvasSettings.h"
+#include "media/CanvasSettings.h"
 
 void MainPage::resizeAVSourcebyCanvas(QSize storedCanvas) { m_canvasSettings->scaleSceneFrom(storedCanvas); }
 

@@ -1,10 +1,10 @@
 #include "capture/MainPage.h"
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CanvasSettings.h"
+#include "capture/PageWindow.h"
 #include "capture/RunFailureNotice.h"
 #include "capture/WidgetVideo.h"
-#include "capture/PageWindow.h"
+#include "media/CanvasSettings.h"
 #include "media/KivMediaGraph.h"
 
 #include <QCoreApplication>

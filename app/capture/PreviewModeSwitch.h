@@ -1,10 +1,10 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
 #include "core/KivGstTypes.h"
 #include "core/types/KivGstDevice.h"
 #include "device/KivGstAudioDevice.h"
 #include "models/AVSource.h"
+#include "models/PreviewTypes.h"
 
 #include <QList>
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "foundation/KivTestAnswers.h"
+#include "media/RecordSettingManager.h"
 #include "settings/DialogEditRecordQuality.h"
 #include "settings/DialogEditStreamingQuality.h"
 #include "settings/DialogEncodeInfo.h"
 #include "settings/DialogProfileDelete.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
 #include <QDebug>

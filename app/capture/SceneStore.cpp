@@ -2,9 +2,9 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "capture/CaptureScene.h"
-#include "capture/PreviewTypes.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "models/PreviewTypes.h"
 #include "models/SourceKind.h"
 
 #include <QCoreApplication>

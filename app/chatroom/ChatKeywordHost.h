@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
+#include "models/PreviewTypes.h"
 
 class KivMediaGraph;
 

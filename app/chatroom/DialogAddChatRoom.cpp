@@ -1,8 +1,8 @@
 #include "chatroom/DialogAddChatRoom.h"
 
-#include "capture/MainPage.h"
-#include "models/ChatRoomThemes.h"
+#include "chatroom/ChatRoomSourceTarget.h"
 #include "chatroom/WidgetRestreamThemeList.h"
+#include "models/ChatRoomThemes.h"
 
 #include <QDebug>
 #include <QLineEdit>
@@ -170,7 +170,7 @@ void DialogAddChatRoom::connectHandlers()
     connect(mTabs, &QTabWidget::currentChanged, this, &DialogAddChatRoom::onTabChanged);
 }
 
-void DialogAddChatRoom::setupSource(MainPage* agent)
+void DialogAddChatRoom::setupSource(ChatRoomSourceTarget* agent)
 {
     Q_ASSERT(agent);
     mEditing = false;
@@ -184,7 +184,7 @@ void DialogAddChatRoom::setupSource(MainPage* agent)
     initUI();
 }
 
-void DialogAddChatRoom::editSource(MainPage* agent, const AVSource& source)
+void DialogAddChatRoom::editSource(ChatRoomSourceTarget* agent, const AVSource& source)
 {
     mEditing = true;
     mAgent = agent;

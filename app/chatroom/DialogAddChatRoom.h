@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-class MainPage;
+class ChatRoomSourceTarget;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -24,9 +24,9 @@ public:
     explicit DialogAddChatRoom(QWidget* parent = nullptr);
 
     // Add mode: OK hands a new record to agent.
-    void setupSource(MainPage* agent);
+    void setupSource(ChatRoomSourceTarget* agent);
     // Edit mode: every change of place and size is applied through agent at once.
-    void editSource(MainPage* agent, const AVSource& source);
+    void editSource(ChatRoomSourceTarget* agent, const AVSource& source);
 
     const AVSource& workingSource() const { return mSource; }
     QLabel& themePreview() { return mPreview; }
@@ -55,7 +55,7 @@ private:
     QPoint previewPlace() const;
 
     bool mEditing = false;
-    MainPage* mAgent = nullptr;
+    ChatRoomSourceTarget* mAgent = nullptr;
     AVSource mBackup;
     AVSource mSource;
     QLabel mPreview;

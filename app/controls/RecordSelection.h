@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture/PreviewTypes.h"
 #include "core/KivGstTypes.h"
 #include "core/types/KivGstDevice.h"
+#include "models/PreviewTypes.h"
 #include "models/QualityInfo.h"
 
 #include <QMutex>

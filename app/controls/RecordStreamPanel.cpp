@@ -1,15 +1,15 @@
 // The record and stream panel's looks and run times, and recording start and stop.
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputButtonLooks.h"
 #include "controls/OutputMessages.h"
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 

@@ -2,12 +2,12 @@
 // entry and the short black flash over the preview.
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "controls/OutputMessages.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "telemetry/UserExperienceCollection.h"
 
 #include <QDateTime>

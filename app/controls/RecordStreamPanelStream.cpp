@@ -1,14 +1,14 @@
 // Streaming start and stop, the platform's reachability probe and the bandwidth test stream.
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "accounts/CdnReachability.h"
 #include "accounts/CdnStreamingManager.h"
 #include "controls/OutputMessages.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "telemetry/UserExperienceCollection.h"
 
 #include <QDebug>

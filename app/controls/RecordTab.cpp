@@ -3,16 +3,16 @@
 #include "controls/RecordTab.h"
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "foundation/SystemInfo4Macos.h"
+#include "media/RecordSettingManager.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncodingProfile.h"
 #include "output/encoder/VtencSoftwareH264EncodingProfile.h"
 #include "settings/DialogAddVideoCategory.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

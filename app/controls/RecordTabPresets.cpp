@@ -3,13 +3,13 @@
 #include "controls/RecordTab.h"
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "foundation/KivTestAnswers.h"
+#include "media/RecordSettingManager.h"
 #include "settings/DialogAddVideoCategory.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QComboBox>
 #include <QDebug>

@@ -3,9 +3,9 @@
 #include "controls/StreamDestinations.h"
 #include "controls/RecordStreamPanel.h"
 
-#include "capture/CaptureStateMachine.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "ui/CaptureStateMachine.h"
 
 #include "accounts/CdnStreamingManager.h"
 

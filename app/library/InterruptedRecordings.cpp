@@ -2,8 +2,8 @@
 
 #include "foundation/SettingsFileCheck.h"
 #include "foundation/SettingsGroupName.h"
-#include "library/PlaybackListKeys.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListKeys.h"
+#include "models/PlaybackListManager.h"
 #include "source/media/MediaLengthProbe.h"
 
 #include <QDebug>

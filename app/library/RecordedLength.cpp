@@ -1,6 +1,6 @@
 #include "library/RecordedLength.h"
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #include "library/SharePage.h"
 
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
 #include "models/PlatformConstants.h"
+#include "models/PlaybackListManager.h"
 
 #include <QComboBox>
 #include <QDebug>

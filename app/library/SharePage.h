@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/PostEditingVideoInfo.h"
-#include "library/VideoInfoParam.h"
+#include "models/PostEditingVideoInfo.h"
+#include "models/VideoInfoParam.h"
 
 #include <QList>
 #include <QModelIndex>

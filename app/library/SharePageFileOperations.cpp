@@ -1,10 +1,10 @@
 #include "library/SharePage.h"
 
-#include "postediting/EditingUsage.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
+#include "postediting/EditingUsage.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QDebug>

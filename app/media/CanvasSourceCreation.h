@@ -3,6 +3,7 @@
 #include "media/MediaDeviceHost.h"
 #include "models/AVSource.h"
 
+#include "core/KivGstFrameRate.h"
 #include "core/KivGstWindow.h"
 
 #include <QList>

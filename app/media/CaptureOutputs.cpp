@@ -1,7 +1,7 @@
 #include "media/CaptureOutputs.h"
 
 #include "core/param/KivGstRecordParam.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include <QDebug>
 

@@ -4,9 +4,9 @@
 #include "media/EncoderTexts.h"
 
 #include "accounts/CdnStreamingManager.h"
+#include "media/RecordSettingManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
-#include "settings/RecordSettingManager.h"
 #include "telemetry/UserExperienceCollection.h"
 
 #include <QTime>

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "media/RecordSettingManager.h"
 #include "models/RecordConstants.h"
-#include "settings/RecordSettingManager.h"
 
 namespace {
 

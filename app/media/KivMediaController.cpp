@@ -3,8 +3,8 @@
 #include "accounts/KIVCdnController.h"
 #include "media/DeleteGraphDelegate.h"
 #include "media/KivMediaGraphFactory.h"
-#include "perftest/RecordPerformanceMeasurement.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordPerformanceMeasurement.h"
+#include "media/RecordSettingManager.h"
 
 KivMediaController::KivMediaController(QObject* parent)
     : KivDeviceManager(parent)

@@ -1,8 +1,8 @@
 #include "media/KivMediaController.h"
 
-#include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
+#include "models/PlaybackListManager.h"
 #include "models/SourceKind.h"
 
 #include <QCoreApplication>

@@ -9,11 +9,11 @@
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
-#include "settings/RecordSettingManager.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QCoreApplication>

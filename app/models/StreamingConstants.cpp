@@ -16,7 +16,7 @@ QStringList ladderFrom(const char* first)
     return kVideoBitrateLadder.mid(kVideoBitrateLadder.indexOf(QLatin1String(first)));
 }
 
-const QStringList kFps = {"60", "59.94", "50", "30", "29.97", "25", "24", "23.98", "20", "15"};
+const QStringList kFrameRates = {"60", "59.94", "50", "30", "29.97", "25", "24", "23.98", "20", "15"};
 const QStringList kAudioBitrate = {"128 kbps", "96 kbps", "64 kbps"};
 const QStringList kH264Profile = {"MAIN"};
 const QStringList kIFrame = {"1 seconds", "2 seconds", "3 seconds", "4 seconds", "5 seconds"};
@@ -27,7 +27,7 @@ const QStringList kFileFormat = {"mp4", "mkv"};
 const QStringList youtubeResolution = {"1920x1080", "1280x720", "848x480", "768x480",
                                        "720x480",   "640x480",  "640x360", "576x360"};
 const QStringList youtubeVideoBitrate = ladderFrom("50.0 Mbps");
-const QStringList youtubeFps = kFps;
+const QStringList youtubeFps = kFrameRates;
 const QStringList youtubeAudioBitrate = kAudioBitrate;
 const QStringList youtubeH264Profile = kH264Profile;
 const QStringList youtubeIFrame = kIFrame;
@@ -56,7 +56,7 @@ const QStringList twitchResolution = {
     "1280x768",  "1280x720",  "1024x768", "960x540",  "800x600",   "848x480",
     "768x480",   "720x576",   "720x240",  "640x480",  "640x360",   "576x360"};
 const QStringList twitchVideoBitrate = ladderFrom("8.0 Mbps");
-const QStringList twitchFps = kFps;
+const QStringList twitchFps = kFrameRates;
 const QStringList twitchAudioBitrate = kAudioBitrate;
 const QStringList twitchH264Profile = kH264Profile;
 const QStringList twitchIFrame = kIFrame;
@@ -70,7 +70,7 @@ const QStringList niconicoResolution = {
     "720x576",  "720x480",  "704x576",  "640x360", "480x576", "480x480", "352x576",
     "352x480",  "576x360",  "352x288",  "352x240", "320x240", "320x180"};
 const QStringList niconicoVideoBitrate = ladderFrom("3.5 Mbps");
-const QStringList niconicoFps = kFps;
+const QStringList niconicoFps = kFrameRates;
 const QStringList niconicoAudioBitrate = {"64 kbps"};
 const QStringList niconicoH264Profile = kH264Profile;
 const QStringList niconicoIFrame = kIFrame;
@@ -84,7 +84,7 @@ const QStringList mixerResolution = {
     "1280x768",  "1280x720",  "1024x768", "800x600",  "848x480",   "768x480",
     "720x576",   "720x240",   "640x480",  "640x360",  "576x360"};
 const QStringList mixerVideoBitrate = ladderFrom("4.0 Mbps");
-const QStringList mixerFps = kFps;
+const QStringList mixerFps = kFrameRates;
 const QStringList mixerAudioBitrate = kAudioBitrate;
 const QStringList mixerH264Profile = kH264Profile;
 const QStringList mixerIFrame = kIFrame;
@@ -100,7 +100,7 @@ const QStringList customResolution = {
     "640x480",   "640x360",   "576x360",   "480x576",   "480x480",  "352x576",  "352x480",
     "352x240",   "320x240",   "320x180"};
 const QStringList customVideoBitrate = ladderFrom("50.0 Mbps");
-const QStringList customFps = kFps;
+const QStringList customFps = kFrameRates;
 const QStringList customAudioBitrate = kAudioBitrate;
 const QStringList customH264Profile = kH264Profile;
 const QStringList customIFrame = kIFrame;

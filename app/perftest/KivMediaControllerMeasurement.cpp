@@ -2,7 +2,7 @@
 
 #include "foundation/SystemInfo4Macos.h"
 #include "media/KivMediaGraph.h"
-#include "perftest/RecordPerformanceMeasurement.h"
+#include "media/RecordPerformanceMeasurement.h"
 
 #include <QDebug>
 

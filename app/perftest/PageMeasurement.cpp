@@ -1,13 +1,13 @@
 #include "perftest/PageMeasurement.h"
 
-#include "media/KivMediaController.h"
-#include "capture/CanvasSettings.h"
 #include "core/param/KivGstRecordParam.h"
 #include "foundation/SettingFiles.h"
+#include "media/CanvasSettings.h"
+#include "media/KivMediaController.h"
+#include "media/RecordSettingManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "perftest/MeasurementScene.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QDebug>
 #include <QDir>

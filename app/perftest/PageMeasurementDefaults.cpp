@@ -1,7 +1,7 @@
 // The record and stream presets that the system test chooses.
 #include "perftest/PageMeasurement.h"
 
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
 #include <QComboBox>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "postediting/OutputProfiles.h"
 
+#include "media/RecordSettingManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QDebug>
 

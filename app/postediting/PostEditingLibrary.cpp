@@ -1,6 +1,6 @@
 #include "postediting/PostEditingLibrary.h"
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include <QDebug>
 

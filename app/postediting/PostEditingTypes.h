@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/PostEditingVideoInfo.h"
+
 #include <QMetaType>
 #include <QSize>
 #include <QString>
@@ -58,18 +60,4 @@ struct RecorderProfile {
     bool operator==(const RecorderProfile&) const = default;
 };
 
-// The record of one produced file, handed to the recordings library.
-struct PostEditingVideoInfo {
-    QString name;
-    QString format;
-    QString resolution;
-    QString videoBitrate;
-    QString fps;
-    int length = 0;     // seconds
-    qint64 size = 0;    // bytes
-    QString category;
-    QString path;       // absolute folder followed by "/"
-};
-
-Q_DECLARE_METATYPE(PostEditingVideoInfo)
 Q_DECLARE_METATYPE(RecorderProfile)

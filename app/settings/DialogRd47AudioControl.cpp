@@ -1,8 +1,9 @@
 #include "settings/DialogRd47AudioControl.h"
 
-#include "capture/MainPage.h"
+#include "devices/KivDeviceManager.h"
 #include "models/AVSourceController.h"
 #include "settings/SettingWebPages.h"
+#include "settings/SettingsCapturePage.h"
 
 #include "device/controllers/KivGstRD47DeviceController.h"
 #include "device/controllers/states/KivGstRD47States.h"
@@ -169,17 +170,17 @@ int DialogRd47AudioControl::findSourceId(const QString& id) const
     return found;
 }
 
-void DialogRd47AudioControl::initDevice(MainPage* page, const QString& audioDeviceId)
+void DialogRd47AudioControl::initDevice(SettingsCapturePage* page, KivDeviceManager* devices, const QString& audioDeviceId)
 {
     qDebug() << Q_FUNC_INFO << "entry, device id:" << audioDeviceId;
     mainPage = page;
     deviceId = audioDeviceId;
     sourceId = findSourceId(audioDeviceId);
-    if (!page) {
+    if (!page || !devices) {
         qCritical() << Q_FUNC_INFO << "no capture page to find the device";
         return;
     }
-    const QList<KivGstVideoDevice> videos = page->getVideoDeviceByMasterId(page->getAudioDeviceById(audioDeviceId).masterId);
+    const QList<KivGstVideoDevice> videos = devices->getVideoDeviceByMasterId(devices->getAudioDeviceById(audioDeviceId).masterId);
     if (videos.isEmpty()) {
         qCritical() << Q_FUNC_INFO << "no video device shares the audio device's master id";
         return;
@@ -188,7 +189,7 @@ void DialogRd47AudioControl::initDevice(MainPage* page, const QString& audioDevi
         qWarning() << Q_FUNC_INFO << "the count of master video device id list is not equal to 1";
     uninitDevice();
     auto own = std::make_unique<KivGstRD47DeviceController>();
-    const QString path = page->getVideoDevPathByDevId(videos.first().id);
+    const QString path = devices->getVideoDevPathByDevId(videos.first().id);
     qDebug() << Q_FUNC_INFO << "device path:" << path;
     if (path.isEmpty() || !own->open(path)) {
         qCritical() << Q_FUNC_INFO << "open device" << path << "failed!";
@@ -198,7 +199,7 @@ void DialogRd47AudioControl::initDevice(MainPage* page, const QString& audioDevi
     startPolling();
 }
 
-void DialogRd47AudioControl::initDeviceByRD47Settings(MainPage* page, const QString& id, KivGstRD47DeviceController* rd47)
+void DialogRd47AudioControl::initDeviceByRD47Settings(SettingsCapturePage* page, const QString& id, KivGstRD47DeviceController* rd47)
 {
     uninitDevice();
     controllerBorrowed = true;

@@ -6,9 +6,10 @@
 
 #include <memory>
 
+class KivDeviceManager;
 class KivGstRD47DeviceController;
-class MainPage;
 class QTimer;
+class SettingsCapturePage;
 class Ui_DialogRd47AudioControl;
 
 // The RD47's own audio mix: which of its HDMI input, controller input and headset port are
@@ -20,10 +21,11 @@ public:
     explicit DialogRd47AudioControl(QWidget* parent = nullptr);
     ~DialogRd47AudioControl() override;
 
-    // Opens a controller of its own on the card behind the audio device and starts polling.
-    void initDevice(MainPage* page, const QString& audioDeviceId);
+    // Opens a controller of its own on the card behind the audio device, found among devices, and
+    // starts polling.
+    void initDevice(SettingsCapturePage* page, KivDeviceManager* devices, const QString& audioDeviceId);
     // Polls with the settings page's open controller, which stays the page's.
-    void initDeviceByRD47Settings(MainPage* page, const QString& deviceId, KivGstRD47DeviceController* rd47);
+    void initDeviceByRD47Settings(SettingsCapturePage* page, const QString& deviceId, KivGstRD47DeviceController* rd47);
     void uninitDevice();
     QString audioDeviceId() const { return deviceId; }
     Ui_DialogRd47AudioControl* form() const { return ui.get(); }
@@ -50,7 +52,7 @@ private:
     bool readStates(bool* hdmi);
 
     std::unique_ptr<Ui_DialogRd47AudioControl> ui;
-    MainPage* mainPage = nullptr;
+    SettingsCapturePage* mainPage = nullptr;
     QString deviceId;
     int sourceId = -1;
     KivGstRD47DeviceController* controller = nullptr;

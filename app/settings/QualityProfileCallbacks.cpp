@@ -1,7 +1,7 @@
 #include "settings/QualityProfileCallbacks.h"
 
 #include "accounts/CdnStreamingManager.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -118,7 +118,7 @@ SettingDevicePanels::SettingDevicePanels(SettingDeviceControllers& owned) : cont
 
 SettingDevicePanels::~SettingDevicePanels() = default;
 
-void SettingDevicePanels::bind(QWidget* mainWindow, MainPage* page)
+void SettingDevicePanels::bind(QWidget* mainWindow, SettingsCapturePage* page)
 {
     window = mainWindow;
     mainPage = page;

@@ -12,7 +12,6 @@
 #include <memory>
 
 class KivGstHdmiDeviceController;
-class MainPage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,6 +21,7 @@ class QSlider;
 class QWidget;
 struct SettingDeviceControllers;
 class SettingRt62LightTab;
+class SettingsCapturePage;
 
 // One row of the device list: a maker's model, its list icon and the panel that shows it.
 struct SettingDeviceModel {
@@ -42,7 +42,7 @@ public:
     ~SettingDevicePanels() override;
 
     // Finds every panel's widgets under the window and connects them; a missing one is skipped.
-    void bind(QWidget* window, MainPage* mainPage);
+    void bind(QWidget* window, SettingsCapturePage* mainPage);
     void hideAll();
     // Shows the device's panel; the panel keeps its tab, or opens on its first when firstTab.
     void show(const KivGstVideoDevice& device, bool opened, bool firstTab);
@@ -83,7 +83,7 @@ private:
 
     SettingDeviceControllers& controllers;
     QWidget* window = nullptr;
-    MainPage* mainPage = nullptr;
+    SettingsCapturePage* mainPage = nullptr;
     KivGstVideoDevice device;
     std::map<QString, std::unique_ptr<Panel>> panels;
     std::map<QString, std::unique_ptr<HdcpGroup>> hdcpGroups;

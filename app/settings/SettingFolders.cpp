@@ -1,6 +1,6 @@
 #include "settings/SettingFolders.h"
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include <QDebug>
 #include <QDir>

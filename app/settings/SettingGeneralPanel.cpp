@@ -1,15 +1,15 @@
 #include "settings/SettingGeneralPanel.h"
 
-#include "capture/MainPage.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
-#include "settings/SettingsWindow.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "models/RecordConstants.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingFormLookup.h"
 #include "settings/SettingWebPages.h"
+#include "settings/SettingsCapturePage.h"
 #include "settings/SettingsReset.h"
+#include "settings/SettingsWindow.h"
 #include "telemetry/DialogSuggestFeedback.h"
 #include "ui/KivMessageDialog.h"
 
@@ -98,7 +98,7 @@ bool SettingGeneralPanel::getUserExperienceStatus()
     return commonValue("user_experience", true).toBool();
 }
 
-void SettingGeneralPanel::bind(QWidget* form, SettingsWindow* window, MainPage* page)
+void SettingGeneralPanel::bind(QWidget* form, SettingsWindow* window, SettingsCapturePage* page)
 {
     root = form;
     mainWindow = window;

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+class SettingsCapturePage;
 class SettingsWindow;
-class MainPage;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -22,7 +22,7 @@ public:
     SettingGeneralPanel() = default;
 
     // Finds and fills the panels' widgets under the main window, then connects them.
-    void bind(QWidget* root, SettingsWindow* window, MainPage* mainPage);
+    void bind(QWidget* root, SettingsWindow* window, SettingsCapturePage* mainPage);
     // The display names of the listed devices, for the problem report.
     void setDeviceNamesSource(std::function<QStringList()> source) { deviceNames = std::move(source); }
     void showDownloadUpdates();
@@ -55,7 +55,7 @@ private:
 
     QWidget* root = nullptr;
     SettingsWindow* mainWindow = nullptr;
-    MainPage* mainPage = nullptr;
+    SettingsCapturePage* mainPage = nullptr;
     QComboBox* cbUserLanguage = nullptr;
     QPushButton* btnUserLanguageApply = nullptr;
     QLineEdit* edRecordPath = nullptr;

@@ -1,10 +1,10 @@
 #include "settings/SettingPage.h"
 
-#include "capture/MainPage.h"
 #include "device/KivGstDeviceMonitor.h"
-#include "settings/SettingsWindow.h"
 #include "settings/SettingFormLookup.h"
 #include "settings/SettingRt62HdcpChoices.h"
+#include "settings/SettingsCapturePage.h"
+#include "settings/SettingsWindow.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -64,12 +64,12 @@ void SettingPage::setBar(QWidget* leftBar)
     connect(listDevice, &QListWidget::clicked, this, &SettingPage::onDevicesListViewSelected);
 }
 
-void SettingPage::setMainWindow(QWidget* root, SettingsWindow* window, MainPage* page)
+void SettingPage::setMainWindow(QWidget* root, SettingsWindow* window, SettingsCapturePage* page)
 {
     bindPage(root, window, page);
 }
 
-void SettingPage::bindPage(QWidget* root, SettingsWindow* window, MainPage* page)
+void SettingPage::bindPage(QWidget* root, SettingsWindow* window, SettingsCapturePage* page)
 {
     mainWindow = window;
     mainPage = page;

@@ -14,7 +14,7 @@
 #include <QString>
 
 class KivGstDeviceMonitor;
-class MainPage;
+class SettingsCapturePage;
 class SettingsWindow;
 class QListWidget;
 class QPushButton;
@@ -31,9 +31,9 @@ public:
     ~SettingPage() override;
 
     void setBar(QWidget* leftBar);
-    void setMainWindow(QWidget* root, SettingsWindow* window, MainPage* mainPage);
+    void setMainWindow(QWidget* root, SettingsWindow* window, SettingsCapturePage* mainPage);
     // Binds the page's form found under root; the window and the capture page may be absent.
-    void bindPage(QWidget* root, SettingsWindow* window, MainPage* mainPage);
+    void bindPage(QWidget* root, SettingsWindow* window, SettingsCapturePage* mainPage);
     void closeCurrentDevice();
     void updateCdnShareStatus();
     // Removes the first stored YouTube account, as the sign-out dialog confirms it.
@@ -70,7 +70,7 @@ private:
     // The monitor goes at the window's close, before this page.
     QPointer<KivGstDeviceMonitor> monitor;
     SettingsWindow* mainWindow = nullptr;
-    MainPage* mainPage = nullptr;
+    SettingsCapturePage* mainPage = nullptr;
     QList<KivGstVideoDevice> devices;
     KivGstVideoDevice currentDevice;
     int currentDeviceRow = -1;

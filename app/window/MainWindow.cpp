@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 #include "accounts/CdnStreamingManager.h"
 
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"

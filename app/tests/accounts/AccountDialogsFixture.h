@@ -6,6 +6,7 @@
 #include "accounts/KIVCdnSettings.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
+#include "perftest/WidgetTestPhase3.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QAbstractButton>
@@ -61,6 +62,7 @@ public:
         current = 0;
     }
     int getPreviewMode() override { return previewMode; }
+    std::unique_ptr<QWidget> bandwidthBusyScreen() override { return std::make_unique<WidgetTestPhase3>(); }
     void onBtnMultiClicked() override { calls << QStringLiteral("multi"); }
     void onBtnSingleClicked() override { calls << QStringLiteral("single"); }
     int addSnowVideoTestSource() override

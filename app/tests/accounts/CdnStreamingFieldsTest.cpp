@@ -1,6 +1,6 @@
 #include "AccountStoreFixture.h"
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include <QFileInfo>
 

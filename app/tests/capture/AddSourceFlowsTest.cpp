@@ -5,8 +5,8 @@
 #include "capture/DialogAddText.h"
 #include "capture/DialogListAddAudioInput.h"
 #include "capture/DialogListAddVideoDevice.h"
+#include "capture/DialogVoiceMixer.h"
 #include "capture/SourceDialogs.h"
-#include "controls/DialogVoiceMixer.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "capture/MainPage.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "window/MainWindow.h"
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
 
 #include "KivTestEngine.h"
 

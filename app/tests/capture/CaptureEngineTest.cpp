@@ -1,13 +1,13 @@
+#include "KivTestDeviceProvider.h"
+#include "KivTestWindow.h"
 #include "capture/CapturePageFixture.h"
 #include "capture/DialogAddText.h"
 #include "capture/SourcesTestPage.h"
 #include "capture/WidgetVideo.h"
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
-#include "support/TestCaptureDevices.h"
-#include "KivTestDeviceProvider.h"
-#include "KivTestWindow.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/TestAccounts.h"
+#include "support/TestCaptureDevices.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "capture/DeviceChangeIntake.h"
 #include "capture/DialogAddDevice.h"
+#include "capture/DialogVoiceMixer.h"
 #include "capture/SourceDialogs.h"
-#include "controls/DialogVoiceMixer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 // A capture card pulled out and plugged in again while the canvas records, the user's way: the
 // real capture page and engine in a shown window, the card's picture from a test pattern.
-#include "capture/CapturePageFixture.h"
-#include "capture/DeviceChangeIntake.h"
-#include "library/PlaybackListManager.h"
-#include "models/AVSourceController.h"
-#include "settings/RecordSettingManager.h"
-#include "support/TestCaptureDevices.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestWindow.h"
+#include "capture/CapturePageFixture.h"
+#include "capture/DeviceChangeIntake.h"
+#include "media/RecordSettingManager.h"
+#include "models/AVSourceController.h"
+#include "models/PlaybackListManager.h"
+#include "support/TestCaptureDevices.h"
 
 #include <QDir>
 #include <QFileInfo>

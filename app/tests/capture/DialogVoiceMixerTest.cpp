@@ -1,11 +1,11 @@
 #include "capture/AudioPageFixture.h"
 #include "capture/SourcesTestPage.h"
 
-#include "controls/DialogVoiceMixer.h"
-#include "controls/WidgetAudioSourceVolumeControl.h"
-#include "controls/WidgetRD47VolumeControl.h"
-#include "controls/WidgetVideoVolumeControl.h"
 #include "capture/DialogListAddAudioInput.h"
+#include "capture/DialogVoiceMixer.h"
+#include "capture/WidgetAudioSourceVolumeControl.h"
+#include "capture/WidgetRD47VolumeControl.h"
+#include "capture/WidgetVideoVolumeControl.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetAudioLevel.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "capture/CanvasSettings.h"
 #include "capture/CaptureSceneTestAccess.h"
 #include "capture/MainPage.h"
 #include "capture/MainPageDevicePorts.h"
 #include "controls/RecordStreamPanel.h"
+#include "media/CanvasSettings.h"
 #include "models/AVSourceController.h"
 
 // The capture page's state, open to its tests.

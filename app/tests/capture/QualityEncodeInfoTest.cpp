@@ -1,6 +1,6 @@
 #include "capture/QualityProfileButtons.h"
+#include "media/RecordSettingManager.h"
 #include "settings/DialogEncodeInfo.h"
-#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/EncodePopup.h"
 

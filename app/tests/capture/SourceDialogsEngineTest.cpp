@@ -1,13 +1,13 @@
 // The source dialogs the user's way: the real capture page form and engine in multiple mode, on
 // an X server of the test's own with openbox, whose window list the window capture reads.
+#include "KivTestWindow.h"
 #include "capture/CapturePageFixture.h"
 #include "capture/DialogAddCapture.h"
 #include "capture/DialogAddVideo.h"
 #include "capture/DialogEditCapture.h"
 #include "capture/SourcesTestPage.h"
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
-#include "KivTestWindow.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/ShownPicture.h"
 
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // recording of the canvas shows once ffmpeg has decoded it.
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
-#include "window/MainWindow.h"
-#include "library/PlaybackListManager.h"
 #include "media/KivMediaGraph.h"
+#include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
+#include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
 

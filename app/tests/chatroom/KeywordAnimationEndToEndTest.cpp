@@ -6,11 +6,11 @@
 #include "capture/MainPage.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/KeywordEffectParam.h"
-#include "window/MainWindow.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 #include "ui/KivGlShareContext.h"
+#include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
 #include "KivoFakeService.h"

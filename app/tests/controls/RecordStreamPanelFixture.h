@@ -2,8 +2,8 @@
 
 #include "capture/CapturePageFixture.h"
 #include "devices/QtLogCapture.h"
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,6 +1,6 @@
+#include "media/RecordSettingManager.h"
 #include "models/AVSourceController.h"
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"

@@ -1,5 +1,5 @@
 #include "library/InterruptedRecordings.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestFilms.h"
 

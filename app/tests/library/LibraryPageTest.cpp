@@ -1,10 +1,9 @@
-#include "ui/KivUiLoader.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
-#include "library/PlaybackListManager.h"
 #include "library/SharePage.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "settings/DialogAddVideoCategory.h"
-#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/CutTexts.h"
 #include "support/InEachLanguage.h"
@@ -12,6 +11,7 @@
 #include "support/NoDesktopPlayer.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
+#include "ui/KivUiLoader.h"
 
 #include <QApplication>
 #include <QDesktopServices>

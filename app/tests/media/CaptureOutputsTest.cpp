@@ -1,10 +1,10 @@
 #include "media/CaptureOutputs.h"
 
+#include "KivTestEngine.h"
 #include "core/param/KivGstRecordParam.h"
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
-#include "KivTestEngine.h"
 
 #include <QSettings>
 

@@ -4,9 +4,9 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "graph/KivGstPipGraph.h"
-#include "library/PlaybackListManager.h"
 #include "media/KivEngineMediaGraph.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/TestAccounts.h"
 
 #include "KivTestBufferCount.h"

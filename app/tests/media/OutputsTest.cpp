@@ -8,8 +8,8 @@
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/TestAccounts.h"
 
 #include <QSettings>

@@ -1,9 +1,9 @@
 #include "media/MediaControllerFixture.h"
 
-#include "devices/QtLogCapture.h"
 #include "HiddenFactory.h"
+#include "devices/QtLogCapture.h"
+#include "media/RecordSettingManager.h"
 #include "platform/KivRuntimeFolder.h"
-#include "settings/RecordSettingManager.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "settings/RecordSettingManager.h"
 #include "media/MediaControllerFixture.h"
+#include "media/RecordSettingManager.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "telemetry/UserExperienceCollection.h"

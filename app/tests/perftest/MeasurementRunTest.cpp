@@ -1,6 +1,6 @@
 #include "capture/MainPage.h"
 #include "capture/MainPageTestAccess.h"
-#include "perftest/RecordPerformanceMeasurement.h"
+#include "media/RecordPerformanceMeasurement.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "media/KivMediaGraphFactory.h"

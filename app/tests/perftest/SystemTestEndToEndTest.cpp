@@ -1,11 +1,11 @@
 #include "capture/MainPage.h"
-#include "window/MainWindow.h"
 #include "foundation/SettingFiles.h"
+#include "media/RecordSettingManager.h"
 #include "perftest/DelegateSystemTest.h"
 #include "perftest/KivSystemTestSettings.h"
 #include "perftest/SystemTestResults.h"
 #include "perftest/SystemTestScreens.h"
-#include "settings/RecordSettingManager.h"
+#include "window/MainWindow.h"
 
 #include "support/AppTestEnvironment.h"
 #include "support/TestCaptureDevices.h"

@@ -2,8 +2,7 @@
 #include "PostEditingEngineFixture.h"
 
 #include "capture/MainPage.h"
-#include "window/MainWindow.h"
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
 #include "postediting/KIVTimerLabel.h"
 #include "postediting/PostEditingLauncher.h"
@@ -13,6 +12,7 @@
 #include "support/FakeMediaGraph.h"
 #include "support/KeepScreenshot.h"
 #include "support/XdoTool.h"
+#include "window/MainWindow.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -193,7 +193,7 @@ TEST(DialogRd47AudioControl, WithoutACardTheDialogStaysInert)
 {
     KivTestEngine::start();
     DialogRd47AudioControl dialog;
-    dialog.initDevice(nullptr, QStringLiteral("no-such-device"));
+    dialog.initDevice(nullptr, nullptr, QStringLiteral("no-such-device"));
     EXPECT_FALSE(dialogPart<QSlider>(dialog, "sliderAnalogAudioInputSource")->isEnabled());
     EXPECT_TRUE(dialogPart<QWidget>(dialog, "widgetIconPortMic")->styleSheet().contains("port_mic_off.png"));
     dialog.updateUi();

@@ -1,10 +1,10 @@
 #include "accounts/CdnStreamingManager.h"
+#include "media/RecordSettingManager.h"
 #include "settings/DialogEditRecordQuality.h"
 #include "settings/DialogEditStreamingQuality.h"
 #include "settings/DialogEncodeInfo.h"
 #include "settings/DialogProfileDelete.h"
 #include "settings/QualityProfileCallbacks.h"
-#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QApplication>

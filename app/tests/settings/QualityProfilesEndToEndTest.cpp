@@ -1,10 +1,10 @@
 #include "capture/MainPage.h"
-#include "window/MainWindow.h"
+#include "media/RecordSettingManager.h"
 #include "settings/DialogEditRecordQuality.h"
 #include "settings/DialogEncodeInfo.h"
 #include "settings/DialogProfileDelete.h"
-#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
 #include "support/WhenShown.h"

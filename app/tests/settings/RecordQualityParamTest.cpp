@@ -1,7 +1,7 @@
-#include "library/PlaybackListManager.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
-#include "settings/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "library/PlaybackListManager.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include "KivTestBufferCount.h"

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QSettings>
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 AppTestEnvironment::AppTestEnvironment()
 {

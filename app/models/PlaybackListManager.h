@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/VideoInfoParam.h"
 #include "models/QualityInfo.h"
+#include "models/VideoInfoParam.h"
 
 #include "core/KivGstTypes.h"
 

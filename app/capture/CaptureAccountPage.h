@@ -21,6 +21,7 @@ public:
     void startMeasureStreamingBandwidth() override;
     void stopMeasureStreamingBandwidth() override;
     double getStreamingUploadBitrate() override;
+    std::unique_ptr<QWidget> bandwidthBusyScreen() override;
     void changeStreamingDefaultProfile(int quality) override;
 
 private:

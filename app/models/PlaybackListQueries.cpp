@@ -1,8 +1,8 @@
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include "foundation/SettingsGroupName.h"
-#include "library/PlaybackListKeys.h"
 #include "models/PlatformConstants.h"
+#include "models/PlaybackListKeys.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
 #include "foundation/SettingsGroupName.h"
+#include "media/RecordSettingKeys.h"
 #include "models/RecordConstants.h"
-#include "settings/RecordSettingKeys.h"
 
 #include <QDebug>
 #include <QSettings>

@@ -1,5 +1,5 @@
 #include "devices/KivDeviceController.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include "PathDeviceFixture.h"

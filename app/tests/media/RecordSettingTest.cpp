@@ -1,5 +1,5 @@
 #include "foundation/SettingFiles.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QFile>

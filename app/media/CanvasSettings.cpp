@@ -1,4 +1,4 @@
-#include "capture/CanvasSettings.h"
+#include "media/CanvasSettings.h"
 
 #include "accounts/CdnStreamingManager.h"
 #include "foundation/SettingFiles.h"

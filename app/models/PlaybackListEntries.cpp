@@ -1,8 +1,8 @@
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include "foundation/SettingsGroupName.h"
-#include "library/PlaybackListKeys.h"
-#include "library/PostEditingVideoInfo.h"
+#include "models/PlaybackListKeys.h"
+#include "models/PostEditingVideoInfo.h"
 
 #include <QDebug>
 #include <QFileInfo>

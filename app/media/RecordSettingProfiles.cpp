@@ -1,6 +1,6 @@
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 #include "output/encoder/AtencAacEncodingProfile.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"

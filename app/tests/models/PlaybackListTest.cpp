@@ -1,6 +1,6 @@
-#include "library/PlaybackListManager.h"
-#include "library/PostEditingVideoInfo.h"
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
+#include "models/PlaybackListManager.h"
+#include "models/PostEditingVideoInfo.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QDir>

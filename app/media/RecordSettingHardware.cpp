@@ -1,8 +1,8 @@
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
+#include "media/HardwareEncoderQuality.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
-#include "settings/HardwareEncoderQuality.h"
 
 #include <QDebug>
 

@@ -1,13 +1,13 @@
 // What the user does in the audio mixer: moving a source to the other group, adding and deleting
 // sources, and the two groups' master mute and volume.
-#include "controls/DialogVoiceMixer.h"
+#include "capture/DialogVoiceMixer.h"
 
 #include "capture/CaptureAudioSettings.h"
-#include "capture/MainPage.h"
 #include "capture/DialogListAddAudioInput.h"
-#include "controls/WidgetAudioSourceVolumeControl.h"
-#include "controls/WidgetRD47VolumeControl.h"
-#include "controls/WidgetVideoVolumeControl.h"
+#include "capture/MainPage.h"
+#include "capture/WidgetAudioSourceVolumeControl.h"
+#include "capture/WidgetRD47VolumeControl.h"
+#include "capture/WidgetVideoVolumeControl.h"
 #include "models/SourceKind.h"
 #include "ui/KivMessageDialog.h"
 #include "ui_DialogVoiceMixer.h"

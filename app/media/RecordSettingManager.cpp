@@ -1,11 +1,11 @@
-#include "settings/RecordSettingManager.h"
+#include "media/RecordSettingManager.h"
 
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsGroupName.h"
-#include "settings/HardwareEncoderQuality.h"
-#include "settings/RecordSettingKeys.h"
+#include "media/HardwareEncoderQuality.h"
+#include "media/RecordSettingKeys.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "controls/VolumeStripLooks.h"
+#include "capture/VolumeStripLooks.h"
 
 #include "capture/CaptureAudioSettings.h"
+#include "capture/DialogVoiceMixer.h"
 #include "capture/MainPage.h"
 #include "capture/SourceWarning.h"
-#include "controls/DialogVoiceMixer.h"
 #include "models/AVSourceController.h"
 #include "ui/WidgetAudioLevel.h"
 

@@ -1,8 +1,8 @@
-#include "controls/WidgetVideoVolumeControl.h"
+#include "capture/WidgetVideoVolumeControl.h"
 
+#include "capture/DialogVoiceMixer.h"
 #include "capture/MainPage.h"
-#include "controls/DialogVoiceMixer.h"
-#include "controls/VolumeStripLooks.h"
+#include "capture/VolumeStripLooks.h"
 #include "ui_WidgetVideoVolumeControl.h"
 
 #include <QDebug>

@@ -1,6 +1,7 @@
-#include "controls/CaptureAccountPage.h"
+#include "capture/CaptureAccountPage.h"
 
 #include "capture/MainPage.h"
+#include "perftest/WidgetTestPhase3.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -65,6 +66,11 @@ void CaptureAccountPage::stopMeasureStreamingBandwidth()
 double CaptureAccountPage::getStreamingUploadBitrate()
 {
     return m_page.getStreamingUploadBitrate();
+}
+
+std::unique_ptr<QWidget> CaptureAccountPage::bandwidthBusyScreen()
+{
+    return std::make_unique<WidgetTestPhase3>(nullptr);
 }
 
 void CaptureAccountPage::changeStreamingDefaultProfile(int quality)

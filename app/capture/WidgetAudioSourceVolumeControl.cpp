@@ -1,7 +1,7 @@
-#include "controls/WidgetAudioSourceVolumeControl.h"
+#include "capture/WidgetAudioSourceVolumeControl.h"
 
 #include "capture/MainPage.h"
-#include "controls/VolumeStripLooks.h"
+#include "capture/VolumeStripLooks.h"
 #include "ui_WidgetAudioSourceVolumeControl.h"
 
 #include <QDebug>

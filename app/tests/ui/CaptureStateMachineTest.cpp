@@ -1,4 +1,4 @@
-#include "capture/CaptureStateMachine.h"
+#include "ui/CaptureStateMachine.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 #include "media/KivMediaController.h"
-#include "perftest/RecordPerformanceMeasurement.h"
+#include "media/RecordPerformanceMeasurement.h"
 
 #include "devices/QtLogCapture.h"
 #include "support/AppTestEnvironment.h"

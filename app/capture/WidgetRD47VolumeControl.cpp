@@ -1,7 +1,7 @@
-#include "controls/WidgetRD47VolumeControl.h"
+#include "capture/WidgetRD47VolumeControl.h"
 
 #include "capture/MainPage.h"
-#include "controls/VolumeStripLooks.h"
+#include "capture/VolumeStripLooks.h"
 #include "settings/DialogRd47AudioControl.h"
 #include "ui_WidgetRD47VolumeControl.h"
 
@@ -115,7 +115,7 @@ void WidgetRD47VolumeControl::on_btnSettingsRD47_clicked()
 {
     qDebug() << Q_FUNC_INFO << "Entry";
     m_settingsDialog = new DialogRd47AudioControl(this);
-    m_settingsDialog->initDevice(m_mainPage, m_audioDeviceId);
+    m_settingsDialog->initDevice(m_mainPage, m_mainPage, m_audioDeviceId);
     m_settingsDialog->exec();
     DialogRd47AudioControl* dialog = m_settingsDialog;
     m_settingsDialog = nullptr;

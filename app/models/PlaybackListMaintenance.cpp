@@ -1,7 +1,7 @@
-#include "library/PlaybackListManager.h"
+#include "models/PlaybackListManager.h"
 
 #include "foundation/SettingsGroupName.h"
-#include "library/PlaybackListKeys.h"
+#include "models/PlaybackListKeys.h"
 
 #include <QCoreApplication>
 #include <QDebug>

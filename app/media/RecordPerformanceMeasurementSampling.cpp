@@ -1,4 +1,4 @@
-#include "perftest/RecordPerformanceMeasurement.h"
+#include "media/RecordPerformanceMeasurement.h"
 
 #include "media/KivMediaController.h"
 

@@ -1,4 +1,4 @@
-#include "settings/HardwareEncoderQuality.h"
+#include "media/HardwareEncoderQuality.h"
 
 #include "core/KivGstFrameRate.h"
 #include "devices/KivDeviceController.h"
