@@ -148,6 +148,7 @@ void KivGstSink::startAtZero()
 {
     mOutputStart.begin(mVideoTeePad.get(), mAudioTeePad.get());
     mOutputEnd.watch(mVideoTeePad.get(), mAudioTeePad.get());
+    KivGstSinkStart::askForKeyFrame(mVideoTeePad.get());
 }
 
 GstElement* KivGstSink::newSinkBin()

@@ -2,12 +2,17 @@
 
 #include "core/KivGstLog.h"
 
+#include <gst/video/video.h>
+
 #define KIV_LOG_MODULE "Sink"
 
 namespace {
 
 // Sound held while the first frame is awaited; what is older goes.
 const gint64 kLongestHold = 2 * GST_SECOND;
+// Frames left out while a key frame is awaited, at the most: an encoder that never marks one
+// still gets its recording.
+const int kMostFramesBeforeKey = 300;
 
 const auto kProbeType = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER);
 
@@ -26,12 +31,21 @@ void KivGstSinkStart::begin(GstPad* videoPad, GstPad* audioPad)
     mSoundLeads = !videoPad;
     mReleased = false;
     mReleasing = false;
+    mFramesBeforeKey = 0;
     if (videoPad)
         mVideo = {KivGst::share(videoPad), gst_pad_add_probe(videoPad, kProbeType, onLeading, this, nullptr)};
     if (audioPad) {
         const GstPadProbeCallback callback = mSoundLeads ? onLeading : onSound;
         mAudio = {KivGst::share(audioPad), gst_pad_add_probe(audioPad, kProbeType, callback, this, nullptr)};
     }
+}
+
+void KivGstSinkStart::askForKeyFrame(GstPad* videoPad)
+{
+    // An output that joins an encoder already running would begin within a group of frames: the
+    // encoder is asked for a key frame at once, and the frames before it are left out.
+    if (videoPad)
+        gst_pad_send_event(videoPad, gst_video_event_new_upstream_force_key_unit(GST_CLOCK_TIME_NONE, TRUE, 0));
 }
 
 void KivGstSinkStart::end()
@@ -59,16 +73,28 @@ void KivGstSinkStart::watchEnded(GstPad* pad)
 GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* self = static_cast<KivGstSinkStart*>(data);
-    const gint64 first = runningTimeOf(pad, GST_PAD_PROBE_INFO_BUFFER(info));
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    const gint64 first = runningTimeOf(pad, buffer);
     if (first < 0)
         return GST_PAD_PROBE_PASS;
     gint64 start = first;
     {
         const std::lock_guard<std::mutex> lock(self->mLock);
+        // A frame that needs the frames before it cannot begin a file.
+        if (!self->mSoundLeads && GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DELTA_UNIT)
+            && self->mFramesBeforeKey < kMostFramesBeforeKey) {
+            ++self->mFramesBeforeKey;
+            return GST_PAD_PROBE_DROP;
+        }
         if (!self->mSoundLeads)
             start = self->chooseStart(first);
         self->mStart = start;
         self->watchEnded(pad);
+        if (self->mFramesBeforeKey >= kMostFramesBeforeKey)
+            KIVLOG(LOG_LEVEL_WARNING, "no key frame in %d frames: the output begins without one", kMostFramesBeforeKey);
+        else if (self->mFramesBeforeKey > 0)
+            KIVLOG(LOG_LEVEL_INFO, "the output begins at its first key frame: %d frames before it were left out",
+                   self->mFramesBeforeKey);
     }
     gst_pad_set_offset(pad, -start);
     return GST_PAD_PROBE_REMOVE;

@@ -19,8 +19,11 @@ public:
     KivGstSinkStart& operator=(const KivGstSinkStart&) = delete;
     ~KivGstSinkStart();
 
-    // Watches the pads until the start is known; either may be null.
+    // Watches the pads until the start is known; either may be null. The output begins at a key
+    // frame.
     void begin(GstPad* videoPad, GstPad* audioPad);
+    // Asks the encoder behind the video pad for a key frame; outside any lock of the graph.
+    static void askForKeyFrame(GstPad* videoPad);
     // Ends the watch of an output that goes before its start was known.
     void end();
 
@@ -53,5 +56,6 @@ private:
     bool mSoundLeads = false;
     bool mReleased = false;  // the held sound went out
     bool mReleasing = false; // and is going out now, on the sound's thread
+    int mFramesBeforeKey = 0; // frames left out before the first key frame
     std::deque<Held> mHeld;
 };

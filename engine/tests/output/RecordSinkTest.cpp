@@ -108,6 +108,40 @@ bool hasPad(GstElement* pipeline, const QString& binName, const char* pad)
 
 } // namespace
 
+// A recording that joins an encoder already running (a backup beside a stream) begins at a key
+// frame: every frame it was given decodes, from its first.
+TEST(RecordSinkTest, ARecordingJoiningARunningEncoderBeginsAtAKeyFrame)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MP4, dir.filePath("first.mp4")), nullptr);
+    KivTestSinkCount first(rig.graph().pipeline(), 1);
+    // Within the encoder's first group of frames, well before its next key frame.
+    ASSERT_TRUE(first.waitFor(8)) << first.count();
+    const Container late[] = {{FILE_FORMAT_TS, "ts", "mpegts"}, {FILE_FORMAT_MKV, "mkv", "matroska,webm"}};
+    std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
+    for (const Container& container : late) {
+        ASSERT_NE(rig.addRecord(container.format, container.format, dir.filePath(QString("late.%1").arg(container.extension))),
+                  nullptr);
+        sent[container.format] = std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), container.format);
+    }
+    for (const Container& container : late)
+        ASSERT_TRUE(sent[container.format]->waitFor(45)) << container.extension;
+    for (const Container& container : late)
+        ASSERT_TRUE(rig.removeSink(container.format)) << container.extension;
+    ASSERT_TRUE(rig.removeSink(1));
+
+    for (const Container& container : late) {
+        SCOPED_TRACE(container.extension);
+        const DecodedMedia media = decodeMedia(dir.filePath(QString("late.%1").arg(container.extension)));
+        EXPECT_EQ(media.errors, QString());
+        EXPECT_EQ(media.videoFrames, sent[container.format]->count());
+        EXPECT_NEAR(media.videoStart - media.startTime, 0.0, 0.5 / 30);
+    }
+}
+
 TEST(RecordSinkTest, ParsersFollowTheContainerFraming)
 {
     KivTestEngine::start();
