@@ -108,7 +108,7 @@ bool hasPad(GstElement* pipeline, const QString& binName, const char* pad)
 
 } // namespace
 
-// A recording that joins an encoder already running (a backup beside a stream) begins at a key
+// A recording that joins an encoder already running (a later sink of a shared encoder) begins at a key
 // frame: every frame it was given decodes, from its first.
 TEST(RecordSinkTest, ARecordingJoiningARunningEncoderBeginsAtAKeyFrame)
 {
