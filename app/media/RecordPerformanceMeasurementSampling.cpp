@@ -18,7 +18,9 @@ constexpr int kMeasurementPeriodMs = 1000;
 constexpr int kWarmUpTicks = 7;
 constexpr int kCpuRepeats = 10;
 constexpr int kCpuRepeatPauseMs = 100;
-constexpr int kStopRecordingWaitMs = 3000;
+// Longer than the engine gives a stopping recording whose picture or sound lags (five seconds),
+// so that a busy machine's measurement is not taken for a failed one.
+constexpr int kStopRecordingWaitMs = 10000;
 constexpr int kSamplingWaitPassMs = 100;
 constexpr int kFrameRateModeUnknown = 0;
 constexpr int kFrameRateModeConstant = 1;

@@ -87,7 +87,8 @@ TEST_F(KivHttpServerTest, ForwardsOnlyTheFirstRedirectWithTheSignInsStateOnItsPa
     } refused[] = {
         {"wrong path", {redirect("other", "code=x", state)}, 404},
         {"no state", {"GET /" + token(state).toLatin1() + "?code=x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"}, 404},
-        {"another state", {redirect(token(state), "code=x", state.chopped(1) + "A")}, 404},
+        // Its last character changed: a random state may end in any of them.
+        {"another state", {redirect(token(state), "code=x", state.chopped(1) + (state.endsWith('A') ? "B" : "A"))}, 404},
         {"the ended sign-in's", {redirect(token(stale), "code=x", stale)}, 404},
         {"garbage", {"GARBAGE\r\n\r\n"}, 400},
     };
