@@ -165,8 +165,6 @@ bool KivGstGraphTees::connectAudioFakeSinkBin()
         GraphHelper::removeElement(mHost.outputPipeline(), &audioFakeQueue);
         return false;
     }
-    gst_element_sync_state_with_parent(audioFakeQueue);
-    gst_element_sync_state_with_parent(audioFakeSink);
     return true;
 }
 
@@ -184,6 +182,10 @@ const char* KivGstGraphTees::buildAudioDrain()
     g_object_set(audioFakeSink, "sync", FALSE, "async", FALSE, nullptr);
     if (!gst_element_link(audioFakeQueue, audioFakeSink))
         return "failed to link to fakesink element";
+    // The drain runs before the tee sees it: a buffer pushed into a drain not yet started comes
+    // back as flushing, and the mixer behind the tee stops on it for good.
+    gst_element_sync_state_with_parent(audioFakeSink);
+    gst_element_sync_state_with_parent(audioFakeQueue);
     if (!linkNewTeePad(audioTee, audioFakeQueue))
         return "failed to link to fakesink bin";
     return nullptr;

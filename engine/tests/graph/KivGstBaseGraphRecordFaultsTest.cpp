@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <atomic>
+
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -37,6 +39,63 @@ struct SmallDisk {
     QString path;
     bool mounted = false;
 };
+
+// Counts the branches that were linked to a tee before they ran: the tee's next buffer comes back
+// from such a branch as flushing, and the element that feeds the tee stops on it for good.
+class TeeJoins {
+public:
+    explicit TeeJoins(GstElement* tee) : mTee(tee)
+    {
+        mHandler = g_signal_connect(tee, "pad-added", G_CALLBACK(onPadAdded), this);
+    }
+    ~TeeJoins()
+    {
+        g_signal_handler_disconnect(mTee, mHandler);
+        g_autoptr(GstIterator) pads = gst_element_iterate_src_pads(mTee);
+        GValue item = G_VALUE_INIT;
+        while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+            g_signal_handlers_disconnect_by_data(g_value_get_object(&item), this);
+            g_value_unset(&item);
+        }
+    }
+    TeeJoins(const TeeJoins&) = delete;
+    TeeJoins& operator=(const TeeJoins&) = delete;
+    int joined() const { return mJoined.load(); }
+    int joinedStopped() const { return mStopped.load(); }
+
+private:
+    static void onPadAdded(GstElement*, GstPad* pad, TeeJoins* self)
+    {
+        g_signal_connect(pad, "linked", G_CALLBACK(onLinked), self);
+    }
+    static void onLinked(GstPad*, GstPad* peer, TeeJoins* self)
+    {
+        ++self->mJoined;
+        if (GST_PAD_IS_FLUSHING(peer))
+            ++self->mStopped;
+    }
+    GstElement* mTee;
+    gulong mHandler = 0;
+    std::atomic<int> mJoined{0};
+    std::atomic<int> mStopped{0};
+};
+
+// A recording made after a test's hand-overs holds every frame it was given, and its sound.
+void recordsWithItsSound(RunningGraph& t, const char* file)
+{
+    KivGstRecordParam after(FILE_FORMAT_MP4, t.dir.filePath(file));
+    const int sinkId = t.graph.addRecord(after, t.graph.addEncoder(h264Aac()));
+    ASSERT_GE(sinkId, 0);
+    BranchCounter sent(t.graph, sinkId);
+    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
+    ASSERT_TRUE(t.graph.deleteSink(sinkId));
+    ASSERT_TRUE(t.status.waitDeleted(sinkId));
+    EXPECT_EQ(t.status.deleted.last(), qMakePair(0, sinkId)) << KivTestEngine::logText().right(6000).toStdString();
+    EXPECT_EQ(decodeMedia(t.dir.filePath(file)).videoFrames, sent.count());
+    // With its sound: the graph's sound outlived all those hand-overs between encoders and drain.
+    const StreamSpans spans = streamSpans(t.dir.filePath(file));
+    EXPECT_GT(spans.audio, spans.video - 0.5) << "video " << spans.video << " s, audio " << spans.audio << " s";
+}
 
 } // namespace
 
@@ -171,16 +230,27 @@ TEST_F(RunningGraph, EarlyStopLeavesAReadableFileOrNone)
         }
     }
     // The graph records on.
-    KivGstRecordParam after(FILE_FORMAT_MP4, dir.filePath("after-early.mp4"));
-    const int sinkId = graph.addRecord(after, graph.addEncoder(h264Aac()));
-    ASSERT_GE(sinkId, 0);
-    BranchCounter sent(graph, sinkId);
-    ASSERT_TRUE(sent.waitFor(31)) << sent.count();
-    ASSERT_TRUE(graph.deleteSink(sinkId));
-    ASSERT_TRUE(status.waitDeleted(sinkId));
-    EXPECT_EQ(status.deleted.last(), qMakePair(0, sinkId)) << KivTestEngine::logText().right(6000).toStdString();
-    EXPECT_EQ(decodeMedia(dir.filePath("after-early.mp4")).videoFrames, sent.count());
-    // With its sound: the graph's sound outlived all those hand-overs between encoders and drain.
-    const StreamSpans spans = streamSpans(dir.filePath("after-early.mp4"));
-    EXPECT_GT(spans.audio, spans.video - 0.5) << "video " << spans.video << " s, audio " << spans.audio << " s";
+    recordsWithItsSound(*this, "after-early.mp4");
+}
+
+// The sound's drain and the encoders take turns at the graph's audio tee, each branch running
+// before the tee's next buffer reaches it; after the hand-overs the graph's sound still reaches a
+// recording.
+TEST_F(RunningGraph, EveryBranchJoiningTheSoundRunsBeforeItsFirstBuffer)
+{
+    ASSERT_NE(graph.mAudioTee, nullptr);
+    TeeJoins joins(graph.mAudioTee);
+    for (int round = 0; round < 8; ++round) {
+        KivGstRecordParam param(FILE_FORMAT_MKV, dir.filePath(QString("turn-%1.mkv").arg(round)));
+        const int encoder = graph.addEncoder(h264Aac());
+        const int sinkId = graph.addRecord(param, encoder);
+        ASSERT_GE(sinkId, 0);
+        ASSERT_TRUE(graph.deleteSink(sinkId));
+        ASSERT_TRUE(status.waitDeleted(sinkId));
+        EXPECT_TRUE(graph.deleteEncoder(encoder));
+    }
+    // Each round's encoder and the drain that came back after it.
+    EXPECT_GE(joins.joined(), 16);
+    EXPECT_EQ(joins.joinedStopped(), 0) << "of " << joins.joined() << " branches";
+    recordsWithItsSound(*this, "after-turns.mp4");
 }
