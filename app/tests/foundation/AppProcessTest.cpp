@@ -4,7 +4,6 @@
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
-#include "support/XdoTool.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -75,6 +74,90 @@ bool serveUntil(Done done, int milliseconds = 20000)
 const QString kAcceptAgreement =
     "agreement=checkBoxAcceptEndUserLicenseAgressment+checkBoxAcceptPrivacyPolicy+btnOk";
 const QByteArray kEveryLevel = "debug_info_warning_critical";
+
+// An X server of its own (and, when asked, openbox on it), ended with the test.
+class PrivateDisplay {
+public:
+    PrivateDisplay() = default;
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    ~PrivateDisplay()
+    {
+        end(mWindowManager);
+        end(mServer);
+    }
+
+    // Starts the server; what went wrong, or nothing.
+    QString start()
+    {
+        // Without -noreset the server resets when its last client goes, and refuses the next one meanwhile.
+        mServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+        if (!mServer.waitForStarted(10000))
+            return QStringLiteral("Xvfb did not start");
+        QDeadlineTimer deadline(20000);
+        while (!mServer.canReadLine() && !deadline.hasExpired())
+            mServer.waitForReadyRead(500);
+        const QByteArray number = mServer.readLine().trimmed();
+        if (number.isEmpty())
+            return QStringLiteral("Xvfb gave no display number");
+        mName = ":" + QString::fromLatin1(number);
+        // The number comes before the server may take connections: wait until one is answered.
+        QDeadlineTimer answered(20000);
+        while (!xdotool({"getmouselocation"})) {
+            if (answered.hasExpired() || mServer.state() == QProcess::NotRunning)
+                return "Xvfb on " + mName + " answers no client: " + QString::fromLocal8Bit(mServer.readAllStandardError());
+            QThread::msleep(100);
+        }
+        return QString();
+    }
+
+    // Starts openbox on the server; true once it runs.
+    bool startWindowManager()
+    {
+        mWindowManager.setProcessEnvironment(environment());
+        mWindowManager.start("openbox", {"--sm-disable"});
+        return mWindowManager.waitForStarted(5000);
+    }
+
+    QString name() const { return mName; }
+
+    // Runs xdotool on this display; true when it succeeded.
+    bool xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start("xdotool", arguments);
+        const bool done = tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+        if (!done && tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+        return done;
+    }
+
+private:
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("DISPLAY", mName);
+        return variables;
+    }
+
+    static void end(QProcess& process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QProcess mServer;
+    QProcess mWindowManager;
+    QString mName;
+};
 
 // Whole runs of the program in a private home, on the offscreen platform.
 class AppProcessTest : public testing::Test {
@@ -223,11 +306,22 @@ protected:
         return AVSourceController(env.settingsFile("common_setting")).loadAVSources(true, "multiple_default");
     }
 
+    // An X server of this test alone for the program's windows, so that the pointer, the keys and
+    // a window manager reach no other test's window.
+    void startPrivateDisplay()
+    {
+        mPlatform = QStringLiteral("xcb");
+        const QString failure = mDisplay.start();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        mExtraVariables["DISPLAY"] = mDisplay.name();
+    }
+
     AppTestEnvironment env;
     QString mLastStderr;
     // The platform of the program's windows; "xcb" shows them on the test's X display.
     QString mPlatform = QStringLiteral("offscreen");
     QMap<QString, QString> mExtraVariables;
+    PrivateDisplay mDisplay;
 };
 
 } // namespace
@@ -770,6 +864,8 @@ protected:
         if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty())
             GTEST_SKIP() << "xdotool or Xvfb is not installed: the record button cannot be clicked";
         startPrivateDisplay();
+        if (HasFatalFailure())
+            return;
         records = env.useRecordsFolder();
         TestAccounts::use({{"ServerUrl", "rtmp://127.0.0.1:1935/live"}, {"StreamKey", "k-4711"}});
     }
@@ -781,54 +877,6 @@ protected:
         for (const char* name : {"record_setting", "cdn_streaming", "cdn_streaming_secrets"})
             files[name] = AppTestEnvironment::readFile(env.settingsFile(name));
         return files;
-    }
-
-    void TearDown() override
-    {
-        if (mDisplay.state() == QProcess::NotRunning)
-            return;
-        ::kill(static_cast<pid_t>(mDisplay.processId()), SIGTERM);
-        if (!mDisplay.waitForFinished(10000)) {
-            mDisplay.kill();
-            mDisplay.waitForFinished();
-        }
-    }
-
-    // An X server of this test alone, so that the pointer clicks no other test's window.
-    void startPrivateDisplay()
-    {
-        // Without -noreset the server resets when its last client goes, and refuses the next one meanwhile.
-        mDisplay.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
-        ASSERT_TRUE(mDisplay.waitForStarted(10000));
-        QDeadlineTimer deadline(20000);
-        while (!mDisplay.canReadLine() && !deadline.hasExpired())
-            mDisplay.waitForReadyRead(500);
-        const QByteArray number = mDisplay.readLine().trimmed();
-        ASSERT_FALSE(number.isEmpty()) << "Xvfb gave no display number";
-        mExtraVariables["DISPLAY"] = ":" + QString::fromLatin1(number);
-        // The number comes before the server may take connections: wait until one is answered.
-        QDeadlineTimer answered(20000);
-        while (!xdotool({"getmouselocation"})) {
-            ASSERT_FALSE(answered.hasExpired() || mDisplay.state() == QProcess::NotRunning)
-                << "Xvfb on " << number.toStdString() << " answers no client: " << mDisplay.readAllStandardError().toStdString();
-            QThread::msleep(100);
-        }
-    }
-
-    // Runs xdotool on the private display; true when it succeeded.
-    bool xdotool(const QStringList& arguments)
-    {
-        QProcess tool;
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        variables.insert("DISPLAY", mExtraVariables.value("DISPLAY"));
-        tool.setProcessEnvironment(variables);
-        tool.start("xdotool", arguments);
-        const bool done = tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-        if (!done && tool.state() != QProcess::NotRunning) {
-            tool.kill();
-            tool.waitForFinished();
-        }
-        return done;
     }
 
     // Clicks the main window's button where the program says it lies on the screen.
@@ -843,7 +891,7 @@ protected:
                 return false;
             QThread::msleep(50);
         }
-        const bool clicked = xdotool({"mousemove", found.captured(1), found.captured(2), "click", "1"});
+        const bool clicked = mDisplay.xdotool({"mousemove", found.captured(1), found.captured(2), "click", "1"});
         EXPECT_TRUE(clicked) << "xdotool could not click at " << found.captured(0).toStdString();
         return clicked;
     }
@@ -910,7 +958,6 @@ protected:
     }
 
     QString records;
-    QProcess mDisplay;
 };
 
 TEST_F(KilledWhileRecording, OnTheFirstDayTheSetupStaysAndTheRecordingIsListedWithItsLength)
@@ -1181,23 +1228,18 @@ void PrintTo(const FullDisk& disk, std::ostream* out)
 
 class AFullDisk : public AppProcessTest, public testing::WithParamInterface<FullDisk> {
 protected:
-    void TearDown() override
-    {
-        if (mWindowManager.state() == QProcess::NotRunning)
-            return;
-        ::kill(static_cast<pid_t>(mWindowManager.processId()), SIGTERM);
-        mWindowManager.waitForFinished(10000);
-    }
-
-    // The real window on the test's X display with openbox, closed as the user does: Alt+F4.
+    // The real window on an X display of the test's own with openbox, closed as the user does:
+    // Alt+F4. On a shared display the keys would close another test's window of the program.
     void useWindowManager()
     {
-        if (QStandardPaths::findExecutable("openbox").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()
-            || qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display, openbox and xdotool";
-        mPlatform = QStringLiteral("xcb");
-        mWindowManager.start("openbox", {"--sm-disable"});
-        ASSERT_TRUE(mWindowManager.waitForStarted(5000));
+        for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << "needs Xvfb, openbox and xdotool";
+        }
+        startPrivateDisplay();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(mDisplay.startWindowManager());
     }
 
     QString answersClosing() const
@@ -1212,8 +1254,8 @@ protected:
         // A dialog of the start may hold the keys for a moment: the keys go again until the program ends.
         bool ended = false;
         for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-            XdoTool::run({"search", "--sync", "--onlyvisible", "--name", "^Brevant Nova$", "windowactivate", "--sync",
-                          "key", "--clearmodifiers", "alt+F4"});
+            mDisplay.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Brevant Nova$", "windowactivate",
+                              "--sync", "key", "--clearmodifiers", "alt+F4"});
             ended = program.waitForFinished(6000);
         }
         mLastStderr = QString::fromLocal8Bit(program.readAllStandardError());
@@ -1224,8 +1266,6 @@ protected:
         }
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     }
-
-    QProcess mWindowManager;
 
     // The settings files that matter and their backups: name -> content.
     std::map<QString, QByteArray> filesThatMatter() const
