@@ -4,14 +4,15 @@
 # passed only on its retry: each is a fault to find, though the run still passes.
 
 # Prints "name (how it ended)" for each test that ctest reported as ended by a signal.
+# A test of a parameterised group carries its value after its name ("Group/Test/0  # GetParam() = 0").
 kiv_ctest_crashes() {
-  sed -nE 's/^[[:space:]]*([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+) \.+ *(.*\*\*\*Exception:.*)$/\2 (\3)/p' "$1" |
+  sed -nE 's/^[[:space:]]*([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+)( .*)? \.+ *(.*\*\*\*Exception:.*)$/\2 (\4)/p' "$1" |
     sed -E 's/[[:space:]]+[0-9.]+ sec\)$/)/; s/[[:space:]]+\)$/)/'
 }
 
 # Prints, one a line, each test that ctest reported as passed after a run of it that did not pass.
 kiv_ctest_retried() {
-  sed -nE 's/^[[:space:]]*([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+) \.+ *(\*\*\*|Passed).*$/\3 \2/p' "$1" |
+  sed -nE 's/^[[:space:]]*([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+)( .*)? \.+ *(\*\*\*|Passed).*$/\4 \2/p' "$1" |
     awk '$1 == "***" { failed[$2] = 1; next } ($2 in failed) && !($2 in named) { named[$2] = 1; print $2 }'
 }
 
