@@ -13,18 +13,19 @@ constexpr unsigned kFragmentMs = 250;
 // clang-format off
 const QList<FileFormatKind> kFileFormats = {
     // format, muxer, video pad, audio pad, fragment, streamable, heads apart, head names every track,
+    // counts frames,
     // H.264 framing, H.265, Opus, MP3 rates, render name, description and caps
-    {FILE_FORMAT_MKV, "matroskamux", "video_%u", "audio_%u", 0, false, true, false, kAvc, true, false, {},
+    {FILE_FORMAT_MKV, "matroskamux", "video_%u", "audio_%u", 0, false, true, false, false, kAvc, true, false, {},
      "mkv", "mkv mux", "video/x-matroska"},
-    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u", kFragmentMs, false, true, true, kAvc, true, true, {},
+    {FILE_FORMAT_MP4, "mp4mux", "video_%u", "audio_%u", kFragmentMs, false, true, true, false, kAvc, true, true, {},
      "mp4", "mp4 mux", "video/quicktime, variant=iso"},
-    {FILE_FORMAT_FLV, "flvmux", "video", "audio", 0, true, false, false, kAvc, false, false, kFlvMp3Rates,
+    {FILE_FORMAT_FLV, "flvmux", "video", "audio", 0, true, false, false, false, kAvc, false, false, kFlvMp3Rates,
      "flv", "flv mux", "video/x-flv"},
-    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d", 0, false, false, true, kByteStream, true, false, {},
+    {FILE_FORMAT_TS, "kivtsmux", "sink_%d", "sink_%d", 0, false, false, true, false, kByteStream, true, false, {},
      "ts", "ts mux", "video/mpegts, systemstream=true, packetsize=188"},
-    {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u", 0, false, false, false, kByteStream, false, false, {},
+    {FILE_FORMAT_AVI, "avimux", "video_%u", "audio_%u", 0, false, false, false, true, kByteStream, false, false, {},
      "avi", "avi mux", "video/x-msvideo"},
-    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u", kFragmentMs, false, true, true, kAvc, true, false, {},
+    {FILE_FORMAT_MOV, "qtmux", "video_%u", "audio_%u", kFragmentMs, false, true, true, false, kAvc, true, false, {},
      "mov", "mov mux", "video/quicktime"},
 };
 // clang-format on

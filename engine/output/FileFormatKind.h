@@ -25,6 +25,9 @@ struct FileFormatKind {
     // Its head names every track with its format: a track that ended before its format was known
     // (its encoder never put out a buffer) leaves a head that no reader opens, or fails the muxer.
     bool headNamesEveryTrack;
+    // The muxer counts the video's frames instead of stamping them with their times: a frame lost
+    // before the encoder has to leave an empty frame in its place.
+    bool countsFrames;
     H264InputFormat h264Framing;
     bool takesH265;
     bool takesOpus;

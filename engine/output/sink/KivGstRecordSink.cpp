@@ -1,10 +1,12 @@
 #include "output/sink/KivGstRecordSink.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
+#include "output/sink/KivGstFrameSlots.h"
 #include "output/sink/KivGstWholeWrites.h"
 
 #include <QDir>
@@ -197,6 +199,11 @@ bool KivGstRecordSink::buildVideoBranch(MEDIA_CODEC videoCodec, const InputForma
     GstPad* muxPad = requestMuxPad(mux, true);
     if (!muxPad || !linkToMux(last, muxPad, true, "failed to link to mux element"))
         return false;
+    const FileFormatKind* container = FileFormatKind::find(mRecordType);
+    if (container && container->countsFrames) {
+        KivGst::Handle<GstPad> toMux = KivGst::adopt(gst_element_get_static_pad(last, "src"));
+        KivGstFrameSlots::keep(toMux.get());
+    }
     if (!addIsolatedGhostPad(mVideoQueue, "video_sink")) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to add sink ghost pad");
         return false;

@@ -127,7 +127,7 @@ ProbedMedia probeMedia(const QString& path, bool withFrames)
 {
     QStringList arguments{"-v", "error", "-of", "json", "-show_format", "-show_streams"};
     if (withFrames)
-        arguments << "-select_streams" << "v" << "-show_entries" << "frame=pts_time"
+        arguments << "-select_streams" << "v" << "-show_entries" << "frame=pts_time,best_effort_timestamp_time"
                   << "-show_frames";
     arguments << path;
     QProcess ffprobe;
@@ -151,8 +151,13 @@ ProbedMedia probeMedia(const QString& path, bool withFrames)
             media.audioChannels = stream.value("channels").toInt();
         }
     }
-    for (const QJsonValue& value : root.value("frames").toArray())
-        media.framePts << value.toObject().value("pts_time").toString().toDouble();
+    // A container without presentation times (AVI) has its frames shown at the reader's best guess.
+    for (const QJsonValue& value : root.value("frames").toArray()) {
+        const QJsonObject frame = value.toObject();
+        media.framePts << frame.value(frame.contains("pts_time") ? "pts_time" : "best_effort_timestamp_time")
+                              .toString()
+                              .toDouble();
+    }
     media.ok = true;
     return media;
 }

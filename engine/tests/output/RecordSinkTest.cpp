@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -77,6 +78,85 @@ TEST(RecordSinkTest, EveryContainerReadsBack)
         EXPECT_LT(media.duration, sent[container.format]->seconds() + 1.5);
     }
     EXPECT_TRUE(rig.graph().errors().isEmpty()) << rig.graph().errors().join("; ").toStdString();
+}
+
+namespace {
+
+// Drops a run of frames on their way to the encoder, as a late canvas or a full encoder queue does.
+class LostFrames {
+public:
+    LostFrames(GstElement* pipeline, int after, int lost) : mAfter(after), mLost(lost)
+    {
+        KivGst::Handle<GstElement> tee = KivGst::adopt(gst_bin_get_by_name(GST_BIN(pipeline), "vtee"));
+        mPad = KivGst::adopt(tee ? gst_element_get_static_pad(tee.get(), "sink") : nullptr);
+        if (mPad)
+            mProbe = gst_pad_add_probe(mPad.get(), GST_PAD_PROBE_TYPE_BUFFER, dropSome, this, nullptr);
+    }
+    ~LostFrames()
+    {
+        if (mPad)
+            gst_pad_remove_probe(mPad.get(), mProbe);
+    }
+    LostFrames(const LostFrames&) = delete;
+    LostFrames& operator=(const LostFrames&) = delete;
+
+private:
+    static GstPadProbeReturn dropSome(GstPad*, GstPadProbeInfo*, gpointer data)
+    {
+        auto* self = static_cast<LostFrames*>(data);
+        const int seen = self->mSeen++;
+        return seen >= self->mAfter && seen < self->mAfter + self->mLost ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+    }
+
+    KivGst::Handle<GstPad> mPad;
+    gulong mProbe = 0;
+    const int mAfter;
+    const int mLost;
+    std::atomic<int> mSeen{0};
+};
+
+} // namespace
+
+// Ten frames lost on their way to the encoder leave a hole of their length in every container: the
+// frames after it are shown at their own times, with their sound, also where the container counts
+// frames instead of stamping them.
+TEST(RecordSinkTest, LostFramesLeaveTheirPlacesInEveryContainer)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    OutputTestRig::Settings settings;
+    settings.regularise = false;
+    OutputTestRig rig(settings);
+    ASSERT_TRUE(rig.ready());
+    std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
+    for (const Container& container : kContainers) {
+        const QString path = dir.filePath(QString("lost.%1").arg(container.extension));
+        ASSERT_NE(rig.addRecord(container.format, container.format, path), nullptr) << container.extension;
+        sent[container.format] = std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), container.format);
+    }
+    const int lost = 10;
+    LostFrames holes(rig.graph().pipeline(), 30, lost);
+    for (const Container& container : kContainers)
+        ASSERT_TRUE(sent[container.format]->waitFor(60)) << container.extension;
+    for (const Container& container : kContainers)
+        ASSERT_TRUE(rig.removeSink(container.format)) << container.extension;
+
+    for (const Container& container : kContainers) {
+        SCOPED_TRACE(container.extension);
+        const QString path = dir.filePath(QString("lost.%1").arg(container.extension));
+        const ProbedMedia media = probeMedia(path, true);
+        ASSERT_GE(media.framePts.size(), 40);
+        double hole = 0;
+        for (int i = 1; i < media.framePts.size(); ++i)
+            hole = std::max(hole, media.framePts[i] - media.framePts[i - 1]);
+        EXPECT_NEAR(hole, (lost + 1) / 30.0, 0.5 / 30);
+        const double end = media.framePts.last() - media.framePts.first() + 1 / 30.0;
+        EXPECT_NEAR(end, sent[container.format]->seconds(), 0.5 / 30) << "the picture's length";
+        // The frames that came, no more: an empty frame is no picture of its own.
+        const DecodedMedia decoded = decodeMedia(path);
+        EXPECT_EQ(decoded.errors, QString());
+        EXPECT_EQ(decoded.videoFrames, sent[container.format]->count());
+    }
 }
 
 namespace {
