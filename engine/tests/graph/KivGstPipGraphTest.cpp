@@ -13,6 +13,7 @@
 #include "../output/OutputTestGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivMainLoopDrain.h"
 #include "core/KivSoftwareGl.h"
 #include "core/KivGstRenderer.h"
@@ -42,6 +43,7 @@
 #include <QImage>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
@@ -1206,17 +1208,15 @@ TEST_F(PipGraphTest, BothCanvasMemoriesShowPlacedSourcesAtTheirPlace)
 // Holds the canvas's thread for twice a frame's time on each of the frames it is armed for, as a
 // machine too busy to make them in their time would: the canvas skips the frames it would make late.
 struct StalledCanvas {
-    explicit StalledCanvas(GstElement* canvas) : pad(gst_element_get_static_pad(canvas, "src"))
+    explicit StalledCanvas(GstElement* canvas) : pad(KivGst::adopt(gst_element_get_static_pad(canvas, "src")))
     {
         if (pad)
-            probe = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, onFrame, this, nullptr);
+            probe = gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, onFrame, this, nullptr);
     }
     ~StalledCanvas()
     {
-        if (!pad)
-            return;
-        gst_pad_remove_probe(pad, probe);
-        gst_object_unref(pad);
+        if (pad)
+            gst_pad_remove_probe(pad.get(), probe);
     }
     StalledCanvas(const StalledCanvas&) = delete;
     StalledCanvas& operator=(const StalledCanvas&) = delete;
@@ -1229,7 +1229,7 @@ struct StalledCanvas {
         return GST_PAD_PROBE_OK;
     }
 
-    GstPad* pad = nullptr;
+    KivGst::Handle<GstPad> pad;
     gulong probe = 0;
     std::atomic<int> stalls{0};
 };
@@ -1251,7 +1251,7 @@ TEST_F(PipGraphTest, FramesTheCanvasSkipsCountAsTheRecordingsDrops)
     CanvasGraph graph(canvas, false);
     ASSERT_NE(runRedAndGreenQuarters(graph, canvas), nullptr);
     StalledCanvas stalled(graph.videoMixer);
-    ASSERT_NE(stalled.pad, nullptr);
+    ASSERT_TRUE(stalled.pad);
     Recording recording(graph, dir.filePath("skipped.mp4"), canvas);
     ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
     stalled.stalls = 20;
@@ -1264,9 +1264,13 @@ TEST_F(PipGraphTest, FramesTheCanvasSkipsCountAsTheRecordingsDrops)
     ASSERT_EQ(media.framePts.size(), recording.sent->count());
     const int missing = missingFrames(media.framePts);
     EXPECT_GT(missing, 0) << "the stalled canvas skipped no frame";
-    EXPECT_EQ(dropped, quint64(missing));
-    const QString ended = QStringLiteral("sink %1 ends: %2 video frames dropped").arg(recording.sinkId).arg(dropped);
-    EXPECT_TRUE(KivTestEngine::logText().contains(ended)) << ended.toStdString();
+    // The end's count holds every frame lost up to the stop; the running count those lost before.
+    const QRegularExpression ended(QStringLiteral("sink %1 ends: (\\d+) video frames dropped").arg(recording.sinkId));
+    const QRegularExpressionMatch end = ended.match(KivTestEngine::logText());
+    ASSERT_TRUE(end.hasMatch());
+    EXPECT_EQ(end.captured(1).toInt(), missing);
+    EXPECT_GT(dropped, 0u);
+    EXPECT_LE(dropped, quint64(missing));
 }
 
 // A picture joins the running canvas while it records and leaves again: both are reported, the
