@@ -67,6 +67,17 @@ protected:
         return gst_element_get_static_pad(tone, "src");
     }
 
+    // The mixer made in the pipeline, its output ending in a fake sink: the sink, or null.
+    GstElement* mixIntoFakeSink()
+    {
+        GstElement* output = nullptr;
+        if (!mixer.create(pipeline) || !mixer.addOutput(pipeline, &output))
+            return nullptr;
+        GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+        gst_bin_add(GST_BIN(pipeline), sink);
+        return gst_element_link(output, sink) ? sink : nullptr;
+    }
+
     KivGstGraphAudioMixer mixer{[](int) { return nullptr; }};
     GstElement* pipeline = nullptr;
 };
@@ -108,12 +119,8 @@ TEST_F(GraphAudioMixerTest, ConvertChainFollowsTheFormatDifference)
 TEST_F(GraphAudioMixerTest, InputsOfOtherFormatsComeOutInTheMixersFormat)
 {
     mixer.setOutputFormat(48000, 2);
-    ASSERT_TRUE(mixer.create(pipeline));
-    GstElement* output = nullptr;
-    ASSERT_TRUE(mixer.addOutput(pipeline, &output));
-    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-    gst_bin_add(GST_BIN(pipeline), sink);
-    ASSERT_TRUE(gst_element_link(output, sink));
+    GstElement* sink = mixIntoFakeSink();
+    ASSERT_NE(sink, nullptr);
     OutputWatch watch;
     KivGst::Handle<GstPad> sinkPad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
     gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, OutputWatch::onBuffer, &watch, nullptr);
@@ -251,13 +258,7 @@ TEST_F(GraphAudioMixerTest, OutputCanOnlyBeTheMixersFormat)
 TEST_F(GraphAudioMixerTest, SoundAfterTheMixersWaitIsLoggedOnceWithHowMuch)
 {
     mixer.setOutputFormat(44100, 1);
-    ASSERT_TRUE(mixer.create(pipeline));
-    GstElement* output = nullptr;
-    ASSERT_TRUE(mixer.addOutput(pipeline, &output));
-    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-    g_object_set(sink, "sync", FALSE, nullptr);
-    gst_bin_add(GST_BIN(pipeline), sink);
-    ASSERT_TRUE(gst_element_link(output, sink));
+    ASSERT_NE(mixIntoFakeSink(), nullptr);
     GstElement* tone = gst_parse_bin_from_description(
         "audiotestsrc is-live=true samplesperbuffer=441 ! audio/x-raw,format=S16LE,rate=44100,channels=1", TRUE, nullptr);
     gst_object_set_name(GST_OBJECT(tone), "held_tone");
