@@ -2,11 +2,16 @@
 // microphone (a private PulseAudio server's 440 Hz sine input) on a 1080p30 canvas, recorded to
 // MP4 with the software H.264 encoder. It reports how far the recording fell behind the clock
 // (the clock's time from the start of the recording to its end, less the file's length), the
-// share of 0.1 s windows of the file holding the tone at its level, and the video frames the
-// output dropped because its encoder could not keep up (getDroppedVideoFrames), and where the
-// file's picture and sound begin and end.
+// share of 0.1 s windows of the file holding the tone at its level, the video frames the
+// recording lost (getDroppedVideoFrames: skipped by the canvas that fell behind the clock, or
+// dropped because its encoder could not keep up), and where the file's picture and sound begin
+// and end.
 //
-//   kiv_loaded_record_bench [seconds [busy threads]]   (30 s, one busy thread per core)
+// The sound server runs on the cores the third argument names (such as "6" or "6,7"), else on
+// the benchmark's own: a server starved by the load on its cores loses sound before the program
+// sees it, which is no fault of the program's.
+//
+//   kiv_loaded_record_bench [seconds [busy threads [server cores]]]   (30 s, one busy thread per core)
 //   xvfb-run -a kiv_loaded_record_bench 60 30
 
 #include "BenchCanvas.h"
@@ -176,9 +181,20 @@ bool addSources(Canvas& graph, PulseTestServer::PrivateServer& server)
     return true;
 }
 
-int run(int seconds, int busyThreads, const QString& file)
+// "6,7" as the list of cores 6 and 7; empty for none.
+QList<int> coresOf(const char* list)
+{
+    QList<int> cores;
+    for (const QByteArray& core : QByteArray(list ? list : "").split(','))
+        if (!core.isEmpty())
+            cores << core.toInt();
+    return cores;
+}
+
+int run(int seconds, int busyThreads, const QList<int>& serverCores, const QString& file)
 {
     PulseTestServer::PrivateServer server;
+    server.setCores(serverCores);
     if (!server.start()) {
         std::fprintf(stderr, "no private PulseAudio server\n");
         return 1;
@@ -227,6 +243,10 @@ int run(int seconds, int busyThreads, const QString& file)
                 flow.behind(), length,
                 100.0 * SoundMeasure::shareNear(inner, kToneDb), BenchSupport::recordedFrames(file.toStdString()),
                 static_cast<unsigned long long>(dropped));
+    QStringList cores;
+    for (int core : serverCores)
+        cores << QString::number(core);
+    std::printf("the sound server on %s\n", cores.isEmpty() ? "the loaded cores" : qPrintable("cores " + cores.join(',')));
     const std::pair<double, double> picture = streamReach(file.toStdString(), "v");
     const std::pair<double, double> sound = streamReach(file.toStdString(), "a");
     std::printf("the picture from %.3f s to %.3f s, the sound from %.3f s to %.3f s\n", picture.first,
@@ -245,9 +265,10 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     const int busy = argc > 2 ? std::max(0, atoi(argv[2])) : int(std::thread::hardware_concurrency());
+    const QList<int> serverCores = coresOf(argc > 3 ? argv[3] : nullptr);
     QTemporaryDir dir;
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, qEnvironmentVariable("KIV_BENCH_LOG", dir.filePath("bench.log")));
-    const int result = run(seconds, busy, dir.filePath("loaded.mp4"));
+    const int result = run(seconds, busy, serverCores, dir.filePath("loaded.mp4"));
     KivGstStreamCore::uninit();
     return result;
 }

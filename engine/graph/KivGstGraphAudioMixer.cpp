@@ -2,6 +2,7 @@
 
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
+#include "graph/KivGstAudioMixerLateSound.h"
 #include "source/audio/SystemAudioOutputMonitor.h"
 
 #include <QMutexLocker>
@@ -87,6 +88,7 @@ bool KivGstGraphAudioMixer::create(GstElement* pipeline)
         return false;
     }
     g_object_set(mixer, "latency", kMixerLatencyNs, nullptr);
+    KivGstAudioMixerLateSound::watch(mixer);
     {
         QMutexLocker locker(&mLock);
         mMixer = KivGst::share(mixer);

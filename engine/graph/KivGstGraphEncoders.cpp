@@ -286,6 +286,12 @@ GstPad* KivGstGraphEncoders::passThroughAudioPad()
     return gst_element_request_pad_simple(tee, "src_%u");
 }
 
+void KivGstGraphEncoders::countCanvasSkips(KivGstEncoder* encoder)
+{
+    mCanvasSkips.follow(mHost.outputPipeline());
+    encoder->countSkipsBefore(mCanvasSkips.reader());
+}
+
 // Links the graph's tees (or the single capture source's own tee) to a built encoder.
 bool KivGstGraphEncoders::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format)
 {
@@ -301,6 +307,7 @@ bool KivGstGraphEncoders::feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT forma
     } else if (encoderHasVideo(encoder)) {
         ZuririVEV::Encoder::VideoEncodingProfile* profile = encoder->getEncodeProfile().getVideoProfile(0);
         videoPad = KivGst::adopt(mHost.outputVideoTeePad(format, profile && GraphHelper::isHdrEncode(profile)));
+        countCanvasSkips(encoder);
     }
     KivGst::Handle<GstPad> audioPad;
     if (encoder->isAudioPassThroughMode()) {

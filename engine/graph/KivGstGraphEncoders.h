@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KivGstTypes.h"
+#include "graph/KivGstGraphCanvasSkips.h"
 
 #include <QRecursiveMutex>
 
@@ -58,9 +59,12 @@ private:
     VIDEO_FORMAT encoderInputFormat(KivGstEncoder* encoder);
     GstPad* passThroughAudioPad();
     bool feedEncoder(KivGstEncoder* encoder, VIDEO_FORMAT format);
+    // The frames the canvas skips from now on count in the encoder's sinks' drops.
+    void countCanvasSkips(KivGstEncoder* encoder);
 
     KivGstGraphOutputHost& mHost;
     KivGstGraphOutputs& mOutputs;
     KivGstGraphTees& mTees;
     QRecursiveMutex& mGraphChangeLock;
+    KivGstGraphCanvasSkips mCanvasSkips;
 };

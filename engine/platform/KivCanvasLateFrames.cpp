@@ -42,6 +42,13 @@ GstPadProbeReturn onFrame(GstPad* pad, GstPadProbeInfo* info, gpointer data)
     return GST_PAD_PROBE_OK;
 }
 
+// Marks the aggregators that are watched, so that only their skips are told from other elements'.
+GQuark watchedQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("kiv-canvas-late-frames");
+    return quark;
+}
+
 } // namespace
 
 void KivCanvasLateFrames::watch(GstElement* aggregator)
@@ -49,6 +56,18 @@ void KivCanvasLateFrames::watch(GstElement* aggregator)
     GST_DEBUG_CATEGORY_INIT(kiv_canvas_late_frames_debug, "kivcanvaslateframes", 0, "Late canvas frames");
     if (!GST_IS_AGGREGATOR(aggregator))
         return;
+    g_object_set_qdata(G_OBJECT(aggregator), watchedQuark(), GINT_TO_POINTER(1));
     g_autoptr(GstPad) src = gst_element_get_static_pad(aggregator, "src");
     gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, onFrame, aggregator, nullptr);
+}
+
+bool KivCanvasLateFrames::isSkip(GstMessage* message)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_QOS || !GST_IS_ELEMENT(GST_MESSAGE_SRC(message)))
+        return false;
+    if (!g_object_get_qdata(G_OBJECT(GST_MESSAGE_SRC(message)), watchedQuark()))
+        return false;
+    GstFormat format = GST_FORMAT_UNDEFINED;
+    gst_message_parse_qos_stats(message, &format, nullptr, nullptr);
+    return format == GST_FORMAT_BUFFERS;
 }

@@ -11,4 +11,8 @@ namespace KivCanvasLateFrames {
 // Watches the output of that live video aggregator for as long as it lives.
 void watch(GstElement* aggregator);
 
+// Whether the message is a watched canvas's word of one frame it skipped: its mixer posts one
+// quality-of-service message for each frame it does not make.
+bool isSkip(GstMessage* message);
+
 } // namespace KivCanvasLateFrames

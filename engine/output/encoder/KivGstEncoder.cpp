@@ -343,24 +343,43 @@ void KivGstEncoder::addSink(int sinkId)
     mSinkDropsBefore.insert(sinkId, droppedVideoFramesLocked());
 }
 
-quint64 KivGstEncoder::droppedVideoFramesLocked() const
+KivGstEncoder::Drops KivGstEncoder::droppedVideoFramesLocked() const
 {
     QMutexLocker drops(&mDropsLock);
-    return mDropsOfRemovedBins + (mVideoDrops ? mVideoDrops->dropped() : 0);
+    Drops now;
+    now.skipped = mSkippedBefore ? mSkippedBefore() - mSkippedAtStart : 0;
+    now.queue = mDropsOfRemovedBins + (mVideoDrops ? mVideoDrops->dropped() : 0);
+    return now;
+}
+
+void KivGstEncoder::countSkipsBefore(std::function<quint64()> skipped)
+{
+    QMutexLocker lock(&mSinkLock);
+    QMutexLocker drops(&mDropsLock);
+    // Skips counted before stay with the sinks that saw them: the new count starts where they end.
+    const quint64 counted = mSkippedBefore ? mSkippedBefore() - mSkippedAtStart : 0;
+    mSkippedBefore = std::move(skipped);
+    mSkippedAtStart = mSkippedBefore ? mSkippedBefore() - counted : 0;
 }
 
 quint64 KivGstEncoder::droppedVideoFrames(int sinkId)
 {
     QMutexLocker lock(&mSinkLock);
     const auto before = mSinkDropsBefore.constFind(sinkId);
-    return before == mSinkDropsBefore.cend() ? 0 : droppedSince(before.value());
+    if (before == mSinkDropsBefore.cend())
+        return 0;
+    const Drops since = droppedSince(before.value());
+    return since.skipped + since.queue;
 }
 
 // A count taken while a frame was on its way out may be one ahead of a later one: never below 0.
-quint64 KivGstEncoder::droppedSince(quint64 before) const
+KivGstEncoder::Drops KivGstEncoder::droppedSince(const Drops& before) const
 {
-    const quint64 now = droppedVideoFramesLocked();
-    return now > before ? now - before : 0;
+    const Drops now = droppedVideoFramesLocked();
+    Drops since;
+    since.skipped = now.skipped > before.skipped ? now.skipped - before.skipped : 0;
+    since.queue = now.queue > before.queue ? now.queue - before.queue : 0;
+    return since;
 }
 
 int KivGstEncoder::getSinkCount()
@@ -382,10 +401,12 @@ void KivGstEncoder::removeSink(int sinkId)
     const bool wasLast = mSinkIds.size() == 1 && mSinkIds.first() == sinkId;
     if (!mSinkIds.removeOne(sinkId))
         return;
-    const quint64 dropped = droppedSince(mSinkDropsBefore.take(sinkId));
-    KIVLOG(dropped ? LOG_LEVEL_WARNING : LOG_LEVEL_INFO,
-           "sink %d ends: %llu video frames dropped because the encoder fell behind", sinkId,
-           static_cast<unsigned long long>(dropped));
+    const Drops dropped = droppedSince(mSinkDropsBefore.take(sinkId));
+    KIVLOG(dropped.skipped + dropped.queue ? LOG_LEVEL_WARNING : LOG_LEVEL_INFO,
+           "sink %d ends: %llu video frames dropped, %llu skipped by the canvas that fell behind the clock and "
+           "%llu because the encoder fell behind", sinkId,
+           static_cast<unsigned long long>(dropped.skipped + dropped.queue),
+           static_cast<unsigned long long>(dropped.skipped), static_cast<unsigned long long>(dropped.queue));
     if (!wasLast)
         return;
     mRemovedSinkId = sinkId;

@@ -15,6 +15,7 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class LeakyQueueDrops;
@@ -66,9 +67,13 @@ public:
     bool hasSink(int sinkId);
     // Forgets the sink; the last one starts the removal of the bins.
     void removeSink(int sinkId);
-    // Video frames the encoder's queue threw away while that sink was on it: the encoder could
-    // not keep up with the live canvas.
+    // Video frames lost while that sink was on the encoder: those skipped before it (a live canvas
+    // that could not make them in their time) and those its queue threw away because the encoder
+    // could not keep up with the live canvas.
     quint64 droppedVideoFrames(int sinkId);
+    // The count of the frames skipped before the encoder's input, which only ever grows; the
+    // skips from now on count in each sink's drops.
+    void countSkipsBefore(std::function<quint64()> skipped);
     void destroyGraph();
 
     void pause() { mTimestamps.setPaused(true); }
@@ -99,9 +104,14 @@ private:
     bool createAudioGraph(bool convertAudio, GstElement* pipeline);
     void addVideoProbe(GstElement* element);
     void removeVideoProbe();
-    // Every frame dropped by the video queue so far, its earlier bins included; under mSinkLock.
-    quint64 droppedVideoFramesLocked() const;
-    quint64 droppedSince(quint64 before) const;
+    // The frames lost so far: skipped before the encoder, and dropped by the video queue, its
+    // earlier bins included; under mSinkLock.
+    struct Drops {
+        quint64 skipped = 0;
+        quint64 queue = 0;
+    };
+    Drops droppedVideoFramesLocked() const;
+    Drops droppedSince(const Drops& before) const;
     void startRemoval();
     void onUpstreamPadIdle(GstPad* pad);
     void removeBins();
@@ -112,12 +122,14 @@ private:
     KivGstEncodingProfile mProfile;
     int mId;
     QList<int> mSinkIds;
-    // Each sink's count of dropped video frames when it came.
-    QHash<int, quint64> mSinkDropsBefore;
-    // Guards the drop count of the video queue, made and removed with the bins.
+    // Each sink's count of lost video frames when it came.
+    QHash<int, Drops> mSinkDropsBefore;
+    // Guards the drop count of the video queue, made and removed with the bins, and the skips.
     mutable QMutex mDropsLock;
     std::unique_ptr<LeakyQueueDrops> mVideoDrops;
     quint64 mDropsOfRemovedBins = 0;
+    std::function<quint64()> mSkippedBefore;
+    quint64 mSkippedAtStart = 0;
     GstElement* mPipeline = nullptr;
     GstElement* mAudioTee = nullptr;
     KivGst::Handle<GstPad> mVideoUpstreamPad;

@@ -41,7 +41,7 @@ void KivGstEncoderTimestamps::regularise(GstBuffer* buffer)
         mBasePts = pts;
         mFrameCount = 1;
     } else {
-        const GstClockTime expected = mBasePts + mRateD * GST_SECOND * mFrameCount / mRateN;
+        GstClockTime expected = mBasePts + mRateD * GST_SECOND * mFrameCount / mRateN;
         const GstClockTime distance = expected > pts ? expected - pts : pts - expected;
         if (distance > kResetDistance) {
             KIVLOG(LOG_LEVEL_ERROR, "PTS reset!, new pts = %llu, origin pts = %llu, frame count %llu",
@@ -49,6 +49,12 @@ void KivGstEncoderTimestamps::regularise(GstBuffer* buffer)
                    (unsigned long long)mFrameCount);
             mRegularise = false;
         } else {
+            // Frames dropped before the encoder leave their places empty: the ones after them keep
+            // their own, so that the picture never runs ahead of its sound.
+            if (pts > expected + mRateD * GST_SECOND / mRateN / 2) {
+                mFrameCount = gst_util_uint64_scale_round(pts - mBasePts, mRateN, mRateD * GST_SECOND);
+                expected = mBasePts + mRateD * GST_SECOND * mFrameCount / mRateN;
+            }
             ++mFrameCount;
             GST_BUFFER_PTS(buffer) = expected;
         }

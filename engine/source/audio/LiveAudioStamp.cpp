@@ -13,7 +13,7 @@ LiveAudioStamp::Stamp LiveAudioStamp::next(GstClockTime arrival, guint64 samples
         const GstClockTime continued = mBase + gst_util_uint64_scale_int(mSamples, GST_SECOND, rate);
         if (continued + mLimits.late < arrival) {
             const GstClockTime duration = gst_util_uint64_scale_int(samples, GST_SECOND, rate);
-            if (catchesUp(continued, arrival, duration)) {
+            if (duration <= mLimits.late && catchesUp(continued, arrival, duration)) {
                 mSamples += samples;
                 stamp.time = continued;
                 stamp.duration = duration;

@@ -6,7 +6,9 @@
 // sample for sample, so an input whose server hands its sound over in bursts (a whole second at
 // once, then nothing) reaches the mixer whole and in order. Sound that falls behind the clock by
 // more than the mixer waits for is late: while it catches up (a stalled server handing over what
-// it held), the times go on and the late reads are left out, so the input stays on time. The times
+// it held), the times go on and the late reads are left out, so the input stays on time. A read
+// longer than that wait (a server that hands its sound over seconds at a time) is a handover of its
+// own, never a held backlog: late, it starts the times again and is kept whole. The times
 // start again from the buffer's arrival when late sound does not catch up (a device slower than the
 // clock, sound the server lost), runs further ahead of the clock than a burst can, or stays ahead
 // of it for longer than bursts do.

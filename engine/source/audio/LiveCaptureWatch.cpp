@@ -120,7 +120,7 @@ bool LiveCaptureWatch::restamp(GstPadProbeInfo* info)
     if (!GST_CLOCK_TIME_IS_VALID(stamp.time))
         return true;
     if (stamp.late) {
-        mLeftOut = true;
+        mLeftOut += stamp.duration;
         return false;
     }
     buffer = gst_buffer_make_writable(buffer);
@@ -129,9 +129,20 @@ bool LiveCaptureWatch::restamp(GstPadProbeInfo* info)
     GST_BUFFER_DURATION(buffer) = stamp.duration;
     if (stamp.restarted || mLeftOut)
         GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_DISCONT);
-    mLeftOut = false;
+    logLeftOut(stamp);
+    mLeftOut = 0;
     GST_PAD_PROBE_INFO_DATA(info) = buffer;
     return true;
+}
+
+void LiveCaptureWatch::logLeftOut(const LiveAudioStamp::Stamp& kept)
+{
+    if (mLeftOut == 0)
+        return;
+    g_autofree gchar* name = gst_element_get_name(mCapture.get());
+    KIVLOG(LOG_LEVEL_WARNING, "%lld ms of the sound of %s came too late for the mixer and are left out%s",
+           static_cast<long long>(mLeftOut / GST_MSECOND), name,
+           kept.restarted ? "; its times start again" : "");
 }
 
 // On the thread that saw the element fail: its stream or the thread that posted its error.

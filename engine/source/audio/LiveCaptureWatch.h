@@ -37,6 +37,8 @@ private:
     // False for a buffer that is left out.
     bool restamp(GstPadProbeInfo* info);
     void noteCaps(GstEvent* event);
+    // Under mLock, as the buffer after a stretch of late sound is kept.
+    void logLeftOut(const LiveAudioStamp::Stamp& kept);
     void noteEnded();
     void noteBack();
 
@@ -54,8 +56,9 @@ private:
     LiveAudioStamp mStamp;
     int mRate = 0;
     int mFrameBytes = 0;
-    // A late buffer was left out: the next one kept starts a discontinuity.
-    bool mLeftOut = false;
+    // Late sound was left out: the next buffer kept starts a discontinuity, and the log tells how
+    // much was left out.
+    GstClockTime mLeftOut = 0;
     bool mLost = false;
     std::unique_ptr<LiveCaptureReopen> mReopen;
 };

@@ -2,6 +2,7 @@
 
 #include "graph/KivGstGraphAudioMixer.h"
 
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QStringList>
 
@@ -66,9 +67,30 @@ protected:
         return gst_element_get_static_pad(tone, "src");
     }
 
+    // The mixer made in the pipeline, its output ending in a fake sink: the sink, or null.
+    GstElement* mixIntoFakeSink()
+    {
+        GstElement* output = nullptr;
+        if (!mixer.create(pipeline) || !mixer.addOutput(pipeline, &output))
+            return nullptr;
+        GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+        gst_bin_add(GST_BIN(pipeline), sink);
+        return gst_element_link(output, sink) ? sink : nullptr;
+    }
+
     KivGstGraphAudioMixer mixer{[](int) { return nullptr; }};
     GstElement* pipeline = nullptr;
 };
+
+// Holds the thread of a tone for a second once, at its fiftieth buffer, as a busy machine may:
+// the sound it makes meanwhile reaches the mixer after the mixer's wait.
+GstPadProbeReturn holdToneOnce(GstPad*, GstPadProbeInfo*, gpointer data)
+{
+    auto* buffers = static_cast<std::atomic<int>*>(data);
+    if (++*buffers == 50)
+        g_usleep(G_USEC_PER_SEC);
+    return GST_PAD_PROBE_OK;
+}
 
 } // namespace
 
@@ -97,12 +119,8 @@ TEST_F(GraphAudioMixerTest, ConvertChainFollowsTheFormatDifference)
 TEST_F(GraphAudioMixerTest, InputsOfOtherFormatsComeOutInTheMixersFormat)
 {
     mixer.setOutputFormat(48000, 2);
-    ASSERT_TRUE(mixer.create(pipeline));
-    GstElement* output = nullptr;
-    ASSERT_TRUE(mixer.addOutput(pipeline, &output));
-    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-    gst_bin_add(GST_BIN(pipeline), sink);
-    ASSERT_TRUE(gst_element_link(output, sink));
+    GstElement* sink = mixIntoFakeSink();
+    ASSERT_NE(sink, nullptr);
     OutputWatch watch;
     KivGst::Handle<GstPad> sinkPad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
     gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, OutputWatch::onBuffer, &watch, nullptr);
@@ -233,4 +251,36 @@ TEST_F(GraphAudioMixerTest, OutputCanOnlyBeTheMixersFormat)
         EXPECT_TRUE(gst_structure_get_int(only, "channels", &channels) && channels == format.channels);
         own.forget();
     }
+}
+
+// A tone held back for a second reaches the mixer after its wait, and the mixer leaves that sound
+// out: the log says so once, with how much and whose.
+TEST_F(GraphAudioMixerTest, SoundAfterTheMixersWaitIsLoggedOnceWithHowMuch)
+{
+    mixer.setOutputFormat(44100, 1);
+    ASSERT_NE(mixIntoFakeSink(), nullptr);
+    GstElement* tone = gst_parse_bin_from_description(
+        "audiotestsrc is-live=true samplesperbuffer=441 ! audio/x-raw,format=S16LE,rate=44100,channels=1", TRUE, nullptr);
+    gst_object_set_name(GST_OBJECT(tone), "held_tone");
+    gst_bin_add(GST_BIN(pipeline), tone);
+    KivGst::Handle<GstPad> toneOut = KivGst::adopt(gst_element_get_static_pad(tone, "src"));
+    std::atomic<int> buffers{0};
+    gst_pad_add_probe(toneOut.get(), GST_PAD_PROBE_TYPE_BUFFER, holdToneOnce, &buffers, nullptr);
+    GstPad* mixerPad = nullptr;
+    ASSERT_TRUE(mixer.connectPad(pipeline, toneOut.get(), &mixerPad, nullptr));
+    gst_object_unref(mixerPad);
+    ASSERT_NE(gst_element_set_state(pipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+
+    const QRegularExpression line(QStringLiteral("\\b(\\d+) ms of the sound of held_tone came after the mixer's "
+                                                 "wait and are left out"));
+    const bool logged = KivTestEngine::waitFor([&] { return line.match(KivTestEngine::logText()).hasMatch(); }, 20000);
+    // Two seconds more of the tone on time add no line.
+    KivTestEngine::waitFor([&] { return buffers > 600; }, 20000);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    ASSERT_TRUE(logged);
+    const QString log = KivTestEngine::logText();
+    EXPECT_EQ(log.count(line), 1);
+    const int leftOut = line.match(log).captured(1).toInt();
+    EXPECT_GE(leftOut, 800);
+    EXPECT_LE(leftOut, 1100);
 }

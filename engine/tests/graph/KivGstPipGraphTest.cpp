@@ -13,6 +13,7 @@
 #include "../output/OutputTestGraph.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstHandle.h"
 #include "core/KivMainLoopDrain.h"
 #include "core/KivSoftwareGl.h"
 #include "core/KivGstRenderer.h"
@@ -42,10 +43,12 @@
 #include <QImage>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -1200,6 +1203,74 @@ TEST_F(PipGraphTest, BothCanvasMemoriesShowPlacedSourcesAtTheirPlace)
             EXPECT_TRUE(near(colour, c.shown)) << c.point.x() << "," << c.point.y() << " " << describe(colour);
         }
     }
+}
+
+// Holds the canvas's thread for twice a frame's time on each of the frames it is armed for, as a
+// machine too busy to make them in their time would: the canvas skips the frames it would make late.
+struct StalledCanvas {
+    explicit StalledCanvas(GstElement* canvas) : pad(KivGst::adopt(gst_element_get_static_pad(canvas, "src")))
+    {
+        if (pad)
+            probe = gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, onFrame, this, nullptr);
+    }
+    ~StalledCanvas()
+    {
+        if (pad)
+            gst_pad_remove_probe(pad.get(), probe);
+    }
+    StalledCanvas(const StalledCanvas&) = delete;
+    StalledCanvas& operator=(const StalledCanvas&) = delete;
+
+    static GstPadProbeReturn onFrame(GstPad*, GstPadProbeInfo*, gpointer data)
+    {
+        auto* self = static_cast<StalledCanvas*>(data);
+        if (self->stalls.fetch_sub(1) > 0)
+            g_usleep(66000);
+        return GST_PAD_PROBE_OK;
+    }
+
+    KivGst::Handle<GstPad> pad;
+    gulong probe = 0;
+    std::atomic<int> stalls{0};
+};
+
+// The frames missing between the first and the last of a recording at 30 fps.
+int missingFrames(const QList<double>& times)
+{
+    int missing = 0;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        missing += qMax(0, int(std::lround((times.at(i) - times.at(i - 1)) * 30)) - 1);
+    return missing;
+}
+
+// A canvas that skips the frames it would make late says so in its recording's drop count and in
+// the recording's end: the count is the frames missing from the file.
+TEST_F(PipGraphTest, FramesTheCanvasSkipsCountAsTheRecordingsDrops)
+{
+    const QSize canvas(320, 180);
+    CanvasGraph graph(canvas, false);
+    ASSERT_NE(runRedAndGreenQuarters(graph, canvas), nullptr);
+    StalledCanvas stalled(graph.videoMixer);
+    ASSERT_TRUE(stalled.pad);
+    Recording recording(graph, dir.filePath("skipped.mp4"), canvas);
+    ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
+    stalled.stalls = 20;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return stalled.stalls < 0; }, 60000));
+    ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
+    const quint64 dropped = graph.getDroppedVideoFrames(recording.sinkId);
+    ASSERT_TRUE(recording.stop());
+
+    const ProbedMedia media = probeMedia(recording.path, true);
+    ASSERT_EQ(media.framePts.size(), recording.sent->count());
+    const int missing = missingFrames(media.framePts);
+    EXPECT_GT(missing, 0) << "the stalled canvas skipped no frame";
+    // The end's count holds every frame lost up to the stop; the running count those lost before.
+    const QRegularExpression ended(QStringLiteral("sink %1 ends: (\\d+) video frames dropped").arg(recording.sinkId));
+    const QRegularExpressionMatch end = ended.match(KivTestEngine::logText());
+    ASSERT_TRUE(end.hasMatch());
+    EXPECT_EQ(end.captured(1).toInt(), missing);
+    EXPECT_GT(dropped, 0u);
+    EXPECT_LE(dropped, quint64(missing));
 }
 
 // A picture joins the running canvas while it records and leaves again: both are reported, the

@@ -60,6 +60,22 @@ TEST(EncoderTimestampsTest, RegularisesToTheProfileRate)
     EXPECT_TRUE(timestamps.isRegularising());
 }
 
+// The frames of 67-100 ms and of 200 ms were dropped before the encoder: the ones after keep
+// their places, and the picture stays with its sound.
+TEST(EncoderTimestampsTest, DroppedFramesLeaveTheirPlacesEmpty)
+{
+    KivGstEncoderTimestamps timestamps;
+    timestamps.startRegularisation(true, KivGstFrameRate(30, 1));
+    const struct {
+        GstClockTime in, pts;
+    } table[] = {
+        {0, 0}, {34 * kMs, 33333333}, {134 * kMs, 133333333}, {166 * kMs, 166666666}, {232 * kMs, 233333333},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(modify(timestamps, row.in).pts, row.pts) << row.in;
+    EXPECT_TRUE(timestamps.isRegularising());
+}
+
 TEST(EncoderTimestampsTest, FarOffBufferEndsRegularisation)
 {
     KivTestEngine::start();

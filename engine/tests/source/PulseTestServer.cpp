@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include <sched.h>
 #include <sys/prctl.h>
 
 namespace PulseTestServer {
@@ -116,8 +117,17 @@ bool PrivateServer::start()
         environment.insert(QString::fromLatin1(key), mDir.path());
     environment.remove(QStringLiteral("PULSE_SERVER"));
     mServer.setProcessEnvironment(environment);
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    for (int core : mCores)
+        CPU_SET(core, &cores);
+    const bool ownCores = !mCores.isEmpty();
     // A test that ends without its destructors (a crash, a timeout) takes its server with it.
-    mServer.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    mServer.setChildProcessModifier([cores, ownCores] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (ownCores)
+            sched_setaffinity(0, sizeof(cores), &cores);
+    });
     mServer.start(QStringLiteral("pulseaudio"), arguments);
     if (!mServer.waitForStarted(5000))
         return false;

@@ -61,6 +61,8 @@ public:
     bool start();
     // The inputs of the next start.
     void setSines(QList<Sine> sines) { mSines = std::move(sines); }
+    // The cores the next start runs the server on; the caller's when none are given.
+    void setCores(QList<int> cores) { mCores = std::move(cores); }
     // Ends the server by its process id and waits for it to go.
     void stop();
     bool isRunning() const;
@@ -73,6 +75,7 @@ public:
 private:
     QTemporaryDir mDir;
     QList<Sine> mSines;
+    QList<int> mCores;
     QProcess mServer;
     QByteArray mOldServer;
     bool mHadServer = false;

@@ -11,11 +11,15 @@ constexpr int kRate = 48000;
 constexpr guint64 kRead = 480;
 constexpr GstClockTime kMs = GST_MSECOND;
 
+// Two seconds of samples, as a server that hands its sound over two seconds at a time reads.
+constexpr guint64 kHandover = 2 * kRate;
+
 struct Arrival {
     GstClockTime at;
     GstClockTime expected;
     bool restarted;
     bool late = false;
+    guint64 samples = kRead;
 };
 
 struct Case {
@@ -39,6 +43,10 @@ const Case kCases[] = {
       {530 * kMs, 530 * kMs, false}}},
     {"sound far ahead of the clock starts again at its arrival",
      {{10 * GST_SECOND, 10 * GST_SECOND, true}, {2 * kMs, 2 * kMs, true}}},
+    {"a handover of two seconds that comes a little late starts the times again and is kept whole",
+     {{0, 0, true, false, kHandover},
+      {2024 * kMs, 2024 * kMs, true, false, kHandover},
+      {4024 * kMs, 4024 * kMs, false, false, kHandover}}},
 };
 
 TEST(LiveAudioStampTest, TimesFollowTheSoundAndTheClockWithinLimits)
@@ -46,9 +54,9 @@ TEST(LiveAudioStampTest, TimesFollowTheSoundAndTheClockWithinLimits)
     for (const Case& c : kCases) {
         LiveAudioStamp stamp;
         for (const Arrival& arrival : c.arrivals) {
-            const LiveAudioStamp::Stamp got = stamp.next(arrival.at, kRead, kRate);
+            const LiveAudioStamp::Stamp got = stamp.next(arrival.at, arrival.samples, kRate);
             EXPECT_EQ(got.time, arrival.expected) << c.what;
-            EXPECT_EQ(got.duration, 10 * kMs) << c.what;
+            EXPECT_EQ(got.duration, arrival.samples * GST_SECOND / kRate) << c.what;
             EXPECT_EQ(got.restarted, arrival.restarted) << c.what;
             EXPECT_EQ(got.late, arrival.late) << c.what;
         }
