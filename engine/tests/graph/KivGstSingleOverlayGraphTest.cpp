@@ -339,7 +339,15 @@ TEST_F(SingleGraphTest, BeautyFaceThatCouldNotBeInsertedIsForgotten)
     gst_bin_add(GST_BIN(graph.getPipeline()), sink);
     ASSERT_TRUE(gst_element_link(video, sink));
     gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
-    KivTestEngine::waitFor([] { return false; }, 400);
+    // The branch is held once its first frame waits in the sink; before, it is idle and takes the
+    // element at once.
+    ASSERT_TRUE(KivTestEngine::waitFor([sink] {
+        GstSample* held = nullptr;
+        g_object_get(sink, "last-sample", &held, nullptr);
+        if (held)
+            gst_sample_unref(held);
+        return held != nullptr;
+    }, 30000));
 
     card->enableBeautyFace(true);
     for (int attempt = 0; attempt < 2; ++attempt) {
