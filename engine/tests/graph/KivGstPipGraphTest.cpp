@@ -3,6 +3,7 @@
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestLateSkips.h"
+#include "KivTestPadProbe.h"
 #include "KivTestProfiles.h"
 #include "KivTestPropertyElement.h"
 #include "KivTestSoftwareGl.h"
@@ -1208,30 +1209,17 @@ TEST_F(PipGraphTest, BothCanvasMemoriesShowPlacedSourcesAtTheirPlace)
 // Holds the canvas's thread for twice a frame's time on each of the frames it is armed for, as a
 // machine too busy to make them in their time would: the canvas skips the frames it would make late.
 struct StalledCanvas {
-    explicit StalledCanvas(GstElement* canvas) : pad(KivGst::adopt(gst_element_get_static_pad(canvas, "src")))
+    explicit StalledCanvas(GstElement* canvas)
+        : probe(canvas, "src", GST_PAD_PROBE_TYPE_BUFFER, [this](GstPadProbeInfo*) {
+              if (stalls.fetch_sub(1) > 0)
+                  g_usleep(66000);
+              return GST_PAD_PROBE_OK;
+          })
     {
-        if (pad)
-            probe = gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, onFrame, this, nullptr);
-    }
-    ~StalledCanvas()
-    {
-        if (pad)
-            gst_pad_remove_probe(pad.get(), probe);
-    }
-    StalledCanvas(const StalledCanvas&) = delete;
-    StalledCanvas& operator=(const StalledCanvas&) = delete;
-
-    static GstPadProbeReturn onFrame(GstPad*, GstPadProbeInfo*, gpointer data)
-    {
-        auto* self = static_cast<StalledCanvas*>(data);
-        if (self->stalls.fetch_sub(1) > 0)
-            g_usleep(66000);
-        return GST_PAD_PROBE_OK;
     }
 
-    KivGst::Handle<GstPad> pad;
-    gulong probe = 0;
     std::atomic<int> stalls{0};
+    KivTestPadProbe probe;
 };
 
 // The frames missing between the first and the last of a recording at 30 fps.
@@ -1251,7 +1239,7 @@ TEST_F(PipGraphTest, FramesTheCanvasSkipsCountAsTheRecordingsDrops)
     CanvasGraph graph(canvas, false);
     ASSERT_NE(runRedAndGreenQuarters(graph, canvas), nullptr);
     StalledCanvas stalled(graph.videoMixer);
-    ASSERT_TRUE(stalled.pad);
+    ASSERT_TRUE(stalled.probe.attached());
     Recording recording(graph, dir.filePath("skipped.mp4"), canvas);
     ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
     stalled.stalls = 20;

@@ -3,6 +3,7 @@
 // network inputs do, and the recordings, the stream and the monitor must hold all of it.
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
+#include "KivTestPadProbe.h"
 #include "KivTestProfiles.h"
 #include "PulseTestServer.h"
 #include "SoundMeasure.h"
@@ -64,29 +65,17 @@ KivGst::Handle<GstPad> recordingInput(GstElement* pipeline, int sinkId, const ch
 // it waiting for a core: the media comes later than its times say.
 class LateInputThread {
 public:
-    LateInputThread(KivGst::Handle<GstPad> pad, int delayMs) : mPad(std::move(pad)), mDelayMs(delayMs)
+    LateInputThread(KivGst::Handle<GstPad> pad, int delayMs)
+        : mProbe(std::move(pad), GST_PAD_PROBE_TYPE_BUFFER, [delayMs](GstPadProbeInfo*) {
+              g_usleep(gulong(delayMs) * 1000);
+              return GST_PAD_PROBE_OK;
+          })
     {
-        if (mPad)
-            mProbe = gst_pad_add_probe(mPad.get(), GST_PAD_PROBE_TYPE_BUFFER, hold, this, nullptr);
     }
-    ~LateInputThread()
-    {
-        if (mProbe)
-            gst_pad_remove_probe(mPad.get(), mProbe);
-    }
-    LateInputThread(const LateInputThread&) = delete;
-    LateInputThread& operator=(const LateInputThread&) = delete;
-    bool attached() const { return mProbe != 0; }
+    bool attached() const { return mProbe.attached(); }
 
 private:
-    static GstPadProbeReturn hold(GstPad*, GstPadProbeInfo*, gpointer self)
-    {
-        g_usleep(gulong(static_cast<LateInputThread*>(self)->mDelayMs) * 1000);
-        return GST_PAD_PROBE_OK;
-    }
-    KivGst::Handle<GstPad> mPad;
-    gulong mProbe = 0;
-    int mDelayMs;
+    KivTestPadProbe mProbe;
 };
 
 // The windows of a whole recording, without the first and last two: the file's own edges.

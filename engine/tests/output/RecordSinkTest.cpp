@@ -1,5 +1,6 @@
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
+#include "KivTestPadProbe.h"
 #include "OutputTestRig.h"
 
 #include "core/KivGstHandle.h"
@@ -85,34 +86,19 @@ namespace {
 // Drops a run of frames on their way to the encoder, as a late canvas or a full encoder queue does.
 class LostFrames {
 public:
-    LostFrames(GstElement* pipeline, int after, int lost) : mAfter(after), mLost(lost)
+    LostFrames(GstElement* pipeline, int after, int lost)
+        : mTee(KivGst::adopt(gst_bin_get_by_name(GST_BIN(pipeline), "vtee"))),
+          mProbe(mTee.get(), "sink", GST_PAD_PROBE_TYPE_BUFFER, [this, after, lost](GstPadProbeInfo*) {
+              const int seen = mSeen++;
+              return seen >= after && seen < after + lost ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+          })
     {
-        KivGst::Handle<GstElement> tee = KivGst::adopt(gst_bin_get_by_name(GST_BIN(pipeline), "vtee"));
-        mPad = KivGst::adopt(tee ? gst_element_get_static_pad(tee.get(), "sink") : nullptr);
-        if (mPad)
-            mProbe = gst_pad_add_probe(mPad.get(), GST_PAD_PROBE_TYPE_BUFFER, dropSome, this, nullptr);
     }
-    ~LostFrames()
-    {
-        if (mPad)
-            gst_pad_remove_probe(mPad.get(), mProbe);
-    }
-    LostFrames(const LostFrames&) = delete;
-    LostFrames& operator=(const LostFrames&) = delete;
 
 private:
-    static GstPadProbeReturn dropSome(GstPad*, GstPadProbeInfo*, gpointer data)
-    {
-        auto* self = static_cast<LostFrames*>(data);
-        const int seen = self->mSeen++;
-        return seen >= self->mAfter && seen < self->mAfter + self->mLost ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
-    }
-
-    KivGst::Handle<GstPad> mPad;
-    gulong mProbe = 0;
-    const int mAfter;
-    const int mLost;
+    KivGst::Handle<GstElement> mTee;
     std::atomic<int> mSeen{0};
+    KivTestPadProbe mProbe;
 };
 
 } // namespace
