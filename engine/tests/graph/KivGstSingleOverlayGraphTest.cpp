@@ -2,6 +2,7 @@
 
 #include "../effects/KivTestPropertyElement.h"
 
+#include "KivTestBufferCount.h"
 #include "KivTestSources.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstPipelineStop.h"
@@ -10,6 +11,8 @@
 #include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalRtxParam.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
+
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -339,15 +342,20 @@ TEST_F(SingleGraphTest, BeautyFaceThatCouldNotBeInsertedIsForgotten)
     gst_bin_add(GST_BIN(graph.getPipeline()), sink);
     ASSERT_TRUE(gst_element_link(video, sink));
     gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
-    // The branch is held once its first frame waits in the sink; before, it is idle and takes the
-    // element at once.
-    ASSERT_TRUE(KivTestEngine::waitFor([sink] {
-        GstSample* held = nullptr;
-        g_object_get(sink, "last-sample", &held, nullptr);
-        if (held)
-            gst_sample_unref(held);
-        return held != nullptr;
-    }, 30000));
+    // The branch is held once its frames have filled what lies between the insertion's place and
+    // the waiting sink: frames stop passing there. Before, the place is idle between frames and
+    // takes the element at once.
+    KivTestBufferCount passed(card->getFaceLandmarkElement(), "src");
+    ASSERT_TRUE(passed.attached());
+    int seen = -1;
+    QElapsedTimer unchanged;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        if (passed.count() != seen) {
+            seen = passed.count();
+            unchanged.start();
+        }
+        return seen > 0 && unchanged.elapsed() > 1000;
+    }, 60000)) << passed.count();
 
     card->enableBeautyFace(true);
     for (int attempt = 0; attempt < 2; ++attempt) {
