@@ -61,11 +61,13 @@ OutputTestRig::~OutputTestRig()
     mSinks.clear();
 }
 
-KivGstSink* OutputTestRig::connect(std::unique_ptr<KivGstSink> sink)
+KivGstSink* OutputTestRig::connect(std::unique_ptr<KivGstSink> sink, std::unique_ptr<KivTestSinkCount>* sent)
 {
     const MEDIA_CODEC audio = mSettings.audio ? MEDIA_CODEC_AAC : MEDIA_CODEC_UNKNOWN;
     if (!sink->createGraph(MEDIA_CODEC_H264, audio, mEncoder->getInputFormat(KIV_MEDIA_TYPE_VIDEO)))
         return nullptr;
+    if (sent)
+        *sent = std::make_unique<KivTestSinkCount>(mGraph.pipeline(), sink->getId());
     GstPad* audioPad = mSettings.audio ? mEncoder->getTeeSrcPad(KIV_MEDIA_TYPE_AUDIO) : nullptr;
     if (!sink->connectGraph(mEncoder->getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO), audioPad)) {
         sink->onStopGraph();
@@ -80,6 +82,13 @@ KivGstSink* OutputTestRig::addRecord(int id, FILE_FORMAT format, const QString& 
 {
     KivGstRecordParam param(format, path);
     return connect(std::make_unique<KivGstRecordSink>(id, mGraph.pipeline(), &param, &mCallbackData));
+}
+
+KivGstSink* OutputTestRig::addRecord(int id, FILE_FORMAT format, const QString& path,
+                                     std::unique_ptr<KivTestSinkCount>& sent)
+{
+    KivGstRecordParam param(format, path);
+    return connect(std::make_unique<KivGstRecordSink>(id, mGraph.pipeline(), &param, &mCallbackData), &sent);
 }
 
 KivGstSink* OutputTestRig::addStream(int id, KivGstStreamParam& param)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivTestBufferCount.h"
 #include "OutputTestGraph.h"
 
 #include "output/encoder/KivGstEncoder.h"
@@ -34,13 +35,16 @@ public:
 
     // Builds, links and lists a sink as the graph does; null when building or linking fails.
     KivGstSink* addRecord(int id, FILE_FORMAT format, const QString& path);
+    // The same, with the frames given to the recording counted from its first: the count is on its
+    // bin before the bin is linked to a running encoder.
+    KivGstSink* addRecord(int id, FILE_FORMAT format, const QString& path, std::unique_ptr<KivTestSinkCount>& sent);
     KivGstSink* addStream(int id, KivGstStreamParam& param);
     // Stops the sink and takes it down once its end of stream arrived, as the graph does.
     bool removeSink(int id, int timeoutMs = 10000);
     KivGstSink* sink(int id);
 
 private:
-    KivGstSink* connect(std::unique_ptr<KivGstSink> sink);
+    KivGstSink* connect(std::unique_ptr<KivGstSink> sink, std::unique_ptr<KivTestSinkCount>* sent = nullptr);
 
     Settings mSettings;
     OutputTestGraph mGraph;

@@ -52,8 +52,8 @@ TEST(RecordSinkTest, EveryContainerReadsBack)
     std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
     for (const Container& container : kContainers) {
         const QString path = dir.filePath(QString("record.%1").arg(container.extension));
-        ASSERT_NE(rig.addRecord(container.format, container.format, path), nullptr) << container.extension;
-        sent[container.format] = std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), container.format);
+        ASSERT_NE(rig.addRecord(container.format, container.format, path, sent[container.format]), nullptr)
+            << container.extension;
     }
     for (const Container& container : kContainers)
         ASSERT_TRUE(sent[container.format]->waitFor(61)) << container.extension;
@@ -117,8 +117,8 @@ TEST(RecordSinkTest, LostFramesLeaveTheirPlacesInEveryContainer)
     std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
     for (const Container& container : kContainers) {
         const QString path = dir.filePath(QString("lost.%1").arg(container.extension));
-        ASSERT_NE(rig.addRecord(container.format, container.format, path), nullptr) << container.extension;
-        sent[container.format] = std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), container.format);
+        ASSERT_NE(rig.addRecord(container.format, container.format, path, sent[container.format]), nullptr)
+            << container.extension;
     }
     const int lost = 10;
     LostFrames holes(rig.graph().pipeline(), 30, lost);
@@ -189,9 +189,9 @@ TEST(RecordSinkTest, ARecordingJoiningARunningEncoderBeginsAtAKeyFrame)
     const Container late[] = {{FILE_FORMAT_TS, "ts", "mpegts"}, {FILE_FORMAT_MKV, "mkv", "matroska,webm"}};
     std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
     for (const Container& container : late) {
-        ASSERT_NE(rig.addRecord(container.format, container.format, dir.filePath(QString("late.%1").arg(container.extension))),
+        ASSERT_NE(rig.addRecord(container.format, container.format,
+                                dir.filePath(QString("late.%1").arg(container.extension)), sent[container.format]),
                   nullptr);
-        sent[container.format] = std::make_unique<KivTestSinkCount>(rig.graph().pipeline(), container.format);
     }
     for (const Container& container : late)
         ASSERT_TRUE(sent[container.format]->waitFor(45)) << container.extension;
