@@ -9,9 +9,19 @@
 namespace {
 
 // The longest a stop waits for a branch's media: longer than a sound server's handover.
-constexpr guint kLongestWaitMs = 5000;
+constexpr gint64 kLongestWaitUs = 5000 * G_TIME_SPAN_MILLISECOND;
+// A branch waiting for its mark that puts out nothing for this long after the stop gets nothing
+// more from its encoder (a paused output): it ends without it. A lagging encoder still puts out
+// its frames well within it.
+constexpr gint64 kStalledUs = 1000 * G_TIME_SPAN_MILLISECOND;
+constexpr guint kCheckMs = 50;
 // A branch this close to the end ends at once: a paused output gets no more media.
 constexpr gint64 kCloseEnough = 50 * GST_MSECOND;
+// The event that follows the last media given to an encoder at a stop; its "mark" field tells
+// which stop sent it, since every output of that encoder sees it.
+constexpr const char* kMarkName = "kiv-output-end";
+
+std::atomic<guint64> gMarks{0};
 
 // The running time a buffer starts at on that pad, and its duration; -1 when unknown.
 gint64 runningTimeOf(GstPad* pad, GstBuffer* buffer)
@@ -38,11 +48,30 @@ GstBuffer* bufferOf(GstPadProbeInfo* info)
     return nullptr;
 }
 
+GstEvent* downstreamEventOf(GstPadProbeInfo* info)
+{
+    return (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) ? GST_PAD_PROBE_INFO_EVENT(info)
+                                                                                : nullptr;
+}
+
+// Where the encoder feeding an encoder's tee takes its media: the tee's input comes from it.
+GstPad* encoderInputOf(GstPad* teePad)
+{
+    KivGst::Handle<GstElement> tee = KivGst::adopt(gst_pad_get_parent_element(teePad));
+    KivGst::Handle<GstPad> teeInput = KivGst::adopt(tee ? gst_element_get_static_pad(tee.get(), "sink") : nullptr);
+    KivGst::Handle<GstPad> feeding = KivGst::adopt(teeInput ? gst_pad_get_peer(teeInput.get()) : nullptr);
+    KivGst::Handle<GstElement> encoder =
+        KivGst::adopt(feeding ? gst_pad_get_parent_element(feeding.get()) : nullptr);
+    return encoder ? gst_element_get_static_pad(encoder.get(), "sink") : nullptr;
+}
+
 } // namespace
 
 KivGstSinkEnd::KivGstSinkEnd() : mGuard(std::make_shared<Guard>())
 {
     mGuard->end = this;
+    mVideo.owner = this;
+    mAudio.owner = this;
 }
 
 KivGstSinkEnd::~KivGstSinkEnd()
@@ -57,12 +86,17 @@ KivGstSinkEnd::~KivGstSinkEnd()
 void KivGstSinkEnd::watch(GstPad* videoPad, GstPad* audioPad)
 {
     unwatch();
+    const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM);
     for (auto [reach, pad] : {std::pair{&mVideo, videoPad}, std::pair{&mAudio, audioPad}}) {
         reach->end = -1;
+        reach->awaited = false;
+        reach->marked = false;
+        reach->lastMedia = g_get_monotonic_time();
         if (!pad)
             continue;
         reach->pad = KivGst::share(pad);
-        reach->probe = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, onMedia, reach, nullptr);
+        reach->encoderInput = KivGst::adopt(encoderInputOf(pad));
+        reach->probe = gst_pad_add_probe(pad, type, onMedia, reach, nullptr);
     }
 }
 
@@ -72,14 +106,38 @@ void KivGstSinkEnd::unwatch()
         if (reach->pad && reach->probe)
             gst_pad_remove_probe(reach->pad.get(), reach->probe);
         reach->pad.reset();
+        reach->encoderInput.reset();
         reach->probe = 0;
     }
+}
+
+bool KivGstSinkEnd::isMark(GstEvent* event) const
+{
+    const GstStructure* structure = event ? gst_event_get_structure(event) : nullptr;
+    return GST_EVENT_TYPE(event) == GST_EVENT_CUSTOM_DOWNSTREAM && structure
+           && gst_structure_has_name(structure, kMarkName);
 }
 
 GstPadProbeReturn KivGstSinkEnd::onMedia(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* reach = static_cast<Reach*>(data);
+    if (GstEvent* event = downstreamEventOf(info)) {
+        if (!reach->owner->isMark(event))
+            return GST_PAD_PROBE_OK;
+        guint64 mark = 0;
+        gst_structure_get_uint64(gst_event_get_structure(event), "mark", &mark);
+        if (reach->awaited && mark == reach->owner->mMark) {
+            // All its encoder was given before the stop has gone out: the other branch comes as far.
+            gint64 endAt = reach->owner->mEndAt;
+            while (reach->end > endAt && !reach->owner->mEndAt.compare_exchange_weak(endAt, reach->end)) {
+            }
+            reach->marked = true;
+        }
+        // Marks are for the outputs' ends, never for their files or peers.
+        return GST_PAD_PROBE_DROP;
+    }
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    reach->lastMedia = g_get_monotonic_time();
     const gint64 start = runningTimeOf(pad, buffer);
     if (start < 0)
         return GST_PAD_PROBE_OK;
@@ -90,34 +148,77 @@ GstPadProbeReturn KivGstSinkEnd::onMedia(GstPad* pad, GstPadProbeInfo* info, gpo
     return GST_PAD_PROBE_OK;
 }
 
+// A branch that carried media waits for the mark behind the media its encoder has been given.
+bool KivGstSinkEnd::markEncoderInput(Reach& reach)
+{
+    reach.marked = false;
+    reach.awaited = reach.pad && reach.encoderInput && reach.end >= 0;
+    if (!reach.awaited)
+        return false;
+    reach.lastMedia = std::max(reach.lastMedia.load(), g_get_monotonic_time());
+    GstStructure* mark = gst_structure_new(kMarkName, "mark", G_TYPE_UINT64, mMark.load(), nullptr);
+    reach.awaited = gst_pad_send_event(reach.encoderInput.get(), gst_event_new_custom(GST_EVENT_CUSTOM_DOWNSTREAM, mark));
+    return reach.awaited;
+}
+
 void KivGstSinkEnd::begin(std::function<void()> whenOver)
 {
     mEndAt = std::max(mVideo.end.load(), mAudio.end.load());
     mWaitOver = false;
     mWhenOver = std::move(whenOver);
+    mBegunAt = g_get_monotonic_time();
+    mMark = ++gMarks;
+    bool marking = false;
+    for (Reach* reach : {&mVideo, &mAudio})
+        marking = markEncoderInput(*reach) || marking;
     const gint64 behind = std::min(mVideo.end.load(), mAudio.end.load());
-    if (mEndAt < 0 || !mVideo.pad || !mAudio.pad || behind + kCloseEnough >= mEndAt)
+    const bool lagging = mEndAt >= 0 && mVideo.pad && mAudio.pad && behind + kCloseEnough < mEndAt;
+    if (lagging)
+        KIVLOG(LOG_LEVEL_INFO, "the output ends at %.3f s: its picture has come to %.3f s, its sound to %.3f s",
+               double(mEndAt) / GST_SECOND, double(mVideo.end) / GST_SECOND, double(mAudio.end) / GST_SECOND);
+    if (!marking && !lagging)
         return;
-    KIVLOG(LOG_LEVEL_INFO, "the output ends at %.3f s: its picture has come to %.3f s, its sound to %.3f s",
-           double(mEndAt) / GST_SECOND, double(mVideo.end) / GST_SECOND, double(mAudio.end) / GST_SECOND);
-    g_timeout_add_full(G_PRIORITY_DEFAULT, kLongestWaitMs, onWaitOver, new std::shared_ptr<Guard>(mGuard),
+    g_timeout_add_full(G_PRIORITY_DEFAULT, kCheckMs, onWaitCheck, new std::shared_ptr<Guard>(mGuard),
                        [](gpointer guard) { delete static_cast<std::shared_ptr<Guard>*>(guard); });
 }
 
-gboolean KivGstSinkEnd::onWaitOver(gpointer data)
+// Whether the wait is done with: nothing is waited for any more, or its bound has passed.
+bool KivGstSinkEnd::waitIsOver() const
+{
+    const auto waiting = [this](const Reach& reach) {
+        const bool forMark = reach.awaited && !reach.marked;
+        const bool shortOfTheEnd = reach.end >= 0 && reach.end + kCloseEnough < mEndAt;
+        return forMark || shortOfTheEnd;
+    };
+    return (!waiting(mVideo) && !waiting(mAudio)) || g_get_monotonic_time() - mBegunAt >= kLongestWaitUs;
+}
+
+gboolean KivGstSinkEnd::onWaitCheck(gpointer data)
 {
     const std::shared_ptr<Guard>& guard = *static_cast<std::shared_ptr<Guard>*>(data);
     QReadLocker alive(&guard->lock);
     KivGstSinkEnd* self = guard->end;
-    const auto shortOfTheEnd = [self](const Reach& reach) { return reach.end + kCloseEnough < self->mEndAt; };
-    if (!self || (!shortOfTheEnd(self->mVideo) && !shortOfTheEnd(self->mAudio)))
+    if (!self)
         return G_SOURCE_REMOVE;
-    self->mWaitOver = true;
-    KIVLOG(LOG_LEVEL_WARNING, "a branch of the output did not reach its end within %u ms: the output ends as it is",
-           kLongestWaitMs);
-    if (self->mWhenOver)
+    bool givenUp = false;
+    for (Reach* reach : {&self->mVideo, &self->mAudio}) {
+        if (reach->awaited && !reach->marked && g_get_monotonic_time() - reach->lastMedia >= kStalledUs) {
+            KIVLOG(LOG_LEVEL_INFO, "a branch of the output gets no more media from its encoder: it ends as it is");
+            reach->marked = true;
+            givenUp = true;
+        }
+    }
+    const bool over = self->waitIsOver();
+    const bool shortOfTheEnd = over && g_get_monotonic_time() - self->mBegunAt >= kLongestWaitUs;
+    if (shortOfTheEnd) {
+        self->mWaitOver = true;
+        KIVLOG(LOG_LEVEL_WARNING, "a branch of the output did not reach its end within %lld ms: the output ends as it is",
+               static_cast<long long>(kLongestWaitUs / G_TIME_SPAN_MILLISECOND));
+    }
+    // A branch given up on or past the bound gets no item that would end it: it ends by itself.
+    if ((givenUp || shortOfTheEnd) && self->mWhenOver)
         self->mWhenOver();
-    return G_SOURCE_REMOVE;
+    return over ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
 }
 
 const KivGstSinkEnd::Reach* KivGstSinkEnd::reachOf(GstPad* pad) const
@@ -132,17 +233,19 @@ const KivGstSinkEnd::Reach* KivGstSinkEnd::reachOf(GstPad* pad) const
 bool KivGstSinkEnd::goesOn(GstPad* pad, GstPadProbeInfo* info) const
 {
     const Reach* reach = reachOf(pad);
-    if (!reach || mWaitOver || mEndAt < 0 || reach->end < 0 || reach->end + kCloseEnough >= mEndAt)
+    GstEvent* event = downstreamEventOf(info);
+    // The branch's own end ends it.
+    if (!reach || mWaitOver || (event && GST_EVENT_TYPE(event) == GST_EVENT_EOS))
+        return false;
+    if (reach->awaited && !reach->marked)
+        return true;
+    if (mEndAt < 0 || reach->end < 0 || reach->end + kCloseEnough >= mEndAt)
         return false;
     if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE)
         return true;
     GstBuffer* buffer = bufferOf(info);
-    if (!buffer) {
-        // The branch's own end ends it; its other events go on with its media.
-        GstEvent* event = (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM)
-                              ? GST_PAD_PROBE_INFO_EVENT(info) : nullptr;
-        return event && GST_EVENT_TYPE(event) != GST_EVENT_EOS;
-    }
+    if (!buffer)
+        return event != nullptr; // its other events go on with its media
     const gint64 start = runningTimeOf(pad, buffer);
     return start >= 0 && start < mEndAt;
 }
