@@ -18,7 +18,9 @@ constexpr guint kCheckMs = 50;
 // A branch this close to the end ends at once: a paused output gets no more media.
 constexpr gint64 kCloseEnough = 50 * GST_MSECOND;
 // The event that follows the last media given to an encoder at a stop; its "mark" field tells
-// which stop sent it, since every output of that encoder sees it.
+// which stop sent it, since every output of that encoder sees it. Sticky, so that an encoder's
+// leaky queue that drops the media around it keeps it; a later mark replaces an earlier one, which
+// it follows.
 constexpr const char* kMarkName = "kiv-output-end";
 
 std::atomic<guint64> gMarks{0};
@@ -52,6 +54,32 @@ GstEvent* downstreamEventOf(GstPadProbeInfo* info)
 {
     return (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) ? GST_PAD_PROBE_INFO_EVENT(info)
                                                                                 : nullptr;
+}
+
+// The number of the stop that sent a mark, 0 for any other event.
+guint64 markOf(GstEvent* event)
+{
+    const GstStructure* structure = gst_event_get_structure(event);
+    guint64 mark = 0;
+    if (GST_EVENT_TYPE(event) == GST_EVENT_CUSTOM_DOWNSTREAM_STICKY && structure
+        && gst_structure_has_name(structure, kMarkName))
+        gst_structure_get_uint64(structure, "mark", &mark);
+    return mark;
+}
+
+// A stop's mark on its way: sent into the encoder's input just before the next media given to it,
+// on the thread that gives it, so that it follows everything given before the stop.
+struct PendingMark {
+    KivGst::Handle<GstPad> input;
+    guint64 number = 0;
+};
+
+GstPadProbeReturn sendMarkBefore(GstPad*, GstPadProbeInfo*, gpointer data)
+{
+    const auto* pending = static_cast<PendingMark*>(data);
+    GstStructure* mark = gst_structure_new(kMarkName, "mark", G_TYPE_UINT64, pending->number, nullptr);
+    gst_pad_send_event(pending->input.get(), gst_event_new_custom(GST_EVENT_CUSTOM_DOWNSTREAM_STICKY, mark));
+    return GST_PAD_PROBE_REMOVE;
 }
 
 // Where the encoder feeding an encoder's tee takes its media: the tee's input comes from it.
@@ -111,30 +139,26 @@ void KivGstSinkEnd::unwatch()
     }
 }
 
-bool KivGstSinkEnd::isMark(GstEvent* event) const
-{
-    const GstStructure* structure = event ? gst_event_get_structure(event) : nullptr;
-    return GST_EVENT_TYPE(event) == GST_EVENT_CUSTOM_DOWNSTREAM && structure
-           && gst_structure_has_name(structure, kMarkName);
-}
-
 GstPadProbeReturn KivGstSinkEnd::onMedia(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 {
     auto* reach = static_cast<Reach*>(data);
     if (GstEvent* event = downstreamEventOf(info)) {
-        if (!reach->owner->isMark(event))
+        const guint64 mark = markOf(event);
+        if (mark == 0)
             return GST_PAD_PROBE_OK;
-        guint64 mark = 0;
-        gst_structure_get_uint64(gst_event_get_structure(event), "mark", &mark);
-        if (reach->awaited && mark == reach->owner->mMark) {
+        // Marks are numbered in the order they are sent: a later one comes after this stop's.
+        if (reach->awaited && !reach->marked && mark >= reach->owner->mMark) {
             // All its encoder was given before the stop has gone out: the other branch comes as far.
             gint64 endAt = reach->owner->mEndAt;
             while (reach->end > endAt && !reach->owner->mEndAt.compare_exchange_weak(endAt, reach->end)) {
             }
             reach->marked = true;
         }
-        // Marks are for the outputs' ends, never for their files or peers.
-        return GST_PAD_PROBE_DROP;
+        // Marks are for the outputs' ends, never for their files or peers; handled, not dropped,
+        // so that the pad does not send the sticky mark again before each of its buffers.
+        gst_event_unref(event);
+        GST_PAD_PROBE_INFO_DATA(info) = nullptr;
+        return GST_PAD_PROBE_HANDLED;
     }
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     reach->lastMedia = g_get_monotonic_time();
@@ -148,17 +172,24 @@ GstPadProbeReturn KivGstSinkEnd::onMedia(GstPad* pad, GstPadProbeInfo* info, gpo
     return GST_PAD_PROBE_OK;
 }
 
-// A branch that carried media waits for the mark behind the media its encoder has been given.
+// A picture that carried media waits for the mark behind the frames its encoder has been given.
 bool KivGstSinkEnd::markEncoderInput(Reach& reach)
 {
     reach.marked = false;
     reach.awaited = reach.pad && reach.encoderInput && reach.end >= 0;
     if (!reach.awaited)
         return false;
+    // Sent from here, the mark would wait for the giving thread to let go of the input, which
+    // a busy branch does not do for seconds, and the media given meanwhile would come before it.
+    KivGst::Handle<GstPad> giving = KivGst::adopt(gst_pad_get_peer(reach.encoderInput.get()));
+    reach.awaited = giving != nullptr;
+    if (!reach.awaited)
+        return false;
     reach.lastMedia = std::max(reach.lastMedia.load(), g_get_monotonic_time());
-    GstStructure* mark = gst_structure_new(kMarkName, "mark", G_TYPE_UINT64, mMark.load(), nullptr);
-    reach.awaited = gst_pad_send_event(reach.encoderInput.get(), gst_event_new_custom(GST_EVENT_CUSTOM_DOWNSTREAM, mark));
-    return reach.awaited;
+    const auto type = GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST);
+    gst_pad_add_probe(giving.get(), type, sendMarkBefore, new PendingMark{KivGst::share(reach.encoderInput.get()), mMark},
+                      [](gpointer pending) { delete static_cast<PendingMark*>(pending); });
+    return true;
 }
 
 void KivGstSinkEnd::begin(std::function<void()> whenOver)
@@ -168,9 +199,9 @@ void KivGstSinkEnd::begin(std::function<void()> whenOver)
     mWhenOver = std::move(whenOver);
     mBegunAt = g_get_monotonic_time();
     mMark = ++gMarks;
-    bool marking = false;
-    for (Reach* reach : {&mVideo, &mAudio})
-        marking = markEncoderInput(*reach) || marking;
+    // The picture's mark sets the end; the sound goes on as far (its encoder keeps little).
+    const bool marking = markEncoderInput(mVideo);
+    mAudio.awaited = false;
     const gint64 behind = std::min(mVideo.end.load(), mAudio.end.load());
     const bool lagging = mEndAt >= 0 && mVideo.pad && mAudio.pad && behind + kCloseEnough < mEndAt;
     if (lagging)
@@ -182,15 +213,15 @@ void KivGstSinkEnd::begin(std::function<void()> whenOver)
                        [](gpointer guard) { delete static_cast<std::shared_ptr<Guard>*>(guard); });
 }
 
-// Whether the wait is done with: nothing is waited for any more, or its bound has passed.
-bool KivGstSinkEnd::waitIsOver() const
+// Whether a branch still waits: for its mark, or for its media to come as far as the other's.
+bool KivGstSinkEnd::waiting() const
 {
-    const auto waiting = [this](const Reach& reach) {
+    const auto waits = [this](const Reach& reach) {
         const bool forMark = reach.awaited && !reach.marked;
         const bool shortOfTheEnd = reach.end >= 0 && reach.end + kCloseEnough < mEndAt;
         return forMark || shortOfTheEnd;
     };
-    return (!waiting(mVideo) && !waiting(mAudio)) || g_get_monotonic_time() - mBegunAt >= kLongestWaitUs;
+    return waits(mVideo) || waits(mAudio);
 }
 
 gboolean KivGstSinkEnd::onWaitCheck(gpointer data)
@@ -208,17 +239,17 @@ gboolean KivGstSinkEnd::onWaitCheck(gpointer data)
             givenUp = true;
         }
     }
-    const bool over = self->waitIsOver();
-    const bool shortOfTheEnd = over && g_get_monotonic_time() - self->mBegunAt >= kLongestWaitUs;
-    if (shortOfTheEnd) {
+    const bool waiting = self->waiting();
+    const bool boundPassed = waiting && g_get_monotonic_time() - self->mBegunAt >= kLongestWaitUs;
+    if (boundPassed) {
         self->mWaitOver = true;
         KIVLOG(LOG_LEVEL_WARNING, "a branch of the output did not reach its end within %lld ms: the output ends as it is",
                static_cast<long long>(kLongestWaitUs / G_TIME_SPAN_MILLISECOND));
     }
     // A branch given up on or past the bound gets no item that would end it: it ends by itself.
-    if ((givenUp || shortOfTheEnd) && self->mWhenOver)
+    if ((givenUp || boundPassed) && self->mWhenOver)
         self->mWhenOver();
-    return over ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+    return waiting && !boundPassed ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
 }
 
 const KivGstSinkEnd::Reach* KivGstSinkEnd::reachOf(GstPad* pad) const

@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
-// Where an output ends: a stop ends its picture and its sound together, and with everything its
-// encoders were given before the stop. At the stop a mark follows the last media given to each
-// encoder, and each branch goes on until that mark has come out of its encoder; the two reach
-// the output at different times (a sound server hands its sound over in pieces, an encoder lags
-// on a busy machine), so each branch then goes on until its media reaches the time the other has
+// Where an output ends: a stop ends its picture and its sound together, and with every frame its
+// video encoder was given before the stop. At the stop a mark follows the last frame given to the
+// video encoder, and the picture goes on until that mark has come out of it; the two reach the
+// output at different times (a sound server hands its sound over in pieces, an encoder lags on a
+// busy machine), so each branch then goes on until its media reaches the time the other has
 // reached, for a few seconds at most.
 class KivGstSinkEnd {
 public:
@@ -25,8 +25,8 @@ public:
 
     // Follows how far the media of the tee pads has come; either may be null.
     void watch(GstPad* videoPad, GstPad* audioPad);
-    // The stop: the end is where the media given to the encoders before it comes out, or where
-    // the branch furthest on has come. Once the wait is over (its bound passed, or no waiting
+    // The stop: the end is where the frames given to the video encoder before it come out, or
+    // where the branch furthest on has come. Once the wait is over (its bound passed, or no waiting
     // branch has put out media for a while), whenOver runs once on the main loop (a branch with
     // no more media ends by it).
     void begin(std::function<void()> whenOver);
@@ -54,8 +54,7 @@ private:
     static GstPadProbeReturn onMedia(GstPad* pad, GstPadProbeInfo* info, gpointer reach);
     static gboolean onWaitCheck(gpointer guard);
     bool markEncoderInput(Reach& reach);
-    bool isMark(GstEvent* event) const;
-    bool waitIsOver() const;
+    bool waiting() const;
     const Reach* reachOf(GstPad* pad) const;
     void unwatch();
 
