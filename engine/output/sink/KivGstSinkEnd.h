@@ -43,7 +43,7 @@ private:
         gulong probe = 0;
         std::atomic<gint64> end{-1};       // running time the pad's media has come to, -1 before any
         std::atomic<gint64> lastMedia{0};  // monotonic time of its last media
-        std::atomic<bool> awaited{false};  // the stop's mark has been sent after its encoder's media
+        std::atomic<bool> awaited{false};  // the stop's mark is on its way behind the encoder's frames
         std::atomic<bool> marked{false};   // and has come out
     };
     struct Guard {
