@@ -293,6 +293,11 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
     canvas.counting = false;
     canvas.loop = nullptr;
     phase("recorded");
+    // A frame the encoder's queue dropped (the encoder fell behind on a busy machine) is missing
+    // from the file: said here, so that a short file is not taken for a lost end.
+    const quint64 dropped = graph.getDroppedVideoFrames(sinkId);
+    if (dropped > 0)
+        std::fprintf(stderr, "engine: its encoder's queue dropped %llu frames\n", static_cast<unsigned long long>(dropped));
     graph.deleteSink(sinkId);
     if (!spinUntil([&] { return bool(deleted); }, 60000))
         std::fprintf(stderr, "the recording did not end within 60 s\n");

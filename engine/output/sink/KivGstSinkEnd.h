@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 
-// Where an output ends: a stop ends its picture and its sound together. The two reach the output
-// at different times (a sound server hands its sound over in pieces, an encoder lags on a busy
-// machine), so at the stop each branch goes on until its media reaches the time the other has
+// Where an output ends: a stop ends its picture and its sound together, and with every frame its
+// video encoder was given before the stop. At the stop a mark follows the last frame given to the
+// video encoder, and the picture goes on until that mark has come out of it; the two reach the
+// output at different times (a sound server hands its sound over in pieces, an encoder lags on a
+// busy machine), so each branch then goes on until its media reaches the time the other has
 // reached, for a few seconds at most.
 class KivGstSinkEnd {
 public:
@@ -23,8 +25,10 @@ public:
 
     // Follows how far the media of the tee pads has come; either may be null.
     void watch(GstPad* videoPad, GstPad* audioPad);
-    // The stop: the end is where the branch furthest on has come. Once the wait's bound has
-    // passed, whenOver runs once on the main loop (a branch with no more media ends by it).
+    // The stop: the end is where the frames given to the video encoder before it come out, or
+    // where the branch furthest on has come. Once the wait is over (its bound passed, or no waiting
+    // branch has put out media for a while), whenOver runs once on the main loop (a branch with
+    // no more media ends by it).
     void begin(std::function<void()> whenOver);
     // For a stopping branch's blocked item: whether it still goes out. An idle branch that has
     // come short of the end waits for its media, one that never carried any does not.
@@ -32,9 +36,15 @@ public:
 
 private:
     struct Reach {
+        KivGstSinkEnd* owner = nullptr;
         KivGst::Handle<GstPad> pad;
+        // Where the encoder behind the pad takes its media; null when the pad has none.
+        KivGst::Handle<GstPad> encoderInput;
         gulong probe = 0;
-        std::atomic<gint64> end{-1}; // running time the pad's media has come to, -1 before any
+        std::atomic<gint64> end{-1};       // running time the pad's media has come to, -1 before any
+        std::atomic<gint64> lastMedia{0};  // monotonic time of its last media
+        std::atomic<bool> awaited{false};  // the stop's mark is on its way behind the encoder's frames
+        std::atomic<bool> marked{false};   // and has come out
     };
     struct Guard {
         QReadWriteLock lock;
@@ -42,14 +52,18 @@ private:
     };
 
     static GstPadProbeReturn onMedia(GstPad* pad, GstPadProbeInfo* info, gpointer reach);
-    static gboolean onWaitOver(gpointer guard);
+    static gboolean onWaitCheck(gpointer guard);
+    bool markEncoderInput(Reach& reach);
+    bool waiting() const;
     const Reach* reachOf(GstPad* pad) const;
     void unwatch();
 
     Reach mVideo;
     Reach mAudio;
     std::atomic<gint64> mEndAt{-1};
+    std::atomic<guint64> mMark{0}; // the number of this stop's mark
     std::atomic<bool> mWaitOver{false};
+    gint64 mBegunAt = 0;
     std::function<void()> mWhenOver;
     std::shared_ptr<Guard> mGuard;
 };

@@ -1,5 +1,7 @@
 #include "KivTestPropertyElement.h"
 
+#include "KivTestChains.h"
+
 #include "platform/KivPlatformElements.h"
 
 namespace {
@@ -113,17 +115,5 @@ void KivTestPropertyElement::clearRecordedSets(GstElement* element)
 
 GstElement* KivTestPropertyElement::findIn(GstElement* bin, const char* factory)
 {
-    GstIterator* it = gst_bin_iterate_recurse(GST_BIN(bin));
-    GValue item = G_VALUE_INIT;
-    GstElement* found = nullptr;
-    while (!found && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        GstElementFactory* made = gst_element_get_factory(element);
-        if (made && g_strcmp0(GST_OBJECT_NAME(made), factory) == 0)
-            found = element;
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(it);
-    return found;
+    return childOfFactory(bin, factory);
 }

@@ -1,6 +1,7 @@
 #include "CaptureTestElements.h"
 #include "KivElementChangeTestAccess.h"
 #include "KivTestBufferCount.h"
+#include "KivTestChains.h"
 #include "KivTestEngine.h"
 #include "KivTestLateSkips.h"
 #include "KivTestPadProbe.h"
@@ -1093,6 +1094,40 @@ TEST_F(PipGraphTest, EmptyCanvasRunsAndRecordsAtItsSizeAndRate)
     EXPECT_EQ(media.width, 1280);
     EXPECT_EQ(media.height, 720);
     EXPECT_EQ(media.frameRate, "30/1");
+}
+
+// An encoder that lags at the stop (a busy machine) still has the frames it took: the recording
+// holds every one of them, not only those that had come out of it when the stop came.
+TEST_F(PipGraphTest, ARecordingHoldsEveryFrameItsEncoderTookBeforeTheStop)
+{
+    const QSize canvas(640, 360);
+    CanvasGraph graph(canvas, false);
+    ASSERT_TRUE(graph.runGraph());
+    Recording recording(graph, dir.filePath("lagging.mp4"), canvas);
+    ASSERT_GE(recording.sinkId, 0);
+    ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
+    GstElement* encoder = childOfFactory(graph.getPipeline(), "ztk58enc");
+    ASSERT_NE(encoder, nullptr);
+    const KivTestBufferCount taken(encoder, "sink");
+    ASSERT_TRUE(taken.attached());
+    // The encoder's output is held: the frame it works on stays inside it.
+    std::atomic<bool> holding{false};
+    g_autoptr(GstPad) output = gst_element_get_static_pad(encoder, "src");
+    const gulong hold = gst_pad_add_probe(
+        output, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER),
+        [](GstPad*, GstPadProbeInfo*, gpointer held) {
+            static_cast<std::atomic<bool>*>(held)->store(true);
+            return GST_PAD_PROBE_OK;
+        },
+        &holding, nullptr);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return holding.load(); }, kKivTestFlowTimeoutMs));
+    const int tookBeforeTheStop = recording.sent->count() + 1;
+    ASSERT_TRUE(graph.deleteSink(recording.sinkId));
+    gst_pad_remove_probe(output, hold);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return recording.deleted.load(); }, 15000));
+    const ProbedMedia media = probeMedia(recording.path, true);
+    ASSERT_TRUE(media.ok);
+    EXPECT_GE(media.framePts.size(), tookBeforeTheStop) << taken.count() << " frames taken in all";
 }
 
 // Background choices reach the mixer as the canvas table says and show where no source covers it.

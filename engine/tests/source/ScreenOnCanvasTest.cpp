@@ -3,6 +3,7 @@
 // places and every frame of its time.
 
 #include "KivTestBufferCount.h"
+#include "KivTestChains.h"
 #include "KivTestLateSkips.h"
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
@@ -70,20 +71,6 @@ public:
     using KivGstPipGraph::KivGstPipGraph;
     using KivGstPipGraph::videoMixer;
 };
-
-GstElement* childOfFactory(GstElement* bin, const char* factory)
-{
-    g_autoptr(GstIterator) children = gst_bin_iterate_recurse(GST_BIN(bin));
-    GValue item = G_VALUE_INIT;
-    GstElement* found = nullptr;
-    while (!found && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        if (factoryOf(element) == factory)
-            found = element;
-        g_value_unset(&item);
-    }
-    return found;
-}
 
 // The real element pad that feeds a sink pad, through ghost pads either way; a new reference.
 GstPad* feedingPad(GstPad* sink)

@@ -27,3 +27,21 @@ inline QStringList factoriesOf(GstElement* bin)
     }
     return names;
 }
+
+// The first element made by that factory anywhere inside the bin, null when there is none; the
+// bin keeps the reference.
+inline GstElement* childOfFactory(GstElement* bin, const char* factory)
+{
+    GstIterator* children = gst_bin_iterate_recurse(GST_BIN(bin));
+    GValue item = G_VALUE_INIT;
+    GstElement* found = nullptr;
+    while (!found && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* made = gst_element_get_factory(element);
+        if (made && g_strcmp0(GST_OBJECT_NAME(made), factory) == 0)
+            found = element;
+        g_value_unset(&item);
+    }
+    gst_iterator_free(children);
+    return found;
+}
