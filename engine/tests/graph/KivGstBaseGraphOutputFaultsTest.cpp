@@ -18,6 +18,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -260,6 +261,18 @@ TEST_F(RunningGraph, RtpVideoPayloadWithAudioFailsAtOnce)
 
 namespace {
 const char* kCrashRecordPath = "KIV_CRASH_RECORD_PATH";
+
+// What a reader says of the file's first seconds.
+QString decodeErrorsUpTo(const QString& path, double seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-t", QString::number(seconds, 'f', 3), "-i", path, "-f",
+                            "null", "-"});
+    if (!ffmpeg.waitForFinished(30000))
+        return QStringLiteral("ffmpeg did not finish");
+    return QString::fromUtf8(ffmpeg.readAllStandardError()).trimmed();
+}
+
 const char* kCrashRecordFormat = "KIV_CRASH_RECORD_FORMAT";
 } // namespace
 
@@ -283,8 +296,9 @@ TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
 }
 
 // An MP4, MOV or Matroska recording whose program is killed once it was given 8 s of frames keeps
-// at least 7.5 s of picture and of sound and decodes cleanly up to its last complete fragment:
-// eight runs of each, two of each at a time.
+// at least 7.5 s of picture and of sound and decodes cleanly up to its last piece: eight runs of
+// each, two of each at a time. The kill may land inside the write of that last piece (a loaded
+// machine leaves a write half done for a while), which no writer can keep whole.
 TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
 {
     KivTestEngine::start();
@@ -314,13 +328,14 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
         // Each child is killed once it said its recording was given 8 s.
         ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "recorded 8 s", 0, kKivTestFlowTimeoutMs + 30000));
         for (const QString& file : files) {
-            const DecodedMedia media = decodeMedia(file);
-            ASSERT_TRUE(media.ran) << file.toStdString();
-            EXPECT_EQ(media.errors.toStdString(), "") << file.toStdString();
-            EXPECT_GE(media.videoFrames, int(7.5 * 30) - 5) << file.toStdString();
             const StreamSpans spans = streamSpans(file);
             EXPECT_GE(spans.video, 7.5) << file.toStdString();
             EXPECT_GE(spans.audio, 7.5) << file.toStdString();
+            const DecodedMedia media = decodeMedia(file);
+            ASSERT_TRUE(media.ran) << file.toStdString();
+            EXPECT_GE(media.videoFrames, int(7.5 * 30) - 5) << file.toStdString();
+            EXPECT_EQ(decodeErrorsUpTo(file, std::max(spans.video, spans.audio) - 0.5).toStdString(), "")
+                << file.toStdString();
         }
     }
 }
