@@ -4,6 +4,7 @@
 #include "KivTestChains.h"
 #include "KivTestEngine.h"
 #include "KivTestLateSkips.h"
+#include "KivTestLostFrames.h"
 #include "KivTestPadProbe.h"
 #include "KivTestProfiles.h"
 #include "KivTestPropertyElement.h"
@@ -1257,15 +1258,6 @@ struct StalledCanvas {
     KivTestPadProbe probe;
 };
 
-// The frames missing between the first and the last of a recording at 30 fps.
-int missingFrames(const QList<double>& times)
-{
-    int missing = 0;
-    for (qsizetype i = 1; i < times.size(); ++i)
-        missing += qMax(0, int(std::lround((times.at(i) - times.at(i - 1)) * 30)) - 1);
-    return missing;
-}
-
 // A canvas that skips the frames it would make late says so in its recording's drop count and in
 // the recording's end: the count is the frames missing from the file.
 TEST_F(PipGraphTest, FramesTheCanvasSkipsCountAsTheRecordingsDrops)
@@ -1285,13 +1277,10 @@ TEST_F(PipGraphTest, FramesTheCanvasSkipsCountAsTheRecordingsDrops)
 
     const ProbedMedia media = probeMedia(recording.path, true);
     ASSERT_EQ(media.framePts.size(), recording.sent->count());
-    const int missing = missingFrames(media.framePts);
+    const int missing = KivTestLostFrames::missingIn(media.framePts);
     EXPECT_GT(missing, 0) << "the stalled canvas skipped no frame";
     // The end's count holds every frame lost up to the stop; the running count those lost before.
-    const QRegularExpression ended(QStringLiteral("sink %1 ends: (\\d+) video frames dropped").arg(recording.sinkId));
-    const QRegularExpressionMatch end = ended.match(KivTestEngine::logText());
-    ASSERT_TRUE(end.hasMatch());
-    EXPECT_EQ(end.captured(1).toInt(), missing);
+    EXPECT_EQ(KivTestLostFrames::saidAtTheEnd(recording.sinkId), missing);
     EXPECT_GT(dropped, 0u);
     EXPECT_LE(dropped, quint64(missing));
 }
