@@ -40,6 +40,23 @@ const Container kContainers[] = {
     {FILE_FORMAT_AVI, "avi", "avi"},           {FILE_FORMAT_MOV, "mov", "mov,mp4,m4a,3gp,3g2,mj2"},
 };
 
+// The frames given to each container's recording, counted from its first.
+using Counts = std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>>;
+
+// A recording in every container at once from the rig's encoder, "<stem>.<extension>" in the folder;
+// false when one was refused.
+bool recordInEveryContainer(OutputTestRig& rig, const QTemporaryDir& dir, const char* stem, Counts& sent)
+{
+    for (const Container& container : kContainers) {
+        const QString path = dir.filePath(QString("%1.%2").arg(stem, container.extension));
+        if (!rig.addRecord(container.format, container.format, path, sent[container.format])) {
+            ADD_FAILURE() << "no recording to " << path.toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // One encoder feeds a recording in every container at once; each file reads back as recorded.
@@ -49,12 +66,8 @@ TEST(RecordSinkTest, EveryContainerReadsBack)
     QTemporaryDir dir;
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
-    std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
-    for (const Container& container : kContainers) {
-        const QString path = dir.filePath(QString("record.%1").arg(container.extension));
-        ASSERT_NE(rig.addRecord(container.format, container.format, path, sent[container.format]), nullptr)
-            << container.extension;
-    }
+    Counts sent;
+    ASSERT_TRUE(recordInEveryContainer(rig, dir, "record", sent));
     for (const Container& container : kContainers)
         ASSERT_TRUE(sent[container.format]->waitFor(61)) << container.extension;
     // Each file runs until its own stop; on a loaded machine the stops lie apart.
@@ -114,12 +127,8 @@ TEST(RecordSinkTest, LostFramesLeaveTheirPlacesInEveryContainer)
     settings.regularise = false;
     OutputTestRig rig(settings);
     ASSERT_TRUE(rig.ready());
-    std::map<FILE_FORMAT, std::unique_ptr<KivTestSinkCount>> sent;
-    for (const Container& container : kContainers) {
-        const QString path = dir.filePath(QString("lost.%1").arg(container.extension));
-        ASSERT_NE(rig.addRecord(container.format, container.format, path, sent[container.format]), nullptr)
-            << container.extension;
-    }
+    Counts sent;
+    ASSERT_TRUE(recordInEveryContainer(rig, dir, "lost", sent));
     const int lost = 10;
     LostFrames holes(rig.graph().pipeline(), 30, lost);
     for (const Container& container : kContainers)
