@@ -438,13 +438,16 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
     const int sink = record(FILE_FORMAT_MP4, "back.mp4");
     ASSERT_GE(sink, 0);
     KivTestSinkCount sent(graph().getPipeline(), sink);
+    // The sound's own times mark the loss and the return: on a busy machine the picture runs
+    // behind or ahead of the sound by more than the windows the checks leave out.
+    KivTestSinkCount heard(graph().getPipeline(), sink, "audio_sink");
     ASSERT_TRUE(sent.waitFor(3 * 30));
     server->stop();
-    const double lostAt = sent.seconds();
+    const double lostAt = heard.seconds();
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return errors == 1; }, 10000));
     ASSERT_TRUE(sent.waitForMore(3 * 30));
     ASSERT_TRUE(server->start());
-    const double backAt = sent.seconds();
+    const double backAt = heard.seconds();
     ASSERT_TRUE(sent.waitForMore(5 * 30));
     ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
     EXPECT_EQ(errors, 1);
