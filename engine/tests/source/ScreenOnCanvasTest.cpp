@@ -319,14 +319,14 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
     EXPECT_NEAR(times.first(), 0.0, 0.5 / 30);
     // Each frame at its place, one every 1/30 s. A busy machine's live canvas may skip a frame it
     // would make late, or its encoder's queue drop one: each such place stays empty, and the
-    // recording's end says how many.
+    // recording's end counts it (with those lost after the file's last frame, which leave no place).
     int outOfStep = 0;
     for (qsizetype i = 1; i < times.size(); ++i) {
         const double steps = (times[i] - times[i - 1]) * 30;
         outOfStep += steps < 0.75 || qAbs(steps - std::round(steps)) > 0.25;
     }
     EXPECT_EQ(outOfStep, 0) << times.size() << " frames from " << times.first() << " to " << times.last();
-    EXPECT_EQ(KivTestLostFrames::missingIn(times), KivTestLostFrames::saidAtTheEnd(recording.sinkId))
+    EXPECT_LE(KivTestLostFrames::missingIn(times), KivTestLostFrames::saidAtTheEnd(recording.sinkId))
         << times.size() << " frames from " << times.first() << " to " << times.last();
 
     const QImage frame = frameAt(recording.param.getOutputPath(), 5.0, kScreen);
