@@ -1109,6 +1109,9 @@ TEST_F(PipGraphTest, ARecordingHoldsEveryFrameItsEncoderTookBeforeTheStop)
     ASSERT_TRUE(recording.takes(30)) << recording.sent->count();
     GstElement* encoder = childOfFactory(graph.getPipeline(), "ztk58enc");
     ASSERT_NE(encoder, nullptr);
+    // What reached the recording so far, then every frame the encoder takes from here on: all
+    // of them belong in the file, however many the encoder holds inside it at the stop.
+    const int reachedBefore = recording.sent->count();
     const KivTestBufferCount taken(encoder, "sink");
     ASSERT_TRUE(taken.attached());
     // The encoder's output is held: the frame it works on stays inside it.
@@ -1122,13 +1125,17 @@ TEST_F(PipGraphTest, ARecordingHoldsEveryFrameItsEncoderTookBeforeTheStop)
         },
         &holding, nullptr);
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return holding.load(); }, kKivTestFlowTimeoutMs));
-    const int tookBeforeTheStop = recording.sent->count() + 1;
+    // Held, the encoder takes nothing more: what it took is all it was given before the stop.
+    const int tookBeforeTheStop = reachedBefore + taken.count();
     ASSERT_TRUE(graph.deleteSink(recording.sinkId));
     gst_pad_remove_probe(output, hold);
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return recording.deleted.load(); }, 15000));
-    const ProbedMedia media = probeMedia(recording.path, true);
-    ASSERT_TRUE(media.ok);
-    EXPECT_GE(media.framePts.size(), tookBeforeTheStop) << taken.count() << " frames taken in all";
+
+    // The file decodes whole and shows every frame the encoder took.
+    const DecodedMedia decoded = decodeMedia(recording.path);
+    ASSERT_TRUE(decoded.ran);
+    EXPECT_EQ(decoded.errors, QString());
+    EXPECT_GE(decoded.videoFrames, tookBeforeTheStop) << taken.count() << " taken after the first " << reachedBefore;
 }
 
 // Background choices reach the mixer as the canvas table says and show where no source covers it.
