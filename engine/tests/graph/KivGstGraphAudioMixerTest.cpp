@@ -82,13 +82,23 @@ protected:
     GstElement* pipeline = nullptr;
 };
 
+// The buffers of a tone, and how long its thread was held.
+struct HeldTone {
+    std::atomic<int> buffers{0};
+    std::atomic<gint64> heldUs{0};
+};
+
 // Holds the thread of a tone for a second once, at its fiftieth buffer, as a busy machine may:
-// the sound it makes meanwhile reaches the mixer after the mixer's wait.
+// the sound it makes meanwhile reaches the mixer after the mixer's wait. A loaded machine may hold
+// it longer; the time it was really held is kept.
 GstPadProbeReturn holdToneOnce(GstPad*, GstPadProbeInfo*, gpointer data)
 {
-    auto* buffers = static_cast<std::atomic<int>*>(data);
-    if (++*buffers == 50)
-        g_usleep(G_USEC_PER_SEC);
+    auto* tone = static_cast<HeldTone*>(data);
+    if (++tone->buffers != 50)
+        return GST_PAD_PROBE_OK;
+    const gint64 from = g_get_monotonic_time();
+    g_usleep(G_USEC_PER_SEC);
+    tone->heldUs = g_get_monotonic_time() - from;
     return GST_PAD_PROBE_OK;
 }
 
@@ -264,8 +274,8 @@ TEST_F(GraphAudioMixerTest, SoundAfterTheMixersWaitIsLoggedOnceWithHowMuch)
     gst_object_set_name(GST_OBJECT(tone), "held_tone");
     gst_bin_add(GST_BIN(pipeline), tone);
     KivGst::Handle<GstPad> toneOut = KivGst::adopt(gst_element_get_static_pad(tone, "src"));
-    std::atomic<int> buffers{0};
-    gst_pad_add_probe(toneOut.get(), GST_PAD_PROBE_TYPE_BUFFER, holdToneOnce, &buffers, nullptr);
+    HeldTone held;
+    gst_pad_add_probe(toneOut.get(), GST_PAD_PROBE_TYPE_BUFFER, holdToneOnce, &held, nullptr);
     GstPad* mixerPad = nullptr;
     ASSERT_TRUE(mixer.connectPad(pipeline, toneOut.get(), &mixerPad, nullptr));
     gst_object_unref(mixerPad);
@@ -275,12 +285,13 @@ TEST_F(GraphAudioMixerTest, SoundAfterTheMixersWaitIsLoggedOnceWithHowMuch)
                                                  "wait and are left out"));
     const bool logged = KivTestEngine::waitFor([&] { return line.match(KivTestEngine::logText()).hasMatch(); }, 20000);
     // Two seconds more of the tone on time add no line.
-    KivTestEngine::waitFor([&] { return buffers > 600; }, 20000);
+    KivTestEngine::waitFor([&] { return held.buffers > 600; }, 20000);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     ASSERT_TRUE(logged);
     const QString log = KivTestEngine::logText();
     EXPECT_EQ(log.count(line), 1);
     const int leftOut = line.match(log).captured(1).toInt();
+    // All the hold made late but the mixer's wait, and nothing the tone made on time.
     EXPECT_GE(leftOut, 800);
-    EXPECT_LE(leftOut, 1100);
+    EXPECT_LE(leftOut, held.heldUs / 1000 + 100) << held.heldUs / 1000 << " ms held";
 }
