@@ -3,6 +3,7 @@
 #include "../effects/KivTestPropertyElement.h"
 
 #include "KivTestBufferCount.h"
+#include "KivTestPadProbe.h"
 #include "KivTestSources.h"
 #include "core/GraphHelper.h"
 #include "core/KivGstPipelineStop.h"
@@ -325,8 +326,8 @@ TEST_F(SingleGraphTest, OverlayGraphTakesThePerspectiveKeystoneLiveAndReportsRtx
     KivGst::stopPipeline(graph.getPipeline());
 }
 
-// A branch that never becomes idle (here: held in preroll while the audio goes nowhere) gives up
-// the insertion; the source is then left without a beauty-face element, not with a dead one.
+// A branch that never becomes idle (here: held at its sink) gives up the insertion; the source is
+// then left without a beauty-face element, not with a dead one.
 TEST_F(SingleGraphTest, BeautyFaceThatCouldNotBeInsertedIsForgotten)
 {
     TestDevice device(Stream::Raw);
@@ -341,9 +342,14 @@ TEST_F(SingleGraphTest, BeautyFaceThatCouldNotBeInsertedIsForgotten)
     GstElement* sink = gst_element_factory_make("fakesink", nullptr);
     gst_bin_add(GST_BIN(graph.getPipeline()), sink);
     ASSERT_TRUE(gst_element_link(video, sink));
+    // The sink takes no frame: a sink left waiting in preroll may still be set playing by a
+    // pipeline that starts while it prerolls.
+    const KivTestPadProbe held(sink, "sink", GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER),
+                               [](GstPadProbeInfo*) { return GST_PAD_PROBE_OK; });
+    ASSERT_TRUE(held.attached());
     gst_element_set_state(graph.getPipeline(), GST_STATE_PLAYING);
     // The branch is held once its frames have filled what lies between the insertion's place and
-    // the waiting sink: frames stop passing there. Before, the place is idle between frames and
+    // the held sink: frames stop passing there. Before, the place is idle between frames and
     // takes the element at once.
     KivTestBufferCount passed(card->getFaceLandmarkElement(), "src");
     ASSERT_TRUE(passed.attached());
