@@ -47,7 +47,11 @@ function(kiv_add_test)
     list(APPEND locks RUN_SERIAL TRUE)
   endif()
   # Every test reads the plug-in registry that one setup test built (see kiv_test_registry).
-  set(properties TIMEOUT ${T_TIMEOUT} FIXTURES_REQUIRED kiv_gst_registry ${labels} ${locks})
+  # Each takes a slot of one of the run's sound servers, and runs against that server (see
+  # scripts/lib/test-services.sh); a ctest given no resource spec runs it on the default server.
+  set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/lib/test-sound-server)
+  set(properties TIMEOUT ${T_TIMEOUT} FIXTURES_REQUIRED kiv_gst_registry RESOURCE_GROUPS soundserver:1
+      ${labels} ${locks})
   if(NOT T_HEAVY_TESTS)
     gtest_discover_tests(${T_NAME}
       DISCOVERY_MODE PRE_TEST
