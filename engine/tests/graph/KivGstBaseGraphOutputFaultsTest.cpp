@@ -277,7 +277,8 @@ const char* kCrashRecordFormat = "KIV_CRASH_RECORD_FORMAT";
 } // namespace
 
 // Runs only as the child of the crash test: records until it is killed, and says when its
-// recording has been given 8 s of frames.
+// recording has been given 8 s of frames and 8 s of sound. On a loaded machine the sound's road
+// may run a second or more behind the picture's.
 TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
 {
     KivTestEngine::start();
@@ -288,16 +289,17 @@ TEST(KivGstBaseGraphCrashChild, DISABLED_RecordsUntilKilled)
     const int sinkId = graph.addRecord(param, graph.addEncoder(h264Aac()));
     ASSERT_GE(sinkId, 0);
     BranchCounter sent(graph, sinkId);
-    if (sent.waitFor(8 * 30, 100000)) {
+    BranchCounter sound(graph, sinkId, "audio_sink");
+    if (sent.waitFor(8 * 30, 100000) && sound.waitForSeconds(8.0, 100000)) {
         printf("recorded 8 s\n");
         fflush(stdout);
     }
     KivTestEngine::waitFor([] { return false; }, 100000);
 }
 
-// An MP4, MOV or Matroska recording whose program is killed once it was given 8 s of frames keeps
-// at least 7.5 s of picture and of sound and decodes cleanly up to its last piece: eight runs of
-// each, two of each at a time. The kill may land inside the write of that last piece (a loaded
+// An MP4, MOV or Matroska recording whose program is killed once it was given 8 s of frames and
+// of sound keeps at least 7.5 s of picture and of sound and decodes cleanly up to its last piece:
+// eight runs of each, two of each at a time. The kill may land inside the write of that last piece (a loaded
 // machine leaves a write half done for a while), which no writer can keep whole.
 TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
 {
