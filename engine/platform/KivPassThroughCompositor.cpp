@@ -18,6 +18,7 @@ struct State {
     KivPassThroughCompositor::DrawnOver drawnOver;
     gpointer data;
     std::atomic<bool> handingOn; // read by any thread, written by the streaming thread
+    GstClockTime madeUntil;      // the end of the last frame made, 0 before the first; object lock
 };
 
 gint gStateOffset = 0;
@@ -139,6 +140,58 @@ GstFlowReturn aggregateFrames(GstVideoAggregator* aggregator, GstBuffer* output)
     return gParentClass->aggregate_frames(aggregator, output);
 }
 
+// A live canvas makes its frames on the clock before any input brought one. The first input frame
+// to come then takes the output's position back to the start of the timeline, and the next frame
+// would begin at 0 again, over the places of the frames already made: the frame after them would
+// never be made. The timeline goes on from the end of the last frame made instead.
+GstFlowReturn aggregate(GstAggregator* aggregator, gboolean timeout)
+{
+    State* state = stateOf(aggregator);
+    GstSegment& output = GST_AGGREGATOR_PAD(aggregator->srcpad)->segment;
+    GST_OBJECT_LOCK(aggregator);
+    if (state->madeUntil > 0 && GST_CLOCK_TIME_IS_VALID(output.position) && output.position < state->madeUntil) {
+        GST_DEBUG_OBJECT(aggregator, "the canvas goes on at %" GST_TIME_FORMAT ", not back at %" GST_TIME_FORMAT,
+                         GST_TIME_ARGS(state->madeUntil), GST_TIME_ARGS(output.position));
+        output.position = state->madeUntil;
+    }
+    GST_OBJECT_UNLOCK(aggregator);
+    const GstFlowReturn flow = GST_AGGREGATOR_CLASS(gParentClass)->aggregate(aggregator, timeout);
+    GST_OBJECT_LOCK(aggregator);
+    if (GST_CLOCK_TIME_IS_VALID(output.position))
+        state->madeUntil = output.position;
+    GST_OBJECT_UNLOCK(aggregator);
+    return flow;
+}
+
+// A flush, a stop or a start begins the timeline anew.
+void forgetMadeFrames(GstAggregator* aggregator)
+{
+    GST_OBJECT_LOCK(aggregator);
+    stateOf(aggregator)->madeUntil = 0;
+    GST_OBJECT_UNLOCK(aggregator);
+}
+
+GstFlowReturn flush(GstAggregator* aggregator)
+{
+    forgetMadeFrames(aggregator);
+    const auto* parent = GST_AGGREGATOR_CLASS(gParentClass);
+    return parent->flush ? parent->flush(aggregator) : GST_FLOW_OK;
+}
+
+gboolean start(GstAggregator* aggregator)
+{
+    forgetMadeFrames(aggregator);
+    const auto* parent = GST_AGGREGATOR_CLASS(gParentClass);
+    return parent->start ? parent->start(aggregator) : TRUE;
+}
+
+gboolean stop(GstAggregator* aggregator)
+{
+    forgetMadeFrames(aggregator);
+    const auto* parent = GST_AGGREGATOR_CLASS(gParentClass);
+    return parent->stop ? parent->stop(aggregator) : TRUE;
+}
+
 // The factory is kept as the compositor's own, so that the element still reads as a compositor.
 void classInit(gpointer klass, gpointer factory)
 {
@@ -148,6 +201,11 @@ void classInit(gpointer klass, gpointer factory)
     auto* aggregatorClass = GST_VIDEO_AGGREGATOR_CLASS(klass);
     aggregatorClass->create_output_buffer = createOutputBuffer;
     aggregatorClass->aggregate_frames = aggregateFrames;
+    auto* baseClass = GST_AGGREGATOR_CLASS(klass);
+    baseClass->aggregate = aggregate;
+    baseClass->flush = flush;
+    baseClass->start = start;
+    baseClass->stop = stop;
 }
 
 // Registered over the compositor of the installed plug-in, whose type is known only once it is loaded.

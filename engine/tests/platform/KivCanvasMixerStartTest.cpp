@@ -1,0 +1,82 @@
+// A live canvas makes its first frames on the clock even when no input has given it a frame yet
+// (a capture still starting). The first frame that comes must not take the canvas's timeline back
+// to its start: every frame keeps its own place, one every 1/30 s, none twice and none left out.
+
+#include "KivTestEngine.h"
+
+#include <gst/gst.h>
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int kCanvasRate = 30;
+constexpr size_t kFramesWatched = 20;
+
+// The input's first frame comes this late: the canvas makes frames of its own before it.
+constexpr gulong kFirstFrameLateUs = 250000;
+
+struct CanvasTimes {
+    std::mutex lock;
+    std::vector<GstClockTime> times;
+
+    static GstPadProbeReturn onFrame(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* self = static_cast<CanvasTimes*>(data);
+        const std::lock_guard<std::mutex> guard(self->lock);
+        if (self->times.size() < kFramesWatched)
+            self->times.push_back(GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info)));
+        return GST_PAD_PROBE_OK;
+    }
+
+    size_t count()
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        return times.size();
+    }
+};
+
+GstPadProbeReturn holdFirstFrame(GstPad*, GstPadProbeInfo*, gpointer)
+{
+    g_usleep(kFirstFrameLateUs);
+    return GST_PAD_PROBE_REMOVE;
+}
+
+} // namespace
+
+TEST(KivCanvasMixerStartTest, FramesMadeBeforeTheFirstInputKeepTheirPlaces)
+{
+    KivTestEngine::start();
+    g_autoptr(GError) error = nullptr;
+    GstElement* pipeline = gst_parse_launch(
+        "videotestsrc is-live=true name=input ! video/x-raw,format=BGRx,width=320,height=180,framerate=30/1"
+        " ! kivcpuvideomixer name=mixer latency=0 ! video/x-raw,format=BGRx,width=320,height=180,framerate=30/1"
+        " ! fakesink",
+        &error);
+    ASSERT_NE(pipeline, nullptr) << (error ? error->message : "");
+    g_autoptr(GstElement) input = gst_bin_get_by_name(GST_BIN(pipeline), "input");
+    g_autoptr(GstPad) inputPad = gst_element_get_static_pad(input, "src");
+    gst_pad_add_probe(inputPad, GST_PAD_PROBE_TYPE_BUFFER, holdFirstFrame, nullptr, nullptr);
+    CanvasTimes canvas;
+    g_autoptr(GstElement) mixer = gst_bin_get_by_name(GST_BIN(pipeline), "mixer");
+    g_autoptr(GstPad) out = gst_element_get_static_pad(mixer, "src");
+    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, CanvasTimes::onFrame, &canvas, nullptr);
+
+    ASSERT_NE(gst_element_set_state(pipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+    const bool made = KivTestEngine::waitFor([&] { return canvas.count() >= kFramesWatched; }, 60000);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    ASSERT_TRUE(made) << canvas.count();
+
+    QString times;
+    for (const GstClockTime time : canvas.times)
+        times += QString(" %1").arg(double(time) / GST_SECOND, 0, 'f', 4);
+    for (size_t i = 0; i < canvas.times.size(); ++i)
+        EXPECT_NEAR(double(canvas.times[i]), double(gst_util_uint64_scale(i, GST_SECOND, kCanvasRate)), double(GST_MSECOND))
+            << "frame " << i << " of" << times.toStdString();
+}
