@@ -12,6 +12,7 @@
 namespace {
 constexpr guint64 kMixerLatencyNs = 30000000;
 constexpr int kSilenceWave = 4;
+constexpr int kSamplesPerBlock = 1024;
 
 bool linkOrLog(GstElement* from, GstElement* to, const char* failure)
 {
@@ -19,6 +20,20 @@ bool linkOrLog(GstElement* from, GstElement* to, const char* failure)
         return true;
     KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
     return false;
+}
+
+// The mixer puts out an AAC frame's worth of sound at a time. Each block it makes is handed through
+// the converter, the tee and every consumer's queue; in blocks of 10 ms the same sound costs twice
+// the hand-overs between threads.
+void setOutputBlock(GstElement* mixer, int rate)
+{
+    if (rate <= 0)
+        return;
+    GValue block = G_VALUE_INIT;
+    g_value_init(&block, GST_TYPE_FRACTION);
+    gst_value_set_fraction(&block, kSamplesPerBlock, rate);
+    g_object_set_property(G_OBJECT(mixer), "output-buffer-duration-fraction", &block);
+    g_value_unset(&block);
 }
 
 // A capsfilter of the mixer's format, added to the pipeline.
@@ -88,6 +103,7 @@ bool KivGstGraphAudioMixer::create(GstElement* pipeline)
         return false;
     }
     g_object_set(mixer, "latency", kMixerLatencyNs, nullptr);
+    setOutputBlock(mixer, rate());
     KivGstAudioMixerLateSound::watch(mixer);
     {
         QMutexLocker locker(&mLock);

@@ -2,12 +2,15 @@
 
 #include "graph/KivGstGraphAudioMixer.h"
 
+#include <gst/audio/audio.h>
+
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -20,20 +23,25 @@ QStringList factoriesOf(const QList<ElementDescriptor>& chain)
     return factories;
 }
 
-// Counts the buffers that leave the mixer's output and keeps their caps.
+// Counts the buffers that leave the mixer's output and keeps their caps and their lengths.
 struct OutputWatch {
     std::atomic<int> buffers{0};
     int rate = 0;
     int channels = 0;
+    std::atomic<gsize> shortest{G_MAXSIZE}; // in samples of each channel
+    std::atomic<gsize> longest{0};
 
-    static GstPadProbeReturn onBuffer(GstPad* pad, GstPadProbeInfo*, gpointer data)
+    static GstPadProbeReturn onBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer data)
     {
         auto* watch = static_cast<OutputWatch*>(data);
         KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(pad));
-        if (caps) {
-            const GstStructure* format = gst_caps_get_structure(caps.get(), 0);
-            gst_structure_get_int(format, "rate", &watch->rate);
-            gst_structure_get_int(format, "channels", &watch->channels);
+        GstAudioInfo audio;
+        if (caps && gst_audio_info_from_caps(&audio, caps.get())) {
+            watch->rate = GST_AUDIO_INFO_RATE(&audio);
+            watch->channels = GST_AUDIO_INFO_CHANNELS(&audio);
+            const gsize samples = gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info)) / GST_AUDIO_INFO_BPF(&audio);
+            watch->shortest = std::min(watch->shortest.load(), samples);
+            watch->longest = std::max(watch->longest.load(), samples);
         }
         ++watch->buffers;
         return GST_PAD_PROBE_OK;
@@ -151,6 +159,28 @@ TEST_F(GraphAudioMixerTest, InputsOfOtherFormatsComeOutInTheMixersFormat)
     EXPECT_EQ(watch.channels, 2);
     // The silent input and the two tones.
     EXPECT_EQ(mixer.element()->numsinkpads, 3);
+}
+
+// Each block the mixer makes is handed on through the converter, the tee and every consumer's
+// queue: it makes one AAC frame's length of sound at a time, not a hundredth of a second.
+TEST_F(GraphAudioMixerTest, TheMixerPutsOutAnAacFrameOfSoundAtATime)
+{
+    mixer.setOutputFormat(48000, 2);
+    GstElement* sink = mixIntoFakeSink();
+    ASSERT_NE(sink, nullptr);
+    OutputWatch watch;
+    KivGst::Handle<GstPad> sinkPad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
+    gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, OutputWatch::onBuffer, &watch, nullptr);
+    KivGst::Handle<GstPad> tone = KivGst::adopt(addTone(44100, 1));
+    GstElement* bin = gst_bin_new(nullptr);
+    GstPad* mixerPad = nullptr;
+    ASSERT_TRUE(mixer.connectPad(pipeline, tone.get(), &mixerPad, bin));
+    gst_object_unref(mixerPad);
+
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return watch.buffers > 10; }, 10000));
+    EXPECT_EQ(watch.shortest, 1024u);
+    EXPECT_EQ(watch.longest, 1024u);
 }
 
 TEST_F(GraphAudioMixerTest, WithoutAMixerNothingConnects)
