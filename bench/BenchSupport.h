@@ -5,13 +5,16 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace BenchSupport {
 
@@ -28,21 +31,78 @@ inline double selfCpuSeconds()
     return cpuSeconds(usage);
 }
 
+// The processors this process may run on, in order.
+inline std::vector<int> allowedCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &set))
+            cpus.push_back(cpu);
+    }
+    return cpus;
+}
+
+// A shell command line for a child process, on the given processors (this process's when none).
+struct ChildCommand {
+    std::string commandLine;
+    std::vector<int> cpus;
+};
+
+// How a child process ended: its CPU time (user + system), or -1 when it did not end
+// successfully, and the seconds from the start of all to its end.
+struct ChildOutcome {
+    double cpu = -1;
+    double wall = 0;
+};
+
+// Runs the commands at the same time, each in a child process of its own, and waits for all.
+inline std::vector<ChildOutcome> runChildrenAtOnce(const std::vector<ChildCommand>& commands)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<pid_t> children;
+    for (const ChildCommand& command : commands) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (const int cpu : command.cpus)
+            CPU_SET(cpu, &set);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!command.cpus.empty())
+                sched_setaffinity(0, sizeof(set), &set);
+            execlp("sh", "sh", "-c", command.commandLine.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        children.push_back(child);
+    }
+    std::vector<ChildOutcome> outcomes(commands.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i] < 0)
+            continue;
+        int status = 0;
+        rusage usage{};
+        const pid_t ended = wait4(-1, &status, 0, &usage);
+        if (ended < 0)
+            break;
+        for (size_t j = 0; j < children.size(); ++j) {
+            if (children[j] != ended)
+                continue;
+            outcomes[j].wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                outcomes[j].cpu = cpuSeconds(usage);
+        }
+    }
+    return outcomes;
+}
+
 // Runs the shell command line in a child process and returns the child's CPU time (user +
 // system), or -1 when it did not end successfully.
 inline double childCpuSeconds(const std::string& commandLine)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        execlp("sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)
-        || WEXITSTATUS(status) != 0)
-        return -1;
-    return cpuSeconds(usage);
+    return runChildrenAtOnce({ChildCommand{commandLine, {}}}).front().cpu;
 }
 
 // Runs the pipeline with gst-launch-1.0 until its end of stream; the CPU time it took, or -1.

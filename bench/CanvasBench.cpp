@@ -12,10 +12,11 @@
 // source, as the program records the screen, against the bare capture element ("kivscsrc !
 // videoconvert ! x264enc ! mp4mux") and against ffmpeg's x11grab with libx264 at the same encoder
 // settings, each with a silent AAC track as the canvas records one; all three whole processes,
-// each counting the frames of its file.
+// each counting the frames of its file. Given six processors or more, the three run at once, each
+// on two of its own, and trade processors from pair to pair; given fewer, they run in turn.
 //
 //   kiv_canvas_bench [seconds [pairs [rows]]]   (10 s, 1 pair, rows "1,2,4,8,text")
-//   taskset -c 0,1 xvfb-run -s "-screen 0 1920x1080x24" kiv_canvas_bench 10 5 screen
+//   taskset -c 4-9 xvfb-run -s "-screen 0 1920x1080x24" kiv_canvas_bench 10 7 screen
 
 #include "BenchSupport.h"
 
@@ -45,6 +46,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -408,13 +411,73 @@ QString enginePathOf(const QDir& dir, const Row& row, int pair)
     return dir.filePath(QString("engine-%1-%2.mp4").arg(row.name()).arg(pair).replace(' ', '_'));
 }
 
-Side runEngineSide(const Row& row, int seconds, const QString& path)
+std::string engineCommand(const Row& row, int seconds, const QString& path)
 {
     const QString self = QCoreApplication::applicationFilePath();
-    return runSide(QString("exec %1 --engine %2 %3 %4 %5 %6 >/dev/null")
-                       .arg(quoted(self)).arg(row.sources).arg(row.text ? 1 : 0).arg(row.screen ? 1 : 0)
-                       .arg(seconds).arg(quoted(path)).toStdString(),
-                   path);
+    return QString("exec %1 --engine %2 %3 %4 %5 %6 >/dev/null")
+        .arg(quoted(self)).arg(row.sources).arg(row.text ? 1 : 0).arg(row.screen ? 1 : 0)
+        .arg(seconds).arg(quoted(path)).toStdString();
+}
+
+Side runEngineSide(const Row& row, int seconds, const QString& path)
+{
+    return runSide(engineCommand(row, seconds, path), path);
+}
+
+struct SideCommand {
+    std::string commandLine;
+    QString path; // the recording it makes
+};
+
+// Two processors of this process's for each of that many sides, or none when it has too few.
+std::vector<std::vector<int>> coreGroups(size_t sides)
+{
+    const std::vector<int> cpus = BenchSupport::allowedCpus();
+    std::vector<std::vector<int>> groups;
+    if (cpus.size() < 2 * sides)
+        return groups;
+    for (size_t side = 0; side < sides; ++side)
+        groups.push_back({cpus[2 * side], cpus[2 * side + 1]});
+    return groups;
+}
+
+// The sides of a pair at once, each on two processors of its own, handed round from pair to pair;
+// in turn, on all of them, when there are too few. This host's speed drifts by a sixth within a
+// minute, more than the difference measured: sides run at once share the drift, sides run in
+// turn do not.
+std::vector<Side> runSides(const std::vector<SideCommand>& sides, int pair)
+{
+    const std::vector<std::vector<int>> groups = coreGroups(sides.size());
+    std::vector<Side> result(sides.size());
+    if (groups.empty()) {
+        for (size_t i = 0; i < sides.size(); ++i)
+            result[i] = runSide(sides[i].commandLine, sides[i].path);
+        return result;
+    }
+    std::vector<BenchSupport::ChildCommand> commands;
+    for (size_t i = 0; i < sides.size(); ++i)
+        commands.push_back({sides[i].commandLine, groups[(i + size_t(pair)) % groups.size()]});
+    const std::vector<BenchSupport::ChildOutcome> outcomes = BenchSupport::runChildrenAtOnce(commands);
+    for (size_t i = 0; i < sides.size(); ++i) {
+        result[i].cpu = outcomes[i].cpu;
+        result[i].wall = outcomes[i].wall;
+        if (result[i].cpu >= 0)
+            result[i].frames = videoFrames(sides[i].path);
+    }
+    return result;
+}
+
+// How the sides of a row of that many run, for the heading.
+QString sidesPlacement(size_t sides)
+{
+    const std::vector<std::vector<int>> groups = coreGroups(sides);
+    if (groups.empty())
+        return QStringLiteral("sides in turn, on the same processors");
+    QStringList names;
+    for (const std::vector<int>& group : groups)
+        names << QString("%1,%2").arg(group[0]).arg(group[1]);
+    return QStringLiteral("sides at once, each on two processors of its own, handed round pair by pair: %1")
+        .arg(names.join(" | "));
 }
 
 void printSide(const Side& side)
@@ -430,11 +493,15 @@ bool runScreenPair(const Row& row, int seconds, const QDir& dir, int pair, QList
     const QString barePath = dir.filePath(QString("bare-screen-%1.mp4").arg(pair));
     const QString ffmpegPath = dir.filePath(QString("ffmpeg-screen-%1.mp4").arg(pair));
     const QString enginePath = enginePathOf(dir, row, pair);
-    const Side bare = runSide("exec gst-launch-1.0 -q -e " + bareScreenDescription(monitor, seconds, barePath).toStdString()
-                                  + " >/dev/null",
-                              barePath);
-    const Side ffmpeg = runSide(ffmpegScreenCommand(seconds, ffmpegPath).toStdString(), ffmpegPath);
-    const Side engine = runEngineSide(row, seconds, enginePath);
+    const std::vector<Side> sides = runSides(
+        {{"exec gst-launch-1.0 -q -e " + bareScreenDescription(monitor, seconds, barePath).toStdString() + " >/dev/null",
+          barePath},
+         {ffmpegScreenCommand(seconds, ffmpegPath).toStdString(), ffmpegPath},
+         {engineCommand(row, seconds, enginePath), enginePath}},
+        pair);
+    const Side& bare = sides[0];
+    const Side& ffmpeg = sides[1];
+    const Side& engine = sides[2];
     if (bare.cpu <= 0 || ffmpeg.cpu <= 0 || engine.cpu < 0) {
         std::fprintf(stderr, "row screen: a side failed (bare %.2f, ffmpeg %.2f, engine %.2f)\n", bare.cpu,
                      ffmpeg.cpu, engine.cpu);
@@ -511,6 +578,7 @@ bool runScreenRow(const Row& row, int seconds, int pairs, const QDir& dir)
         std::fprintf(stderr, "row screen: no X display\n");
         return false;
     }
+    std::printf("screen    %s\n", qPrintable(sidesPlacement(3)));
     std::printf("%-9s %-36s %-36s %-36s %-7s %s\n", "screen", "kivscsrc (gst-launch-1.0)", "ffmpeg x11grab",
                 "engine", "/bare", "/ffmpeg");
     QList<double> bare;
@@ -535,8 +603,12 @@ int main(int argc, char** argv)
     phase("exec");
     // The bare screen side finds the project's capture element first, then the system's plug-ins.
     setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
-    QGuiApplication app(argc, argv);
-    if (argc == 7 && QByteArray(argv[1]) == "--engine") {
+    const bool engineSide = argc == 7 && QByteArray(argv[1]) == "--engine";
+    // Only a text draws with fonts; the engine itself needs no more than an event loop.
+    const std::unique_ptr<QCoreApplication> app = engineSide && atoi(argv[3]) != 0
+                                                      ? std::make_unique<QGuiApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    if (engineSide) {
         Row row;
         row.sources = std::max(1, atoi(argv[2]));
         row.text = atoi(argv[3]) != 0;

@@ -4,6 +4,8 @@
 // start-up, P pairs in turn, and prints the CPU times (user + system), the ratios and the frames
 // each recording holds. All three encode the same frames: 30 frames of moving colour bars, made
 // once before the runs and read in a loop, so that no side pays for drawing a pattern of its own.
+// Every side takes them at their rate, as the program's encoder takes its live canvas: an encoder
+// fed faster than it encodes would drop frames, as the program's does when it falls behind.
 //
 //   kiv_record_bench [seconds [pairs]]      (default 10 s, 1 pair)
 //   taskset -c 0,1 kiv_record_bench 10 5
@@ -100,12 +102,12 @@ bool makeFrames(const QString& folder)
     return true;
 }
 
-// The frames as raw video, looped for the given seconds.
+// The frames as raw video, looped for the given seconds, each given on at its time.
 QString framesSource(const QString& folder, int seconds)
 {
     return QString("multifilesrc location=%1/").arg(folder) + kFramePattern
            + QString(" loop=true num-buffers=%1 caps=video/x-raw,format=I420,width=%2,height=%3,framerate=%4/1"
-                     " ! rawvideoparse use-sink-caps=true")
+                     " ! rawvideoparse use-sink-caps=true ! identity sync=true")
                  .arg(seconds * kFps).arg(kWidth).arg(kHeight).arg(kFps);
 }
 
@@ -170,7 +172,7 @@ double recordThroughGstLaunch(int seconds, const QString& path, const QString& f
 double recordThroughFfmpeg(int seconds, const QString& path, const QString& frames)
 {
     const QString command =
-        QString("exec ffmpeg -v error -nostdin -y -stream_loop -1 -f rawvideo -pix_fmt yuv420p -video_size %1x%2"
+        QString("exec ffmpeg -v error -nostdin -y -re -stream_loop -1 -f rawvideo -pix_fmt yuv420p -video_size %1x%2"
                 " -framerate %3 -i '%9/all.raw' -frames:v %4"
                 " -c:v libx264 -preset superfast -tune zerolatency -bf 0 -coder cabac -8x8dct 1 -profile:v high"
                 " -pix_fmt yuv420p -b:v %5k -maxrate %5k -bufsize %6k -g %7 '%8' >/dev/null 2>&1")
