@@ -75,6 +75,28 @@ protected:
         return gst_element_get_static_pad(tone, "src");
     }
 
+    // The mixer made in the pipeline, its output into a fake sink whose buffers the watch sees.
+    bool mixIntoWatchedSink(OutputWatch* watch)
+    {
+        GstElement* sink = mixIntoFakeSink();
+        if (!sink)
+            return false;
+        KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
+        gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, OutputWatch::onBuffer, watch, nullptr);
+        return true;
+    }
+
+    // A tone of its own format joined to the mixer through a convert bin of its own.
+    bool joinTone(int rate, int channels)
+    {
+        KivGst::Handle<GstPad> tone = KivGst::adopt(addTone(rate, channels));
+        GstPad* mixerPad = nullptr;
+        if (!mixer.connectPad(pipeline, tone.get(), &mixerPad, gst_bin_new(nullptr)) || !mixerPad)
+            return false;
+        gst_object_unref(mixerPad);
+        return true;
+    }
+
     // The mixer made in the pipeline, its output ending in a fake sink: the sink, or null.
     GstElement* mixIntoFakeSink()
     {
@@ -137,18 +159,9 @@ TEST_F(GraphAudioMixerTest, ConvertChainFollowsTheFormatDifference)
 TEST_F(GraphAudioMixerTest, InputsOfOtherFormatsComeOutInTheMixersFormat)
 {
     mixer.setOutputFormat(48000, 2);
-    GstElement* sink = mixIntoFakeSink();
-    ASSERT_NE(sink, nullptr);
     OutputWatch watch;
-    KivGst::Handle<GstPad> sinkPad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
-    gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, OutputWatch::onBuffer, &watch, nullptr);
-
-    KivGst::Handle<GstPad> mono = KivGst::adopt(addTone(22050, 1));
-    GstElement* bin = gst_bin_new(nullptr);
-    GstPad* mixerPad = nullptr;
-    ASSERT_TRUE(mixer.connectPad(pipeline, mono.get(), &mixerPad, bin));
-    ASSERT_NE(mixerPad, nullptr);
-    gst_object_unref(mixerPad);
+    ASSERT_TRUE(mixIntoWatchedSink(&watch));
+    ASSERT_TRUE(joinTone(22050, 1));
     KivGst::Handle<GstPad> surround = KivGst::adopt(addTone(44100, 6));
     GstElement* queued = nullptr;
     ASSERT_TRUE(mixer.connectPadThroughBin(pipeline, surround.get(), &queued));
@@ -166,16 +179,9 @@ TEST_F(GraphAudioMixerTest, InputsOfOtherFormatsComeOutInTheMixersFormat)
 TEST_F(GraphAudioMixerTest, TheMixerPutsOutAnAacFrameOfSoundAtATime)
 {
     mixer.setOutputFormat(48000, 2);
-    GstElement* sink = mixIntoFakeSink();
-    ASSERT_NE(sink, nullptr);
     OutputWatch watch;
-    KivGst::Handle<GstPad> sinkPad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
-    gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, OutputWatch::onBuffer, &watch, nullptr);
-    KivGst::Handle<GstPad> tone = KivGst::adopt(addTone(44100, 1));
-    GstElement* bin = gst_bin_new(nullptr);
-    GstPad* mixerPad = nullptr;
-    ASSERT_TRUE(mixer.connectPad(pipeline, tone.get(), &mixerPad, bin));
-    gst_object_unref(mixerPad);
+    ASSERT_TRUE(mixIntoWatchedSink(&watch));
+    ASSERT_TRUE(joinTone(44100, 1));
 
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return watch.buffers > 10; }, 10000));
