@@ -6,7 +6,8 @@
 // at the canvas's own format and size, and nothing else is drawn into the frame, that input's
 // frame goes on as the mixed frame (its memory shared, not blended into a new one); any other
 // frame is mixed as the compositor mixes it. The output timeline is the compositor's either way,
-// so a switch between the two neither loses a frame nor breaks the timestamps.
+// so a switch between the two neither loses a frame nor breaks the timestamps; frames made on the
+// clock before the first input came keep their places when it comes.
 namespace KivPassThroughCompositor {
 
 // True when something outside the compositor is drawn into every mixed frame (an overlay, a
