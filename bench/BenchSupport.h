@@ -78,22 +78,31 @@ inline std::vector<ChildOutcome> runChildrenAtOnce(const std::vector<ChildComman
         }
         children.push_back(child);
     }
+    // Each child is waited for by its own id, so that no other child of this process is reaped.
     std::vector<ChildOutcome> outcomes(commands.size());
+    std::vector<bool> waiting(children.size());
+    size_t running = 0;
     for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i] < 0)
-            continue;
-        int status = 0;
-        rusage usage{};
-        const pid_t ended = wait4(-1, &status, 0, &usage);
-        if (ended < 0)
-            break;
-        for (size_t j = 0; j < children.size(); ++j) {
-            if (children[j] != ended)
+        waiting[i] = children[i] > 0;
+        running += waiting[i] ? 1 : 0;
+    }
+    while (running > 0) {
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (!waiting[i])
                 continue;
-            outcomes[j].wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                outcomes[j].cpu = cpuSeconds(usage);
+            int status = 0;
+            rusage usage{};
+            const pid_t ended = wait4(children[i], &status, WNOHANG, &usage);
+            if (ended == 0)
+                continue;
+            waiting[i] = false;
+            --running;
+            outcomes[i].wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (ended == children[i] && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                outcomes[i].cpu = cpuSeconds(usage);
         }
+        if (running > 0)
+            g_usleep(5000);
     }
     return outcomes;
 }
