@@ -87,8 +87,7 @@ void LeakyQueueDrops::left(GstClockTime time)
 {
     const std::lock_guard<std::mutex> lock(mLock);
     if (GST_CLOCK_TIME_IS_VALID(time)) {
-        while (!mInside.empty() && mInside.front() != time && GST_CLOCK_TIME_IS_VALID(mInside.front())
-               && mInside.front() < time) {
+        while (!mInside.empty() && GST_CLOCK_TIME_IS_VALID(mInside.front()) && mInside.front() < time) {
             mInside.pop_front();
             ++mDropped;
         }

@@ -326,12 +326,9 @@ TEST_F(ScreenOnCanvasTest, AFullScreenSourceIsMixedByTheCompositorAndRecordsEver
         outOfStep += steps < 0.75 || qAbs(steps - std::round(steps)) > 0.25;
     }
     EXPECT_EQ(outOfStep, 0) << times.size() << " frames from " << times.first() << " to " << times.last();
-    QString gaps;
-    for (qsizetype i = 1; i < times.size(); ++i)
-        if (std::lround((times[i] - times[i - 1]) * 30) > 1)
-            gaps += QString(" [%1] %2 -> %3").arg(i).arg(times[i - 1]).arg(times[i]);
     EXPECT_LE(KivTestLostFrames::missingIn(times), KivTestLostFrames::saidAtTheEnd(recording.sinkId))
-        << times.size() << " frames from " << times.first() << " to " << times.last() << gaps.toStdString();
+        << times.size() << " frames from " << times.first() << " to " << times.last()
+        << KivTestLostFrames::gapsIn(times).toStdString();
 
     const QImage frame = frameAt(recording.param.getOutputPath(), 5.0, kScreen);
     ASSERT_FALSE(frame.isNull());

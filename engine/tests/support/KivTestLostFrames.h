@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRegularExpression>
+#include <QString>
 
 #include <cmath>
 
@@ -17,6 +18,17 @@ inline int missingIn(const QList<double>& times, int fps = 30)
     for (qsizetype i = 1; i < times.size(); ++i)
         missing += qMax(0, int(std::lround((times.at(i) - times.at(i - 1)) * fps)) - 1);
     return missing;
+}
+
+// Each gap between the frames, as "[index] time -> time", for a failure's message.
+inline QString gapsIn(const QList<double>& times, int fps = 30)
+{
+    QString gaps;
+    for (qsizetype i = 1; i < times.size(); ++i) {
+        if (std::lround((times.at(i) - times.at(i - 1)) * fps) > 1)
+            gaps += QStringLiteral(" [%1] %2 -> %3").arg(i).arg(times.at(i - 1)).arg(times.at(i));
+    }
+    return gaps;
 }
 
 // The frames a recording's end said it lost ("sink N ends: K video frames dropped"), -1 before it ended.
