@@ -37,12 +37,17 @@ bool keepsIncomingRate(const VideoEncodingProfile* profile)
     return effectiveRate(profile).getFrameRateN() == 0;
 }
 
-// Whether the encoder's rate is above its input's, so that frames have to be repeated.
-bool raisesRate(const KivGstFrameRate& rate, KivGstSourceInfo& source)
+// The encoder's rate against its input's: below, equal or above it (frames have to be repeated).
+// An input of no known rate counts as below the encoder's.
+int compareWithInput(const KivGstFrameRate& rate, KivGstSourceInfo& source)
 {
     const qint64 inputN = source.getFrameRateN();
     const qint64 inputD = source.getFrameRateD();
-    return inputN <= 0 || inputD <= 0 || qint64(rate.getFrameRateN()) * inputD > inputN * rate.getFrameRateD();
+    if (inputN <= 0 || inputD <= 0)
+        return 1;
+    const qint64 encoder = qint64(rate.getFrameRateN()) * inputD;
+    const qint64 incoming = inputN * rate.getFrameRateD();
+    return encoder < incoming ? -1 : encoder > incoming ? 1 : 0;
 }
 
 const H264EncodingProfile* asH264(const VideoEncodingProfile* profile)
@@ -256,13 +261,19 @@ void KivGstVideoEncoderChain::appendPreEncode(const Input& input, QList<ElementD
     }
     const KivGstFrameRate rate = effectiveRate(profile);
     if (!input.source || !keepsIncomingRate(profile)) {
-        ElementDescriptor videorate("videorate");
-        videorate.addProperty("skip-to-first", true);
-        // The frames the queue dropped stay dropped: copies in their place would cost the encoder
-        // as much as the frames it could not keep up with.
-        if (input.source && !raisesRate(rate, *input.source))
-            videorate.addProperty("drop-only", true);
-        list << videorate;
+        // At the input's own rate there is nothing to drop or repeat. A videorate there would drop
+        // any frame whose time runs a nanosecond before its place, as times summed from rounded
+        // durations do: the recording would lose it.
+        const int comparison = input.source ? compareWithInput(rate, *input.source) : 1;
+        if (comparison != 0) {
+            ElementDescriptor videorate("videorate");
+            videorate.addProperty("skip-to-first", true);
+            // The frames the queue dropped stay dropped: copies in their place would cost the
+            // encoder as much as the frames it could not keep up with.
+            if (comparison < 0)
+                videorate.addProperty("drop-only", true);
+            list << videorate;
+        }
         caps += QString(", framerate=%1/%2").arg(rate.getFrameRateN()).arg(rate.getFrameRateD());
     }
     if (!caps.isEmpty())

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace ZuririVEV::Encoder;
 
 namespace {
@@ -50,14 +52,16 @@ QString caps(const Chain& chain, int index)
     return chain.list.value(index).getStringPropertyList().value("caps");
 }
 
-// Runs a 30 fps test picture of that many frames through the chain, every other frame lost before
-// it as a leaky queue loses them, and counts the frames the encoder puts out.
-int encodedOfHalfTheFrames(const VideoEncodingProfile& profile, int frames)
+// What a chain puts out of a live 30 fps test picture of that many frames: the times of its
+// frames, or nothing when the chain could not run. The picture's frames pass the probe on their way
+// in, which may drop them or give them other times.
+std::optional<QList<GstClockTime>> encodedTimes(const VideoEncodingProfile& profile, int frames,
+                                                GstPadProbeCallback before, gpointer data)
 {
     KivGstSourceInfo info = source(QSize(64, 48), VIDEO_FORMAT_NV12);
     Chain chain = describe(profile, VIDEO_FORMAT_NV12, &info, nullptr);
     if (!chain.ok)
-        return -1;
+        return std::nullopt;
     KivGst::Handle<GstElement> pipeline = KivGst::adopt(gst_pipeline_new(nullptr));
     GstElement* picture = GraphHelper::addElementToPipeline(pipeline.get(), "videotestsrc", nullptr);
     GstElement* format = GraphHelper::addElementToPipeline(pipeline.get(), "capsfilter", nullptr);
@@ -71,28 +75,51 @@ int encodedOfHalfTheFrames(const VideoEncodingProfile& profile, int frames)
     for (ElementDescriptor& element : chain.list) {
         GstElement* made = GraphHelper::addElementToPipeline(pipeline.get(), element);
         if (!made || !gst_element_link(previous, made))
-            return -1;
+            return std::nullopt;
         previous = made;
     }
     if (!gst_element_link(previous, sink))
-        return -1;
-    int given = 0;
-    g_autoptr(GstPad) lost = gst_element_get_static_pad(format, "src");
-    gst_pad_add_probe(lost, GST_PAD_PROBE_TYPE_BUFFER, [](GstPad*, GstPadProbeInfo*, gpointer count) {
-        return ++*static_cast<int*>(count) % 2 == 0 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
-    }, &given, nullptr);
-    int encoded = 0;
+        return std::nullopt;
+    g_autoptr(GstPad) given = gst_element_get_static_pad(format, "src");
+    gst_pad_add_probe(given, GST_PAD_PROBE_TYPE_BUFFER, before, data, nullptr);
+    QList<GstClockTime> times;
     g_autoptr(GstPad) out = gst_element_get_static_pad(sink, "sink");
-    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, [](GstPad*, GstPadProbeInfo*, gpointer count) {
-        ++*static_cast<int*>(count);
+    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, [](GstPad*, GstPadProbeInfo* info, gpointer list) {
+        static_cast<QList<GstClockTime>*>(list)->append(GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info)));
         return GST_PAD_PROBE_OK;
-    }, &encoded, nullptr);
+    }, &times, nullptr);
     gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
     g_autoptr(GstBus) bus = gst_element_get_bus(pipeline.get());
     g_autoptr(GstMessage) end = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
                                                            GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     gst_element_set_state(pipeline.get(), GST_STATE_NULL);
-    return end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS ? encoded : -1;
+    if (!end || GST_MESSAGE_TYPE(end) != GST_MESSAGE_EOS)
+        return std::nullopt;
+    return times;
+}
+
+// The frames the encoder puts out of that many, every other frame lost before it as a leaky queue
+// loses them; -1 when the chain could not run.
+int encodedOfHalfTheFrames(const VideoEncodingProfile& profile, int frames)
+{
+    int given = 0;
+    const auto times = encodedTimes(profile, frames, [](GstPad*, GstPadProbeInfo*, gpointer count) {
+        return ++*static_cast<int*>(count) % 2 == 0 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+    }, &given);
+    return times ? int(times->size()) : -1;
+}
+
+// Each frame's time as a source that sums its frames' rounded durations gives it: 33333333 ns
+// apart at 30 fps, so that from the third frame on each lies a nanosecond or more before its place.
+constexpr GstClockTime kRoundedDuration = GST_SECOND / 30;
+
+GstPadProbeReturn timeBySummedDurations(GstPad*, GstPadProbeInfo* info, gpointer count)
+{
+    GstBuffer* frame = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+    GST_BUFFER_PTS(frame) = GstClockTime((*static_cast<int*>(count))++) * kRoundedDuration;
+    GST_BUFFER_DURATION(frame) = kRoundedDuration;
+    GST_PAD_PROBE_INFO_DATA(info) = frame;
+    return GST_PAD_PROBE_OK;
 }
 
 const InputFormat kAvc = H264_INPUT_FORMAT_AVC;
@@ -108,11 +135,10 @@ TEST(EncoderChainTest, MatchingSourceGetsOnlyRetiming)
     KivGstSourceInfo info = source(QSize(1280, 720), VIDEO_FORMAT_NV12);
     const Chain chain = describe(profile, VIDEO_FORMAT_NV12, &info, &kAvc);
     ASSERT_TRUE(chain.ok);
-    EXPECT_EQ(chain.factories,
-              QStringList({"queue", "videorate", "capsfilter", "ztk58enc", "capsfilter"}));
-    EXPECT_EQ(caps(chain, 2), "video/x-raw, framerate=30/1");
-    EXPECT_EQ(chain.probeIndex, 2);
-    EXPECT_EQ(caps(chain, 4), "video/x-h264, profile=baseline, stream-format=avc");
+    EXPECT_EQ(chain.factories, QStringList({"queue", "capsfilter", "ztk58enc", "capsfilter"}));
+    EXPECT_EQ(caps(chain, 1), "video/x-raw, framerate=30/1");
+    EXPECT_EQ(chain.probeIndex, 1);
+    EXPECT_EQ(caps(chain, 3), "video/x-h264, profile=baseline, stream-format=avc");
 
     profile.setFrameRate(KivGstFrameRate(0, 1));
     const Chain keep = describe(profile, VIDEO_FORMAT_NV12, &info, &kAvc);
@@ -272,4 +298,26 @@ TEST(EncoderChainTest, FramesLostBeforeTheEncoderAreNotRepeated)
         EXPECT_GE(encoded, each.least) << each.rate << " fps";
         EXPECT_LE(encoded, each.most) << each.rate << " fps";
     }
+}
+
+// At the encoder's own rate every frame is encoded at its own time, even when the times run a
+// little before the places of a perfect 30 fps: none is taken for one that came too early.
+TEST(EncoderChainTest, FramesAtTheEncodersOwnRateKeepTheirTimes)
+{
+    KivTestEngine::start();
+    SoftwareH264EncodingProfile profile;
+    profile.setResolution(QSize(64, 48));
+    profile.setFrameRate(KivGstFrameRate(30, 1));
+    int given = 0;
+    const auto times = encodedTimes(profile, 60, timeBySummedDurations, &given);
+    ASSERT_TRUE(times.has_value());
+    ASSERT_FALSE(times->isEmpty());
+    // The encoder moves its stream's times on by a constant of its own.
+    QList<GstClockTime> fromTheFirst;
+    QList<GstClockTime> expected;
+    for (int i = 0; i < times->size(); ++i)
+        fromTheFirst << times->at(i) - times->first();
+    for (int i = 0; i < 60; ++i)
+        expected << GstClockTime(i) * kRoundedDuration;
+    EXPECT_EQ(fromTheFirst, expected);
 }
