@@ -976,13 +976,19 @@ bool drawnOverCanvas(gpointer data)
     return drawn;
 }
 
+// A canvas in GPU memory mixes each of its frames, which go back to GPU memory from the mixer's own.
+bool alwaysMixed(gpointer)
+{
+    return true;
+}
+
 void constructedMixer(GObject* object)
 {
     G_OBJECT_CLASS(kiv_canvas_mixer_bin_parent_class)->constructed(object);
     auto* self = KIV_CANVAS_MIXER_BIN(object);
-    // A canvas in system memory hands one input's frames on when that input alone makes them.
-    self->compositor = isSystemMixer(self) ? KivPassThroughCompositor::make(drawnOverCanvas, self)
-                                           : gst_element_factory_make("compositor", nullptr);
+    // Every canvas keeps its timeline when its first input comes; one in system memory also hands
+    // one input's frames on when that input alone makes them.
+    self->compositor = KivPassThroughCompositor::make(isSystemMixer(self) ? drawnOverCanvas : alwaysMixed, self);
     // In system memory the compositor mixes in the inputs' own format, converted once for the canvas.
     const char* outputName = memoryOf(self)->upload ? memoryOf(self)->upload : "videoconvert";
     GstElement* output = gst_element_factory_make(outputName, nullptr);

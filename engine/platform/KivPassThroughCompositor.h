@@ -2,16 +2,17 @@
 
 #include <gst/gst.h>
 
-// The system canvas's compositor. When its top visible input is opaque, covers the whole canvas
-// at the canvas's own format and size, and nothing else is drawn into the frame, that input's
-// frame goes on as the mixed frame (its memory shared, not blended into a new one); any other
-// frame is mixed as the compositor mixes it. The output timeline is the compositor's either way,
-// so a switch between the two neither loses a frame nor breaks the timestamps; frames made on the
-// clock before the first input came keep their places when it comes.
+// The canvas's compositor. When its top visible input is opaque, covers the whole canvas at the
+// canvas's own format and size, and nothing else is drawn into the frame, that input's frame goes
+// on as the mixed frame (its memory shared, not blended into a new one); any other frame is mixed
+// as the compositor mixes it. The output timeline is the compositor's either way, so a switch
+// between the two neither loses a frame nor breaks the timestamps; frames made on the clock before
+// the first input came keep their places when it comes.
 namespace KivPassThroughCompositor {
 
-// True when something outside the compositor is drawn into every mixed frame (an overlay, a
-// grid); called on the compositor's streaming thread.
+// True when no input's frame may go on as the mixed frame: something outside the compositor is
+// drawn into every mixed frame (an overlay, a grid), or the canvas mixes all of its frames;
+// called on the compositor's streaming thread.
 using DrawnOver = bool (*)(gpointer data);
 
 // A new floating element, or null when the compositor is missing.

@@ -47,17 +47,33 @@ GstPadProbeReturn holdFirstFrame(GstPad*, GstPadProbeInfo*, gpointer)
     return GST_PAD_PROBE_REMOVE;
 }
 
+// A canvas mixer and the way an input reaches its memory.
+struct Road {
+    const char* mixer;
+    const char* into; // the input's way into the mixer's memory
+    const char* memory;
+};
+
+const Road kRoads[] = {
+    {"kivcpuvideomixer", "", ""},
+    {"kivglvideomixer", " ! glupload", "(memory:GLMemory)"},
+    {"kivvulkanmixer", " ! vulkanupload", "(memory:VulkanImage)"},
+};
+
+class KivCanvasMixerStartTest : public ::testing::TestWithParam<Road> {};
+
 } // namespace
 
-TEST(KivCanvasMixerStartTest, FramesMadeBeforeTheFirstInputKeepTheirPlaces)
+TEST_P(KivCanvasMixerStartTest, FramesMadeBeforeTheFirstInputKeepTheirPlaces)
 {
     KivTestEngine::start();
+    const Road& road = GetParam();
+    const QString description =
+        QString("videotestsrc is-live=true name=input ! video/x-raw,format=BGRx,width=320,height=180,framerate=30/1%1"
+                " ! %2 name=mixer latency=0 ! video/x-raw%3,width=320,height=180,framerate=30/1 ! fakesink")
+            .arg(road.into, road.mixer, road.memory);
     g_autoptr(GError) error = nullptr;
-    GstElement* pipeline = gst_parse_launch(
-        "videotestsrc is-live=true name=input ! video/x-raw,format=BGRx,width=320,height=180,framerate=30/1"
-        " ! kivcpuvideomixer name=mixer latency=0 ! video/x-raw,format=BGRx,width=320,height=180,framerate=30/1"
-        " ! fakesink",
-        &error);
+    GstElement* pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
     ASSERT_NE(pipeline, nullptr) << (error ? error->message : "");
     g_autoptr(GstElement) input = gst_bin_get_by_name(GST_BIN(pipeline), "input");
     g_autoptr(GstPad) inputPad = gst_element_get_static_pad(input, "src");
@@ -80,3 +96,8 @@ TEST(KivCanvasMixerStartTest, FramesMadeBeforeTheFirstInputKeepTheirPlaces)
         EXPECT_NEAR(double(canvas.times[i]), double(gst_util_uint64_scale(i, GST_SECOND, kCanvasRate)), double(GST_MSECOND))
             << "frame " << i << " of" << times.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachMemory, KivCanvasMixerStartTest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) {
+                             return std::string(info.param.mixer);
+                         });
