@@ -155,8 +155,7 @@ double recordThroughGstLaunch(int seconds, const QString& path, const QString& f
 {
     const QString description =
         framesSource(frames, seconds)
-        + QString(" ! tee allow-not-linked=true ! queue"
-                  " ! videorate skip-to-first=true ! video/x-raw,framerate=%1/1"
+        + QString(" ! tee allow-not-linked=true ! queue ! video/x-raw,framerate=%1/1"
                   " ! x264enc tune=zerolatency bframes=0 speed-preset=superfast cabac=true"
                   " dct8x8=true bitrate=%2 key-int-max=%3 ! video/x-h264,profile=high,"
                   "stream-format=avc ! tee allow-not-linked=true ! queue flush-on-eos=true"
