@@ -1,9 +1,12 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
+#include "PulseTestServer.h"
 
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
+
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -11,10 +14,17 @@ using ZuririVEV::AppleUtility::OperatingSystemVersion;
 
 TEST(KivGstBaseGraphChecksTest, AudioDeviceMustOfferFormatRateAndChannels)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        GTEST_SKIP() << "no PulseAudio";
+    // A sound server of the test's own with one input, there before the engine looks for devices:
+    // the device list takes the server that answers when it is made.
+    PulseTestServer::PrivateServer server;
+    ASSERT_TRUE(server.start());
     KivTestEngine::start();
+    KivGstDeviceMonitor::destroyInstance();
     KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
-    if (monitor->audioDeviceSize() == 0)
-        GTEST_SKIP() << "no audio input device (PulseAudio not answering)";
+    ASSERT_TRUE(monitor->scan());
+    ASSERT_GT(monitor->audioDeviceSize(), 0);
     const KivGstAudioDevice device = monitor->audioDevice(0);
     ASSERT_FALSE(device.getSupportedFormat().isEmpty());
     const AUDIO_FORMAT format = device.getSupportedFormat().first();
