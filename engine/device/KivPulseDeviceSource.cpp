@@ -1,10 +1,13 @@
 #include "device/KivPulseDeviceSource.h"
 
 #include "core/KivGstLog.h"
+#include "core/KivThread.h"
 #include "device/KivDevice.h"
 #include "device/KivSysfs.h"
 
 #include <pulse/pulseaudio.h>
+
+#include <utility>
 
 #define KIV_LOG_MODULE "PulseDevices"
 
@@ -95,6 +98,9 @@ GstStructure* propertiesOf(pa_proplist* list, const char* name, const char* driv
     return s;
 }
 
+// How often a started source looks whether its server still answers, or answers again.
+constexpr std::chrono::milliseconds kServerWatchPeriod(1000);
+
 QByteArray keyOf(const char* kind, uint32_t index)
 {
     return QStringLiteral("%1:%2").arg(QLatin1String(kind)).arg(index).toUtf8();
@@ -145,12 +151,14 @@ GstDevice* KivPulseDeviceSource::deviceOf(const pa_source_info* info)
     return device;
 }
 
+KivPulseDeviceSource::KivPulseDeviceSource() = default;
+
 KivPulseDeviceSource::~KivPulseDeviceSource()
 {
     stop();
 }
 
-bool KivPulseDeviceSource::connect()
+bool KivPulseDeviceSource::connect(bool tellFailure)
 {
     mLoop = pa_threaded_mainloop_new();
     mContext = pa_context_new(pa_threaded_mainloop_get_api(mLoop), "Brevant Nova devices");
@@ -169,7 +177,8 @@ bool KivPulseDeviceSource::connect()
     }
     pa_threaded_mainloop_unlock(mLoop);
     if (!ready) {
-        KIVLOG(LOG_LEVEL_WARNING, "no PulseAudio server answers; no audio devices");
+        if (tellFailure)
+            KIVLOG(LOG_LEVEL_WARNING, "no PulseAudio server answers; no audio devices");
         disconnect();
     }
     return ready;
@@ -225,8 +234,17 @@ bool KivPulseDeviceSource::start(Added added, Removed removed)
         mAdded = std::move(added);
         mRemoved = std::move(removed);
     }
-    if (!connect())
-        return true;
+    if (connect())
+        subscribeAndReport();
+    mWatchStop.clear();
+    mWatch = std::make_unique<KivThread>();
+    mWatch->startThread(0, watchServer, this);
+    return true;
+}
+
+// With the context connected: changes from now on are reported, then the devices present.
+void KivPulseDeviceSource::subscribeAndReport()
+{
     pa_threaded_mainloop_lock(mLoop);
     pa_context_set_subscribe_callback(
         mContext,
@@ -239,18 +257,75 @@ bool KivPulseDeviceSource::start(Added added, Removed removed)
         pa_operation_unref(op);
     const QList<GstDevice*> devices = listDevices();
     pa_threaded_mainloop_unlock(mLoop);
-    QMutexLocker locker(&mMutex);
     for (GstDevice* device : devices)
-        mAdded(device);
-    return true;
+        reportAdded(device);
+}
+
+void KivPulseDeviceSource::reportAdded(GstDevice* device)
+{
+    QMutexLocker locker(&mMutex);
+    if (!mAdded) {
+        gst_object_unref(gst_object_ref_sink(device));
+        return;
+    }
+    mReported.insert(QString::fromUtf8(kiv_device_get_key(KIV_DEVICE(device))));
+    mAdded(device);
+}
+
+// The devices of a server that went: each reported as removed.
+void KivPulseDeviceSource::forgetReported()
+{
+    QMutexLocker locker(&mMutex);
+    const QSet<QString> reported = std::exchange(mReported, {});
+    if (!mRemoved)
+        return;
+    for (const QString& key : reported)
+        mRemoved(key);
+}
+
+bool KivPulseDeviceSource::isConnected()
+{
+    if (!mLoop)
+        return false;
+    pa_threaded_mainloop_lock(mLoop);
+    const bool good = PA_CONTEXT_IS_GOOD(pa_context_get_state(mContext));
+    pa_threaded_mainloop_unlock(mLoop);
+    return good;
+}
+
+// The watch thread: once a period, a server that stopped answering takes its devices with it,
+// and one that answers again brings its own.
+int KivPulseDeviceSource::watchServer(void* data)
+{
+    auto* self = static_cast<KivPulseDeviceSource*>(data);
+    bool answering = self->isConnected();
+    while (!self->mWatchStop.waitFor(kServerWatchPeriod)) {
+        if (self->isConnected())
+            continue;
+        if (answering) {
+            KIVLOG(LOG_LEVEL_WARNING, "the PulseAudio server went; its audio devices are gone");
+            self->forgetReported();
+            self->disconnect();
+            answering = false;
+        }
+        if (self->connect(false)) {
+            KIVLOG(LOG_LEVEL_INFO, "a PulseAudio server answers; its audio devices are listed");
+            self->subscribeAndReport();
+            answering = true;
+        }
+    }
+    return 0;
 }
 
 void KivPulseDeviceSource::stop()
 {
+    mWatchStop.raise();
+    mWatch.reset();
     disconnect();
     QMutexLocker locker(&mMutex);
     mAdded = nullptr;
     mRemoved = nullptr;
+    mReported.clear();
 }
 
 // On the loop thread.
@@ -261,18 +336,18 @@ void KivPulseDeviceSource::onEvent(unsigned int type, unsigned int index)
     const bool sink = facility == PA_SUBSCRIPTION_EVENT_SINK;
     if (kind == PA_SUBSCRIPTION_EVENT_REMOVE) {
         QMutexLocker locker(&mMutex);
+        const QString key = QString::fromUtf8(keyOf(sink ? "sink" : "source", index));
+        mReported.remove(key);
         if (mRemoved)
-            mRemoved(QString::fromUtf8(keyOf(sink ? "sink" : "source", index)));
+            mRemoved(key);
         return;
     }
     if (kind != PA_SUBSCRIPTION_EVENT_NEW)
         return;
     // Called with a pa_sink_info or a pa_source_info.
     auto onAdded = [](pa_context*, const auto* info, int eol, void* data) {
-        auto* self = static_cast<KivPulseDeviceSource*>(data);
-        QMutexLocker locker(&self->mMutex);
-        if (!eol && info && self->mAdded)
-            self->mAdded(deviceOf(info));
+        if (!eol && info)
+            static_cast<KivPulseDeviceSource*>(data)->reportAdded(deviceOf(info));
     };
     pa_operation* op = sink ? pa_context_get_sink_info_by_index(mContext, index, onAdded, this)
                             : pa_context_get_source_info_by_index(mContext, index, onAdded, this);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "core/KivStopFlag.h"
 #include "device/KivDeviceSource.h"
 
 #include <QMutex>
+#include <QSet>
+
+#include <memory>
+
+class KivThread;
 
 struct pa_context;
 struct pa_threaded_mainloop;
@@ -10,8 +16,11 @@ struct pa_sink_info;
 struct pa_source_info;
 
 // PulseAudio's sources and sinks; a subscription to the server reports those that come and go.
+// Once started it follows the server too: a server that goes takes its devices with it, and one
+// that answers later (started after the program, or restarted) brings its devices.
 class KivPulseDeviceSource : public KivDeviceSource {
 public:
+    KivPulseDeviceSource();
     ~KivPulseDeviceSource() override;
     QList<GstDevice*> probe() override;
     bool start(Added added, Removed removed) override;
@@ -21,14 +30,22 @@ public:
     static GstDevice* deviceOf(const pa_source_info* info);
 
 private:
-    bool connect();
+    bool connect(bool tellFailure = true);
     void disconnect();
+    bool isConnected();
     QList<GstDevice*> listDevices();
+    void subscribeAndReport();
+    void forgetReported();
     void onEvent(unsigned int type, unsigned int index);
+    void reportAdded(GstDevice* device);
+    static int watchServer(void* data);
 
     pa_threaded_mainloop* mLoop = nullptr;
     pa_context* mContext = nullptr;
     QMutex mMutex;
     Added mAdded;
     Removed mRemoved;
+    QSet<QString> mReported; // the keys of the devices reported and not yet removed; mMutex
+    KivStopFlag mWatchStop{true};
+    std::unique_ptr<KivThread> mWatch;
 };

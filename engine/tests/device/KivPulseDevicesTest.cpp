@@ -4,6 +4,7 @@
 #include "device/KivGstDeviceMonitor.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,11 @@ QString outputId(KivGstDeviceMonitor* monitor, int sinkIndex)
 {
     return idByDescriptor(monitor->audioOutputDeviceSize(), [monitor](int i) { return monitor->audioOutputDevice(i); },
                           sinkIndex);
+}
+
+QString inputId(KivGstDeviceMonitor* monitor, int sourceIndex)
+{
+    return idByDescriptor(monitor->audioDeviceSize(), [monitor](int i) { return monitor->audioDevice(i); }, sourceIndex);
 }
 
 QString desktopId(KivGstDeviceMonitor* monitor, int sourceIndex)
@@ -132,4 +138,37 @@ TEST(PulseDevicesTest, TheRT62ReadsItsAudioFormatsFromTheDevice)
     EXPECT_TRUE(monitor->audioDevice(1).properties.isEmpty());
     EXPECT_FALSE(monitor->audioDevice(1).supportToDetectSourceSinal());
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Failed to get available stream format.")));
+}
+
+// The sound server answers only after the program started, then goes and comes back, as a
+// desktop's server restarts: its input is listed once it answers, leaves the list with it, and
+// is listed again when it is back.
+TEST(PulseDevicesTest, TheListFollowsAServerThatAnswersLateGoesAndComesBack)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        GTEST_SKIP() << "no PulseAudio";
+    // The server's socket is named now; nothing answers on it yet.
+    PulseTestServer::PrivateServer server;
+    KivTestEngine::start();
+    KivGstDeviceMonitor::destroyInstance();
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    ASSERT_TRUE(monitor->scan());
+    EXPECT_EQ(monitor->audioDeviceSize(), 0);
+
+    ASSERT_TRUE(server.start());
+    const int tone = server.sourceIndexOf(QStringLiteral("kiv_tone"));
+    ASSERT_GE(tone, 0);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !inputId(monitor, tone).isEmpty(); }, 15000))
+        << KivTestEngine::logText().right(2000).toStdString();
+
+    server.stop();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return monitor->audioDeviceSize() == 0; }, 15000));
+    EXPECT_TRUE(KivTestEngine::logText().contains("the PulseAudio server went; its audio devices are gone"));
+
+    ASSERT_TRUE(server.start());
+    const int back = server.sourceIndexOf(QStringLiteral("kiv_tone"));
+    ASSERT_GE(back, 0);
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !inputId(monitor, back).isEmpty(); }, 15000))
+        << KivTestEngine::logText().right(2000).toStdString();
+    KivGstDeviceMonitor::destroyInstance();
 }
